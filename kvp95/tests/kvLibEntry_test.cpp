@@ -1,0 +1,21 @@
+// Version and kept entry points of the engine library.
+#include <gtest/gtest.h>
+#include "OvVisu.h"
+
+TEST(kvLibEntry, VersionIsFiveZero) {
+    int major = -1, minor = -1;
+    EXPECT_EQ(kvGetDLLVersion(&major, &minor), 1);
+    EXPECT_EQ(major, 5);
+    EXPECT_EQ(minor, 0);
+}
+
+TEST(kvLibEntry, KeptEntryPointsAnswerAsBefore) {
+    uint8_t clut[4] = {7, 7, 7, 7};
+    EXPECT_EQ(kvMakeDitherCLUT(clut), 0);
+    EXPECT_EQ(clut[0], 0);
+    EXPECT_EQ(clut[1], 7);
+    EXPECT_EQ(kvDelDitherCLUT(), 0);
+    EXPECT_EQ(kvSetMat(), 0);
+    EXPECT_EQ(kvOpenHeapFile(), 1);
+    EXPECT_EQ(kvCloseHeapFile(), 1);
+}
