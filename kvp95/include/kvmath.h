@@ -81,4 +81,6 @@ inline vct3 Cross(vct3 a, vct3 b) {
 inline bool IsUnitMarker(const kvmat44 m) { return m[3][3] == 0.0f; }
 void CopyMat(const kvmat44 from, kvmat44 to);
 void SetIdentity(kvmat44 m);  // a real identity, m[3][3] = 1
+// InvMat44 without the identity-marker test, for matrices known to be real.
+int InvertFull(const kvmat44 m, kvmat44 out);
 }  // namespace kv

@@ -188,8 +188,7 @@ void PostConcatMat44(const kvmat44 a, kvmat44 b) {
     kv::CopyMat(r, b);
 }
 
-int InvMat44(const kvmat44 m, kvmat44 out) {
-    if (kv::IsUnitMarker(m)) { kv::CopyMat(m, out); return 1; }
+int kv::InvertFull(const kvmat44 m, kvmat44 out) {
     kvmat44 adj;
     const float det = Adjugate(m, adj);
     if (det == 0.0f) { kv::CopyMat(adj, out); return 0; }
@@ -199,14 +198,16 @@ int InvMat44(const kvmat44 m, kvmat44 out) {
     return 1;
 }
 
+int InvMat44(const kvmat44 m, kvmat44 out) {
+    if (kv::IsUnitMarker(m)) { kv::CopyMat(m, out); return 1; }
+    return kv::InvertFull(m, out);
+}
+
 int InvMat44TestMirror(const kvmat44 m, kvmat44 out, int* mirror) {
     if (kv::IsUnitMarker(m)) { kv::CopyMat(m, out); return 1; }
     kvmat44 adj;
     const float det = Adjugate(m, adj);
-    if (det == 0.0f) { kv::CopyMat(adj, out); return 0; }
-    const float inv = 1.0f / det;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) out[i][j] = adj[i][j] * inv;
+    if (!kv::InvertFull(m, out)) return 0;
     if (mirror) *mirror = det < 0.0f ? 1 : 0;
     return 1;
 }
