@@ -1,0 +1,111 @@
+// Helpers of the OvUtil tests and the process set-up every test relies on.
+#include "TestSupport.h"
+#include <gtest/gtest.h>
+#include <shellapi.h>
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include "OvCalculator.h"
+#include "OvUtil.h"
+#include "UtilDll.h"
+
+namespace ovtest {
+
+namespace {
+std::atomic<int> g_counter{0};
+
+void RemoveTree(const std::string& folder) {
+    WIN32_FIND_DATAA fd;
+    HANDLE h = ::FindFirstFileA((folder + "\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = fd.cFileName;
+            if (name == "." || name == "..") continue;
+            const std::string full = folder + "\\" + name;
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(full);
+            else {
+                ::SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+                ::DeleteFileA(full.c_str());
+            }
+        } while (::FindNextFileA(h, &fd));
+        ::FindClose(h);
+    }
+    ::RemoveDirectoryA(folder.c_str());
+}
+}  // namespace
+
+ScratchFolder::ScratchFolder() {
+    char temp[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, temp);
+    path_ = std::string(temp) + "ovutil_test_" + std::to_string(::GetCurrentProcessId()) + "_" +
+            std::to_string(g_counter++);
+    RemoveTree(path_);
+    ::CreateDirectoryA(path_.c_str(), nullptr);
+}
+
+ScratchFolder::~ScratchFolder() { RemoveTree(path_); }
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary);
+    f << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool FileExists(const std::string& path) {
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+MessageLog::MessageLog() : path_(folder_ / "messages.log") {
+    OvUtil_SetWriteToLogfile(1, path_.c_str(), 0);
+}
+
+MessageLog::~MessageLog() { OvUtil_SetWriteToLogfile(0, nullptr, 0); }
+
+std::vector<std::string> MessageLog::Lines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(path_));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool MessageLog::Contains(const std::string& text) const {
+    for (const std::string& line : Lines())
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+std::string BinFolder() {
+    char path[MAX_PATH];
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string s = path;
+    return s.substr(0, s.find_last_of('\\'));
+}
+
+namespace {
+
+// Starts the library as its DLL entry would, and registers the calculator stand-in so that
+// a fresh prefix works.
+class LibraryEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        TheUtilDll().InitInstance();
+        HMODULE calc = ::LoadLibraryA((BinFolder() + "\\Calculator.dll").c_str());
+        ASSERT_NE(calc, nullptr) << "Calculator.dll not built";
+        auto reg = reinterpret_cast<PFN_DllRegisterServer>(
+            reinterpret_cast<void (*)()>(::GetProcAddress(calc, "DllRegisterServer")));
+        ASSERT_NE(reg, nullptr);
+        ASSERT_EQ(reg(), S_OK);
+    }
+    void TearDown() override { TheUtilDll().ExitInstance(); }
+};
+
+const auto* g_environment = ::testing::AddGlobalTestEnvironment(new LibraryEnvironment);
+
+}  // namespace
+}  // namespace ovtest
