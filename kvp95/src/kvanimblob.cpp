@@ -1,0 +1,398 @@
+// The stored form of a simple animation: one little-endian block (header, one animation
+// record, key records, value data) that the storyboard keeps in its animation file, and
+// copying by writing and re-reading that block.
+//
+// Layout: header 108 bytes | animation record 148 + 32 per track | key records | values.
+// Header words: 60 frame rate 15.0 | 64 record count 1 | 76 key records | 80 value floats |
+// 88 record offset (108) | 96 key-record offset | 100 value offset; the rest 0.
+// Record: 0 pre-matrix | 64 post-matrix | 128 track flags | 132 pivot | 144 parent -1 |
+// 148 per track: key count, component count, key-record offset, declared start, end, pre
+// mode, after mode, spherical flag (0/1).
+// Key record: value index (floats from the value data), time, flags, then for keys without
+// their own tangents each set parameter of flags 0x01..0x10.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "kvanimint.h"
+#include "kvbytes.h"
+#include "kvcore.h"
+
+namespace {
+
+constexpr uint32_t kHeaderBytes = 108;
+constexpr uint32_t kRecordBytes = 148;
+constexpr uint32_t kTrackBytes = 32;
+constexpr uint32_t kGroupWidth[4] = {3, 5, 3, 4};  // position, rotation, scale, extra
+constexpr uint32_t kParamFlags = kvKeyTension | kvKeyContinuity | kvKeyBias | kvKeyParam4 | kvKeyParam5;
+
+uint32_t ParamCount(uint32_t flags) {
+    if (flags & kvKeyOwnTangents) return 0;
+    uint32_t n = 0;
+    for (uint32_t f = flags & kParamFlags; f; f &= f - 1) ++n;
+    return n;
+}
+
+uint32_t Groups(uint32_t flags) { return (flags & kvKeyOwnTangents) ? 3 : 1; }
+
+// One stored key array: the tracks sharing it point at the same records.
+struct Listed {
+    const kvkeytyp* keys;
+    int32_t cnt;
+    uint32_t comps;
+    uint32_t width;
+    uint32_t keyOffset;
+};
+
+struct Plan {
+    std::vector<Listed> arrays;  // in stored order (extra first)
+    uint32_t trackCnt = 0;
+    uint32_t keyRecCnt = 0;
+    uint32_t valueCnt = 0;
+    uint32_t keyRecOffset = 0;
+    uint32_t valueOffset = 0;
+    uint32_t total = 0;
+};
+
+Plan MakePlan(kvsimpleanimtyp* a) {
+    Plan p;
+    for (int t = 0; t < 4; ++t) {
+        const kvkeyphrasetyp* ph = kvTrack(a, t);
+        if (!ph) continue;
+        ++p.trackCnt;
+        bool seen = false;
+        for (const Listed& l : p.arrays) seen |= l.keys == ph->keys;
+        if (!seen) p.arrays.push_back({ph->keys, ph->keyCnt, ph->compCnt, kGroupWidth[t], 0});
+    }
+    std::vector<Listed> reversed(p.arrays.rbegin(), p.arrays.rend());
+    p.arrays.swap(reversed);
+    p.keyRecOffset = kHeaderBytes + kRecordBytes + kTrackBytes * p.trackCnt;
+    uint32_t keyBytes = 0;
+    for (Listed& l : p.arrays) {
+        l.keyOffset = p.keyRecOffset + keyBytes;
+        for (int32_t i = 0; i < l.cnt; ++i) {
+            keyBytes += 12 + 4 * ParamCount(l.keys[i].flags);
+            p.valueCnt += l.width * Groups(l.keys[i].flags);
+            ++p.keyRecCnt;
+        }
+    }
+    p.valueOffset = p.keyRecOffset + keyBytes;
+    p.total = p.valueOffset + 4 * p.valueCnt;
+    return p;
+}
+
+void WriteMat(kv::ByteWriter& w, const kvmat44 m) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) w.F32(m[i][j]);
+}
+
+void WriteGroup(kv::ByteWriter& w, const float* v, uint32_t comps, uint32_t width) {
+    for (uint32_t c = 0; c < width; ++c) w.F32(c < comps ? v[c] : 0.0f);
+}
+
+// The animation-section writer reduced to one simple animation.
+bool kvWriteAnimSection(kvsimpleanimtyp* a, const Plan& p, uint8_t* block) {
+    kv::ByteWriter w(block, p.total);
+    w.Seek(60);
+    w.F32(15.0f);
+    w.I32(1);
+    w.Seek(76);
+    w.U32(p.keyRecCnt);
+    w.U32(p.valueCnt);
+    w.Seek(88);
+    w.U32(kHeaderBytes);
+    w.Seek(96);
+    w.U32(p.keyRecOffset);
+    w.U32(p.valueOffset);
+
+    w.Seek(kHeaderBytes);
+    WriteMat(w, a->pre);
+    WriteMat(w, a->post);
+    uint32_t trackFlags = 0;
+    for (int t = 0; t < 4; ++t)
+        if (kvTrack(a, t)) trackFlags |= 1u << t;
+    w.U32(trackFlags);
+    w.F32(a->pivot.x);
+    w.F32(a->pivot.y);
+    w.F32(a->pivot.z);
+    w.I32(-1);
+    for (int t = 0; t < 4; ++t) {
+        const kvkeyphrasetyp* ph = kvTrack(a, t);
+        if (!ph) continue;
+        uint32_t offset = 0;
+        for (const Listed& l : p.arrays)
+            if (l.keys == ph->keys) offset = l.keyOffset;
+        w.I32(ph->keyCnt);
+        w.U32(ph->compCnt);
+        w.U32(offset);
+        w.F32(ph->declStart);
+        w.F32(ph->declEnd);
+        w.I32(ph->declPre);
+        w.I32(ph->declAft);
+        w.U32((ph->interp & kvInterpSlerp) ? 1 : 0);
+    }
+
+    uint32_t valueIndex = 0;
+    for (const Listed& l : p.arrays)
+        for (int32_t i = 0; i < l.cnt; ++i) {
+            const kvkeytyp& k = l.keys[i];
+            w.U32(valueIndex);
+            w.F32(k.time);
+            w.U32(k.flags);
+            if (!(k.flags & kvKeyOwnTangents)) {
+                if (k.flags & kvKeyTension) w.F32(k.tension);
+                if (k.flags & kvKeyContinuity) w.F32(k.continuity);
+                if (k.flags & kvKeyBias) w.F32(k.bias);
+                if (k.flags & kvKeyParam4) w.F32(k.param4);
+                if (k.flags & kvKeyParam5) w.F32(k.param5);
+            }
+            valueIndex += l.width * Groups(k.flags);
+        }
+    for (const Listed& l : p.arrays) {
+        const uint32_t comps = l.comps < l.width ? l.comps : l.width;
+        for (int32_t i = 0; i < l.cnt; ++i) {
+            const kvkeytyp& k = l.keys[i];
+            WriteGroup(w, k.vals, comps, l.width);
+            if (k.flags & kvKeyOwnTangents) {
+                WriteGroup(w, k.tin, comps, l.width);
+                WriteGroup(w, k.tout, comps, l.width);
+            }
+        }
+    }
+    return w.Ok() && w.Pos() == p.total;
+}
+
+// ---- reading --------------------------------------------------------------------------
+
+struct TrackDesc {
+    int32_t keyCnt;
+    uint32_t comps;
+    uint32_t keyOffset;
+    float start, end;
+    int32_t pre, aft;
+    uint32_t slerp;
+};
+
+struct ParsedKey {
+    kvkeytyp key;          // pointers unset
+    uint32_t valueIndex;
+};
+
+struct ParsedTrack {
+    bool present = false;
+    TrackDesc desc{};
+    std::vector<ParsedKey> keys;
+};
+
+struct ParsedBlob {
+    kvmat44 pre, post;
+    vct3 pivot;
+    ParsedTrack tracks[4];
+    uint32_t valueOffset = 0;
+    uint32_t valueCnt = 0;
+};
+
+bool ReadMat(kv::ByteReader& r, kvmat44 m) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (!r.F32(m[i][j])) return false;
+    return true;
+}
+
+bool ReadKeys(kv::ByteReader& r, const TrackDesc& d, uint32_t width, uint32_t valueCnt,
+              std::vector<ParsedKey>& out) {
+    if (!r.Seek(d.keyOffset)) return false;
+    if (d.keyCnt < 1 || static_cast<size_t>(d.keyCnt) > r.Remaining() / 12) return false;
+    out.resize(static_cast<size_t>(d.keyCnt));
+    for (ParsedKey& pk : out) {
+        kvkeytyp& k = pk.key;
+        k = kvkeytyp{};
+        if (!r.U32(pk.valueIndex) || !r.F32(k.time) || !r.U32(k.flags)) return false;
+        if (!(k.flags & kvKeyOwnTangents)) {
+            if ((k.flags & kvKeyTension) && !r.F32(k.tension)) return false;
+            if ((k.flags & kvKeyContinuity) && !r.F32(k.continuity)) return false;
+            if ((k.flags & kvKeyBias) && !r.F32(k.bias)) return false;
+            if ((k.flags & kvKeyParam4) && !r.F32(k.param4)) return false;
+            if ((k.flags & kvKeyParam5) && !r.F32(k.param5)) return false;
+        }
+        const uint64_t need = static_cast<uint64_t>(pk.valueIndex) + width * Groups(k.flags);
+        if (need > valueCnt) return false;
+    }
+    return true;
+}
+
+// Checks the whole block against its length before anything is built from it.
+bool ParseBlob(const uint8_t* block, uint32_t size, ParsedBlob& out) {
+    kv::ByteReader r(block, size);
+    uint32_t recOffset, valueOffset, valueCnt;
+    if (size < kHeaderBytes) return false;
+    r.Seek(80);
+    r.U32(valueCnt);
+    r.Seek(88);
+    r.U32(recOffset);
+    r.Seek(100);
+    r.U32(valueOffset);
+    if (static_cast<uint64_t>(valueOffset) + 4ull * valueCnt > size) return false;
+    if (!r.Seek(recOffset) || r.Remaining() < kRecordBytes) return false;
+    uint32_t trackFlags;
+    int32_t parent;
+    if (!ReadMat(r, out.pre) || !ReadMat(r, out.post) || !r.U32(trackFlags) ||
+        !r.F32(out.pivot.x) || !r.F32(out.pivot.y) || !r.F32(out.pivot.z) || !r.I32(parent))
+        return false;
+    for (int t = 0; t < 4; ++t) {
+        if (!(trackFlags & (1u << t))) continue;
+        ParsedTrack& pt = out.tracks[t];
+        TrackDesc& d = pt.desc;
+        if (!r.I32(d.keyCnt) || !r.U32(d.comps) || !r.U32(d.keyOffset) || !r.F32(d.start) ||
+            !r.F32(d.end) || !r.I32(d.pre) || !r.I32(d.aft) || !r.U32(d.slerp))
+            return false;
+        if (d.comps > kGroupWidth[t]) return false;
+        pt.present = true;
+    }
+    for (int t = 0; t < 4; ++t) {
+        ParsedTrack& pt = out.tracks[t];
+        if (!pt.present) continue;
+        kv::ByteReader kr(block, size);
+        if (!ReadKeys(kr, pt.desc, kGroupWidth[t], valueCnt, pt.keys)) return false;
+    }
+    out.valueOffset = valueOffset;
+    out.valueCnt = valueCnt;
+    return true;
+}
+
+void ReadGroup(const uint8_t* block, uint32_t valueOffset, uint32_t index, uint32_t comps, float* v) {
+    kv::ByteReader r(block + valueOffset + 4ull * index, 4ull * comps);
+    for (uint32_t c = 0; c < comps; ++c) r.F32(v[c]);
+}
+
+// The key-array reader: one track of the checked block into a new phrase (null when no memory).
+kvkeyphrasetyp* kvReadKeyPhrase(const ParsedTrack& pt, const uint8_t* block, uint32_t valueOffset,
+                                uint32_t width, bool rotation) {
+    const TrackDesc& d = pt.desc;
+    kvkeytyp* keys = kvAllocKeyArray(static_cast<uint32_t>(d.keyCnt), d.comps);
+    if (!keys) return nullptr;
+    for (int32_t i = 0; i < d.keyCnt; ++i) {
+        const ParsedKey& pk = pt.keys[static_cast<size_t>(i)];
+        kvkeytyp& k = keys[i];
+        float* v = k.vals;
+        float* ti = k.tin;
+        float* to = k.tout;
+        k = pk.key;
+        k.vals = v;
+        k.tin = ti;
+        k.tout = to;
+        k.useCount = 1;
+        ReadGroup(block, valueOffset, pk.valueIndex, d.comps, k.vals);
+        if (k.flags & kvKeyOwnTangents) {
+            ReadGroup(block, valueOffset, pk.valueIndex + width, d.comps, k.tin);
+            ReadGroup(block, valueOffset, pk.valueIndex + 2 * width, d.comps, k.tout);
+        }
+    }
+    keys[0].useCount = 0;  // kvDefineKeyPhrase counts the phrase in
+    kvCalcKeyTangents(d.keyCnt, d.comps, keys);
+    kvphraseinfotyp info{};
+    info.start = d.start;
+    info.end = d.end;
+    info.pre = d.pre;
+    info.aft = d.aft;
+    info.interp = (d.slerp ? kvInterpSlerp : 0) | (rotation ? kvInterpSignFix : 0);
+    kvkeyphrasetyp* ph = nullptr;
+    if (!kvDefineKeyPhrase(d.keyCnt, d.comps, keys, 1, &info, &ph)) {
+        kvFreeKeyArray(keys);
+        return nullptr;
+    }
+    return ph;
+}
+
+}  // namespace
+
+int kvGetSimpleAnimToBLOBMemNeed(kvsimpleanimtyp* a, uint32_t* size) {
+    if (!a || !(a->flags & kvAnimSimple) || !size) return 0;
+    try {
+        *size = MakePlan(a).total;
+        return 1;
+    } catch (...) {
+        *size = 0;
+        return 0;
+    }
+}
+
+int kvSimpleAnimToBLOB(kvsimpleanimtyp* a, uint8_t** block, uint32_t* size) {
+    if (!a || !(a->flags & kvAnimSimple) || !block || !size) return 0;
+    *block = nullptr;
+    *size = 0;
+    try {
+        const Plan p = MakePlan(a);
+        auto* b = static_cast<uint8_t*>(kvAllocZeroed("???", 99999, p.total, "", 0, "", 0));
+        if (!b) return 0;
+        if (!kvWriteAnimSection(a, p, b)) {
+            std::free(b);
+            return 0;
+        }
+        *block = b;
+        *size = p.total;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int kvDelSimpleAnimBlob(uint8_t** block) {
+    if (!block) return 0;
+    std::free(*block);
+    *block = nullptr;
+    return 1;
+}
+
+int kvSimpleAnimFromBLOBEx(const uint8_t* block, uint32_t size, kvsimpleanimtyp** out) {
+    if (!out) return 0;
+    *out = nullptr;
+    if (!block) return 0;
+    try {
+        ParsedBlob parsed;
+        if (!ParseBlob(block, size, parsed)) return 0;
+        kvsimpleanimtyp* a = kvAllocAnim(kvAnimSimple);
+        if (!a) return 0;
+        kv::CopyMat(parsed.pre, a->pre);
+        kv::CopyMat(parsed.post, a->post);
+        a->pivot = parsed.pivot;
+        for (int t = 0; t < 4; ++t) {
+            if (!parsed.tracks[t].present) continue;
+            // A track that cannot be built (no memory) stays absent.
+            kvTrack(a, t) = kvReadKeyPhrase(parsed.tracks[t], block, parsed.valueOffset,
+                                            kGroupWidth[t], t == 1);
+            if (t == 0) SetAnimHeading0(a);
+        }
+        *out = a;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int kvSimpleAnimFromBLOB(const uint8_t* block, kvsimpleanimtyp** out) {
+    if (!out) return 0;
+    *out = nullptr;
+    if (!block) return 0;
+    // The block's length is what its own header says it holds.
+    kv::ByteReader r(block, kHeaderBytes);
+    uint32_t valueCnt, valueOffset;
+    r.Seek(80);
+    r.U32(valueCnt);
+    r.Seek(100);
+    r.U32(valueOffset);
+    const uint64_t size = static_cast<uint64_t>(valueOffset) + 4ull * valueCnt;
+    if (size < kHeaderBytes + kRecordBytes || size > 0xFFFFFFFFull) return 0;
+    return kvSimpleAnimFromBLOBEx(block, static_cast<uint32_t>(size), out);
+}
+
+int kvCopySimpleAnim(kvsimpleanimtyp* a, kvsimpleanimtyp** out) {
+    if (!out) return 0;
+    *out = nullptr;
+    uint8_t* block = nullptr;
+    uint32_t size = 0;
+    if (!kvSimpleAnimToBLOB(a, &block, &size)) return 0;
+    const int r = kvSimpleAnimFromBLOBEx(block, size, out);
+    kvDelSimpleAnimBlob(&block);
+    return r;
+}
