@@ -1,5 +1,6 @@
 // The engine error list: newest first, bounded copies, cut messages.
 #include "kverror.h"
+#include "kvcore.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,19 @@ TEST(KvError, LongMessagesAreCutAndMissingTextsComeBackEmpty) {
     EXPECT_STREQ(file, "");
     ASSERT_EQ(kvGetError(&code, text, file, nullptr), 1);
     EXPECT_EQ(std::strlen(text), static_cast<size_t>(kvErrorTextMax));
+}
+
+TEST(KvError, FailedAllocationIsReported) {
+    Drain();
+    void* p = kvAllocZeroed("???", 99999, static_cast<size_t>(1) << 62, "", 0, "", 0);
+    EXPECT_EQ(p, nullptr);
+    int32_t code = -1, line = -1;
+    char text[kvErrorTextBufSize], file[kvErrorFileBufSize];
+    ASSERT_EQ(kvGetError(&code, text, file, &line), 1);
+    EXPECT_EQ(code, kvErrNoMemory);
+    EXPECT_STREQ(file, "???");
+    EXPECT_EQ(line, 99999);
+    EXPECT_STREQ(text, "No memory for <>=0 times type <>(size=0>");
 }
 
 }  // namespace
