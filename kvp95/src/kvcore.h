@@ -127,3 +127,8 @@ kvIObjVisibleFn kvRoomIObjVisible();
 kvEnterPortalFn kvRoomEnterPortal();
 kvSetCurrentRoomFn kvRoomSetCurrent();
 int kvLsInCurrentRooms(lstyp* ls);
+
+// ---- outlines and wire callback ---------------------------------------------------------
+int kvCollectObjConturs(kvobjtyp* obj, kvconturstyp* out, int* totalPoints, const vct3* pointLimit,
+                        int* contourCount);
+kvWireCallback kvGetWireCallback();
