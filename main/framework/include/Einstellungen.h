@@ -1,0 +1,105 @@
+// The settings store: the settings file ("Orvan.ini") with one current section and the
+// room-type file ("RaumCols.ini"), read and written through the profile functions in fixed
+// number formats. Sections and keys are usually string-table numbers.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+
+// Line style: style number, width, colour as three floats.
+struct Linienstil {
+  int32_t Stil = 0;
+  float Breite = 0;
+  float Farbe[3] = {0, 0, 0};
+};
+
+// Where the files are: the program's folder + string 4100 / 19685 on first use. Other code may
+// point the settings file elsewhere and back (nil: determined anew on next use).
+void EinstellungsdateiBestimmen();
+void EinstellungsdateiSetzen(const char* path);
+const char* Einstellungsdatei();
+void RaumtypDateiBestimmen();
+void RaumtypDateiSetzen(const char* path);
+const char* RaumtypDatei();
+const char* INIAbschnitt();  // the current section, nil when none
+
+// Sections.
+bool INIAbschnittSetzen(uint16_t id);
+void INIAbschnittMitZusatzSetzen(uint16_t id, const char* suffix);
+void INIAbschnittTextSetzen(const char* section);  // for callers that have the section as text
+char* INISchluesselListe();                        // GlobalAlloc'ed block; the caller GlobalFrees it
+char* INIAbschnittSchluessel(uint16_t id);
+bool INIAbschnittVorhanden();
+bool INIAbschnittIDVorhanden(uint16_t id);
+
+// Scalars by id and by key text.
+int32_t INILongLesen(uint16_t id, int32_t vorgabe);
+int32_t INIIntegerLesen(uint16_t id, int32_t vorgabe);
+int32_t INILongLesenPerName(const char* key, int32_t vorgabe);
+int32_t INIIntegerLesenPerName(const char* key, int32_t vorgabe);
+int32_t INILongLesenBegrenzt(uint16_t id, int32_t vorgabe, int32_t minimum, int32_t maximum);
+uint16_t INIWordLesen(uint16_t id, uint16_t vorgabe);
+bool INIBoolLesen(uint16_t id, bool vorgabe);
+bool INIBoolLesenPerName(const char* key, bool vorgabe);
+float INISingleLesen(uint16_t id, float vorgabe);
+float INISingleLesenPerName(const char* key, float vorgabe);
+float INISingleLesenOderAnlegen(uint16_t id, float vorgabe);
+void INILongVariableLesen(uint16_t id, int32_t& wert);
+bool INILongSchreiben(uint16_t id, int32_t wert);
+bool INIIntegerSchreiben(uint16_t id, int32_t wert);
+bool INILongSchreibenPerName(const char* key, int32_t wert);
+bool INIIntegerSchreibenPerName(const char* key, int32_t wert);
+void INIWordSchreiben(uint16_t id, uint16_t wert);
+void INIBoolSchreiben(uint16_t id, bool wert);
+void INIBoolSchreibenPerName(const char* key, bool wert);
+void INISingleSchreiben(uint16_t id, float wert);
+void INISingleSchreibenPerName(const char* key, float wert);
+void INILongVariableSchreiben(uint16_t id, const int32_t& wert);
+
+// Texts: heap copies (delete[]) or nil; see the implementation for lengths.
+char* INIStringLesen(uint16_t id, const char* vorgabe);
+char* INIStringLesenPerName(const char* key, const char* vorgabe);
+char* INIStringInPufferLesen(uint16_t id, char* puffer, int groesse, const char* vorgabe);
+char* INIStringInPufferLesenPerName(const char* key, char* puffer, int groesse, const char* vorgabe);
+bool INIStringSchreiben(uint16_t id, const char* text);
+bool INIStringSchreibenPerName(const char* key, const char* text);  // both nil: delete the section
+
+// Lists and records.
+void INILongFeldLesen(uint16_t id, int32_t* feld, int hoechsterIndex);
+void INILongFeldSchreiben(uint16_t id, const int32_t* feld, int hoechsterIndex);
+void INISingleFeldLesen(uint16_t id, float* feld, int hoechsterIndex);
+void INISingleFeldLesenPerName(const char* key, float* feld, int hoechsterIndex);
+void INISingleFeldSchreiben(uint16_t id, const float* feld, int hoechsterIndex);
+void INISingleFeldSchreibenPerName(const char* key, const float* feld, int hoechsterIndex);
+void INIBoolFeldLesen(uint16_t id, bool* feld, int hoechsterIndex);
+void INIBoolFeldSchreiben(uint16_t id, const bool* feld, int hoechsterIndex);
+void INIGUIDLesen(uint16_t id, const GUID& vorgabe, GUID& guid);
+bool INIGUIDSchreiben(uint16_t id, const GUID& guid);
+void INILinienstilLesen(uint16_t id, Linienstil& stil);
+
+// The room-type file: section and key as texts on every call.
+char* RaumtypINIStringLesen(const char* section, const char* key, const char* vorgabe);
+void RaumtypINIStringInPufferLesen(const char* section, const char* key, char* puffer, bool behalten,
+                                   int maxLaenge);
+bool RaumtypINIEintragVorhanden(const char* section, const char* key);
+int32_t RaumtypINILongLesen(const char* section, const char* key, int32_t vorgabe);
+int32_t RaumtypINIIntegerLesen(const char* section, const char* key, int32_t vorgabe);
+bool RaumtypINIBoolLesen(const char* section, const char* key, bool vorgabe);
+float RaumtypINISingleLesen(const char* section, const char* key, float vorgabe);
+void RaumtypINILongFeldLesen(const char* section, const char* key, int32_t* feld, int hoechsterIndex);
+void RaumtypINISingleFeldLesen(const char* section, const char* key, float* feld, int hoechsterIndex);
+void RaumtypINIV3Lesen(const char* section, const char* key, const float vorgabe[3], float vektor[3]);
+void RaumtypINIGUIDLesen(const char* section, const char* key, const GUID& vorgabe, GUID& guid);
+bool RaumtypINIStringSchreiben(const char* section, const char* key, const char* text);
+void RaumtypINILongSchreiben(const char* section, const char* key, int32_t wert);
+void RaumtypINIIntegerSchreiben(const char* section, const char* key, int32_t wert);
+void RaumtypINIBoolSchreiben(const char* section, const char* key, bool wert);
+void RaumtypINISingleSchreiben(const char* section, const char* key, float wert);
+void RaumtypINILongFeldSchreiben(const char* section, const char* key, const int32_t* feld, int hoechsterIndex);
+void RaumtypINISingleFeldSchreiben(const char* section, const char* key, const float* feld, int hoechsterIndex);
+void RaumtypINIV3Schreiben(const char* section, const char* key, const float vektor[3]);
+void RaumtypINIGUIDSchreiben(const char* section, const char* key, const GUID& guid);
+
+// The number formats, shared with every writer of these files.
+bool INIZahlLesen(const char* text, int32_t& wert);   // whole text an integer (blanks around allowed)
+bool INIZahlLesen(const char* text, float& wert);     // whole text a real number with a point
+void INIFloatText(float wert, char* puffer, size_t groesse);  // "%7.5f"

@@ -1,0 +1,232 @@
+// The settings store: number formats, lists, texts, sections and the room-type file.
+#include <gtest/gtest.h>
+
+#include "Einstellungen.h"
+#include "Meldungen.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct SettingsFixture : ::testing::Test {
+  std::string file;
+  void SetUp() override {
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    file = std::string(dir) + "ovfw_settings_test.ini";
+    DeleteFileA(file.c_str());
+    EinstellungsdateiSetzen(file.c_str());
+    RaumtypDateiSetzen((file + ".raum").c_str());
+    INIAbschnittTextSetzen("Test");
+  }
+  void TearDown() override {
+    DeleteFileA(file.c_str());
+    DeleteFileA((file + ".raum").c_str());
+    EinstellungsdateiSetzen(nullptr);
+    RaumtypDateiSetzen(nullptr);
+  }
+  std::string Raw(const char* key, const char* section = "Test") {
+    char buf[4096];
+    GetPrivateProfileStringA(section, key, "<missing>", buf, sizeof buf, file.c_str());
+    return buf;
+  }
+  void Put(const char* key, const char* value) { WritePrivateProfileStringA("Test", key, value, file.c_str()); }
+};
+
+TEST_F(SettingsFixture, ScalarsRoundTripInTheirTextForms) {
+  INISingleSchreibenPerName("a", 1.5f);
+  EXPECT_EQ(Raw("a"), "1.50000");
+  INISingleSchreibenPerName("b", 100.0f);
+  EXPECT_EQ(Raw("b"), "100.00000");
+  INISingleSchreibenPerName("c", -0.25f);
+  EXPECT_EQ(Raw("c"), "-0.25000");
+  EXPECT_FLOAT_EQ(INISingleLesenPerName("a", 0), 1.5f);
+  EXPECT_FLOAT_EQ(INISingleLesenPerName("c", 0), -0.25f);
+  INILongSchreibenPerName("n", -42);
+  EXPECT_EQ(Raw("n"), "-42");
+  EXPECT_EQ(INILongLesenPerName("n", 0), -42);
+  INIBoolSchreibenPerName("f", true);
+  EXPECT_EQ(Raw("f"), "1");
+  EXPECT_TRUE(INIBoolLesenPerName("f", false));
+}
+
+TEST_F(SettingsFixture, ValuesThatAreNotNumbersGiveTheDefault) {
+  struct Case { const char* stored; int32_t asInt; float asFloat; };
+  const Case cases[] = {
+      {"1,5", 7, 7.f},     // a decimal comma is not a number
+      {"abc", 7, 7.f},
+      {"", 7, 7.f},
+      {"12  ", 12, 12.f},  // trailing blanks are cut
+      {"  12", 12, 12.f},  // leading blanks are allowed
+      {"1e2", 7, 100.f},   // exponent form only for reals
+      {"0x10", 7, 7.f},
+      {"99999999999", 7, 99999999999.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Put("v", c.stored);
+    EXPECT_EQ(INILongLesenPerName("v", 7), c.asInt);
+    EXPECT_FLOAT_EQ(INISingleLesenPerName("v", 7.f), c.asFloat);
+  }
+  EXPECT_EQ(INILongLesenPerName("missing", 5), 5);
+}
+
+TEST_F(SettingsFixture, BoundedReadAndWord) {
+  INIAbschnittTextSetzen("Test");
+  Put("X", "15");
+  EXPECT_EQ(INILongLesenBegrenzt(24603, 3, 0, 10), 10);
+  Put("X", "abc");
+  EXPECT_EQ(INILongLesenBegrenzt(24603, 30, 0, 10), 10);
+  EXPECT_EQ(INILongLesenBegrenzt(24603, 3, 5, 1), 5);  // minimum wins
+  Put("X", "65537");
+  EXPECT_EQ(INIWordLesen(24603, 0), 1);
+}
+
+TEST_F(SettingsFixture, IntegerListsAlignAndReadBack) {
+  int32_t v[3] = {3, 12, -4};
+  INILongFeldSchreiben(24603, v, 2);
+  // Wine's profile writer drops the blanks before the first entry; the later ones keep theirs.
+  char text[256] = {};
+  FILE* f = fopen(file.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  fread(text, 1, sizeof text - 1, f);
+  fclose(f);
+  EXPECT_NE(std::string(text).find("3,     12,     -4"), std::string::npos) << text;
+  int32_t r[3] = {0, 0, 0};
+  INILongFeldLesen(24603, r, 2);
+  EXPECT_EQ(r[0], 3);
+  EXPECT_EQ(r[1], 12);
+  EXPECT_EQ(r[2], -4);
+}
+
+TEST_F(SettingsFixture, ListsKeepEntriesTheTextDoesNotGive) {
+  struct Case { const char* text; float expected[4]; };
+  const Case cases[] = {
+      {"1,,3", {1, 9, 3, 9}},
+      {"5", {5, 9, 9, 9}},
+      {"x,2", {9, 2, 9, 9}},
+      {"1,2,3,4,5,6", {1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Put("L", c.text);
+    float f[4] = {9, 9, 9, 9};
+    INISingleFeldLesenPerName("L", f, 3);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(f[i], c.expected[i]) << i;
+  }
+  float none[2] = {4, 4};
+  INISingleFeldLesenPerName("gibtsnicht", none, 1);
+  EXPECT_FLOAT_EQ(none[0], 4);
+}
+
+TEST_F(SettingsFixture, FlagListsAndGuids) {
+  bool f[3] = {true, false, true};
+  INIBoolFeldSchreiben(24603, f, 2);
+  EXPECT_EQ(Raw("X"), "1,0,1");
+  Put("X", " 0,x,1");
+  bool r[3] = {true, true, false};
+  INIBoolFeldLesen(24603, r, 2);
+  EXPECT_FALSE(r[0]);
+  EXPECT_TRUE(r[1]);
+  EXPECT_TRUE(r[2]);
+
+  GUID g = {0x90000001u, 0xFFFF, 2, {0, 1, 2, 3, 4, 5, 6, 255}};
+  INIGUIDSchreiben(24603, g);
+  EXPECT_EQ(Raw("X").substr(0, 20), "-1879048191,  65535,");
+  GUID back{};
+  INIGUIDLesen(24603, GUID{}, back);
+  EXPECT_EQ(memcmp(&back, &g, sizeof g), 0);
+}
+
+TEST_F(SettingsFixture, TextsEmptyValuesAndLongEntries) {
+  Put("leer", "");
+  EXPECT_EQ(INIStringLesenPerName("leer", "vorgabe"), nullptr);
+  char* d = INIStringLesenPerName("fehlt", "vorgabe");
+  ASSERT_NE(d, nullptr);
+  EXPECT_STREQ(d, "vorgabe");
+  delete[] d;
+
+  // A long entry is read whole, not cut.
+  std::string longText(30000, 'a');
+  longText += "Ende";
+  INIStringSchreibenPerName("lang", longText.c_str());
+  char* all = INIStringLesenPerName("lang", nullptr);
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(std::string(all), longText);
+  delete[] all;
+
+  // A caller's buffer cuts it, and the cut is logged.
+  FwMeldungsprotokollLeeren();
+  char buf[10];
+  EXPECT_EQ(INIStringInPufferLesenPerName("lang", buf, sizeof buf, nullptr), buf);
+  EXPECT_STREQ(buf, "aaaaaaaa");
+  ASSERT_FALSE(FwMeldungsprotokoll().empty());
+  EXPECT_NE(FwMeldungsprotokoll().back().find("lang"), std::string::npos);
+}
+
+TEST_F(SettingsFixture, KeyEnumerationAndSectionDelete) {
+  INIAbschnittTextSetzen("Liste");
+  EXPECT_FALSE(INIAbschnittVorhanden());
+  INILongSchreibenPerName("eins", 1);
+  INILongSchreibenPerName("zwei", 2);
+  EXPECT_TRUE(INIAbschnittVorhanden());
+  char* keys = INISchluesselListe();
+  ASSERT_NE(keys, nullptr);
+  EXPECT_STREQ(keys, "eins");
+  EXPECT_STREQ(keys + 5, "zwei");
+  EXPECT_EQ(keys[10], 0);
+  GlobalFree(keys);
+  EXPECT_TRUE(INIStringSchreibenPerName(nullptr, nullptr));
+  EXPECT_FALSE(INIAbschnittVorhanden());
+  EXPECT_EQ(Raw("eins", "Liste"), "<missing>");
+}
+
+TEST_F(SettingsFixture, SectionsByIdAndSuffix) {
+  EXPECT_TRUE(INIAbschnittIDVorhanden(24602) == false);
+  EXPECT_STREQ(INIAbschnitt(), "Projektfenster");
+  INIAbschnittMitZusatzSetzen(24602, " 2");
+  EXPECT_STREQ(INIAbschnitt(), "Projektfenster 2");
+  INILongSchreiben(24604, 5);  // key "Höhe" from the string table, in the ANSI code page
+  EXPECT_EQ(INILongLesen(24604, 0), 5);
+}
+
+TEST_F(SettingsFixture, SingleReadOrCreate) {
+  EXPECT_FLOAT_EQ(INISingleLesenOderAnlegen(24603, 2.5f), 2.5f);
+  EXPECT_EQ(Raw("X"), "2.50000");
+  Put("X", "abc");
+  EXPECT_FLOAT_EQ(INISingleLesenOderAnlegen(24603, 1.f), 1.f);
+  EXPECT_EQ(Raw("X"), "abc");
+}
+
+TEST_F(SettingsFixture, LineStyleReadsUpToFiveEntries) {
+  Put("X", "3,0.5,x,0.25");
+  Linienstil s;
+  s.Farbe[1] = 7;
+  INILinienstilLesen(24603, s);
+  EXPECT_EQ(s.Stil, 3);
+  EXPECT_FLOAT_EQ(s.Breite, 0.5f);
+  EXPECT_FLOAT_EQ(s.Farbe[0], 0.f);
+  EXPECT_FLOAT_EQ(s.Farbe[1], 0.25f);
+}
+
+TEST_F(SettingsFixture, RoomTypeFile) {
+  const float c[3] = {0.5f, 0.25f, 1.f};
+  RaumtypINIV3Schreiben("Bad", "Farbe", c);
+  float r[3] = {0, 0, 0};
+  const float def[3] = {9, 9, 9};
+  RaumtypINIV3Lesen("Bad", "Farbe", def, r);
+  EXPECT_FLOAT_EQ(r[1], 0.25f);
+  EXPECT_TRUE(RaumtypINIEintragVorhanden("Bad", "Farbe"));
+  EXPECT_FALSE(RaumtypINIEintragVorhanden("Bad", "Textur"));
+  char buf[16] = "bleibt";
+  RaumtypINIStringInPufferLesen("Bad", "Textur", buf, true, 15);
+  EXPECT_STREQ(buf, "bleibt");
+  RaumtypINIStringInPufferLesen("Bad", "Textur", buf, false, 15);
+  EXPECT_STREQ(buf, "");
+  RaumtypINIBoolSchreiben("Bad", "an", true);
+  EXPECT_TRUE(RaumtypINIBoolLesen("Bad", "an", false));
+}
+
+}  // namespace
