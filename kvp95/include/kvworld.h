@@ -11,9 +11,6 @@
 #include "kvmath.h"
 #include "kvobj.h"  // recttyp
 
-#ifndef KV_INTERNAL
-#  define KV_INTERNAL extern "C"
-#endif
 
 // Projection flags: low 16 bits 0 = perspective; the high 16 bits kvProjMarker say that the
 // oblique flag and the projection direction are valid.
@@ -66,12 +63,12 @@ KV_API int NPCtoDC2(const float in[4], kvdcpnttyp* out, const kvmat44 m);
 KV_API int NPCtoDCSelf(float p[4], const kvmat44 m);
 KV_API int IsFrontFace(const vct3* n, float d, const kvmat44 m);
 
-// Engine-internal.
-KV_INTERNAL int kvMakeRectWorld(const kvworldtyp* src, const recttyp* rect, kvworldtyp* dst);
-KV_INTERNAL int kvSetWorldWindow(kvworldtyp* world, float cu, float cv, float width);
-KV_INTERNAL void ResetDCExtent(void);
-KV_INTERNAL void GetDCExtentRect(const kvworldtyp* world, recttyp* out);
-KV_INTERNAL void UnionRect(const recttyp* add, recttyp* acc);
+// Engine-internal (C++ linkage: UnionRect overloads the Windows function of that name).
+int kvMakeRectWorld(const kvworldtyp* src, const recttyp* rect, kvworldtyp* dst);
+int kvSetWorldWindow(kvworldtyp* world, float cu, float cv, float width);
+void ResetDCExtent();
+void GetDCExtentRect(const kvworldtyp* world, recttyp* out);
+void UnionRect(const recttyp* add, recttyp* acc);
 
 // The stored/exchanged byte form (little-endian, field by field).
 void kvWorldToBytes(const kvworldtyp& w, uint8_t out[kvWorldBytes]);

@@ -284,7 +284,7 @@ int IsFrontFace(const vct3* n, float d, const kvmat44 m) {
     return n->x * m[2][0] + n->y * m[2][1] + n->z * m[2][2] - d * m[2][3] >= 0.0f ? 1 : 0;
 }
 
-void ResetDCExtent(void) {
+void ResetDCExtent() {
     g_extent[0] = g_extent[1] = 10000;
     g_extent[2] = g_extent[3] = -10000;
 }
