@@ -1,5 +1,25 @@
 // Library entry of OvVisu and the entry points older callers still bind.
-#include "OvVisu.h"
+#include <cpuid.h>
+
+#include "kvcore.h"
+
+namespace {
+int g_useMMX = 0;
+}  // namespace
+
+int CanMMX() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return 0;
+    return (edx >> 23) & 1;
+}
+
+// Selects the rasteriser's MMX or plain span routines.
+int UseMMX(int flag) {
+    g_useMMX = flag ? 1 : 0;
+    return 1;
+}
+
+int kvMMXInUse() { return g_useMMX; }
 
 OVVISU_API int kvGetDLLVersion(int* major, int* minor) {
     if (major) *major = 5;

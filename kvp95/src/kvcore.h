@@ -132,3 +132,9 @@ int kvLsInCurrentRooms(lstyp* ls);
 int kvCollectObjConturs(kvobjtyp* obj, kvconturstyp* out, int* totalPoints, const vct3* pointLimit,
                         int* contourCount);
 kvWireCallback kvGetWireCallback();
+
+// ---- library entry ------------------------------------------------------------------------
+// Non-zero when the processor reports MMX (CPUID 1, EDX bit 23).
+int CanMMX();
+int UseMMX(int flag);
+int kvMMXInUse();

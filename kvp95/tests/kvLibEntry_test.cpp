@@ -19,3 +19,15 @@ TEST(kvLibEntry, KeptEntryPointsAnswerAsBefore) {
     EXPECT_EQ(kvOpenHeapFile(), 1);
     EXPECT_EQ(kvCloseHeapFile(), 1);
 }
+
+#include "kvcore.h"
+
+TEST(kvLibEntry, MmxSwitchFollowsTheProcessor) {
+    const int before = kvMMXInUse();
+    EXPECT_EQ(UseMMX(0), 1);
+    EXPECT_EQ(kvMMXInUse(), 0);
+    EXPECT_EQ(UseMMX(5), 1);
+    EXPECT_EQ(kvMMXInUse(), 1);
+    UseMMX(before);
+    EXPECT_EQ(CanMMX(), 1);  // every x64 processor has MMX
+}
