@@ -25,8 +25,13 @@ void FreeLineObj(kvlineobjtyp* lo) {
     std::free(lo);
 }
 
-void RefreshMats(kvlineobjtyp* lo) { ApplyTexsToPreparedMats(lo->matCnt, lo->texs, lo->texCnt, lo->pmats); }
 }  // namespace
+
+void kvRefreshLineObjMats(kvlineobjtyp* lo) {
+    ApplyTexsToPreparedMats(lo->matCnt, lo->texs, lo->texCnt, lo->pmats);
+}
+
+void kvFreeLineObj(kvlineobjtyp* lo) { FreeLineObj(lo); }
 
 OVVISU_API int kvBeginLineObjExt(uint32_t texCnt, kvtextyp** texs, uint32_t matCnt,
                                  const matTyp* mats, uint32_t mode, kvlineobjtyp** out) {
@@ -172,16 +177,16 @@ OVVISU_API int kvDisConnectLineObjFromObj(kvlineobjtyp* lo, kvobjtyp* obj) {
         *link = n->next;
         const bool owned = n->owned != 0;
         std::free(n);
-        if (owned && lo->useCnt == 0) kvDelLineObj(&lo, nullptr);
+        if (owned && lo->useCnt == 0) FreeLineObj(lo);
         return 1;
     }
     return 0;
 }
 
 OVVISU_API int kvDelLineObj(kvlineobjtyp** handle, uint32_t* useCnt) {
-    if (!handle) return 0;
+    if (!handle || !useCnt) return 0;
     kvlineobjtyp* lo = *handle;
-    if (useCnt) *useCnt = lo ? lo->useCnt : 0;
+    *useCnt = lo ? lo->useCnt : 0;
     if (!lo || lo->useCnt) return 1;
     FreeLineObj(lo);
     *handle = nullptr;
@@ -210,13 +215,13 @@ OVVISU_API int kvSetLineObjMat(const matTyp* m, kvlineobjtyp* lo, uint32_t n, ma
 OVVISU_API int kvSetTexsOfLineObj(kvlineobjtyp* lo, kvtextyp** texs) {
     if (!lo || !lo->texCnt || !texs || !lo->texs) return 0;
     std::memcpy(lo->texs, texs, sizeof(kvtextyp*) * lo->texCnt);
-    RefreshMats(lo);
+    kvRefreshLineObjMats(lo);
     return 1;
 }
 
 OVVISU_API int kvReplaceTexOfLineObjByIndex(uint32_t index, kvtextyp* tex, kvlineobjtyp* lo) {
     if (!lo || !lo->texCnt || !lo->texs || index >= lo->texCnt) return 0;
     lo->texs[index] = tex;
-    RefreshMats(lo);
+    kvRefreshLineObjMats(lo);
     return 1;
 }

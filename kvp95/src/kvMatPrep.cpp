@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kvcore.h"
+#include "kvlineobj.h"
 
 void CalcMatExponentTerms(float Oe, float* e1, float* e2, float* e3) {
     if (Oe > 0.1f) {
@@ -116,6 +117,7 @@ void kvRefreshAllPreparedMats() {
     for (kvobjtyp* o = kvFirstObj(); o; o = o->next) {
         for (kviobjtyp* i = o->firstIObj; i; i = i->next)
             ApplyTexsToPreparedMats(o->matCnt, i->texs, o->texCnt, i->pmats);
+        for (kvlinenodetyp* n = o->lineObjs; n; n = n->next) kvRefreshLineObjMats(n->lineObj);
     }
 }
 

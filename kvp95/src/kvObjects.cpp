@@ -239,7 +239,7 @@ OVVISU_API int kvDelObj(kvobjtyp** handle) {
         obj->lineObjs = n->next;
         kvlineobjtyp* lo = n->lineObj;
         if (lo->useCnt) --lo->useCnt;
-        if (n->owned && lo->useCnt == 0) kvDelLineObj(&lo, nullptr);
+        if (n->owned && lo->useCnt == 0) kvFreeLineObj(lo);
         std::free(n);
     }
     std::free(obj->rtRecs);

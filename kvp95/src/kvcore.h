@@ -84,6 +84,8 @@ int kvRemoveLodNode(kvlodnodetyp** head, const void* other, uint32_t* owned);
 
 // ---- line objects -----------------------------------------------------------------------
 int AppendLineObjNode(kvlineobjtyp* lo, kvobjtyp* obj, uint32_t owned, uint32_t instMats);
+void kvRefreshLineObjMats(kvlineobjtyp* lo);
+void kvFreeLineObj(kvlineobjtyp* lo);
 void AddLineObjsToBox(const kvlinenodetyp* first, const kvmat44 m, vct3* bmin, vct3* bmax);
 
 // ---- making objects usable --------------------------------------------------------------

@@ -83,7 +83,8 @@ TEST(kvLineObj, TexturedMaterialsNeedTheirSlots) {
     EXPECT_EQ(lo->texs[0], &t);
     kvlineobjtyp* out = nullptr;
     kvEndLineObj(&lo, &out);
-    kvDelLineObj(&out, nullptr);
+    uint32_t uses = 9;
+    kvDelLineObj(&out, &uses);
 }
 
 TEST(kvLineObj, ObjectFromLineObjectHasNoFacesAndCopiesMaterials) {
@@ -141,7 +142,10 @@ TEST(kvLineObj, AttachingChecksCountsAndDetachingUnknownFails) {
     EXPECT_EQ(kvDisConnectLineObjFromObj(lo, other), 0);
     EXPECT_EQ(kvDisConnectLineObjFromObj(lo, two), 1);
     EXPECT_EQ(lo->useCnt, 0u);  // not owned: its maker deletes it
-    EXPECT_EQ(kvDelLineObj(&lo, nullptr), 1);
+    EXPECT_EQ(kvDelLineObj(&lo, nullptr), 0);  // the use count must have somewhere to go
+    uint32_t uses = 9;
+    EXPECT_EQ(kvDelLineObj(&lo, &uses), 1);
+    EXPECT_EQ(uses, 0u);
     EXPECT_EQ(lo, nullptr);
     kvDelObj(&two);
     kvDelObj(&other);

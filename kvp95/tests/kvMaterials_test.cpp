@@ -254,3 +254,23 @@ TEST(kvStringChunk, EntriesItemsAndFallback) {
     }
     std::free(chunk);
 }
+
+TEST(kvLighting, GlobalIntensityRescalesPreparedMaterials) {
+    kvobjtyp* obj = MakeUsableCube();
+    kviobjtyp* i = nullptr;
+    ASSERT_EQ(kvMakeGeneralIObj(obj, 0, nullptr, 0, Identity(), &i), 1);
+    const float before = i->pmats[0].diffuse1[0];
+    EXPECT_EQ(kvSetGlobalIntensity(0), 0);
+    ASSERT_EQ(kvSetGlobalIntensity(2), 1);
+    EXPECT_FLOAT_EQ(kvGlobalIntensity(), 1.7f);
+    EXPECT_FLOAT_EQ(i->pmats[0].diffuse1[0], before * 2);
+    const float amb[3] = {0.5f, 0.5f, 0.5f};
+    kvDefineAmbLs(amb);
+    EXPECT_FLOAT_EQ(i->pmats[0].ambient[0], 0.2f * 0.5f * 1.7f * 0.5f);
+    kvSetGlobalIntensity(1);
+    const float white[3] = {1, 1, 1};
+    kvDefineAmbLs(white);
+    EXPECT_FLOAT_EQ(i->pmats[0].diffuse1[0], before);
+    kvDelIObj(&i, nullptr);
+    kvDelObj(&obj);
+}
