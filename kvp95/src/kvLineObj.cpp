@@ -85,10 +85,14 @@ OVVISU_API int kvLineObjAddPolyLine(kvlineobjtyp* lo, uint32_t n, const kvlinepn
     auto* copy = static_cast<kvlinepnttyp*>(std::malloc(sizeof(kvlinepnttyp) * n));
     if (!copy) return 0;
     std::memcpy(copy, pnts, sizeof(kvlinepnttyp) * n);
-    auto* grown = static_cast<kvpolylinetyp*>(
-        std::realloc(lo->polys, sizeof(kvpolylinetyp) * (lo->polyCnt + 1)));
-    if (!grown) { std::free(copy); return 0; }
-    lo->polys = grown;
+    // The array grows to powers of two: profiles add many polylines one by one.
+    const uint32_t n0 = lo->polyCnt;
+    if (n0 < 4 ? n0 == 0 : (n0 & (n0 - 1)) == 0) {
+        const uint32_t cap = n0 < 4 ? 4 : n0 * 2;
+        auto* grown = static_cast<kvpolylinetyp*>(std::realloc(lo->polys, sizeof(kvpolylinetyp) * cap));
+        if (!grown) { std::free(copy); return 0; }
+        lo->polys = grown;
+    }
     lo->polys[lo->polyCnt++] = {n, copy, closed ? 1u : 0u, matIndex, tex};
     lo->size += 28 * n + 20;
     return 1;

@@ -245,7 +245,9 @@ OVVISU_API int kvGetIObjBBox(kviobjtyp* iobj, vct3* bmin, vct3* bmax) {
             const kvsubobjtyp& so = obj->subObjs[s];
             for (uint32_t i = 0; i < so.pntCnt; ++i) {
                 kvpnttyp& p = so.pnts[i];
-                MCtoWC(&p.p, &p.wc, iobj->animStates[s].m);
+                // A sub-object without animation has no matrix of its own: it stands still.
+                const kvsubanimstatetyp& st = iobj->animStates[s];
+                MCtoWC(&p.p, &p.wc, st.sanim ? st.m : iobj->pos);
                 p.flags |= kPntWorldValid;
                 Widen(lo, hi, p.wc);
             }
@@ -275,12 +277,16 @@ OVVISU_API int kvGetIObjUseRec(kvdrawtyp* req) {
         recttyp lr;
         ProjectBoxToRect(&lo, &hi, w->wcToNpc, w, &lr);
         recttyp& r = req->rect;
-        const int32_t right = std::max(r.x + r.w, lr.x + lr.w);
-        const int32_t bottom = std::max(r.y + r.h, lr.y + lr.h);
-        r.x = std::min(r.x, lr.x);
-        r.y = std::min(r.y, lr.y);
-        r.w = right - r.x;
-        r.h = bottom - r.y;
+        if (r.w <= 0 || r.h <= 0) {
+            r = lr;  // an empty rectangle adds nothing to the union
+        } else if (lr.w > 0 && lr.h > 0) {
+            const int32_t right = std::max(r.x + r.w, lr.x + lr.w);
+            const int32_t bottom = std::max(r.y + r.h, lr.y + lr.h);
+            r.x = std::min(r.x, lr.x);
+            r.y = std::min(r.y, lr.y);
+            r.w = right - r.x;
+            r.h = bottom - r.y;
+        }
     }
     return 1;
 }

@@ -150,3 +150,20 @@ TEST(kvLineObj, AttachingChecksCountsAndDetachingUnknownFails) {
     kvDelObj(&two);
     kvDelObj(&other);
 }
+
+TEST(kvLineObj, ManyPolylinesKeepTheirPoints) {
+    kvlineobjtyp* lo = nullptr;
+    ASSERT_EQ(kvBeginLineObj(0, nullptr, 0, nullptr, 0, &lo), 1);
+    for (int i = 0; i < 37; ++i) {
+        const kvlinepnttyp seg[2] = {{{0, 0, static_cast<float>(i)}, {}}, {{1, 0, static_cast<float>(i)}, {}}};
+        ASSERT_EQ(kvLineObjAddPolyLine(lo, 2, seg, 0, 0, 0), 1);
+    }
+    EXPECT_EQ(lo->polyCnt, 37u);
+    for (uint32_t i = 0; i < lo->polyCnt; ++i) EXPECT_FLOAT_EQ(lo->polys[i].pnts[1].p.z, static_cast<float>(i));
+    EXPECT_EQ(lo->size, 324u + 37 * (2 * 28 + 20));
+    uint32_t uses;
+    kvlineobjtyp* out = nullptr;
+    kvEndLineObj(&lo, &out);
+    EXPECT_FLOAT_EQ(out->bmax.z, 36);
+    EXPECT_EQ(kvDelLineObj(&out, &uses), 1);
+}
