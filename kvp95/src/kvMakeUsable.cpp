@@ -744,6 +744,8 @@ int MakeUsable(kvobjtyp** handle, uint32_t* sizeOut, int smoothGroups, float ang
 
     kvobjtyp* no = BuildBlock(obj, ws, fgroups, vgroups, extra, extraUV, extraCount, remaining, sizeOut);
     if (!no) return 0;
+    // Stretching may have moved points: no instance's cached positions are valid any more.
+    no->pntCacheOwner = no->vnormCacheOwner = no->fnormCacheOwner = nullptr;
     HandOver(obj, no);
     *handle = no;
     return 1;
@@ -763,7 +765,7 @@ OVVISU_API int kvMakeUsableObj(kvobjtyp** handle, uint32_t* size, int smoothGrou
                                   extraUVCount, extraUV, stretchCount, stretch, connect);
         if (ok && size) *size = bytes;
         return ok;
-    } catch (const std::bad_alloc&) {
+    } catch (...) {  // out of memory in the working arrays: the old object stays
         return 0;
     }
 }

@@ -67,9 +67,24 @@ OVVISU_API int KVOGetStringFromStringChunk(const void* chunk, uint32_t size, con
     return 1;
 }
 
+namespace {
+int SetString(void** chunk, uint32_t* size, const char* text, uint32_t n, const char* lang,
+              uint32_t entries);
+}  // namespace
+
 OVVISU_API int KVOSetStringToStringChunk(void** chunk, uint32_t* size, const char* text,
                                          uint32_t n, const char* lang, uint32_t entries) {
     if (!text || !chunk || !size || !lang) return 0;
+    try {
+        return SetString(chunk, size, text, n, lang, entries);
+    } catch (...) {
+        return 0;
+    }
+}
+
+namespace {
+int SetString(void** chunk, uint32_t* size, const char* text, uint32_t n, const char* lang,
+              uint32_t entries) {
     const size_t tlen = std::strlen(text);
     if (!*chunk) {
         if (!tlen || !entries) return 1;
@@ -116,3 +131,4 @@ OVVISU_API int KVOSetStringToStringChunk(void** chunk, uint32_t* size, const cha
     *size = static_cast<uint32_t>(total);
     return 1;
 }
+}  // namespace

@@ -22,13 +22,17 @@ void WeldSubObjPoints(kvobjtyp* obj) {
         kvsubobjtyp& so = obj->subObjs[s];
         if (!so.pntCnt) continue;
         const uint32_t first = static_cast<uint32_t>(so.pnts - obj->pnts);
-        sorted.clear();
-        sorted.reserve(so.pntCnt);
+        try {
+            sorted.clear();
+            sorted.reserve(so.pntCnt);
+            map.assign(so.pntCnt, 0);
+        } catch (...) {
+            continue;  // without its work arrays the sub-object stays as it is
+        }
         for (uint32_t i = 0; i < so.pntCnt; ++i) sorted.push_back(&so.pnts[i]);
         std::stable_sort(sorted.begin(), sorted.end(), [](const kvpnttyp* a, const kvpnttyp* b) {
             return ComparePointsPosUV(a, b) < 0;
         });
-        map.assign(so.pntCnt, 0);
         uint32_t rep = 0;
         for (uint32_t i = 0; i < so.pntCnt; ++i) {
             const uint32_t idx = static_cast<uint32_t>(sorted[i] - obj->pnts);

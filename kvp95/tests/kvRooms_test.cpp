@@ -168,3 +168,22 @@ TEST_F(RoomFixture, SetCurrentRoomReportsChangesAndLampsFollowRooms) {
     pair[1] = 3;
     EXPECT_EQ(kvLsInCurrentRooms(&ls), 1);
 }
+
+TEST_F(RoomFixture, LampLightsShineOnlyInTheirRooms) {
+    kvobjtyp* lampObj = MakeRawObj(CubePoints(), CubeTriangles(), {}, {}, 1);
+    lampObj->lamps[0] = {{1, 1, 1}, {0, 0, 1}};
+    uint32_t size;
+    ASSERT_EQ(kvMakeUsableObj(&lampObj, &size, 0, 40, 1, 0, 0, 0, nullptr, 0, nullptr, 0), 1);
+    kviobjtyp* lamp = nullptr;
+    ASSERT_EQ(kvMakeIObj(lampObj, 0, nullptr, 4, 4, 1, 0, Identity(), &lamp), 1);
+    kvSetCurrentRoomNos(3, 3);
+    kvCollectActiveLs(1, 0);
+    EXPECT_EQ(kvActiveLs(), nullptr);
+    kvSetCurrentRoomNos(4, 9);
+    kvCollectActiveLs(1, 0);
+    EXPECT_EQ(kvActiveLs(), lamp->lamps[0]);
+    kvCollectActiveLs(1, 1);  // conditional lights skipped
+    EXPECT_EQ(kvActiveLs(), nullptr);
+    kvDelIObj(&lamp, nullptr);
+    kvDelObj(&lampObj);
+}
