@@ -68,7 +68,7 @@ TEST(CalculatorUnits, ReadsLengthsInTheirNotation) {
 TEST(CalculatorUnits, BadTextsKeepTheValueAndGiveTheCalculatorsCode) {
     struct Case { const char* text; int format; int status; };
     const Case cases[] = {
-        {"abc", 17, kCalcUnknownUnit}, {"", 17, kCalcEmpty}, {"1", -1, kCalcUnknownFormat},
+        {"abc", 17, kCalcSyntax}, {"1 xy", 17, kCalcUnknownUnit}, {"", 17, kCalcEmpty}, {"1", -1, kCalcUnknownFormat},
         {"1 m", 16, kCalcUnknownUnit}, {"1/0", 7, kCalcSyntax},
     };
     for (const Case& c : cases) {

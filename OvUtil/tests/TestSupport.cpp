@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include "OvCalculator.h"
 #include "OvUtil.h"
@@ -70,7 +71,10 @@ MessageLog::~MessageLog() { OvUtil_SetWriteToLogfile(0, nullptr, 0); }
 std::vector<std::string> MessageLog::Lines() const {
     std::vector<std::string> lines;
     std::istringstream in(ReadFile(path_));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // the log is a text file
+        lines.push_back(line);
+    }
     return lines;
 }
 
@@ -89,11 +93,51 @@ std::string BinFolder() {
 
 namespace {
 
+std::mutex g_boxLock;
+std::vector<std::string> g_boxTexts;
+
+BOOL CALLBACK CloseBox(HWND wnd, LPARAM) {
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(wnd, &pid);
+    char cls[64] = "";
+    ::GetClassNameA(wnd, cls, sizeof cls);
+    if (pid != ::GetCurrentProcessId() || std::string(cls) != "#32770" || !::IsWindowVisible(wnd))
+        return TRUE;
+    char caption[512] = "", text[2048] = "";
+    ::GetWindowTextA(wnd, caption, sizeof caption);
+    ::GetDlgItemTextA(wnd, 0xFFFF, text, sizeof text);
+    {
+        std::lock_guard<std::mutex> lock(g_boxLock);
+        g_boxTexts.push_back(std::string(caption) + "|" + text);
+    }
+    ::PostMessageA(wnd, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
+DWORD WINAPI BoxWatchdog(void*) {
+    for (;;) {
+        ::EnumWindows(CloseBox, 0);
+        ::Sleep(30);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> TakeBoxTexts() {
+    std::lock_guard<std::mutex> lock(g_boxLock);
+    std::vector<std::string> texts;
+    texts.swap(g_boxTexts);
+    return texts;
+}
+
+namespace {
+
 // Starts the library as its DLL entry would, and registers the calculator stand-in so that
 // a fresh prefix works.
 class LibraryEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        ::CloseHandle(::CreateThread(nullptr, 0, BoxWatchdog, nullptr, 0, nullptr));
         TheUtilDll().InitInstance();
         HMODULE calc = ::LoadLibraryA((BinFolder() + "\\Calculator.dll").c_str());
         ASSERT_NE(calc, nullptr) << "Calculator.dll not built";

@@ -42,6 +42,10 @@ private:
     std::string path_;
 };
 
+// Texts of the message boxes that appeared since the last call (each "caption|text"). A
+// watchdog closes every box of the process at once, so that no test can block on one.
+std::vector<std::string> TakeBoxTexts();
+
 // The folder of the test executable (where the built binaries are).
 std::string BinFolder();
 

@@ -184,7 +184,17 @@ public:
 
 Factory g_factory;
 
-const char kClsidKey[] = "Software\\Classes\\CLSID\\{9BA593B7-2640-493B-AA8A-B3D9172337C1}";
+const char kUserClsidKey[] = "Software\\Classes\\CLSID\\{9BA593B7-2640-493B-AA8A-B3D9172337C1}";
+const char kClassesClsidKey[] = "CLSID\\{9BA593B7-2640-493B-AA8A-B3D9172337C1}";
+
+bool SetValue(HKEY key, const char* sub, const char* name, const char* value);
+
+bool RegisterUnder(HKEY root, const char* clsidKey, const char* path) {
+    const std::string server = std::string(clsidKey) + "\\InprocServer32";
+    return SetValue(root, clsidKey, nullptr, "Orvan calculator") &&
+           SetValue(root, server.c_str(), nullptr, path) &&
+           SetValue(root, server.c_str(), "ThreadingModel", "Apartment");
+}
 
 bool SetValue(HKEY key, const char* sub, const char* name, const char* value) {
     HKEY k;
@@ -217,19 +227,20 @@ extern "C" HRESULT WINAPI DllCanUnloadNow() {
     return g_objects == 0 && g_locks == 0 ? S_OK : S_FALSE;
 }
 
-// Registers the object for the current user (no administrator rights needed).
+// Registers the object for the current user (no administrator rights needed), and in the
+// merged classes view where that can be written: Wine's COM looks only there.
 extern "C" HRESULT WINAPI DllRegisterServer() {
     char path[MAX_PATH];
     const DWORD n = ::GetModuleFileNameA(g_module, path, MAX_PATH);
     if (n == 0 || n >= MAX_PATH) return SELFREG_E_CLASS;
-    const std::string server = std::string(kClsidKey) + "\\InprocServer32";
-    const bool ok = SetValue(HKEY_CURRENT_USER, kClsidKey, nullptr, "Orvan calculator") &&
-                    SetValue(HKEY_CURRENT_USER, server.c_str(), nullptr, path) &&
-                    SetValue(HKEY_CURRENT_USER, server.c_str(), "ThreadingModel", "Apartment");
-    return ok ? S_OK : SELFREG_E_CLASS;
+    const bool user = RegisterUnder(HKEY_CURRENT_USER, kUserClsidKey, path);
+    const bool classes = RegisterUnder(HKEY_CLASSES_ROOT, kClassesClsidKey, path);
+    return user || classes ? S_OK : SELFREG_E_CLASS;
 }
 
 extern "C" HRESULT WINAPI DllUnregisterServer() {
-    const LONG r = ::RegDeleteTreeA(HKEY_CURRENT_USER, kClsidKey);
-    return r == ERROR_SUCCESS || r == ERROR_FILE_NOT_FOUND ? S_OK : SELFREG_E_CLASS;
+    const LONG a = ::RegDeleteTreeA(HKEY_CURRENT_USER, kUserClsidKey);
+    const LONG b = ::RegDeleteTreeA(HKEY_CLASSES_ROOT, kClassesClsidKey);
+    auto gone = [](LONG r) { return r == ERROR_SUCCESS || r == ERROR_FILE_NOT_FOUND; };
+    return gone(a) && gone(b) ? S_OK : SELFREG_E_CLASS;
 }
