@@ -279,3 +279,53 @@ TEST(kvMakeUsableObj, InstancesAndListPlaceFollowTheNewBlock) {
     Release(before);
     Release(after);
 }
+
+TEST(kvMakeUsableObj, SmoothingGroupsDecideCreasesInsteadOfTheAngle) {
+    // Two triangles folded at 90 degrees along the edge 1-2.
+    const std::vector<TestPoint> pts = {{{0, 0, 0}}, {{1, 0, 0}}, {{1, 1, 0}}, {{1, 0, 1}}};
+    struct Case { uint32_t g0, g1; bool crease; } cases[] = {{1, 1, false}, {1, 2, true}, {3, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.g0 << "/" << c.g1);
+        std::vector<TestFace> faces = {Tri(0, 1, 2), Tri(2, 1, 3)};
+        faces[0].groups = c.g0;
+        faces[1].groups = c.g1;
+        kvobjtyp* obj = MakeRawObj(pts, faces, {{4, 2, kSubSmoothGroups}});
+        uint32_t size;
+        ASSERT_EQ(kvMakeUsableObj(&obj, &size, 1, 10, 0, 1, 0, 0, nullptr, 0, nullptr, 0), 1);
+        // Faces of groups without a common bit are not even joined: the edge stays open.
+        const kvareatyp& a = obj->areas[0];
+        EXPECT_EQ(a.nb[1], c.crease ? 0u : 1u);
+        EXPECT_EQ((a.flags & 0x0040) != 0, c.crease);
+        EXPECT_EQ((a.flags & kAreaSmooth) != 0, !c.crease);
+        Release(obj);
+    }
+}
+
+TEST(kvMakeUsableObj, PerSubObjectFlagKeepsFaceNormalsApart) {
+    // Two coplanar triangles in two sub-objects.
+    const std::vector<TestPoint> pts = {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}},
+                                        {{2, 0, 0}}, {{3, 0, 0}}, {{2, 1, 0}}};
+    for (int perSub : {0, 1}) {
+        SCOPED_TRACE(perSub);
+        kvobjtyp* obj = MakeRawObj(pts, {Tri(0, 1, 2), Tri(3, 4, 5)}, {{3, 1}, {3, 1}});
+        uint32_t size;
+        ASSERT_EQ(kvMakeUsableObj(&obj, &size, 0, 40, 0, 0, perSub, 0, nullptr, 0, nullptr, 0), 1);
+        EXPECT_EQ(obj->fnormCnt, perSub ? 2u : 1u);
+        EXPECT_EQ(obj->areas[0].norm == obj->areas[1].norm, perSub == 0);
+        Release(obj);
+    }
+}
+
+TEST(kvMakeUsableObj, FacesSortLargestFirstUnlessToldNot) {
+    const std::vector<TestPoint> pts = {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}},
+                                        {{0, 0, 1}}, {{3, 0, 1}}, {{0, 3, 1}}};
+    for (int noSort : {0, 1}) {
+        SCOPED_TRACE(noSort);
+        kvobjtyp* obj = MakeRawObj(pts, {Tri(0, 1, 2), Tri(3, 4, 5)});
+        uint32_t size;
+        ASSERT_EQ(kvMakeUsableObj(&obj, &size, 0, 40, 0, noSort, 0, 0, nullptr, 0, nullptr, 0), 1);
+        EXPECT_FLOAT_EQ(obj->pnts[obj->areas[0].p[0]].p.z, noSort ? 0 : 1);
+        EXPECT_FLOAT_EQ(AreaSizeMeasure(obj->pnts, &obj->areas[noSort ? 1 : 0]), 81);
+        Release(obj);
+    }
+}
