@@ -1,0 +1,55 @@
+// Basic helpers: the GDI objects and painting routines of the program's 3D look, angles,
+// layer records and the text forms of 16-byte ids and database references.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+
+// ---- 3D look --------------------------------------------------------------------------------
+struct tGrauRessourcen {
+  HBRUSH Graupinsel = nullptr;   // pattern brush of "GrayingBitmap": greys disabled images
+  HBRUSH Graupinsel2 = nullptr;  // pattern brush of "GrayingBitmap2"
+  HBRUSH Hellgrau = nullptr;     // the light-grey stock brush
+  HPEN StiftHellgrau = nullptr;  // 0xC0C0C0
+  HPEN StiftDunkelgrau = nullptr;  // 0x808080
+  HPEN StiftDunkler = nullptr;   // 0x404040
+  HBRUSH Schwarz = nullptr;
+  HPEN StiftWeiss = nullptr;
+  HPEN StiftSchwarz = nullptr;
+};
+void GrauRessourcenAnlegen();
+const tGrauRessourcen& GrauRessourcen();
+HBRUSH MusterPinselAusBitmap(LPCSTR bitmapName);  // nil when the bitmap is missing
+
+void KnopfflaecheFuellen(HDC dc, const RECT& r);
+void LinieZeichnenXY(HDC dc, int x1, int y1, int x2, int y2);
+void Umriss(HDC dc, const RECT& r);
+void Rahmen3D(HDC dc, const RECT& r, int art, int stufen);
+void Rahmen3DVertieft(HDC dc, const RECT& r);
+RECT KnopfRand();
+void KnopfMalen(HDC dc, HDC bildDc, HICON icon, const RECT& r, int breite, int hoehe, int bildX, int bildY,
+                int zustand, bool weiss, bool aktiv, bool rahmen);
+
+// ---- angles and layers ----------------------------------------------------------------------
+double GradInRad(double x);
+double RadInGrad(double x);
+
+#pragma pack(push, 1)
+struct tSchicht {
+  uint8_t Art;
+  float Dicke;
+};
+#pragma pack(pop)
+static_assert(sizeof(tSchicht) == 5);
+void SchichtNormierenMit(tSchicht& s, uint8_t art, float vorgabe);
+void SchichtNormieren(tSchicht& s);
+void SchichtSetzen(uint8_t art, tSchicht& s, float dicke);
+void SchichtSetzenWennPositiv(tSchicht& s, uint8_t art, float dicke);
+bool SchichtVorhanden(const tSchicht& s);
+
+// ---- ids --------------------------------------------------------------------------------------
+bool GUIDGesetzt(const GUID& g);
+bool GUIDGleich(const GUID& a, const GUID& b);
+int GUIDVergleichen(const GUID& a, const GUID& b);
+// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; an all-zero id gives "" and false. Buffer >= 39.
+bool GUIDAlsText(const GUID& g, char* puffer);
+bool GUIDAusText(const char* text, GUID& g);

@@ -1,0 +1,369 @@
+// Tool bars and their buttons: bars built from tool-bar resources (type 100) that dock at an
+// edge of their host and post each button's message to it; the status line and the position bar.
+#pragma once
+#include "Parasiten.h"
+
+#include <cstdint>
+#include <vector>
+
+class tSymbolleiste;
+class tRadiogruppe;
+
+constexpr uint16_t kTextGegeben = 1543;  // tooltip id meaning "the text is given directly"
+
+// State word bits of a button.
+enum : uint32_t {
+  ksAktiv = 1,
+  ksSichtbar = 2,
+  ksUnten = 4,
+  ksRechts = 8,
+  ksMulti = 16,
+  ksTooltipProSymbol = 32,
+  ksHilfeProSymbol = 64,
+  ksSymbolOhneUmschalten = 128,
+  ksSenden = 256,
+  ksRechtsImmer = 512,
+  ksAussenNummern = 1024,
+  ksNurWennUnten = 2048,
+  ksVersteckenWennInaktiv = 4096,
+  ksErobert = 0x10000,
+  ksGedruecktGezeichnet = 0x20000,
+};
+
+struct tKnopfEigenschaften {
+  HBITMAP Bitmap = nullptr;
+  int32_t BitmapId = 0;
+  uint16_t Meldung = 0;
+  uint16_t Meldung2 = 0;
+  uint16_t TooltipId = 0;
+  int32_t HilfeId = 0;
+};
+
+// A cursor over the bytes of a tool-bar resource; every read checks what remains.
+struct tResourceCursor {
+  const uint8_t* p = nullptr;
+  size_t rest = 0;
+  bool U16(uint16_t& v);
+  bool I32(int32_t& v);
+};
+
+class tKnopf : public tFensterRechteck {
+ public:
+  tKnopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, uint32_t status, const RECT& bereich);
+  ~tKnopf() override;
+  tSymbolleiste* dieLeiste;
+  uint32_t Status;
+  tKnopfEigenschaften Eigenschaften;
+  bool GemerktAktiv = false;
+  bool SuperUnsichtbar = false;
+  bool SuperDeaktiviert = false;
+
+  void Paint(HDC, const RECT&) override {}
+  // Width and height this button takes in the layout; invisible buttons take 0 x 0.
+  virtual void MasseBestimmen(size_t index, size_t anzahl, int& breite, int& hoehe, bool horizontal, bool erzwingen);
+  virtual void Positioniere(int& x, int& y, int inhaltBreite, int inhaltHoehe, bool horizontal);
+  virtual bool binUnterCursor(POINT p) { return istSichtbar() && Innerhalb(p); }
+  virtual void NeueEigenschaften(const tKnopfEigenschaften& e) { Eigenschaften = e; }
+  virtual bool istRadioknopf() const { return false; }
+  virtual bool Aktivieren(bool an);
+  virtual bool SuperDeaktivieren(bool an);
+  virtual void tempDeAktivieren(bool an);
+  virtual bool SichtbarMachen(bool an);
+  virtual bool SuperUnSichtbarMachen(bool an);
+  virtual bool istAktiv() const;
+  virtual bool istSichtbar() const;
+  virtual bool hatMeldung(uint16_t m) const { return m != 0 && m == Eigenschaften.Meldung; }
+  virtual void MeldungAbsetzen() {}
+  virtual void StarteEroberung(POINT p);
+  virtual void SetzeEroberungfort(POINT p);
+  virtual void BeendeEroberung(POINT p);
+  virtual void Druecken();
+  virtual void Loslassen();
+  virtual void EsWurdeGedrueckt() { MeldungAbsetzen(); }
+  virtual void knPaintOhneMAske(HDC, const RECT&) {}
+  virtual void Redraw();
+  virtual void HilfeInfo(uint16_t& tooltip, int32_t& hilfe, bool& palette, char*& text);
+  virtual void WMLButtonDown(POINT p);
+  virtual void WMLButtonUp(POINT p);
+  virtual void WMLButtonDblclk(POINT p);
+  virtual void WMMousemove(POINT p);
+  virtual void WMRButtonDown(POINT p);
+  virtual void LeisteWurdeAktiviert(bool) {}
+
+  bool istRAktiv() const;
+  void Invalidieren();
+  int d3Status() const { return (Status & (ksErobert | ksGedruecktGezeichnet)) ? 2 : (Status & ksUnten) ? 1 : 0; }
+  LRESULT SendeMeldung(uint16_t m, uint16_t wort, bool senden, LPARAM lang);
+  bool Hooverbar() const { return istAktiv() && istSichtbar(); }
+};
+
+// A gap between buttons; never hit.
+class tZwischenraum : public tKnopf {
+ public:
+  tZwischenraum(tSymbolleiste* leiste, int hoehe, int breite);
+  bool Innerhalb(POINT) const override { return false; }
+};
+
+class tKleinerZwischenraum : public tZwischenraum {
+ public:
+  explicit tKleinerZwischenraum(tSymbolleiste* leiste) : tZwischenraum(leiste, 7, 7) {}
+};
+
+// Stacks the n buttons after it across the bar.
+class tFormatierung : public tKnopf {
+ public:
+  tFormatierung(tSymbolleiste* leiste, int anzahl);
+  int Anzahl;
+  int BlockBreite = 0, BlockHoehe = 0;
+  bool Innerhalb(POINT) const override { return false; }
+  void MasseBestimmen(size_t index, size_t anzahl, int& breite, int& hoehe, bool horizontal, bool erzwingen) override;
+  void Positioniere(int& x, int& y, int inhaltBreite, int inhaltHoehe, bool horizontal) override;
+};
+
+// A button showing a bitmap: its area is the bitmap plus the button margins.
+class tKnopfmitBitmap : public tKnopf {
+ public:
+  tKnopfmitBitmap(tSymbolleiste* leiste, const tKnopfEigenschaften& e, uint32_t status);
+  ~tKnopfmitBitmap() override;
+  int BitmapBreite = 0, BitmapHoehe = 0;
+  HICON Maske = nullptr;
+  virtual HBITMAP dieBitmap();
+  void knPaintOhneMAske(HDC dc, const RECT& update) override;
+  void NeueEigenschaften(const tKnopfEigenschaften& e) override;
+
+ protected:
+  void Masse();
+};
+
+// A bitmap button that may hold a strip of symbols (symbol 0 is shown; no palette here).
+class tMultiknopf : public tKnopfmitBitmap {
+ public:
+  tMultiknopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, uint32_t status);
+  ~tMultiknopf() override;
+  int AktuellesSymbol = 0;
+  int AnzahlSymbole = 1;
+  int SymbolBreite = 0;
+  HBITMAP Streifen = nullptr;
+  int Wert() const;
+
+ protected:
+  void StreifenTeilen();
+};
+
+class tDruckknopf : public tMultiknopf {
+ public:
+  using tMultiknopf::tMultiknopf;
+  void MeldungAbsetzen() override;
+};
+
+class tActionknopf : public tDruckknopf {
+ public:
+  using tDruckknopf::tDruckknopf;
+  void StarteEroberung(POINT p) override;
+  void EsWurdeGedrueckt() override {}
+};
+
+class tKnopfMitUndoPalette : public tDruckknopf {
+ public:
+  using tDruckknopf::tDruckknopf;
+};
+
+class tStatusknopf : public tMultiknopf {
+ public:
+  using tMultiknopf::tMultiknopf;
+  bool istGedrueckt() const { return Status & ksUnten; }
+  virtual void NeuerZustand(bool unten);
+  void EsWurdeGedrueckt() override;
+  void MeldungAbsetzen() override;
+};
+
+class tLupenknopf : public tStatusknopf {
+ public:
+  using tStatusknopf::tStatusknopf;
+  bool Innerhalb(POINT p) const override;
+};
+
+class tRadioknopf : public tStatusknopf {
+ public:
+  tRadioknopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, uint32_t status, uint16_t radioId);
+  uint16_t RadioId;
+  bool istRadioknopf() const override { return true; }
+  bool hatID(uint16_t id) const { return id == RadioId; }
+  void EsWurdeGedrueckt() override;
+};
+
+class tToolknopf : public tRadioknopf {
+ public:
+  using tRadioknopf::tRadioknopf;
+};
+
+class tMauerRadioknopf : public tRadioknopf {
+ public:
+  using tRadioknopf::tRadioknopf;
+};
+
+// A button with two faces that flips at each press.
+class tJanusKnopf : public tKnopfmitBitmap {
+ public:
+  tJanusKnopf(tSymbolleiste* leiste, const tKnopfEigenschaften& gesicht0, const tKnopfEigenschaften& gesicht1,
+              uint32_t status);
+  tKnopfEigenschaften Gesichter[2];
+  int Gesicht = 0;
+  int Miene() const { return Gesicht; }
+  void SetzeAuf(int gesicht, bool neuZeichnen);
+  bool hatMeldung(uint16_t m) const override;
+  void EsWurdeGedrueckt() override;
+};
+
+// A button hosting a window (created with the button's area).
+class tKnopfMitFenster : public tKnopf {
+ public:
+  tKnopfMitFenster(tSymbolleiste* leiste, int hoehe, int breite, uint16_t fensterId, uint16_t meldung, uint32_t status);
+  ~tKnopfMitFenster() override;
+  uint16_t FensterId;
+  HWND Fenster = nullptr;
+  virtual void ErzeugeFenster() {}
+  virtual void LoescheDasFenster();
+  virtual void ShowTheWindow(bool zeigen);
+  virtual void EnableTheWindow(bool an);
+  virtual int Fensterbreite() { return Breite(); }
+  virtual int Fensterhoehe() { return Hoehe(); }
+  void SetzeBereich(int l, int t, int r, int b) override;
+  void knPaintOhneMAske(HDC, const RECT&) override;
+  void LeisteWurdeAktiviert(bool an) override { ShowTheWindow(an && istSichtbar()); }
+  bool Aktivieren(bool an) override;
+  bool SichtbarMachen(bool an) override;
+  void Redraw() override { Invalidieren(); }
+  HWND dasSichereFenster();
+};
+
+class tComboboxKnopf : public tKnopfMitFenster {
+ public:
+  using tKnopfMitFenster::tKnopfMitFenster;
+  void ErzeugeFenster() override;
+  int Fensterhoehe() override { return 300; }
+};
+
+class tRadiogruppe {
+ public:
+  tRadiogruppe(tSymbolleiste* leiste, uint16_t meldung) : dieLeiste(leiste), Meldung(meldung) {}
+  tSymbolleiste* dieLeiste;
+  uint16_t Meldung;
+  uint16_t AktuelleID = 0;
+  std::vector<tRadioknopf*> Knoepfe;  // not owned
+  void Knoepfedruecken(uint16_t radioId);
+  uint16_t aktuelleID() const { return AktuelleID; }
+  bool hatMeldung(uint16_t m) const { return m == Meldung; }
+};
+
+class tSymbolleiste : public tRandParasit {
+ public:
+  tSymbolleiste() = default;
+  ~tSymbolleiste() override;
+  // Builds a bar from the tool-bar resource `name` (type 100) of the program.
+  static tSymbolleiste* AusResource(tFenstermitParasiten* wirt, LPCSTR name);
+  bool LadeAusResource(tFenstermitParasiten* wirt, LPCSTR name);
+
+  int GroessteBreite = 0, GroessteHoehe = 0;
+  std::vector<tKnopf*> dieKnoepfe;         // owned
+  std::vector<tRadiogruppe*> dieGruppen;   // owned
+  tKnopf* derEroberer = nullptr;
+  tKnopf* derFokusknopf = nullptr;
+  int Verschiebung = 0;
+  int Ueberlauf = 0;
+  bool Rollbar = false;
+
+  virtual void dieKnoepfeLaden(tResourceCursor& c);
+  virtual bool KnopfausResource(tResourceCursor& c, tKnopf*& knopf, bool& ende);
+  virtual bool ExtendedKnopfausResource(tResourceCursor&, tKnopf*&) { return false; }
+  virtual tKnopf* KnopfmitMeldung(uint16_t meldung);
+  virtual tRadioknopf* RadioKnopfmitID(uint16_t meldung, uint16_t radioId);
+  virtual void HoeheBreiteOhneMasken(int& hoehe, int& breite, bool positionieren);
+  virtual void knPaint(HDC dc, const RECT& update);
+  virtual void MausfokusWechselt(tKnopf* knopf);
+
+  void InitIt(tFenstermitParasiten* wirt, uint8_t seite, bool aktiv, uint16_t meldung, int32_t hilfe) override;
+  void HoeheBreiteBestimmen(int& hoehe, int& breite, bool endgueltig) override;
+  void SetzeBereich(int l, int t, int r, int b) override;
+  void Paint(HDC dc, const RECT& update) override;
+  void PaintBKGRND(HDC dc, const RECT& r) override;
+  bool aktivieren(bool on) override;
+  void WMMouseMove(POINT p, WPARAM) override;
+  void WMLButtonDown(POINT p, WPARAM) override;
+  void WMLButtonUp(POINT p, WPARAM) override;
+  void WMLButtonDblClk(POINT p, WPARAM) override;
+  void WMRButtonDown(POINT p, WPARAM) override;
+  void FokusWechseln(bool verloren) override;
+
+  void KnopfEinfuegen(tKnopf* k) { KnopfAnPositionEinfuegen(k, dieKnoepfe.size()); }
+  void KnopfAnPositionEinfuegen(tKnopf* k, size_t index);
+  void KnopfEntfernen(tKnopf* k);
+  tRadiogruppe* RadiogruppeMitMeldung(uint16_t meldung);
+  void KnopfAktivieren(uint16_t meldung, bool an);
+  void KnopfSichtbarmachen(uint16_t meldung, bool an);
+  void KnopfAktivUndSichtbar(uint16_t meldung, bool an);
+  void alleKnoepfeAktivieren(bool an);
+  void RadioknopfwurdeGedrueckt(uint16_t meldung, uint16_t radioId, bool senden, bool melden, bool symbolGeaendert,
+                                int symbol);
+  void StartCapture(tKnopf* k);
+  void EndCapture(tKnopf* k);
+  tKnopf* KnopfunterCursor(POINT p);
+  void LeisteNeuAufteilen();
+  void NeueAusdehnungBerechnen();
+};
+
+// The status line: a help or default text, and a progress display while a long operation runs.
+class tStatuszeile : public tSymbolleiste {
+ public:
+  tStatuszeile(tFenstermitParasiten* wirt, bool aktiv, const char* standardText, uint16_t meldung, int32_t hilfe);
+  ~tStatuszeile() override;
+  char* Hilfetext = nullptr;
+  char* Standardtext = nullptr;
+  int RandX = 4, RandY = 3;
+  int Texthoehe = 13, Zeilenhoehe = 19;
+  bool Laeuft = false;
+  uint16_t Prozent = 0;
+  RECT Beschriftung{}, Balken{};
+  char* Balkentext = nullptr;
+
+  void Setup() override;
+  void HoeheBreiteBestimmen(int& hoehe, int& breite, bool endgueltig) override;
+  void Paint(HDC dc, const RECT& update) override;
+  void SetzeHilfetext(const char* text, bool neuZeichnen);
+  void SetzeStandardText(const char* text, bool neuZeichnen);
+  const char* aktText() const;
+  void StarteBalken(int a, const char* beschriftung, uint16_t prozent);
+  void SetzeBalkenprozent(int32_t prozent);
+  void SetzeBalkentext(const char* text);
+  void BeendeBalken(int a);
+  RECT Textbereich() const;
+
+ private:
+  void SetzeText(char*& slot, const char* text, bool neuZeichnen);
+  void ZeichneText(HDC dc);
+  void ZeichneBalken(HDC dc);
+  void TextbereichNeuZeichnen();
+};
+
+// The bar that hosts the position dialog; created from its tool-bar resource.
+class tkvPositionsLeiste : public tSymbolleiste {
+ public:
+  tkvPositionsLeiste(tFenstermitParasiten* wirt, LPCSTR resource, int groesse);
+  ~tkvPositionsLeiste() override;
+  int InhaltBreite, InhaltHoehe;
+  TWindowsObject* derDialog = nullptr;
+  RECT RechterRest{};
+  bool DialogErzeugen(void* daten, TWindowsObject* (*fabrik)(void*));
+  void AllesWegraeumen(bool neuAufteilen, bool neuZeichnen);
+  bool aktivieren(bool on) override;
+  void HoeheBreiteBestimmen(int& hoehe, int& breite, bool endgueltig) override;
+  void Paint(HDC dc, const RECT& update) override;
+};
+tkvPositionsLeiste* PositionsLeiste();
+void PositionseingabeSetzen(bool an);
+bool PositionseingabeMoeglich();
+
+// The shared font of bars and combo boxes.
+HFONT DialogSchrift();
+// Reports of the bar unit: missing resources, unknown kinds; each goes to the internal message.
+void SymbolleistenInitialisieren();
