@@ -6,6 +6,10 @@
 
 namespace {
 int32_t g_specialLod = -1;
+// Whether any LOD list was ever filled: deletions skip their walk over the whole scene
+// while none was.
+bool g_objLodsUsed = false;
+bool g_iobjLodsUsed = false;
 
 // Object lists ascend by distance, instance lists descend; a new node goes behind its ties.
 int AddLod(kvlodnodetyp** head, void* other, float dist, uint32_t owned, bool ascending) {
@@ -23,6 +27,9 @@ int AddLod(kvlodnodetyp** head, void* other, float dist, uint32_t owned, bool as
 }
 }  // namespace
 
+bool kvObjLodsUsed() { return g_objLodsUsed; }
+bool kvIObjLodsUsed() { return g_iobjLodsUsed; }
+
 int kvRemoveLodNode(kvlodnodetyp** head, const void* other, uint32_t* owned) {
     for (kvlodnodetyp** link = head; *link; link = &(*link)->next) {
         kvlodnodetyp* n = *link;
@@ -37,11 +44,13 @@ int kvRemoveLodNode(kvlodnodetyp** head, const void* other, uint32_t* owned) {
 
 OVVISU_API int kvAddObjLOD(kvobjtyp* obj, kvobjtyp* lod, float dist, uint32_t owned) {
     if (!obj || !lod || obj->matCnt != lod->matCnt) return 0;
+    g_objLodsUsed = true;
     return AddLod(&obj->lods, lod, dist, owned, true);
 }
 
 OVVISU_API int kvAddIObjLOD(kviobjtyp* iobj, kviobjtyp* lod, float dist, uint32_t owned) {
     if (!iobj || !lod) return 0;
+    g_iobjLodsUsed = true;
     return AddLod(&iobj->lods, lod, dist, owned, false);
 }
 

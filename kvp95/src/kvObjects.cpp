@@ -200,8 +200,9 @@ OVVISU_API int kvDelIObj(kviobjtyp** handle, uint32_t* remaining) {
         FreeLampLights(iobj);
         std::free(iobj->texs);
         std::free(iobj->pmats);
-        for (kvobjtyp* o = kvFirstObj(); o; o = o->next)
-            for (kviobjtyp* i = o->firstIObj; i; i = i->next) kvDelIObjLOD(i, iobj, nullptr);
+        if (kvIObjLodsUsed())
+            for (kvobjtyp* o = kvFirstObj(); o; o = o->next)
+                for (kviobjtyp* i = o->firstIObj; i; i = i->next) kvDelIObjLOD(i, iobj, nullptr);
     } else {
         kvSnapFreeGotSnapObj(&iobj->snapObj);
         if (remaining) *remaining = 0;
@@ -226,7 +227,8 @@ OVVISU_API int kvDelObj(kvobjtyp** handle) {
     std::free(obj->urls);
     std::free(obj->subObjExtra);
     UnlinkFromObjList(obj);
-    for (kvobjtyp* o = g_firstObj; o; o = o->next) kvDelObjLOD(o, obj, nullptr);
+    if (kvObjLodsUsed())
+        for (kvobjtyp* o = g_firstObj; o; o = o->next) kvDelObjLOD(o, obj, nullptr);
     while (kvlodnodetyp* n = obj->lods) {
         obj->lods = n->next;
         if (n->owned) {

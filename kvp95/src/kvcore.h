@@ -81,6 +81,8 @@ int kvCmpIObjDrawOrder(const kviobjtyp* a, const kviobjtyp* b);
 
 // ---- levels of detail -------------------------------------------------------------------
 int kvRemoveLodNode(kvlodnodetyp** head, const void* other, uint32_t* owned);
+bool kvObjLodsUsed();
+bool kvIObjLodsUsed();
 
 // ---- line objects -----------------------------------------------------------------------
 int AppendLineObjNode(kvlineobjtyp* lo, kvobjtyp* obj, uint32_t owned, uint32_t instMats);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "kvTestObjects.h"
@@ -328,4 +329,60 @@ TEST(kvMakeUsableObj, FacesSortLargestFirstUnlessToldNot) {
         EXPECT_FLOAT_EQ(AreaSizeMeasure(obj->pnts, &obj->areas[noSort ? 1 : 0]), 81);
         Release(obj);
     }
+}
+
+TEST(kvMakeUsableObj, RandomTerrainKeepsNeighboursSymmetricAfterMerging) {
+    // A 12 x 12 height field, mostly flat so that many triangle pairs merge (seed fixed).
+    srand(1234);
+    const int n = 12;
+    std::vector<TestPoint> pts;
+    for (int y = 0; y <= n; ++y)
+        for (int x = 0; x <= n; ++x) {
+            const float h = (rand() % 4 == 0) ? static_cast<float>(rand() % 3) * 0.3f : 0.0f;
+            pts.push_back({{static_cast<float>(x), static_cast<float>(y), h}});
+        }
+    std::vector<TestFace> faces;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const uint32_t a = y * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
+            faces.push_back(Tri(a, b, d));
+            faces.push_back(Tri(a, d, c));
+        }
+    kvobjtyp* obj = MakeRawObj(pts, faces);
+    const uint32_t before = obj->areaCnt;
+    MakeUsable(obj, 30, 1);
+    EXPECT_LT(obj->areaCnt, before);
+    uint32_t sum = 0;
+    for (uint32_t s = 0; s < obj->subObjCnt; ++s) sum += obj->subObjs[s].areaCnt;
+    EXPECT_EQ(sum, obj->areaCnt);
+    for (uint32_t f = 0; f < obj->areaCnt; ++f) {
+        const kvareatyp& a = obj->areas[f];
+        const int nf = (a.flags & kAreaQuad) ? 4 : 3;
+        ASSERT_GE(a.norm, obj->fnorms);
+        ASSERT_LT(a.norm, obj->fnorms + obj->fnormCnt);
+        for (int k = 0; k < nf; ++k) {
+            ASSERT_LT(a.p[k], obj->pntCnt);
+            EXPECT_NEAR(kv::Dot(a.norm->n, obj->pnts[a.p[k]].p), a.d, 1e-4) << f;
+            const uint32_t g = a.nb[k];
+            ASSERT_LT(g, obj->areaCnt);
+            if (g == f) {
+                EXPECT_TRUE(a.flags & (0x0020 << k));  // open borders are visible
+                continue;
+            }
+            const kvareatyp& b = obj->areas[g];
+            const int ng = (b.flags & kAreaQuad) ? 4 : 3;
+            bool back = false;
+            for (int m = 0; m < ng; ++m)
+                back |= b.nb[m] == f && b.p[m] == a.p[(k + 1) % nf] && b.p[(m + 1) % ng] == a.p[k];
+            EXPECT_TRUE(back) << "face " << f << " edge " << k;
+        }
+    }
+    for (uint32_t p = 0; p < obj->pntCnt; ++p) {
+        const kvnormtyp* vn = obj->pnts[p].vnorm;
+        if (!vn) continue;
+        ASSERT_GE(vn, obj->vnorms);
+        ASSERT_LT(vn, obj->vnorms + obj->vnormCnt);
+        EXPECT_NEAR(kv::Dot(vn->n, vn->n), 1, 1e-4);
+    }
+    Release(obj);
 }
