@@ -16,6 +16,9 @@
 #include "kvlineobj.h"
 #include "kvworld.h"
 #include "kverror.h"
+#include "kvanim.h"
+#include "kvterrain.h"
+#include "kvsnap.h"
 
 // ---- library entry, version and entry points kept for older callers ----------------------
 OVVISU_API int kvGetDLLVersion(int* major, int* minor);
