@@ -143,11 +143,13 @@ public:
     Point* Insert(Point* x);
     // Makes the edge a-b part of the triangulation by swapping the edges that cross it.
     void EnforceEdge(Point* a, Point* b, int depth = 0);
+    // Remembers one edge out of each of the points base[0..count) for EdgeFrom.
+    void IndexVertices(const Point* base, size_t count);
     const std::vector<QuadEdge*>& Edges() const { return edges_; }
 
 private:
     EdgeRec* Locate(const Point& x);
-    EdgeRec* EdgeFrom(const Point* a) const;
+    EdgeRec* EdgeFrom(const Point* a);
     bool CollectCrossings(Point* a, Point* b, std::deque<EdgeRec*>& crossing, Point*& onSegment);
     static bool OnEdge(const Point& x, EdgeRec* e);
     // Walks are bounded: on degenerate input (points outside a degenerate bounding triangle,
@@ -155,6 +157,8 @@ private:
     size_t StepLimit() const { return 64 + 8 * edges_.size(); }
 
     std::deque<QuadEdge> pool_;
+    const Point* indexBase_ = nullptr;
+    std::vector<EdgeRec*> edgeOf_;  // by point index; checked before use, swaps move edges
     std::vector<QuadEdge*> edges_;
     EdgeRec* start_ = nullptr;
 };
@@ -223,11 +227,31 @@ Point* Subdivision::Insert(Point* x) {
     return x;
 }
 
-EdgeRec* Subdivision::EdgeFrom(const Point* a) const {
+void Subdivision::IndexVertices(const Point* base, size_t count) {
+    indexBase_ = base;
+    edgeOf_.assign(count, nullptr);
     for (QuadEdge* q : edges_) {
         if (!q) continue;
-        if (q->e[0].org == a) return &q->e[0];
-        if (q->e[2].org == a) return &q->e[2];
+        for (EdgeRec* e : {&q->e[0], &q->e[2]}) {
+            const Point* o = Org(e);
+            if (o >= base && o < base + count) edgeOf_[size_t(o - base)] = e;
+        }
+    }
+}
+
+EdgeRec* Subdivision::EdgeFrom(const Point* a) {
+    const bool indexed = indexBase_ && a >= indexBase_ && a < indexBase_ + edgeOf_.size();
+    if (indexed) {
+        EdgeRec* e = edgeOf_[size_t(a - indexBase_)];
+        if (e && edges_[QuadOf(e)->slot] && Org(e) == a) return e;
+    }
+    for (QuadEdge* q : edges_) {
+        if (!q) continue;
+        for (EdgeRec* e : {&q->e[0], &q->e[2]}) {
+            if (Org(e) != a) continue;
+            if (indexed) edgeOf_[size_t(a - indexBase_)] = e;
+            return e;
+        }
     }
     return nullptr;
 }
@@ -491,6 +515,7 @@ int32_t Triangulate(int32_t total, int32_t outlineCount, const Point* points,
     // The outline's edges are made edges of the triangulation. Without this, a point close
     // to the outline makes the circle over an outline edge reach a corner of the bounding
     // triangle, the edge is swapped away and part of the outline is left uncovered.
+    sub.IndexVertices(copies.data(), copies.size());
     for (int32_t k = 0; k < outlineCount; ++k)
         sub.EnforceEdge(vertexOf[size_t(k)], vertexOf[size_t((k + 1) % outlineCount)]);
 

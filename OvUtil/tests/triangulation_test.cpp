@@ -253,6 +253,20 @@ TEST(Triangulieren, ManyRandomPointsStayFastAndCovered) {
     EXPECT_LT(seconds, 5.0);
     EXPECT_GT(tris.size(), 9000u);
     ExpectCovers(KeepInside(tris, outline), outline);
+
+    // A long outline (a wavy ring of 3000 corners) with points close to it.
+    std::vector<Pt> ring, inner;
+    for (int k = 0; k < 3000; ++k) {
+        const double t = k * 2 * 3.14159265358979323846 / 3000;
+        const double r = 500 + 20 * std::sin(37 * t);
+        ring.push_back({float(r * std::cos(t)), float(r * std::sin(t))});
+        if (k % 2 == 0) inner.push_back({float((r - 3) * std::cos(t)), float((r - 3) * std::sin(t))});
+    }
+    const auto ringStart = std::chrono::steady_clock::now();
+    const auto ringAll = Triangulate(ring, inner);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - ringStart).count(), 2.0);
+    const auto ringTris = KeepInside(ringAll, ring);
+    ExpectCovers(ringTris, ring);
 }
 
 }  // namespace
