@@ -202,6 +202,10 @@ TEST(Geopoly, AxesAcrossOutlineWithOpening) {
     EXPECT_NEAR(axes[1].x, 60, 1e-9);
     EXPECT_NEAR(axes[1].length, 40, 1e-9);
     EXPECT_NEAR(axes[1].direction, 0, 1e-9);
+    for (int i = 0; i < 2; ++i) {  // every end meets an edge square to the axis
+        EXPECT_NEAR(std::fmod(axes[i].cutStart + 360, 180), 0, 1e-9);
+        EXPECT_NEAR(std::fmod(axes[i].cutEnd + 360, 180), 0, 1e-9);
+    }
     // a ray that misses adds nothing
     GEOM2_SetzeAchsenImPolygonMitOeffnungen(-10, 80, 0, 2, polys, 2, 2, &count, &axes);
     EXPECT_EQ(count, 2);
