@@ -253,6 +253,71 @@ TEST_F(GdiPlusHelpers, DrawsImagesAndResizes) {
     EXPECT_EQ(gdiPlusFreeGraphics(nullptr), 0);
 }
 
+TEST_F(GdiPlusHelpers, ClearsFillsAndPlacesImages) {
+    Canvas c(40, 30);
+    EXPECT_EQ(gdiPlusClearGraphics(c.dc(), 0, 255, 0), 1);
+    EXPECT_EQ(c.At(39, 29), 0x00FF00u);
+    EXPECT_EQ(gdiPlusFillRect(c.dc(), 255, 255, 0, 0, 10, 5), 1);
+    EXPECT_EQ(c.At(9, 4), kRed);
+    EXPECT_EQ(c.At(10, 5), 0x00FF00u);
+
+    // An 8 x 8 image in quarters: red, blue over black, green. The rows are given bottom
+    // first, as gdiPlusGetBitmapEx reverses them.
+    std::vector<uint8_t> bits(8 * 8 * 3);
+    for (int r = 0; r < 8; ++r) {
+        for (int x = 0; x < 8; ++x) {
+            const int y = 7 - r;
+            const uint32_t rgb = y < 4 ? (x < 4 ? kRed : 0x0000FFu) : (x < 4 ? kBlack : 0x00FF00u);
+            uint8_t* p = &bits[size_t(r) * 24 + x * 3];
+            p[0] = rgb & 0xFF;
+            p[1] = (rgb >> 8) & 0xFF;
+            p[2] = rgb >> 16;
+        }
+    }
+    void* image = nullptr;
+    ASSERT_EQ(gdiPlusGetBitmapEx(8, 8, 24, 32, 1, 255, bits.data(), &image), 1);
+    // Mirrored left to right by the parallelogram's corners.
+    Canvas m(20, 20);
+    EXPECT_EQ(gdiPlusDrawImage2(image, m.dc(), 12, 2, 2, 2, 12, 12), 1);
+    EXPECT_EQ(m.At(10, 4), kRed);
+    EXPECT_EQ(m.At(4, 4), 0x0000FFu);
+    EXPECT_EQ(m.At(4, 10), 0x00FF00u);
+    EXPECT_EQ(m.At(16, 16), kWhite);
+
+    Canvas p(40, 40);
+    EXPECT_EQ(gdiPlusPrintImage(static_cast<Gdiplus::Image*>(image), p.dc(), 1, 1, 4, 4), 1);
+    EXPECT_EQ(p.At(10, 10), kRed) << "the world scaled by 4 from (1, 1)";
+    EXPECT_EQ(p.At(30, 30), 0x00FF00u);
+    EXPECT_EQ(p.At(2, 2), kWhite);
+
+    Canvas q(20, 20);
+    EXPECT_EQ(gdiPlusDrawImage3(image, q.dc(), 1, 1, 0, 1), 1);  // the whole image in its box
+    EXPECT_EQ(q.At(1, 1), kRed);
+    EXPECT_EQ(q.At(6, 6), 0x00FF00u);
+    EXPECT_EQ(q.At(12, 12), kWhite);
+    EXPECT_EQ(gdiPlusDrawImage3(nullptr, q.dc(), 1, 1, 0, 1), 0);
+
+    void* graphics = nullptr;
+    EXPECT_EQ(gdiPlusGetGraphicsFromBitmap(image, &graphics), 1);
+    ASSERT_NE(graphics, nullptr);
+    gdiPlusFreeGraphics(graphics);
+    EXPECT_EQ(gdiPlusGetGraphicsFromBitmap(nullptr, &graphics), 0);
+    gdiPlusFreeImage(image);
+
+    // Bitmaps from a DIB and from a bitmap handle.
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 1, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    uint32_t pixel = 0x00ABCDEF;
+    ASSERT_EQ(gdiPlusGetBitmapFromBitmapInfo(&info, &pixel, &image), 1);
+    EXPECT_EQ(ArgbAt(image, 0, 0) & 0xFFFFFF, 0xABCDEFu);
+    gdiPlusFreeImage(image);
+    HBITMAP handle = ::CreateBitmap(3, 2, 1, 32, nullptr);
+    ASSERT_EQ(gdiPlusGetBitmapFromHBitmap(handle, &image), 1);
+    EXPECT_EQ(AsBitmap(image)->GetWidth(), 3u);
+    gdiPlusFreeImage(image);
+    ::DeleteObject(handle);
+}
+
 TEST_F(GdiPlusHelpers, EncodersWriteFilesThatDecodeAgain) {
     CLSID clsid{};
     EXPECT_EQ(gdiPlusGetEncoderClsid("image/png", &clsid), 1);
