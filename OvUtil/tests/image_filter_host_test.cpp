@@ -14,6 +14,9 @@ struct Stats {
     int32_t parameters, prepare, start, continues, finish;
     int32_t hostSigOk, imageMode, width, height, maxSpace, depth;
     int32_t parametersSeen;
+    int32_t buffersOk, handlesOk, globalsOk, displayNullError;
+    uint32_t displayed[2];
+    int32_t platformDataSet;
 };
 
 std::string PluginPath(const char* name) { return ovtest::BinFolder() + "\\" + name; }
@@ -92,6 +95,13 @@ TEST_F(FilterHost, RunsOverTheImageAndRepeatsWithSavedParameters) {
     EXPECT_EQ(s->maxSpace, 100000000);
     EXPECT_EQ(s->depth, 8);
     EXPECT_EQ(s->continues, 3);
+    EXPECT_TRUE(s->buffersOk);
+    EXPECT_TRUE(s->handlesOk);
+    EXPECT_TRUE(s->globalsOk) << "the plug-in's own global memory handles";
+    EXPECT_EQ(s->displayNullError, -30100);
+    EXPECT_EQ(s->displayed[0], 0x112233u) << "the rectangle's pixels at the destination";
+    EXPECT_EQ(s->displayed[1], 0xAABBCCu);
+    EXPECT_TRUE(s->platformDataSet);
     EXPECT_GE(progressCalls, 3);
 
     // Planes 0..2 are red, green and blue (bytes 2, 1, 0); the fourth byte and the padding

@@ -1,6 +1,8 @@
 // A small 64-bit filter plug-in for the host's tests: it inverts the colour planes of the
 // image in bands of 16 rows, asking for rectangles that reach past the image's right edge,
 // reports progress, honours abort, and counts the selector calls it gets.
+#include <windows.h>
+
 #include <cstdint>
 #include <cstring>
 
@@ -14,6 +16,9 @@ struct Stats {
     int32_t parameters, prepare, start, continues, finish;
     int32_t hostSigOk, imageMode, width, height, maxSpace, depth;
     int32_t parametersSeen;  // the parameters handle's value when prepare ran
+    int32_t buffersOk, handlesOk, globalsOk, displayNullError;
+    uint32_t displayed[2];   // two pixels shown through the display procedure, 0x00RRGGBB
+    int32_t platformDataSet;
 };
 Stats g_stats;
 
@@ -47,6 +52,73 @@ int16_t Continue(FilterRecord* r) {
     return 0;
 }
 
+// The host's suites and procedures, as a plug-in calls them while it prepares.
+void CheckSuites(FilterRecord* r) {
+    BufferID id = nullptr;
+    g_stats.buffersOk = r->bufferProcs->allocateProc(64, &id) == 0 && id &&
+                        r->bufferProcs->lockProc(id, 0) == id &&
+                        r->bufferProcs->spaceProc() == 100000000;
+    if (id) {
+        std::memset(r->bufferProcs->lockProc(id, 0), 1, 64);
+        r->bufferProcs->unlockProc(id);
+        r->bufferProcs->freeProc(id);
+    }
+
+    HandleProcs* h = r->handleProcs;
+    Handle handle = h->newProc(10);
+    bool ok = handle && h->getSizeProc(handle) == 10 && h->setSizeProc(handle, 5000) == 0 &&
+              h->getSizeProc(handle) == 5000;
+    if (ok) {
+        auto* p = static_cast<char*>(h->lockProc(handle, 0));
+        ok = p == *handle;
+        std::memset(p, 2, 5000);
+        h->unlockProc(handle);
+    }
+    if (handle) h->disposeProc(handle);
+    g_stats.handlesOk = ok;
+
+    // A plug-in's own global memory, given directly and through a word that holds it.
+    HGLOBAL global = ::GlobalAlloc(GMEM_MOVEABLE, 32);
+    auto asHandle = reinterpret_cast<Handle>(global);
+    bool gok = h->getSizeProc(asHandle) >= 32 && h->lockProc(asHandle, 0) != nullptr;
+    h->unlockProc(asHandle);
+    HGLOBAL inner = ::GlobalAlloc(GMEM_FIXED, 16);
+    char* word = static_cast<char*>(inner);
+    auto viaWord = reinterpret_cast<Handle>(&word);
+    gok = gok && h->getSizeProc(viaWord) >= 16 && h->setSizeProc(viaWord, 4096) == 0 &&
+          h->getSizeProc(viaWord) >= 4096;
+    h->disposeProc(viaWord);
+    h->disposeRegularHandleProc(asHandle);
+    g_stats.globalsOk = gok;
+
+    // Two RGB pixels at (1, 0) and (2, 0) of a 3 x 1 interleaved map, shown at (5, 3).
+    uint8_t rgb[9] = {0, 0, 0, 0x11, 0x22, 0x33, 0xAA, 0xBB, 0xCC};
+    PSPixelMap map{};
+    map.version = 1;
+    map.bounds = PSVRect{0, 0, 1, 3};
+    map.imageMode = 3;
+    map.rowBytes = 9;
+    map.colBytes = 3;
+    map.planeBytes = 1;
+    map.baseAddr = rgb;
+    const PSVRect rect{0, 1, 1, 3};
+    g_stats.displayNullError = r->displayPixels(&map, &rect, 3, 5, nullptr);
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 10, -10, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    uint32_t* bits = nullptr;
+    HBITMAP target = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+    HGDIOBJ old = ::SelectObject(dc, target);
+    r->displayPixels(&map, &rect, 3, 5, dc);
+    ::GdiFlush();
+    g_stats.displayed[0] = bits[3 * 10 + 5] & 0xFFFFFF;
+    g_stats.displayed[1] = bits[3 * 10 + 6] & 0xFFFFFF;
+    ::SelectObject(dc, old);
+    ::DeleteObject(target);
+    ::DeleteDC(dc);
+    g_stats.platformDataSet = r->platformData != nullptr;
+}
+
 }  // namespace
 
 extern "C" __declspec(dllexport) const Stats* TestFilterStats() { return &g_stats; }
@@ -68,6 +140,7 @@ extern "C" __declspec(dllexport) void PluginMain(int16_t selector, FilterRecord*
             ++g_stats.prepare;
             auto* p = static_cast<int32_t*>(r->handleProcs->lockProc(r->parameters, 0));
             g_stats.parametersSeen = p ? *p : 0;
+            CheckSuites(r);
             break;
         }
         case kSelectorStart:
