@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include "IniValue.h"
 #include "NumberText.h"
 #include "OvUtil.h"
 
@@ -30,6 +31,16 @@ std::string COvIniFile::FileReadString(const char* file, const char* section, co
     const DWORD n = ::GetPrivateProfileStringA(section, key, OVUTIL_INI_DEFAULT, buf, kValueBuffer,
                                                file);
     return std::string(buf, n);
+}
+
+bool ReadIniValue(const char* file, const char* section, const char* key, std::string& value) {
+    value = COvIniFile::FileReadString(file, section, key);
+    if (value != OVUTIL_INI_DEFAULT) return true;
+    // The marker came back: asked again with another default, a missing key answers with
+    // that default, a key that holds the marker text answers with the marker again.
+    char buf[kValueBuffer];
+    const DWORD n = ::GetPrivateProfileStringA(section, key, "_TheDefault_?", buf, kValueBuffer, file);
+    return std::string(buf, n) == OVUTIL_INI_DEFAULT;
 }
 
 double COvIniFile::FileReadDouble(const char* file, const char* section, const char* key) {

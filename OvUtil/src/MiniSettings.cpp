@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 #include <vector>
+#include "IniValue.h"
 #include "NumberText.h"
 #include "OvUtil.h"
 
@@ -21,6 +22,11 @@ bool IsOpen(mini_handle h) {
     if (!h) return false;
     std::lock_guard<std::mutex> lock(g_handlesLock);
     return g_handles.count(h) != 0;
+}
+
+// The value of a present key; false when the key (or its section) is missing.
+bool Read(mini_handle h, const char* section, const char* key, std::string& value) {
+    return ReadIniValue(h->GetPath().c_str(), section, key, value);
 }
 
 bool Valid(mini_handle h, const char* section, const char* key, const void* data) {
@@ -106,8 +112,8 @@ OVUTIL_CAPI int mini_close(mini_handle* handle) {
 
 OVUTIL_CAPI int mini_read_long(mini_handle h, const char* section, const char* key, long* value) {
     if (!Valid(h, section, key, value)) return -1;
-    const std::string s = h->ReadString(section, key);
-    if (s == OVUTIL_INI_DEFAULT) return -1;
+    std::string s;
+    if (!Read(h, section, key, s)) return -1;
     *value = std::strtol(s.c_str(), nullptr, 10);
     return 0;
 }
@@ -124,8 +130,8 @@ OVUTIL_CAPI int mini_read_double(mini_handle h, const char* section, const char*
 OVUTIL_CAPI int mini_read_string(mini_handle h, const char* section, const char* key,
                                  char* buffer, int* length) {
     if (!Valid(h, section, key, buffer) || !length) return -1;
-    const std::string s = h->ReadString(section, key);
-    if (s == OVUTIL_INI_DEFAULT) return -1;
+    std::string s;
+    if (!Read(h, section, key, s)) return -1;
     const int n = *length;
     if (n <= 0) return -1;
     if (static_cast<int>(s.size()) < n) {
@@ -141,8 +147,8 @@ OVUTIL_CAPI int mini_read_string(mini_handle h, const char* section, const char*
 OVUTIL_CAPI int mini_read_doubles(mini_handle h, const char* section, const char* key,
                                   double* values, int* count) {
     if (!Valid(h, section, key, values) || !count) return -1;
-    const std::string s = h->ReadString(section, key);
-    if (s == OVUTIL_INI_DEFAULT || s.empty()) return -1;
+    std::string s;
+    if (!Read(h, section, key, s) || s.empty()) return -1;
     const char* p = s.c_str();
     int stored = 0;
     while (stored < *count) {

@@ -35,7 +35,6 @@ TEST_F(MiniSettings, MissingEmptyAndMarkerValues) {
     EXPECT_EQ(l, 12);
     l = 99;
     EXPECT_EQ(mini_read_long(h_, "S", "missing", &l), -1);
-    EXPECT_EQ(mini_read_long(h_, "S", "marker", &l), -1);
     EXPECT_EQ(mini_read_long(h_, "Other", "num", &l), -1);
     EXPECT_EQ(l, 99);
     double d = 7;
@@ -52,7 +51,22 @@ TEST_F(MiniSettings, MissingEmptyAndMarkerValues) {
     EXPECT_EQ(mini_read_string(h_, "S", "empty", text, &length), 0);
     EXPECT_STREQ(text, "");
     EXPECT_EQ(length, 0);
-    EXPECT_EQ(mini_read_string(h_, "S", "marker", text, &length), -1);
+    EXPECT_EQ(mini_read_string(h_, "S", "missing", text, &length), -1);
+}
+
+// A value that is literally the missing-key marker is a value like any other.
+TEST_F(MiniSettings, TheMarkerTextRoundTrips) {
+    char text[32];
+    int length = sizeof text;
+    EXPECT_EQ(mini_read_string(h_, "S", "marker", text, &length), 0);
+    EXPECT_STREQ(text, OVUTIL_INI_DEFAULT);
+    ASSERT_EQ(mini_write_string(h_, "S", "written", OVUTIL_INI_DEFAULT), 0);
+    length = sizeof text;
+    EXPECT_EQ(mini_read_string(h_, "S", "written", text, &length), 0);
+    EXPECT_STREQ(text, OVUTIL_INI_DEFAULT);
+    EXPECT_EQ(Raw("written"), OVUTIL_INI_DEFAULT);
+    length = sizeof text;
+    EXPECT_EQ(mini_read_string(h_, "S", "absent", text, &length), -1);
 }
 
 TEST_F(MiniSettings, NullArgumentsGiveMinusOne) {
