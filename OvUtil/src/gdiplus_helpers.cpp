@@ -644,7 +644,20 @@ OVUTIL_CAPI int32_t gdiPlusSaveImage(void* image, const char* fileName, int32_t 
         params.Parameter[0].Type = EncoderParameterValueTypeLong;
         params.Parameter[0].NumberOfValues = 1;
         params.Parameter[0].Value = &quality;
-        img->Save(Widen(fileName).c_str(), &clsid, &params);
+        const std::wstring name = Widen(fileName);
+        // Wine's GIF encoder writes images with more than 8 bits per pixel as a header
+        // without pixels; a palette copy saves what the Windows encoder would write.
+        if (format == 2 && img->GetType() == ImageTypeBitmap &&
+            !IsIndexedPixelFormat(img->GetPixelFormat())) {
+            auto* bitmap = static_cast<Bitmap*>(img);
+            std::unique_ptr<Bitmap> indexed(bitmap->Clone(0, 0, INT(img->GetWidth()),
+                                                          INT(img->GetHeight()),
+                                                          PixelFormat8bppIndexed));
+            if (indexed && indexed->GetLastStatus() == Ok &&
+                indexed->Save(name.c_str(), &clsid, &params) == Ok)
+                return 1;
+        }
+        img->Save(name.c_str(), &clsid, &params);
     } catch (...) {
     }
     return 1;

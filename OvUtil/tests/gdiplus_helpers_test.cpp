@@ -343,9 +343,6 @@ TEST_F(GdiPlusHelpers, EncodersWriteFilesThatDecodeAgain) {
         } else {
             EXPECT_TRUE(bytes.compare(0, 2, "II") == 0 || bytes.compare(0, 2, "MM") == 0);
         }
-        // Wine's GIF encoder writes 32-bit images as a header without pixels; Windows
-        // converts them to a palette first. Every other format must decode again.
-        if (c.format == 2) continue;
         void* loaded = nullptr;
         ASSERT_EQ(gdiPlusGetBitmapFromFile(path.c_str(), &loaded), 1);
         EXPECT_EQ(AsBitmap(loaded)->GetWidth(), 8u);
