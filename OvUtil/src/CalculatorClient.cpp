@@ -74,8 +74,13 @@ private:
     BSTR b_ = nullptr;
 };
 
-void CopyOut(const std::string& text, char* out) {
-    if (out) std::memcpy(out, text.c_str(), text.size() + 1);
+// Copies a returned text into the caller's buffer, cut to the size the callers provide
+// (1024 bytes for error texts, 512 for formatted numbers).
+void CopyOut(const std::string& text, char* out, size_t size) {
+    if (!out || size == 0) return;
+    const size_t n = text.size() < size ? text.size() : size - 1;
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
 }
 
 }  // namespace
@@ -122,7 +127,7 @@ OVUTIL_CAPI void calc_error(int* error, int* second, int* third, char* text) {
         if (error) *error = a;
         if (second) *second = b;
         if (third) *third = d;
-        CopyOut(message.Ansi(), text);
+        CopyOut(message.Ansi(), text, 1024);
     } catch (...) {
     }
 }
@@ -150,7 +155,7 @@ OVUTIL_CAPI int ConvDoubleToString(double value, int a, int b, int c, char* text
         int status = OVUTIL_CALC_NO_CONNECTION;
         if (FAILED(calc->DoubleToString(value, a, b, c, result.out(), &status)))
             return OVUTIL_CALC_NO_CONNECTION;
-        if (status == OVUTIL_CALC_OK) CopyOut(result.Ansi(), text);
+        if (status == OVUTIL_CALC_OK) CopyOut(result.Ansi(), text, 512);
         return status;
     } catch (...) {
         return OVUTIL_CALC_NO_CONNECTION;

@@ -9,6 +9,9 @@ namespace {
 
 const char kSource[] = "ovutil/ovutilenv";
 
+// More elements than this appended by one occurrence number is taken for a wrong number.
+constexpr int kMaxAppended = 65536;
+
 std::unordered_set<env_store*> g_handles;  // live handles: unknown ones are refused
 std::string g_delimiter = "@";
 char g_previousDelimiter[256] = "@";
@@ -377,6 +380,9 @@ int EnvStore(env_store* h, const char* section, const char* path, const char* te
     if (!path) return 0;
     if (!place.element) return ENV_FAILED;
     if (place.element->kind != kEnvBlock && InUse(place.element, false)) return ENV_OPEN_SUBENVS;
+    if (place.missing > kMaxAppended) return ENV_FAILED;
+    for (size_t i = place.failedStep + 1; i < steps.size(); ++i)
+        if (steps[i].occurrence > kMaxAppended) return ENV_FAILED;
     CreateRest(place.element, steps, place.failedStep, place.missing, text, ext);
     return 0;
 }

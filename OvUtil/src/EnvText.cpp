@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kBreakColumn = 60;     // a line is broken before every multiple of this column
 constexpr size_t kFileBuffer = 30000;
+constexpr int kMaxDepth = 200;       // deeper nesting in a file is taken for a broken file
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -60,7 +61,7 @@ public:
             if (close == std::string::npos || close > lineEnd) return Fail("Section waited");
             env_element* section = EnvNewElement(Trim(s_.substr(p_ + 1, close - p_ - 1)), kEnvBlock);
             p_ = lineEnd == std::string::npos ? s_.size() : lineEnd + 1;
-            if (!Elements(section, false)) {
+            if (!Elements(section, false, 0)) {
                 EnvFreeElement(section);
                 return ENV_SYNTAX;
             }
@@ -95,7 +96,8 @@ private:
 
     // Elements up to a token that cannot start one: "[" or the end (section level), "}"
     // (block level, consumed).
-    bool Elements(env_element* block, bool inBlock) {
+    bool Elements(env_element* block, bool inBlock, int depth) {
+        if (depth > kMaxDepth) return Fail("Cbracesymbol waited"), false;
         for (;;) {
             SkipSpace();
             if (p_ >= s_.size()) {
@@ -112,11 +114,11 @@ private:
                 if (inBlock) return Fail("Cbracesymbol waited"), false;
                 return true;
             }
-            if (!Element(block)) return false;
+            if (!Element(block, depth)) return false;
         }
     }
 
-    bool Element(env_element* block) {
+    bool Element(env_element* block, int depth) {
         // A name runs to the "=" on its line.
         const size_t lineEnd = std::min(s_.find('\n', p_), s_.size());
         const size_t eq = s_.find('=', p_);
@@ -132,7 +134,7 @@ private:
             RestOfLine();
             env_element* child = EnvNewElement(name, kEnvBlock);
             EnvAppendChild(block, child);
-            return Elements(child, true);
+            return Elements(child, true, depth + 1);
         }
         env_element* child = EnvNewElement(name, kEnvData);
         child->text = Trim(RestOfLine());

@@ -58,10 +58,14 @@ OVUTIL_CAPI char* OvUtil_GetProgPathAppData(char* path) {
     const bool oldSystem = (major == 5 && minor <= 2) || (major == 6 && minor == 0);
     if (oldSystem && FAILED(::SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, 0, path)))
         return nullptr;
+    static const char kFolders[] = "Brelmaris\\Orvan +2011\\Programm";
     const size_t n = std::strlen(path);
     const char* slash = std::strchr(path, '\\');
-    if (slash && n > 0 && path[n - 1] != '\\') std::strcat(path, "\\");
-    std::strcat(path, "Brelmaris\\Orvan +2011\\Programm");
+    const bool separator = slash && n > 0 && path[n - 1] != '\\';
+    // Callers hand in MAX_PATH bytes: a base too long for the folders is refused, not overrun.
+    if (n + (separator ? 1 : 0) + sizeof kFolders > MAX_PATH) return nullptr;
+    if (separator) std::strcat(path, "\\");
+    std::strcat(path, kFolders);
     return path;
 }
 

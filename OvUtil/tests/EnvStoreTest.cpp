@@ -216,6 +216,8 @@ TEST_F(EnvStore, BadPathsAndHandles) {
     EXPECT_TRUE(log.Contains("bypass Nil section"));
     EXPECT_EQ(env_put(h_, "S", "a", nullptr), ENV_FAILED);
     EXPECT_EQ(env_count_path(h_, "S", "@", 1), ENV_BAD_PATH);
+    EXPECT_EQ(env_put(h_, "S", "many@99999999", "x"), ENV_FAILED);  // not a hundred million elements
+    EXPECT_EQ(env_count_elements(h_, "S", nullptr, 1), 0);
     env_handle closed = env_open(0, nullptr);
     env_close(closed, 0);
     EXPECT_EQ(env_check(closed, "S", "a", 1), ENV_FAILED);  // a stale handle is refused

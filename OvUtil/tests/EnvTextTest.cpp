@@ -83,6 +83,9 @@ TEST_F(EnvText, SyntaxErrorsKeepTheSectionsReadBefore) {
     EXPECT_EQ(env_count_elements(h_, nullptr, nullptr, 1), 0);  // reading starts afresh
     EXPECT_EQ(Read(h_, "[A]\n}\n"), ENV_SYNTAX);
     EXPECT_TRUE(log.Contains("Section waited"));
+    std::string deep = "[D]\n";
+    for (int i = 0; i < 5000; ++i) deep += "b ={\n";
+    EXPECT_EQ(Read(h_, deep), ENV_SYNTAX);  // nesting beyond reason is a broken file, not a crash
 }
 
 TEST_F(EnvText, LongLinesAreBrokenAtColumnSixty) {

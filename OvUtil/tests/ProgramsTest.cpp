@@ -1,5 +1,6 @@
 // Starting programs: arguments arrive unchanged, failures are reported.
 #include <gtest/gtest.h>
+#include <cstring>
 #include "OvUtil.h"
 #include "TestSupport.h"
 
@@ -70,6 +71,10 @@ TEST(SystemInfo, OperatingSystemAndFolders) {
     char path[MAX_PATH] = "C:\\Basis";
     ASSERT_NE(OvUtil_GetProgPathAppData(path), nullptr);
     EXPECT_STREQ(path, "C:\\Basis\\Brelmaris\\Orvan +2011\\Programm");
+    std::string longBase(MAX_PATH - 20, 'b');
+    char big[MAX_PATH];
+    std::strcpy(big, ("C:\\" + longBase).c_str());
+    EXPECT_EQ(OvUtil_GetProgPathAppData(big), nullptr);
     char roaming[MAX_PATH] = "";
     EXPECT_EQ(OvUtil_GetProgPathRoamingAppData(roaming), 1);
     EXPECT_NE(roaming[0], '\0');
