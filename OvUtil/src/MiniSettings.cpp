@@ -39,8 +39,10 @@ double PRound(double x, int p) {
     return std::round(x * scale) / scale;
 }
 
-// Keeps the whole part (truncation toward zero).
-long LRound(double x) { return static_cast<long>(std::trunc(x)); }
+// Keeps the whole part (truncation toward zero); numbers beyond 64 bits (and NaN) give 0
+// instead of an undefined conversion. The result keeps the low 32 bits, as a long does here.
+int64_t Whole(double x) { return std::fabs(x) < 9.0e18 ? static_cast<int64_t>(std::trunc(x)) : 0; }
+long LRound(double x) { return static_cast<long>(static_cast<uint32_t>(Whole(x))); }
 
 uint8_t Byte(double x) { return static_cast<uint8_t>(LRound(x) & 0xFF); }
 
@@ -66,7 +68,7 @@ void PushFill(std::vector<double>& v, const OvFillStyle& f) {
 
 void TakeFill(const double* n, OvFillStyle& f) {
     f.kind = Byte(n[0]);
-    f.value = static_cast<uint32_t>(static_cast<int64_t>(std::trunc(n[1])));
+    f.value = static_cast<uint32_t>(Whole(n[1]));
     f.colour1 = Colour(n[2], n[3], n[4]);
     f.value1 = Byte(n[5]);
     f.colour2 = Colour(n[6], n[7], n[8]);

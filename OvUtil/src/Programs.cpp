@@ -63,8 +63,11 @@ OVUTIL_CAPI int OvUtil_ExecuteProgram(const char* program, const char* argument)
                 return 0;
             }
             // Input while waiting is taken off the queue and dropped: the caller stays blocked.
+            // A paint request stays queued until its area is validated, so it is validated
+            // here; otherwise the wait would return at once, over and over.
             MSG msg;
-            ::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+            if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_PAINT && msg.hwnd)
+                ::ValidateRect(msg.hwnd, nullptr);
         }
     } catch (...) {
         return 0;
