@@ -99,3 +99,40 @@ TEST(SystemInfo, InstallationFolderFromTheRegistry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the messages of a window of the test thread.
+int g_posted = 0;
+LRESULT CALLBACK CountingProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_APP + 7) ++g_posted;
+    return ::DefWindowProcA(wnd, msg, wp, lp);
+}
+
+HWND CountingWindow() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = CountingProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "OvUtilCountingWindow";
+    ::RegisterClassA(&wc);
+    return ::CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+}
+
+// The plain form keeps the caller's windows out of reach while it waits; the other form
+// keeps them responsive.
+TEST_F(ExecuteProgram, MessagesWhileWaitingAreDroppedOrDispatched) {
+    HWND wnd = CountingWindow();
+    ASSERT_NE(wnd, nullptr);
+    g_posted = 0;
+    ::PostMessageA(wnd, WM_APP + 7, 0, 0);
+    ASSERT_EQ(OvUtil_ExecuteProgram(child_.c_str(), "a"), 1);
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+    EXPECT_EQ(g_posted, 0);
+    ::PostMessageA(wnd, WM_APP + 7, 0, 0);
+    ASSERT_EQ(OvUtil_ExecuteProgramEX(child_.c_str(), "b"), 1);
+    EXPECT_EQ(g_posted, 1);
+    ::DestroyWindow(wnd);
+}
+
+}  // namespace

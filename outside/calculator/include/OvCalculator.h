@@ -11,6 +11,14 @@ static const CLSID CLSID_OvCalculator = {
 static const IID IID_IOvCalculator = {
     0x9464C5B0, 0xCAB6, 0x4093, {0xA2, 0x1D, 0x45, 0x72, 0xA1, 0xB7, 0x51, 0x3E}};
 
+// Notations by format code (values are lengths in metres; decimals < 0 drop trailing zeros):
+//   17 m "1.25 m", 33 cm "125 cm", 49 mm "1250 mm", 9 yards "1.5 yd",
+//   4 and 18 decimal feet "5.25'", 7 decimal inches "63.5\"", 5 inches with fractions "3 1/2\"",
+//   0 feet and inches with fractions "5'-3 1/2\"", 2 feet and decimal inches "5' 3.50\"",
+//   16 plain number, 32 percent "12%", 48 degrees (plain numbers, no conversion).
+// Unit codes for DoubleToString: 0 m, 1 cm, 2 mm, 3 yd, 4 ft, 5 in; -1 the format's own unit.
+// Reading accepts "," or "." as decimal point and the marks m, cm, mm, yd, ft, ', in, ".
+
 // Conversion status values (the success value and the component's own error values; 4102 is
 // left to the client, which reports with it that it has no connection).
 enum : int {
