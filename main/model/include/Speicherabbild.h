@@ -17,6 +17,23 @@
 //   leaves later fields at their defaults, a newer, longer one is cut and skipped whole.
 // - A write cursor without a buffer (tSpeicherCursor::Zaehlen) writes nothing and only advances:
 //   a writer run on it counts bytes.
+//
+// A list element's image, written and read by one codec (layout: 0 int32 header size 12 |
+// 4 int32 image size | 8 int32 count | 12 count floats):
+//
+//   bool Probe::inSpeicherSchreiben(tSpeicherCursor& cursor) {
+//       tSpeicherCursor c = cursor;                    // local cursor from the image start
+//       bool ok = SchreibeL(c, 12) && SchreibeL(c, nBytesZumSpeichern()) && SchreibeL(c, n);
+//       for (float w : werte) ok = ok && SchreibeS(c, w);
+//       return ok && BlockUeberspringen(cursor);       // caller lands behind the announced size
+//   }
+//   Probe* Probe::Lesen(tSpeicherCursor cursor) {      // the owner skips with BlockUeberspringen
+//       uint8_t kopf[12] = {};                         // defaults for older, shorter headers
+//       if (!BlockAusSpeicherKopieren(kopf, cursor, 12, sizeof kopf)) return nullptr;
+//       const int32_t n = FeldL(kopf, 8);
+//       if (n < 0 || static_cast<size_t>(n) > cursor.Rest() / 4) return nullptr;   // count vs rest
+//       ...LeseS(cursor, w) for each value...
+//   }
 #pragma once
 #include <cstddef>
 #include <cstdint>
