@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "BPObjekt.h"
+#include "Speicherabbild.h"
 
 struct tEID {
     int32_t id = 0;              // > 0; 0 means no id
@@ -83,6 +84,12 @@ void EIDVergeben(int32_t aktuelleID, int32_t gespeicherteID, tEID& eid);
 int32_t EIDZaehler();                        // the last id handed out
 int32_t EIDZaehlerAnheben(int32_t wert);     // counter := max; answers the counter before
 void EIDZerlegen(int32_t id, int32_t& seite, int32_t& platz);
+// The project file's id counter block, 12 bytes: 0 int32 block size 12 | 4 int32 12 |
+// 8 int32 the counter at save time. Reading raises the counter to the stored one; a block that
+// is shorter or cut off answers false and changes nothing.
+constexpr int32_t EIDZaehlerBlockGroesse = 12;
+bool EIDZaehlerBlockSchreiben(tSpeicherCursor& c);
+bool EIDZaehlerBlockLesen(tSpeicherCursor& c);
 // The page array entry; with erzeugen the array grows to page + 1 entries. A missing page is
 // made (zero-filled), in lookups too. Answers whether a page is at hand.
 bool EIDSeite(int32_t seite, bool erzeugen, void**& seitenZeiger);

@@ -127,6 +127,22 @@ int32_t EIDZaehlerAnheben(int32_t wert) {
     return vorher;
 }
 
+bool EIDZaehlerBlockSchreiben(tSpeicherCursor& c) {
+    tSpeicherCursor probe = c;   // all or nothing: the block is written only when it fits
+    if (!InSpeicherKopieren(probe, nullptr, EIDZaehlerBlockGroesse)) {
+        c.Fehler = probe.Fehler;
+        return false;
+    }
+    return SchreibeL(c, EIDZaehlerBlockGroesse) && SchreibeL(c, EIDZaehlerBlockGroesse) && SchreibeL(c, gZaehler);
+}
+
+bool EIDZaehlerBlockLesen(tSpeicherCursor& c) {
+    uint8_t block[EIDZaehlerBlockGroesse] = {};
+    if (!BlockAusSpeicherKopieren(block, c, EIDZaehlerBlockGroesse, sizeof block)) return false;
+    EIDZaehlerAnheben(FeldL(block, 8));
+    return true;
+}
+
 void EIDZerlegen(int32_t id, int32_t& seite, int32_t& platz) {
     seite = id / kSeitenGroesse;
     platz = id % kSeitenGroesse;

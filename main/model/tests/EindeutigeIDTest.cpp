@@ -1,6 +1,7 @@
 // Unique ids, the id table, the handle test, loaded projects and change notifications.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -254,4 +255,36 @@ TEST_F(Benachrichtigung, AnElementDeletedWhileTheQueueFiresIsNotSentAgain) {
     ConnEreignisseAusloesen();
     const std::vector<std::pair<int32_t, int32_t>> erwartet = {{a.EID.id, 8}, {opferId, 4}};
     EXPECT_EQ(gGesendet, erwartet);
+}
+
+TEST(EindeutigeID, CounterBlockRoundTripAndBadBlocks) {
+    Element a;   // at least one id handed out
+    uint8_t bytes[EIDZaehlerBlockGroesse];
+    tSpeicherCursor c = tSpeicherCursor::Schreiben(bytes, sizeof bytes);
+    ASSERT_TRUE(EIDZaehlerBlockSchreiben(c));
+    const int32_t z = EIDZaehler();
+    const uint8_t erwartet[12] = {12, 0, 0, 0, 12, 0, 0, 0, static_cast<uint8_t>(z), static_cast<uint8_t>(z >> 8),
+                                  static_cast<uint8_t>(z >> 16), static_cast<uint8_t>(z >> 24)};
+    EXPECT_EQ(0, std::memcmp(bytes, erwartet, 12));
+    uint8_t klein[8];
+    tSpeicherCursor k = tSpeicherCursor::Schreiben(klein, sizeof klein);
+    EXPECT_FALSE(EIDZaehlerBlockSchreiben(k));
+    EXPECT_EQ(k.Pos, 0u);
+
+    const int32_t hoeher = z + 5000;
+    std::memcpy(bytes + 8, &hoeher, 4);
+    for (size_t n = 0; n < sizeof bytes; ++n) {   // cut short: nothing changes
+        tSpeicherCursor l = tSpeicherCursor::Lesen(bytes, n);
+        EXPECT_FALSE(EIDZaehlerBlockLesen(l));
+        EXPECT_EQ(EIDZaehler(), z);
+    }
+    uint8_t kurz[8] = {8, 0, 0, 0, 8, 0, 0, 0};   // an older, shorter block is skipped
+    tSpeicherCursor s = tSpeicherCursor::Lesen(kurz, sizeof kurz);
+    EXPECT_FALSE(EIDZaehlerBlockLesen(s));
+    EXPECT_EQ(EIDZaehler(), z);
+    tSpeicherCursor l = tSpeicherCursor::Lesen(bytes, sizeof bytes);
+    EXPECT_TRUE(EIDZaehlerBlockLesen(l));
+    EXPECT_EQ(EIDZaehler(), hoeher);
+    Element b;
+    EXPECT_EQ(b.EID.id, hoeher + 1);
 }
