@@ -1,0 +1,456 @@
+// VRML writer: document, layout, fields, number formatting and the scene frame.
+#include "kvvrmlwriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace kv {
+
+namespace {
+
+const char* kHeader2 = "#VRML V2.0 utf8\n\n";
+const char* kHeader1 = "#VRML V1.0 ascii\n\n";
+const char* kMakerLine = "# written by the Orvan 3D engine";
+const char* kWebLine = "# Orvan building design system";
+const char* kTrailer = "\n# end of the Orvan scene\n\n";
+
+struct Camera { const char* name; double pos[3]; double orient[4]; };
+const Camera kCameras[6] = {
+    {"Vorne", {0, 0, 31.4}, {0, 1, 0, 0}},
+    {"Rechts", {31.4, 0, 0}, {0, 1, 0, 1.5707963267948966}},
+    {"Hinten", {0, 0, -31.4}, {0, 1, 0, 3.141592653589793}},
+    {"Links", {-31.4, 0, 0}, {0, 1, 0, 4.71238898038469}},
+    {"Oben", {0, 31.4, 0}, {1, 0, 0, 4.71238898038469}},
+    {"Unten", {0, -31.4, 0}, {1, 0, 0, 1.5707963267948966}},
+};
+const double kLightDir[6][3] = {{0, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}};
+
+double Clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+}  // namespace
+
+// Shortest text with at most the given decimals, rounded on the 20-decimal text.
+std::string VrmlFormatReal(double v, int decimals) {
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 20);
+    std::string s(buf, r.ptr);
+    const size_t point = s.find('.');
+    if (point == std::string::npos) return s == "-0" ? "0" : s;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') {
+        s.pop_back();
+        return s == "-0" ? "0" : s;
+    }
+    const size_t digits = s.size() - point - 1;
+    if (digits > static_cast<size_t>(decimals)) {
+        const bool up = s[point + 1 + static_cast<size_t>(decimals)] >= '5';
+        s.resize(point + 1 + static_cast<size_t>(decimals));
+        if (up) {
+            long i = static_cast<long>(s.size()) - 1;
+            for (; i >= 0; --i) {
+                if (s[static_cast<size_t>(i)] == '.') continue;
+                if (s[static_cast<size_t>(i)] == '-') break;
+                if (s[static_cast<size_t>(i)] == '9') { s[static_cast<size_t>(i)] = '0'; continue; }
+                ++s[static_cast<size_t>(i)];
+                break;
+            }
+            if (i < 0 || s[static_cast<size_t>(i)] == '-') s.insert(static_cast<size_t>(i + 1), "1");
+        }
+        while (s.back() == '0' && s.find('.') != std::string::npos) s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+VrmlWriter& TheVrmlWriter() {
+    static VrmlWriter writer;
+    return writer;
+}
+
+int VrmlWriter::Open(const char* path) {
+    err_ = 0;
+    justOpened_ = justClosed_ = false;
+    indent_.clear();
+    if (f_) { std::fclose(f_); f_ = nullptr; }
+    if (!path || !*path) return err_ = -1;
+    f_ = std::fopen(path, "wt");
+    if (!f_) return err_ = -2;
+    path_ = path;
+    Write(version == 200 ? kHeader2 : kHeader1);
+    Write(kMakerLine);
+    Newline();
+    Write(kWebLine);
+    Newline();
+    Newline();
+    return err_;
+}
+
+int VrmlWriter::Close() {
+    if (f_) {
+        if (err_ == 0) {
+            Newline();
+            Write(kMakerLine);
+            Newline();
+            Write(kTrailer);
+        }
+        if (std::fclose(f_) != 0 && err_ == 0) err_ = -2;
+        f_ = nullptr;
+    }
+    return err_;
+}
+
+void VrmlWriter::SetAmbient(double r, double g, double b) {
+    ambient[0] = Clamp01(r);
+    ambient[1] = Clamp01(g);
+    ambient[2] = Clamp01(b);
+}
+
+double VrmlWriter::AmbientMax() const { return std::fmax(ambient[0], std::fmax(ambient[1], ambient[2])); }
+
+void VrmlWriter::Transform(double x, double y, double z, double w, double out[4]) const {
+    for (int j = 0; j < 4; ++j)
+        out[j] = x * matrix[j] + y * matrix[4 + j] + z * matrix[8 + j] + w * matrix[12 + j];
+}
+
+std::string VrmlWriter::Real(double v) const {
+    if (realOptimisation) return VrmlFormatReal(v, decimals);
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(static_cast<float>(v)),
+                                 std::chars_format::fixed, 6);
+    return std::string(buf, r.ptr);
+}
+
+void VrmlWriter::Write(const std::string& s) {
+    if (err_ != 0 || !f_ || s.empty()) return;
+    std::fwrite(s.data(), 1, s.size(), f_);
+}
+
+void VrmlWriter::Newline() { Write("\n"); }
+
+void VrmlWriter::BeginElement() {
+    if (justOpened_) {
+        if (indentStep > 1) Write(std::string(static_cast<size_t>(indentStep - 1), ' '));
+        justOpened_ = false;
+    } else if (justClosed_) {
+        if (level < 3) Newline();
+        Write(indent_);
+        justClosed_ = false;
+    } else {
+        Write(indent_);
+    }
+}
+
+void VrmlWriter::OpenBlock(char c) {
+    Write(indent_);
+    Write(std::string(1, c));
+    if (indentStep > 0 && indent_.size() < static_cast<size_t>(1023 - indentStep))
+        indent_.append(static_cast<size_t>(indentStep), ' ');
+    justOpened_ = true;
+}
+
+void VrmlWriter::CloseBlock(char c) {
+    if (justOpened_) {
+        Newline();
+        justOpened_ = false;
+    }
+    if (indentStep > 0 && indent_.size() >= static_cast<size_t>(indentStep))
+        indent_.resize(indent_.size() - static_cast<size_t>(indentStep));
+    Write(indent_);
+    Write(std::string(1, c));
+    Newline();
+    justClosed_ = true;
+}
+
+void VrmlWriter::Node(const char* kind, const char* defName) {
+    if (defName && *defName) {
+        BeginElement();
+        Write("DEF ");
+        Write(defName);
+        if (level == 0) {
+            Newline();
+        } else {
+            Write(" ");
+            justOpened_ = true;
+        }
+    }
+    BeginElement();
+    Write(kind);
+    Newline();
+    OpenBlock('{');
+}
+
+void VrmlWriter::Use(const char* name) {
+    if (!name || !*name) return;
+    BeginElement();
+    Write("USE ");
+    Write(name);
+    Newline();
+    justClosed_ = true;
+}
+
+void VrmlWriter::End() { CloseBlock('}'); }
+
+void VrmlWriter::Children(const char* field) {
+    BeginElement();
+    Write(field);
+    Newline();
+    OpenBlock('[');
+}
+
+void VrmlWriter::EndChildren() {
+    CloseBlock(']');
+    CloseBlock('}');
+}
+
+void VrmlWriter::Comment(const std::string& text) {
+    if (text.empty()) return;
+    BeginElement();
+    Write(version == 200 ? "#" + text : "# " + text);
+    Newline();
+}
+
+void VrmlWriter::Raw(const std::string& text) { Write(text); }
+
+void VrmlWriter::FieldName(const char* name) {
+    BeginElement();
+    Write(name);
+}
+
+void VrmlWriter::SFPrefix(const char* name) {
+    FieldName(name);
+    if (level < 2) {
+        Newline();
+        BeginElement();
+        Write(" ");
+    }
+    Write(" ");
+}
+
+void VrmlWriter::SFWord(const char* name, const char* word) {
+    if (!word) return;
+    SFPrefix(name);
+    Write(word);
+    Newline();
+}
+
+void VrmlWriter::SFString(const char* name, const std::string& s) {
+    SFPrefix(name);
+    Write("\"" + s + "\"");
+    Newline();
+}
+
+void VrmlWriter::SFLong(const char* name, int32_t v) {
+    SFPrefix(name);
+    Write(std::to_string(v));
+    Newline();
+}
+
+void VrmlWriter::SFReal(const char* name, double v) {
+    SFPrefix(name);
+    Write(Real(v));
+    Newline();
+}
+
+void VrmlWriter::SFVec2(const char* name, double x, double y) {
+    SFPrefix(name);
+    Write(Real(x) + " " + Real(y));
+    Newline();
+}
+
+void VrmlWriter::SFVec3(const char* name, double x, double y, double z) {
+    SFPrefix(name);
+    Write(Real(x) + " " + Real(y) + " " + Real(z));
+    Newline();
+}
+
+void VrmlWriter::SFRotation(const char* name, double x, double y, double z, double a) {
+    SFPrefix(name);
+    Write(Real(x) + " " + Real(y) + " " + Real(z) + " " + Real(a));
+    Newline();
+}
+
+// The bracketed list of a multi-value field, broken into lines by the per-line limit.
+void VrmlWriter::MFValues(const char* name, size_t count, int numbersPerValue, int limit,
+                          const std::vector<std::string>& texts) {
+    if (count == 0) return;
+    FieldName(name);
+    Newline();
+    BeginElement();
+    const std::string gap = level < 4 ? " " : "";
+    int onLine = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (count > 1 && i == 0) Write("[" + gap);
+        else if (count > 1 && onLine > 0) Write("," + gap);
+        else if (level < 4) Write("  ");
+        Write(texts[i]);
+        onLine += numbersPerValue;
+        if (count > 1 && i + 1 < count && onLine >= limit) {
+            Write(",");
+            Newline();
+            BeginElement();
+            onLine = 0;
+        }
+        if (count > 1 && i + 1 == count) {
+            Write(gap + "]");
+            Newline();
+        }
+        if (count == 1) Newline();
+    }
+}
+
+void VrmlWriter::MFString(const char* name, const std::vector<std::string>& v) {
+    std::vector<std::string> texts;
+    texts.reserve(v.size());
+    for (const std::string& s : v) texts.push_back("\"" + s + "\"");
+    MFValues(name, v.size(), 1, 1, texts);
+}
+
+void VrmlWriter::MFLong(const char* name, const std::vector<int32_t>& v) {
+    std::vector<std::string> texts;
+    texts.reserve(v.size());
+    for (int32_t x : v) texts.push_back(std::to_string(x));
+    MFValues(name, v.size(), 1, numbersPerLine, texts);
+}
+
+void VrmlWriter::MFReal(const char* name, const std::vector<double>& v, int components) {
+    const size_t count = v.size() / static_cast<size_t>(components);
+    std::vector<std::string> texts;
+    texts.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        std::string t;
+        for (int c = 0; c < components; ++c) {
+            if (c) t += ' ';
+            t += Real(v[i * static_cast<size_t>(components) + static_cast<size_t>(c)]);
+        }
+        texts.push_back(std::move(t));
+    }
+    MFValues(name, count, components, numbersPerLine, texts);
+}
+
+void VrmlWriter::SFMatrix(const char* name, const double m[16]) {
+    FieldName(name);
+    Newline();
+    for (int r = 0; r < 4; ++r) {
+        BeginElement();
+        if (level < 4) Write(" ");
+        Write(" " + Real(m[4 * r]) + " " + Real(m[4 * r + 1]) + " " + Real(m[4 * r + 2]) + " " +
+              Real(m[4 * r + 3]));
+        Newline();
+    }
+}
+
+void VrmlWriter::NodeField(const char* name) {
+    FieldName(name);
+    Newline();
+}
+
+int VrmlWriter::BeginScene(const char* path, const double pos[3], const double orient[4], double fov) {
+    if (Open(path) != 0) return err_;
+    if (version == 200) {
+        Node("Transform");
+        Children();
+        Node("WorldInfo");
+        if (materialInfo)
+            Comment("Ambientlight " + VrmlFormatReal(ambient[0], decimals) + " " +
+                    VrmlFormatReal(ambient[1], decimals) + " " + VrmlFormatReal(ambient[2], decimals));
+        MFString("info", {"Orvan 3D engine scene"});
+        SFString("title", path_);
+        End();
+        auto viewpoint = [&](const char* name, const double* p, const double* o) {
+            Node("Viewpoint");
+            SFReal("fieldOfView", fov);
+            SFWord("jump", "TRUE");
+            SFRotation("orientation", o[0], o[1], o[2], o[3]);
+            SFVec3("position", p[0], p[1], p[2]);
+            SFString("description", name);
+            End();
+        };
+        viewpoint("Start", pos, orient);
+        for (const Camera& c : kCameras) viewpoint(c.name, c.pos, c.orient);
+        Node("NavigationInfo");
+        MFReal("avatarSize", {0.05, 1.6, 0.35}, 1);
+        SFWord("headlight", "TRUE");
+        SFReal("speed", 1);
+        MFString("type", {"WALK", "ANY"});
+        SFReal("visibilityLimit", 0);
+        End();
+        const double R = std::pow(ambient[0], 0.25), G = std::pow(ambient[1], 0.25),
+                     B = std::pow(ambient[2], 0.25);
+        const double c[3] = {0.1 * R, G, 0.1 * B}, s[3] = {0.1 * R, G, B};
+        Node("Background");
+        MFReal("groundAngle", {0, 1.57079632679}, 1);
+        MFReal("groundColor", {c[0], c[1], c[2], c[0] / 1.5, c[1] / 1.5, c[2] / 1.5,
+                               c[0] / 1.5 * 0.5, c[1] / 1.5 * 0.5, c[2] / 1.5 * 0.5}, 3);
+        MFReal("skyAngle", {1.57079632679, 3.14159265359}, 1);
+        MFReal("skyColor", {s[0], s[1], s[2], s[0] / 1.5, s[1] / 1.5, s[2] / 1.5,
+                            s[0] / 1.5 * 0.5, s[1] / 1.5 * 0.5, s[2] / 1.5 * 0.5}, 3);
+        End();
+        Node("DirectionalLight", "GlobalAmbientLight");
+        SFReal("ambientIntensity", ambientLight[0]);
+        SFVec3("color", ambientLight[1], ambientLight[2], ambientLight[3]);
+        SFVec3("direction", ambientLight[4], ambientLight[5], ambientLight[6]);
+        SFReal("intensity", ambientLight[7]);
+        SFWord("on", ambientLightOn ? "TRUE" : "FALSE");
+        End();
+        for (int l = 1; l <= 6; ++l) {
+            const double in = defaultLightOn[l] ? defaultLight[l][0] : 0;
+            Node("DirectionalLight");
+            SFReal("ambientIntensity", in);
+            SFVec3("color", defaultLight[l][1], defaultLight[l][2], defaultLight[l][3]);
+            SFVec3("direction", kLightDir[l - 1][0], kLightDir[l - 1][1], kLightDir[l - 1][2]);
+            SFReal("intensity", in);
+            SFWord("on", defaultLightOn[l] ? "TRUE" : "FALSE");
+            End();
+        }
+        Node("Collision");
+        SFWord("collide", "TRUE");
+        Children();
+    } else {
+        Node("Separator");
+        Node("Info");
+        SFString("string", "Orvan 3D engine scene");
+        End();
+        Node("Switch", "Cameras");
+        SFLong("whichChild", -1);
+        auto camera = [&](const char* name, const double* p, const double* o) {
+            Node("PerspectiveCamera", name);
+            SFVec3("position", p[0], p[1], p[2]);
+            SFRotation("orientation", o[0], o[1], o[2], o[3]);
+            SFReal("focalDistance", 100);
+            SFReal("heightAngle", fov);
+            End();
+        };
+        camera("Start", pos, orient);
+        for (const Camera& c : kCameras) camera(c.name, c.pos, c.orient);
+        End();
+        Node("Info", "BackgroundColor");
+        SFString("string", Real(0.1 * std::sqrt(ambient[0])) + " " + Real(0.75 * std::sqrt(ambient[1])) +
+                               " " + Real(std::sqrt(ambient[2])));
+        End();
+        Node("Group");
+        for (int l = 1; l <= 6; ++l) {
+            Node("DirectionalLight");
+            SFWord("on", defaultLightOn[l] ? "TRUE" : "FALSE");
+            SFReal("intensity", defaultLightOn[l] ? defaultLight[l][0] : 0);
+            SFVec3("color", defaultLight[l][1], defaultLight[l][2], defaultLight[l][3]);
+            SFVec3("direction", kLightDir[l - 1][0], kLightDir[l - 1][1], kLightDir[l - 1][2]);
+            End();
+        }
+        End();
+    }
+    return err_;
+}
+
+int VrmlWriter::EndScene() {
+    if (version == 200) {
+        EndChildren();  // Collision
+        EndChildren();  // Transform
+    } else {
+        End();  // Separator
+    }
+    return Close();
+}
+
+}  // namespace kv
