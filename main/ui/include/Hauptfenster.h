@@ -1,0 +1,185 @@
+// The application object of OrvanPlus with its message loop and thread messages, the main
+// window with its menus, bars and settings, and the unit services that reach both.
+#pragma once
+#include "OwlApp.h"
+#include "Symbolleiste.h"
+#include "kvMDIFenster.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Program messages and timers of the main window.
+constexpr UINT_PTR kRahmenTimer = 21846;  // 50 ms: idle turns of the interface library
+constexpr UINT kGrauMeldung = 1534;
+constexpr uint16_t kCmBeenden = 1054;
+
+// A registered handler of a thread message.
+struct tThreadMessage {
+  int32_t Id;
+  std::function<void(int32_t, WPARAM, LPARAM)> Handler;
+};
+
+// The handlers sorted by id; the smallest and largest id ever inserted bound the range that
+// the loop takes from the queue first.
+class tThreadMessages {
+ public:
+  tThreadMessages();
+  ~tThreadMessages();
+  std::vector<tThreadMessage> Items;
+  int32_t Kleinste = 0, Groesste = 0;
+  bool Search(int32_t id, size_t& index) const;
+  void AtInsert(size_t index, tThreadMessage item);
+};
+
+class tKVPApplication : public TApplication {
+ public:
+  tKVPApplication();
+  ~tKVPApplication() override;
+
+  HACCEL AccelsOhneDLG = nullptr;
+  uint8_t QuitErhalten = 0;
+  tThreadMessages* theThreadMessages = nullptr;
+  uint8_t Runterfahrend = 0;
+  int32_t IdleZaehler = 0;
+
+  bool IdleAction() override;
+  void InitInstance() override;
+  void InitMainWindow() override;
+  void MessageLoop() override;
+  bool ProcessDlgMsg(MSG& msg) override;
+  bool ProcessAccels(MSG& msg) override;
+  int32_t ExecDialog(TWindowsObject* dialog) override;
+  void Error(int32_t code) override;
+
+  void ProcessMsg(MSG& msg, uint8_t endAutomationCall);
+  bool getOneMessage(uint8_t endAutomationCall);
+  void MessageLoopInterior(uint8_t endAutomationCall);
+  bool RegisterThreadMsg(int32_t id, std::function<void(int32_t, WPARAM, LPARAM)> handler);
+  bool UnRegisterThreadMsg(int32_t id);
+  bool ProcessThreadMsg(const MSG& msg);
+  void AlleThreadMsgsAbarbeiten(uint8_t endAutomationCall);
+  void Runterfahren(int exitCode);
+  void ChangeForegroundWnd(TWindowsObject* window, uint8_t remove);
+  HWND GetForegroundWnd();
+  bool ProcessAccelsOhneDLG(MSG& msg);
+
+  // Services of the interface library (macros, automation); answer "nothing to do" while
+  // that library is not part of the program.
+  virtual int32_t kvConOnIdle(int32_t idleZaehler);
+  virtual bool kvConPreTranslateMessage(MSG& msg);
+  virtual void InterfaceIdle() {}
+  virtual void ConnEreignisseAusloesen() {}
+  virtual void BibliothekenIdle();
+
+  TWindowsObject* Vordergrundfenster[6] = {};
+  int AnzeigeBefehl = SW_SHOWDEFAULT;  // the show command kept for a later show by macros
+  UINT ElementClipboardFormat = 0;
+
+ protected:
+  // Builds the main window object; tests may hand in their own.
+  virtual TWindowsObject* NeuesHauptfenster();
+};
+
+class tKVPBasisFenster : public tkvMDIfenster {
+ public:
+  tKVPBasisFenster();
+  ~tKVPBasisFenster() override;
+
+  uint32_t GlobalerModus = 0;
+  uint32_t ModusZusatz = 0;
+  TWindowsObject* aktiveView = nullptr;
+  uint8_t SchliessenLaeuft = 0, SchliessenLaeuft2 = 0;
+  uint8_t MenueschleifeAktiv = 0;
+  HMENU Startmenue = nullptr;
+  HMENU Modusmenues[2] = {nullptr, nullptr};  // 0 construction (resource 3), 1 design (resource 2)
+  HMENU ModusmenueKopien[2] = {nullptr, nullptr};
+  int32_t Ansichtszaehler = 0;
+  uint16_t Menueeintraege = 0;
+  tStatuszeile* dieStatuszeile = nullptr;
+  tSymbolleiste* dieMLeiste = nullptr;
+  tSymbolleiste* dieELeiste = nullptr;
+  tSymbolleiste* dieViewleiste = nullptr;
+  tSymbolleiste* dieKLeiste = nullptr;
+  tSymbolleiste* dieUrsprungsleiste = nullptr;
+  tSymbolleiste* dieWIELeiste = nullptr;
+  tSymbolleiste* dieNumerischeEingabeleiste = nullptr;
+  tkvPositionsLeiste* diePositionsEingabeleiste = nullptr;
+  tKnopf* derHilfeknopf = nullptr;
+  tJanusKnopf* Janus = nullptr;
+  tKnopf* derTerrainknopf = nullptr;
+  uint8_t PlanungLeer = 1;
+  uint8_t ProjektByte1 = 0, ProjektByte2 = 0;
+  uint8_t PaletteErlaubt = 1, PaletteGeaendert = 0;
+  tKnopf* dieAktuelleVarianteCB = nullptr;
+  tKnopf* dieAktuellesGebaeudeCB = nullptr;
+  tKnopf* dieAktuellesGeschossCB = nullptr;
+  tKnopf* dieAlleSchnitteCB = nullptr;
+  tKnopf* derBetrachterCBKnopf = nullptr;
+  char* Fenstertitel = nullptr;
+  uint8_t Vollbild = 0;
+  uint8_t DesktopLaedt = 0;
+  uint8_t SpeichertKopie = 0;
+  int32_t MaxSicherungen = 3;
+  bool DDSExportAn = true;
+  int32_t RahmenTimerTicks = 0;
+
+  const char* GetClassName() override { return "KVPHauptfenster {A94E5242-83B4-11d2-B3B1-0060972FB964}"; }
+  void GetWindowClass(WNDCLASSA& wc) override;
+  void DefWndProc(TMessage& msg) override;
+  void SetupWindow() override;
+  bool CanClose() override;
+  int ChildMenuPos(HMENU menu) override;
+  void Done() override;
+
+  void VerzoegerterBeginn();
+  void iniLesen();
+  void iniSchreiben();
+  void ParasitenLaden();
+  void SetzeFenstertitel(const char* text);
+  std::string Titel() const;
+  void DDSExportInitisieren(HMENU menu);
+  void DDSExportAktualisieren();
+  int nUnterfenster();
+  char* KatalogBasispfad();
+
+  // Menus: loading, command ids for popups from the type-700 table, trimming.
+  static HMENU MenueLaden(uint16_t id);
+  static void PopupIdsVergeben(HMENU menu, const uint16_t* ids, size_t count);
+  static bool MenuepunktLoeschen(HMENU menu, UINT id);
+  static void DoppelteTrennerLoeschen(HMENU menu);
+  void MenueTrimmen(HMENU menu, bool designMenue);
+
+ protected:
+  void Dispatch(uint32_t number, TMessage& msg) override;
+  void WMTimer(TMessage& msg);
+  void WMClose(TMessage& msg);
+  void WMEnterMenuLoop(TMessage& msg);
+  void WMExitMenuLoop(TMessage& msg);
+  void WMMeasureItem(TMessage& msg);
+  void WMDrawItem(TMessage& msg);
+};
+
+class tKVPFenster_Menue : public tKVPBasisFenster {
+ public:
+  using tKVPBasisFenster::tKVPBasisFenster;
+};
+
+class tKVPFenster : public tKVPFenster_Menue {
+ public:
+  using tKVPFenster_Menue::tKVPFenster_Menue;
+};
+
+// Unit services.
+tKVPApplication* Applikation();
+TWindowsObject* Hauptfenster();
+tMBManager* HoleAktuellenMBManager();
+bool ProgrammEndet();
+bool PaletteRealisierenErlauben(bool an);
+void AllesGrauen(HWND fenster, bool grau, bool sperren, HWND view);
+void ProgrammBeenden(int exitCode);
+// The program's name (string 4097) and the element clipboard format.
+const char* Programmname();
+
+// The program-wide set-up before the application object: settings file, start flags.
+void ProgrammEinrichten();

@@ -1,0 +1,489 @@
+// The main window's base layer: menus, docked bars, settings, the delayed start, the frame
+// timer and the way the window closes.
+#include "Einstellungen.h"
+#include "Hauptfenster.h"
+#include "Hilfe.h"
+#include "Kurzinfo.h"
+#include "Meldungen.h"
+#include "Programmstart.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Popup ids of the three menus, handed out depth-first (the type-700 resources hold the same).
+std::string ProgramFolder() {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string s(path, n);
+  size_t slash = s.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : s.substr(0, slash + 1);
+}
+
+bool FileExists(const std::string& path) {
+  DWORD a = GetFileAttributesA(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string ResString(UINT id, const char* fallback) {
+  const char* t = ResText(id);
+  return t ? t : fallback;
+}
+
+bool LibraryLoadable(const char* name, DWORD flags) {
+  HMODULE m = LoadLibraryExA(name, nullptr, flags);
+  if (!m) return false;
+  FreeLibrary(m);
+  return true;
+}
+
+// The status line shows the help texts of menus and buttons.
+class tHauptHilfeManager : public tHilfeManager {
+ public:
+  explicit tHauptHilfeManager(tKVPBasisFenster* fenster) : fenster_(fenster) {}
+  void ZeigeInfo(const char* text) override {
+    if (fenster_->dieStatuszeile) fenster_->dieStatuszeile->SetzeHilfetext(text, true);
+  }
+  void StarteBalkenMitKlartext(HWND, const char* text, int32_t) override {
+    if (fenster_->dieStatuszeile) fenster_->dieStatuszeile->StarteBalken(0, text, 0);
+  }
+  void BenenneBalkenKlartext(const char* t) override {
+    if (fenster_->dieStatuszeile) fenster_->dieStatuszeile->SetzeBalkentext(t);
+  }
+  void SetzeBalkenprozent(uint16_t p) override {
+    if (fenster_->dieStatuszeile) fenster_->dieStatuszeile->SetzeBalkenprozent(p);
+  }
+  void BeendeBalken(HWND) override {
+    if (fenster_->dieStatuszeile) fenster_->dieStatuszeile->BeendeBalken(0);
+  }
+
+ private:
+  tKVPBasisFenster* fenster_;
+};
+
+std::string AutosaveFile() {
+  return ProgramFolder() + ResString(4104, "OrvanBAK") + "." + ResString(4948, "ovpu");
+}
+
+}  // namespace
+
+// ---- menus ----------------------------------------------------------------------------------------
+
+HMENU tKVPBasisFenster::MenueLaden(uint16_t id) {
+  HMENU menu = LoadMenuA(ProgrammInstanz(), MAKEINTRESOURCEA(id));
+  if (!menu) {
+    char text[64];
+    snprintf(text, sizeof text, "Men\xFC %u nicht gefunden", id);
+    FwInterneMeldung(text);
+    return CreateMenu();  // the program goes on with an empty menu bar
+  }
+  HRSRC res = FindResourceA(ProgrammInstanz(), MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(700));
+  HGLOBAL mem = res ? LoadResource(ProgrammInstanz(), res) : nullptr;
+  const auto* ids = mem ? static_cast<const uint16_t*>(LockResource(mem)) : nullptr;
+  if (ids) PopupIdsVergeben(menu, ids, SizeofResource(ProgrammInstanz(), res) / 2);
+  return menu;
+}
+
+namespace {
+
+bool GiveIds(HMENU menu, const uint16_t* ids, size_t count, size_t& next) {
+  int n = GetMenuItemCount(menu);
+  for (int i = 0; i < n; ++i) {
+    HMENU sub = GetSubMenu(menu, i);
+    if (!sub) continue;
+    if (next >= count || ids[next] == 0) return false;
+    MENUITEMINFOA mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_ID;
+    mi.wID = ids[next++];
+    SetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &mi);
+    if (!GiveIds(sub, ids, count, next)) return false;
+  }
+  return true;
+}
+
+UINT ItemId(HMENU menu, int pos) {
+  MENUITEMINFOA mi{};
+  mi.cbSize = sizeof mi;
+  mi.fMask = MIIM_ID;
+  return GetMenuItemInfoA(menu, static_cast<UINT>(pos), TRUE, &mi) ? mi.wID : 0;
+}
+
+bool IsSeparator(HMENU menu, int pos) {
+  MENUITEMINFOA mi{};
+  mi.cbSize = sizeof mi;
+  mi.fMask = MIIM_FTYPE;
+  return GetMenuItemInfoA(menu, static_cast<UINT>(pos), TRUE, &mi) && (mi.fType & MFT_SEPARATOR);
+}
+
+}  // namespace
+
+void tKVPBasisFenster::PopupIdsVergeben(HMENU menu, const uint16_t* ids, size_t count) {
+  size_t next = 0;
+  GiveIds(menu, ids, count, next);
+}
+
+bool tKVPBasisFenster::MenuepunktLoeschen(HMENU menu, UINT id) {
+  bool any = false;
+  for (int i = GetMenuItemCount(menu) - 1; i >= 0; --i) {
+    HMENU sub = GetSubMenu(menu, i);
+    if (ItemId(menu, i) == id && !IsSeparator(menu, i)) {
+      DeleteMenu(menu, static_cast<UINT>(i), MF_BYPOSITION);
+      any = true;
+    } else if (sub) {
+      any = MenuepunktLoeschen(sub, id) || any;
+    }
+  }
+  return any;
+}
+
+void tKVPBasisFenster::DoppelteTrennerLoeschen(HMENU menu) {
+  for (int i = GetMenuItemCount(menu) - 2; i >= 0; --i)
+    if (IsSeparator(menu, i) && IsSeparator(menu, i + 1)) DeleteMenu(menu, static_cast<UINT>(i), MF_BYPOSITION);
+  for (int i = 0; i < GetMenuItemCount(menu); ++i)
+    if (HMENU sub = GetSubMenu(menu, i)) DoppelteTrennerLoeschen(sub);
+}
+
+void tKVPBasisFenster::MenueTrimmen(HMENU menu, bool designMenue) {
+  MenuepunktLoeschen(menu, 163);
+  static const bool planWiz = LibraryLoadable("PlanWiz.dll", LOAD_LIBRARY_AS_DATAFILE);
+  if (!planWiz) {
+    MenuepunktLoeschen(menu, 992);
+    MenuepunktLoeschen(menu, 993);
+  }
+  static const bool netz = LibraryLoadable("ovNet.dll", 0);
+  if (!netz)
+    for (UINT id : {3040u, 3041u, 3045u, 160u}) MenuepunktLoeschen(menu, id);
+  std::string folder = ProgramFolder();
+  if (!FileExists(folder + ResString(4438, "Service.hlp"))) MenuepunktLoeschen(menu, 832);
+  if (!FileExists(folder + ResString(4439, "Partner.hlp"))) MenuepunktLoeschen(menu, 833);
+  DoppelteTrennerLoeschen(menu);
+  if (designMenue && !OptionVorhanden("-MINIDIB")) MenuepunktLoeschen(menu, 991);
+}
+
+// While the export switch is off, entries 1069 and 996 become owner-drawn items of no size.
+void tKVPBasisFenster::DDSExportInitisieren(HMENU menu) {
+  for (UINT id : {1069u, 996u}) {
+    MENUITEMINFOA mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_FTYPE | MIIM_DATA;
+    if (!GetMenuItemInfoA(menu, id, FALSE, &mi)) continue;
+    bool ownerDrawn = mi.fType & MFT_OWNERDRAW;
+    if (!DDSExportAn && !ownerDrawn) {
+      char text[256] = "";
+      GetMenuStringA(menu, id, text, sizeof text, MF_BYCOMMAND);
+      MENUITEMINFOA set{};
+      set.cbSize = sizeof set;
+      set.fMask = MIIM_FTYPE | MIIM_DATA;
+      set.fType = MFT_OWNERDRAW;
+      set.dwItemData = reinterpret_cast<ULONG_PTR>(StrNeu(text));
+      SetMenuItemInfoA(menu, id, FALSE, &set);
+    } else if (DDSExportAn && ownerDrawn) {
+      char* text = reinterpret_cast<char*>(mi.dwItemData);
+      MENUITEMINFOA set{};
+      set.cbSize = sizeof set;
+      set.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_DATA;
+      set.fType = MFT_STRING;
+      set.dwTypeData = text ? text : const_cast<char*>("");
+      set.dwItemData = 0;
+      SetMenuItemInfoA(menu, id, FALSE, &set);
+      delete[] text;
+    }
+  }
+}
+
+void tKVPBasisFenster::DDSExportAktualisieren() { DDSExportInitisieren(Modusmenues[1]); }
+
+int tKVPBasisFenster::ChildMenuPos(HMENU menu) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i)
+    if (GetSubMenu(menu, i) && ItemId(menu, i) == 129) return i;
+  return -1;
+}
+
+// ---- construction -------------------------------------------------------------------------------
+
+tKVPBasisFenster::tKVPBasisFenster() : tkvMDIfenster(nullptr, nullptr) {
+  DesktopLaedt = 0;
+  Startmenue = MenueLaden(1);
+  Modusmenues[0] = MenueLaden(3);
+  Modusmenues[1] = MenueLaden(2);
+  MenueTrimmen(Startmenue, false);
+  MenueTrimmen(Modusmenues[0], false);
+  MenueTrimmen(Modusmenues[1], true);
+  ModusmenueKopien[0] = Modusmenues[0];
+  ModusmenueKopien[1] = Modusmenues[1];
+  DDSExportInitisieren(Modusmenues[1]);
+  GlobalerModus = 0;
+  Ansichtszaehler = 0;
+  aktiveView = nullptr;
+  PlanungLeer = 1;
+  PaletteErlaubt = 1;
+  ProjektByte1 = ProjektByte2 = 0;
+  Menueeintraege = static_cast<uint16_t>(GetMenuItemCount(Startmenue));
+  Menue = Startmenue;
+  SetCaption(Titel().c_str());
+  iniLesen();
+  ParasitenLaden();
+  SchliessenLaeuft = 0;
+  HilfedateiSetzen((ProgramFolder() + ResString(4099, "Orvan.hlp")).c_str());
+}
+
+tKVPBasisFenster::~tKVPBasisFenster() { delete[] Fenstertitel; }
+
+void tKVPBasisFenster::GetWindowClass(WNDCLASSA& wc) {
+  tkvMDIfenster::GetWindowClass(wc);
+  HICON icon = LoadIconA(ProgrammInstanz(), MAKEINTRESOURCEA(1));
+  if (!icon) FwInterneMeldung("Symbol 1 nicht gefunden");
+  else wc.hIcon = icon;
+}
+
+void tKVPBasisFenster::iniLesen() {
+  INIAbschnittSetzen(24602);
+  X = INILongLesen(24603, X);
+  Y = INILongLesen(24604, Y);
+  Width = INILongLesen(24605, Width);
+  Height = INILongLesen(24606, Height);
+  INIAbschnittTextSetzen("EXTRAS");
+  MaxSicherungen = INILongLesenPerName("Max. Anzahl Sicherungen", 3);
+}
+
+void tKVPBasisFenster::iniSchreiben() {
+  if (!WindowHandle) return;
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  if (!GetWindowPlacement(WindowHandle, &wp)) return;
+  INIAbschnittSetzen(24602);
+  INILongSchreiben(24603, wp.rcNormalPosition.left);
+  INILongSchreiben(24604, wp.rcNormalPosition.top);
+  INILongSchreiben(24605, wp.rcNormalPosition.right - wp.rcNormalPosition.left);
+  INILongSchreiben(24606, wp.rcNormalPosition.bottom - wp.rcNormalPosition.top);
+  INILongSchreibenPerName("FensterSHOW", static_cast<int32_t>(wp.showCmd));
+  if (dieAktuelleVarianteCB) {
+    INIBoolSchreibenPerName("Combobox Variante anzeigen", dieAktuelleVarianteCB->istSichtbar());
+    INILongSchreibenPerName("Breite Pulldown Varianten", dieAktuelleVarianteCB->Breite());
+  }
+  if (dieAktuellesGebaeudeCB) INILongSchreibenPerName("Breite Pulldown Geb\xE4ude", dieAktuellesGebaeudeCB->Breite());
+  if (dieAktuellesGeschossCB) INILongSchreibenPerName("Breite Pulldown Geschosse", dieAktuellesGeschossCB->Breite());
+  INIAbschnittTextSetzen("EXTRAS");
+  INILongSchreibenPerName("Max. Anzahl Sicherungen", MaxSicherungen);
+}
+
+std::string tKVPBasisFenster::Titel() const {
+  if (Fenstertitel) return Fenstertitel;
+  return Programmname();
+}
+
+void tKVPBasisFenster::SetzeFenstertitel(const char* text) {
+  delete[] Fenstertitel;
+  Fenstertitel = StrNeu(text);
+  SetCaption(Titel().c_str());
+}
+
+void tKVPBasisFenster::ParasitenLaden() {
+  std::string start = ResString(4102, "");
+  HANDLE f = CreateFileA(([] {
+                           char p[MAX_PATH];
+                           GetModuleFileNameA(nullptr, p, MAX_PATH);
+                           return std::string(p);
+                         })().c_str(),
+                         GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  FILETIME written{};
+  if (f != INVALID_HANDLE_VALUE && GetFileTime(f, nullptr, nullptr, &written)) {
+    FILETIME local;
+    SYSTEMTIME st;
+    FileTimeToLocalFileTime(&written, &local);
+    FileTimeToSystemTime(&local, &st);
+    char stamp[64];
+    snprintf(stamp, sizeof stamp, " - %02u.%02u.%04u %02u:%02u:%02u", st.wDay, st.wMonth, st.wYear, st.wHour,
+             st.wMinute, st.wSecond);
+    start += stamp;
+  }
+  if (f != INVALID_HANDLE_VALUE) CloseHandle(f);
+  dieStatuszeile = new tStatuszeile(this, true, start.c_str(), 0, 0);
+  NeuerParasit(dieStatuszeile);
+
+  dieMLeiste = tSymbolleiste::AusResource(this, MAKEINTRESOURCEA(1));
+  NeuerParasit(dieMLeiste);
+  dieViewleiste = tSymbolleiste::AusResource(this, MAKEINTRESOURCEA(4));
+  NeuerParasit(dieViewleiste);
+  dieUrsprungsleiste = dieMLeiste;
+  dieKLeiste = tSymbolleiste::AusResource(this, MAKEINTRESOURCEA(2));
+  NeuerParasit(dieKLeiste);
+  dieELeiste = tSymbolleiste::AusResource(this, MAKEINTRESOURCEA(3));
+  NeuerParasit(dieELeiste);
+  dieWIELeiste = tSymbolleiste::AusResource(this, MAKEINTRESOURCEA(7));
+  NeuerParasit(dieWIELeiste);
+
+  derHilfeknopf = dieMLeiste->KnopfmitMeldung(1799);
+  derTerrainknopf = dieKLeiste->RadioKnopfmitID(2049, 21);
+  int hoehe = derHilfeknopf ? derHilfeknopf->Hoehe() : 22;
+  dieNumerischeEingabeleiste = tSymbolleiste::AusResource(this, MAKEINTRESOURCEA(5));
+  NeuerParasit(dieNumerischeEingabeleiste);
+  diePositionsEingabeleiste = new tkvPositionsLeiste(this, MAKEINTRESOURCEA(15), hoehe);
+  NeuerParasit(diePositionsEingabeleiste);
+
+  Janus = dynamic_cast<tJanusKnopf*>(dieMLeiste->KnopfmitMeldung(1809));
+  if (Janus) Janus->SetzeAuf(0, false);  // window mode 0 without a project
+  dieAktuellesGeschossCB = dieMLeiste->KnopfmitMeldung(1815);
+  dieAktuellesGebaeudeCB = dieMLeiste->KnopfmitMeldung(4115);
+  dieAktuelleVarianteCB = dieMLeiste->KnopfmitMeldung(4121);
+  INIAbschnittSetzen(24602);
+  for (auto [knopf, key] : {std::pair{dieAktuellesGeschossCB, "Breite Pulldown Geschosse"},
+                            std::pair{dieAktuellesGebaeudeCB, "Breite Pulldown Geb\xE4ude"},
+                            std::pair{dieAktuelleVarianteCB, "Breite Pulldown Varianten"}}) {
+    if (!knopf) continue;
+    int w = INILongLesenPerName(key, knopf->Breite());
+    if (w > 0) knopf->SetzeBereich(knopf->Bereich.left, knopf->Bereich.top, knopf->Bereich.left + w, knopf->Bereich.bottom);
+  }
+  if (dieAktuelleVarianteCB) dieAktuelleVarianteCB->SichtbarMachen(INIBoolLesenPerName("Combobox Variante anzeigen", true));
+  dieAlleSchnitteCB = dieViewleiste->KnopfmitMeldung(2576);
+  derBetrachterCBKnopf = dieViewleiste->KnopfmitMeldung(2592);
+  HDC screen = GetDC(nullptr);
+  bool palette = GetDeviceCaps(screen, BITSPIXEL) <= 8;
+  ReleaseDC(nullptr, screen);
+  dieELeiste->KnopfSichtbarmachen(1305, palette);
+}
+
+void tKVPBasisFenster::SetupWindow() {
+  tkvMDIfenster::SetupWindow();
+  HilfemanagerSetzen(new tHauptHilfeManager(this));
+  if (Hilfemanager()) Hilfemanager()->Fenster = WindowHandle;
+  SelektionGeaendert();
+  DragAcceptFiles(WindowHandle, TRUE);
+  // Without a project the frame carries the start menu; layout follows every size change.
+  WirtNeuAufteilen();
+}
+
+void tKVPBasisFenster::VerzoegerterBeginn() {
+  if (WindowHandle) SetTimer(WindowHandle, kRahmenTimer, 50, nullptr);
+  if (KeineAndereInstanz) {
+    std::string autosave = AutosaveFile();
+    if (FileExists(autosave)) {
+      // Opening projects belongs to the project commands; the question is asked once and the
+      // file goes either way, so it is not asked again.
+      const char* q = ResText(4105);
+      FwMeldung(q ? q : "", Programmname(), MB_YESNO | MB_ICONQUESTION);
+      DeleteFileA(autosave.c_str());
+    }
+  }
+  if (WindowHandle) UpdateWindow(WindowHandle);
+}
+
+int tKVPBasisFenster::nUnterfenster() {
+  int n = 0;
+  ForEach([&n](TWindowsObject*) { ++n; });
+  return n;
+}
+
+char* tKVPBasisFenster::KatalogBasispfad() {
+  INIAbschnittSetzen(24624);
+  return INIStringLesen(24625, nullptr);
+}
+
+bool tKVPBasisFenster::CanClose() {
+  // The framework's test of the children; an open project would be closed here with its
+  // question whether to save.
+  return tkvMDIfenster::CanClose();
+}
+
+void tKVPBasisFenster::Done() {
+  if (WindowHandle) {
+    KillTimer(WindowHandle, kRahmenTimer);
+    DragAcceptFiles(WindowHandle, FALSE);
+  }
+  iniSchreiben();
+  if (WindowHandle) SetMenu(WindowHandle, nullptr);
+  for (HMENU* m : {&Startmenue, &Modusmenues[0], &Modusmenues[1]}) {
+    if (*m) DestroyMenu(*m);
+    *m = nullptr;
+  }
+  Menue = nullptr;
+  HilfemanagerFreigeben();
+  if (KeineAndereInstanz) DeleteFileA(AutosaveFile().c_str());
+  tkvMDIfenster::Done();
+}
+
+// ---- messages -------------------------------------------------------------------------------------
+
+void tKVPBasisFenster::DefWndProc(TMessage& msg) {
+  // The exit command also arrives here when the focus sits in a window without a handler.
+  if (msg.Message == WM_COMMAND && LOWORD(msg.WParam) == kCmBeenden && msg.LParam == 0) {
+    CloseWindow();
+    return;
+  }
+  if (msg.Message >= 3233 && msg.Message <= 3392) {
+    TMessage again{3232, msg.Message - 3233, msg.LParam, 0};
+    Dispatch(3232, again);
+    msg.Result = again.Result;
+    return;
+  }
+  tkvMDIfenster::DefWndProc(msg);
+}
+
+void tKVPBasisFenster::WMTimer(TMessage& msg) {
+  try {
+    HilfeTimer(msg);
+    if (msg.WParam == kRepeatTimer) AutoRepeat();
+    if (msg.WParam == kRahmenTimer) {
+      ++RahmenTimerTicks;
+      if (auto* app = Applikation()) app->InterfaceIdle();
+    }
+  } catch (...) {
+  }
+}
+
+void tKVPBasisFenster::WMClose(TMessage&) {
+  if (CanClose()) CloseWindow();
+}
+
+void tKVPBasisFenster::WMEnterMenuLoop(TMessage& msg) {
+  MenueschleifeAktiv = 1;
+  if (Hilfemanager()) Hilfemanager()->SetzeHilfekontext(529);
+  DefaultHandler(msg);
+}
+
+void tKVPBasisFenster::WMExitMenuLoop(TMessage& msg) {
+  MenueschleifeAktiv = 0;
+  HilfeTextZeigen(0);
+  DefaultHandler(msg);
+}
+
+void tKVPBasisFenster::WMMeasureItem(TMessage& msg) {
+  auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
+  if (mi && mi->CtlType == ODT_MENU && (mi->itemID == 1069 || mi->itemID == 996)) {
+    mi->itemWidth = mi->itemHeight = 0;
+    msg.Result = 1;
+    return;
+  }
+  DefaultHandler(msg);
+}
+
+void tKVPBasisFenster::WMDrawItem(TMessage& msg) {
+  auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam);
+  if (di && di->CtlType == ODT_MENU && (di->itemID == 1069 || di->itemID == 996)) {
+    msg.Result = 1;
+    return;
+  }
+  DefaultHandler(msg);
+}
+
+void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
+  switch (number) {
+    case WM_ERASEBKGND: msg.Result = 1; return;
+    case WM_CLOSE: WMClose(msg); return;
+    case kCommandRouting + kCmBeenden: CloseWindow(); return;
+    case WM_TIMER: WMTimer(msg); return;
+    case WM_ENTERMENULOOP: WMEnterMenuLoop(msg); return;
+    case WM_EXITMENULOOP: WMExitMenuLoop(msg); return;
+    case WM_MEASUREITEM: WMMeasureItem(msg); return;
+    case WM_DRAWITEM: WMDrawItem(msg); return;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+      SetBkColor(reinterpret_cast<HDC>(msg.WParam), RGB(64, 128, 240));
+      DefaultHandler(msg);
+      return;
+    default: tkvMDIfenster::Dispatch(number, msg);
+  }
+}

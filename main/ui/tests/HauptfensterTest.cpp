@@ -1,0 +1,247 @@
+// The application object and the main window, headless: start-up, menus and bars, the loop
+// with thread messages, idle turns and the frame timer, and shut-down with the settings written.
+#include <gtest/gtest.h>
+
+#include "Einstellungen.h"
+#include "Hauptfenster.h"
+#include "Meldungen.h"
+#include "OwlDialog.h"
+#include "Programmstart.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string TempIni() {
+  char dir[MAX_PATH];
+  GetTempPathA(MAX_PATH, dir);
+  return std::string(dir) + "orvanplus_test.ini";
+}
+
+std::string IniValue(const std::string& file, const char* section, const char* key) {
+  char buf[256];
+  GetPrivateProfileStringA(section, key, "<fehlt>", buf, sizeof buf, file.c_str());
+  return buf;
+}
+
+// An application whose loop a test can steer through the interface library's idle service.
+class TestApp : public tKVPApplication {
+ public:
+  int idleTurns = 0;
+  std::function<int32_t(TestApp&, int32_t)> onIdle;
+  int32_t kvConOnIdle(int32_t n) override { return onIdle ? onIdle(*this, n) : 0; }
+};
+
+struct AppFixture : ::testing::Test {
+  std::string ini = TempIni();
+  TestApp* app = nullptr;
+  void SetUp() override {
+    FwMeldungenUnterdruecken();
+    FwMeldungsprotokollLeeren();
+    DeleteFileA(ini.c_str());
+    EinstellungsdateiSetzen(ini.c_str());
+    ProgrammParameterSetzen({});
+    StartoptionenLesen();
+    app = new TestApp();
+  }
+  void TearDown() override {
+    if (app->MainWindow && app->MainWindow->WindowHandle) {
+      PostMessageA(app->MainWindow->WindowHandle, WM_CLOSE, 0, 0);
+      app->Run();
+    }
+    delete app;
+    DeleteFileA(ini.c_str());
+    EinstellungsdateiSetzen(nullptr);
+    FwMeldungenZulassen();
+  }
+  tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }
+};
+
+TEST_F(AppFixture, StartsWithMenuBarsAndStatusLineAndClosesWritingThePlacement) {
+  ASSERT_NE(Main(), nullptr);
+  HWND w = Main()->WindowHandle;
+  ASSERT_TRUE(IsWindow(w));
+  char cls[128];
+  GetClassNameA(w, cls, sizeof cls);
+  EXPECT_STREQ(cls, "KVPHauptfenster {A94E5242-83B4-11d2-B3B1-0060972FB964}");
+  EXPECT_EQ(FindWindowA(cls, nullptr), w);
+  char title[128];
+  GetWindowTextA(w, title, sizeof title);
+  EXPECT_STREQ(title, "OrvanPlus 1.0");
+  HMENU menu = GetMenu(w);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(GetMenuItemCount(menu), 5);  // the network popup is gone: ovNet is not there
+  EXPECT_NE(app->AcceleratorTable, nullptr);
+  EXPECT_NE(app->AccelsOhneDLG, nullptr);
+
+  ASSERT_NE(Main()->dieStatuszeile, nullptr);
+  EXPECT_TRUE(Main()->dieStatuszeile->istaktiv());
+  EXPECT_EQ(std::string(Main()->dieStatuszeile->aktText()).rfind("Bereit - ", 0), 0u);
+  ASSERT_NE(Main()->dieMLeiste, nullptr);
+  EXPECT_TRUE(Main()->dieMLeiste->istaktiv());
+  EXPECT_NE(Main()->derHilfeknopf, nullptr);
+  EXPECT_NE(Main()->Janus, nullptr);
+  EXPECT_NE(Main()->dieAktuellesGeschossCB, nullptr);
+  EXPECT_NE(Main()->derTerrainknopf, nullptr);
+  EXPECT_TRUE(Main()->dieKLeiste->istaktiv());
+  EXPECT_EQ(Main()->dieKLeiste->Seite, 2);
+  // The MDI client fills what the bars leave.
+  RECT client;
+  GetWindowRect(Main()->derClient->WindowHandle, &client);
+  MapWindowPoints(nullptr, w, reinterpret_cast<POINT*>(&client), 2);
+  EXPECT_GE(client.top, Main()->dieMLeiste->Bereich.bottom);
+  EXPECT_LE(client.bottom, Main()->dieStatuszeile->Bereich.top);
+
+  EXPECT_TRUE(IsZoomed(w));  // "FensterSHOW" defaults to maximised
+  ShowWindow(w, SW_SHOWNORMAL);
+  SetWindowPos(w, nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOMOVE);
+  PostMessageA(w, WM_CLOSE, 0, 0);
+  app->Run();
+  EXPECT_EQ(app->StatusCode, 0);
+  EXPECT_EQ(IniValue(ini, "Projektfenster", "Breite"), "700");
+  EXPECT_EQ(IniValue(ini, "Projektfenster", "H\xF6he"), "500");
+  EXPECT_EQ(IniValue(ini, "Projektfenster", "FensterSHOW"), "1");
+  EXPECT_NE(IniValue(ini, "Projektfenster", "X"), "<fehlt>");
+  EXPECT_EQ(IniValue(ini, "IconGroesse", "Icons"), "0");
+  app->MainWindow = nullptr;
+}
+
+TEST_F(AppFixture, ExitCommandClosesTheWindowThroughTheLoop) {
+  HWND w = Main()->WindowHandle;
+  SendMessageA(w, WM_COMMAND, kCmBeenden, 0);
+  app->Run();
+  EXPECT_FALSE(IsWindow(w));
+  EXPECT_EQ(app->StatusCode, 0);
+  app->MainWindow = nullptr;
+}
+
+TEST_F(AppFixture, MenusAreTrimmed) {
+  HMENU design = Main()->Modusmenues[1];
+  HMENU construction = Main()->Modusmenues[0];
+  char text[64];
+  EXPECT_EQ(GetMenuStringA(design, 991, text, sizeof text, MF_BYCOMMAND), 0);  // no -MINIDIB
+  EXPECT_GT(GetMenuStringA(design, 990, text, sizeof text, MF_BYCOMMAND), 0);
+  EXPECT_EQ(GetMenuStringA(construction, 832, text, sizeof text, MF_BYCOMMAND), 0);  // no Service.hlp
+  EXPECT_EQ(GetMenuStringA(construction, 3040, text, sizeof text, MF_BYCOMMAND), 0);
+  EXPECT_EQ(GetMenuStringA(construction, 992, text, sizeof text, MF_BYCOMMAND), 0);  // no PlanWiz
+  // The popup "Sichten" carries id 129 from the type-700 table.
+  EXPECT_GE(Main()->ChildMenuPos(construction), 0);
+  // Extras lost its assistants; of the two separators left in a row one went.
+  HMENU extras = nullptr;
+  for (int i = 0; i < GetMenuItemCount(construction); ++i) {
+    MENUITEMINFOA mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_ID;
+    GetMenuItemInfoA(construction, static_cast<UINT>(i), TRUE, &mi);
+    if (mi.wID == 161) extras = GetSubMenu(construction, i);
+  }
+  ASSERT_NE(extras, nullptr);
+  EXPECT_EQ(GetMenuItemCount(extras), 2);
+}
+
+TEST(MenuTrimming, MiniDibKeepsTheCatalogueIconItem) {
+  ProgrammParameterSetzen({"-minidib"});
+  HMENU design = tKVPBasisFenster::MenueLaden(2);
+  EXPECT_TRUE(OptionVorhanden("-MINIDIB"));
+  char text[64];
+  EXPECT_GT(GetMenuStringA(design, 991, text, sizeof text, MF_BYCOMMAND), 0);
+  DestroyMenu(design);
+  ProgrammParameterSetzen({});
+}
+
+TEST_F(AppFixture, ThreadMessagesInTheirRangeComeFirstAndOnce) {
+  std::vector<int32_t> got;
+  ASSERT_TRUE(app->RegisterThreadMsg(WM_APP + 10, [&](int32_t id, WPARAM, LPARAM) { got.push_back(id); }));
+  ASSERT_TRUE(app->RegisterThreadMsg(WM_APP + 12, [&](int32_t id, WPARAM, LPARAM) { got.push_back(id); }));
+  EXPECT_FALSE(app->RegisterThreadMsg(WM_APP + 10, [](int32_t, WPARAM, LPARAM) {}));
+  EXPECT_EQ(app->theThreadMessages->Kleinste, WM_APP + 10);
+  EXPECT_EQ(app->theThreadMessages->Groesste, WM_APP + 12);
+  PostThreadMessageA(GetCurrentThreadId(), WM_APP + 11, 0, 0);  // in range, unregistered
+  PostThreadMessageA(GetCurrentThreadId(), WM_APP + 12, 0, 0);
+  app->AlleThreadMsgsAbarbeiten(1);
+  EXPECT_EQ(got, std::vector<int32_t>{WM_APP + 12});
+  EXPECT_TRUE(app->UnRegisterThreadMsg(WM_APP + 12));
+  EXPECT_FALSE(app->UnRegisterThreadMsg(WM_APP + 12));
+}
+
+TEST_F(AppFixture, FrameTimerAndThreadMessagesRunWhileAModalDialogIsOpen) {
+  int handled = 0;
+  ASSERT_TRUE(app->RegisterThreadMsg(WM_APP + 20, [&](int32_t, WPARAM, LPARAM) { ++handled; }));
+  tKVPBasisFenster* main = Main();
+  ASSERT_NE(main, nullptr);
+
+  // The dialog posts the thread message, waits half a second of timer ticks, then closes.
+  struct Waiting : TDialog {
+    tKVPBasisFenster* main;
+    int ticksAtStart = 0, ticksAtEnd = 0;
+    Waiting(tKVPBasisFenster* m) : TDialog(m, MAKEINTRESOURCEA(300)), main(m) {}
+    void SetupWindow() override {
+      TDialog::SetupWindow();
+      ticksAtStart = main->RahmenTimerTicks;
+      PostThreadMessageA(GetCurrentThreadId(), WM_APP + 20, 0, 0);
+      SetTimer(WindowHandle, 1, 500, nullptr);
+    }
+    void Dispatch(uint32_t number, TMessage& msg) override {
+      if (number == WM_TIMER && msg.WParam == 1) {
+        KillTimer(WindowHandle, 1);
+        ticksAtEnd = main->RahmenTimerTicks;
+        EndDlg(IDOK);
+        return;
+      }
+      TDialog::Dispatch(number, msg);
+    }
+  };
+  auto* dlg = new Waiting(main);
+  int32_t result = dlg->Execute();
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(handled, 1);
+  EXPECT_GE(dlg->ticksAtEnd - dlg->ticksAtStart, 3);
+  TWindowsObject::Free(dlg);
+}
+
+TEST_F(AppFixture, IdleTurnsCountWhileTheInterfaceAsksForMore) {
+  std::vector<int32_t> seen;
+  app->onIdle = [&](TestApp& a, int32_t n) -> int32_t {
+    seen.push_back(n);
+    if (n == 3) PostMessageA(a.MainWindow->WindowHandle, WM_CLOSE, 0, 0);
+    return n < 3 ? 1 : 0;
+  };
+  app->Run();
+  ASSERT_GE(seen.size(), 4u);
+  EXPECT_EQ(seen[0], 0);
+  EXPECT_EQ(seen[1], 1);
+  EXPECT_EQ(seen[2], 2);
+  EXPECT_EQ(seen[3], 3);
+  app->MainWindow = nullptr;
+}
+
+TEST_F(AppFixture, ForegroundStackKeepsSixAndIgnoresUnknownRemovals) {
+  TWindowsObject objects[7] = {TWindowsObject(nullptr), TWindowsObject(nullptr), TWindowsObject(nullptr),
+                               TWindowsObject(nullptr), TWindowsObject(nullptr), TWindowsObject(nullptr),
+                               TWindowsObject(nullptr)};
+  for (auto& o : objects) app->ChangeForegroundWnd(&o, 0);
+  EXPECT_EQ(app->Vordergrundfenster[0], &objects[6]);
+  EXPECT_EQ(app->Vordergrundfenster[5], &objects[1]);  // the oldest was dropped
+  app->ChangeForegroundWnd(&objects[0], 1);
+  EXPECT_EQ(app->Vordergrundfenster[5], &objects[1]);
+  app->ChangeForegroundWnd(&objects[6], 1);
+  EXPECT_EQ(app->Vordergrundfenster[0], &objects[5]);
+  EXPECT_EQ(app->Vordergrundfenster[5], nullptr);
+  for (auto& o : objects) app->ChangeForegroundWnd(&o, 1);
+  EXPECT_EQ(app->GetForegroundWnd(), app->MainWindow->WindowHandle);
+}
+
+TEST_F(AppFixture, ShutdownBeforeTheLoopSkipsIt) {
+  HWND w = app->MainWindow->WindowHandle;
+  app->Runterfahren(3);
+  EXPECT_TRUE(ProgrammEndet());
+  app->Run();  // returns at once: the loop is skipped
+  // What the one pass of the shut-down left queued (the release of the window) still runs.
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  EXPECT_FALSE(IsWindow(w));
+  app->MainWindow = nullptr;
+}
+
+}  // namespace
