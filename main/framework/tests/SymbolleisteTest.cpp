@@ -175,3 +175,20 @@ TEST_F(BarFixture, StatusLineTextsAndProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BarFixture, MissingBitmapIsReportedAndTheButtonStays) {
+  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(9));
+  host->NeuerParasit(bar);
+  ASSERT_EQ(bar->dieKnoepfe.size(), 2u);
+  bool reported = false;
+  for (const std::string& line : FwMeldungsprotokoll())
+    if (line.find("Konnte Bitmap 270F(9999) nicht laden!") != std::string::npos) reported = true;
+  EXPECT_TRUE(reported);
+  EXPECT_GT(bar->dieKnoepfe[1]->Breite(), 0);
+  Open(200, 100);
+  EXPECT_TRUE(bar->istaktiv());
+}
+
+}  // namespace

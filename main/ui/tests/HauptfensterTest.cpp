@@ -245,3 +245,19 @@ TEST_F(AppFixture, ShutdownBeforeTheLoopSkipsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FehlendeRessourcen, MissingMenuIsReportedAndAnEmptyOneServes) {
+  FwMeldungenUnterdruecken();
+  FwMeldungsprotokollLeeren();
+  HMENU menu = tKVPBasisFenster::MenueLaden(99);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(GetMenuItemCount(menu), 0);
+  ASSERT_EQ(FwMeldungsprotokoll().size(), 1u);
+  EXPECT_NE(FwMeldungsprotokoll()[0].find("99"), std::string::npos);
+  DestroyMenu(menu);
+  FwMeldungenZulassen();
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// OrvanPlus.exe as a whole: started headless, closed with WM_CLOSE, a second start refused.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const char kClass[] = "KVPHauptfenster {A94E5242-83B4-11d2-B3B1-0060972FB964}";
+
+std::string BinFolder() {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string s(path, n);
+  return s.substr(0, s.find_last_of("\\/") + 1);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+struct Program {
+  PROCESS_INFORMATION pi{};
+  bool Start(const std::string& args, const std::string& log) {
+    std::string cmd = "\"" + BinFolder() + "OrvanPlus.exe\" " + args;
+    SetEnvironmentVariableA("ORVAN_MELDUNGEN_PROTOKOLL", log.c_str());
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    BOOL ok = CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, BinFolder().c_str(), &si, &pi);
+    SetEnvironmentVariableA("ORVAN_MELDUNGEN_PROTOKOLL", nullptr);
+    return ok;
+  }
+  DWORD Wait(DWORD ms) {
+    if (WaitForSingleObject(pi.hProcess, ms) != WAIT_OBJECT_0) return STILL_ACTIVE;
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    return code;
+  }
+  ~Program() {
+    if (pi.hProcess) {
+      if (WaitForSingleObject(pi.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 99);
+      CloseHandle(pi.hProcess);
+      CloseHandle(pi.hThread);
+    }
+  }
+};
+
+HWND WaitForMainWindow(DWORD pid) {
+  for (int i = 0; i < 300; ++i) {
+    HWND w = FindWindowA(kClass, nullptr);
+    DWORD owner = 0;
+    if (w) GetWindowThreadProcessId(w, &owner);
+    if (w && owner == pid && IsWindowVisible(w)) return w;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+TEST(Programm, StartsAndClosesCleanlyWritingThePlacement) {
+  std::string ini = BinFolder() + "Orvan.ini";
+  std::string kept = ReadFile(ini);
+  DeleteFileA(ini.c_str());
+  std::string log = BinFolder() + "programm_test.log";
+  DeleteFileA(log.c_str());
+
+  Program first;
+  ASSERT_TRUE(first.Start("-Tray -AppID:{X} projekt.ovpu", log));
+  HWND w = WaitForMainWindow(first.pi.dwProcessId);
+  ASSERT_NE(w, nullptr);
+  EXPECT_NE(GetMenu(w), nullptr);
+
+  // A second start asks whether to run again; the logged box answers no and it ends.
+  Program second;
+  ASSERT_TRUE(second.Start("", log));
+  EXPECT_EQ(second.Wait(20000), 0u);
+  EXPECT_NE(ReadFile(log).find("bereits eine Instanz"), std::string::npos);
+
+  PostMessageA(w, WM_CLOSE, 0, 0);
+  EXPECT_EQ(first.Wait(20000), 0u);
+  std::string written = ReadFile(ini);
+  EXPECT_NE(written.find("[Projektfenster]"), std::string::npos);
+  EXPECT_NE(written.find("FensterSHOW="), std::string::npos);
+  EXPECT_NE(written.find("Breite="), std::string::npos);
+
+  DeleteFileA(ini.c_str());
+  if (!kept.empty()) std::ofstream(ini, std::ios::binary) << kept;
+  DeleteFileA(log.c_str());
+}
+
+}  // namespace
