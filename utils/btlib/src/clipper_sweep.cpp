@@ -1,0 +1,401 @@
+// Preparation and list work of the scanbeam sweep: contour boxes, bounds, local minima,
+// scanbeams, bundles, crossings and the active edge list.
+
+#include "clipper_sweep.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace geoclip {
+
+ClipWorkspace& AcquireWorkspace() {
+    thread_local ClipWorkspace workspace;
+    workspace.polygons.Reset();
+    workspace.vertices.Reset();
+    return workspace;
+}
+
+bool IsTriviallyEmpty(GeoClipOp op, const GeoClipPolygon* subject, const GeoClipPolygon* clip) {
+    const bool noSubject = subject->num_contours <= 0;
+    const bool noClip = clip->num_contours <= 0;
+    return (noSubject && noClip) ||
+           (noSubject && (op == GEO_DIFFERENCE || op == GEO_INTERSECTION)) ||
+           (noClip && op == GEO_INTERSECTION);
+}
+
+namespace {
+
+int32_t VertexCount(const GeoVertexList& contour) { return std::max<int32_t>(contour.num_vertices, 0); }
+
+void ContourBoxes(const GeoClipPolygon* polygon, std::vector<GeoBBox>& boxes) {
+    boxes.resize(polygon->num_contours);
+    for (int32_t c = 0; c < polygon->num_contours; ++c) {
+        GeoBBox box{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+        const GeoVertexList& contour = polygon->contour[c];
+        for (int32_t i = 0; i < VertexCount(contour); ++i) {
+            const GeoClipVertex& v = contour.vertex[i];
+            box.xmin = std::min(box.xmin, v.x);
+            box.xmax = std::max(box.xmax, v.x);
+            box.ymin = std::min(box.ymin, v.y);
+            box.ymax = std::max(box.ymax, v.y);
+        }
+        boxes[c] = box;
+    }
+}
+
+bool BoxesOverlap(const GeoBBox& s, const GeoBBox& c) {
+    return !(s.xmax < c.xmin || s.xmin > c.xmax) && !(s.ymax < c.ymin || s.ymin > c.ymax);
+}
+
+// Marks contours whose boxes meet no box of the other polygon as non-contributing: every clip
+// contour, and for intersection every subject contour. Boxes that only touch overlap.
+// Both box lists are sorted by xmin so that each test looks only at boxes that can reach it.
+void MarkDisjointContours(ClipWorkspace& ws, GeoClipOp op, const GeoClipPolygon* subject,
+                          const GeoClipPolygon* clip) {
+    ContourBoxes(subject, ws.boxes[kSubject]);
+    ContourBoxes(clip, ws.boxes[kClip]);
+    for (int kind : {kClip, kSubject}) {
+        const int other = 1 - kind;
+        if (kind == kSubject && op != GEO_INTERSECTION) break;
+        const std::vector<GeoBBox>& mine = ws.boxes[kind];
+        const std::vector<GeoBBox>& theirs = ws.boxes[other];
+        std::vector<int32_t>& order = ws.boxOrder;
+        order.resize(theirs.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int32_t>(i);
+        std::sort(order.begin(), order.end(),
+                  [&](int32_t a, int32_t b) { return theirs[a].xmin < theirs[b].xmin; });
+        for (size_t c = 0; c < mine.size(); ++c) {
+            bool overlap = false;
+            for (int32_t o : order) {
+                if (theirs[o].xmin > mine[c].xmax) break;
+                if (BoxesOverlap(mine[c], theirs[o])) {
+                    overlap = true;
+                    break;
+                }
+            }
+            if (!overlap) ws.contributing[kind][c] = 0;
+        }
+    }
+}
+
+// A vertex inside a horizontal run adds nothing: it is kept only when a neighbour differs in y.
+bool IsKept(const GeoClipVertex* v, int32_t i, int32_t n) {
+    const int32_t prev = (i + n - 1) % n, next = (i + 1) % n;
+    return v[prev].y != v[i].y || v[next].y != v[i].y;
+}
+
+// Fills numEdges edges of one bound starting at kept vertex `start`, stepping by `step` (+1
+// forwards, -1 backwards), and records the bound for its local minimum.
+void MakeBound(ClipWorkspace& ws, GeoEdge* e, int32_t numEdges, int32_t start, int32_t step,
+               int kind, GeoClipOp op, int32_t& seq) {
+    const std::vector<GeoClipVertex>& v = ws.kept;
+    const int32_t m = static_cast<int32_t>(v.size());
+    e[0].bundleState[kBelow] = kUnbundled;
+    e[0].bundle[kBelow][kClip] = 0;
+    e[0].bundle[kBelow][kSubject] = 0;
+    int32_t at = start;
+    for (int32_t i = 0; i < numEdges; ++i) {
+        GeoEdge& edge = e[i];
+        edge.bottom = v[at];
+        edge.xBottom = v[at].x;
+        at = (at + step + m) % m;
+        edge.top = v[at];
+        edge.xTop = edge.xBottom;
+        edge.slope = (edge.top.x - edge.bottom.x) / (edge.top.y - edge.bottom.y);
+        edge.kind = kind;
+        edge.bundle[kAbove][kClip] = edge.bundle[kAbove][kSubject] = 0;
+        if (i > 0) {
+            edge.bundle[kBelow][kClip] = edge.bundle[kBelow][kSubject] = 0;
+            edge.bundleState[kBelow] = kUnbundled;
+        }
+        edge.bundleState[kAbove] = kUnbundled;
+        edge.side[kClip] = op == GEO_DIFFERENCE ? 1 : 0;
+        edge.side[kSubject] = 0;
+        edge.out[kAbove] = edge.out[kBelow] = nullptr;
+        edge.prev = edge.next = nullptr;
+        edge.succ = i + 1 < numEdges ? &e[i + 1] : nullptr;
+        edge.pred = i > 0 ? &e[i - 1] : nullptr;
+        edge.nextBound = nullptr;
+    }
+    ws.bounds.push_back({v[start].y, e, seq++});
+}
+
+// Number of further strictly rising steps from kept vertex `from` in direction `step`.
+int32_t RisingEdges(const std::vector<GeoClipVertex>& v, int32_t from, int32_t step) {
+    const int32_t m = static_cast<int32_t>(v.size());
+    int32_t count = 1;
+    int32_t at = (from + step + m) % m;
+    for (;;) {
+        const int32_t after = (at + step + m) % m;
+        if (!(v[after].y > v[at].y)) break;
+        ++count;
+        at = after;
+    }
+    return count;
+}
+
+void BuildBounds(ClipWorkspace& ws, const GeoClipPolygon* polygon, int kind, GeoClipOp op, int32_t& seq) {
+    const std::vector<uint8_t>& contributing = ws.contributing[kind];
+    size_t total = 0;
+    for (int32_t c = 0; c < polygon->num_contours; ++c) {
+        if (!contributing[c]) continue;
+        const GeoVertexList& contour = polygon->contour[c];
+        for (int32_t i = 0; i < VertexCount(contour); ++i) total += IsKept(contour.vertex, i, contour.num_vertices);
+    }
+    std::vector<GeoEdge>& edges = ws.edges[kind];
+    edges.resize(total);
+    size_t used = 0;
+
+    for (int32_t c = 0; c < polygon->num_contours; ++c) {
+        if (!contributing[c]) continue;
+        const GeoVertexList& contour = polygon->contour[c];
+        ws.kept.clear();
+        for (int32_t i = 0; i < VertexCount(contour); ++i) {
+            if (!IsKept(contour.vertex, i, contour.num_vertices)) continue;
+            ws.kept.push_back(contour.vertex[i]);
+            ws.scanbeams.push_back(contour.vertex[i].y);
+        }
+        const std::vector<GeoClipVertex>& v = ws.kept;
+        const int32_t m = static_cast<int32_t>(v.size());
+        for (int32_t i = 0; i < m; ++i) {  // forward local minima
+            const int32_t prev = (i + m - 1) % m, next = (i + 1) % m;
+            if (v[prev].y >= v[i].y && v[next].y > v[i].y) {
+                const int32_t numEdges = RisingEdges(v, i, +1);
+                MakeBound(ws, &edges[used], numEdges, i, +1, kind, op, seq);
+                used += numEdges;
+            }
+        }
+        for (int32_t i = 0; i < m; ++i) {  // reverse local minima
+            const int32_t prev = (i + m - 1) % m, next = (i + 1) % m;
+            if (v[prev].y > v[i].y && v[next].y >= v[i].y) {
+                const int32_t numEdges = RisingEdges(v, i, -1);
+                MakeBound(ws, &edges[used], numEdges, i, -1, kind, op, seq);
+                used += numEdges;
+            }
+        }
+    }
+}
+
+// Groups the bounds by the height of their local minimum, ascending; within one height by
+// bottom x, then slope, then the order in which they were built.
+void BuildLocalMinima(ClipWorkspace& ws) {
+    std::sort(ws.bounds.begin(), ws.bounds.end(), [](const BoundEntry& a, const BoundEntry& b) {
+        if (a.y != b.y) return a.y < b.y;
+        if (a.first->bottom.x != b.first->bottom.x) return a.first->bottom.x < b.first->bottom.x;
+        if (a.first->slope != b.first->slope) return a.first->slope < b.first->slope;
+        return a.seq < b.seq;
+    });
+    ws.localMins.clear();
+    GeoEdge* last = nullptr;
+    for (const BoundEntry& b : ws.bounds) {
+        if (ws.localMins.empty() || ws.localMins.back().y != b.y) {
+            ws.localMins.push_back({b.y, b.first});
+        } else {
+            last->nextBound = b.first;
+        }
+        last = b.first;
+    }
+}
+
+}  // namespace
+
+bool BuildClipInput(ClipWorkspace& ws, GeoClipOp op, const GeoClipPolygon* subject,
+                    const GeoClipPolygon* clip) {
+    ws.contributing[kSubject].assign(std::max<int32_t>(subject->num_contours, 0), 1);
+    ws.contributing[kClip].assign(std::max<int32_t>(clip->num_contours, 0), 1);
+    if ((op == GEO_DIFFERENCE || op == GEO_INTERSECTION) && subject->num_contours > 0 &&
+        clip->num_contours > 0) {
+        MarkDisjointContours(ws, op, subject, clip);
+    }
+
+    ws.bounds.clear();
+    ws.scanbeams.clear();
+    int32_t seq = 0;
+    if (subject->num_contours > 0) BuildBounds(ws, subject, kSubject, op, seq);
+    if (clip->num_contours > 0) BuildBounds(ws, clip, kClip, op, seq);
+    if (ws.bounds.empty()) return false;
+
+    std::sort(ws.scanbeams.begin(), ws.scanbeams.end());
+    ws.scanbeams.erase(std::unique(ws.scanbeams.begin(), ws.scanbeams.end()), ws.scanbeams.end());
+    BuildLocalMinima(ws);
+    return true;
+}
+
+void AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge) {
+    GeoEdge* prev = nullptr;
+    GeoEdge* at = aet;
+    while (at && !(edge->xBottom < at->xBottom || (edge->xBottom == at->xBottom && edge->slope < at->slope))) {
+        prev = at;
+        at = at->next;
+    }
+    edge->prev = prev;
+    edge->next = at;
+    if (at) at->prev = edge;
+    if (prev) {
+        prev->next = edge;
+    } else {
+        aet = edge;
+    }
+}
+
+// Coincident edges above the boundary travel as one bundle: the rightmost is the head and
+// carries the kinds of all; two edges of the same polygon cancel (even-odd).
+void BundleBoundary(GeoEdge* aet, double yb) {
+    if (!aet) return;
+    auto init = [yb](GeoEdge* e) {
+        e->bundle[kAbove][e->kind] = e->top.y != yb;
+        e->bundle[kAbove][1 - e->kind] = 0;
+        e->bundleState[kAbove] = kUnbundled;
+    };
+    init(aet);
+    GeoEdge* e0 = aet;
+    for (GeoEdge* e = aet->next; e; e = e->next) {
+        init(e);
+        if (!e->bundle[kAbove][e->kind]) continue;
+        if (std::fabs(e0->xBottom - e->xBottom) <= kGeoClipEpsilon &&
+            std::fabs(e0->slope - e->slope) <= kGeoClipEpsilon && e0->top.y != yb) {
+            e->bundle[kAbove][e->kind] ^= e0->bundle[kAbove][e->kind];
+            e->bundle[kAbove][1 - e->kind] = e0->bundle[kAbove][1 - e->kind];
+            e->bundleState[kAbove] = kBundleHead;
+            e0->bundle[kAbove][kClip] = 0;
+            e0->bundle[kAbove][kSubject] = 0;
+            e0->bundleState[kAbove] = kBundleTail;
+        }
+        e0 = e;
+    }
+}
+
+void RemoveEndingEdges(GeoEdge*& aet, double yb, double yt) {
+    for (GeoEdge* e = aet; e; e = e->next) {
+        if (e->top.y == yb) {
+            GeoEdge* prev = e->prev;
+            GeoEdge* next = e->next;
+            if (prev) {
+                prev->next = next;
+            } else {
+                aet = next;
+            }
+            if (next) next->prev = prev;
+            // A bundle head leaves: the tail next to it takes over the bundle's output.
+            if (e->bundleState[kBelow] == kBundleHead && prev && prev->bundleState[kBelow] == kBundleTail) {
+                prev->out[kBelow] = e->out[kBelow];
+                prev->bundleState[kBelow] = kUnbundled;
+                if (prev->prev && prev->prev->bundleState[kBelow] == kBundleTail) {
+                    prev->bundleState[kBelow] = kBundleHead;
+                }
+            }
+        } else {
+            e->xTop = e->top.y == yt ? e->top.x : e->bottom.x + e->slope * (yt - e->bottom.y);
+        }
+    }
+}
+
+// Inserts the edges that carry a bundle into a list ordered by x at the scanbeam top, starting
+// from its right end; every node passed over on the way left is a crossing within the beam.
+void BuildIntersections(ClipWorkspace& ws, GeoEdge* aet, double dy) {
+    ws.crossings.clear();
+    ws.sorted.clear();
+    int32_t top = -1;
+    int32_t seq = 0;
+    for (GeoEdge* edge = aet; edge; edge = edge->next) {
+        if (edge->bundleState[kAbove] != kBundleHead && !edge->bundle[kAbove][kClip] &&
+            !edge->bundle[kAbove][kSubject]) {
+            continue;
+        }
+        int32_t owner = -1;  // node whose prev link receives the new node; -1: the list top
+        int32_t at = top;
+        while (at >= 0) {
+            const GeoSortedEdge& node = ws.sorted[at];
+            const double den = (node.xTop - node.xBottom) - (edge->xTop - edge->xBottom);
+            if (edge->xTop >= node.xTop || edge->slope == node.slope || std::fabs(den) <= kGeoClipEpsilon) break;
+            const double r = (edge->xBottom - node.xBottom) / den;
+            ws.crossings.push_back(
+                {{node.edge, edge}, node.xBottom + r * (node.xTop - node.xBottom), r * dy, seq++});
+            owner = at;
+            at = node.prev;
+        }
+        ws.sorted.push_back({edge, edge->xBottom, edge->xTop, edge->slope, at});
+        const int32_t placed = static_cast<int32_t>(ws.sorted.size()) - 1;
+        if (owner < 0) {
+            top = placed;
+        } else {
+            ws.sorted[owner].prev = placed;
+        }
+    }
+    if (ws.crossings.size() > 1) {
+        std::sort(ws.crossings.begin(), ws.crossings.end(), [](const GeoIntersection& a, const GeoIntersection& b) {
+            return a.y != b.y ? a.y < b.y : a.seq < b.seq;
+        });
+    }
+}
+
+bool BundlesAdjacent(const GeoEdge* e0, const GeoEdge* e1) {
+    const GeoEdge* at = e0->next;
+    while (at && at != e1 && at->bundleState[kAbove] == kBundleTail) at = at->next;
+    return at == e1;
+}
+
+// Exchanges e0's bundle (e0 and the tails before it) with e1's (e1 and the tails between them).
+void SwapCrossingBundles(GeoEdge*& aet, GeoEdge* e0, GeoEdge* e1, bool stopAtFlaggedEdge) {
+    GeoEdge* prev = e0->prev;
+    GeoEdge* next = e1->next;
+    if (next) next->prev = e0;
+    if (e0->bundleState[kAbove] == kBundleHead) {
+        while (prev) {
+            prev = prev->prev;
+            if (!prev) break;
+            const bool stop = stopAtFlaggedEdge
+                                  ? (prev->bundle[kAbove][kClip] || prev->bundle[kAbove][kSubject] ||
+                                     prev->bundleState[kAbove] == kBundleHead)
+                                  : prev->bundleState[kAbove] != kBundleTail;
+            if (stop) break;
+        }
+    }
+    GeoEdge* firstOfE1 = e0->next;
+    if (!prev) {
+        aet->prev = e1;
+        e1->next = aet;
+        aet = firstOfE1;
+    } else {
+        prev->next->prev = e1;
+        e1->next = prev->next;
+        prev->next = firstOfE1;
+    }
+    firstOfE1->prev = prev;
+    e1->next->prev = e1;
+    e0->next = next;
+}
+
+void AdvanceEdges(GeoEdge*& aet, double yt) {
+    GeoEdge* next = nullptr;
+    for (GeoEdge* e = aet; e; e = next) {
+        next = e->next;
+        GeoEdge* succ = e->succ;
+        if (e->top.y == yt && succ) {
+            // The bound continues above: its next edge takes this one's place and state.
+            succ->out[kBelow] = e->out[kAbove];
+            succ->bundleState[kBelow] = e->bundleState[kAbove];
+            succ->bundle[kBelow][kClip] = e->bundle[kAbove][kClip];
+            succ->bundle[kBelow][kSubject] = e->bundle[kAbove][kSubject];
+            GeoEdge* prev = e->prev;
+            if (prev) {
+                prev->next = succ;
+            } else {
+                aet = succ;
+            }
+            if (next) next->prev = succ;
+            succ->prev = prev;
+            succ->next = next;
+        } else {
+            e->out[kBelow] = e->out[kAbove];
+            e->bundleState[kBelow] = e->bundleState[kAbove];
+            e->bundle[kBelow][kClip] = e->bundle[kAbove][kClip];
+            e->bundle[kBelow][kSubject] = e->bundle[kAbove][kSubject];
+            e->xBottom = e->xTop;
+        }
+        e->out[kAbove] = nullptr;
+    }
+}
+
+}  // namespace geoclip

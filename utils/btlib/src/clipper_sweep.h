@@ -1,0 +1,283 @@
+// The scanbeam sweep shared by the contour clipper and the strip clipper (Vatti's algorithm):
+// bounds, local minima, scanbeams, the active edge list, bundles and crossings. What is written
+// at a vertex or a crossing is left to an output class (contours or strips) given to RunSweep.
+//
+// Internal to btlib. All working memory lives in a per-thread ClipWorkspace that keeps its
+// buffers between calls: the clipper sits on the hot path of walls, roofs and terrain, and small
+// heap allocations are slow under Wine.
+#pragma once
+
+#include "clipper.h"
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace geoclip {
+
+// Polygon kinds index per-kind flags; sides index per-side flags of the current boundary.
+enum Kind { kClip = 0, kSubject = 1 };
+enum Side { kAbove = 0, kBelow = 1 };
+enum BundleState { kUnbundled = 0, kBundleHead = 1, kBundleTail = 2 };
+
+struct GeoOutVertex {
+    double x, y;
+    GeoOutVertex* next;
+};
+
+// A result contour under construction, or a triangle strip (then active counts its vertices,
+// leftEnd/rightEnd head its two chains and the tails are where both chains grow).
+struct GeoOutPolygon {
+    int32_t active;
+    int32_t hole;
+    GeoOutVertex* leftEnd;
+    GeoOutVertex* rightEnd;
+    GeoOutPolygon* next;
+    GeoOutPolygon* proxy;  // owner of the vertex chain; a root owns itself
+    GeoOutVertex* leftTail;
+    GeoOutVertex* rightTail;
+};
+
+// One edge of a bound (a chain of strictly rising edges starting at a local minimum).
+struct GeoEdge {
+    GeoClipVertex bottom, top;
+    double xBottom;  // x at the bottom of the current scanbeam
+    double xTop;     // x at its top
+    double slope;    // dx per unit of y; bounds hold no horizontal edges
+    int32_t kind;
+    int32_t bundle[2][2];   // [side][kind]: this bundle carries an edge of that kind there
+    int32_t side[2];        // [kind]: inside status of that polygon just left of the edge
+    int32_t bundleState[2];
+    GeoOutPolygon* out[2];  // [side]
+    GeoEdge* prev;          // neighbours in the active edge list
+    GeoEdge* next;
+    GeoEdge* pred;          // neighbours in the bound
+    GeoEdge* succ;
+    GeoEdge* nextBound;     // next bound starting at the same local minimum
+};
+
+struct GeoLocalMin {
+    double y;
+    GeoEdge* firstBound;
+};
+
+struct GeoSortedEdge {
+    GeoEdge* edge;
+    double xBottom, xTop, slope;
+    int32_t prev;  // index of the node to the left, -1 for none
+};
+
+struct GeoIntersection {
+    GeoEdge* edge[2];  // edge[0] was to the left at the scanbeam bottom
+    double x;
+    double y;      // measured from the scanbeam bottom
+    int32_t seq;   // insertion order: crossings at equal heights keep it
+};
+
+struct GeoBBox {
+    double xmin, ymin, xmax, ymax;
+};
+
+struct BoundEntry {
+    double y;
+    GeoEdge* first;
+    int32_t seq;
+};
+
+// Fixed-size chunks handed out in order and reclaimed all at once; pointers stay valid until
+// Reset. Chunks are kept for the next call.
+template <class T>
+class NodePool {
+public:
+    T* Make() {
+        if (used_ == kChunk) {
+            ++chunk_;
+            used_ = 0;
+        }
+        if (chunk_ == chunks_.size()) chunks_.push_back(std::make_unique_for_overwrite<T[]>(kChunk));
+        return &chunks_[chunk_][used_++];
+    }
+    void Reset() {
+        chunk_ = 0;
+        used_ = 0;
+    }
+
+private:
+    static constexpr size_t kChunk = 4096;
+    std::vector<std::unique_ptr<T[]>> chunks_;
+    size_t chunk_ = 0;
+    size_t used_ = 0;
+};
+
+struct ClipWorkspace {
+    std::vector<GeoEdge> edges[2];  // [kind]
+    std::vector<GeoClipVertex> kept;
+    std::vector<BoundEntry> bounds;
+    std::vector<GeoLocalMin> localMins;
+    std::vector<double> scanbeams;
+    std::vector<GeoSortedEdge> sorted;
+    std::vector<GeoIntersection> crossings;
+    std::vector<GeoBBox> boxes[2];
+    std::vector<int32_t> boxOrder;
+    std::vector<uint8_t> contributing[2];
+    NodePool<GeoOutPolygon> polygons;
+    NodePool<GeoOutVertex> vertices;
+};
+
+// The calling thread's workspace, with its pools reset.
+ClipWorkspace& AcquireWorkspace();
+
+// True for the four defined operations.
+inline bool IsClipOp(GeoClipOp op) { return op >= GEO_DIFFERENCE && op <= GEO_UNION; }
+
+// True when the operation's result is empty whatever the contours are.
+bool IsTriviallyEmpty(GeoClipOp op, const GeoClipPolygon* subject, const GeoClipPolygon* clip);
+
+// Builds bounds, local minima and scanbeams of both polygons. False when there is no bound.
+bool BuildClipInput(ClipWorkspace& ws, GeoClipOp op, const GeoClipPolygon* subject,
+                    const GeoClipPolygon* clip);
+
+// q(c, s): combines a clip and a subject inside status under the operation.
+inline int Combine(GeoClipOp op, int c, int s) {
+    switch (op) {
+        case GEO_XOR: return c ^ s;
+        case GEO_UNION: return c | s;
+        default: return c & s;
+    }
+}
+
+void AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge);
+void BundleBoundary(GeoEdge* aet, double yb);
+void RemoveEndingEdges(GeoEdge*& aet, double yb, double yt);
+void BuildIntersections(ClipWorkspace& ws, GeoEdge* aet, double dy);
+bool BundlesAdjacent(const GeoEdge* e0, const GeoEdge* e1);
+void SwapCrossingBundles(GeoEdge*& aet, GeoEdge* e0, GeoEdge* e1, bool stopAtFlaggedEdge);
+void AdvanceEdges(GeoEdge*& aet, double yt);
+
+// Walks the boundary at yb from left to right, classifying each vertex and handing contributing
+// ones to out.Boundary(edge, class, yb).
+template <class Output>
+void ClassifyBoundary(GeoEdge* aet, double yb, GeoClipOp op, int parity[2], Output& out) {
+    // Next horizontal state by [state][(exists - 1) * 2 + new parity].
+    static constexpr int kNextHorizontal[3][6] = {
+        {1, 2, 2, 1, 0, 0},
+        {0, 0, 0, 0, 2, 2},
+        {0, 0, 0, 0, 1, 1},
+    };
+    int horizontal[2] = {0, 0};
+    for (GeoEdge* e = aet; e; e = e->next) {
+        int exists[2];
+        for (int k = 0; k < 2; ++k) exists[k] = e->bundle[kAbove][k] + (e->bundle[kBelow][k] << 1);
+        if (!exists[kClip] && !exists[kSubject]) continue;
+
+        e->side[kClip] = parity[kClip];
+        e->side[kSubject] = parity[kSubject];
+        const int pc = parity[kClip], ps = parity[kSubject];
+        const int hc = horizontal[kClip] != 0, hs = horizontal[kSubject] != 0;
+        const bool both = exists[kClip] && exists[kSubject];
+        bool contributing;
+        switch (op) {
+            case GEO_XOR: contributing = true; break;
+            case GEO_UNION:
+                contributing = (exists[kClip] && (!ps || hs)) || (exists[kSubject] && (!pc || hc)) ||
+                               (both && pc == ps);
+                break;
+            default:
+                contributing = (exists[kClip] && (ps || hs)) || (exists[kSubject] && (pc || hc)) ||
+                               (both && pc == ps);
+                break;
+        }
+        const int al = Combine(op, pc, ps);
+        const int ar = Combine(op, pc ^ e->bundle[kAbove][kClip], ps ^ e->bundle[kAbove][kSubject]);
+        const int bl = Combine(op, pc ^ hc, ps ^ hs);
+        const int br = Combine(op, pc ^ hc ^ e->bundle[kBelow][kClip],
+                               ps ^ hs ^ e->bundle[kBelow][kSubject]);
+
+        for (int k = 0; k < 2; ++k) {
+            parity[k] ^= e->bundle[kAbove][k];
+            if (exists[k]) horizontal[k] = kNextHorizontal[horizontal[k]][((exists[k] - 1) << 1) + parity[k]];
+        }
+        if (contributing) out.Boundary(e, bl + (br << 1) + (al << 2) + (ar << 3), yb);
+    }
+}
+
+// Processes one crossing: output, side flags, and the exchange of the two bundles.
+template <class Output>
+void ProcessCrossing(GeoEdge*& aet, const GeoIntersection& c, double yb, GeoClipOp op, Output& out) {
+    GeoEdge* e0 = c.edge[0];
+    GeoEdge* e1 = c.edge[1];
+    // A crossing whose bundles are not neighbours (left over by rounding) is passed over:
+    // exchanging them would tear the list apart.
+    if (!BundlesAdjacent(e0, e1)) return;
+
+    const bool e0Flagged = e0->bundle[kAbove][kClip] || e0->bundle[kAbove][kSubject];
+    const bool e1Flagged = e1->bundle[kAbove][kClip] || e1->bundle[kAbove][kSubject];
+    if (e0Flagged && e1Flagged) {
+        int in[2];
+        for (int k = 0; k < 2; ++k) {
+            const int a0 = e0->bundle[kAbove][k], a1 = e1->bundle[kAbove][k];
+            in[k] = (a0 && !e0->side[k]) || (a1 && e1->side[k]) || (!a0 && !a1 && e0->side[k] && e1->side[k]);
+        }
+        const int u0c = e0->bundle[kAbove][kClip], u0s = e0->bundle[kAbove][kSubject];
+        const int u1c = e1->bundle[kAbove][kClip], u1s = e1->bundle[kAbove][kSubject];
+        const int b = Combine(op, in[kClip], in[kSubject]);
+        const int r = Combine(op, in[kClip] ^ u1c, in[kSubject] ^ u1s);
+        const int l = Combine(op, in[kClip] ^ u0c, in[kSubject] ^ u0s);
+        const int t = Combine(op, in[kClip] ^ u0c ^ u1c, in[kSubject] ^ u0s ^ u1s);
+        out.Crossing(e0, e1, b + (r << 1) + (l << 2) + (t << 3), c.x, yb + c.y);
+    }
+
+    for (int k = 0; k < 2; ++k) {
+        const int a0 = e0->bundle[kAbove][k], a1 = e1->bundle[kAbove][k];
+        if (a0) e1->side[k] = !e1->side[k];
+        if (a1) e0->side[k] = !e0->side[k];
+    }
+    SwapCrossingBundles(aet, e0, e1, Output::kSwapStopsAtFlaggedEdge);
+}
+
+// Steps through every scanbeam boundary and scanbeam of the prepared input.
+template <class Output>
+void RunSweep(ClipWorkspace& ws, GeoClipOp op, Output& out) {
+    const std::vector<double>& table = ws.scanbeams;
+    const size_t n = table.size();
+    int parity[2] = {op == GEO_DIFFERENCE ? 1 : 0, 0};
+    GeoEdge* aet = nullptr;
+    size_t pending = 0;
+    double yt = 0.0, dy = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const double yb = table[i];
+        if (i + 1 < n) {
+            yt = table[i + 1];
+            dy = yt - yb;
+        }
+        if (pending < ws.localMins.size() && ws.localMins[pending].y == yb) {
+            for (GeoEdge* e = ws.localMins[pending].firstBound; e; e = e->nextBound) AddEdgeToActive(aet, e);
+            ++pending;
+        }
+        out.BeginBoundary();
+        BundleBoundary(aet, yb);
+        ClassifyBoundary(aet, yb, op, parity, out);
+        RemoveEndingEdges(aet, yb, yt);
+        if (i + 1 == n) break;
+
+        BuildIntersections(ws, aet, dy);
+        std::vector<GeoIntersection>& crossings = ws.crossings;
+        for (size_t c = 0; c < crossings.size(); ++c) {
+            // Three or more edges meeting in one point reach here in an order set by rounding;
+            // a crossing whose bundles are not (yet) neighbours waits for one that is.
+            if (!BundlesAdjacent(crossings[c].edge[0], crossings[c].edge[1])) {
+                for (size_t later = c + 1; later < crossings.size(); ++later) {
+                    if (BundlesAdjacent(crossings[later].edge[0], crossings[later].edge[1])) {
+                        std::swap(crossings[c], crossings[later]);
+                        break;
+                    }
+                }
+            }
+            ProcessCrossing(aet, crossings[c], yb, op, out);
+        }
+        AdvanceEdges(aet, yt);
+    }
+}
+
+}  // namespace geoclip
