@@ -1,7 +1,7 @@
 // The settings store over the profile functions; numbers always with a decimal point.
 #include "Einstellungen.h"
 
-#include "Meldungen.h"
+#include "FwMeldungen.h"
 #include "Owl.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Program start-up: command-line options, the instance check and the main body.
 #include "Programmstart.h"
 
-#include "Meldungen.h"
+#include "FwMeldungen.h"
 #include "OwlApp.h"
 
 #include <windows.h>

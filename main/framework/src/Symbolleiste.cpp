@@ -3,7 +3,7 @@
 
 #include "Grundhilfen.h"
 #include "Kurzinfo.h"
-#include "Meldungen.h"
+#include "FwMeldungen.h"
 #include "OwlDialog.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Einstellungen.h"
-#include "Meldungen.h"
+#include "FwMeldungen.h"
 
 #include <cstdio>
 #include <cstring>

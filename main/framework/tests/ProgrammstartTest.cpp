@@ -1,7 +1,7 @@
 // Command-line options and the main body's instance check.
 #include <gtest/gtest.h>
 
-#include "Meldungen.h"
+#include "FwMeldungen.h"
 #include "OwlApp.h"
 #include "Programmstart.h"
 

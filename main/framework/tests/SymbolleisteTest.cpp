@@ -1,7 +1,7 @@
 // Docked bars in a host window: layout from tool-bar resources, the press cycle, the status line.
 #include <gtest/gtest.h>
 
-#include "Meldungen.h"
+#include "FwMeldungen.h"
 #include "Symbolleiste.h"
 
 #include <vector>

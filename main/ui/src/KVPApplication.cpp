@@ -2,7 +2,7 @@
 // turns, the stack of foreground windows and the orderly shut-down.
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
-#include "Meldungen.h"
+#include "FwMeldungen.h"
 #include "OwlDialog.h"
 #include "Programmstart.h"
 

@@ -4,7 +4,7 @@
 #include "Hauptfenster.h"
 #include "Hilfe.h"
 #include "Kurzinfo.h"
-#include "Meldungen.h"
+#include "FwMeldungen.h"
 #include "Programmstart.h"
 
 #include <cstdio>

@@ -1,17 +1,23 @@
 // Entry of OrvanPlus: the program-wide set-up, then the main body with the application object.
+#include "EinfacheFenster.h"
+#include "Grundhilfen.h"
 #include "Hauptfenster.h"
 #include "Programmstart.h"
 
 #include <commctrl.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // Units in their start order: 3D-look objects, window-object atoms, simple-window classes.
   ProgrammInstanzSetzen(instance);
+  GrauRessourcenAnlegen();
   OwlAtomeAnlegen();
+  EinfacheFensterInitialisieren();
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
   StartoptionenLesen();
   ProgrammEinrichten();
   int code = ProgrammHauptteil([]() -> TApplication* { return new tKVPApplication(); });
+  EinfacheFensterBeenden();
   OwlAtomeLoeschen();
   return code;
 }

@@ -4,7 +4,7 @@
 
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
-#include "Meldungen.h"
+#include "FwMeldungen.h"
 #include "OwlDialog.h"
 #include "Programmstart.h"
 

@@ -1,5 +1,5 @@
 // The framework's report channel: boxes, their suppression and the log that tests read.
-#include "Meldungen.h"
+#include "FwMeldungen.h"
 
 #include <cstdio>
 #include <cstdlib>
