@@ -189,9 +189,10 @@ OVUTIL_CAPI int mini_write_doubles(mini_handle h, const char* section, const cha
     for (int i = 0; i < count; ++i) {
         const double x = values[i];
         double whole;
-        const std::string piece = std::modf(x, &whole) == 0.0
-                                      ? std::to_string(static_cast<long long>(whole))
-                                      : DoubleToText("%f", x);
+        std::string piece;
+        if (std::modf(x, &whole) != 0.0) piece = DoubleToText("%f", x);
+        else if (std::fabs(whole) < 9.0e18) piece = std::to_string(static_cast<long long>(whole));
+        else piece = DoubleToText("%.0f", whole);  // beyond 64 bits: no integer conversion
         if (i > 0) text += ',';
         text += piece;
     }
