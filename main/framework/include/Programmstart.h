@@ -50,6 +50,8 @@ extern bool KeineAndereInstanz;
 // Whether another process of this program runs (a named mutex that every instance holds).
 bool AndereInstanzLaeuft();
 void InstanzmarkeFreigeben();
+// Tests that run beside a real instance use a marker of their own.
+void InstanzmarkeBenennen(const char* name);
 
 // The main body: the instance check with its question, then the application made by
 // `erzeugen`, run when it has a main window, and freed. Answers the exit code.

@@ -20,7 +20,7 @@ Startoptionen g_optionen;
 HANDLE g_instanceMutex = nullptr;
 
 // The instance marker; its name is the main window's class id, which no other program uses.
-const char kInstanceMutex[] = "OrvanPlus {A94E5242-83B4-11d2-B3B1-0060972FB964}";
+std::string g_instanceMutex_name = "OrvanPlus {A94E5242-83B4-11d2-B3B1-0060972FB964}";
 
 bool EqualNoCase(const char* a, int na, const char* b, int nb) {
   return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a, na, b, nb) == CSTR_EQUAL;
@@ -98,8 +98,13 @@ Startoptionen StartoptionenLesen() {
 const Startoptionen& StartoptionenDesProgramms() { return g_optionen; }
 
 bool AndereInstanzLaeuft() {
-  if (!g_instanceMutex) g_instanceMutex = CreateMutexA(nullptr, FALSE, kInstanceMutex);
+  if (!g_instanceMutex) g_instanceMutex = CreateMutexA(nullptr, FALSE, g_instanceMutex_name.c_str());
   return g_instanceMutex && GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+void InstanzmarkeBenennen(const char* name) {
+  InstanzmarkeFreigeben();
+  g_instanceMutex_name = name;
 }
 
 void InstanzmarkeFreigeben() {

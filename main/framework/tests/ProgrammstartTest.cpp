@@ -59,7 +59,8 @@ TEST(Optionen, EveryOptionIsRecorded) {
 
 TEST(Hauptteil, SecondInstanceAnsweredNoMakesNoApplication) {
   // Another holder of the instance marker stands for the running first instance.
-  HANDLE first = CreateMutexA(nullptr, FALSE, "OrvanPlus {A94E5242-83B4-11d2-B3B1-0060972FB964}");
+  InstanzmarkeBenennen("OrvanPlus framework_tests");
+  HANDLE first = CreateMutexA(nullptr, FALSE, "OrvanPlus framework_tests");
   FwMeldungenUnterdruecken();
   FwMeldungsAntwortSetzen(IDNO);
   FwMeldungsprotokollLeeren();
@@ -88,6 +89,7 @@ TEST(Hauptteil, SecondInstanceAnsweredNoMakesNoApplication) {
 }
 
 TEST(Hauptteil, AnExceptionGivesTheOneErrorMessage) {
+  InstanzmarkeBenennen("OrvanPlus framework_tests allein");
   FwMeldungenUnterdruecken();
   FwMeldungsprotokollLeeren();
   ProgrammStartbereit = true;
