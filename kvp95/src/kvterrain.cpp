@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 #include "kverror.h"
@@ -55,6 +54,10 @@ struct kvterraintyp {
     std::vector<Pt> pts;      // n data points, three enclosing vertices, the query slot
     double a = 0, b = 0, c = 0;  // trend plane z = a + b x + c y
     std::vector<Tri> tris;
+    // Reused by every query: weight per point and the points that got one.
+    std::vector<double> weights;
+    std::vector<uint8_t> marked;
+    std::vector<int> touched;
 };
 
 namespace {
@@ -64,6 +67,9 @@ void Clear(kvterraintyp* t) {
     t->n = 0;
     std::vector<Pt>().swap(t->pts);
     std::vector<Tri>().swap(t->tris);
+    std::vector<double>().swap(t->weights);
+    std::vector<uint8_t>().swap(t->marked);
+    std::vector<int>().swap(t->touched);
     t->a = t->b = t->c = 0;
 }
 
@@ -149,9 +155,12 @@ void Triangulate(kvterraintyp* t) {
 
 // Sibson weights of (x, y) by Watson's method; false when (x, y) sits on a degenerate spot
 // (on an edge's line inside a circle), where the caller moves the query a hair.
-bool NaturalNeighbours(const kvterraintyp* t, double x, double y,
-                       std::unordered_map<int, double>& w) {
-    w.clear();
+bool NaturalNeighbours(kvterraintyp* t, double x, double y) {
+    for (int i : t->touched) {
+        t->weights[static_cast<size_t>(i)] = 0;
+        t->marked[static_cast<size_t>(i)] = 0;
+    }
+    t->touched.clear();
     for (const Tri& tri : t->tris) {
         if (!Inside(tri, x, y)) continue;
         double gx[3], gy[3];
@@ -162,27 +171,32 @@ bool NaturalNeighbours(const kvterraintyp* t, double x, double y,
         }
         for (int k = 0; k < 3; ++k) {
             const int e1 = (k + 1) % 3, e2 = (k + 2) % 3;  // the two edges meeting at vertex k
-            w[tri.v[k]] += SignedArea(tri.cx, tri.cy, gx[e1], gy[e1], gx[e2], gy[e2]);
+            const size_t v = static_cast<size_t>(tri.v[k]);
+            if (!t->marked[v]) {
+                t->marked[v] = 1;
+                t->touched.push_back(tri.v[k]);
+            }
+            t->weights[v] += SignedArea(tri.cx, tri.cy, gx[e1], gy[e1], gx[e2], gy[e2]);
         }
     }
     return true;
 }
 
-double Height(const kvterraintyp* t, double x, double y) {
+double Height(kvterraintyp* t, double x, double y) {
     // On a point itself its own height (its Sibson coordinate is 1 there).
     for (int32_t i = 0; i < t->n + 3; ++i) {
         const Pt& p = t->pts[static_cast<size_t>(i)];
         if (p.x == x && p.y == y) return p.z;
     }
-    std::unordered_map<int, double> w;
     double qx = x, qy = y;
     const Pt& lo = t->pts[static_cast<size_t>(t->n)];
     const Pt& hi = t->pts[static_cast<size_t>(t->n + 1)];
     const double nudge = 1e-9 * (std::fabs(hi.x - lo.x) + 1);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        if (NaturalNeighbours(t, qx, qy, w)) {
+        if (NaturalNeighbours(t, qx, qy)) {
             double sw = 0, swz = 0;
-            for (const auto& [i, wi] : w) {
+            for (int i : t->touched) {
+                const double wi = t->weights[static_cast<size_t>(i)];
                 sw += wi;
                 swz += wi * t->pts[static_cast<size_t>(i)].z;
             }
@@ -236,10 +250,13 @@ int kvTerrainBuild(kvterraintyp* t, const float* points, int32_t n) {
         std::srand(367);
         for (int32_t i = 0; i < n; ++i) {
             Pt& p = t->pts[static_cast<size_t>(i)];
-            p.x += (0.5 - std::rand() / 32767.0) * eps;
-            p.y += (0.5 - std::rand() / 32767.0) * eps;
+            p.x += (0.5 - (std::rand() & 0x7FFF) / 32767.0) * eps;
+            p.y += (0.5 - (std::rand() & 0x7FFF) / 32767.0) * eps;
         }
         Triangulate(t);
+        t->weights.assign(static_cast<size_t>(n) + 3, 0.0);
+        t->marked.assign(static_cast<size_t>(n) + 3, 0);
+        t->touched.reserve(64);
         t->defined = true;
         return 1;
     } catch (const std::bad_alloc&) {
