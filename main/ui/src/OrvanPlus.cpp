@@ -1,14 +1,17 @@
 // Entry of OrvanPlus: the program-wide set-up, then the main body with the application object.
 #include "EinfacheFenster.h"
+#include "FwMeldungen.h"
 #include "Grundhilfen.h"
 #include "Hauptfenster.h"
 #include "Programmstart.h"
+#include "Windowshilfen.h"
 
 #include <commctrl.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Units in their start order: 3D-look objects, window-object atoms, simple-window classes.
   ProgrammInstanzSetzen(instance);
+  RessourcenMelderSetzen(&FwInterneMeldung);
   GrauRessourcenAnlegen();
   OwlAtomeAnlegen();
   EinfacheFensterInitialisieren();
