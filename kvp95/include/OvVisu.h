@@ -158,3 +158,4 @@ OVVISU_API int GetObjCnts(kvobjtyp* obj, int* vertices, int* triangles, int* qua
 
 // ---- room membership -----------------------------------------------------------------------
 OVVISU_API int kvGetIObjRoomNos(kviobjtyp* iobj, int32_t* room1, int32_t* room2);
+#include "kvlinedraw.h"

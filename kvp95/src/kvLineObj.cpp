@@ -169,7 +169,7 @@ OVVISU_API int kvConnectLineObjToObj(kvlineobjtyp* lo, kvobjtyp* obj, uint32_t i
                                      uint32_t owned) {
     if (!lo || !obj) return 0;
     if (instMats && (lo->matCnt != obj->matCnt || lo->texCnt != obj->texCnt)) return 0;
-    return AppendLineObjNode(lo, obj, owned, instMats);
+    return kvLineObjAttach(lo, obj, static_cast<int>(instMats), static_cast<int>(owned));
 }
 
 OVVISU_API int kvDisConnectLineObjFromObj(kvlineobjtyp* lo, kvobjtyp* obj) {

@@ -1,0 +1,158 @@
+// Frame and depth buffers: creation, deletion, the clear colour and the plain clears.
+#include <cstdlib>
+#include <cstring>
+
+#include "kvcore.h"
+#include "kvlinedraw.h"
+
+int kvUseGlide = 0;
+int kvUseDirectX = 0;
+
+namespace {
+constexpr uint32_t kMaxBufferWidth = 8192;
+
+RamStruct* g_current = nullptr;
+uint32_t g_clear32 = 0;
+uint16_t g_clear16 = 0;
+
+int32_t RoundUp(int32_t v, int32_t to) { return (v + to - 1) / to * to; }
+
+// Clips a clear rectangle to the buffer the way callers expect: a negative corner moves to
+// the edge (the rectangle is not cut there), the far edges cut it; the result is written back.
+bool ClipRect(const RamStruct* buf, recttyp* r) {
+    if (r->w == 0 || r->h == 0) return false;
+    if (r->x < 0) r->x = 0;
+    if (r->y < 0) r->y = 0;
+    if (r->x + r->w > buf->width) r->w = buf->width - r->x;
+    if (r->y + r->h > buf->height) r->h = buf->height - r->y;
+    return r->w > 0 && r->h > 0;
+}
+
+void FillPixels(RamStruct* buf, size_t first, size_t count) {
+    if (buf->bytesPerPixel == 2) {
+        uint16_t* p = static_cast<uint16_t*>(buf->pixels) + first;
+        for (size_t i = 0; i < count; ++i) p[i] = g_clear16;
+    } else if (buf->bytesPerPixel == 4) {
+        uint32_t* p = static_cast<uint32_t*>(buf->pixels) + first;
+        for (size_t i = 0; i < count; ++i) p[i] = g_clear32;
+    }
+}
+
+void FillDepth(RamStruct* buf, size_t first, size_t count) {
+    if (!buf->zValues) return;
+    int16_t* z = buf->zValues + first;
+    for (size_t i = 0; i < count; ++i) z[i] = kvDepthCleared;
+}
+
+// The software clear; the hardware back-ends clear their own surfaces, and none is built in.
+int Fill(RamStruct* buf, recttyp* rect, bool depth) {
+    if (!buf || kvUseGlide || kvUseDirectX) return 1;
+    if (!rect) {
+        const size_t n = static_cast<size_t>(buf->width) * buf->height;
+        FillPixels(buf, 0, n);
+        if (depth) FillDepth(buf, 0, n);
+        return 1;
+    }
+    if (!ClipRect(buf, rect)) return 1;
+    for (int32_t r = 0; r < rect->h; ++r) {
+        const size_t first = static_cast<size_t>(rect->y + r) * buf->width + rect->x;
+        FillPixels(buf, first, rect->w);
+        if (depth) FillDepth(buf, first, rect->w);
+    }
+    return 1;
+}
+}  // namespace
+
+RamStruct* kvCurrentFBuffer() { return g_current; }
+void kvSetCurrentFBuffer(RamStruct* buf) { g_current = buf; }
+uint32_t kvClearColour32() { return g_clear32; }
+uint16_t kvClearColour16() { return g_clear16; }
+
+OVVISU_API int kvNewFBuffer(int32_t width, int32_t height, int32_t bytesPerPixel, RamStruct** out,
+                            int32_t colourCount, const uint32_t* colours) {
+    if (!out) return 0;
+    *out = nullptr;
+    if (static_cast<uint32_t>(width) > kMaxBufferWidth || height < 0) return 0;
+    if (bytesPerPixel != 1 && bytesPerPixel != 2 && bytesPerPixel != 4) return 0;
+    width = RoundUp(width, 4);
+    height = RoundUp(height, 2);
+    RamStruct* b = kvNew<RamStruct>();
+    if (!b) return 0;
+    const size_t n = static_cast<size_t>(width) * height * bytesPerPixel;
+    b->pixels = kvAllocZeroed("kvFrameBuffer", __LINE__, n ? n : 1, "pixels", 0, "", 0);
+    if (!b->pixels) { std::free(b); return 0; }
+    b->width = width;
+    b->height = height;
+    b->bytesPerPixel = bytesPerPixel;
+    if (bytesPerPixel == 1 && colourCount > 0 && colours) {
+        // Without memory for the table the buffer is still made, only without colours.
+        b->colours = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * colourCount));
+        if (b->colours) {
+            std::memcpy(b->colours, colours, sizeof(uint32_t) * colourCount);
+            b->colourCount = colourCount;
+        }
+    }
+    *out = b;
+    return 1;
+}
+
+OVVISU_API int kvNewFZBufferExt(int32_t width, int32_t height, int32_t bytesPerPixel,
+                                RamStruct** out, int32_t /*forHardware*/) {
+    // forHardware sizes the block for DirectX surfaces; without that back-end it changes nothing.
+    if (!out) return 0;
+    *out = nullptr;
+    if (static_cast<uint32_t>(width) > kMaxBufferWidth || height < 0) return 0;
+    if (bytesPerPixel != 2 && bytesPerPixel != 4) return 0;
+    width = RoundUp(width, 4);
+    height = RoundUp(height, 2);
+    RamStruct* b = kvNew<RamStruct>();
+    if (!b) return 0;
+    const size_t n = static_cast<size_t>(width) * height;
+    auto* block = static_cast<uint8_t*>(
+        kvAllocZeroed("kvFrameBuffer", __LINE__, n ? n * (bytesPerPixel + 2) : 1, "pixels", 0, "", 0));
+    if (!block) { std::free(b); return 0; }
+    b->pixels = block;
+    b->zValues = reinterpret_cast<int16_t*>(block + n * bytesPerPixel);
+    b->width = width;
+    b->height = height;
+    b->bytesPerPixel = bytesPerPixel;
+    *out = b;
+    return 1;
+}
+
+OVVISU_API int kvNewFZBuffer(int32_t width, int32_t height, int32_t bytesPerPixel, RamStruct** out) {
+    return kvNewFZBufferExt(width, height, bytesPerPixel, out, 0);
+}
+
+OVVISU_API int kvDelFBuffer(RamStruct** buf) {
+    if (!buf) return 0;
+    if (!*buf) return 1;
+    if (g_current == *buf) g_current = nullptr;
+    std::free((*buf)->pixels);
+    std::free((*buf)->colours);
+    std::free(*buf);
+    *buf = nullptr;
+    return 1;
+}
+
+OVVISU_API int kvDelFZBuffer(RamStruct** buf) {
+    if (!buf) return 0;
+    if (!*buf) return 1;
+    if (g_current == *buf) g_current = nullptr;
+    std::free((*buf)->pixels);
+    std::free(*buf);
+    *buf = nullptr;
+    return 1;
+}
+
+OVVISU_API int kvSetClearColor(float red, float green, float blue) {
+    const uint32_t r8 = static_cast<uint32_t>(static_cast<int32_t>(red * 255.0f)) & 0xFF;
+    const uint32_t g8 = static_cast<uint32_t>(static_cast<int32_t>(green * 255.0f)) & 0xFF;
+    const uint32_t b8 = static_cast<uint32_t>(static_cast<int32_t>(blue * 255.0f)) & 0xFF;
+    g_clear32 = b8 | g8 << 8 | r8 << 16;
+    g_clear16 = static_cast<uint16_t>((r8 & 0xF8) << 7 | (g8 & 0xF8) << 2 | b8 >> 3);
+    return 1;
+}
+
+OVVISU_API int kvFillFBuffer(RamStruct* buf, recttyp* rect) { return Fill(buf, rect, false); }
+OVVISU_API int kvFillFZBuffer(RamStruct* buf, recttyp* rect) { return Fill(buf, rect, true); }
