@@ -106,6 +106,13 @@ TEST(ClipPlan, UnionOfWallsMatchesARasterAndOpeningsOnlyRemoveArea) {
     EXPECT_NEAR(areaWalls, rasterWalls, rasterWalls * 0.005);
     EXPECT_NEAR(areaRest, rasterRest, rasterRest * 0.005);
     EXPECT_LT(areaRest, areaWalls);
+    // Unturned, the walls would cover 4 strips of 12240 x 240 mm each way, less the 16 crossings
+    // counted twice; the turned walls add only slivers.
+    const double straightArea = 2 * 4 * 12240.0 * 240 - 16 * 240.0 * 240;
+    EXPECT_NEAR(areaWalls, straightArea, straightArea * 2e-4);
+    // Each opening lies wholly on its wall, away from the crossings, and cuts it through.
+    EXPECT_EQ(openings.size(), 12u);
+    EXPECT_NEAR(areaRest, areaWalls - 12 * 900.0 * 240, 1.0);
     EXPECT_LE(wrongWalls, samples / 10000);
     EXPECT_LE(wrongRest, samples / 10000);
     // The rooms are holes of the wall outline.
