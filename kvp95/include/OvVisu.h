@@ -159,3 +159,6 @@ OVVISU_API int GetObjCnts(kvobjtyp* obj, int* vertices, int* triangles, int* qua
 // ---- room membership -----------------------------------------------------------------------
 OVVISU_API int kvGetIObjRoomNos(kviobjtyp* iobj, int32_t* room1, int32_t* room2);
 #include "kvlinedraw.h"
+#include "kvanim.h"
+#include "kvterrain.h"
+#include "kvexport.h"
