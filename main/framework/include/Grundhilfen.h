@@ -53,3 +53,40 @@ int GUIDVergleichen(const GUID& a, const GUID& b);
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; an all-zero id gives "" and false. Buffer >= 39.
 bool GUIDAlsText(const GUID& g, char* puffer);
 bool GUIDAusText(const char* text, GUID& g);
+
+// ---- light settings of the real-time light and shadow calculation (37 bytes stored) ----------
+struct tLichtFlaeche {
+  uint8_t Beleuchten = 0, Beschatten = 0, GlobaleDichte = 0;
+  float Abtastdichte = 0;
+};
+struct tLichtEinstellungen {
+  uint8_t NurNachAufforderung = 0, BeimUmschalten = 0, ImProjektSpeichern = 0, SchattenpinselRaeume = 0;
+  uint8_t AuchGelaende = 0, NurAussenwaende = 0;
+  tLichtFlaeche Boden, Decke, Waende;
+  uint8_t LSGlobalVerwenden = 0;
+  int32_t LSOneDirSampleCnt = 0;
+  float LSSize = 0;
+  uint8_t LSNurEigenenRaum = 0;
+};
+constexpr size_t kLichtEinstellungenGroesse = 37;
+void LichtEinstellungenSchreiben(const tLichtEinstellungen& l, uint8_t out[kLichtEinstellungenGroesse]);
+bool LichtEinstellungenLesen(const uint8_t* p, size_t n, tLichtEinstellungen& l);
+void LichtVoreinstellung(int preset, tLichtEinstellungen& l);
+bool LichtEinstellungenGleich(const tLichtEinstellungen& a, const tLichtEinstellungen& b);
+
+// ---- small helpers ------------------------------------------------------------------------------
+uint8_t PalettenPosition(uint8_t code);
+void MassOptionenSetzen(uint16_t wert, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, uint8_t out[8]);
+struct tBildschirmmodus {
+  int32_t Breite, Hoehe, Bits;
+};
+void Bildschirmmodus(tBildschirmmodus& m);
+void BildschirmmodusText(const tBildschirmmodus& m, char* puffer, size_t groesse);
+
+// ---- database references: "*DBID*" "*" three hex numbers each followed by "*", optional id text -
+struct tDBReferenz {
+  uint32_t Worte[4] = {0, 0, 0, 0};
+};
+// Writes into `puffer` (at least 80 bytes); answers the buffer.
+char* DBIDAlsText(const tDBReferenz& r, const GUID& id, char* puffer);
+bool DBIDAusText(const char* text, tDBReferenz& r, GUID& id);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -222,5 +223,178 @@ bool GUIDAusText(const char* t, GUID& g) {
     b[10 + i] = static_cast<uint8_t>(v);
   }
   memcpy(&g, b, 16);
+  return true;
+}
+
+// ---- light settings -------------------------------------------------------------------------------
+
+namespace {
+
+void PutF(uint8_t* p, float v) { memcpy(p, &v, 4); }
+float GetF(const uint8_t* p) {
+  float v;
+  memcpy(&v, p, 4);
+  return v;
+}
+
+// Stored layout, 37 bytes: 0..5 switches | 6, 13, 20 lighting, 7, 14, 21 shadows, 8, 15, 22 global
+// density, 9, 16, 23 sample spacing (float) for floor, ceiling, walls | 27 LS global | 28 int32
+// sample count | 32 float size | 36 own room only.
+void PutSurface(uint8_t* p, const tLichtFlaeche& f) {
+  p[0] = f.Beleuchten;
+  p[1] = f.Beschatten;
+  p[2] = f.GlobaleDichte;
+  PutF(p + 3, f.Abtastdichte);
+}
+
+void GetSurface(const uint8_t* p, tLichtFlaeche& f) {
+  f.Beleuchten = p[0];
+  f.Beschatten = p[1];
+  f.GlobaleDichte = p[2];
+  f.Abtastdichte = GetF(p + 3);
+}
+
+}  // namespace
+
+void LichtEinstellungenSchreiben(const tLichtEinstellungen& l, uint8_t out[kLichtEinstellungenGroesse]) {
+  memset(out, 0, kLichtEinstellungenGroesse);
+  out[0] = l.NurNachAufforderung;
+  out[1] = l.BeimUmschalten;
+  out[2] = l.ImProjektSpeichern;
+  out[3] = l.SchattenpinselRaeume;
+  out[4] = l.AuchGelaende;
+  out[5] = l.NurAussenwaende;
+  PutSurface(out + 6, l.Boden);
+  PutSurface(out + 13, l.Decke);
+  PutSurface(out + 20, l.Waende);
+  out[27] = l.LSGlobalVerwenden;
+  int32_t n = l.LSOneDirSampleCnt;
+  for (int i = 0; i < 4; ++i) out[28 + i] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * i));
+  PutF(out + 32, l.LSSize);
+  out[36] = l.LSNurEigenenRaum;
+}
+
+bool LichtEinstellungenLesen(const uint8_t* p, size_t n, tLichtEinstellungen& l) {
+  if (!p || n < kLichtEinstellungenGroesse) return false;
+  tLichtEinstellungen r;
+  r.NurNachAufforderung = p[0];
+  r.BeimUmschalten = p[1];
+  r.ImProjektSpeichern = p[2];
+  r.SchattenpinselRaeume = p[3];
+  r.AuchGelaende = p[4];
+  r.NurAussenwaende = p[5];
+  GetSurface(p + 6, r.Boden);
+  GetSurface(p + 13, r.Decke);
+  GetSurface(p + 20, r.Waende);
+  r.LSGlobalVerwenden = p[27];
+  r.LSOneDirSampleCnt = static_cast<int32_t>(p[28] | (p[29] << 8) | (p[30] << 16) | (static_cast<uint32_t>(p[31]) << 24));
+  r.LSSize = GetF(p + 32);
+  r.LSNurEigenenRaum = p[36];
+  l = r;
+  return true;
+}
+
+void LichtVoreinstellung(int preset, tLichtEinstellungen& l) {
+  static const float dichte[6][3] = {{0.1f, 0.1f, 0.1f},     {0.05f, 0.1f, 0.05f},   {0.03f, 0.05f, 0.03f},
+                                     {0.02f, 0.03f, 0.02f},  {0.015f, 0.02f, 0.015f}, {0.01f, 0.01f, 0.01f}};
+  static const int32_t anzahl[6] = {1, 1, 3, 3, 5, 14};
+  static const float groesse[6] = {0.f, 0.f, 0.1f, 0.1f, 0.15f, 0.2f};
+  static const uint8_t eigen[6] = {1, 1, 1, 1, 0, 0};
+  if (preset < 0 || preset > 5) return;
+  l = tLichtEinstellungen{};
+  l.NurNachAufforderung = 1;
+  l.BeimUmschalten = 0;
+  l.ImProjektSpeichern = 1;
+  l.SchattenpinselRaeume = 1;
+  tLichtFlaeche* f[3] = {&l.Boden, &l.Decke, &l.Waende};
+  for (int i = 0; i < 3; ++i) *f[i] = tLichtFlaeche{1, 1, 1, dichte[preset][i]};
+  if (preset == 0) l.Decke.Beleuchten = l.Decke.Beschatten = 0;
+  l.LSGlobalVerwenden = 1;
+  l.LSOneDirSampleCnt = anzahl[preset];
+  l.LSSize = groesse[preset];
+  l.LSNurEigenenRaum = eigen[preset];
+}
+
+bool LichtEinstellungenGleich(const tLichtEinstellungen& a, const tLichtEinstellungen& b) {
+  if (a.LSNurEigenenRaum != b.LSNurEigenenRaum || a.LSGlobalVerwenden != b.LSGlobalVerwenden) return false;
+  if (a.LSGlobalVerwenden && (a.LSOneDirSampleCnt != b.LSOneDirSampleCnt || a.LSSize != b.LSSize)) return false;
+  const tLichtFlaeche* x[3] = {&a.Boden, &a.Decke, &a.Waende};
+  const tLichtFlaeche* y[3] = {&b.Boden, &b.Decke, &b.Waende};
+  for (int i = 0; i < 3; ++i) {
+    if (x[i]->Beleuchten != y[i]->Beleuchten) return false;
+    if (!x[i]->Beleuchten) continue;
+    if (x[i]->Beschatten != y[i]->Beschatten || x[i]->GlobaleDichte != y[i]->GlobaleDichte) return false;
+    if (x[i]->GlobaleDichte && x[i]->Abtastdichte != y[i]->Abtastdichte) return false;
+  }
+  if (a.Boden.Beschatten && a.AuchGelaende != b.AuchGelaende) return false;
+  if (a.Waende.Beschatten && a.NurAussenwaende != b.NurAussenwaende) return false;
+  return true;
+}
+
+uint8_t PalettenPosition(uint8_t code) {
+  static const uint8_t order[6] = {1, 0, 2, 4, 3, 5};
+  for (uint8_t i = 0; i < 6; ++i)
+    if (order[i] == code) return i;
+  return code;
+}
+
+void MassOptionenSetzen(uint16_t wert, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, uint8_t out[8]) {
+  out[0] = static_cast<uint8_t>(wert);
+  out[1] = static_cast<uint8_t>(wert >> 8);
+  out[2] = b1;
+  out[3] = b2;
+  out[4] = b3;
+  out[5] = b4;
+  out[6] = 0;
+  out[7] = b4;
+}
+
+void Bildschirmmodus(tBildschirmmodus& m) {
+  m = tBildschirmmodus{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 16};
+}
+
+void BildschirmmodusText(const tBildschirmmodus& m, char* puffer, size_t groesse) {
+  snprintf(puffer, groesse, "%dx%d (%d bit)", static_cast<int>(m.Breite), static_cast<int>(m.Hoehe), static_cast<int>(m.Bits));
+}
+
+// ---- database references ----------------------------------------------------------------------------
+
+char* DBIDAlsText(const tDBReferenz& r, const GUID& id, char* puffer) {
+  char guid[40] = "";
+  bool withId = GUIDAlsText(id, guid);
+  int n = snprintf(puffer, 80, "*DBID**%X*%X*%X*", r.Worte[0], r.Worte[1], r.Worte[2]);
+  if (n < 0 || n >= 80) {
+    strcpy(puffer, "*DBID*");
+    return puffer;
+  }
+  if (withId) snprintf(puffer + n, 80 - static_cast<size_t>(n), "%s*", guid);
+  return puffer;
+}
+
+bool DBIDAusText(const char* text, tDBReferenz& r, GUID& id) {
+  r = tDBReferenz{};
+  memset(&id, 0, sizeof id);
+  if (!text || strncmp(text, "*DBID*", 6) != 0) return false;
+  const char* p = text + 7;  // behind "*DBID*" and the "*" that opens the numbers
+  if (strlen(text) < 7 || text[6] != '*') return false;
+  for (int w = 0; w < 3; ++w) {
+    uint32_t v = 0;
+    int digits = 0;
+    while (*p && *p != '*') {
+      char c = *p;
+      int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+      if (d < 0 || ++digits > 8) return false;
+      v = v * 16 + static_cast<uint32_t>(d);
+      ++p;
+    }
+    if (digits == 0) return false;
+    r.Worte[w] = v;
+    if (*p == '*') ++p;
+  }
+  if (*p) {
+    std::string rest(p, strnlen(p, 522));
+    rest = rest.substr(0, rest.find('*'));
+    GUIDAusText(rest.c_str(), id);  // an unreadable id stays zero
+  }
   return true;
 }

@@ -1,0 +1,81 @@
+// Basic helpers: layers, id and reference texts, light presets.
+#include <gtest/gtest.h>
+
+#include "Grundhilfen.h"
+
+#include <cstring>
+
+namespace {
+
+TEST(Grundhilfen, LayersAreClampedOrDefaulted) {
+  struct Case { float in, out; };
+  for (Case c : {Case{0.f, 0.015f}, Case{0.5f, 0.4f}, Case{0.001f, 0.005f}, Case{0.2f, 0.2f}}) {
+    tSchicht s{3, c.in};
+    SchichtNormieren(s);
+    EXPECT_FLOAT_EQ(s.Dicke, c.out) << c.in;
+    EXPECT_EQ(s.Art, 3);
+  }
+}
+
+TEST(Grundhilfen, GuidTextsRoundTrip) {
+  GUID g;
+  uint8_t bytes[16];
+  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(i);
+  memcpy(&g, bytes, 16);
+  char text[40];
+  ASSERT_TRUE(GUIDAlsText(g, text));
+  EXPECT_STREQ(text, "{03020100-0504-0706-0908-0A0B0C0D0E0F}");
+  GUID back;
+  ASSERT_TRUE(GUIDAusText("{03020100-0504-0706-0908-0a0b0c0d0e0f}", back));
+  EXPECT_TRUE(GUIDGleich(g, back));
+  EXPECT_FALSE(GUIDAusText("{03020100-0504-0706-0908-0A0B0C0D0E0}", back));  // 37 characters
+  EXPECT_FALSE(GUIDGesetzt(back));
+  EXPECT_FALSE(GUIDAlsText(GUID{}, text));
+  EXPECT_STREQ(text, "");
+}
+
+TEST(Grundhilfen, DatabaseReferences) {
+  tDBReferenz r;
+  r.Worte[0] = 0x1A;
+  r.Worte[1] = 0x2B;
+  r.Worte[2] = 0x3C;
+  char text[80];
+  EXPECT_STREQ(DBIDAlsText(r, GUID{}, text), "*DBID**1A*2B*3C*");
+  for (const char* t : {"*DBID**1A*2B*3C*", "*DBID**1a*2b*3c*"}) {
+    tDBReferenz back;
+    GUID id;
+    ASSERT_TRUE(DBIDAusText(t, back, id)) << t;
+    EXPECT_EQ(back.Worte[2], 0x3Cu);
+    EXPECT_FALSE(GUIDGesetzt(id));
+  }
+  tDBReferenz x;
+  GUID id;
+  EXPECT_FALSE(DBIDAusText("*dbid**1A*2B*3C*", x, id));
+  EXPECT_FALSE(DBIDAusText("*DBID**123456789*1*1*", x, id));
+  EXPECT_FALSE(DBIDAusText("", x, id));
+}
+
+TEST(Grundhilfen, LightPresetsAndComparison) {
+  tLichtEinstellungen a, b;
+  LichtVoreinstellung(0, a);
+  EXPECT_EQ(a.Decke.Beleuchten, 0);
+  EXPECT_EQ(a.Boden.Beleuchten, 1);
+  LichtVoreinstellung(5, b);
+  EXPECT_EQ(b.LSOneDirSampleCnt, 14);
+  EXPECT_FLOAT_EQ(b.LSSize, 0.2f);
+  EXPECT_FALSE(LichtEinstellungenGleich(a, b));
+  tLichtEinstellungen c = b;
+  c.NurNachAufforderung = 0;  // the switches at 0..3 are not compared
+  EXPECT_TRUE(LichtEinstellungenGleich(b, c));
+  uint8_t stored[kLichtEinstellungenGroesse];
+  LichtEinstellungenSchreiben(b, stored);
+  tLichtEinstellungen d;
+  EXPECT_FALSE(LichtEinstellungenLesen(stored, 36, d));
+  ASSERT_TRUE(LichtEinstellungenLesen(stored, sizeof stored, d));
+  EXPECT_TRUE(LichtEinstellungenGleich(b, d));
+  EXPECT_EQ(d.LSOneDirSampleCnt, 14);
+  EXPECT_EQ(PalettenPosition(4), 3);
+  EXPECT_EQ(PalettenPosition(9), 9);
+}
+
+}  // namespace
