@@ -30,6 +30,27 @@ struct RamStruct {
     uint32_t* colours;   // colour table of 1-byte buffers
     int32_t tileColumns; // background pictures only
     int32_t tileRows;
+    float tileColours[20 * 16][3];  // per tile (column x 16 + row): colour factors
+    void* tileTextures[20 * 16];    // per tile: pixel block of its texture, or null
+};
+
+// The clear record: what a clear paints (mode 0 plain colour, 1 sky gradient, 2 to 4 picture).
+struct kvClearStruct {
+    int32_t clearMode;
+    float clearColour[3];
+    float zenithColour[3];
+    float skyHorizonColour[3];
+    float groundHorizonColour[3];
+    float nadirColour[3];
+    RamStruct* picture;
+    float panoramaAngle;
+    int32_t panorama;
+    float panoramaCentre;
+    RamStruct* overlay;
+    int32_t overlayX, overlayY;
+    const matTyp* groundMaterial;
+    const float* groundColour;
+    int32_t pictureOffsetX, pictureOffsetY;
 };
 
 OVVISU_API int kvNewFBuffer(int32_t width, int32_t height, int32_t bytesPerPixel, RamStruct** out,
@@ -39,7 +60,16 @@ OVVISU_API int kvNewFZBufferExt(int32_t width, int32_t height, int32_t bytesPerP
                                 RamStruct** out, int32_t forHardware);
 OVVISU_API int kvDelFBuffer(RamStruct** buf);
 OVVISU_API int kvDelFZBuffer(RamStruct** buf);
+OVVISU_API int kvMakeFZBufferAlias(RamStruct* buf, int32_t width, RamStruct** out, int32_t* height);
+OVVISU_API int kvDelFZBufferAlias(RamStruct** alias);
 OVVISU_API int kvSetClearColor(float red, float green, float blue);
+OVVISU_API int kvSetLocalClearColor(const kvClearStruct* rec);
+OVVISU_API int kvReplaceGlobalClearColor(const kvClearStruct* rec);
+OVVISU_API int kvExtSetClearColor(const kvClearStruct* rec);
+OVVISU_API int kvGetClearStruct(kvClearStruct* out);
+OVVISU_API int kvGenMaskZ(RamStruct* buf);
+// A depth-tested flat line in buffer coordinates (x column, y row, z depth), colour 0x00RRGGBB.
+OVVISU_API int kvDrawFZLine(RamStruct* buf, const vct3* from, const vct3* to, uint32_t colour);
 OVVISU_API int kvFillFBuffer(RamStruct* buf, recttyp* rect);
 OVVISU_API int kvFillFZBuffer(RamStruct* buf, recttyp* rect);
 
@@ -53,6 +83,11 @@ RamStruct* kvCurrentFBuffer();
 void kvSetCurrentFBuffer(RamStruct* buf);
 uint32_t kvClearColour32();
 uint16_t kvClearColour16();
+// The 16-bit forms of the clear picture's and the overlay's colours, and the overlay's
+// transparent index (-1 none).
+const uint16_t* kvClearPicture16();
+const uint16_t* kvClearOverlay16();
+int32_t kvClearOverlayTransparent();
 
 // ---- textures as the rasteriser reads them -----------------------------------------------
 constexpr uint32_t kvTexBlockTag = 0x534D4D32u;  // "2MMS" in memory

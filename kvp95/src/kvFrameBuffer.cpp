@@ -1,4 +1,5 @@
 // Frame and depth buffers: creation, deletion, the clear colour and the plain clears.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -62,6 +63,8 @@ int Fill(RamStruct* buf, recttyp* rect, bool depth) {
     return 1;
 }
 }  // namespace
+
+void SetRecordColour(float r, float g, float b);
 
 RamStruct* kvCurrentFBuffer() { return g_current; }
 void kvSetCurrentFBuffer(RamStruct* buf) { g_current = buf; }
@@ -146,6 +149,7 @@ OVVISU_API int kvDelFZBuffer(RamStruct** buf) {
 }
 
 OVVISU_API int kvSetClearColor(float red, float green, float blue) {
+    SetRecordColour(red, green, blue);
     const uint32_t r8 = static_cast<uint32_t>(static_cast<int32_t>(red * 255.0f)) & 0xFF;
     const uint32_t g8 = static_cast<uint32_t>(static_cast<int32_t>(green * 255.0f)) & 0xFF;
     const uint32_t b8 = static_cast<uint32_t>(static_cast<int32_t>(blue * 255.0f)) & 0xFF;
@@ -156,3 +160,97 @@ OVVISU_API int kvSetClearColor(float red, float green, float blue) {
 
 OVVISU_API int kvFillFBuffer(RamStruct* buf, recttyp* rect) { return Fill(buf, rect, false); }
 OVVISU_API int kvFillFZBuffer(RamStruct* buf, recttyp* rect) { return Fill(buf, rect, true); }
+
+// ---- aliases, clear records, depth masks ----------------------------------------------------
+namespace {
+constexpr int32_t kMaxTableColours = 256;
+kvClearStruct g_clearRec{};
+uint16_t g_picture16[kMaxTableColours];
+uint16_t g_overlay16[kMaxTableColours];
+int32_t g_overlayTransparent = -1;
+
+uint16_t To555(uint32_t c) {
+    return static_cast<uint16_t>((c >> 3 & 0x1F) | (c >> 11 & 0x1F) << 5 | (c >> 19 & 0x1F) << 10);
+}
+
+void TableTo16(const RamStruct* pic, uint16_t* out) {
+    const int32_t n = pic->colours ? std::min(pic->colourCount, kMaxTableColours) : 0;
+    for (int32_t i = 0; i < n; ++i) out[i] = To555(pic->colours[i]);
+}
+}  // namespace
+
+const uint16_t* kvClearPicture16() { return g_picture16; }
+const uint16_t* kvClearOverlay16() { return g_overlay16; }
+int32_t kvClearOverlayTransparent() { return g_overlayTransparent; }
+
+OVVISU_API int kvMakeFZBufferAlias(RamStruct* buf, int32_t width, RamStruct** out, int32_t* height) {
+    if (!out) return 0;
+    *out = nullptr;
+    if (!buf || !height || width <= 0) return 0;
+    const int64_t fit = static_cast<int64_t>(buf->width) * buf->height / width;
+    if (*height <= 0 || *height > fit) *height = static_cast<int32_t>(fit);
+    RamStruct* a = kvNew<RamStruct>();
+    if (!a) return 0;
+    a->pixels = buf->pixels;
+    a->bytesPerPixel = buf->bytesPerPixel;
+    a->width = width;
+    a->height = *height;
+    a->zValues = reinterpret_cast<int16_t*>(static_cast<uint8_t*>(buf->pixels) +
+                                            static_cast<size_t>(buf->bytesPerPixel) * *height * width);
+    *out = a;
+    return 1;
+}
+
+OVVISU_API int kvDelFZBufferAlias(RamStruct** alias) {
+    if (!alias || !*alias) return 0;
+    if (g_current == *alias) g_current = nullptr;
+    std::free(*alias);
+    *alias = nullptr;
+    return 1;
+}
+
+OVVISU_API int kvSetLocalClearColor(const kvClearStruct* rec) {
+    if (!rec) return 0;
+    if (rec->clearMode >= 2 && rec->clearMode <= 4) {
+        if (!rec->picture) return 0;
+        TableTo16(rec->picture, g_picture16);
+    }
+    return 1;
+}
+
+OVVISU_API int kvReplaceGlobalClearColor(const kvClearStruct* rec) {
+    if (!rec) return 0;
+    g_clearRec = *rec;
+    kvSetClearColor(rec->clearColour[0], rec->clearColour[1], rec->clearColour[2]);
+    g_overlayTransparent = -1;
+    if (rec->overlay) {
+        TableTo16(rec->overlay, g_overlay16);
+        for (int32_t i = 0; rec->overlay->colours && i < rec->overlay->colourCount; ++i)
+            if (rec->overlay->colours[i] == 0) { g_overlayTransparent = i; break; }
+    }
+    return 1;
+}
+
+OVVISU_API int kvExtSetClearColor(const kvClearStruct* rec) {
+    return kvSetLocalClearColor(rec) && kvReplaceGlobalClearColor(rec) ? 1 : 0;
+}
+
+OVVISU_API int kvGetClearStruct(kvClearStruct* out) {
+    if (!out) return 0;
+    *out = g_clearRec;
+    return 1;
+}
+
+OVVISU_API int kvGenMaskZ(RamStruct* buf) {
+    if (!buf || !buf->zValues) return 1;
+    const size_t n = static_cast<size_t>(buf->width) * buf->height;
+    int16_t* z = buf->zValues;
+    for (size_t i = 0; i < n; ++i) z[i] = z[i] == kvDepthCleared ? 0 : -1;
+    return 1;
+}
+
+void SetRecordColour(float r, float g, float b) {
+    g_clearRec.clearColour[0] = r;
+    g_clearRec.clearColour[1] = g;
+    g_clearRec.clearColour[2] = b;
+}
