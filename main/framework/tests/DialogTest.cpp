@@ -189,3 +189,27 @@ TEST(Application, MainWindowDestructionEndsTheLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dialog, BitmapOnAMissingItemLoadsNothingAndOnAButtonIsKept) {
+  struct Probe : TDialog {
+    Probe() : TDialog(nullptr, "NAMEDDLG") {}
+    void SetupWindow() override {
+      TDialog::SetupWindow();
+      SetItemBitmap(999, MAKEINTRESOURCEA(501));  // no such item
+      missingLeftNoRecord = ImageRecords == nullptr;
+      SetItemBitmap(IDCANCEL, MAKEINTRESOURCEA(501));
+      keptOne = ImageRecords != nullptr && ImageRecords->Next == nullptr;
+      EndDlg(IDOK);
+    }
+    bool missingLeftNoRecord = false, keptOne = false;
+  };
+  auto* p = new Probe();
+  EXPECT_EQ(p->Execute(), IDOK);
+  EXPECT_TRUE(p->missingLeftNoRecord);
+  EXPECT_TRUE(p->keptOne);
+  TWindowsObject::Free(p);
+}
+
+}  // namespace

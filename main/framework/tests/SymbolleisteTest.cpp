@@ -192,3 +192,36 @@ TEST_F(BarFixture, MissingBitmapIsReportedAndTheButtonStays) {
 }
 
 }  // namespace
+
+namespace {
+
+class RepeatHost : public tFenstermitParasiten {
+ public:
+  RepeatHost() : tFenstermitParasiten(nullptr, "Wiederholen") {}
+  std::vector<std::pair<DWORD, bool>> ticks;
+  void ReagiereAufAutorepeat(bool erstes) override {
+    ticks.push_back({GetTickCount(), erstes});
+    if (ticks.size() == 4) BeendeAutorepeat();
+  }
+};
+
+TEST(Autorepeat, FirstAfter250msThenEvery50ms) {
+  auto* host = new RepeatHost();
+  ASSERT_TRUE(host->CreateIt());
+  DWORD start = GetTickCount();
+  host->InitialisiereAutorepeat();
+  MSG m;
+  while (host->ticks.size() < 4 && GetTickCount() - start < 3000) {
+    if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    else Sleep(5);
+  }
+  ASSERT_EQ(host->ticks.size(), 4u);
+  EXPECT_TRUE(host->ticks[0].second);
+  EXPECT_FALSE(host->ticks[1].second);
+  EXPECT_GE(host->ticks[0].first - start, 200u);
+  EXPECT_LT(host->ticks[3].first - host->ticks[1].first, 250u);  // the fast phase
+  EXPECT_EQ(host->RepeatFlags, 0);
+  TWindowsObject::Free(host);
+}
+
+}  // namespace
