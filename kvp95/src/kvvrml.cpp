@@ -130,17 +130,21 @@ struct TexUrls {
     }
     // The URL of a texture. The engine's texture records hold no pixels here, so no picture
     // file is written; the URL stands, as for a texture that cannot be converted.
-    std::string Url(const kvtextyp* t) {
+    std::string Url(const kvtextyp* t, const kv::VrmlWriter& w) {
         if (!t) return "";
         for (const auto& e : table)
             if (e.first == t) return e.second;
         running = (counter * (running + 18) + 14 * running) % 10000;
         char name[512];
         std::snprintf(name, sizeof name, "%s_w%.4ldn%.4ld.%s", base.c_str(),
-                      static_cast<long>(std::labs(counter)), static_cast<long>(std::labs(running)), "jpg");
+                      static_cast<long>(std::labs(counter)), static_cast<long>(std::labs(running)),
+                      w.textureExt.empty() ? "jpg" : w.textureExt.c_str());
         ++counter;
-        table.emplace_back(t, name);
-        return name;
+        std::string url = w.texturePrefix + name;
+        for (char& c : url)
+            if (c == '\\') c = '/';
+        table.emplace_back(t, url);
+        return url;
     }
 };
 TexUrls g_tex;
@@ -223,7 +227,7 @@ void WriteMesh1(kv::VrmlWriter& w, const Mesh& m, bool tex) {
         std::vector<int32_t> ci, ti;
         int32_t faces = 0;
         Subset(m, t, ci, ti, faces);
-        const std::string url = t >= 0 ? g_tex.Url(m.textures[static_cast<size_t>(t)]) : "";
+        const std::string url = t >= 0 ? g_tex.Url(m.textures[static_cast<size_t>(t)], w) : "";
         if (t >= 0) {
             w.Node("Group");
             w.Node("Texture2");
@@ -246,16 +250,18 @@ void WriteShape2(kv::VrmlWriter& w, const Mesh& m, int t, bool tex, bool first) 
     std::vector<int32_t> ci, ti;
     int32_t faces = 0;
     Subset(m, t, ci, ti, faces);
-    const std::string url = t >= 0 ? g_tex.Url(m.textures[static_cast<size_t>(t)]) : "";
-    const bool share = tex;  // lists of a mesh split by texture are shared by name
+    const std::string url = t >= 0 ? g_tex.Url(m.textures[static_cast<size_t>(t)], w) : "";
+    // Lists of a mesh split by texture are shared by name, as the settings say.
+    const bool shareMat = tex && w.shareMaterials, shareCoord = tex && w.shareCoordinates,
+               shareTex = tex && w.shareTexCoords;
     w.Node("Shape");
     w.NodeField("appearance");
     w.Node("Appearance");
     w.NodeField("material");
-    if (share && !first) {
+    if (shareMat && !first) {
         w.Use("WN_Material");
     } else {
-        w.Node("Material", share ? "WN_Material" : nullptr);
+        w.Node("Material", shareMat ? "WN_Material" : nullptr);
         WriteMaterialComments(w, m.mat);
         w.SFReal("ambientIntensity", m.mat.ka);
         w.SFVec3("diffuseColor", m.mat.diffuse[0], m.mat.diffuse[1], m.mat.diffuse[2]);
@@ -277,20 +283,20 @@ void WriteShape2(kv::VrmlWriter& w, const Mesh& m, int t, bool tex, bool first) 
     w.NodeField("geometry");
     w.Node("IndexedFaceSet");
     w.NodeField("coord");
-    if (share && !first) {
+    if (shareCoord && !first) {
         w.Use("WN_KoorListe");
     } else {
-        w.Node("Coordinate", share ? "WN_KoorListe" : nullptr);
+        w.Node("Coordinate", shareCoord ? "WN_KoorListe" : nullptr);
         w.MFReal("point", m.coords, 3);
         w.End();
     }
     const bool texCoords = tex && m.texCoords.size() > 2 && (first || !url.empty());
     if (texCoords) {
         w.NodeField("texCoord");
-        if (!first) {
+        if (shareTex && !first) {
             w.Use("WN_TexkoorListe");
         } else {
-            w.Node("TextureCoordinate", "WN_TexkoorListe");
+            w.Node("TextureCoordinate", shareTex ? "WN_TexkoorListe" : nullptr);
             w.MFReal("point", m.texCoords, 2);
             w.End();
         }
@@ -512,7 +518,8 @@ void ExportList(kv::VrmlWriter& w, kvIObjList list, bool tex) {
 int kvVrmlOpenScene(const char* path, float ex, float ey, float ez, float ax, float ay, float az,
                     float heading, float fov, int version) {
     kv::VrmlWriter& w = kv::TheVrmlWriter();
-    w.version = version == 200 ? 200 : 100;
+    w.SetVersion(version);
+    w.ReadConfig(nullptr);  // a settings file may change the version and the layout
     const char* file = path && *path ? path : "orvan.wrl";
     g_tex.Reset(file);
     const double pos[3] = {ex, ey, ez}, orient[4] = {ax, ay, az, heading};

@@ -1,6 +1,8 @@
 // VRML writer: document, layout, fields, number formatting and the scene frame.
 #include "kvvrmlwriter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -62,6 +64,106 @@ std::string VrmlFormatReal(double v, int decimals) {
     }
     if (s == "-0") s = "0";
     return s;
+}
+
+namespace {
+
+int ClampInt(long v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : static_cast<int>(v)); }
+
+// Numbers after the key, in C notation whatever the locale.
+std::vector<double> Numbers(const std::string& rest) {
+    std::vector<double> out;
+    size_t i = 0;
+    while (i < rest.size()) {
+        while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+        if (i >= rest.size()) break;
+        double v;
+        const char* b = rest.data() + i;
+        const auto r = std::from_chars(b, rest.data() + rest.size(), v);
+        if (r.ec != std::errc()) break;
+        out.push_back(v);
+        i = static_cast<size_t>(r.ptr - rest.data());
+    }
+    return out;
+}
+
+// The text between the first pair of double quotes; false without two quotes.
+bool Quoted(const std::string& rest, std::string& out) {
+    std::string line = rest;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (std::count(line.begin(), line.end(), '"') < 2) return false;
+    size_t i = line.find('"');
+    while (i < line.size() && line[i] == '"') ++i;
+    const size_t end = line.find('"', i);
+    out = line.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    return true;
+}
+
+}  // namespace
+
+void VrmlWriter::SetDefaultLight(int index, int on, double intensity, double r, double g, double b) {
+    if (index < 0) {
+        for (int l = 0; l < 7; ++l) {
+            defaultLightOn[l] = 0;
+            for (double& v : defaultLight[l]) v = 0;
+        }
+        return;
+    }
+    if (index > 6) return;
+    defaultLightOn[index] = on ? 1 : 0;
+    const double vals[4] = {intensity, r, g, b};
+    for (int i = 0; i < 4; ++i) defaultLight[index][i] = Clamp01(vals[i]);
+}
+
+int VrmlWriter::ReadConfig(const char* path) {
+    FILE* f = std::fopen(path && *path ? path : "vrml.cfg", "rt");
+    if (!f) f = std::fopen("c:\\vrml.cfg", "rt");
+    if (!f) return -1;
+    char buf[2046];
+    while (std::fgets(buf, sizeof buf, f)) {
+        const std::string line(buf);
+        const size_t blank = line.find_first_of(" \t\r\n");
+        std::string key = line.substr(0, blank);
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string rest = blank == std::string::npos ? "" : line.substr(blank);
+        const std::vector<double> n = Numbers(rest);
+        auto sw = [](double v) { return v >= 1; };
+        if (key == "VRML_VERSION" && !n.empty()) SetVersion(static_cast<int>(n[0]));
+        else if (key == "MAXIMALE_ANZAHL_ZAHLEN_PRO_ZEILE" && !n.empty()) numbersPerLine = ClampInt(static_cast<long>(n[0]), 1, 16);
+        else if (key == "ANZAHL_EINRUECKUNGEN" && !n.empty()) indentStep = ClampInt(static_cast<long>(n[0]), 0, 16);
+        else if (key == "REALZAHL_OPTIMIERUNG" && !n.empty()) realOptimisation = sw(n[0]);
+        else if (key == "MAXIMALE_ANZAHL_NACHKOMMASTELLEN" && !n.empty()) decimals = ClampInt(static_cast<long>(n[0]), 0, 16);
+        else if (key == "OPTIMIERUNGS_STUFE" && !n.empty()) level = ClampInt(static_cast<long>(n[0]), 0, 4);
+        else if (key == "QUALITY_COMPRESSION_INTERLACED" && !n.empty()) textureQuality = ClampInt(static_cast<long>(n[0]), 0, 100);
+        else if (key == "SMOOTH_STRIPSIZE" && !n.empty()) textureSmoothing = ClampInt(static_cast<long>(n[0]), 0, 100);
+        else if (key == "OPTIMIERUNG_MATERIALLISTE" && !n.empty()) shareMaterials = sw(n[0]);
+        else if (key == "OPTIMIERUNG_FARBLISTE" && !n.empty()) shareColours = sw(n[0]);
+        else if (key == "OPTIMIERUNG_KOORDINATENLISTE" && !n.empty()) shareCoordinates = sw(n[0]);
+        else if (key == "OPTIMIERUNG_NORMALENLISTE" && !n.empty()) shareNormals = sw(n[0]);
+        else if (key == "OPTIMIERUNG_TEXTURKOORDINATENLISTE" && !n.empty()) shareTexCoords = sw(n[0]);
+        else if (key == "POVRAY_KONVERTER" && !n.empty()) materialInfo = sw(n[0]);
+        else if (key == "INTENSITYFAKTOR" && !n.empty()) intensityFactor = n[0] < 0 ? 0 : n[0];
+        else if (key == "ATTENUATION" && n.size() >= 6) {
+            for (int i = 0; i < 6; ++i)
+                if (n[static_cast<size_t>(i)] >= 0) attenuation[i] = n[static_cast<size_t>(i)];
+        } else if (key == "DEFAULT_BELEUCHTUNG" && n.size() >= 35) {
+            for (int l = 0; l < 7; ++l) {
+                const double* g = &n[static_cast<size_t>(5 * l)];
+                SetDefaultLight(l, g[0] != 0, g[1], g[2], g[3], g[4]);
+            }
+        } else if (key == "AMBIENTE_BELEUCHTUNG" && n.size() >= 9) {
+            ambientLightOn = static_cast<int>(n[0]);
+            for (int i = 0; i < 8; ++i) ambientLight[i] = n[static_cast<size_t>(i + 1)];
+        } else if (key == "TEXTUR_DATEI_PFAD_PREFIX") {
+            std::string v;
+            if (Quoted(rest, v)) texturePrefix = v;
+        } else if (key == "TEXTUR_DATEI_ENDUNG") {
+            std::string v;
+            if (Quoted(rest, v)) textureExt = v.empty() ? "jpg" : v;
+        }
+    }
+    std::fclose(f);
+    return 0;
 }
 
 VrmlWriter& TheVrmlWriter() {

@@ -34,6 +34,20 @@ public:
     int ambientLightOn = 1;
     double ambientLight[8] = {0.5, 1, 1, 1, 0, -1, -1, 0};
 
+    // Texture naming and picture settings (kept and clamped; pictures are not written here).
+    std::string texturePrefix;
+    std::string textureExt = "jpg";
+    int textureQuality = 50;
+    int textureSmoothing = 0;
+    bool shareMaterials = true, shareColours = true, shareCoordinates = true, shareNormals = true,
+         shareTexCoords = true;
+
+    // Reads the settings file: the given path, else "vrml.cfg" in the current folder, else
+    // "c:\vrml.cfg"; 0 when a file was read, -1 when none opens (nothing changes then).
+    int ReadConfig(const char* path);
+    void SetVersion(int v) { version = v == 200 ? 200 : 100; }
+    void SetDefaultLight(int index, int on, double intensity, double r, double g, double b);
+
     int Error() const { return err_; }
     int Open(const char* path);
     int Close();

@@ -434,4 +434,40 @@ TEST(KvRtExport, CornerNormals) {
     EXPECT_EQ(out.x, 1);
 }
 
+TEST(KvVrml, SettingsFile) {
+    GermanLocale german;
+    const fs::path p = TempFile("vrml.cfg");
+    {
+        std::ofstream cfg(p);
+        cfg << "# settings\n"
+               "optimierungs_stufe 9\n"
+               "ANZAHL_EINRUECKUNGEN -3\n"
+               "MAXIMALE_ANZAHL_ZAHLEN_PRO_ZEILE 0\n"
+               "TEXTUR_DATEI_PFAD_PREFIX \"textures/\"\n"
+               "TEXTUR_DATEI_ENDUNG textures\n"
+               "ATTENUATION 1 -1 0.5 -1 -1 -1\n"
+               "INTENSITYFAKTOR 0.75\n"
+               "DEFAULT_BELEUCHTUNG 1 1 1 1 1 0 0 0 0 0 1 1.7 -0.2 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+               "VRML_VERSION 100\n";
+    }
+    kv::VrmlWriter w;
+    w.attenuation[1] = 7;
+    ASSERT_EQ(w.ReadConfig(p.string().c_str()), 0);
+    EXPECT_EQ(w.level, 4);
+    EXPECT_EQ(w.indentStep, 0);
+    EXPECT_EQ(w.numbersPerLine, 1);
+    EXPECT_EQ(w.texturePrefix, "textures/");
+    EXPECT_EQ(w.textureExt, "jpg");  // a line without quotes changes nothing
+    EXPECT_EQ(w.attenuation[0], 1);
+    EXPECT_EQ(w.attenuation[1], 7);
+    EXPECT_EQ(w.attenuation[2], 0.5);
+    EXPECT_EQ(w.intensityFactor, 0.75);  // read with a point in a comma locale
+    EXPECT_EQ(w.defaultLightOn[0] + w.defaultLightOn[2], 2);
+    EXPECT_EQ(w.defaultLight[2][0], 1);  // intensity 1.7 clamped
+    EXPECT_EQ(w.defaultLight[2][1], 0);  // red -0.2 clamped
+    EXPECT_EQ(w.version, 100);
+    fs::remove(p);
+    EXPECT_EQ(w.ReadConfig(p.string().c_str()), -1);
+}
+
 }  // namespace
