@@ -126,3 +126,45 @@ TEST(Windowshilfen, PerCharacterOutputOfOneCharacterIsOneCall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Windowshilfen, TimeSpansFontsAndSolidLists) {
+  SYSTEMTIME st{};
+  st.wYear = 2024;
+  st.wMonth = 2;
+  st.wDay = 28;
+  SYSTEMTIME e;
+  SystemTimePlus(st, false, e, 2);
+  EXPECT_EQ(e.wMonth, 3);
+  EXPECT_EQ(e.wDay, 1);  // 2024 is a leap year
+  SystemTimeMinus(st, true, e, 0);
+  EXPECT_EQ(e.wDay, 27);
+  EXPECT_EQ(e.wHour, 23);
+  char text[64];
+  SYSTEMTIME bad{};
+  bad.wMonth = 13;
+  DatumAlsText(bad, text, sizeof text);
+  EXPECT_STREQ(text, "-");
+
+  tLogFont16 f16{};
+  f16.Hoehe = -12;
+  f16.Gewicht = 700;
+  memset(f16.Name, 'A', 32);  // no terminator: at most 31 characters are taken
+  LOGFONTA f;
+  LogFont16NachLogFont(f16, f);
+  EXPECT_EQ(f.lfHeight, -12);
+  EXPECT_EQ(f.lfWeight, 700);
+  EXPECT_EQ(strlen(f.lfFaceName), 31u);
+
+  tSolidPunktliste* lists = nullptr;
+  const int32_t counts[2] = {3, 5};
+  ASSERT_TRUE(SolidPunktlistenAnlegen(2, 7, counts, lists));
+  EXPECT_EQ(lists[1].Wert, 7);
+  EXPECT_EQ(*lists[1].Extra, 5);
+  EXPECT_EQ(GlobalSize(lists[1].Listen[0]), 60u);
+  EXPECT_TRUE(SolidListenkoepfeFreigeben(2, lists));
+  EXPECT_EQ(lists, nullptr);
+}
+
+}  // namespace

@@ -93,3 +93,45 @@ static_assert(sizeof(tFuellung2D) == 31);
 // Model fill type: 0 none, 1..6 hatch styles 0..5, 7 solid. Colours as float triples 0..1.
 void FuellungInEigenschaften2D(tFuellung2D& f, const float farbe[3], int32_t typ);
 void FuellungAusEigenschaften2D(const tFuellung2D& f, float farbe[3], int32_t& typ);
+
+// ---- further helpers ----------------------------------------------------------------------------
+void CursorPosition(POINT& p);
+int32_t MeldungsPosition();
+bool ViewportUrsprungSetzen(HDC dc, int x, int y);
+bool PunktImFenster(LPARAM gepackterPunkt, HWND fenster);
+void SystemTimePlus(const SYSTEMTIME& st, bool plusStunde, SYSTEMTIME& ergebnis, double tage);
+void SystemTimeMinus(const SYSTEMTIME& st, bool plusStunde, SYSTEMTIME& ergebnis, double tage);
+// The short date text of year, month and day; "-" for an invalid date. Buffer >= 64.
+void DatumAlsText(const SYSTEMTIME& st, char* ziel, size_t groesse);
+// A font record with 16-bit fields (Windows 3 layout) widened to the platform's.
+#pragma pack(push, 1)
+struct tLogFont16 {
+  int16_t Hoehe, Breite, Neigung, Ausrichtung, Gewicht;
+  uint8_t Kursiv, Unterstrichen, Durchgestrichen, Zeichensatz, Ausgabe, Clip, Qualitaet, PitchFamilie;
+  char Name[32];
+};
+#pragma pack(pop)
+void LogFont16NachLogFont(const tLogFont16& f16, LOGFONTA& f);
+bool TextAusdehnung(HDC dc, const char* text, int n, SIZE& groesse, HFONT schrift);
+void MoveToPunkt(HDC dc, POINT p);
+bool LineToPunkt(HDC dc, POINT p);
+bool BitmapKachelnEinfach(HDC dc, const RECT& r, HBITMAP bitmap);
+HPALETTE PaletteKopieren(HPALETTE palette);
+void MausAnstossen();
+bool IstWindowsNT();
+void AlleFensterAktualisieren(HWND fenster);
+bool HoleGDIObjekt(HGDIOBJ objekt, int groesse, void* puffer);
+// The window-theme entry of the theme library, bound only on platform version 5.1.
+void ThemaInitialisieren();
+FARPROC ThemaEinsprung();
+
+// Point-list headers handed to the outside solid library: 16 bytes {count 1, value, lists, extra}.
+struct tSolidPunktliste {
+  int32_t Anzahl;
+  int32_t Wert;
+  void** Listen;     // one entry: a block of counts[i] records of 12 bytes
+  int32_t* Extra;    // holds counts[i]
+};
+bool SolidPunktlistenAnlegen(int32_t n, int32_t wert, const int32_t* anzahlen, tSolidPunktliste*& liste);
+void SolidPunktlistenFreigeben(tSolidPunktliste& kopf);
+bool SolidListenkoepfeFreigeben(int32_t n, tSolidPunktliste*& liste);

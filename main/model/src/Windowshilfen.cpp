@@ -417,3 +417,171 @@ void FuellungAusEigenschaften2D(const tFuellung2D& f, float farbe[3], int32_t& t
   farbe[2] = GetBValue(c) / 255.f;
   typ = f.Art == 0 ? 0 : f.Art == 1 ? 7 : f.Stil + 1;
 }
+
+// ---- further helpers ----------------------------------------------------------------------------
+
+namespace {
+HMODULE g_themeLibrary = nullptr;
+FARPROC g_themeEntry = nullptr;
+}  // namespace
+
+void CursorPosition(POINT& p) { GetCursorPos(&p); }
+
+int32_t MeldungsPosition() {
+  DWORD pos = GetMessagePos();
+  return static_cast<int32_t>(pos);
+}
+
+bool ViewportUrsprungSetzen(HDC dc, int x, int y) { return SetViewportOrgEx(dc, x, y, nullptr) != FALSE; }
+
+bool PunktImFenster(LPARAM gepackt, HWND fenster) {
+  if (!fenster || !IsWindow(fenster) || IsIconic(fenster)) return false;
+  POINT p{static_cast<int16_t>(LOWORD(gepackt)), static_cast<int16_t>(HIWORD(gepackt))};
+  RECT c;
+  GetClientRect(fenster, &c);
+  if (!PtInRect(&c, p)) return false;
+  POINT screen = p;
+  ClientToScreen(fenster, &screen);
+  return WindowFromPoint(screen) == fenster;
+}
+
+void SystemTimePlus(const SYSTEMTIME& st, bool plusStunde, SYSTEMTIME& e, double tage) {
+  DatumZeitNachSystemTime(e, SystemTimeNachDatumZeit(st) + tage + (plusStunde ? 1.0 / 24 : 0));
+}
+
+void SystemTimeMinus(const SYSTEMTIME& st, bool plusStunde, SYSTEMTIME& e, double tage) {
+  DatumZeitNachSystemTime(e, SystemTimeNachDatumZeit(st) - (tage + (plusStunde ? 1.0 / 24 : 0)));
+}
+
+void DatumAlsText(const SYSTEMTIME& st, char* ziel, size_t groesse) {
+  SYSTEMTIME d{};
+  d.wYear = st.wYear;
+  d.wMonth = st.wMonth;
+  d.wDay = st.wDay;
+  if (!ziel || groesse == 0) return;
+  if (GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &d, nullptr, ziel, static_cast<int>(groesse)) == 0)
+    snprintf(ziel, groesse, "-");
+}
+
+void LogFont16NachLogFont(const tLogFont16& a, LOGFONTA& f) {
+  f = LOGFONTA{};
+  f.lfHeight = a.Hoehe;
+  f.lfWidth = a.Breite;
+  f.lfEscapement = a.Neigung;
+  f.lfOrientation = a.Ausrichtung;
+  f.lfWeight = a.Gewicht;
+  f.lfItalic = a.Kursiv;
+  f.lfUnderline = a.Unterstrichen;
+  f.lfStrikeOut = a.Durchgestrichen;
+  f.lfCharSet = a.Zeichensatz;
+  f.lfOutPrecision = a.Ausgabe;
+  f.lfClipPrecision = a.Clip;
+  f.lfQuality = a.Qualitaet;
+  f.lfPitchAndFamily = a.PitchFamilie;
+  size_t n = strnlen(a.Name, 32);
+  if (n > 31) n = 31;
+  memcpy(f.lfFaceName, a.Name, n);
+  f.lfFaceName[n] = 0;
+}
+
+bool TextAusdehnung(HDC dc, const char* text, int n, SIZE& groesse, HFONT schrift) {
+  if (dc && GetTextExtentPoint32A(dc, text, n, &groesse)) return true;
+  if (!dc || !schrift) return false;
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, schrift);
+  bool ok = GetTextExtentPoint32A(screen, text, n, &groesse) != FALSE;
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return ok;
+}
+
+void MoveToPunkt(HDC dc, POINT p) { MoveToEx(dc, p.x, p.y, nullptr); }
+
+bool LineToPunkt(HDC dc, POINT p) {
+  POINT current;
+  if (!GetCurrentPositionEx(dc, &current)) return false;
+  POINT line[2] = {current, p};
+  bool ok = Polyline(dc, line, 2) != FALSE;
+  MoveToEx(dc, p.x, p.y, nullptr);
+  return ok;
+}
+
+bool BitmapKachelnEinfach(HDC dc, const RECT& r, HBITMAP bitmap) { return BitmapKacheln(dc, r, 0, 0, bitmap); }
+
+HPALETTE PaletteKopieren(HPALETTE palette) {
+  if (!palette) return nullptr;
+  std::vector<uint8_t> buf(sizeof(LOGPALETTE) + 256 * sizeof(PALETTEENTRY));
+  auto* lp = reinterpret_cast<LOGPALETTE*>(buf.data());
+  lp->palVersion = 0x300;
+  lp->palNumEntries = 256;
+  GetPaletteEntries(palette, 0, 256, lp->palPalEntry);
+  return CreatePalette(lp);
+}
+
+void MausAnstossen() {
+  POINT p;
+  GetCursorPos(&p);
+  SetCursorPos(p.x ^ 1, p.y);
+  SetCursorPos(p.x, p.y);
+}
+
+bool IstWindowsNT() {
+  OSVERSIONINFOA v{};
+  v.dwOSVersionInfoSize = sizeof v;
+  return GetVersionExA(&v) && v.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+
+void AlleFensterAktualisieren(HWND fenster) {
+  if (!fenster) return;
+  UpdateWindow(fenster);
+  EnumChildWindows(fenster, [](HWND c, LPARAM) -> BOOL { UpdateWindow(c); return TRUE; }, 0);
+}
+
+bool HoleGDIObjekt(HGDIOBJ objekt, int groesse, void* puffer) {
+  return objekt && GetObjectA(objekt, groesse, puffer) == groesse;
+}
+
+void ThemaInitialisieren() {
+  OSVERSIONINFOA v{};
+  v.dwOSVersionInfoSize = sizeof v;
+  if (!GetVersionExA(&v) || v.dwMajorVersion != 5 || v.dwMinorVersion != 1) return;
+  g_themeLibrary = LoadLibraryA("uxtheme.dll");
+  if (g_themeLibrary) g_themeEntry = GetProcAddress(g_themeLibrary, "SetWindowTheme");
+}
+
+FARPROC ThemaEinsprung() { return g_themeEntry; }
+
+bool SolidPunktlistenAnlegen(int32_t n, int32_t wert, const int32_t* anzahlen, tSolidPunktliste*& liste) {
+  liste = nullptr;
+  if (n <= 0 || !anzahlen) return false;
+  liste = static_cast<tSolidPunktliste*>(GlobalAlloc(GPTR, sizeof(tSolidPunktliste) * static_cast<size_t>(n)));
+  if (!liste) return false;
+  for (int32_t i = 0; i < n; ++i) {
+    tSolidPunktliste& k = liste[i];
+    k.Anzahl = 1;
+    k.Wert = wert;
+    k.Listen = static_cast<void**>(GlobalAlloc(GPTR, sizeof(void*)));
+    if (k.Listen) k.Listen[0] = GlobalAlloc(GPTR, static_cast<size_t>(anzahlen[i] > 0 ? anzahlen[i] : 1) * 12);
+    k.Extra = static_cast<int32_t*>(GlobalAlloc(GPTR, sizeof(int32_t)));
+    if (k.Extra) *k.Extra = anzahlen[i];
+  }
+  return true;
+}
+
+void SolidPunktlistenFreigeben(tSolidPunktliste& k) {
+  if (k.Listen) {
+    for (int32_t i = 0; i < k.Anzahl; ++i)
+      if (k.Listen[i]) GlobalFree(k.Listen[i]);
+    GlobalFree(k.Listen);
+  }
+  if (k.Extra) GlobalFree(k.Extra);
+  k = tSolidPunktliste{};
+}
+
+bool SolidListenkoepfeFreigeben(int32_t n, tSolidPunktliste*& liste) {
+  if (!liste) return true;
+  for (int32_t i = 0; i < n; ++i) SolidPunktlistenFreigeben(liste[i]);
+  bool ok = GlobalFree(liste) == nullptr;
+  liste = nullptr;
+  return ok;
+}
