@@ -470,4 +470,52 @@ TEST(KvVrml, SettingsFile) {
     EXPECT_EQ(w.ReadConfig(p.string().c_str()), -1);
 }
 
+TEST(KvVrml, TexturedFacesGetTextureCoordinatesAndNumberedUrls) {
+    GermanLocale german;
+    Scene s;
+    kvtextyp tex[2] = {{{0.5f, 0.5f, 0.5f}, 0}, {{1, 0, 0}, 0}};
+    kvtextyp* texs[2] = {&tex[0], &tex[1]};
+    s.obj.texCnt = 2;
+    for (int m = 0; m < 2; ++m) {
+        s.mats[m].Bits = kMatTextured;
+        s.mats[m].texIndex = m;
+        s.areas[m].texIndex = static_cast<int16_t>(m);
+    }
+    s.inst[0].texs = texs;
+    kvdrawtyp ctx{};
+    ctx.mode = 3;
+    kviobjtyp* rooms[] = {&s.inst[0], nullptr};
+    const fs::path dir = fs::temp_directory_path() / "ovvisu_tex";
+    fs::create_directories(dir);
+    const fs::path p = dir / "house.wrl";
+    ASSERT_EQ(kvExportRoomAndHoles(&ctx, rooms, nullptr, 0, nullptr, p.string().c_str()), 1);
+    VrmlDoc d;
+    std::string error;
+    ASSERT_TRUE(ReadVrml(ReadAll(p), d, error)) << error;
+    EXPECT_EQ(Count(d, "url", "\"house_w0000n0000.jpg\""), 1u);
+    EXPECT_EQ(Count(d, "url", "\"house_w0001n0018.jpg\""), 1u);
+    EXPECT_EQ(Count(d, "DEF", "WN_Material"), 2u);  // one textured mesh per material
+    EXPECT_EQ(Count(d, "DEF", "WN_TexkoorListe"), 2u);
+    const auto tc = Lists(d, "point");
+    bool flipped = false;  // texture v is negated: corner (1, 1) has (u, v) = (1, -1)
+    for (const auto& l : tc) {
+        if (l.size() % 2) continue;
+        for (size_t i = 0; i + 1 < l.size(); i += 2) flipped |= l[i] == 1 && l[i + 1] == -1;
+    }
+    EXPECT_TRUE(flipped);
+    // The first material's texture colour replaces its diffuse colour: 0.5 x kd 0.7.
+    const auto diffuse = Lists(d, "diffuseColor");
+    ASSERT_FALSE(diffuse.empty());
+    EXPECT_NEAR(diffuse[0][0], 0.35, 1e-9);
+    EXPECT_NEAR(diffuse[0][1], 0.35, 1e-9);
+    EXPECT_EQ(Lists(d, "texCoordIndex").size(), 2u);
+
+    ASSERT_EQ(kvVrmlRoomScene(&ctx, rooms, nullptr, 1, p.string().c_str(), 100), 1);
+    VrmlDoc d1;
+    ASSERT_TRUE(ReadVrml(ReadAll(p), d1, error)) << error;
+    EXPECT_EQ(Count(d1, "filename", "\"house_w0000n0000.jpg\""), 1u);  // numbering restarts
+    EXPECT_EQ(Lists(d1, "textureCoordIndex").size(), 2u);
+    fs::remove_all(dir);
+}
+
 }  // namespace
