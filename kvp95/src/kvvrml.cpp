@@ -591,6 +591,7 @@ int kvVrmlRoomScene(kvdrawtyp* ctx, kvIObjList a, kvIObjList b, int withTextures
         ExportList(w, a, withTextures != 0);
         kvVrmlCloseScene();
     } catch (...) {
+        kv::TheVrmlWriter().Close();  // the file is not left open after a failure
     }
     return 1;
 }
