@@ -148,7 +148,7 @@ class tKVPBasisFenster : public tkvMDIfenster {
   static void PopupIdsVergeben(HMENU menu, const uint16_t* ids, size_t count);
   static bool MenuepunktLoeschen(HMENU menu, UINT id);
   static void DoppelteTrennerLoeschen(HMENU menu);
-  void MenueTrimmen(HMENU menu, bool designMenue);
+  static void MenueTrimmen(HMENU menu, bool designMenue);
 
  protected:
   void Dispatch(uint32_t number, TMessage& msg) override;

@@ -140,13 +140,37 @@ TEST_F(AppFixture, MenusAreTrimmed) {
   EXPECT_EQ(GetMenuItemCount(extras), 2);
 }
 
-TEST(MenuTrimming, MiniDibKeepsTheCatalogueIconItem) {
-  ProgrammParameterSetzen({"-minidib"});
-  HMENU design = tKVPBasisFenster::MenueLaden(2);
-  EXPECT_TRUE(OptionVorhanden("-MINIDIB"));
+TEST_F(AppFixture, ExportEntriesHideAsOwnerDrawnItemsWhileSwitchedOff) {
+  HMENU design = Main()->Modusmenues[1];
+  Main()->DDSExportAn = false;
+  Main()->DDSExportAktualisieren();
+  MENUITEMINFOA mi{};
+  mi.cbSize = sizeof mi;
+  mi.fMask = MIIM_FTYPE;
+  ASSERT_TRUE(GetMenuItemInfoA(design, 1069, FALSE, &mi));
+  EXPECT_TRUE(mi.fType & MFT_OWNERDRAW);
+  MEASUREITEMSTRUCT measure{ODT_MENU, 0, 1069, 50, 50, 0};
+  SendMessageA(Main()->WindowHandle, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+  EXPECT_EQ(measure.itemWidth, 0u);
+  EXPECT_EQ(measure.itemHeight, 0u);
+  Main()->DDSExportAn = true;
+  Main()->DDSExportAktualisieren();
+  ASSERT_TRUE(GetMenuItemInfoA(design, 1069, FALSE, &mi));
+  EXPECT_FALSE(mi.fType & MFT_OWNERDRAW);
   char text[64];
-  EXPECT_GT(GetMenuStringA(design, 991, text, sizeof text, MF_BYCOMMAND), 0);
-  DestroyMenu(design);
+  GetMenuStringA(design, 1069, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_STREQ(text, "&DDS-Export...");
+}
+
+TEST(MenuTrimming, MiniDibKeepsTheCatalogueIconItem) {
+  char text[64];
+  for (bool miniDib : {true, false}) {
+    ProgrammParameterSetzen(miniDib ? std::vector<std::string>{"-minidib"} : std::vector<std::string>{});
+    HMENU design = tKVPBasisFenster::MenueLaden(2);
+    tKVPBasisFenster::MenueTrimmen(design, true);
+    EXPECT_EQ(GetMenuStringA(design, 991, text, sizeof text, MF_BYCOMMAND) > 0, miniDib);
+    DestroyMenu(design);
+  }
   ProgrammParameterSetzen({});
 }
 

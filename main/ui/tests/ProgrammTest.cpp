@@ -94,4 +94,28 @@ TEST(Programm, StartsAndClosesCleanlyWritingThePlacement) {
   DeleteFileA(log.c_str());
 }
 
+TEST(Programm, EmbeddingStartsHidden) {
+  std::string ini = BinFolder() + "Orvan.ini";
+  std::string kept = ReadFile(ini);
+  std::string log = BinFolder() + "programm_test2.log";
+  Program p;
+  ASSERT_TRUE(p.Start("-embedding", log));
+  HWND w = nullptr;
+  for (int i = 0; i < 300 && !w; ++i) {
+    HWND found = FindWindowA(kClass, nullptr);
+    DWORD owner = 0;
+    if (found) GetWindowThreadProcessId(found, &owner);
+    if (found && owner == p.pi.dwProcessId) w = found;
+    else Sleep(50);
+  }
+  ASSERT_NE(w, nullptr);
+  Sleep(300);
+  EXPECT_FALSE(IsWindowVisible(w));
+  PostMessageA(w, WM_CLOSE, 0, 0);
+  EXPECT_EQ(p.Wait(20000), 0u);
+  DeleteFileA(ini.c_str());
+  if (!kept.empty()) std::ofstream(ini, std::ios::binary) << kept;
+  DeleteFileA(log.c_str());
+}
+
 }  // namespace
