@@ -1,0 +1,48 @@
+// Program-wide working state and the main window's service hook.
+#include "Programmzustand.h"
+
+uint8_t ProjektArbeitsmodus = 0;
+uint8_t Arbeitsmodus = 0;
+uint8_t Eingabemodus = 0;
+uint32_t Darstellungsmodus = 0;
+bool ProjektWirdGeladen = false;
+uint32_t AnzeigeSchalter = 0;
+uint32_t OptionsSchalter = 0;
+uint32_t Darstellungsoptionen1 = 0;
+uint32_t Darstellungsoptionen2 = 0;
+uint32_t ZweiteAnzeigeSchalter = 0;
+bool GebaeudeWirdRotiert = false;
+bool GemeinsamesRotationszentrumBenutzen = false;
+tV2 GemeinsamesRotationszentrum;
+
+namespace {
+tHauptfensterDienste* gHauptfenster = nullptr;
+}
+
+void HauptfensterDiensteSetzen(tHauptfensterDienste* dienste) { gHauptfenster = dienste; }
+tHauptfensterDienste* HauptfensterDienste() { return gHauptfenster; }
+
+void DarstellungsbitUmschalten(int32_t bit) {
+    if (bit < 0 || bit > 31) return;
+    if (gHauptfenster) gHauptfenster->ToggleGM(bit);
+    else Darstellungsmodus ^= (1u << bit);
+}
+
+void ArbeitsmodusUmschalten(uint8_t modus) {
+    if (gHauptfenster) {
+        gHauptfenster->ArbeitsmodusWechseln(modus);
+        gHauptfenster->AMKnoepfeAktualisieren();
+    } else {
+        Arbeitsmodus = modus;
+    }
+}
+
+void UndoKnoepfeAktualisieren() {
+    if (gHauptfenster) gHauptfenster->UpdateUndoRedo();
+}
+
+namespace {
+tKonstruktionsSelektion* gKSelektion = nullptr;
+}
+void KonstruktionsSelektionSetzen(tKonstruktionsSelektion* s) { gKSelektion = s; }
+tKonstruktionsSelektion* KonstruktionsSelektion() { return gKSelektion; }

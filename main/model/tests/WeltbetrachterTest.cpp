@@ -1,0 +1,84 @@
+// Model observers: who is told, in which order, with which flags; faults and unregistering
+// observers during a broadcast.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Weltbetrachter.h"
+
+namespace {
+std::vector<std::string> gLog;
+
+class tTestBetrachter : public tWeltbetrachter {
+public:
+    explicit tTestBetrachter(std::string name) : tWeltbetrachter(&alleWeltbetrachter()), name_(std::move(name)) {}
+    ~tTestBetrachter() override { alleWeltbetrachter().alsBetrachtermelden(this, false); }
+    void wbNeuRendern(bool erstes, bool) override { gLog.push_back(name_ + ":render" + (erstes ? "1" : "0")); }
+    void wbKopiereBuffer(bool eigenes) override { gLog.push_back(name_ + ":copy" + (eigenes ? "1" : "0")); }
+    void wbElementInvalidierenEX(tkvSelektierbares*, tWeltbetrachter*, bool) override {
+        gLog.push_back(name_ + ":inv");
+        if (Wirft) throw 1;
+        if (Abmelden) alleWeltbetrachter().alsBetrachtermelden(Abmelden, false);
+    }
+    void wbEinfrieren(bool, bool, bool anpassen) override { gLog.push_back(name_ + ":frz" + (anpassen ? "1" : "0")); }
+    void wbGeschossLoeschen(tkvEinGeschoss*) override {}
+    void wbEinheitGeloescht(void*) override {}
+    void wbGebaeudeGeloescht(TCollection*) override {}
+    void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
+    void SetzeClipbereich2D() override {}
+    void wbDragNDrop(bool) override {}
+    void wbFenstertitelAktualisieren() override {}
+    bool Wirft = false;
+    tWeltbetrachter* Abmelden = nullptr;
+
+private:
+    std::string name_;
+};
+
+struct Betrachter : ::testing::Test {
+    void SetUp() override { gLog.clear(); }
+    static void Melden(tWeltbetrachter& b) { alleWeltbetrachter().alsBetrachtermelden(&b, true); }
+};
+}  // namespace
+
+TEST_F(Betrachter, RenderingWithOneView) {
+    tTestBetrachter a("a");
+    Melden(a);
+    Melden(a);
+    EXPECT_EQ(alleWeltbetrachter().Count, 1) << "registering twice keeps one entry";
+    alleWeltbetrachter().wbNeuRendern(&a, true);
+    EXPECT_TRUE(gLog.empty());
+    alleWeltbetrachter().wbNeuRendern(nullptr, true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:render1"}));
+}
+
+TEST_F(Betrachter, RenderingWithThreeViewsCopiesBuffers) {
+    tTestBetrachter a("a"), b("b"), c("c");
+    Melden(a);
+    Melden(b);
+    Melden(c);
+    alleWeltbetrachter().wbNeuRendern(&b, true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:render0", "c:render0", "b:copy1", "a:copy0", "c:copy0"}));
+}
+
+TEST_F(Betrachter, EachToldOnceInOrderDespiteFaultsAndUnregistering) {
+    tTestBetrachter a("a"), b("b"), c("c"), d("d");
+    for (auto* x : {&a, &b, &c, &d}) Melden(*x);
+    b.Wirft = true;
+    c.Abmelden = &c;   // leaves while being told
+    alleWeltbetrachter().ElementInvalidierenEX(nullptr, nullptr);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:inv", "b:inv", "c:inv", "d:inv"}));
+    EXPECT_EQ(alleWeltbetrachter().Count, 3);
+
+    gLog.clear();
+    a.Abmelden = &b;   // removes one that was not told yet
+    b.Wirft = false;
+    alleWeltbetrachter().ElementInvalidierenEX(nullptr, nullptr);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:inv", "d:inv"}));
+
+    gLog.clear();
+    alleWeltbetrachter().Einfrieren(true, false, false);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:frz1", "d:frz1"}));
+    EXPECT_EQ(alleWeltbetrachter().BetrachterNr(7), nullptr);
+}
