@@ -179,12 +179,18 @@ OVVISU_API int kvDelIObj(kviobjtyp** handle, uint32_t* remaining) {
     if (!handle || !*handle) return 1;
     kviobjtyp* iobj = *handle;
     // Owned levels of detail go first; a refusal leaves this instance whole.
+    // Each node is unlinked before its instance goes: deleting that instance walks every
+    // instance's LOD list and would otherwise free the node under us.
     while (kvlodnodetyp* n = iobj->lods) {
+        iobj->lods = n->next;
         if (n->owned) {
             auto* other = static_cast<kviobjtyp*>(n->other);
-            if (!kvDelIObj(&other, nullptr)) return 0;
+            if (!kvDelIObj(&other, nullptr)) {
+                n->next = iobj->lods;
+                iobj->lods = n;
+                return 0;
+            }
         }
-        iobj->lods = n->next;
         std::free(n);
     }
     if (iobj->freeRoomInfo && !iobj->freeRoomInfo(iobj)) return 0;
