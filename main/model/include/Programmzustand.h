@@ -63,3 +63,8 @@ public:
 };
 void KonstruktionsSelektionSetzen(tKonstruktionsSelektion* s);
 tKonstruktionsSelektion* KonstruktionsSelektion();
+
+// The property-transfer dialog drops an element that is destroyed while selected.
+using tUebertragDialogSelektiere = void (*)(tkvSelektierbares* element);
+void UebertragDialogSetzen(tUebertragDialogSelektiere selektiere);
+void UebertragDialogElementMelden(tkvSelektierbares* element);

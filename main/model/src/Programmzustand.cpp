@@ -46,3 +46,15 @@ tKonstruktionsSelektion* gKSelektion = nullptr;
 }
 void KonstruktionsSelektionSetzen(tKonstruktionsSelektion* s) { gKSelektion = s; }
 tKonstruktionsSelektion* KonstruktionsSelektion() { return gKSelektion; }
+
+namespace {
+tUebertragDialogSelektiere gUebertrag = nullptr;
+}
+void UebertragDialogSetzen(tUebertragDialogSelektiere selektiere) { gUebertrag = selektiere; }
+void UebertragDialogElementMelden(tkvSelektierbares* element) {
+    if (!gUebertrag) return;
+    try {
+        gUebertrag(element);
+    } catch (...) {
+    }
+}

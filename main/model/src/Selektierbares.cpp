@@ -60,6 +60,7 @@ tkvSelektierbares::tkvSelektierbares(int32_t typInfo, uint32_t flags, tkvEinGesc
 tkvSelektierbares::~tkvSelektierbares() {
     // Virtual calls here reach the base's bodies only: the kind's part is already gone.
     tkvSelektierbares::DModeMarkerLoeschen();
+    if (Zustandsbits & 1u) UebertragDialogElementMelden(this);
     tkvSelektierbares::Setze3DTooltipUndCursor(nullptr, 0);
     StrFreigeben(derPositionstext);
     FreeAndNilBP(derDModeVerschieber);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ElementTestelement.h"
+#include "Programmzustand.h"
 
 namespace {
 struct Element : ::testing::Test {
@@ -291,4 +292,51 @@ TEST_F(Element, CollectionsCopyAndSort) {
     EXPECT_EQ(SelektierbaresVon(&zeiger), e);
     EXPECT_EQ(SelektierbaresVon(e), e);
     EXPECT_EQ(SelektierbaresVon(nullptr), nullptr);
+}
+
+TEST_F(Element, BuildingMoveAndRotationGoThroughTheBuildingAndTheMainWindow) {
+    struct tFenster : tHauptfensterDienste {
+        std::vector<std::pair<bool, float>> drehungen;
+        uint32_t bitBeimDrehen = 0;
+        tV2 zentrumBeimDrehen;
+        void ToggleGM(int32_t) override {}
+        void ArbeitsmodusWechseln(uint8_t m) override { Arbeitsmodus = m; }
+        void AMKnoepfeAktualisieren() override {}
+        void UpdateUndoRedo() override {}
+        void GebaeudeRotierenUm(bool mitUndo, float w) override {
+            drehungen.push_back({mitUndo, w});
+            bitBeimDrehen = Darstellungsoptionen2 & 0x80u;
+            zentrumBeimDrehen = GemeinsamesRotationszentrum;
+        }
+        void* MBManagerFenster() override { return nullptr; }
+    } fenster;
+    HauptfensterDiensteSetzen(&fenster);
+    GebaeudeWirdRotiert = true;
+    tTestElement* e = u.Neu(0, 0);
+    u.Gebaeude.dasDummyGebaeude = e;
+    EXPECT_TRUE(e->WerdeGeloeschtMit(e));
+
+    e->VerschiebeUndRotiere({2, 0}, {1, 1}, 0.5f);
+    EXPECT_FLOAT_EQ(u.Gebaeude.Verschiebung.x, 2);
+    ASSERT_EQ(fenster.drehungen.size(), 1u);
+    EXPECT_FALSE(fenster.drehungen[0].first) << "the combined step rotates without an undo step of its own";
+    EXPECT_EQ(fenster.bitBeimDrehen, 0x80u);
+    EXPECT_FLOAT_EQ(fenster.zentrumBeimDrehen.x, 1);
+    EXPECT_EQ(Darstellungsoptionen2 & 0x80u, 0u) << "the bit is restored";
+    EXPECT_FALSE(GemeinsamesRotationszentrumBenutzen);
+
+    // The step turns the building back about the centre and then moves it back.
+    const tV2 vorher = u.Gebaeude.Verschiebung;
+    UndoAusfuehren(1);
+    EXPECT_NEAR(u.Gebaeude.Drehung, -0.5f, 1e-6);
+    RedoAusfuehren(1);
+    EXPECT_NEAR(u.Gebaeude.Drehung, 0, 1e-6);
+    EXPECT_NEAR(V2Abstand(u.Gebaeude.Verschiebung, vorher), 0, 1e-5);
+
+    e->RotiereMitUNDO({0, 0}, 0.25f);
+    ASSERT_EQ(fenster.drehungen.size(), 2u);
+    EXPECT_TRUE(fenster.drehungen[1].first);
+    GebaeudeWirdRotiert = false;
+    HauptfensterDiensteSetzen(nullptr);
+    u.Gebaeude.dasDummyGebaeude = nullptr;
 }

@@ -237,3 +237,39 @@ TEST_F(UndoListe, ToolBarTextsAndPalette) {
     EXPECT_FALSE(UndoListenQuelle(0)(1, puffer, 0, s, sizeof puffer));
     EXPECT_EQ(UndoListenQuelle(2), nullptr);
 }
+
+TEST_F(UndoListe, ReplayRestoresTheWorkingStateAnd3DSelection) {
+    struct tWelt : t3DWelt {
+        int aeste[3] = {0, 1, 2};
+        bool selektiert[3] = {true, false, true};
+        int32_t AnzahlAeste() override { return 3; }
+        void* Ast(int32_t i) override { return &aeste[i]; }
+        bool AstSelektiert(void* a) override { return selektiert[*static_cast<int*>(a)]; }
+        void AstSelektieren(void* a, bool an) override { selektiert[*static_cast<int*>(a)] = an; }
+        void AufVordermannBringen() override {}
+        void AenderungDerSelektionMelden() override {}
+    } welt;
+    Weltobjekt3DSetzen(&welt);
+    ProjektArbeitsmodus = 1;
+    Arbeitsmodus = 1;
+    Darstellungsmodus = 0x5;
+    Eintragen("a");
+    Arbeitsmodus = 3;
+    Darstellungsmodus = 0x6;
+    welt.selektiert[0] = false;
+    welt.selektiert[1] = true;
+    EXPECT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(Arbeitsmodus, 1);
+    EXPECT_EQ(Darstellungsmodus, 0x5u);
+    EXPECT_TRUE(welt.selektiert[0]);
+    EXPECT_FALSE(welt.selektiert[1]);
+    EXPECT_TRUE(RedoAusfuehren(1)) << "the redo brings back the state from before the undo";
+    EXPECT_EQ(Arbeitsmodus, 3);
+    EXPECT_EQ(Darstellungsmodus, 0x6u);
+    EXPECT_TRUE(welt.selektiert[1]);
+    UndoschritteFreigeben();
+    Weltobjekt3DSetzen(nullptr);
+    ProjektArbeitsmodus = 0;
+    Arbeitsmodus = 0;
+    Darstellungsmodus = 0;
+}
