@@ -50,7 +50,8 @@ bool BoxesOverlap(const GeoBBox& s, const GeoBBox& c) {
 
 // Marks contours whose boxes meet no box of the other polygon as non-contributing: every clip
 // contour, and for intersection every subject contour. Boxes that only touch overlap.
-// Both box lists are sorted by xmin so that each test looks only at boxes that can reach it.
+// The other polygon's boxes are visited in order of xmin, so each test stops at the first box
+// that starts right of it.
 void MarkDisjointContours(ClipWorkspace& ws, GeoClipOp op, const GeoClipPolygon* subject,
                           const GeoClipPolygon* clip) {
     ContourBoxes(subject, ws.boxes[kSubject]);
