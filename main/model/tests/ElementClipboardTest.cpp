@@ -112,3 +112,69 @@ TEST_F(Clipboard, TransformedCopies) {
     EXPECT_EQ(u.Sammlung.Count, 2);
     EXPECT_FLOAT_EQ(k->dieEcken[0].x, 10);
 }
+
+namespace {
+// A group of elements: its own image, then its members' images behind one header.
+class tTestGruppe : public tTestElement, public tElementGruppe {
+public:
+    using tTestElement::tTestElement;
+    std::vector<tTestElement*> Glieder;
+    ~tTestGruppe() override {
+        for (tTestElement* g : Glieder) delete g;
+    }
+    int32_t GruppenAnzahl() override { return static_cast<int32_t>(Glieder.size()); }
+    tkvSelektierbares* GruppenElement(int32_t i) override { return Glieder[static_cast<size_t>(i)]; }
+    static tkvSelektierbares* LesenGruppe(tSpeicherCursor& c, tkvEinGeschoss* g, const tV2& p) {
+        tkvSelektierbares* kopf = tTestElement::Lesen(c, g, p);
+        if (!kopf) return nullptr;
+        auto* gruppe = new tTestGruppe(g, ZielSammlung, 0, 0);
+        for (int32_t i = 0; i < 4; ++i) gruppe->dieEcken[i] = kopf->dieEcken[i];
+        delete kopf;
+        while (c.Rest() > 0) {
+            auto* glied = static_cast<tTestElement*>(tTestElement::Lesen(c, g, p));
+            if (!glied) {
+                delete gruppe;
+                return nullptr;
+            }
+            gruppe->Glieder.push_back(glied);
+        }
+        return gruppe;
+    }
+};
+int32_t GruppenArt(tkvSelektierbares* e) { return dynamic_cast<tTestGruppe*>(e) ? 59 : e->TypeInfoID(); }
+}  // namespace
+
+TEST_F(Clipboard, AGroupTravelsBehindOneHeader) {
+    ClipboardArtAbbildungSetzen(GruppenArt);
+    ClipboardLeserRegistrieren(59, tTestGruppe::LesenGruppe);
+    auto* gruppe = new tTestGruppe(&u.Geschoss, &u.Sammlung, 0, 0);
+    u.Sammlung.Insert(static_cast<TBPObject*>(static_cast<tTestElement*>(gruppe)));
+    for (int32_t i = 0; i < 3; ++i) {
+        gruppe->Glieder.push_back(new tTestElement(&u.Geschoss, &u.Sammlung, static_cast<float>(i), 0));
+        gruppe->Glieder.back()->Wert = 10 + i;
+    }
+    ASSERT_TRUE(gruppe->KopiereInClipboard());
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    HANDLE h = ::GetClipboardData(ElementClipboardFormat());
+    ASSERT_NE(h, nullptr);
+    std::vector<uint8_t> block(::GlobalSize(h));
+    std::memcpy(block.data(), ::GlobalLock(h), block.size());
+    ::GlobalUnlock(h);
+    ::CloseClipboard();
+    tClipboardKopf kopf;
+    std::string fehler;
+    ASSERT_TRUE(ClipboardBlockPruefen(block.data(), block.size(), kopf, fehler)) << fehler;
+    EXPECT_EQ(kopf.Art, 59);
+    EXPECT_EQ(kopf.Groesse, 4 * 48);
+
+    auto* k = static_cast<tTestGruppe*>(ElementAusClipboardHolen(&u.Geschoss, {0, 0}));
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(k->Glieder.size(), 3u);
+    EXPECT_EQ(k->Glieder[2]->Wert, 12);
+    delete k;
+
+    block[12 + 48 + 4] = 200;   // a member's size beyond the block
+    EXPECT_FALSE(ClipboardBlockPruefen(block.data(), block.size(), kopf, fehler));
+    ClipboardArtAbbildungSetzen(nullptr);
+    ClipboardLeserRegistrieren(59, nullptr);
+}

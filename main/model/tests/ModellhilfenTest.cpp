@@ -250,3 +250,11 @@ TEST(Numeriert, AreaQueriesAndHelpers) {
     EXPECT_STREQ(Zahlenformat(1, 3), "%.5g");
     EXPECT_EQ(std::string(ZahlenformatBeschreibung(0, 0)).rfind("Alle Ziffern", 0), 0u);
 }
+
+TEST(Numeriert, AFormatWithoutBarIsFormatAndDescription) {
+    ZahlenformateLaden(2, 60102);
+    EXPECT_EQ(ZahlenformatAnzahl(2), 1) << "loading stops at the first missing text";
+    EXPECT_STREQ(Zahlenformat(2, 0), "%.1f");
+    EXPECT_STREQ(ZahlenformatBeschreibung(2, 0), "%.1f");
+    ZahlenformateAlleLaden();
+}
