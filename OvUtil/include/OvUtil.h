@@ -274,21 +274,7 @@ OVUTIL_CAPI long fio_tell(fio_handle* h);
 
 // ---------------------------------------------------------------------------------------------
 // Material files: one engine material in an ini-style text file.
-#ifndef OV_MATTYP_DEFINED
-#define OV_MATTYP_DEFINED
-// The engine's 64-byte material record (the same layout as the engine's own declaration).
-struct matTyp {
-    float diffuse[3];     // 0: red, green, blue 0..1
-    float specular[3];    // 12
-    float alpha;          // 24: transparency, 0 opaque
-    float ka, kd, ks;     // 28, 32, 36
-    float Oe;             // 40: highlight exponent
-    float e1, e2, e3;     // 44, 48, 52: derived from the exponent
-    int32_t texIndex;     // 56: texture slot
-    uint32_t Bits;        // 60
-};
-static_assert(sizeof(matTyp) == 64);
-#endif
+#include "kvmattyp.h"  // the engine's 64-byte material record
 
 class OVUTIL_API COvMatFile {
 public:

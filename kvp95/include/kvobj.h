@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "kvmath.h"
+#include "kvmattyp.h"
 
 struct kvobjtyp;
 struct kviobjtyp;
@@ -28,18 +29,7 @@ struct kvtextyp {
     uint32_t flags;
 };
 
-// A surface material; exchanged with other libraries and stored in material files.
-struct matTyp {
-    float diffuse[3];     // 0
-    float specular[3];    // 12
-    float alpha;          // 24: transparency, 0 opaque
-    float ka, kd, ks;     // 28, 32, 36
-    float Oe;             // 40: exponent
-    float e1, e2, e3;     // 44, 48, 52: derived by CalcMatExponentTerms
-    int32_t texIndex;     // 56: texture slot, -1 none
-    uint32_t Bits;        // 60
-};
-static_assert(sizeof(matTyp) == 64);
+// The stored size of a material record (kvmattyp.h).
 constexpr size_t kMatTypBytes = 64;
 
 // Material Bits.
