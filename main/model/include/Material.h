@@ -144,6 +144,50 @@ protected:
     tMaterialListeImpl* LeereKopie() override;
 };
 
+// The engine material table of an element's current 3D form: count, materials, flags (non-zero
+// marks a material in use). This triple is what the building libraries take and give.
+struct tMaterialTabelle {
+    int32_t Anzahl = 0;
+    matTyp* Materialien = nullptr;   // global memory
+    int32_t* Flags = nullptr;        // global memory
+};
+
+// Lists of elements whose 3D form a library builds (stairs, windows, dormers): they fetch the
+// library's table, apply the replacements and hand the table back.
+class tVariableMaterialListe : public tMaterialListeImpl {
+public:
+    using tMaterialListeImpl::tMaterialListeImpl;
+    ~tVariableMaterialListe() override;
+    tMaterialTabelle Tabelle;
+
+    virtual int32_t nMats();
+    virtual bool FuelleMatListe(tMaterialTabelle& t);
+    virtual bool GetMaterials(tMaterialTabelle& t) = 0;   // with nil arrays: the count only
+    virtual int32_t nMatsOrbi();
+    virtual bool FuelleMatListeOrbi(tMaterialTabelle& t);
+    virtual bool OrbiGetMaterials(tMaterialTabelle& t) = 0;
+    virtual bool SetMaterials(const tMaterialTabelle* t) = 0;
+    virtual bool MatIndKorrigieren(int32_t& index, const tPickInformation* pick);
+
+    bool MatListPtrSetzen() override;
+    bool OrbiMatListPtrSetzen() override;
+    bool AnMatListAnpassen(bool flag) override;
+    bool PerDragNDropErsetzt(int32_t index, const matTyp& aktuell, bool& geaendert, const tPickInformation* pick,
+                             matTyp& neu) override;
+    void MaterialErsetzen();
+    void TabelleFreigeben();
+
+private:
+    bool TabelleSetzen(bool orbi);
+};
+
+// A variable list without replacements of its own: it uses another list's (not freed).
+class tNurZuordnung : public tVariableMaterialListe {
+public:
+    tNurZuordnung(tbpNumerierObjektMitMaterial* besitzer, tMaterialListeImpl* andere);
+    ~tNurZuordnung() override;
+};
+
 // Lists of the element kinds whose 3D form a library builds (stairs, roofs, windows, dormers)
 // are made by those kinds; they register a maker per type id for loading.
 using tMaterialListenMacher = tMaterialListeImpl* (*)(tbpNumerierObjektMitMaterial* besitzer, int32_t kapazitaet);

@@ -571,3 +571,97 @@ void MaterialLadenBeenden() {
     MaterialSammlerFreigeben();
     LaderFreigeben();
 }
+
+// ---- variable lists ----
+
+tVariableMaterialListe::~tVariableMaterialListe() { TabelleFreigeben(); }
+
+void tVariableMaterialListe::TabelleFreigeben() {
+    FreeGlobal(Tabelle.Materialien);
+    FreeGlobal(Tabelle.Flags);
+    Tabelle = {};
+}
+
+int32_t tVariableMaterialListe::nMats() {
+    tMaterialTabelle t;
+    return GetMaterials(t) ? t.Anzahl : 0;
+}
+bool tVariableMaterialListe::FuelleMatListe(tMaterialTabelle& t) { return GetMaterials(t); }
+int32_t tVariableMaterialListe::nMatsOrbi() {
+    tMaterialTabelle t;
+    return OrbiGetMaterials(t) ? t.Anzahl : 0;
+}
+bool tVariableMaterialListe::FuelleMatListeOrbi(tMaterialTabelle& t) { return OrbiGetMaterials(t); }
+
+bool tVariableMaterialListe::TabelleSetzen(bool orbi) {
+    TabelleFreigeben();
+    const int32_t n = orbi ? nMatsOrbi() : nMats();
+    if (n <= 0) return false;
+    Tabelle.Anzahl = n;
+    Tabelle.Materialien = static_cast<matTyp*>(AllocGlobal(n, sizeof(matTyp)));
+    Tabelle.Flags = static_cast<int32_t*>(AllocGlobal(n, sizeof(int32_t)));
+    bool ok = Tabelle.Materialien && Tabelle.Flags;
+    try {
+        ok = ok && (orbi ? FuelleMatListeOrbi(Tabelle) : FuelleMatListe(Tabelle));
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok) {
+        TabelleFreigeben();
+        return false;
+    }
+    MaterialErsetzen();
+    return SetMaterials(&Tabelle);
+}
+
+bool tVariableMaterialListe::MatListPtrSetzen() { return TabelleSetzen(false); }
+bool tVariableMaterialListe::OrbiMatListPtrSetzen() { return TabelleSetzen(true); }
+
+void tVariableMaterialListe::MaterialErsetzen() {
+    for (int32_t i = 0; i < diePtr->Count; ++i) {
+        tMaterialAustausch* a = diePtr->Eintrag(i);
+        if (a->Materialindex < 0 || a->Materialindex >= Tabelle.Anzahl || !a->derErsatz) continue;
+        // The entry's word at bytes 56..59 and bit 0 of its flags belong to the table.
+        matTyp& ziel = Tabelle.Materialien[a->Materialindex];
+        const uint32_t wort = ziel.Eintragswort, bit = ziel.Flags & 1u;
+        ziel = *a->derErsatz->daskvMaterial();
+        ziel.Eintragswort = wort;
+        ziel.Flags = (ziel.Flags & ~1u) | bit;
+    }
+}
+
+bool tVariableMaterialListe::AnMatListAnpassen(bool flag) {
+    const bool behalten = flag && Tabelle.Anzahl > 0;
+    if (!behalten) TabelleFreigeben();
+    SetMaterials(nullptr);
+    return behalten;
+}
+
+bool tVariableMaterialListe::MatIndKorrigieren(int32_t& index, const tPickInformation*) {
+    if (Tabelle.Anzahl <= 0 || !Tabelle.Flags) return true;
+    // A pick counts only the materials in use; the table index counts them all.
+    int32_t rest = index;
+    for (int32_t i = 0; i < Tabelle.Anzahl; ++i) {
+        if (Tabelle.Flags[i] != 0) --rest;
+        if (rest < 0) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool tVariableMaterialListe::PerDragNDropErsetzt(int32_t index, const matTyp& aktuell, bool& geaendert,
+                                                 const tPickInformation* pick, matTyp& neu) {
+    if (!MatIndKorrigieren(index, pick)) return false;
+    return tMaterialListeImpl::PerDragNDropErsetzt(index, aktuell, geaendert, pick, neu);
+}
+
+tNurZuordnung::tNurZuordnung(tbpNumerierObjektMitMaterial* besitzer, tMaterialListeImpl* andere)
+    : tVariableMaterialListe(besitzer, 0) {
+    if (!andere) throw tStillerAbbruch{};
+    delete diePtr;
+    diePtr = andere->diePtr;
+}
+
+tNurZuordnung::~tNurZuordnung() { diePtr = nullptr; }   // the other list's replacements stay

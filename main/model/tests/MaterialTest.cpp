@@ -199,3 +199,77 @@ TEST_F(Materialien, MaterialIndexChangeIsAnUndoStep) {
     RedoAusfuehren(1);
     EXPECT_EQ(e->Materialindex, 5);
 }
+
+namespace {
+class tTestVariabel : public tVariableMaterialListe {
+public:
+    using tVariableMaterialListe::tVariableMaterialListe;
+    int32_t TypID() override { return 2; }
+    bool GetMaterials(tMaterialTabelle& t) override {
+        t.Anzahl = 3;
+        if (!t.Materialien) return true;
+        for (int32_t i = 0; i < 3; ++i) {
+            t.Materialien[i] = Mat(static_cast<float>(i));
+            t.Materialien[i].Eintragswort = 100 + static_cast<uint32_t>(i);
+            t.Materialien[i].Flags = i == 1 ? 1u : 0u;
+            t.Flags[i] = i == 1 ? 0 : 1;   // entry 1 is not in use
+        }
+        return true;
+    }
+    bool OrbiGetMaterials(tMaterialTabelle&) override { return false; }
+    bool SetMaterials(const tMaterialTabelle* t) override {
+        Gesetzt.push_back(t != nullptr);
+        return true;
+    }
+    std::vector<bool> Gesetzt;
+protected:
+    tMaterialListeImpl* LeereKopie() override { return new tTestVariabel(derBesitzer, diePtr->Count); }
+};
+}  // namespace
+
+TEST_F(Materialien, VariableListsApplyReplacementsToTheLibraryTable) {
+    tTestElement* e = u.Neu(0, 0);
+    auto* l = new tTestVariabel(e, 20);
+    e->dieMaterialliste = l;
+    // The pick counts only the materials in use: pick index 1 is table entry 2.
+    bool g;
+    matTyp neu = Mat(5, 0);
+    tPickInformation pick;
+    ASSERT_TRUE(l->MatListPtrSetzen());
+    ASSERT_TRUE(l->PerDragNDropErsetzt(1, Mat(2), g, &pick, neu));
+    ASSERT_NE(l->diePtr->FuerIndex(2), nullptr);
+    neu = Mat(6, 0);
+    int32_t eins = 1;
+    l->diePtr->Insert(static_cast<TBPObject*>([&] {
+        auto* a = new tMaterialAustausch();
+        a->Materialindex = eins;
+        a->derErsatz = tMaterial::BesorgeMaterial(neu);
+        return a;
+    }()));
+    ASSERT_TRUE(l->MatListPtrSetzen());
+    EXPECT_FLOAT_EQ(l->Tabelle.Materialien[2].Werte[0], 5);
+    EXPECT_EQ(l->Tabelle.Materialien[2].Eintragswort, 102u) << "the table keeps its word";
+    EXPECT_FLOAT_EQ(l->Tabelle.Materialien[1].Werte[0], 6);
+    EXPECT_EQ(l->Tabelle.Materialien[1].Flags & 1u, 1u) << "and bit 0 of its flags";
+    EXPECT_FALSE(l->AnMatListAnpassen(false));
+    EXPECT_EQ(l->Tabelle.Anzahl, 0);
+    EXPECT_EQ(l->Gesetzt, (std::vector<bool>{true, true, false}));
+
+    int32_t zuGross = 5;
+    ASSERT_TRUE(l->MatListPtrSetzen());
+    EXPECT_FALSE(l->MatIndKorrigieren(zuGross, nullptr));
+    struct tDach : tNurZuordnung {
+        using tNurZuordnung::tNurZuordnung;
+        int32_t TypID() override { return 3; }
+        bool GetMaterials(tMaterialTabelle&) override { return false; }
+        bool OrbiGetMaterials(tMaterialTabelle&) override { return false; }
+        bool SetMaterials(const tMaterialTabelle*) override { return false; }
+        tMaterialListeImpl* LeereKopie() override { return nullptr; }
+    };
+    {
+        tDach dach(e, l);
+        EXPECT_EQ(dach.diePtr, l->diePtr);
+    }
+    EXPECT_EQ(l->diePtr->Count, 2) << "the other list keeps its replacements";
+    EXPECT_THROW(tDach(e, nullptr), tStillerAbbruch);
+}
