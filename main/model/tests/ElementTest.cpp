@@ -1,6 +1,7 @@
 // The element base: selection and events, hit tests, labels, and every edit as one exact undo
 // step (move, rotate, transform, delete, insert, double click, groups, a full undo list).
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cmath>
 
@@ -339,4 +340,35 @@ TEST_F(Element, BuildingMoveAndRotationGoThroughTheBuildingAndTheMainWindow) {
     GebaeudeWirdRotiert = false;
     HauptfensterDiensteSetzen(nullptr);
     u.Gebaeude.dasDummyGebaeude = nullptr;
+}
+
+TEST(Polygonsammlung, DrawsMappedFilledPolygonsAndExports) {
+    tPolySammlung polygone;
+    const tV2 quadrat[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    polygone.Insert(tPolySammlung::PolygonBlock(quadrat, 4));
+
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 16, -16, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HBITMAP bild = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ alt = ::SelectObject(dc, bild);
+    ::SelectObject(dc, ::GetStockObject(BLACK_BRUSH));
+    ::PatBlt(dc, 0, 0, 16, 16, WHITENESS);
+    polygone.MaleInDC(dc, {2, 2, 1, 1}, 0);   // (0..4) -> (1..9)
+    ::GdiFlush();
+    auto pixel = [&](int x, int y) { return static_cast<uint32_t*>(bits)[y * 16 + x] & 0xFFFFFF; };
+    EXPECT_EQ(pixel(5, 5), 0u);
+    EXPECT_EQ(pixel(12, 12), 0xFFFFFFu);
+    ::SelectObject(dc, alt);
+    ::DeleteObject(bild);
+    ::DeleteDC(dc);
+
+    struct tExport : tExport2D {
+        std::vector<int32_t> letzte;
+        void ExpFolie(const char*) override {}
+        void ExpSchraffur2D(const tV2*, int32_t n) override { letzte.push_back(n); }
+    } exp;
+    EXPECT_TRUE(polygone.Exportiere2DEX("F", &exp));
+    EXPECT_EQ(exp.letzte, std::vector<int32_t>{3});
 }

@@ -82,3 +82,18 @@ TEST_F(Betrachter, EachToldOnceInOrderDespiteFaultsAndUnregistering) {
     EXPECT_EQ(gLog, (std::vector<std::string>{"a:frz1", "d:frz1"}));
     EXPECT_EQ(alleWeltbetrachter().BetrachterNr(7), nullptr);
 }
+
+TEST_F(Betrachter, ShapeFetchSkipsTheCauserAndCollectsEveryWindow) {
+    struct tShape : tTestBetrachter {
+        using tTestBetrachter::tTestBetrachter;
+        void wbShapeHolen(bool, bool) override { gLog.push_back("holen"); }
+        void wbAddDCWin(tRectShape* s) override {
+            s->Hinzufuegen({0, 0, 1, 1});
+            gLog.push_back("add" + std::to_string(s->Anzahl()));
+        }
+    } a("a"), b("b");
+    Melden(a);
+    Melden(b);
+    alleWeltbetrachter().wbShapeHolen(&a, true, true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"holen", "a:copy1", "add1", "add2"}));
+}
