@@ -32,6 +32,9 @@ void DIBFarbenBegrenzen(BITMAPINFOHEADER& kopf);
 bool DIBSpeichern(const BITMAPINFOHEADER& kopf, const void* pixel, const char* dateiname);
 bool BitmapAlsDIBSpeichern(HDC dc, HBITMAP bitmap, const char* dateiname, uint16_t bits);
 bool BitmapAls8BitDIBSpeichern(HDC dc, HBITMAP bitmap, const char* dateiname);
+// A JPEG file of the bitmap (quality 0..100); false when the file cannot be made or a row
+// cannot be read or written (no file is left then).
+bool BitmapAlsJpegSpeichern(HDC dc, HBITMAP bitmap, const char* dateiname, int32_t qualitaet, bool progressiv);
 // A packed DIB in a new GlobalAlloc'ed block (GlobalFree); false and nil on failure.
 bool BitmapAlsDIB(HDC dc, HBITMAP bitmap, uint16_t bits, BITMAPINFOHEADER*& gepackt);
 HBITMAP BitmapAusschnitt(HBITMAP bitmap, int x, int y, int cx, int cy);

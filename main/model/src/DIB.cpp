@@ -1,5 +1,6 @@
 // Device-independent bitmaps: header arithmetic, BMP files in and out, platform bitmaps.
 #include "DIB.h"
+#include "JpegDatei.h"
 
 #include <algorithm>
 #include <cstring>
@@ -173,6 +174,31 @@ bool BitmapAlsDIBSpeichern(HDC dc, HBITMAP bitmap, const char* name, uint16_t bi
 
 bool BitmapAls8BitDIBSpeichern(HDC dc, HBITMAP bitmap, const char* name) {
   return BitmapAlsDIBSpeichern(dc, bitmap, name, 8);
+}
+
+bool BitmapAlsJpegSpeichern(HDC dc, HBITMAP bitmap, const char* name, int32_t qualitaet, bool progressiv) {
+  BITMAP bm{};
+  if (!bitmap || !GetObjectA(bitmap, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return false;
+  tJpegDatei datei = zv3CreateJpegFile(name, qualitaet, bm.bmWidth, bm.bmHeight, progressiv);
+  if (!datei) return false;
+  BITMAPINFOHEADER k;
+  DIBKopfFuellen(k, bm.bmWidth, bm.bmHeight, 24, 0, 0, 0, 0);
+  std::vector<uint8_t> dib(static_cast<size_t>(DIBZeilenLaenge(k)));
+  std::vector<COLORREF> zeile(static_cast<size_t>(bm.bmWidth));
+  bool ok = true;
+  // The DIB's rows run bottom up, the file's top down: scan line height-1 is the top row.
+  for (int y = 0; ok && y < bm.bmHeight; ++y) {
+    BITMAPINFOHEADER kopf = k;
+    ok = GetDIBits(dc, bitmap, static_cast<UINT>(bm.bmHeight - 1 - y), 1, dib.data(),
+                   reinterpret_cast<BITMAPINFO*>(&kopf), DIB_RGB_COLORS) == 1;
+    for (int x = 0; ok && x < bm.bmWidth; ++x) {
+      const uint8_t* p = &dib[static_cast<size_t>(x) * 3];
+      zeile[static_cast<size_t>(x)] = RGB(p[2], p[1], p[0]);
+    }
+    ok = ok && zv3WriteJpegLine(datei, zeile.data()) == 1;
+  }
+  zv3CloseJpegFile(datei);  // removes the file when rows are missing
+  return ok && GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES;
 }
 
 HBITMAP BitmapAusschnitt(HBITMAP bitmap, int x, int y, int cx, int cy) {
