@@ -1,24 +1,20 @@
-// The framework's report channel: message boxes that tests can suppress and read back.
+// The framework's reports, routed through the program's message unit: its suppression counter
+// (MeldungenUnterdruecken/MeldungenZulassen) and its redirection are the only ones; a box that
+// is not shown leaves its text with the installed redirection (a tMeldungsprotokoll in tests).
 #pragma once
 #include <windows.h>
-#include <string>
-#include <vector>
 
-// While suppressed (a counter, or the environment variable ORVAN_MELDUNGEN_PROTOKOLL set to a
-// file name or "1"), boxes are not shown: their texts go to the log and the box answers
-// `FwMeldungsAntwortVorgabe` (IDCANCEL unless a test sets another).
-void FwMeldungenUnterdruecken();
-void FwMeldungenZulassen();
-bool FwMeldungenErlaubt();
-void FwMeldungsAntwortSetzen(int answer);
-int FwMeldungsAntwortVorgabe();
+#include "Meldungen.h"
+#include "Meldungsprotokoll.h"
 
-// Shows (or logs) a box and answers the button pressed.
+// Shows a box with its own caption and answers the button pressed; while boxes are suppressed
+// the text goes to the redirection, whose reply is the answer (IDCANCEL without one).
 int FwMeldung(const char* text, const char* caption, UINT style);
-// An internal diagnostic: shown as "Fehler" box with the error icon unless suppressed.
+// An internal diagnostic of the framework: a "Fehler" box with the error icon.
 void FwInterneMeldung(const char* text);
 // Only logged: facts worth knowing that need no answer (a cut text, a skipped entry).
 void FwProtokoll(const char* text);
 
-const std::vector<std::string>& FwMeldungsprotokoll();
-void FwMeldungsprotokollLeeren();
+// Unattended starts: with the environment variable ORVAN_MELDUNGEN_PROTOKOLL naming a file,
+// boxes are suppressed for the program's life and their texts are appended to that file.
+void MeldungsprotokollAusUmgebung();

@@ -10,8 +10,9 @@ namespace {
 TEST(EinfacheFenster, TemplateItemsGetTheirObjectsAndAClassWithoutMakerIsReported) {
   EinfacheFensterInitialisieren();
   KlasseAnmelden(nullptr, &SimpleKlasseFuellen, "OhneMacher32", nullptr);
-  FwMeldungenUnterdruecken();
-  FwMeldungsprotokollLeeren();
+  MeldungenUnterdruecken();
+  tMeldungsprotokoll protokoll;
+  protokoll.Einschalten();
   HWND dlg = CreateDialogParamA(ProgrammInstanz(), MAKEINTRESOURCEA(310), nullptr,
                                 [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
   ASSERT_NE(dlg, nullptr);  // the program goes on with the object-less item
@@ -21,8 +22,8 @@ TEST(EinfacheFenster, TemplateItemsGetTheirObjectsAndAClassWithoutMakerIsReporte
   EXPECT_TRUE(object->Leer);
   object->SetzeFarbe(false, RGB(255, 0, 0));
   EXPECT_EQ(SimplesFensterVonHandle(GetDlgItem(dlg, 202)), nullptr);
-  ASSERT_FALSE(FwMeldungsprotokoll().empty());
-  EXPECT_NE(FwMeldungsprotokoll()[0].find("ohne Objekt"), std::string::npos);
+  ASSERT_FALSE(protokoll.Zeilen().empty());
+  EXPECT_NE(protokoll.Zeilen()[0].find("ohne Objekt"), std::string::npos);
   // The frame takes two pixels on every side.
   RECT w, c;
   GetWindowRect(area, &w);
@@ -30,7 +31,8 @@ TEST(EinfacheFenster, TemplateItemsGetTheirObjectsAndAClassWithoutMakerIsReporte
   EXPECT_EQ(c.right, (w.right - w.left) - 4);
   DestroyWindow(dlg);
   EXPECT_EQ(SimplesFensterVonHandle(area), nullptr);
-  FwMeldungenZulassen();
+  protokoll.Ausschalten();
+  MeldungenZulassen();
 }
 
 TEST(EinfacheFenster, CloseIsRefusedWhenCanCloseSaysNo) {

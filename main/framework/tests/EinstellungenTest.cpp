@@ -158,12 +158,13 @@ TEST_F(SettingsFixture, TextsEmptyValuesAndLongEntries) {
   delete[] all;
 
   // A caller's buffer cuts it, and the cut is logged.
-  FwMeldungsprotokollLeeren();
+  tMeldungsprotokoll protokoll;
+  protokoll.Einschalten();
   char buf[10];
   EXPECT_EQ(INIStringInPufferLesenPerName("lang", buf, sizeof buf, nullptr), buf);
   EXPECT_STREQ(buf, "aaaaaaaa");
-  ASSERT_FALSE(FwMeldungsprotokoll().empty());
-  EXPECT_NE(FwMeldungsprotokoll().back().find("lang"), std::string::npos);
+  ASSERT_FALSE(protokoll.Zeilen().empty());
+  EXPECT_NE(protokoll.Zeilen().back().find("lang"), std::string::npos);
 }
 
 TEST_F(SettingsFixture, KeyEnumerationAndSectionDelete) {

@@ -61,9 +61,9 @@ TEST(Hauptteil, SecondInstanceAnsweredNoMakesNoApplication) {
   // Another holder of the instance marker stands for the running first instance.
   InstanzmarkeBenennen("OrvanPlus framework_tests");
   HANDLE first = CreateMutexA(nullptr, FALSE, "OrvanPlus framework_tests");
-  FwMeldungenUnterdruecken();
-  FwMeldungsAntwortSetzen(IDNO);
-  FwMeldungsprotokollLeeren();
+  MeldungenUnterdruecken();
+  tMeldungsprotokoll protokoll(nullptr, IDNO);
+  protokoll.Einschalten();
   ProgrammStartbereit = true;
   KeineAndereInstanz = true;
   bool made = false;
@@ -73,9 +73,9 @@ TEST(Hauptteil, SecondInstanceAnsweredNoMakesNoApplication) {
   });
   EXPECT_FALSE(made);
   EXPECT_FALSE(ProgrammStartbereit);
-  EXPECT_EQ(FwMeldungsprotokoll().size(), 1u);
+  EXPECT_EQ(protokoll.Zeilen().size(), 1u);
 
-  FwMeldungsAntwortSetzen(IDYES);
+  protokoll.AntwortSetzen(IDYES);
   ProgrammStartbereit = true;
   ProgrammHauptteil([&]() -> TApplication* {
     made = true;
@@ -83,20 +83,22 @@ TEST(Hauptteil, SecondInstanceAnsweredNoMakesNoApplication) {
   });
   EXPECT_TRUE(made);
   EXPECT_FALSE(KeineAndereInstanz);
-  FwMeldungsAntwortSetzen(IDCANCEL);
-  FwMeldungenZulassen();
+  protokoll.Ausschalten();
+  MeldungenZulassen();
   CloseHandle(first);
 }
 
 TEST(Hauptteil, AnExceptionGivesTheOneErrorMessage) {
   InstanzmarkeBenennen("OrvanPlus framework_tests allein");
-  FwMeldungenUnterdruecken();
-  FwMeldungsprotokollLeeren();
+  MeldungenUnterdruecken();
+  tMeldungsprotokoll protokoll;
+  protokoll.Einschalten();
   ProgrammStartbereit = true;
   EXPECT_EQ(ProgrammHauptteil([]() -> TApplication* { throw 1; }), 1);
-  ASSERT_EQ(FwMeldungsprotokoll().size(), 1u);
-  EXPECT_NE(FwMeldungsprotokoll()[0].find("Systemfehler"), std::string::npos);
-  FwMeldungenZulassen();
+  ASSERT_EQ(protokoll.Zeilen().size(), 1u);
+  EXPECT_NE(protokoll.Zeilen()[0].find("Systemfehler"), std::string::npos);
+  protokoll.Ausschalten();
+  MeldungenZulassen();
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ class Host : public tFenstermitParasiten {
 
 struct BarFixture : ::testing::Test {
   Host* host = nullptr;
+  tMeldungsprotokoll protokoll;
   void SetUp() override {
-    FwMeldungenUnterdruecken();
-    FwMeldungsprotokollLeeren();
+    MeldungenUnterdruecken();
+    protokoll.Einschalten();
     host = new Host();
   }
   void Open(int clientWidth, int clientHeight) {
@@ -42,7 +43,8 @@ struct BarFixture : ::testing::Test {
   }
   void TearDown() override {
     TWindowsObject::Free(host);
-    FwMeldungenZulassen();
+    protokoll.Ausschalten();
+    MeldungenZulassen();
   }
   void Pump() {
     MSG m;
@@ -123,7 +125,7 @@ TEST_F(BarFixture, UnknownKindEndsTheBarAndIsReported) {
   host->NeuerParasit(bar);
   EXPECT_EQ(bar->dieKnoepfe.size(), 1u);
   bool reported = false;
-  for (const std::string& line : FwMeldungsprotokoll())
+  for (const std::string& line : protokoll.Zeilen())
     if (line.find("Unbekannter Knopftyp  63") != std::string::npos) reported = true;
   EXPECT_TRUE(reported);
   EXPECT_EQ(bar->Seite, 2);
@@ -134,8 +136,8 @@ TEST_F(BarFixture, MissingBarIsReportedAndStaysEmpty) {
   tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(77));
   host->NeuerParasit(bar);
   EXPECT_TRUE(bar->dieKnoepfe.empty());
-  ASSERT_FALSE(FwMeldungsprotokoll().empty());
-  EXPECT_NE(FwMeldungsprotokoll().back().find("Symbolleiste nicht gefunden"), std::string::npos);
+  ASSERT_FALSE(protokoll.Zeilen().empty());
+  EXPECT_NE(protokoll.Zeilen().back().find("Symbolleiste nicht gefunden"), std::string::npos);
 }
 
 TEST_F(BarFixture, SuperDeactivationBitsAndRemoval) {
@@ -183,7 +185,7 @@ TEST_F(BarFixture, MissingBitmapIsReportedAndTheButtonStays) {
   host->NeuerParasit(bar);
   ASSERT_EQ(bar->dieKnoepfe.size(), 2u);
   bool reported = false;
-  for (const std::string& line : FwMeldungsprotokoll())
+  for (const std::string& line : protokoll.Zeilen())
     if (line.find("Konnte Bitmap 270F(9999) nicht laden!") != std::string::npos) reported = true;
   EXPECT_TRUE(reported);
   EXPECT_GT(bar->dieKnoepfe[1]->Breite(), 0);

@@ -11,6 +11,7 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Units in their start order: 3D-look objects, window-object atoms, simple-window classes.
   ProgrammInstanzSetzen(instance);
+  MeldungsprotokollAusUmgebung();
   RessourcenMelderSetzen(&FwInterneMeldung);
   GrauRessourcenAnlegen();
   OwlAtomeAnlegen();

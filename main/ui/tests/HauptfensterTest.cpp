@@ -36,9 +36,10 @@ class TestApp : public tKVPApplication {
 struct AppFixture : ::testing::Test {
   std::string ini = TempIni();
   TestApp* app = nullptr;
+  tMeldungsprotokoll protokoll;
   void SetUp() override {
-    FwMeldungenUnterdruecken();
-    FwMeldungsprotokollLeeren();
+    MeldungenUnterdruecken();
+    protokoll.Einschalten();
     DeleteFileA(ini.c_str());
     EinstellungsdateiSetzen(ini.c_str());
     ProgrammParameterSetzen({});
@@ -53,7 +54,8 @@ struct AppFixture : ::testing::Test {
     delete app;
     DeleteFileA(ini.c_str());
     EinstellungsdateiSetzen(nullptr);
-    FwMeldungenZulassen();
+    protokoll.Ausschalten();
+    MeldungenZulassen();
   }
   tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }
 };
@@ -273,15 +275,17 @@ TEST_F(AppFixture, ShutdownBeforeTheLoopSkipsIt) {
 namespace {
 
 TEST(FehlendeRessourcen, MissingMenuIsReportedAndAnEmptyOneServes) {
-  FwMeldungenUnterdruecken();
-  FwMeldungsprotokollLeeren();
+  MeldungenUnterdruecken();
+  tMeldungsprotokoll protokoll;
+  protokoll.Einschalten();
   HMENU menu = tKVPBasisFenster::MenueLaden(99);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(GetMenuItemCount(menu), 0);
-  ASSERT_EQ(FwMeldungsprotokoll().size(), 1u);
-  EXPECT_NE(FwMeldungsprotokoll()[0].find("99"), std::string::npos);
+  ASSERT_EQ(protokoll.Zeilen().size(), 1u);
+  EXPECT_NE(protokoll.Zeilen()[0].find("99"), std::string::npos);
   DestroyMenu(menu);
-  FwMeldungenZulassen();
+  protokoll.Ausschalten();
+  MeldungenZulassen();
 }
 
 }  // namespace
