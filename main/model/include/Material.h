@@ -11,18 +11,22 @@
 #include "Numerierobjekt.h"
 #include "Speicherabbild.h"
 #include "UndoGenerisch.h"
+#include "kvmattyp.h"
 
 class tkvEinGeschoss;
 class tbpNumerierObjektMitMaterial;
 
-// The engine's 64-byte material record.
-struct matTyp {
-    float Werte[11] = {};      // bytes 0..43: the visible properties
-    uint8_t Frei[12] = {};     // bytes 44..55: not compared, not saved
-    uint32_t Eintragswort = 0; // bytes 56..59: belongs to the table entry
-    uint32_t Flags = 0;        // bytes 60..63: bit 0 belongs to the table entry
-};
-static_assert(sizeof(matTyp) == 64);
+// The model's view of the engine's material record (matTyp, declared by the engine):
+// - the eleven Singles diffuse[3], specular[3], alpha, ka, kd, ks, Oe (bytes 0..43) are the
+//   visible properties: compared, ordered and saved; all zero is the empty material;
+// - e1, e2, e3 (bytes 44..55) are derived by the engine: neither compared nor saved;
+// - texIndex (bytes 56..59) and bit 0 of Bits (bytes 60..63) belong to the table entry and are
+//   kept when a replacement is copied into a library's table;
+// - Bits is the flags word, compared as a whole.
+// The record has no initialisers of its own: declare it as matTyp m{} for a zeroed one.
+constexpr int32_t MaterialWerteAnzahl = 11;
+void MaterialWerteLesen(const matTyp& m, float (&werte)[MaterialWerteAnzahl]);
+void MaterialWerteSetzen(matTyp& m, const float (&werte)[MaterialWerteAnzahl]);
 
 bool MaterialGleich(const matTyp& a, const matTyp& b);
 int32_t MaterialVergleich(const matTyp& a, const matTyp& b);

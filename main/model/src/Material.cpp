@@ -8,23 +8,45 @@
 
 // ---- records ----
 
-bool MaterialGleich(const matTyp& a, const matTyp& b) {
-    if (a.Flags != b.Flags) return false;
-    for (int32_t i = 0; i < 11; ++i)
-        if (a.Werte[i] != b.Werte[i]) return false;
-    return true;
+// The eleven Singles are separate fields of the engine's record: they are gathered field by
+// field, in record order, so no code walks from one field into the next.
+void MaterialWerteLesen(const matTyp& m, float (&werte)[MaterialWerteAnzahl]) {
+    std::memcpy(&werte[0], m.diffuse, sizeof m.diffuse);
+    std::memcpy(&werte[3], m.specular, sizeof m.specular);
+    werte[6] = m.alpha;
+    werte[7] = m.ka;
+    werte[8] = m.kd;
+    werte[9] = m.ks;
+    werte[10] = m.Oe;
 }
 
+void MaterialWerteSetzen(matTyp& m, const float (&werte)[MaterialWerteAnzahl]) {
+    std::memcpy(m.diffuse, &werte[0], sizeof m.diffuse);
+    std::memcpy(m.specular, &werte[3], sizeof m.specular);
+    m.alpha = werte[6];
+    m.ka = werte[7];
+    m.kd = werte[8];
+    m.ks = werte[9];
+    m.Oe = werte[10];
+}
+
+bool MaterialGleich(const matTyp& a, const matTyp& b) { return MaterialVergleich(a, b) == 0; }
+
 int32_t MaterialVergleich(const matTyp& a, const matTyp& b) {
-    const auto fa = static_cast<int32_t>(a.Flags), fb = static_cast<int32_t>(b.Flags);
+    const auto fa = static_cast<int32_t>(a.Bits), fb = static_cast<int32_t>(b.Bits);
     if (fa != fb) return fa < fb ? -1 : 1;
-    for (int32_t i = 0; i < 11; ++i)
-        if (a.Werte[i] != b.Werte[i]) return a.Werte[i] < b.Werte[i] ? -1 : 1;
+    float wa[MaterialWerteAnzahl], wb[MaterialWerteAnzahl];
+    MaterialWerteLesen(a, wa);
+    MaterialWerteLesen(b, wb);
+    for (int32_t i = 0; i < MaterialWerteAnzahl; ++i)
+        if (wa[i] != wb[i]) return wa[i] < wb[i] ? -1 : 1;
     return 0;
 }
 
 bool MaterialLeer(const matTyp& m) {
-    for (float w : m.Werte)
+    float werte[MaterialWerteAnzahl];
+    MaterialWerteLesen(m, werte);
+    for (float w : werte)
         if (w != 0) return false;
     return true;
 }
@@ -262,7 +284,7 @@ void MaterialListenMacherRegistrieren(int32_t typID, tMaterialListenMacher mache
 
 tMaterialListe* EinzellisteAusErsatz(tMaterialListe* liste, int32_t index) {
     auto* impl = dynamic_cast<tMaterialListeImpl*>(liste);
-    matTyp m;
+    matTyp m{};
     if (!impl || !impl->ErsatzFuerIndex(index, m)) return nullptr;
     return new tEinzelliste(nullptr, m);
 }
@@ -467,9 +489,11 @@ bool MaterialSpeicherBesorgen(tPuffer& materialblock, tPuffer& listenblock) {
     SchreibeL(c, MatEintrag);
     for (int32_t i = 0; i < n; ++i) {
         const matTyp& m = gMatSammler->AtAls<tkvMatObjekt>(i)->Material;
-        for (float w : m.Werte) SchreibeS(c, w);
-        SchreibeL(c, static_cast<int32_t>(m.Eintragswort));
-        SchreibeL(c, static_cast<int32_t>(m.Flags));
+        float werte[MaterialWerteAnzahl];
+        MaterialWerteLesen(m, werte);
+        for (float w : werte) SchreibeS(c, w);
+        SchreibeL(c, m.texIndex);
+        SchreibeL(c, static_cast<int32_t>(m.Bits));
     }
     if (!l.Ok() || !c.Ok()) {
         PufferFreigeben(listenblock);
@@ -489,13 +513,15 @@ bool MaterialblockLesen(const tPuffer& block) {
     gMatLader.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         const size_t start = c.Pos;
-        matTyp m;
-        for (float& w : m.Werte) LeseS(c, w);
+        matTyp m{};   // e1..e3 are not stored: they stay zero
+        float werte[MaterialWerteAnzahl];
+        for (float& w : werte) LeseS(c, w);
+        MaterialWerteSetzen(m, werte);
         int32_t wort, flags;
         LeseL(c, wort);
         LeseL(c, flags);
-        m.Eintragswort = static_cast<uint32_t>(wort);
-        m.Flags = static_cast<uint32_t>(flags);
+        m.texIndex = wort;
+        m.Bits = static_cast<uint32_t>(flags);
         c.Pos = start + static_cast<size_t>(eintrag);
         tkvMatObjekt* o = MaterialBesorgenGlobal(m, nullptr);
         if (!o) return false;
@@ -621,12 +647,13 @@ void tVariableMaterialListe::MaterialErsetzen() {
     for (int32_t i = 0; i < diePtr->Count; ++i) {
         tMaterialAustausch* a = diePtr->Eintrag(i);
         if (a->Materialindex < 0 || a->Materialindex >= Tabelle.Anzahl || !a->derErsatz) continue;
-        // The entry's word at bytes 56..59 and bit 0 of its flags belong to the table.
+        // The entry's texture slot (bytes 56..59) and bit 0 of its flags belong to the table.
         matTyp& ziel = Tabelle.Materialien[a->Materialindex];
-        const uint32_t wort = ziel.Eintragswort, bit = ziel.Flags & 1u;
+        const int32_t slot = ziel.texIndex;
+        const uint32_t bit = ziel.Bits & 1u;
         ziel = *a->derErsatz->daskvMaterial();
-        ziel.Eintragswort = wort;
-        ziel.Flags = (ziel.Flags & ~1u) | bit;
+        ziel.texIndex = slot;
+        ziel.Bits = (ziel.Bits & ~1u) | bit;
     }
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 matTyp Mat(float farbe, uint32_t flags = 0) {
-    matTyp m;
-    m.Werte[0] = farbe;
-    m.Werte[5] = 0.5f;
-    m.Flags = flags;
+    matTyp m{};
+    m.diffuse[0] = farbe;
+    m.specular[2] = 0.5f;
+    m.Bits = flags;
     return m;
 }
 
@@ -59,8 +59,8 @@ TEST_F(Materialien, ReplacingTwiceKeepsTheFirstOriginalAndTheEmptyMaterialRestor
     Ersetzen(e, 2, Mat(2), Mat(1));
     tMaterialAustausch* a = Liste(e)->diePtr->FuerIndex(2);
     ASSERT_NE(a, nullptr);
-    EXPECT_FLOAT_EQ(a->dasOriginal->daskvMaterial()->Werte[0], 7);
-    EXPECT_FLOAT_EQ(a->derErsatz->daskvMaterial()->Werte[0], 2);
+    EXPECT_FLOAT_EQ(a->dasOriginal->daskvMaterial()->diffuse[0], 7);
+    EXPECT_FLOAT_EQ(a->derErsatz->daskvMaterial()->diffuse[0], 2);
     EXPECT_FALSE(Ersetzen(e, 4, matTyp{})) << "the empty material on an index without replacement";
     EXPECT_TRUE(Ersetzen(e, 2, matTyp{}));
     EXPECT_EQ(Liste(e)->diePtr->Count, 0);
@@ -70,12 +70,12 @@ TEST_F(Materialien, ReplacementIsAnUndoStep) {
     tTestElement* e = u.Neu(0, 0);
     Ersetzen(e, 1, Mat(3), Mat(8));
     UndoAusfuehren(1);
-    matTyp r;
+    matTyp r{};
     ASSERT_TRUE(Liste(e)->ErsatzFuerIndex(1, r));
-    EXPECT_FLOAT_EQ(r.Werte[0], 8) << "the undo puts the old material back";
+    EXPECT_FLOAT_EQ(r.diffuse[0], 8) << "the undo puts the old material back";
     RedoAusfuehren(1);
     Liste(e)->ErsatzFuerIndex(1, r);
-    EXPECT_FLOAT_EQ(r.Werte[0], 3);
+    EXPECT_FLOAT_EQ(r.diffuse[0], 3);
 }
 
 namespace {
@@ -124,16 +124,81 @@ TEST_F(Materialien, ListsSaveAndLoadByIdAndEqualModelsGiveEqualBytes) {
     tTestElement* e = u.Neu(0, 0);
     e->dieMaterialliste = MatListeAusID(1, e);
     ASSERT_NE(Liste(e), nullptr);
-    matTyp r;
+    matTyp r{};
     ASSERT_TRUE(Liste(e)->ErsatzFuerIndex(4, r));
-    EXPECT_FLOAT_EQ(r.Werte[0], 1);
-    EXPECT_FLOAT_EQ(Liste(e)->diePtr->FuerIndex(1)->dasOriginal->daskvMaterial()->Werte[0], 6);
+    EXPECT_FLOAT_EQ(r.diffuse[0], 1);
+    EXPECT_FLOAT_EQ(Liste(e)->diePtr->FuerIndex(1)->dasOriginal->daskvMaterial()->diffuse[0], 6);
     EXPECT_EQ(MatListeAusID(4, e), nullptr);
     EXPECT_EQ(MatListeAusID(0, e), nullptr);
     MaterialLadenBeenden();
     PufferFreigeben(mat1);
     PufferFreigeben(mat2);
     PufferFreigeben(listen2);
+}
+
+namespace {
+// Little-endian bytes of 32-bit words, as the material block stores them.
+std::vector<uint8_t> Woerter(std::initializer_list<uint32_t> w) {
+    std::vector<uint8_t> b;
+    for (uint32_t x : w)
+        for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(x >> (8 * k)));
+    return b;
+}
+}  // namespace
+
+// The stored bytes of a known pair of materials: every field is distinct, the derived terms
+// (bytes 44..55) are set but not written, and a load gives the same records back with them zero.
+TEST_F(Materialien, MaterialBlockBytesArePinned) {
+    matTyp ersatz{};
+    const float diffuse[3] = {1, 2, 3}, specular[3] = {4, 5, 6};
+    std::memcpy(ersatz.diffuse, diffuse, sizeof diffuse);
+    std::memcpy(ersatz.specular, specular, sizeof specular);
+    ersatz.alpha = 0.5f;
+    ersatz.ka = 0.25f;
+    ersatz.kd = 0.75f;
+    ersatz.ks = -1;
+    ersatz.Oe = 8;
+    ersatz.e1 = ersatz.e2 = ersatz.e3 = 9;
+    ersatz.texIndex = -1;
+    ersatz.Bits = 0x80000001u;
+    matTyp original = Mat(7, 2);
+    original.texIndex = 3;
+
+    tPuffer mat, listen;
+    {
+        tElementUmgebung m;
+        tTestElement* e = m.Neu(0, 0);
+        e->dieMaterialliste = tMaterialListe::NeueListe(e);
+        matTyp neu = ersatz;
+        bool g;
+        ASSERT_TRUE(Liste(e)->PerDragNDropErsetztIntern(2, original, g, nullptr, neu));
+        MaterialSpeichernVorbereiten();
+        ASSERT_EQ(MatListenID(e->dieMaterialliste), 1);
+        ASSERT_TRUE(MaterialSpeicherBesorgen(mat, listen));
+        MaterialSammlerFreigeben();
+    }
+    const std::vector<uint8_t> erwartet = Woerter({
+        16, 16 + 2 * 52, 2, 52,
+        // the replacement: diffuse, specular, alpha, ka, kd, ks, Oe, texture slot, flags
+        0x3F800000, 0x40000000, 0x40400000, 0x40800000, 0x40A00000, 0x40C00000,
+        0x3F000000, 0x3E800000, 0x3F400000, 0xBF800000, 0x41000000, 0xFFFFFFFF, 0x80000001,
+        // the original
+        0x40E00000, 0, 0, 0, 0, 0x3F000000, 0, 0, 0, 0, 0, 3, 2});
+    EXPECT_EQ(Bytes(mat), erwartet);
+
+    ASSERT_TRUE(MaterialLadenVorbereiten(mat, listen));
+    tTestElement* e = u.Neu(0, 0);
+    e->dieMaterialliste = MatListeAusID(1, e);
+    ASSERT_NE(Liste(e), nullptr);
+    matTyp r{};
+    ASSERT_TRUE(Liste(e)->ErsatzFuerIndex(2, r));
+    matTyp gelesen = ersatz;
+    gelesen.e1 = gelesen.e2 = gelesen.e3 = 0;
+    EXPECT_EQ(std::memcmp(&r, &gelesen, sizeof r), 0) << "all saved fields come back, the derived terms zero";
+    const matTyp* o = Liste(e)->diePtr->FuerIndex(2)->dasOriginal->daskvMaterial();
+    EXPECT_EQ(std::memcmp(o, &original, sizeof original), 0);
+    MaterialLadenBeenden();
+    PufferFreigeben(mat);
 }
 
 TEST_F(Materialien, DamagedBlocksAreRefusedWhole) {
@@ -210,8 +275,8 @@ public:
         if (!t.Materialien) return true;
         for (int32_t i = 0; i < 3; ++i) {
             t.Materialien[i] = Mat(static_cast<float>(i));
-            t.Materialien[i].Eintragswort = 100 + static_cast<uint32_t>(i);
-            t.Materialien[i].Flags = i == 1 ? 1u : 0u;
+            t.Materialien[i].texIndex = 100 + i;
+            t.Materialien[i].Bits = i == 1 ? 1u : 0u;
             t.Flags[i] = i == 1 ? 0 : 1;   // entry 1 is not in use
         }
         return true;
@@ -247,10 +312,10 @@ TEST_F(Materialien, VariableListsApplyReplacementsToTheLibraryTable) {
         return a;
     }()));
     ASSERT_TRUE(l->MatListPtrSetzen());
-    EXPECT_FLOAT_EQ(l->Tabelle.Materialien[2].Werte[0], 5);
-    EXPECT_EQ(l->Tabelle.Materialien[2].Eintragswort, 102u) << "the table keeps its word";
-    EXPECT_FLOAT_EQ(l->Tabelle.Materialien[1].Werte[0], 6);
-    EXPECT_EQ(l->Tabelle.Materialien[1].Flags & 1u, 1u) << "and bit 0 of its flags";
+    EXPECT_FLOAT_EQ(l->Tabelle.Materialien[2].diffuse[0], 5);
+    EXPECT_EQ(l->Tabelle.Materialien[2].texIndex, 102) << "the table keeps its word";
+    EXPECT_FLOAT_EQ(l->Tabelle.Materialien[1].diffuse[0], 6);
+    EXPECT_EQ(l->Tabelle.Materialien[1].Bits & 1u, 1u) << "and bit 0 of its flags";
     EXPECT_FALSE(l->AnMatListAnpassen(false));
     EXPECT_EQ(l->Tabelle.Anzahl, 0);
     EXPECT_EQ(l->Gesetzt, (std::vector<bool>{true, true, false}));
