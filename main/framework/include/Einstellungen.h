@@ -5,11 +5,32 @@
 #include <windows.h>
 #include <cstdint>
 
+#include "Grundhilfen.h"
+
 // Line style: style number, width, colour as three floats.
 struct Linienstil {
   int32_t Stil = 0;
   float Breite = 0;
   float Farbe[3] = {0, 0, 0};
+};
+
+// A component type of the section "Bauteiltypen": two line styles with extra values on one
+// main line under its name, the surface on 14 keys numbered with the record's position.
+struct Bauteiltyp {
+  char* Name = nullptr;  // heap text (delete[]), owned by the list that holds the record
+  Linienstil Linie1;
+  int32_t Wert1 = 0, Wert2 = 0;
+  Linienstil Linie2;
+  int32_t Wert3 = 0, Wert4 = 0;
+  bool Texturiert = false;
+  bool TexturUndFarbeMischen = false;
+  float Farbe[3] = {0, 0, 0};
+  float xRaport = 0, yRaport = 0, Drehung = 0;
+  float TexturBreite = 0, TexturHoehe = 0;
+  bool OrgMasseVerwenden = false;
+  int32_t Textur = 1;  // texture number of the standard texture name table
+  float du = 0, dv = 0;
+  tSchicht Facette{0, 0};  // facetted flag and facet length
 };
 
 // Where the files are: the program's folder + string 4100 / 19685 on first use. Other code may
@@ -75,6 +96,10 @@ void INIBoolFeldSchreiben(uint16_t id, const bool* feld, int hoechsterIndex);
 void INIGUIDLesen(uint16_t id, const GUID& vorgabe, GUID& guid);
 bool INIGUIDSchreiben(uint16_t id, const GUID& guid);
 void INILinienstilLesen(uint16_t id, Linienstil& stil);
+
+// Reads the record under `name` in the current section; fields not stored keep their values.
+void BauteiltypLesen(const char* name, Bauteiltyp& typ, int32_t n);
+void BauteiltypSchreiben(const char* name, const Bauteiltyp& typ, int32_t n);
 
 // The room-type file: section and key as texts on every call.
 char* RaumtypINIStringLesen(const char* section, const char* key, const char* vorgabe);

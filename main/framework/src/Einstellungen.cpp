@@ -3,6 +3,7 @@
 
 #include "FwMeldungen.h"
 #include "Owl.h"
+#include "Texturnamen.h"
 
 #include <cerrno>
 #include <climits>
@@ -399,6 +400,109 @@ void INILinienstilLesen(uint16_t id, Linienstil& stil) {
     else INIZahlLesen(entry.c_str(), *floats[i - 1]);
     cursor = comma == std::string::npos ? text.size() : comma + 1;
   }
+}
+
+// ---- component types -----------------------------------------------------------------------
+
+namespace {
+
+// The surface keys, each followed by the record's position.
+constexpr const char* kBauteilSchluessel[14] = {
+    "texturiert", "TexturUndFarbeMischen", "Farbe", "xRaport", "yRaport", "Drehung", "TexturBreite",
+    "TexturHoehe", "OrgMasseVerwenden", "Name", "du", "dv", "facettieren", "Facettenlänge"};
+
+std::string BauteilSchluessel(int i, int32_t n) { return kBauteilSchluessel[i] + std::to_string(n); }
+
+// The main line's 14 entries in stored order; a null int pointer marks a float entry.
+struct tHauptEintrag {
+  int32_t* Zahl;
+  float* Kommazahl;
+};
+void HauptEintraege(Bauteiltyp& t, tHauptEintrag e[14]) {
+  Linienstil* stile[2] = {&t.Linie1, &t.Linie2};
+  int32_t* werte[4] = {&t.Wert1, &t.Wert2, &t.Wert3, &t.Wert4};
+  for (int s = 0; s < 2; ++s) {
+    tHauptEintrag* h = e + s * 7;
+    h[0] = {&stile[s]->Stil, nullptr};
+    h[1] = {nullptr, &stile[s]->Breite};
+    for (int c = 0; c < 3; ++c) h[2 + c] = {nullptr, &stile[s]->Farbe[c]};
+    h[5] = {werte[s * 2], nullptr};
+    h[6] = {werte[s * 2 + 1], nullptr};
+  }
+}
+
+// Reads the main line; false when the indexed keys must not be read (no line, or a line that
+// ends inside either line style).
+bool HauptzeileLesen(const char* name, Bauteiltyp& t) {
+  std::string text;
+  if (!ReadRaw(SettingsFile(), g_section, name, text)) return false;
+  tHauptEintrag e[14];
+  HauptEintraege(t, e);
+  size_t cursor = 0;
+  for (int i = 0; i < 14; ++i) {
+    if (cursor >= text.size()) return i == 7;  // the older form holds one line style only
+    size_t comma = text.find(',', cursor);
+    size_t end = comma == std::string::npos ? text.size() : comma;
+    std::string entry = text.substr(cursor, end - cursor);
+    TrimRight(entry);
+    if (e[i].Zahl) INIZahlLesen(entry.c_str(), *e[i].Zahl);
+    else INIZahlLesen(entry.c_str(), *e[i].Kommazahl);
+    cursor = comma == std::string::npos ? text.size() : comma + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void BauteiltypLesen(const char* name, Bauteiltyp& t, int32_t n) {
+  if (!name || !HauptzeileLesen(name, t)) return;
+  auto k = [n](int i) { return BauteilSchluessel(i, n); };
+  t.Texturiert = INIBoolLesenPerName(k(0).c_str(), t.Texturiert);
+  t.TexturUndFarbeMischen = INIBoolLesenPerName(k(1).c_str(), t.TexturUndFarbeMischen);
+  INISingleFeldLesenPerName(k(2).c_str(), t.Farbe, 2);
+  t.xRaport = INISingleLesenPerName(k(3).c_str(), t.xRaport);
+  t.yRaport = INISingleLesenPerName(k(4).c_str(), t.yRaport);
+  t.Drehung = INISingleLesenPerName(k(5).c_str(), t.Drehung);
+  t.TexturBreite = INISingleLesenPerName(k(6).c_str(), t.TexturBreite);
+  t.TexturHoehe = INISingleLesenPerName(k(7).c_str(), t.TexturHoehe);
+  t.OrgMasseVerwenden = INIBoolLesenPerName(k(8).c_str(), t.OrgMasseVerwenden);
+  char textur[522];
+  INIStringInPufferLesenPerName(k(9).c_str(), textur, sizeof textur, "");
+  t.Textur = StdTexturindexAusName(textur);
+  t.du = INISingleLesenPerName(k(10).c_str(), t.du);
+  t.dv = INISingleLesenPerName(k(11).c_str(), t.dv);
+  bool facettiert = INIBoolLesenPerName(k(12).c_str(), t.Facette.Art != 0);
+  float laenge = INISingleLesenPerName(k(13).c_str(), t.Facette.Dicke);
+  SchichtSetzenWennPositiv(t.Facette, facettiert ? 1 : 0, laenge);
+}
+
+void BauteiltypSchreiben(const char* name, const Bauteiltyp& typ, int32_t n) {
+  if (!name) return;
+  Bauteiltyp& t = const_cast<Bauteiltyp&>(typ);  // only read: the entry table takes pointers
+  tHauptEintrag e[14];
+  HauptEintraege(t, e);
+  std::string zeile;
+  for (int i = 0; i < 14; ++i) {
+    if (i) zeile += ',';
+    zeile += e[i].Zahl ? IntText(*e[i].Zahl) : FloatText(*e[i].Kommazahl);
+  }
+  Write(SettingsFile(), g_section, name, zeile.c_str());
+  auto k = [n](int i) { return BauteilSchluessel(i, n); };
+  INIBoolSchreibenPerName(k(0).c_str(), t.Texturiert);
+  INIBoolSchreibenPerName(k(1).c_str(), t.TexturUndFarbeMischen);
+  INISingleFeldSchreibenPerName(k(2).c_str(), t.Farbe, 2);
+  INISingleSchreibenPerName(k(3).c_str(), t.xRaport);
+  INISingleSchreibenPerName(k(4).c_str(), t.yRaport);
+  INISingleSchreibenPerName(k(5).c_str(), t.Drehung);
+  INISingleSchreibenPerName(k(6).c_str(), t.TexturBreite);
+  INISingleSchreibenPerName(k(7).c_str(), t.TexturHoehe);
+  INIBoolSchreibenPerName(k(8).c_str(), t.OrgMasseVerwenden);
+  const char* textur = StdTexturnameAusIndex(t.Textur);
+  INIStringSchreibenPerName(k(9).c_str(), textur ? textur : "");
+  INISingleSchreibenPerName(k(10).c_str(), t.du);
+  INISingleSchreibenPerName(k(11).c_str(), t.dv);
+  INIBoolSchreibenPerName(k(12).c_str(), t.Facette.Art != 0);
+  INISingleSchreibenPerName(k(13).c_str(), t.Facette.Dicke);
 }
 
 // ---- room-type file -------------------------------------------------------------------------

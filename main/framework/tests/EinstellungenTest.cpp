@@ -3,6 +3,7 @@
 
 #include "Einstellungen.h"
 #include "FwMeldungen.h"
+#include "Texturnamen.h"
 
 #include <cstdio>
 #include <cstring>
@@ -228,6 +229,73 @@ TEST_F(SettingsFixture, RoomTypeFile) {
   EXPECT_STREQ(buf, "");
   RaumtypINIBoolSchreiben("Bad", "an", true);
   EXPECT_TRUE(RaumtypINIBoolLesen("Bad", "an", false));
+}
+
+TEST_F(SettingsFixture, ComponentTypeRoundTripsWithPositionKeys) {
+  Bauteiltyp t;
+  t.Linie1 = {2, 0.5f, {1, 0, 0}};
+  t.Wert1 = 7;
+  t.Wert2 = -3;
+  t.Linie2 = {4, 1.5f, {0, 0, 1}};
+  t.Wert4 = 9;
+  t.Texturiert = true;
+  t.Farbe[1] = 0.25f;
+  t.xRaport = 2;
+  t.Drehung = 45;
+  t.Textur = StdTexturindexAusName("Holz\\Eiche.jpg");
+  t.dv = 0.125f;
+  SchichtSetzen(1, t.Facette, 0.02f);
+  BauteiltypSchreiben("Mauerwerk", t, 12);
+  EXPECT_EQ(Raw("Mauerwerk"),
+            "2,0.50000,1.00000,0.00000,0.00000,7,-3,4,1.50000,0.00000,0.00000,1.00000,0,9");
+  EXPECT_EQ(Raw("texturiert12"), "1");
+  EXPECT_EQ(Raw("Name12"), "Holz\\Eiche.jpg");
+  EXPECT_NE(Raw("Facettenlänge12"), "<missing>");
+
+  Bauteiltyp r;
+  BauteiltypLesen("Mauerwerk", r, 12);
+  EXPECT_EQ(r.Linie1.Stil, 2);
+  EXPECT_FLOAT_EQ(r.Linie1.Farbe[0], 1.f);
+  EXPECT_EQ(r.Wert2, -3);
+  EXPECT_EQ(r.Linie2.Stil, 4);
+  EXPECT_FLOAT_EQ(r.Linie2.Farbe[2], 1.f);
+  EXPECT_EQ(r.Wert4, 9);
+  EXPECT_TRUE(r.Texturiert);
+  EXPECT_FLOAT_EQ(r.Farbe[1], 0.25f);
+  EXPECT_FLOAT_EQ(r.Drehung, 45.f);
+  EXPECT_EQ(r.Textur, t.Textur);
+  EXPECT_FLOAT_EQ(r.dv, 0.125f);
+  EXPECT_EQ(r.Facette.Art, 1);
+  EXPECT_FLOAT_EQ(r.Facette.Dicke, 0.02f);
+}
+
+TEST_F(SettingsFixture, ComponentTypeMainLineForms) {
+  // The older line of 7 entries goes on with the surface keys; a line cut elsewhere stops.
+  struct Case { const char* line; int32_t stil2; bool keysRead; int32_t wert2; };
+  const Case cases[] = {
+      {"1,0.5,0,0,0,3,4", -1, true, 4},
+      {"1,0.5,0,0,0,3", -1, false, -1},
+      {"1,0.5,0,0,0,3,4,6,0.5", 6, false, 4},
+  };
+  for (const Case& c : cases) {
+    Put("Alt", c.line);
+    Put("Name0", "");
+    Put("xRaport0", "3.5");
+    Bauteiltyp t;
+    t.Linie2.Stil = -1;
+    t.Wert2 = -1;
+    t.Textur = 300;
+    BauteiltypLesen("Alt", t, 0);
+    EXPECT_EQ(t.Linie1.Stil, 1) << c.line;
+    EXPECT_EQ(t.Linie2.Stil, c.stil2) << c.line;
+    EXPECT_EQ(t.Wert2, c.wert2) << c.line;
+    EXPECT_FLOAT_EQ(t.xRaport, c.keysRead ? 3.5f : 0.f) << c.line;
+    EXPECT_EQ(t.Textur, c.keysRead ? 1 : 300) << c.line;  // an empty name is no texture
+  }
+  Bauteiltyp fehlt;
+  fehlt.Wert1 = 5;
+  BauteiltypLesen("Fehlt", fehlt, 0);
+  EXPECT_EQ(fehlt.Wert1, 5);
 }
 
 }  // namespace
