@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "ResTexte.h"
+
 // The message record every handler receives. The parameters keep their full width on x64:
 // a control handle or a pointer in the second parameter must survive the trip.
 struct TMessage {
@@ -215,13 +217,10 @@ LRESULT CALLBACK FirstMessageProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ObjectWindowProc(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK ObjectDialogProc(HWND, UINT, WPARAM, LPARAM);
 
-// Resource texts of the program instance.
-char* ResText(UINT id);
-char* ResTextDirekt(UINT id);
-char* ResTextNeu(UINT id);  // heap copy (delete[]) or nil
-bool ResTextHolen(UINT id, char* buffer, int max);
-bool ResTextLaden(char* buffer, int bufferLength, UINT id);
-bool ResTextVorhanden(char* buffer, int bufferLength, UINT id);
-char* ResTextInPuffer(char* buffer, int bufferLength, UINT id);
+// Resource texts of the program instance: ResText, ResTextNeu, ResTextLaden and ResTextVorhanden
+// come from the model base (ResTexte.h); these are the further forms the window library offers.
+const char* ResTextDirekt(int32_t id);                            // as ResText
+bool ResTextHolen(int32_t id, char* buffer, int32_t max);          // at most max characters
+char* ResTextInPuffer(char* buffer, int32_t bufferLength, int32_t id);  // buffer, nil when none
 
 char* StrNeu(const char* text);  // heap copy (delete[]); nil for nil
