@@ -7,6 +7,9 @@
 
 #include "Grundhilfen.h"
 
+class TCollection;
+class tTuerenErweiterer;
+
 // Line style: style number, width, colour as three floats.
 struct Linienstil {
   int32_t Stil = 0;
@@ -100,6 +103,16 @@ void INILinienstilLesen(uint16_t id, Linienstil& stil);
 // Reads the record under `name` in the current section; fields not stored keep their values.
 void BauteiltypLesen(const char* name, Bauteiltyp& typ, int32_t n);
 void BauteiltypSchreiben(const char* name, const Bauteiltyp& typ, int32_t n);
+
+// Door extension libraries: every "*.dll" of the folder, then every key of the section
+// "Türenerweiterung" (a library, its value the text handed to it). The collection owns the
+// extenders; it stays nil when none could be made. The section stays the current one.
+bool TuerenErweitererSammeln(const char* ordner, TCollection*& sammlung);
+void TuerenDLLsImVerzeichnis(const char* ordner, TCollection*& sammlung);
+void TuerenDLLsAusINI(const char* ordner, TCollection*& sammlung);
+bool TuerenErweitererAusDLLEintragen(TCollection*& sammlung, const char* ordner, const char* einstellung,
+                                     const char* pfad);
+bool TuerenErweitererEintragen(tTuerenErweiterer* erweiterer, TCollection*& sammlung);
 
 // The room-type file: section and key as texts on every call.
 char* RaumtypINIStringLesen(const char* section, const char* key, const char* vorgabe);

@@ -4,12 +4,14 @@
 #include "FwMeldungen.h"
 #include "Owl.h"
 #include "Texturnamen.h"
+#include "Tuerenerweiterer.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -503,6 +505,67 @@ void BauteiltypSchreiben(const char* name, const Bauteiltyp& typ, int32_t n) {
   INISingleSchreibenPerName(k(11).c_str(), t.dv);
   INIBoolSchreibenPerName(k(12).c_str(), t.Facette.Art != 0);
   INISingleSchreibenPerName(k(13).c_str(), t.Facette.Dicke);
+}
+
+// ---- door extensions -------------------------------------------------------------------------
+
+bool TuerenErweitererEintragen(tTuerenErweiterer* e, TCollection*& sammlung) {
+  if (!e) return false;
+  if (!sammlung) sammlung = new (std::nothrow) TCollection(true, 10, 5);
+  if (!sammlung) {
+    delete e;
+    return false;
+  }
+  sammlung->Insert(e);
+  return true;
+}
+
+bool TuerenErweitererAusDLLEintragen(TCollection*& sammlung, const char* ordner, const char* einstellung,
+                                     const char* pfad) {
+  tTuerenErweiterer* e = nullptr;
+  try {
+    e = tTuerenErweiterer::AusDLL(ordner, einstellung, pfad);
+  } catch (...) {
+    e = nullptr;
+  }
+  return TuerenErweitererEintragen(e, sammlung);
+}
+
+void TuerenDLLsImVerzeichnis(const char* ordner, TCollection*& sammlung) {
+  std::string pfad = ordner ? ordner : "";
+  if (!pfad.empty() && pfad.back() != '\\' && pfad.back() != '/') pfad += '\\';
+  WIN32_FIND_DATAA f;
+  HANDLE h = FindFirstFileA((pfad + "*.dll").c_str(), &f);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    if (!(f.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+      TuerenErweitererAusDLLEintragen(sammlung, pfad.c_str(), nullptr, (pfad + f.cFileName).c_str());
+  } while (FindNextFileA(h, &f));
+  FindClose(h);
+}
+
+void TuerenDLLsAusINI(const char* ordner, TCollection*& sammlung) {
+  INIAbschnittTextSetzen("Türenerweiterung");
+  char* liste = INISchluesselListe();
+  if (!liste) return;
+  char wert[521];
+  for (const char* k = liste; *k; k += strlen(k) + 1) {
+    wert[0] = '\0';
+    INIStringInPufferLesenPerName(k, wert, sizeof wert, "");
+    TuerenErweitererAusDLLEintragen(sammlung, ordner, wert, k);
+  }
+  GlobalFree(liste);
+}
+
+bool TuerenErweitererSammeln(const char* ordner, TCollection*& sammlung) {
+  sammlung = nullptr;
+  TuerenDLLsImVerzeichnis(ordner, sammlung);
+  TuerenDLLsAusINI(ordner, sammlung);
+  if (sammlung && sammlung->Count == 0) {
+    delete sammlung;
+    sammlung = nullptr;
+  }
+  return sammlung != nullptr;
 }
 
 // ---- room-type file -------------------------------------------------------------------------

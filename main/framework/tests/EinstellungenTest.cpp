@@ -4,10 +4,21 @@
 #include "Einstellungen.h"
 #include "FwMeldungen.h"
 #include "Texturnamen.h"
+#include "Tuerenerweiterer.h"
+#include "BPObjekt.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+// This test program serves as a door extension library: it exports the entry the program looks up.
+extern "C" __declspec(dllexport) int32_t RegisterDoors(tTuerRegistrierung* satz) {
+  void* manager = nullptr;
+  int32_t rahmen = 0;
+  if (!satz || satz->DoorIDFromFilename(nullptr, "a.tur") != -1) return 0;
+  return satz->RegisterDir("kennung", satz->Ordner, nullptr, satz->Einstellung, 7, 0, &manager, &rahmen) &&
+         manager != nullptr && rahmen == 3;
+}
 
 namespace {
 
@@ -296,6 +307,64 @@ TEST_F(SettingsFixture, ComponentTypeMainLineForms) {
   fehlt.Wert1 = 5;
   BauteiltypLesen("Fehlt", fehlt, 0);
   EXPECT_EQ(fehlt.Wert1, 5);
+}
+
+struct tRegistriert {
+  int Aufrufe = 0;
+  std::string Wurzel, Tip;
+  int32_t Sortierklasse = 0;
+};
+int32_t OrdnerNehmen(void* daten, tTuerenErweiterer*, const void*, const char* wurzel, HBITMAP, const char* tip,
+                     int32_t sortierklasse, FARPROC, void** manager, int32_t* rahmenzahl) {
+  auto* r = static_cast<tRegistriert*>(daten);
+  ++r->Aufrufe;
+  r->Wurzel = wurzel ? wurzel : "";
+  r->Tip = tip ? tip : "";
+  r->Sortierklasse = sortierklasse;
+  *manager = r;  // the folder's catalogue in the real manager
+  *rahmenzahl = 3;
+  return 1;
+}
+
+TEST_F(SettingsFixture, DoorExtensionsFromFolderAndSettings) {
+  char dir[MAX_PATH];
+  GetTempPathA(MAX_PATH, dir);
+  std::string ordner = std::string(dir) + "ov_tueren";
+  CreateDirectoryA(ordner.c_str(), nullptr);
+  TCollection* liste = reinterpret_cast<TCollection*>(1);
+  EXPECT_FALSE(TuerenErweitererSammeln(ordner.c_str(), liste));
+  EXPECT_EQ(liste, nullptr);
+
+  // A file that is no library and a key naming a missing one are skipped; the key naming this
+  // program gives one extender with its value.
+  std::string falsch = ordner + "\\kaputt.dll";
+  FILE* f = fopen(falsch.c_str(), "wb");
+  fputs("keine Bibliothek", f);
+  fclose(f);
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  WritePrivateProfileStringA("Türenerweiterung", exe, "Wert", file.c_str());
+  WritePrivateProfileStringA("Türenerweiterung", "Z:\\fehlt\\tuer.dll", "x", file.c_str());
+  ASSERT_TRUE(TuerenErweitererSammeln(ordner.c_str(), liste));
+  ASSERT_EQ(liste->Count, 1);
+  EXPECT_STREQ(INIAbschnitt(), "Türenerweiterung");
+  auto* e = static_cast<tTuerenErweitererDLL*>(liste->At(0));
+  EXPECT_STREQ(e->Einstellung(), "Wert");
+  EXPECT_STREQ(e->Ordner(), ordner.c_str());
+  EXPECT_EQ(e->OpenDoorDlg(), nullptr);
+
+  tRegistriert r;
+  EXPECT_TRUE(e->Connect(&OrdnerNehmen, &r));
+  EXPECT_EQ(r.Aufrufe, 1);
+  EXPECT_EQ(r.Tip, "Wert");
+  EXPECT_EQ(r.Sortierklasse, 7);
+  void* m = nullptr;
+  int32_t n = 0;
+  EXPECT_EQ(tTuerenErweitererDLL::RegisterDir(nullptr, "x", nullptr, "t", 0, 0, &m, &n), 0);  // none running
+  EXPECT_EQ(r.Aufrufe, 1);
+  delete liste;
+  DeleteFileA(falsch.c_str());
+  RemoveDirectoryA(ordner.c_str());
 }
 
 }  // namespace
