@@ -83,6 +83,37 @@ struct tBildschirmmodus {
 void Bildschirmmodus(tBildschirmmodus& m);
 void BildschirmmodusText(const tBildschirmmodus& m, char* puffer, size_t groesse);
 
+// ---- the render library's material pick -----------------------------------------------------
+// The 1164-byte request record of the pick; the caller fills the leading seven fields, the pick
+// fills the results. Handles travel as 32-bit values, as the record holds them.
+constexpr size_t kPickAnfrageGroesse = 1164;
+struct tPickAnfrage {
+  uint8_t Bytes[kPickAnfrageGroesse];
+};
+struct tPickErgebnis {
+  uint32_t Werte[3];
+  uint32_t Wert4, Wert5;
+  uint8_t Daten[64];
+  uint32_t Ab112[5];  // the words at offsets 112, 116, 120, 124 and 128
+  uint32_t Wert136;
+};
+void PickAnfrageVorbereiten(tPickAnfrage& a, uint32_t welt, uint32_t wert, uint32_t listen, float x, float y,
+                            uint32_t flag1, uint32_t flag2);
+void PickErgebnisHolen(const tPickAnfrage& a, tPickErgebnis& e);
+
+// ---- libraries bound by name at run time ---------------------------------------------------------
+// The catalogue explorer's path settings, passed on only when its library is already loaded
+// and has the entry; otherwise nothing happens.
+using tExplorerRueckruf = void(__cdecl*)();
+void ExplorerSpezialordnerSetzen(const char* ordner, int32_t wert1, int32_t wert2, tExplorerRueckruf rueckruf1,
+                                 tExplorerRueckruf rueckruf2);
+void ExplorerAlternativePfadeSetzen(const char* pfad1, const char* pfad2, const char* pfad3);
+// The stair library's new outline of a polygonal stair; 0 when the library or entry is missing.
+int32_t TreppenPolygonSetzen(void* treppe, int32_t modus, int32_t anzahl, const float* punkte);
+// The module names the helpers above look for.
+constexpr const char* kExplorerBibliothek = "OvExplDB.dll";
+constexpr const char* kTreppenBibliothek = "OvAusb.dll";
+
 // ---- database references: "*DBID*" "*" three hex numbers each followed by "*", optional id text -
 struct tDBReferenz {
   uint32_t Worte[4] = {0, 0, 0, 0};

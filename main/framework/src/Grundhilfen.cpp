@@ -398,3 +398,67 @@ bool DBIDAusText(const char* text, tDBReferenz& r, GUID& id) {
   }
   return true;
 }
+
+// ---- the render library's material pick -----------------------------------------------------
+
+namespace {
+void Put32(uint8_t* p, uint32_t v) { memcpy(p, &v, 4); }
+uint32_t Get32(const uint8_t* p) {
+  uint32_t v;
+  memcpy(&v, p, 4);
+  return v;
+}
+}  // namespace
+
+void PickAnfrageVorbereiten(tPickAnfrage& a, uint32_t welt, uint32_t wert, uint32_t listen, float x, float y,
+                            uint32_t flag1, uint32_t flag2) {
+  memset(a.Bytes, 0, sizeof a.Bytes);
+  uint32_t fx, fy;
+  memcpy(&fx, &x, 4);
+  memcpy(&fy, &y, 4);
+  const uint32_t felder[7] = {welt, wert, listen, fx, fy, flag1, flag2};
+  for (int i = 0; i < 7; ++i) Put32(a.Bytes + 4 * i, felder[i]);
+}
+
+void PickErgebnisHolen(const tPickAnfrage& a, tPickErgebnis& e) {
+  const uint8_t* b = a.Bytes;
+  for (int i = 0; i < 3; ++i) e.Werte[i] = Get32(b + 28 + 4 * i);
+  e.Wert4 = Get32(b + 40);
+  e.Wert5 = Get32(b + 44);
+  memcpy(e.Daten, b + 48, sizeof e.Daten);
+  for (int i = 0; i < 5; ++i) e.Ab112[i] = Get32(b + 112 + 4 * i);
+  e.Wert136 = Get32(b + 136);
+}
+
+// ---- libraries bound by name at run time ---------------------------------------------------------
+
+namespace {
+// An entry of a library that is already in the process; nil otherwise. The explorer is loaded
+// by the catalogue when it is wanted, never by these settings.
+FARPROC GeladenerEintrag(const char* bibliothek, const char* eintrag) {
+  HMODULE m = GetModuleHandleA(bibliothek);
+  return m ? GetProcAddress(m, eintrag) : nullptr;
+}
+}  // namespace
+
+void ExplorerSpezialordnerSetzen(const char* ordner, int32_t wert1, int32_t wert2, tExplorerRueckruf rueckruf1,
+                                 tExplorerRueckruf rueckruf2) {
+  using tSetSpecialFolders = void(__cdecl*)(const char*, int32_t, int32_t, tExplorerRueckruf, tExplorerRueckruf);
+  if (FARPROC f = GeladenerEintrag(kExplorerBibliothek, "SetSpecialFolders"))
+    reinterpret_cast<tSetSpecialFolders>(reinterpret_cast<void*>(f))(ordner, wert1, wert2, rueckruf1, rueckruf2);
+}
+
+void ExplorerAlternativePfadeSetzen(const char* pfad1, const char* pfad2, const char* pfad3) {
+  using tSetAlternativePaths = void(__cdecl*)(const char*, const char*, const char*);
+  if (FARPROC f = GeladenerEintrag(kExplorerBibliothek, "SetAlternativePaths"))
+    reinterpret_cast<tSetAlternativePaths>(reinterpret_cast<void*>(f))(pfad1, pfad2, pfad3);
+}
+
+int32_t TreppenPolygonSetzen(void* treppe, int32_t modus, int32_t anzahl, const float* punkte) {
+  using tSetPolygon = int32_t (*)(void*, int32_t, int32_t, const float*);
+  // The stair library is part of the program: it is loaded on first use and stays.
+  static HMODULE modul = LoadLibraryA(kTreppenBibliothek);
+  FARPROC f = modul ? GetProcAddress(modul, "Treppen32SetPolygon") : nullptr;
+  if (!f) return 0;
+  return reinterpret_cast<tSetPolygon>(reinterpret_cast<void*>(f))(treppe, modus, anzahl, punkte);
+}

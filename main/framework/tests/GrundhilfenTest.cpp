@@ -78,4 +78,51 @@ TEST(Grundhilfen, LightPresetsAndComparison) {
   EXPECT_EQ(PalettenPosition(9), 9);
 }
 
+TEST(Grundhilfen, PickRequestLeadsWithSevenFieldsAndResultsReadBack) {
+  tPickAnfrage a;
+  memset(a.Bytes, 0xEE, sizeof a.Bytes);
+  PickAnfrageVorbereiten(a, 11, 22, 33, 1.5f, -2.f, 1, 0);
+  uint32_t w[7];
+  memcpy(w, a.Bytes, sizeof w);
+  EXPECT_EQ(w[0], 11u);
+  EXPECT_EQ(w[2], 33u);
+  float x, y;
+  memcpy(&x, a.Bytes + 12, 4);
+  memcpy(&y, a.Bytes + 16, 4);
+  EXPECT_FLOAT_EQ(x, 1.5f);
+  EXPECT_FLOAT_EQ(y, -2.f);
+  EXPECT_EQ(w[5], 1u);
+  for (size_t i = 28; i < sizeof a.Bytes; ++i) ASSERT_EQ(a.Bytes[i], 0) << i;  // the rest is zeroed
+
+  // What the pick writes behind the request comes back field by field.
+  const uint32_t v28 = 5, v40 = 6, v44 = 7, v112 = 8, v128 = 9, v136 = 10;
+  memcpy(a.Bytes + 28, &v28, 4);
+  memcpy(a.Bytes + 40, &v40, 4);
+  memcpy(a.Bytes + 44, &v44, 4);
+  a.Bytes[48] = 0x42;
+  a.Bytes[111] = 0x43;
+  memcpy(a.Bytes + 112, &v112, 4);
+  memcpy(a.Bytes + 128, &v128, 4);
+  memcpy(a.Bytes + 136, &v136, 4);
+  tPickErgebnis e;
+  PickErgebnisHolen(a, e);
+  EXPECT_EQ(e.Werte[0], 5u);
+  EXPECT_EQ(e.Wert4, 6u);
+  EXPECT_EQ(e.Wert5, 7u);
+  EXPECT_EQ(e.Daten[0], 0x42);
+  EXPECT_EQ(e.Daten[63], 0x43);
+  EXPECT_EQ(e.Ab112[0], 8u);
+  EXPECT_EQ(e.Ab112[4], 9u);
+  EXPECT_EQ(e.Wert136, 10u);
+}
+
+TEST(Grundhilfen, LibrariesThatAreAbsentAreSkipped) {
+  ASSERT_EQ(GetModuleHandleA(kExplorerBibliothek), nullptr);
+  ExplorerSpezialordnerSetzen("C:\\Katalog", 1, 2, nullptr, nullptr);  // nothing to call, no crash
+  ExplorerAlternativePfadeSetzen("a", "b", "c");
+  EXPECT_EQ(GetModuleHandleA(kExplorerBibliothek), nullptr);  // never loaded by these settings
+  const float punkte[4] = {0, 0, 1, 0};
+  EXPECT_EQ(TreppenPolygonSetzen(nullptr, 0, 2, punkte), 0);
+}
+
 }  // namespace
