@@ -7,6 +7,10 @@
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
 
+// The one suppression counter under the names the framework's code has used.
+inline void FwMeldungenUnterdruecken() { MeldungenUnterdruecken(); }
+inline void FwMeldungenZulassen() { MeldungenZulassen(); }
+
 // Shows a box with its own caption and answers the button pressed; while boxes are suppressed
 // the text goes to the redirection, whose reply is the answer (IDCANCEL without one).
 int FwMeldung(const char* text, const char* caption, UINT style);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ResTexte.h"
+#include "Textkopie.h"
 
 // The message record every handler receives. The parameters keep their full width on x64:
 // a control handle or a pointer in the second parameter must survive the trip.
@@ -223,4 +224,3 @@ const char* ResTextDirekt(int32_t id);                            // as ResText
 bool ResTextHolen(int32_t id, char* buffer, int32_t max);          // at most max characters
 char* ResTextInPuffer(char* buffer, int32_t bufferLength, int32_t id);  // buffer, nil when none
 
-char* StrNeu(const char* text);  // heap copy (delete[]); nil for nil

@@ -146,15 +146,7 @@ void tsimplesFenster::WMTimer(TMessage& msg) {
   StandardBehandlung(msg);
 }
 
-void tsimplesFenster::BubbleWMTimer() {
-  POINT p;
-  GetCursorPos(&p);
-  HWND active = GetActiveWindow();
-  RECT r{};
-  if (active) GetWindowRect(active, &r);
-  if (!active || !PtInRect(&r, p)) KurzinfoZuruecksetzen();
-  else if (!KurzinfoSichtbar() && KurzinfoAnzeigeFaellig(Fenster)) KurzinfoTimer();
-}
+void tsimplesFenster::BubbleWMTimer() { KurzinfoTimerschritt(Fenster); }
 
 void tsimplesFenster::WMDestroy(TMessage& msg) {
   HWND w = Fenster;

@@ -17,7 +17,7 @@ void tHilfeManager::KurzHilfe(uint16_t textId) {
     return;
   }
   char buf[2048];
-  if (LoadStringA(ProgrammInstanz(), textId, buf, sizeof buf) > 0) {
+  if (ResTextLaden(buf, sizeof buf, textId)) {
     ZeigeInfo(buf);
   } else {
     snprintf(buf, sizeof buf, " Hilfe zur id %0X ist nicht verf\xFCgbar!", textId);
@@ -58,15 +58,7 @@ const char* Hilfedatei() { return g_helpFile.c_str(); }
 void tHilfeFenster::StarteHilfezyklus() { if (g_manager) g_manager->StarteHilfezyklus(); }
 void tHilfeFenster::BeendeHilfezyklus() { if (g_manager) g_manager->BeendeHilfezyklus(); }
 
-void tHilfeFenster::BubbleWMTimer() {
-  POINT p;
-  GetCursorPos(&p);
-  HWND active = GetActiveWindow();
-  RECT r{};
-  if (active) GetWindowRect(active, &r);
-  if (!active || !PtInRect(&r, p)) KurzinfoZuruecksetzen();
-  else if (!KurzinfoSichtbar() && KurzinfoAnzeigeFaellig(WindowHandle)) KurzinfoTimer();
-}
+void tHilfeFenster::BubbleWMTimer() { KurzinfoTimerschritt(WindowHandle); }
 
 void tHilfeFenster::HilfeTimer(TMessage& msg) {
   KurzinfoPruefen();

@@ -61,14 +61,6 @@ TWindowsObject* FensterObjektVonHandle(HWND window) {
 void FensterpositionenFixieren(bool on) { g_positionsFixed = on; }
 bool FensterpositionenFixiert() { return g_positionsFixed; }
 
-char* StrNeu(const char* text) {
-  if (!text) return nullptr;
-  size_t n = strlen(text);
-  char* copy = new char[n + 1];
-  memcpy(copy, text, n + 1);
-  return copy;
-}
-
 // ---- window procedures --------------------------------------------------------------------
 
 LRESULT CALLBACK ObjectWindowProc(HWND window, UINT message, WPARAM wp, LPARAM lp) {

@@ -26,6 +26,9 @@ void KurzinfoVerbergen();
 void KurzinfoZuruecksetzen();
 void KurzinfoUnterdruecken(HWND fenster);
 bool KurzinfoAnzeigeFaellig(HWND fenster);
+// The timer step of a window with tips: outside the active window the tip is reset; otherwise,
+// when none is shown and this window's tip is due, it is shown.
+void KurzinfoTimerschritt(HWND fenster);
 void KurzinfoPruefen();
 void KurzinfoArtSchalten(int art, bool an);
 bool KurzinfoArtAn(int art);

@@ -1,6 +1,9 @@
 // Small lists, the DrawDib binding, the screen's DIB abilities, string resources with parts.
 #include "Kleinlisten.h"
 
+#include "ResTexte.h"
+#include "Texte.h"
+
 #include <cstring>
 #include <new>
 #include <string>
@@ -132,18 +135,11 @@ void DIBDirektFaehig(bool& bit16, bool& bit32) {
 
 namespace {
 
-char* CopyOrNil(const std::string& s) {
-  if (s.empty()) return nullptr;
-  char* c = new char[s.size() + 1];
-  memcpy(c, s.c_str(), s.size() + 1);
-  return c;
-}
 
 bool LoadPart(int id, std::string& text) {
   char buf[1024];
-  int n = LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), buf, sizeof buf);
-  if (n <= 0) return false;
-  text.assign(buf, static_cast<size_t>(n));
+  if (!ResTextLaden(buf, sizeof buf, id)) return false;
+  text.assign(buf);
   return true;
 }
 
@@ -153,7 +149,7 @@ void ResTextErsterTeil(int id, char*& text) {
   text = nullptr;
   std::string s;
   if (!LoadPart(id, s)) return;
-  text = CopyOrNil(s.substr(0, s.find('|')));
+  text = StrKopieOderNil(s.substr(0, s.find('|')).c_str());
 }
 
 void ResTextZweiTeile(int id, char*& erster, char*& zweiter) {
@@ -161,8 +157,8 @@ void ResTextZweiTeile(int id, char*& erster, char*& zweiter) {
   std::string s;
   if (!LoadPart(id, s)) return;
   size_t bar = s.find('|');
-  erster = CopyOrNil(s.substr(0, bar));
+  erster = StrKopieOderNil(s.substr(0, bar).c_str());
   if (bar == std::string::npos) return;
   size_t next = s.find('|', bar + 1);
-  zweiter = CopyOrNil(s.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1));
+  zweiter = StrKopieOderNil(s.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1).c_str());
 }

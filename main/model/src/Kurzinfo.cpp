@@ -1,6 +1,9 @@
 // Quick-info tips drawn on the screen device context, with the screen area saved below them.
 #include "Kurzinfo.h"
 
+#include "ResTexte.h"
+#include "Textkopie.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -30,19 +33,6 @@ struct State {
 
 State s;
 
-char* Copy(const char* t) {
-  if (!t) return nullptr;
-  size_t n = strlen(t);
-  char* c = new char[n + 1];
-  memcpy(c, t, n + 1);
-  return c;
-}
-
-char* LoadText(uint16_t id) {
-  char buf[4098];
-  int n = LoadStringA(GetModuleHandleA(nullptr), id, buf, sizeof buf);
-  return n > 0 ? Copy(buf) : nullptr;
-}
 
 int Clamp(double v) {
   constexpr double kLimit = 33554431.0;
@@ -103,7 +93,7 @@ void KurzinfoBeiBewegung(HWND fenster, int art, const tKurzinfoSatz& satz) {
   if (s.shown && s.textId == satz.TextId && s.flag == satz.Flag && s.owner == fenster && s.art == art &&
       (satz.TextId != kKurzinfoTextGegeben || (s.text && satz.Text && strcmp(s.text, satz.Text) == 0)))
     return;
-  KurzinfoAnmelden(fenster, art, satz.Bereich, satz.Flag, Copy(satz.Text), satz.TextId);
+  KurzinfoAnmelden(fenster, art, satz.Bereich, satz.Flag, StrNeu(satz.Text), satz.TextId);
 }
 
 void KurzinfoTimerStarten(HWND fenster) {
@@ -120,7 +110,7 @@ void KurzinfoTimerStarten(HWND fenster) {
 void KurzinfoTimer() {
   if (s.shown) return;
   if (s.textId != 0 && s.textId != kKurzinfoTextGegeben && !s.text) {
-    s.text = LoadText(s.textId);
+    s.text = ResTextNeu(s.textId);
     s.textId = kKurzinfoTextGegeben;
   }
   KurzinfoZeigen(s.art, s.trigger, s.text, s.flag);
@@ -231,3 +221,13 @@ bool KurzinfoSichtbar() { return s.shown; }
 HWND KurzinfoFenster() { return s.owner; }
 void KurzinfoMaterialZiehenSetzen(bool an) { s.materialDrag = an; }
 RECT KurzinfoRahmen() { return s.frameRect; }
+
+void KurzinfoTimerschritt(HWND fenster) {
+  POINT p;
+  GetCursorPos(&p);
+  HWND active = GetActiveWindow();
+  RECT r{};
+  if (active) GetWindowRect(active, &r);
+  if (!active || !PtInRect(&r, p)) KurzinfoZuruecksetzen();
+  else if (!KurzinfoSichtbar() && KurzinfoAnzeigeFaellig(fenster)) KurzinfoTimer();
+}
