@@ -21,8 +21,7 @@ struct kvlinedrawctx {
     bool attributes;         // mode 3: clipping interpolates the texture coordinate
     kvlinetyp style;         // colour record of the lit modes
     float styleColA[3], styleColB[3];
-    float packed[3];         // hardware modes: the packed colour as the line colour
-    uint32_t packedColour;   // 0x00BBGGRR
+    uint32_t packedColour;   // hardware modes: the colour a back-end's line takes, 0x00BBGGRR
     uint32_t texCnt;         // slots of the texture array in use
 };
 
@@ -31,7 +30,7 @@ constexpr float kFarDepth = 32766.0f, kNearDepth = -32766.0f;
 constexpr uint32_t kAllViewBits = 0x1F80;
 
 enum : uint32_t {
-    kModeOutline = 0, kModeTextured = 3, kModeHiddenLine = 4, kModeHiddenLineAll = 5,
+    kModeTextured = 3, kModeHiddenLine = 4, kModeHiddenLineAll = 5,
     kModeDC = 128, kModeAHLFirst = 129, kModeAHLLast = 132, kModeCallback = 133
 };
 
@@ -146,11 +145,6 @@ void LitColours(const kvpreparedmattyp* m, const vct3& w1, const vct3& w2, float
 kvtextyp* TexAt(kvtextyp** texs, uint32_t texCnt, int64_t i) {
     return texs && i >= 0 && static_cast<uint64_t>(i) < texCnt ? texs[i] : nullptr;
 }
-
-struct Segment {
-    const kvlinepnttyp* p;
-    vct3 wc;
-};
 
 // Draws one polyline segment by segment.
 void DrawPolyline(const kvlineobjtyp* lo, const kvpolylinetyp& pl, const kvpreparedmattyp* pmats,

@@ -288,6 +288,62 @@ TEST_F(LineDraw, RefusalsAndEmptyResults) {
     for (int i = 0; i < 100 * 100; ++i) ASSERT_EQ(static_cast<uint32_t*>(buf_->pixels)[i], 0u);
 }
 
+TEST_F(LineDraw, TexturedMaterialInModeThreeSamplesAlongTheSegment) {
+    // Two texels, red then blue; u runs 0..1 along the segment.
+    struct {
+        kvTexPixelBlock head;
+        uint8_t texels[2];
+        uint32_t palette[2];
+    } block{};
+    block.head.tag = kvTexBlockTag;
+    block.head.log2Width = 1;
+    block.head.level[0].uScale = 2.0f * 65536.0f;
+    block.texels[0] = 0; block.texels[1] = 1;
+    block.palette[0] = kRed; block.palette[1] = kBlue;
+    block.head.level[0].texels = block.texels;
+    block.head.level[0].palette = block.palette;
+    kvtexrectyp tex{};
+    tex.head.colour[0] = tex.head.colour[1] = tex.head.colour[2] = 1;
+    tex.block = &block.head;
+    kvtextyp* texs[1] = {&tex.head};
+    matTyp m = AmbientMat(1, 1, 1);
+    m.Bits = kMatTextured;
+    m.texIndex = 0;
+    kvlineobjtyp* lo = nullptr;
+    ASSERT_EQ(kvBeginLineObjExt(1, texs, 1, &m, kLineObjUnlit, &lo), 1);
+    const kvlinepnttyp pts[2] = {Pnt(-0.5f, 0, 0.1f, 1, 1, 1, 0), Pnt(0.5f, 0, 0.1f, 1, 1, 1, 1)};
+    ASSERT_EQ(kvLineObjAddPolyLine(lo, 2, pts, 0, 0, 0), 1);
+    kvlineobjtyp* done = nullptr;
+    ASSERT_EQ(kvEndLineObj(&lo, &done), 1);
+    los_.push_back(done);
+    const int row = Row(0.1f);
+    ASSERT_EQ(Draw(done, 3), 1);
+    EXPECT_EQ(Px(Col(-0.3f), row), 0xFE0000u);
+    EXPECT_EQ(Px(Col(0.3f), row), 0x0000FEu);
+    // Other modes draw the lit colour without the texture.
+    kvFillFZBuffer(buf_, nullptr);
+    ASSERT_EQ(Draw(done, 1), 1);
+    EXPECT_EQ(Px(Col(-0.3f), row), 0xFFFFFFu);
+}
+
+TEST_F(LineDraw, InstanceMatricesPlaceTheLineObject) {
+    kvlineobjtyp* lo = Make(0, {Pnt(-0.5f, 0, 0.1f), Pnt(0, 0, 0.1f)});
+    kviobjtyp inst{};
+    GetTransMat(0.5f, 0, 0, inst.pos);
+    kvdrawtyp req{};
+    req.iobj = reinterpret_cast<kviobjtyp*>(lo);
+    req.world = &world_;
+    req.buf = buf_;
+    req.mode = 1;
+    kvSetCurrentFBuffer(buf_);  // the instance drawer names the target
+    kvCollectActiveLs(1, 0);
+    ASSERT_EQ(kvLineObjDraw(&req, &inst, lo->pmats, lo->texs), 1);
+    const int row = Row(0.1f);
+    EXPECT_EQ(Px(Col(-0.2f), row), 0u);
+    EXPECT_EQ(Px(Col(0.2f), row), kRed);
+    EXPECT_EQ(kvCurrentFBuffer(), buf_);
+}
+
 TEST(LineObjAttach, GrowBoxAndCounts) {
     kvlineobjtyp* lo = nullptr;
     const matTyp m = TestMat(1, 1, 1);
