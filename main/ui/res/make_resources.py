@@ -122,6 +122,7 @@ def glyph(label, colour):
 BARS = [
     (1, 0, 1, [
         ('press', 1100, 'N'), ('press', 1101, 'O'), ('press', 1102, 'S'), ('gap',),
+        ('press', 1824, 'U'), ('press', 1825, 'R'), ('gap',),
         ('janus', 1809, '2D', '3D'), ('gap',),
         ('combo', 1815, 1815, 110), ('combo', 4115, 4115, 90), ('combo', 4121, 4121, 90), ('gap',),
         ('state', 4160, 'G', 1), ('state', 4161, 'G+', 1), ('state', 4162, 'G-', 1),
@@ -150,6 +151,13 @@ BARS = [
     ]),
     (5, 1, 0, [('press', 3300, 'N')]),
     (15, 1, 0, []),
+]
+
+# Section and key names of the settings store that the catalogue explorer's folders use.
+SETTINGS_TEXTS = [
+    (24611, 'alternative Materialpfade'), (24616, 'Texturen'), (24618, 'Pfade'),
+    (24620, 'alternative Texturpfade'), (24626, 'alternative Objektfade'), (24627, 'Material'),
+    (27930, 'Symbole'),
 ]
 
 COLOURS = [(0, 0, 160), (0, 128, 0), (160, 0, 0), (128, 0, 128), (0, 128, 128), (96, 96, 0)]
@@ -261,6 +269,8 @@ def main(out):
     cursor(816, hand, (16, 16))
     cursor(817, arrows, (16, 16))
     cursor(112, question, (8, 4))
+
+    rc.append('STRINGTABLE\nBEGIN\n%sEND\n' % ''.join('  %d "%s"\n' % t for t in SETTINGS_TEXTS))
 
     with open(os.path.join(out, 'toolbars.rc2'), 'w') as f:
         f.write(''.join(rc))

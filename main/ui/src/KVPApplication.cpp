@@ -2,6 +2,8 @@
 // turns, the stack of foreground windows and the orderly shut-down.
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
+#include "Hauptfensterdienste.h"
+#include "Klaenge.h"
 #include "FwMeldungen.h"
 #include "OwlDialog.h"
 #include "Programmstart.h"
@@ -140,12 +142,24 @@ void IconGroesseZuruecksetzen() {
 }  // namespace
 
 tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
-  AufloesungPruefen();
-  IconGroesseZuruecksetzen();
-  Start();
+  try {
+    AufloesungPruefen();
+    if (!OptionVorhanden("-EMBEDDING")) {
+      KlaengeLesen();
+      GehGeraeuschAbspielen(kKlangStart, 0);
+    }
+    StartbildSchalten(1);
+    IconGroesseZuruecksetzen();
+    Start();
+  } catch (...) {
+    StartbildSchalten(0);
+    throw;
+  }
+  StartbildSchalten(0);
 }
 
 tKVPApplication::~tKVPApplication() {
+  StartbildSchalten(0);
   delete theThreadMessages;
   theThreadMessages = nullptr;
 }
@@ -186,6 +200,7 @@ void tKVPApplication::InitInstance() {
     show = SW_HIDE;
   }
   MainWindow->Show(show);
+  StartbildSchalten(0);
   if (auto* main = dynamic_cast<tKVPBasisFenster*>(MainWindow)) main->VerzoegerterBeginn();
   const char* format = ResText(19586);
   ElementClipboardFormat = RegisterClipboardFormatA(format ? format : "OrvanPlus Elemente");

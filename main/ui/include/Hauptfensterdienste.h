@@ -1,0 +1,38 @@
+// Services of the main window unit beyond the application and window access: the start-up
+// screen, the catalogue explorer window and the forwarders that other parts of the program
+// call without knowing the main window's class.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+// Start-up screen of the dialog library: (shown, option word, version text, settings file,
+// help file, start value).
+using tShowStartup = void (*)(int32_t, int32_t, const char*, const char*, const char*, int32_t);
+void StartbildSchalten(uint8_t zeigen);
+uint8_t StartbildZustand();
+void StartbildAnbindungSetzen(tShowStartup show);  // replaces the binding by name (tests)
+
+// The program's catalogue, texture, material, object and symbol folders.
+struct tProgrammpfade {
+  std::string Katalogbasispfad, Texturpfade, Materialpfade, Objektordner, Symbolpfade;
+};
+tProgrammpfade& Programmpfade();
+
+// Exports of the explorer library: (parent, objects folder, textures folder, materials folder,
+// settings file, help file, host callbacks, preview callbacks, run-time flags, animations
+// folder, symbols folder, 0, 0) -> the explorer frame, nil on failure; and its optional
+// alternative folders (objects, textures, materials).
+using tExplorerInitialisieren = HWND (*)(HWND, const char*, const char*, const char*, const char*, const char*,
+                                         const void*, const void*, int32_t, const char*, const char*, int32_t,
+                                         int32_t);
+using tAlternativePfade = void (*)(const char*, const char*, const char*);
+void ExplorerLaden(HWND eltern);
+HWND ExplorerFenster();
+bool ExplorerErzeugt();
+// Replaces the binding by name and forgets an earlier creation (tests).
+void ExplorerAnbindungSetzen(tExplorerInitialisieren initialisieren, tAlternativePfade alternativePfade);
+
+void SelektionstoolsAktualisierenGlobal();
+void UndoRedoAktualisierenGlobal();

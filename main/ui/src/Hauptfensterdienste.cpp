@@ -1,0 +1,72 @@
+// Forwarders through which the rest of the program reaches the menu layer of the main window.
+#include "Hauptfenster.h"
+#include "Hauptfensterdienste.h"
+#include "Programmzustand.h"
+#include "Undo.h"
+
+namespace {
+
+// The mode bar seen as the undo list's bar: its undo and redo buttons by command id.
+class tModusleisteAlsUndoLeiste : public tUndoLeiste {
+ public:
+  explicit tModusleisteAlsUndoLeiste(tSymbolleiste* leiste) : leiste_(leiste) {}
+  void KnopfAktivieren(int32_t befehl, bool an) override {
+    leiste_->KnopfAktivieren(static_cast<uint16_t>(befehl), an);
+  }
+  // The mode bar's buttons take their bubble help from the tool-bar resource; a list of step
+  // texts has no place there yet.
+  void SetzeNeueBubblehelps(int32_t, const char*) override {}
+
+ private:
+  tSymbolleiste* leiste_;
+};
+
+// The element-bar buttons that depend only on how many plan elements are selected, with the
+// count they need: 0 none, 1 some, -1 always.
+struct tSelektionsknopf {
+  uint16_t id;
+  int bedingung;
+};
+constexpr tSelektionsknopf kNurAnzahl[] = {
+    {4119, 0},  {4122, 0},  {4130, 0},  {3504, -1}, {3505, -1}, {3506, -1}, {3507, -1},
+    {3508, -1}, {3509, -1}, {3510, -1}, {3511, -1}, {3512, -1}, {3513, -1}, {3514, -1},
+};
+// Buttons that need a selected element or a property of the selection.
+constexpr uint16_t kBrauchenSelektion[] = {4146, 2061, 4171, 3552, 3488, 3551, 4142, 4144, 4176, 4177,
+                                           4178, 4179, 4095, 4096, 4147, 4149, 4128, 4129, 2063};
+
+}  // namespace
+
+void tKVPFenster_Menue::UpdateUndoRedo() {
+  // Without a project the window mode counts as construction.
+  int32_t modus = ProjektArbeitsmodus == 1 ? 1 : 0;
+  if (dieMLeiste) {
+    tModusleisteAlsUndoLeiste leiste(dieMLeiste);
+    UndoLeisteAktualisieren(&leiste, modus);
+  }
+  if (WindowHandle)
+    if (HMENU menu = GetMenu(WindowHandle)) UndoMenueAktualisieren(menu, modus);
+}
+
+void tKVPFenster_Menue::SelektionstoolsAktualisieren() {
+  if (!dieWIELeiste || !dieWIELeiste->Aktiv) return;
+  // The plan's selection lives with the construction input; while that input is not part of
+  // the program no plan element can be selected, so the count is 0.
+  const int n = 0;
+  for (const tSelektionsknopf& k : kNurAnzahl) {
+    bool an = k.bedingung < 0 || (k.bedingung == 0 ? n == 0 : n > 0);
+    dieWIELeiste->KnopfAktivieren(k.id, an);
+  }
+  for (uint16_t id : kBrauchenSelektion) dieWIELeiste->KnopfAktivieren(id, false);
+}
+
+void SelektionstoolsAktualisierenGlobal() {
+  try {
+    if (auto* menue = dynamic_cast<tKVPFenster_Menue*>(Hauptfenster())) menue->SelektionstoolsAktualisieren();
+  } catch (...) {
+  }
+}
+
+void UndoRedoAktualisierenGlobal() {
+  if (auto* menue = dynamic_cast<tKVPFenster_Menue*>(Hauptfenster())) menue->UpdateUndoRedo();
+}

@@ -1,0 +1,61 @@
+// The start-up screen belongs to the dialog library; the program only asks it to show or hide
+// the screen. The library is bound by name so that a program without it simply starts
+// without the screen.
+#include "Einstellungen.h"
+#include "Hauptfenster.h"
+#include "Hauptfensterdienste.h"
+#include "Hilfe.h"
+#include "Programmstart.h"
+
+#include <string>
+
+namespace {
+
+uint8_t g_letzterZustand = 0;
+tShowStartup g_showStartup = nullptr;
+bool g_gebunden = false;
+
+tShowStartup Gebunden() {
+  if (!g_gebunden) {
+    g_gebunden = true;
+    if (HMODULE dlg = LoadLibraryA("OvDlg.dll"))
+      g_showStartup = reinterpret_cast<tShowStartup>(reinterpret_cast<void*>(GetProcAddress(dlg, "ShowStartup")));
+  }
+  return g_showStartup;
+}
+
+// The help system's file once the main window set it, before that the program's own.
+std::string HilfedateiDesProgramms() {
+  if (const char* h = Hilfedatei(); h && *h) return h;
+  char p[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, p, MAX_PATH);
+  std::string s(p, n < MAX_PATH ? n : 0);
+  size_t slash = s.find_last_of("\\/");
+  const char* name = ResText(4099);
+  return (slash == std::string::npos ? std::string() : s.substr(0, slash + 1)) + (name ? name : "Orvan.hlp");
+}
+
+}  // namespace
+
+void StartbildSchalten(uint8_t zeigen) {
+  zeigen = zeigen ? 1 : 0;
+  if (zeigen == g_letzterZustand) return;
+  g_letzterZustand = zeigen;
+  tShowStartup show = Gebunden();
+  if (!show) return;
+  // An automation start runs without a face: the screen stays hidden.
+  int32_t sichtbar = zeigen && !OptionVorhanden("-EMBEDDING") ? 1 : 0;
+  const char* version = ResText(4119);
+  std::string hilfe = HilfedateiDesProgramms();
+  try {
+    show(sichtbar, 0, version ? version : "", Einstellungsdatei(), hilfe.c_str(), 0);
+  } catch (...) {
+  }
+}
+
+uint8_t StartbildZustand() { return g_letzterZustand; }
+
+void StartbildAnbindungSetzen(tShowStartup show) {
+  g_showStartup = show;
+  g_gebunden = true;
+}
