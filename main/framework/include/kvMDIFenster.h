@@ -1,9 +1,13 @@
-// The main program's MDI frame: knows the active view and its mouse-button manager, and the
-// frame's MDI client window.
+// The main program's MDI frame and its view windows: the frame knows which view is active and
+// its mouse-button manager; each view window holds its worlds and one manager per display mode,
+// and its client window (the drawing surface) hands mouse, size and painting to the active one.
 #pragma once
+#include "MBManager.h"
 #include "Parasiten.h"
 
-class tMBManager;  // the mouse-button managers of the views
+#include <functional>
+
+class tkvFenstermitParasiten;
 
 class tkvMDIClient : public tMDI_Client {
  public:
@@ -20,6 +24,11 @@ class tkvMBDIAFenster : public tMDIFenster {
   bool VfWRealizeIt();
 };
 
+// Program messages of the frame and its views.
+constexpr UINT kWMkvSelektion = 1288;
+constexpr UINT kWMQueryMBManager = 1290;
+constexpr UINT kWMkvAusrichten = 1304;
+
 class tkvMDIfenster : public tkvMBDIAFenster {
  public:
   tkvMDIfenster(const char* caption, HMENU menu);
@@ -34,10 +43,102 @@ class tkvMDIfenster : public tkvMBDIAFenster {
   virtual void SetzemaxClient(int32_t breite, int32_t hoehe);
   virtual void SelektionGeaendert() {}
   virtual void MDIActivate() {}
-  // The current view's manager; nil while no view window is open.
+  // The active view's manager; nil without a live view (or with an iconic one unless asked).
   tMBManager* AktuellerMBManager(bool auchIkonisch);
-  void TileChildren() override {}
-  void CascadeChildren() override {}
-  void CloseChildren() override {}
+  // The manager of the view client under a screen point; nil elsewhere.
+  tMBManager* MBManagerUnterCursor(POINT bildschirm);
+  void TileChildren() override;
+  void CascadeChildren() override;
+  void CloseChildren() override {}  // the frame never closes views on its own
+  void DefCommandProc(TMessage& msg) override;
   void maxClientBestimmen();
+
+ protected:
+  void Dispatch(uint32_t number, TMessage& msg) override;
+  void Anordnen(const std::function<void()>& basis);
 };
+
+// True while the frame tiles or cascades its views.
+bool FensterWerdenAngeordnet();
+
+// The client window of a view: its drawing surface.
+class tMultifenster : public tClient {
+ public:
+  tMultifenster(tkvFenstermitParasiten* view, tMBManager* manager);
+  ~tMultifenster() override;
+  uint16_t Anzeigeflags = 2;  // 1 sun, 4 shadows
+  tMBManager* derMBManager = nullptr;
+
+  const char* GetClassName() override { return "kvMultifenster"; }
+  void GetWindowClass(WNDCLASSA& wc) override;
+  void NeuerManager(tMBManager* manager);
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  void Done() override;
+
+ protected:
+  void Dispatch(uint32_t number, TMessage& msg) override;
+  tkvFenstermitParasiten* View() const;
+};
+
+// The base of every view window: an MDI child with docked bars.
+class tkvFenstermitParasiten : public tFenstermitParasiten {
+ public:
+  static constexpr int kModi = 15;
+  static constexpr size_t kSonneMondGroesse = 652;
+
+  tkvFenstermitParasiten(TWindowsObject* hauptfenster, const char* titel, const ViewWeltDaten& welt2D,
+                         const ViewWeltDaten& welt3D, const ViewWeltDaten& weltVonUnten,
+                         const ViewWeltDaten (&schnittWelten)[5], const uint8_t* sonneMond, uint8_t ansichtsart);
+  ~tkvFenstermitParasiten() override;
+
+  tMBManager* Manager[kModi] = {};
+  uint8_t Displaymodus = 8;
+  tMBManager* KM3DVonObenManager = nullptr;
+  void* derWabbel = nullptr;
+  ViewWeltDaten die2DWelt, die3DWelt, die2DWeltVonUnten, dieSchnittWelten[5];
+  tGlobaleMBDaten* dieGlobalenMBDaten = nullptr;
+  uint8_t SonneMondDaten[kSonneMondGroesse] = {};
+  uint8_t Ansichtsart = 0;
+  bool Lebendig = false;
+  bool ErsteAktivierung = true;
+  bool Gezoomt = false;
+  bool Repositionierung = false;
+
+  // Virtual operations in their slot order.
+  virtual void dieMBManagerInitialisieren(uint8_t art);
+  virtual void WeltAktualisieren();
+  virtual bool NeuerMBManager(uint8_t modus);
+  virtual void DisplaymodusSetzen(int32_t a, int32_t b);
+  virtual int32_t aktuellerSchnitt() = 0;
+  virtual void lasseSonneScheinen(bool sonne, bool schatten, bool rendern);
+  // Overlay drawn after the manager painted the client.
+  virtual void PostPaintClient(tExtDC* dc, const RECT& bereich) { (void)dc; (void)bereich; }
+
+  void dieWeltenInitialisieren(const ViewWeltDaten& welt2D, const ViewWeltDaten& welt3D,
+                               const ViewWeltDaten& weltVonUnten, const ViewWeltDaten (&schnitte)[5]);
+  void HoleDieWelten(ViewWeltDaten& welt2D, ViewWeltDaten& welt3D, ViewWeltDaten& weltVonUnten,
+                     ViewWeltDaten (&schnitte)[5]) const;
+  tMBManager* AktiverMBManager() const { return Manager[Displaymodus % kModi]; }
+  void dieMBManagerFreigeben();
+  void ClientInitialisieren() override;
+  void RechtsAktivieren(bool erzwingen);
+  tMultifenster* Multifenster() const { return dynamic_cast<tMultifenster*>(derClient); }
+
+ protected:
+  // The last construction step, run by the derived view's constructor once its own parts exist:
+  // managers, client window, alive.
+  void Fertigstellen();
+  // The manager of one display mode (0-8 and 15 for the 3D-from-above construction manager);
+  // nil where the program has none.
+  virtual tMBManager* MBManagerErzeugen(uint8_t modus, uint8_t art) = 0;
+  void Dispatch(uint32_t number, TMessage& msg) override;
+  void WMMDIActivate(TMessage& msg);
+  void WMWindowposChanged(TMessage& msg);
+  void WMGetMinMaxInfo(TMessage& msg);
+  tkvMDIfenster* Rahmen() const;
+};
+
+// Focus rules of the main window.
+bool IstFensterOderBesitzer(HWND fenster, HWND anderes);
+bool HauptfensterDarfFokus();
+void FokusSetzenWennErlaubt(TWindowsObject* fenster);

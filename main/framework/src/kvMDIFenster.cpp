@@ -1,7 +1,51 @@
-// The main program's MDI frame and its client.
+// The main program's MDI frame, its client, the view windows and their drawing surfaces.
 #include "kvMDIFenster.h"
 
+#include "ExtDC.h"
 #include "Kurzinfo.h"
+#include "OwlApp.h"
+#include "Supervisor.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool g_anordnen = false;  // the frame tiles or cascades its views
+
+}  // namespace
+
+bool FensterWerdenAngeordnet() { return g_anordnen; }
+
+// ---- focus rules --------------------------------------------------------------------------------
+
+bool IstFensterOderBesitzer(HWND fenster, HWND anderes) {
+  if (fenster == anderes) return true;
+  if (!anderes || !fenster) return false;
+  return IsChild(anderes, fenster) || GetWindow(fenster, GW_OWNER) == anderes;
+}
+
+namespace {
+
+HWND HauptfensterHandle() {
+  TApplication* app = Application();
+  return app && app->MainWindow ? app->MainWindow->WindowHandle : nullptr;
+}
+
+}  // namespace
+
+bool HauptfensterDarfFokus() {
+  if (GetCapture()) return false;
+  HWND haupt = HauptfensterHandle();
+  HWND aktiv = GetActiveWindow();
+  return haupt && (aktiv == haupt || (aktiv && IsChild(haupt, aktiv)));
+}
+
+void FokusSetzenWennErlaubt(TWindowsObject* fenster) {
+  if (fenster && fenster->WindowHandle && HauptfensterDarfFokus()) SetFocus(fenster->WindowHandle);
+}
+
+// ---- frame --------------------------------------------------------------------------------------
 
 void tkvMDIClient::Dispatch(uint32_t number, TMessage& msg) {
   if (number == WM_MOUSEMOVE || number == WM_KEYDOWN || number == WM_SYSKEYDOWN)
@@ -10,13 +54,8 @@ void tkvMDIClient::Dispatch(uint32_t number, TMessage& msg) {
 }
 
 void tkvMBDIAFenster::BerechneRaender(int& breite, int& hoehe) {
-  breite = hoehe = 0;
-  if (!WindowHandle || !derClient || !derClient->WindowHandle) return;
-  RECT w, c;
-  GetWindowRect(WindowHandle, &w);
-  GetWindowRect(derClient->WindowHandle, &c);
-  breite = (w.right - w.left) - (c.right - c.left);
-  hoehe = (w.bottom - w.top) - (c.bottom - c.top);
+  breite = 2 * GetSystemMetrics(SM_CXFRAME) + 20;
+  hoehe = 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) + 19;
 }
 
 bool tkvMBDIAFenster::VfWRealizeIt() {
@@ -41,16 +80,347 @@ void tkvMDIfenster::SetzemaxClient(int32_t breite, int32_t hoehe) {
 }
 
 void tkvMDIfenster::maxClientBestimmen() {
-  RECT work{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  SetzemaxClient(work.right - work.left, work.bottom - work.top);
+  int rb = 0, rh = 0;
+  BerechneRaender(rb, rh);
+  SetzemaxClient(std::max(400, GetSystemMetrics(SM_CXSCREEN)) + 2 * GetSystemMetrics(SM_CXFRAME) - rb,
+                 std::max(400, GetSystemMetrics(SM_CYSCREEN)) + 2 * GetSystemMetrics(SM_CYFRAME) - rh);
 }
 
 tMBManager* tkvMDIfenster::AktuellerMBManager(bool auchIkonisch) {
   aktMBM = nullptr;
-  TWindowsObject* view = AktivesMDIFenster();
-  if (view && view->WindowHandle && (auchIkonisch || !IsIconic(view->WindowHandle))) {
-    // View windows hand out their manager once they exist; none are open in this frame yet.
-  }
+  auto* view = dynamic_cast<tkvFenstermitParasiten*>(AktivesMDIFenster());
+  if (view && view->WindowHandle && IsWindow(view->WindowHandle) &&
+      (auchIkonisch || !IsIconic(view->WindowHandle)))
+    aktMBM = view->AktiverMBManager();
   return aktMBM;
+}
+
+tMBManager* tkvMDIfenster::MBManagerUnterCursor(POINT p) {
+  if (!WindowHandle) return nullptr;
+  RECT client;
+  GetClientRect(WindowHandle, &client);
+  MapWindowPoints(WindowHandle, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  if (!PtInRect(&client, p)) return nullptr;
+  HWND unter = WindowFromPoint(p);
+  if (!unter || unter == WindowHandle || !IsWindow(unter) || IsIconic(unter)) return nullptr;
+  return reinterpret_cast<tMBManager*>(SendMessageA(unter, kWMQueryMBManager, p.x, p.y));
+}
+
+void tkvMDIfenster::Anordnen(const std::function<void()>& basis) {
+  if (!AktuellerMBManager(true)) return;
+  alleWeltbetrachter().Einfrieren(true, false, false);
+  g_anordnen = true;
+  try {
+    basis();
+  } catch (...) {
+  }
+  g_anordnen = false;
+  alleWeltbetrachter().Einfrieren(false, true, false);
+}
+
+// The base arrangement is named with its class: a member pointer would dispatch back here.
+void tkvMDIfenster::TileChildren() { Anordnen([this] { tMDIFenster::TileChildren(); }); }
+void tkvMDIfenster::CascadeChildren() { Anordnen([this] { tMDIFenster::CascadeChildren(); }); }
+
+void tkvMDIfenster::DefCommandProc(TMessage& msg) {
+  // The window menu's arrange commands belong to the frame even while a view holds the focus
+  // and the command went to the view first.
+  uint16_t id = msg.WParamLo();
+  if (id >= 7951 && id <= 7954) {
+    Dispatch(kCommandRouting + id, msg);
+    return;
+  }
+  tkvMBDIAFenster::DefCommandProc(msg);
+}
+
+void tkvMDIfenster::Dispatch(uint32_t number, TMessage& msg) {
+  switch (number) {
+    case kWMkvSelektion:
+      Selektionsart = LOWORD(msg.WParam);
+      if (msg.LParam) std::memcpy(Selektion, reinterpret_cast<const void*>(msg.LParam), sizeof Selektion);
+      SelektionGeaendert();
+      return;
+    case kWMkvAusrichten:
+      Ausrichtung = static_cast<uint8_t>(msg.LParam & 0xFF);
+      return;
+    case WM_MOUSEWHEEL:
+      if (tMBManager* m = AktuellerMBManager(false); m && m->WMMouseWheel(msg)) {
+        msg.Result = 0;
+        return;
+      }
+      break;
+    default: break;
+  }
+  tkvMBDIAFenster::Dispatch(number, msg);
+}
+
+// ---- view client --------------------------------------------------------------------------------
+
+tMultifenster::tMultifenster(tkvFenstermitParasiten* view, tMBManager* manager) : tClient(view) {
+  Style |= WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL;
+  NeuerManager(manager);
+}
+
+tMultifenster::~tMultifenster() {
+  if (derMBManager) derMBManager->Abmelden(this);
+}
+
+void tMultifenster::Done() {
+  if (derMBManager) derMBManager->Abmelden(this);
+  derMBManager = nullptr;
+  tClient::Done();
+}
+
+void tMultifenster::GetWindowClass(WNDCLASSA& wc) {
+  tClient::GetWindowClass(wc);
+  wc.style |= CS_DBLCLKS | CS_OWNDC;
+  wc.hbrBackground = nullptr;
+}
+
+tkvFenstermitParasiten* tMultifenster::View() const { return dynamic_cast<tkvFenstermitParasiten*>(Parent); }
+
+void tMultifenster::NeuerManager(tMBManager* manager) {
+  if (derMBManager) {
+    LetzterMBManager = derMBManager;
+    derMBManager->Abmelden(this);
+  }
+  derMBManager = manager;
+  if (derMBManager) derMBManager->Anmelden(this, Anzeigeflags, 0);
+}
+
+void tMultifenster::Paint(HDC dc, PAINTSTRUCT& ps) {
+  tExtDC* ext = tExtDC::AusDC(dc, false);
+  if (!ext) return;
+  try {
+    if (derMBManager) derMBManager->OnPaint(ext, ps);
+    if (auto* view = View()) view->PostPaintClient(ext, ps.rcPaint);
+  } catch (...) {
+  }
+  delete ext;
+}
+
+void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
+  tkvFenstermitParasiten* view = View();
+  tMBManager* m = derMBManager;
+  switch (number) {
+    case WM_ERASEBKGND: msg.Result = 1; return;
+    case WM_SIZE:
+      DefaultHandler(msg);
+      if (view && view->Lebendig && m) m->WMSize(msg);
+      return;
+    case kWMQueryMBManager: {
+      POINT p{static_cast<LONG>(msg.WParam), static_cast<LONG>(msg.LParam)};
+      ScreenToClient(WindowHandle, &p);
+      msg.Result = (m && m->PunktEditierbar(p)) ? reinterpret_cast<LRESULT>(m) : 0;
+      return;
+    }
+    case WM_MOUSEMOVE:
+      if (m) m->WMMouseMove(msg);
+      return;
+    case WM_LBUTTONDOWN:
+      if (m) m->WMLButtonDown(msg);
+      DefaultHandler(msg);
+      FokusSetzenWennErlaubt(view);
+      return;
+    case WM_LBUTTONUP: if (m) m->WMLButtonUp(msg); return;
+    case WM_LBUTTONDBLCLK: if (m) m->WMLButtonDblClk(msg); return;
+    case WM_MBUTTONDOWN:
+      if (m) m->WMMButtonDown(msg);
+      DefaultHandler(msg);
+      FokusSetzenWennErlaubt(view);
+      return;
+    case WM_MBUTTONUP: if (m) m->WMMButtonUp(msg); return;
+    case WM_RBUTTONDOWN:
+      if (m) m->WMRButtonDown(msg);
+      DefaultHandler(msg);
+      return;
+    case WM_RBUTTONUP: if (m) m->WMRButtonUp(msg); return;
+    case WM_MOUSEWHEEL:
+      if (m && m->WMMouseWheel(msg)) {
+        msg.Result = 0;
+        return;
+      }
+      DefaultHandler(msg);
+      return;
+    case WM_KEYDOWN:
+    case WM_KEYUP: DefaultHandler(msg); return;
+    default: tClient::Dispatch(number, msg);
+  }
+}
+
+// ---- view frame ---------------------------------------------------------------------------------
+
+tkvFenstermitParasiten::tkvFenstermitParasiten(TWindowsObject* hauptfenster, const char* titel,
+                                               const ViewWeltDaten& welt2D, const ViewWeltDaten& welt3D,
+                                               const ViewWeltDaten& weltVonUnten,
+                                               const ViewWeltDaten (&schnittWelten)[5], const uint8_t* sonneMond,
+                                               uint8_t ansichtsart)
+    : tFenstermitParasiten(hauptfenster, titel), Ansichtsart(ansichtsart) {
+  dieWeltenInitialisieren(welt2D, welt3D, weltVonUnten, schnittWelten);
+  if (sonneMond) std::memcpy(SonneMondDaten, sonneMond, kSonneMondGroesse);
+}
+
+void tkvFenstermitParasiten::Fertigstellen() {
+  dieMBManagerInitialisieren(Ansichtsart);
+  ClientErsetzen();
+  Lebendig = true;
+  ErsteAktivierung = true;
+  Gezoomt = false;
+}
+
+tkvFenstermitParasiten::~tkvFenstermitParasiten() {
+  dieMBManagerFreigeben();
+  if (Lebendig) alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  delete dieGlobalenMBDaten;
+  dieGlobalenMBDaten = nullptr;
+}
+
+void tkvFenstermitParasiten::dieWeltenInitialisieren(const ViewWeltDaten& welt2D, const ViewWeltDaten& welt3D,
+                                                     const ViewWeltDaten& weltVonUnten,
+                                                     const ViewWeltDaten (&schnitte)[5]) {
+  auto setze = [](ViewWeltDaten& welt, const ViewWeltDaten& d) {
+    welt = d;
+    ViewWeltDatenBegrenzen(welt);
+  };
+  setze(die3DWelt, welt3D);
+  setze(die2DWelt, welt2D);
+  setze(die2DWeltVonUnten, weltVonUnten);
+  for (int i = 0; i < 5; ++i) setze(dieSchnittWelten[i], schnitte[i]);
+}
+
+void tkvFenstermitParasiten::HoleDieWelten(ViewWeltDaten& welt2D, ViewWeltDaten& welt3D, ViewWeltDaten& weltVonUnten,
+                                           ViewWeltDaten (&schnitte)[5]) const {
+  welt2D = die2DWelt;
+  welt3D = die3DWelt;
+  weltVonUnten = die2DWeltVonUnten;
+  for (int i = 0; i < 5; ++i) schnitte[i] = dieSchnittWelten[i];
+}
+
+void tkvFenstermitParasiten::dieMBManagerInitialisieren(uint8_t art) {
+  static constexpr uint8_t kReihenfolge[] = {0, 1, 2, 8, 7, 6, 5, 3, 4};
+  for (uint8_t modus : kReihenfolge) Manager[modus] = MBManagerErzeugen(modus, art);
+  Displaymodus = 8;
+  KM3DVonObenManager = MBManagerErzeugen(15, art);
+  SupervisorManagerInitialisiert(this);
+}
+
+void tkvFenstermitParasiten::dieMBManagerFreigeben() {
+  SupervisorWerdeManagerFreigeben(this);
+  for (tMBManager*& m : Manager) {
+    delete m;
+    m = nullptr;
+  }
+  delete KM3DVonObenManager;
+  KM3DVonObenManager = nullptr;
+}
+
+void tkvFenstermitParasiten::WeltAktualisieren() {
+  if (tMBManager* m = AktiverMBManager()) m->WeltAktualisieren();
+}
+
+bool tkvFenstermitParasiten::NeuerMBManager(uint8_t modus) {
+  if (modus >= kModi || modus == Displaymodus || !Manager[modus]) return false;
+  Displaymodus = modus;
+  if (tMultifenster* client = Multifenster()) client->NeuerManager(Manager[modus]);
+  if (!WindowHandle) return false;
+  SetClassLongPtrA(WindowHandle, GCLP_HICON, reinterpret_cast<LONG_PTR>(Manager[modus]->Icon()));
+  if (IsZoomed(WindowHandle) && Parent && Parent->WindowHandle) DrawMenuBar(Parent->WindowHandle);
+  return true;
+}
+
+void tkvFenstermitParasiten::DisplaymodusSetzen(int32_t a, int32_t b) {
+  if (tMBManager* m = AktiverMBManager()) m->SetzeDISPLAYModus(a, b);
+}
+
+void tkvFenstermitParasiten::lasseSonneScheinen(bool sonne, bool schatten, bool rendern) {
+  if (tMultifenster* client = Multifenster()) {
+    client->Anzeigeflags = static_cast<uint16_t>((client->Anzeigeflags & ~5u) | (sonne ? 1u : 0u) | (schatten ? 4u : 0u));
+  }
+  if (rendern)
+    if (tMBManager* m = AktiverMBManager()) m->AllesNeu();
+}
+
+void tkvFenstermitParasiten::ClientInitialisieren() { derClient = new tMultifenster(this, AktiverMBManager()); }
+
+void tkvFenstermitParasiten::RechtsAktivieren(bool erzwingen) {
+  tMBManager* m = AktiverMBManager();
+  if (!m || !(erzwingen || Displaymodus == 1 || Displaymodus == 2)) return;
+  HWND w = static_cast<HWND>(m->hWindow());
+  if (w) FokusSetzenWennErlaubt(FensterObjektVonHandle(GetParent(w)));
+}
+
+tkvMDIfenster* tkvFenstermitParasiten::Rahmen() const { return dynamic_cast<tkvMDIfenster*>(Parent); }
+
+void tkvFenstermitParasiten::WMMDIActivate(TMessage& msg) {
+  bool wurdeAktiv = reinterpret_cast<HWND>(msg.LParam) == WindowHandle;
+  if (Lebendig) {
+    if (tMBManager* m = AktiverMBManager()) m->AktivierungWechselt(wurdeAktiv, ErsteAktivierung);
+    if (wurdeAktiv) ErsteAktivierung = false;
+    if (wurdeAktiv)
+      if (tkvMDIfenster* rahmen = Rahmen()) rahmen->MDIActivate();
+  }
+  DefaultHandler(msg);
+}
+
+void tkvFenstermitParasiten::WMWindowposChanged(TMessage& msg) {
+  tMBManager* m = AktiverMBManager();
+  if (!Lebendig || !m || (m->Ansichtsflags & 2)) {
+    tFenstermitParasiten::Dispatch(WM_WINDOWPOSCHANGED, msg);
+    return;
+  }
+  m->wbEinfrieren(true, false, false);
+  tFenstermitParasiten::Dispatch(WM_WINDOWPOSCHANGED, msg);
+  bool rendern = false;
+  if (Lebendig && (m->Ansichtsflags & 4)) {
+    rendern = m->GroesseundPositionAnpassen(false);
+    m->Angepasst = true;
+  }
+  m->wbEinfrieren(false, false, false);
+  if (rendern || Gezoomt) alleWeltbetrachter().wbNeuRendern(m, true);
+  Gezoomt = WindowHandle && IsZoomed(WindowHandle);
+}
+
+void tkvFenstermitParasiten::WMGetMinMaxInfo(TMessage& msg) {
+  DefaultHandler(msg);
+  auto* info = reinterpret_cast<MINMAXINFO*>(msg.LParam);
+  if (!info) return;
+  info->ptMaxTrackSize.x += 32;
+  info->ptMaxTrackSize.y += 32;
+  info->ptMaxSize.x += 32;
+  info->ptMaxSize.y += 32;
+  if (!Repositionierung && !FensterWerdenAngeordnet())
+    if (tMBManager* m = AktiverMBManager()) m->WMGetMinMaxInfo(*info);
+}
+
+void tkvFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
+  switch (number) {
+    case kCommandRouting + 513:
+      if (tMBManager* m = AktiverMBManager()) m->Escape();
+      MessageBeep(MB_ICONHAND);
+      return;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      if (Lebendig)
+        if (tMBManager* m = AktiverMBManager()) m->FokusWechselt(number == WM_SETFOCUS, false);
+      break;
+    case WM_MDIACTIVATE: WMMDIActivate(msg); return;
+    case WM_MOVE:
+      if (Lebendig)
+        if (tMBManager* m = AktiverMBManager()) m->WMMove(msg);
+      break;
+    case WM_WINDOWPOSCHANGED: WMWindowposChanged(msg); return;
+    case WM_GETMINMAXINFO: WMGetMinMaxInfo(msg); return;
+    case WM_WINDOWPOSCHANGING:
+      Repositionierung = true;
+      try {
+        tFenstermitParasiten::Dispatch(number, msg);
+      } catch (...) {
+        Repositionierung = false;
+        throw;
+      }
+      Repositionierung = false;
+      return;
+    default: break;
+  }
+  tFenstermitParasiten::Dispatch(number, msg);
 }

@@ -13,6 +13,7 @@
 constexpr UINT_PTR kRahmenTimer = 21846;  // 50 ms: idle turns of the interface library
 constexpr UINT kGrauMeldung = 1534;
 constexpr uint16_t kCmBeenden = 1054;
+constexpr uint16_t kCmNeuesFenster = 1441;
 
 // A registered handler of a thread message.
 struct tThreadMessage {
@@ -141,6 +142,12 @@ class tKVPBasisFenster : public tkvMDIfenster {
   void DDSExportInitisieren(HMENU menu);
   void DDSExportAktualisieren();
   int nUnterfenster();
+  // View windows: a new empty one (nil when the frame holds 30 children already or the window
+  // cannot be made), their count, and the active one followed on every MDI activation.
+  TWindowsObject* NeueView(uint8_t art);
+  int nViews();
+  void ViewAktiviert(TWindowsObject* view);
+  void MDIActivate() override;
   char* KatalogBasispfad();
 
   // Menus: loading, command ids for popups from the type-700 table, trimming.
@@ -163,10 +170,6 @@ class tKVPBasisFenster : public tkvMDIfenster {
 class tKVPFenster_Menue : public tKVPBasisFenster {
  public:
   using tKVPBasisFenster::tKVPBasisFenster;
-  // The selection buttons of the element bar follow the selection of the plan.
-  virtual void SelektionstoolsAktualisieren();
-  // The undo list brings the mode bar's undo buttons and the current menu's items up to date.
-  virtual void UpdateUndoRedo();
 };
 
 class tKVPFenster : public tKVPFenster_Menue {

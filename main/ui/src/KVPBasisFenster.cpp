@@ -3,6 +3,7 @@
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
 #include "Hilfe.h"
+#include "KVPView.h"
 #include "Kurzinfo.h"
 #include "FwMeldungen.h"
 #include "Programmstart.h"
@@ -377,6 +378,36 @@ int tKVPBasisFenster::nUnterfenster() {
   return n;
 }
 
+TWindowsObject* tKVPBasisFenster::NeueView(uint8_t art) {
+  if (nUnterfenster() > 29) return nullptr;
+  if (art == 3) {
+    auto* aktiv = dynamic_cast<tKVPView*>(AktivesMDIFenster());
+    art = aktiv ? aktiv->Ansichtsart : 2;
+  }
+  ++Ansichtszaehler;
+  TWindowsObject* view = nullptr;
+  alleWeltbetrachter().Einfrieren(true, false, false);
+  try {
+    view = new tKVPView(this, art, Ansichtszaehler);
+    TApplication* app = Application();
+    view = app ? app->MakeWindow(view) : (view->CreateIt() ? view : (TWindowsObject::Free(view), nullptr));
+  } catch (...) {
+    view = nullptr;
+  }
+  alleWeltbetrachter().Einfrieren(false, false, false);
+  return view;
+}
+
+int tKVPBasisFenster::nViews() {
+  int n = 0;
+  ForEach([&n](TWindowsObject* c) { n += IstKVPView(c) ? 1 : 0; });
+  return n;
+}
+
+void tKVPBasisFenster::ViewAktiviert(TWindowsObject* view) { aktiveView = view; }
+
+void tKVPBasisFenster::MDIActivate() { ViewAktiviert(AktivesMDIFenster()); }
+
 char* tKVPBasisFenster::KatalogBasispfad() {
   INIAbschnittSetzen(24624);
   return INIStringLesen(24625, nullptr);
@@ -411,6 +442,11 @@ void tKVPBasisFenster::DefWndProc(TMessage& msg) {
   // The exit command also arrives here when the focus sits in a window without a handler.
   if (msg.Message == WM_COMMAND && LOWORD(msg.WParam) == kCmBeenden && msg.LParam == 0) {
     CloseWindow();
+    return;
+  }
+  // So does the new-view command of the window menu.
+  if (msg.Message == WM_COMMAND && LOWORD(msg.WParam) == kCmNeuesFenster && msg.LParam == 0) {
+    NeueView(3);
     return;
   }
   if (msg.Message >= 3233 && msg.Message <= 3392) {
@@ -474,6 +510,7 @@ void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
     case WM_ERASEBKGND: msg.Result = 1; return;
     case WM_CLOSE: WMClose(msg); return;
     case kCommandRouting + kCmBeenden: CloseWindow(); return;
+    case kCommandRouting + kCmNeuesFenster: NeueView(3); return;
     case WM_TIMER: WMTimer(msg); return;
     case WM_ENTERMENULOOP: WMEnterMenuLoop(msg); return;
     case WM_EXITMENULOOP: WMExitMenuLoop(msg); return;

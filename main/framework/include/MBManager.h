@@ -1,0 +1,106 @@
+// The mouse-button manager of a view: the observer through which one display mode of a view
+// frame draws its world and takes the mouse of the view's client window. The view frames hold
+// one per display mode; the kinds of manager (plan, parallel, perspective, sections, from
+// below, construction) derive from this base in the program.
+#pragma once
+#include "Owl.h"
+#include "Weltbetrachter.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class tExtDC;
+
+// The 81-byte view-world record that describes one world of a view: packed, little-endian.
+struct ViewWeltDaten {
+  float Welt[4] = {0, 0, 1, 1};    // world area: x, y, width, height
+  int32_t Speicher[4] = {};        // memory area in pixels of the render target
+  bool Flag = false;
+  float Distanz = 10.0f;           // viewing distance, [0.5, 1000]
+  float Nah = 0.2f;                // near plane, [max(0.005 x distance, 0.2), distance]
+  float Fern = 1000.0f;            // far plane, [distance, 3000]
+  float Auge[3] = {0, -10, 1.7f};  // eye point
+  float Ziel[3] = {0, 0, 1.7f};    // target point
+  float Oben[3] = {0, 0, 1};       // up vector
+};
+constexpr size_t kViewWeltDatenGroesse = 81;
+
+// Applies the distance and plane bounds; the other fields stay.
+void ViewWeltDatenBegrenzen(ViewWeltDaten& d);
+void ViewWeltDatenSchreiben(const ViewWeltDaten& d, uint8_t (&puffer)[kViewWeltDatenGroesse]);
+// False (and `d` unchanged) when fewer than 81 bytes are given.
+bool ViewWeltDatenLesen(const uint8_t* daten, size_t groesse, ViewWeltDaten& d);
+
+// Data shared by the managers of one view frame.
+class tGlobaleMBDaten {
+ public:
+  virtual ~tGlobaleMBDaten() = default;
+};
+
+class tMBManager : public tWeltbetrachter {
+ public:
+  // Own world and second world (nil for the section managers, which own the five section
+  // worlds given as `eigeneWelt`[0..4]); the view frame's shared-data field; the sun and
+  // moon record; the view kind.
+  tMBManager(ViewWeltDaten* eigeneWelt, ViewWeltDaten* zweiteWelt, tGlobaleMBDaten** globaleDaten,
+             const uint8_t* sonneMond, uint8_t ansichtsart);
+  ~tMBManager() override;
+
+  ViewWeltDaten* dieWelt = nullptr;
+  ViewWeltDaten* dieZweiteWelt = nullptr;
+  tGlobaleMBDaten** dieGlobalenDaten = nullptr;
+  const uint8_t* SonneMondDaten = nullptr;
+  uint8_t Ansichtsart = 0;
+  TWindow* Fenster = nullptr;     // the client window registered with this manager
+  uint16_t Anzeigeflags = 0;      // the window's display flags handed in at registration
+  uint16_t Ansichtsflags = 0;     // 2: leave position changes to the base; 4: adapt to them
+  bool Angepasst = false;         // set when the manager adapted to a position change
+  bool Aktiv = false;             // the view of this manager is the active one
+  int32_t Einfrierzaehler = 0;
+
+  // The client window registers with the manager that serves it and unregisters when it
+  // leaves; a registered manager observes the model.
+  virtual void Anmelden(TWindow* fenster, uint16_t anzeigeflags, int32_t art);
+  virtual void Abmelden(TWindow* fenster);
+  virtual HICON Icon();
+  virtual void OnPaint(tExtDC* dc, const PAINTSTRUCT& ps);
+  virtual void WMSize(TMessage& msg) { (void)msg; }
+  virtual void WMMove(TMessage& msg) { (void)msg; }
+  virtual void WMGetMinMaxInfo(MINMAXINFO& info) { (void)info; }
+  virtual bool GroesseundPositionAnpassen(bool erzwingen);
+  virtual void AktivierungWechselt(bool aktiv, bool erstes);
+  virtual void FokusWechselt(bool bekommt, bool zweites) { (void)bekommt; (void)zweites; }
+  virtual void Escape() {}
+  virtual void AllesNeu();
+  virtual bool PunktEditierbar(POINT p) { (void)p; return true; }
+  virtual void SetzeDISPLAYModus(int32_t a, int32_t b) { (void)a; (void)b; }
+  virtual void WeltAktualisieren() {}
+  virtual void WMLButtonDown(TMessage& msg) { (void)msg; }
+  virtual void WMLButtonUp(TMessage& msg) { (void)msg; }
+  virtual void WMLButtonDblClk(TMessage& msg) { (void)msg; }
+  virtual void WMMButtonDown(TMessage& msg) { (void)msg; }
+  virtual void WMMButtonUp(TMessage& msg) { (void)msg; }
+  virtual void WMRButtonDown(TMessage& msg) { (void)msg; }
+  virtual void WMRButtonUp(TMessage& msg) { (void)msg; }
+  virtual void WMMouseMove(TMessage& msg) { (void)msg; }
+  virtual bool WMMouseWheel(TMessage& msg) { (void)msg; return false; }
+
+  // Observer operations.
+  void* hWindow() override;
+  void wbNeuRendern(bool erstes, bool neuZeichnen) override;
+  void wbEinfrieren(bool einfrieren, bool zweites, bool anpassen) override;
+  void wbGeschossLoeschen(tkvEinGeschoss*) override {}
+  void wbEinheitGeloescht(void*) override {}
+  void wbGebaeudeGeloescht(TCollection*) override {}
+  void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
+  void SetzeClipbereich2D() override {}
+  void wbDragNDrop(bool) override {}
+  void wbFenstertitelAktualisieren() override {}
+
+ protected:
+  // The resource icon that shows this manager's display mode in the view's caption.
+  virtual int IconNummer() const { return 0; }
+};
+
+// The manager whose window was last handed over to another manager.
+extern tMBManager* LetzterMBManager;

@@ -1,0 +1,365 @@
+// The MDI frame and its view windows: the view-world record, views created, activated,
+// switched and closed with the current manager following, the window menu, sizes, tiling,
+// painting and the routing of the view client to its manager.
+#include <gtest/gtest.h>
+
+#include "ExtDC.h"
+#include "kvMDIFenster.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+// ---- view-world record ------------------------------------------------------------------------
+
+TEST(ViewWeltDaten, RoundTripKeepsEveryFieldAtItsOffset) {
+  ViewWeltDaten d;
+  d.Welt[2] = 12.5f;
+  d.Speicher[3] = -7;
+  d.Flag = true;
+  d.Distanz = 25.0f;
+  d.Nah = 1.0f;
+  d.Fern = 300.0f;
+  d.Oben[2] = -1.0f;
+  uint8_t buf[kViewWeltDatenGroesse];
+  ViewWeltDatenSchreiben(d, buf);
+  EXPECT_EQ(buf[32], 1);
+  float f;
+  std::memcpy(&f, buf + 33, 4);
+  EXPECT_EQ(f, 25.0f);
+  int32_t i;
+  std::memcpy(&i, buf + 28, 4);
+  EXPECT_EQ(i, -7);
+  std::memcpy(&f, buf + 77, 4);
+  EXPECT_EQ(f, -1.0f);
+  ViewWeltDaten r;
+  ASSERT_TRUE(ViewWeltDatenLesen(buf, sizeof buf, r));
+  EXPECT_EQ(r.Welt[2], 12.5f);
+  EXPECT_EQ(r.Speicher[3], -7);
+  EXPECT_TRUE(r.Flag);
+  EXPECT_EQ(r.Fern, 300.0f);
+  EXPECT_EQ(r.Oben[2], -1.0f);
+}
+
+TEST(ViewWeltDaten, ShortInputIsRefusedAndChangesNothing) {
+  uint8_t buf[kViewWeltDatenGroesse] = {};
+  ViewWeltDaten r;
+  r.Distanz = 42.0f;
+  EXPECT_FALSE(ViewWeltDatenLesen(buf, kViewWeltDatenGroesse - 1, r));
+  EXPECT_FALSE(ViewWeltDatenLesen(nullptr, 100, r));
+  EXPECT_EQ(r.Distanz, 42.0f);
+}
+
+TEST(ViewWeltDaten, DistanceAndPlanesAreClamped) {
+  struct Fall {
+    float distanz, nah, fern, distanzSoll, nahSoll, fernSoll;
+  } faelle[] = {
+      {0.1f, 0.0f, 0.0f, 0.5f, 0.2f, 0.5f},          // distance up to 0.5, near at least 0.2
+      {2000.0f, 1.0f, 5000.0f, 1000.0f, 5.0f, 3000.0f},  // near at least 0.005 x distance
+      {10.0f, 50.0f, 5.0f, 10.0f, 10.0f, 10.0f},      // near at most, far at least the distance
+      {100.0f, 3.0f, 700.0f, 100.0f, 3.0f, 700.0f},    // inside the bounds: unchanged
+  };
+  for (const Fall& f : faelle) {
+    ViewWeltDaten d;
+    d.Distanz = f.distanz, d.Nah = f.nah, d.Fern = f.fern;
+    ViewWeltDatenBegrenzen(d);
+    EXPECT_FLOAT_EQ(d.Distanz, f.distanzSoll);
+    EXPECT_FLOAT_EQ(d.Nah, f.nahSoll);
+    EXPECT_FLOAT_EQ(d.Fern, f.fernSoll);
+  }
+}
+
+// ---- frame and views --------------------------------------------------------------------------
+
+class ProbeManager : public tMBManager {
+ public:
+  using tMBManager::tMBManager;
+  std::vector<std::pair<bool, bool>> aktivierungen;  // (became active, first activation)
+  int paints = 0, sizes = 0, escapes = 0, freezes = 0, minmax = 0;
+  bool editierbar = true;
+  void AktivierungWechselt(bool aktiv, bool erstes) override {
+    tMBManager::AktivierungWechselt(aktiv, erstes);
+    aktivierungen.push_back({aktiv, erstes});
+  }
+  void OnPaint(tExtDC* dc, const PAINTSTRUCT& ps) override {
+    ++paints;
+    tMBManager::OnPaint(dc, ps);
+  }
+  void WMSize(TMessage&) override { ++sizes; }
+  void Escape() override { ++escapes; }
+  bool PunktEditierbar(POINT) override { return editierbar; }
+  void WMGetMinMaxInfo(MINMAXINFO&) override { ++minmax; }
+  void wbEinfrieren(bool ein, bool a, bool b) override {
+    if (ein) ++freezes;
+    tMBManager::wbEinfrieren(ein, a, b);
+  }
+};
+
+// An observer that counts global re-renders.
+class Zaehler : public ProbeManager {
+ public:
+  Zaehler() : ProbeManager(nullptr, nullptr, nullptr, nullptr, 0) { alleWeltbetrachter().alsBetrachtermelden(this, true); }
+  int renders = 0;
+  void wbNeuRendern(bool, bool) override { ++renders; }
+};
+
+const ViewWeltDaten kSchnitte[5] = {};
+
+class ProbeView : public tkvFenstermitParasiten {
+ public:
+  ProbeView(TWindowsObject* frame, const char* title, bool fertig = true)
+      : tkvFenstermitParasiten(frame, title, ViewWeltDaten{}, ViewWeltDaten{}, ViewWeltDaten{}, kSchnitte, nullptr, 2) {
+    if (fertig) Fertigstellen();
+  }
+  int32_t aktuellerSchnitt() override { return 0; }
+  int overlays = 0;
+  void PostPaintClient(tExtDC*, const RECT&) override { ++overlays; }
+  ProbeManager* M(int mode) const { return static_cast<ProbeManager*>(Manager[mode]); }
+
+ protected:
+  tMBManager* MBManagerErzeugen(uint8_t modus, uint8_t art) override {
+    if (modus == 7) return nullptr;
+    ViewWeltDaten* eigene = modus == 2 ? &die3DWelt : (modus == 5 || modus == 6) ? dieSchnittWelten : &die2DWelt;
+    return new ProbeManager(eigene, nullptr, &dieGlobalenMBDaten, SonneMondDaten, art);
+  }
+};
+
+class Frame : public tkvMDIfenster {
+ public:
+  using tkvMDIfenster::tkvMDIfenster;
+  int activations = 0;
+  void MDIActivate() override { ++activations; }
+  int ChildMenuPos(HMENU) override { return 0; }
+};
+
+struct FrameFixture : ::testing::Test {
+  Frame* frame = nullptr;
+  HMENU menu = nullptr;
+  void SetUp() override {
+    menu = CreateMenu();
+    HMENU fenster = CreatePopupMenu();
+    AppendMenuA(fenster, MF_STRING, 7952, "Nebeneinander");
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(fenster), "Sichten");
+    frame = new Frame("Rahmen", menu);
+    frame->X = 0, frame->Y = 0, frame->Width = 800, frame->Height = 600;
+    ASSERT_TRUE(frame->CreateIt());
+    ShowWindow(frame->WindowHandle, SW_SHOW);
+    Pump();
+  }
+  void TearDown() override {
+    TWindowsObject::Free(frame);
+    Pump();
+  }
+  ProbeView* Open(const char* title, bool fertig = true) {
+    auto* v = new ProbeView(frame, title, fertig);
+    v->X = v->Y = 0;
+    v->Width = 300, v->Height = 200;
+    EXPECT_TRUE(v->CreateIt());
+    Pump();
+    return v;
+  }
+  void Activate(ProbeView* v) {
+    SendMessageA(frame->derClient->WindowHandle, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(v->WindowHandle), 0);
+    Pump();
+  }
+};
+
+TEST_F(FrameFixture, WithoutViewsThereIsNoCurrentManager) {
+  EXPECT_EQ(frame->AktuellerMBManager(true), nullptr);
+  EXPECT_EQ(frame->aktMBM, nullptr);
+  frame->TileChildren();  // nothing to arrange: must not fail
+}
+
+TEST_F(FrameFixture, ViewBuildsItsManagerTableAndStartsInConstructionMode) {
+  ProbeView* v = Open("Ansicht 1");
+  EXPECT_TRUE(v->Lebendig);
+  EXPECT_EQ(v->Displaymodus, 8);
+  for (int mode : {0, 1, 2, 3, 4, 5, 6, 8}) EXPECT_NE(v->Manager[mode], nullptr) << mode;
+  for (int mode : {7, 9, 14}) EXPECT_EQ(v->Manager[mode], nullptr) << mode;
+  EXPECT_NE(v->KM3DVonObenManager, nullptr);
+  EXPECT_EQ(v->Manager[2]->dieWelt, &v->die3DWelt);
+  EXPECT_EQ(v->Manager[5]->dieWelt, v->dieSchnittWelten);
+  ASSERT_NE(v->Multifenster(), nullptr);
+  EXPECT_EQ(v->Multifenster()->derMBManager, v->Manager[8]);
+  EXPECT_EQ(v->Manager[8]->hWindow(), v->Multifenster()->WindowHandle);
+}
+
+TEST_F(FrameFixture, CurrentManagerFollowsTheActiveView) {
+  ProbeView* a = Open("Ansicht 1");
+  ProbeView* b = Open("Ansicht 2");
+  EXPECT_EQ(frame->AktuellerMBManager(false), b->Manager[8]);
+  Activate(a);
+  EXPECT_EQ(frame->AktuellerMBManager(false), a->Manager[8]);
+  EXPECT_EQ(frame->aktMBM, a->Manager[8]);
+  // The first activation is reported as such once; the frame hears of every activation.
+  ASSERT_FALSE(a->M(8)->aktivierungen.empty());
+  EXPECT_EQ(a->M(8)->aktivierungen.front(), std::make_pair(true, true));
+  EXPECT_EQ(a->M(8)->aktivierungen.back(), std::make_pair(true, false));
+  EXPECT_FALSE(b->M(8)->Aktiv);
+  EXPECT_GE(frame->activations, 3);
+  // An iconic view yields its manager only when asked for iconic ones too.
+  ShowWindow(a->WindowHandle, SW_MINIMIZE);
+  Pump();
+  if (frame->AktivesMDIFenster() == a) {
+    EXPECT_EQ(frame->AktuellerMBManager(false), nullptr);
+    EXPECT_EQ(frame->AktuellerMBManager(true), a->Manager[8]);
+  }
+}
+
+TEST_F(FrameFixture, SwitchingTheDisplayModeHandsTheClientToTheNewManager) {
+  ProbeView* v = Open("Ansicht 1");
+  tMBManager* alt = v->Manager[8];
+  EXPECT_FALSE(v->NeuerMBManager(8));   // the current mode
+  EXPECT_FALSE(v->NeuerMBManager(7));   // no manager
+  EXPECT_FALSE(v->NeuerMBManager(12));  // no manager
+  EXPECT_FALSE(v->NeuerMBManager(40));  // outside the table
+  EXPECT_EQ(v->Displaymodus, 8);
+  ASSERT_TRUE(v->NeuerMBManager(2));
+  EXPECT_EQ(v->Displaymodus, 2);
+  EXPECT_EQ(v->Multifenster()->derMBManager, v->Manager[2]);
+  EXPECT_EQ(LetzterMBManager, alt);
+  EXPECT_EQ(alt->hWindow(), nullptr);
+  EXPECT_EQ(alleWeltbetrachter().IndexOf(alt), -1);
+  EXPECT_GE(alleWeltbetrachter().IndexOf(v->Manager[2]), 0);
+  EXPECT_EQ(frame->AktuellerMBManager(false), v->Manager[2]);
+}
+
+TEST_F(FrameFixture, ClosingViewsMovesTheCurrentManagerAndRendersAnew) {
+  Zaehler zaehler;
+  ProbeView* a = Open("Ansicht 1");
+  ProbeView* b = Open("Ansicht 2");
+  tMBManager* mb = b->Manager[8];
+  TWindowsObject::Free(b);
+  Pump();
+  EXPECT_EQ(alleWeltbetrachter().IndexOf(mb), -1);
+  EXPECT_GE(zaehler.renders, 1);
+  EXPECT_EQ(frame->AktuellerMBManager(false), a->Manager[8]);
+  TWindowsObject::Free(a);
+  Pump();
+  EXPECT_EQ(frame->AktuellerMBManager(true), nullptr);
+  alleWeltbetrachter().alsBetrachtermelden(&zaehler, false);
+}
+
+TEST_F(FrameFixture, ClosingAViewThatNeverBecameAliveRendersNothing) {
+  Zaehler zaehler;
+  auto* v = new ProbeView(frame, "halb", false);
+  EXPECT_FALSE(v->Lebendig);
+  TWindowsObject::Free(v);
+  EXPECT_EQ(zaehler.renders, 0);
+  alleWeltbetrachter().alsBetrachtermelden(&zaehler, false);
+}
+
+TEST_F(FrameFixture, WindowMenuListsTheViews) {
+  Open("Ansicht 1");
+  Open("Ansicht 2");
+  HMENU fenster = GetSubMenu(GetMenu(frame->WindowHandle), 0);
+  ASSERT_NE(fenster, nullptr);
+  std::vector<std::string> texte;
+  for (int i = 0; i < GetMenuItemCount(fenster); ++i) {
+    char buf[64] = {};
+    GetMenuStringA(fenster, i, buf, sizeof buf, MF_BYPOSITION);
+    texte.push_back(buf);
+  }
+  auto hat = [&](const char* t) {
+    for (const auto& s : texte)
+      if (s.find(t) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(hat("Ansicht 1"));
+  EXPECT_TRUE(hat("Ansicht 2"));
+}
+
+TEST_F(FrameFixture, MarginsAndLargestClientFollowTheScreenMetrics) {
+  int b = 0, h = 0;
+  frame->BerechneRaender(b, h);
+  EXPECT_EQ(b, 2 * GetSystemMetrics(SM_CXFRAME) + 20);
+  EXPECT_EQ(h, 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) + 19);
+  EXPECT_EQ(frame->MaxClientBreite, std::max(400, GetSystemMetrics(SM_CXSCREEN)) + 2 * GetSystemMetrics(SM_CXFRAME) - b);
+  EXPECT_EQ(frame->MaxClientHoehe, std::max(400, GetSystemMetrics(SM_CYSCREEN)) + 2 * GetSystemMetrics(SM_CYFRAME) - h);
+}
+
+TEST_F(FrameFixture, ViewMayGrow32PixelsBeyondTheDefaultMaximum) {
+  ProbeView* v = Open("Ansicht 1");
+  MINMAXINFO basis{}, eigen{};
+  basis.ptMaxSize = eigen.ptMaxSize = {1000, 700};
+  basis.ptMaxTrackSize = eigen.ptMaxTrackSize = {1100, 800};
+  DefMDIChildProcA(v->WindowHandle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&basis));
+  int vorher = v->M(8)->minmax;
+  SendMessageA(v->WindowHandle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&eigen));
+  EXPECT_EQ(eigen.ptMaxSize.x, basis.ptMaxSize.x + 32);
+  EXPECT_EQ(eigen.ptMaxSize.y, basis.ptMaxSize.y + 32);
+  EXPECT_EQ(eigen.ptMaxTrackSize.x, basis.ptMaxTrackSize.x + 32);
+  EXPECT_EQ(eigen.ptMaxTrackSize.y, basis.ptMaxTrackSize.y + 32);
+  EXPECT_EQ(v->M(8)->minmax, vorher + 1);
+}
+
+TEST_F(FrameFixture, SizingTheViewReachesTheManagerOfItsClient) {
+  ProbeView* v = Open("Ansicht 1");
+  int vorher = v->M(8)->sizes;
+  MoveWindow(v->WindowHandle, 10, 10, 400, 300, TRUE);
+  Pump();
+  EXPECT_GT(v->M(8)->sizes, vorher);
+  RECT c;
+  GetWindowRect(v->Multifenster()->WindowHandle, &c);
+  RECT vc;
+  GetClientRect(v->WindowHandle, &vc);
+  EXPECT_EQ(c.right - c.left, vc.right);  // the drawing surface fills the view
+  EXPECT_EQ(c.bottom - c.top, vc.bottom);
+}
+
+TEST_F(FrameFixture, TilingFreezesTheObserversAndLaysTheViewsSideBySide) {
+  ProbeView* a = Open("Ansicht 1");
+  ProbeView* b = Open("Ansicht 2");
+  int vorher = a->M(8)->freezes;
+  // The window menu's command, sent while a view holds the focus.
+  SendMessageA(frame->WindowHandle, WM_COMMAND, 7952, 0);
+  Pump();
+  EXPECT_FALSE(FensterWerdenAngeordnet());
+  EXPECT_GT(a->M(8)->freezes, vorher);
+  EXPECT_EQ(a->M(8)->Einfrierzaehler, 0);
+  RECT ra, rb, schnitt;
+  GetWindowRect(a->WindowHandle, &ra);
+  GetWindowRect(b->WindowHandle, &rb);
+  EXPECT_FALSE(IntersectRect(&schnitt, &ra, &rb));
+}
+
+TEST_F(FrameFixture, PaintingGoesToTheManagerThenTheViewOverlay) {
+  ProbeView* v = Open("Ansicht 1");
+  HWND client = v->Multifenster()->WindowHandle;
+  InvalidateRect(client, nullptr, FALSE);
+  UpdateWindow(client);
+  EXPECT_GE(v->M(8)->paints, 1);
+  EXPECT_GE(v->overlays, 1);
+}
+
+TEST_F(FrameFixture, ManagerQueryAndEscapeReachTheActiveManager) {
+  ProbeView* v = Open("Ansicht 1");
+  HWND client = v->Multifenster()->WindowHandle;
+  EXPECT_EQ(SendMessageA(client, kWMQueryMBManager, 5, 5), reinterpret_cast<LRESULT>(v->Manager[8]));
+  v->M(8)->editierbar = false;
+  EXPECT_EQ(SendMessageA(client, kWMQueryMBManager, 5, 5), 0);
+  SendMessageA(v->WindowHandle, WM_COMMAND, 513, 0);
+  EXPECT_EQ(v->M(8)->escapes, 1);
+}
+
+TEST_F(FrameFixture, SelectionAndAlignmentMessagesStoreTheirState) {
+  uint8_t rec[300];
+  for (int i = 0; i < 300; ++i) rec[i] = static_cast<uint8_t>(i);
+  SendMessageA(frame->WindowHandle, kWMkvSelektion, 0x10007, reinterpret_cast<LPARAM>(rec));
+  EXPECT_EQ(frame->Selektionsart, 7);
+  EXPECT_EQ(std::memcmp(frame->Selektion, rec, 300), 0);
+  SendMessageA(frame->WindowHandle, kWMkvAusrichten, 0, 0x80000103);
+  EXPECT_EQ(frame->Ausrichtung, 3);
+}
+
+}  // namespace

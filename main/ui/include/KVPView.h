@@ -1,0 +1,22 @@
+// The program's view window: an MDI child of the main window showing the project through the
+// manager of its display mode.
+#pragma once
+#include "kvMDIFenster.h"
+
+class tKVPView : public tkvFenstermitParasiten {
+ public:
+  // `nummer` is the view's number in the frame's count; it names the window.
+  tKVPView(TWindowsObject* hauptfenster, uint8_t ansichtsart, int32_t nummer,
+           tGlobaleMBDaten* globaleDaten = nullptr);
+  int32_t Nummer = 0;
+
+  int32_t aktuellerSchnitt() override { return AktiverSchnitt; }
+  int32_t AktiverSchnitt = 0;  // index of the section world the section managers show
+  void Done() override;
+
+ protected:
+  tMBManager* MBManagerErzeugen(uint8_t modus, uint8_t art) override;
+};
+
+// True when the window is a view window of the program's view class.
+bool IstKVPView(TWindowsObject* fenster);
