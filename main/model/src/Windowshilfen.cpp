@@ -1,5 +1,6 @@
 // Thin helpers over the platform's window, drawing and resource interfaces.
 #include "Windowshilfen.h"
+#include "GeclipptZeichnen.h"
 
 #include <cmath>
 #include <cstdio>
@@ -204,7 +205,7 @@ bool EllipseFuellen(HDC dc, float cx, float cy, float rx, float ry, float winkel
   std::vector<POINT> p;
   EllipsePoints(cx, cy, rx, ry, winkel, p);
   // The end points of the 108 steps, all but the last (which closes the ring).
-  return Polygon(dc, p.data() + 1, 107) != FALSE;
+  return PolygonGeclippt(dc, p.data() + 1, 107);
 }
 
 bool RahmenFuellen(HDC dc, const RECT& o, const RECT& i, HBRUSH b) {
@@ -501,7 +502,7 @@ bool LineToPunkt(HDC dc, POINT p) {
   POINT current;
   if (!GetCurrentPositionEx(dc, &current)) return false;
   POINT line[2] = {current, p};
-  bool ok = Polyline(dc, line, 2) != FALSE;
+  bool ok = PolylineGeclippt(dc, line, 2);
   MoveToEx(dc, p.x, p.y, nullptr);
   return ok;
 }
