@@ -1,6 +1,8 @@
 // The drawing-context wrapper and the 3D export defaults.
 #include "ExtDC.h"
 
+#include "Textkopie.h"
+
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -12,14 +14,6 @@ int Limited(double v) {
   if (v > kLimit) v = kLimit;
   if (v < -kLimit) v = -kLimit;
   return static_cast<int>(std::lround(v));
-}
-
-char* Copy(const char* t) {
-  if (!t) return nullptr;
-  size_t n = strlen(t);
-  char* c = new char[n + 1];
-  memcpy(c, t, n + 1);
-  return c;
 }
 
 }  // namespace
@@ -74,7 +68,7 @@ void Zv3ExportVorgabenSetzen(tZv3ExportVorgaben& v, const char* name) {
   v.Winkel1 = 30;
   v.Winkel2 = 225;
   v.Faktor = 1.0f;
-  v.Name = Copy(name);
+  v.Name = StrNeu(name);
   v.Feld13 = 85;
   v.Feld14 = 64;
   v.Feld15 = 64;
