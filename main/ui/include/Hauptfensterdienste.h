@@ -31,8 +31,15 @@ using tAlternativePfade = void (*)(const char*, const char*, const char*);
 void ExplorerLaden(HWND eltern);
 HWND ExplorerFenster();
 bool ExplorerErzeugt();
+// The explorer library's message filter and idle turn; nothing while it is not loaded.
+bool ExplorerFilterDllMsg(MSG& msg);
+void ExplorerProcessDllIdle();
 // Replaces the binding by name and forgets an earlier creation (tests).
 void ExplorerAnbindungSetzen(tExplorerInitialisieren initialisieren, tAlternativePfade alternativePfade);
+
+// File-filter texts of the object open dialogs (strings 4368 and 4488), set at start-up.
+const char* ObjektFilter();
+const char* ObjektGruppenFilter();
 
 void SelektionstoolsAktualisierenGlobal();
 void UndoRedoAktualisierenGlobal();

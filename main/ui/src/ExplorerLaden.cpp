@@ -118,3 +118,26 @@ void ExplorerLaden(HWND eltern) {
     }
   }
 }
+
+namespace {
+
+// The loop offers every message and every idle turn to the explorer library once it is loaded;
+// the loop itself never loads it.
+template <class F>
+F GeladenerExport(const char* name) {
+  HMODULE m = GetModuleHandleA("OvExplDB.dll");
+  return Export<F>(m, name);
+}
+
+}  // namespace
+
+bool ExplorerFilterDllMsg(MSG& msg) {
+  using tFilter = int32_t (*)(MSG*);
+  tFilter filter = GeladenerExport<tFilter>("FilterDllMsg");
+  return filter && filter(&msg) != 0;
+}
+
+void ExplorerProcessDllIdle() {
+  using tIdle = int32_t (*)();
+  if (tIdle idle = GeladenerExport<tIdle>("ProcessDllIdle")) idle();
+}

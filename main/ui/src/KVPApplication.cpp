@@ -9,6 +9,7 @@
 #include "Programmstart.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,7 @@ namespace {
 
 HHOOK g_threadHook = nullptr;
 std::string g_programmname;
+std::string g_objektFilter, g_objektGruppenFilter;
 HCURSOR g_viewCursor = nullptr;
 
 LRESULT CALLBACK ThreadMsgHook(int code, WPARAM wp, LPARAM lp) {
@@ -107,7 +109,23 @@ const char* Programmname() {
   return g_programmname.c_str();
 }
 
+namespace {
+
+// No cursor stays clipped or captured and no start-up screen outlives the program.
+void ApplikationExit() {
+  ClipCursor(nullptr);
+  ReleaseCapture();
+  StartbildSchalten(0);
+}
+
+}  // namespace
+
+const char* ObjektFilter() { return g_objektFilter.c_str(); }
+const char* ObjektGruppenFilter() { return g_objektGruppenFilter.c_str(); }
+
 void ProgrammEinrichten() {
+  static bool exitRegistriert = false;
+  if (!exitRegistriert) exitRegistriert = std::atexit(&ApplikationExit) == 0;
   ProgrammStartbereit = false;
   KeineAndereInstanz = true;
   EinstellungsdateiBestimmen();
@@ -134,6 +152,22 @@ void AufloesungPruefen() {
   FwMeldung(text.c_str(), Programmname(), MB_OK | MB_ICONEXCLAMATION);
 }
 
+// The process's DPI awareness goes through the utility library when it is there.
+void DpiBewusstseinSetzen() {
+  using tSetzen = int (*)(int);
+  HMODULE util = LoadLibraryA("OvUtil.dll");
+  if (!util) return;
+  if (auto f = reinterpret_cast<tSetzen>(reinterpret_cast<void*>(GetProcAddress(util, "__SetProcessDpiAwareness"))))
+    f(0);
+}
+
+void TexteLaden() {
+  const char* t = ResText(4368);
+  g_objektFilter = t ? t : "";
+  t = ResText(4488);
+  g_objektGruppenFilter = t ? t : "";
+}
+
 void IconGroesseZuruecksetzen() {
   INIAbschnittSetzen(27568);
   INILongSchreiben(27569, 0);
@@ -150,6 +184,8 @@ tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
     }
     StartbildSchalten(1);
     IconGroesseZuruecksetzen();
+    DpiBewusstseinSetzen();
+    TexteLaden();
     Start();
   } catch (...) {
     StartbildSchalten(0);
@@ -216,6 +252,10 @@ int32_t tKVPApplication::kvConOnIdle(int32_t) { return 0; }
 bool tKVPApplication::kvConPreTranslateMessage(MSG&) { return false; }
 
 void tKVPApplication::BibliothekenIdle() {
+  try {
+    ExplorerProcessDllIdle();
+  } catch (...) {
+  }
   try {
     InterfaceIdle();
   } catch (...) {
@@ -284,6 +324,7 @@ void tKVPApplication::ProcessMsg(MSG& msg, uint8_t) {
     return;
   }
   try {
+    if (ExplorerFilterDllMsg(msg)) return;
     if (kvConPreTranslateMessage(msg)) return;
     if (ProcessThreadMsg(msg)) return;
     if (ProcessAppMsg(msg)) return;

@@ -165,6 +165,8 @@ TEST_F(StartbildTest, ApplicationStartPlaysTheStartSoundUnlessEmbedded) {
     auto* app = new tKVPApplication();
     ASSERT_NE(app->MainWindow, nullptr);
     EXPECT_EQ(StartbildZustand(), 0);
+    EXPECT_EQ(std::string(ObjektFilter()).rfind("Objekte (*.ovo)|", 0), 0u);
+    EXPECT_EQ(std::string(ObjektGruppenFilter()).rfind("Objekte und Gruppen", 0), 0u);
     if (eingebettet) {
       EXPECT_TRUE(g_gespielt.empty());
     } else {
