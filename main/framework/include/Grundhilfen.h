@@ -22,6 +22,8 @@ HBRUSH MusterPinselAusBitmap(LPCSTR bitmapName);  // nil when the bitmap is miss
 
 void KnopfflaecheFuellen(HDC dc, const RECT& r);
 void LinieZeichnenXY(HDC dc, int x1, int y1, int x2, int y2);
+// A filled triangle in the brush (the context keeps its own brush).
+void DreieckFuellen(HDC dc, const POINT ecken[3], HBRUSH pinsel);
 void Umriss(HDC dc, const RECT& r);
 void Rahmen3D(HDC dc, const RECT& r, int art, int stufen);
 void Rahmen3DVertieft(HDC dc, const RECT& r);

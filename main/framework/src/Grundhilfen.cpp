@@ -1,5 +1,6 @@
 // Basic helpers: the 3D look's GDI objects and painting, angles, layers and id texts.
 #include "Grundhilfen.h"
+#include "GeclipptZeichnen.h"
 
 #include "Owl.h"
 
@@ -64,9 +65,12 @@ void KnopfflaecheFuellen(HDC dc, const RECT& r) {
   if (r.right > r.left && r.bottom > r.top) FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
 }
 
-void LinieZeichnenXY(HDC dc, int x1, int y1, int x2, int y2) {
-  MoveToEx(dc, x1, y1, nullptr);
-  LineTo(dc, x2, y2);
+void LinieZeichnenXY(HDC dc, int x1, int y1, int x2, int y2) { LinieZeichnen(dc, {x1, y1}, {x2, y2}); }
+
+void DreieckFuellen(HDC dc, const POINT ecken[3], HBRUSH pinsel) {
+  HGDIOBJ alt = SelectObject(dc, pinsel);
+  PolygonGeclippt(dc, ecken, 3);
+  SelectObject(dc, alt);
 }
 
 void Umriss(HDC dc, const RECT& r) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "GeclipptZeichnen.h"
+#include "Grundhilfen.h"
 
 namespace {
 
@@ -71,6 +72,15 @@ TEST(GeclipptZeichnen, LinesFarOffTheWindowStillShowTheirVisiblePart) {
   EXPECT_TRUE(PolygonGeclippt(dc, riesig, 4));
   EXPECT_EQ(GetPixel(dc, 100, 80), RGB(0, 0, 0));
   EXPECT_EQ(GetPixel(dc, 100, 20), RGB(255, 255, 255));
+  // The painting helpers go through the same routines.
+  LinieZeichnenXY(dc, 100, -5000000, 100, 5000000);
+  EXPECT_EQ(GetPixel(dc, 100, 10), RGB(0, 0, 0));
+  HBRUSH rot = CreateSolidBrush(RGB(255, 0, 0));
+  const POINT dreieck[3] = {{150, 5}, {195, 5}, {195, 45}};
+  DreieckFuellen(dc, dreieck, rot);
+  EXPECT_EQ(GetPixel(dc, 190, 10), RGB(255, 0, 0));
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), GetStockObject(BLACK_BRUSH));
+  DeleteObject(rot);
   ReleaseDC(w, dc);
   DestroyWindow(w);
 }
