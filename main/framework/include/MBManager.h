@@ -85,6 +85,28 @@ class tMBManager : public tWeltbetrachter {
   virtual void WMMouseMove(TMessage& msg) { (void)msg; }
   virtual bool WMMouseWheel(TMessage& msg) { (void)msg; return false; }
 
+  // Editing commands that the frame forwards to the current manager. The kinds of manager
+  // that edit the model override them; the others answer false or do nothing.
+  virtual bool Loeschen(bool flag) { (void)flag; return false; }
+  virtual void Kopieren() {}
+  virtual void MehrfachKopierenDesign(bool strg) { (void)strg; }
+  virtual void Gruppieren() {}
+  virtual void GruppierungAufheben() {}
+  virtual void AllesSelektieren() {}
+  virtual void Spiegeln() {}
+  virtual void ObjektlampenAnAus() {}
+  virtual void Ausrichten(uint8_t modus) { (void)modus; }
+  virtual void AuswahlRotierenUm(int achse, float winkel) { (void)achse; (void)winkel; }
+  virtual void StarteRotation(int achse) { (void)achse; }
+  virtual void ObjekteHorizontalstellen() {}
+  virtual void RotiereWieImPreviewer(bool flag) { (void)flag; }
+  virtual void KNOPFAllesZeigen() {}
+  virtual void Aufzug(bool hoch, bool strg) { (void)hoch; (void)strg; }
+  virtual void Tabulator(bool shift) { (void)shift; }
+  virtual void SetzeWalkmodus(uint8_t modus, bool erzwingen) { (void)modus; (void)erzwingen; }
+  // Only the construction-plan manager has construction modes.
+  virtual void KonstruktionsmodusAendern(int32_t a, int32_t b, int32_t c) { (void)a; (void)b; (void)c; }
+
   // Observer operations.
   void* hWindow() override;
   void wbNeuRendern(bool erstes, bool neuZeichnen) override;

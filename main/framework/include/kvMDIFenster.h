@@ -27,7 +27,20 @@ class tkvMBDIAFenster : public tMDIFenster {
 // Program messages of the frame and its views.
 constexpr UINT kWMkvSelektion = 1288;
 constexpr UINT kWMQueryMBManager = 1290;
+constexpr UINT kWMkvGruppieren = 1299;
+constexpr UINT kWMkvGruppierungAufheben = 1300;
+constexpr UINT kWMkvAllesSelektieren = 1301;
+constexpr UINT kWMkvLoeschen = 1302;
+constexpr UINT kWMkvKopieren = 1303;
 constexpr UINT kWMkvAusrichten = 1304;
+constexpr UINT kWMkvSpiegeln = 1306;
+constexpr UINT kWMkvObjektlampenAnAus = 1307;
+constexpr UINT kWMkvAllesZeigen = 1316;
+constexpr UINT kWMAufzugNachOben = 1317;
+constexpr UINT kWMAufzugNachUnten = 1318;
+constexpr UINT kWMkvRotierenX = 1376;
+constexpr UINT kWMkvRotierenReset = 1379;
+constexpr UINT kWMkvRotierenPreview = 1380;
 
 class tkvMDIfenster : public tkvMBDIAFenster {
  public:
@@ -52,10 +65,18 @@ class tkvMDIfenster : public tkvMBDIAFenster {
   void CloseChildren() override {}  // the frame never closes views on its own
   void DefCommandProc(TMessage& msg) override;
   void maxClientBestimmen();
+  // Frame-level editing commands of the current manager; nothing without one.
+  virtual void KonstruktionsmodusAendern(int32_t a, int32_t b, int32_t c);
+  void AuswahlRotierenUm(int achse, float winkel);
+  bool kvLoeschen(bool flag);
+  void kvAusrichten();
+  void Tabulator(bool shift);
 
  protected:
   void Dispatch(uint32_t number, TMessage& msg) override;
   void Anordnen(const std::function<void()>& basis);
+  void WMRotieren(int achse, TMessage& msg);
+  void WMkvKopieren(TMessage& msg);
 };
 
 // True while the frame tiles or cascades its views.
@@ -137,6 +158,20 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
   void WMGetMinMaxInfo(TMessage& msg);
   tkvMDIfenster* Rahmen() const;
 };
+
+// Ctrl is held now.
+bool StrgGedrueckt();
+// The current manager of the main window leaves walk mode.
+void WalkmodusAusschalten(bool erzwingen);
+// The look-around step factor of the managers (initial 1).
+void SchwenkFaktorSetzen(bool strg, bool doppelt);
+float SchwenkFaktor();
+// Render-buffer scale (1, 2 or 4) and bytes per pixel (2 or 4); other values are ignored.
+// `hardware3D` says a 3D hardware display kind is usable, which draws at scale 1.
+void PufferSkalierungSetzen(int n, bool hardware3D);
+int PufferSkalierung();
+void PufferFarbtiefeSetzen(int n);
+int PufferFarbtiefe();
 
 // Focus rules of the main window.
 bool IstFensterOderBesitzer(HWND fenster, HWND anderes);

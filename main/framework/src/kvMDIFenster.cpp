@@ -17,6 +17,41 @@ bool g_anordnen = false;  // the frame tiles or cascades its views
 
 bool FensterWerdenAngeordnet() { return g_anordnen; }
 
+// ---- program-wide helpers -----------------------------------------------------------------------
+
+namespace {
+
+float g_schwenkFaktor = 1.0f;
+int g_pufferSkalierung = 1;
+int g_pufferFarbtiefe = 4;
+
+}  // namespace
+
+bool StrgGedrueckt() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+
+void WalkmodusAusschalten(bool erzwingen) {
+  TApplication* app = Application();
+  auto* rahmen = app ? dynamic_cast<tkvMDIfenster*>(app->MainWindow) : nullptr;
+  if (tMBManager* m = rahmen ? rahmen->AktuellerMBManager(true) : nullptr) m->SetzeWalkmodus(0, erzwingen);
+}
+
+void SchwenkFaktorSetzen(bool strg, bool doppelt) {
+  if (!doppelt) g_schwenkFaktor = strg ? 2.0f : 1.0f;
+  else if (strg) g_schwenkFaktor *= 2.0f;
+}
+float SchwenkFaktor() { return g_schwenkFaktor; }
+
+void PufferSkalierungSetzen(int n, bool hardware3D) {
+  if (n != 1 && n != 2 && n != 4) return;
+  g_pufferSkalierung = (n > 1 && hardware3D) ? 1 : n;
+}
+int PufferSkalierung() { return g_pufferSkalierung; }
+
+void PufferFarbtiefeSetzen(int n) {
+  if (n == 2 || n == 4) g_pufferFarbtiefe = n;
+}
+int PufferFarbtiefe() { return g_pufferFarbtiefe; }
+
 // ---- focus rules --------------------------------------------------------------------------------
 
 bool IstFensterOderBesitzer(HWND fenster, HWND anderes) {
@@ -122,6 +157,46 @@ void tkvMDIfenster::Anordnen(const std::function<void()>& basis) {
 void tkvMDIfenster::TileChildren() { Anordnen([this] { tMDIFenster::TileChildren(); }); }
 void tkvMDIfenster::CascadeChildren() { Anordnen([this] { tMDIFenster::CascadeChildren(); }); }
 
+void tkvMDIfenster::KonstruktionsmodusAendern(int32_t a, int32_t b, int32_t c) {
+  if (tMBManager* m = AktuellerMBManager(true)) m->KonstruktionsmodusAendern(a, b, c);
+}
+
+void tkvMDIfenster::AuswahlRotierenUm(int achse, float winkel) {
+  if (tMBManager* m = AktuellerMBManager(true)) m->AuswahlRotierenUm(achse, winkel);
+}
+
+bool tkvMDIfenster::kvLoeschen(bool flag) {
+  tMBManager* m = AktuellerMBManager(true);
+  return m ? m->Loeschen(flag) : false;
+}
+
+void tkvMDIfenster::kvAusrichten() {
+  if (tMBManager* m = AktuellerMBManager(true)) m->Ausrichten(Ausrichtung);
+}
+
+void tkvMDIfenster::Tabulator(bool shift) {
+  if (tMBManager* m = AktuellerMBManager(false)) m->Tabulator(shift);
+}
+
+void tkvMDIfenster::WMRotieren(int achse, TMessage& msg) {
+  static constexpr float kPi = 3.14159265358979f;
+  static constexpr float kWinkel[6] = {-kPi / 2, kPi / 2, -kPi / 4, kPi / 4, -kPi / 6, kPi / 6};
+  if (msg.LParam & 0x80000000) return;
+  int schritt = static_cast<int>((msg.LParam & 0xFF) % 7);
+  if (schritt < 6) {
+    AuswahlRotierenUm(achse, kWinkel[schritt]);
+    return;
+  }
+  if (tMBManager* m = AktuellerMBManager(false)) m->StarteRotation(achse);
+}
+
+void tkvMDIfenster::WMkvKopieren(TMessage& msg) {
+  tMBManager* m = AktuellerMBManager(true);
+  if ((msg.LParam & 0x80000000) || !m) return;
+  if (msg.LParam & 0x7FFFFFFF) m->MehrfachKopierenDesign(StrgGedrueckt());
+  else m->Kopieren();
+}
+
 void tkvMDIfenster::DefCommandProc(TMessage& msg) {
   // The window menu's arrange commands belong to the frame even while a view holds the focus
   // and the command went to the view first.
@@ -142,6 +217,41 @@ void tkvMDIfenster::Dispatch(uint32_t number, TMessage& msg) {
       return;
     case kWMkvAusrichten:
       Ausrichtung = static_cast<uint8_t>(msg.LParam & 0xFF);
+      if (!(msg.LParam & 0x80000000)) kvAusrichten();
+      return;
+    case kWMkvLoeschen: kvLoeschen(true); return;
+    case kWMkvKopieren: WMkvKopieren(msg); return;
+    case kWMkvRotierenX:
+    case kWMkvRotierenX + 1:
+    case kWMkvRotierenX + 2: WMRotieren(static_cast<int>(number - kWMkvRotierenX), msg); return;
+    case kWMkvGruppieren:
+    case kWMkvGruppierungAufheben:
+    case kWMkvAllesSelektieren:
+    case kWMkvSpiegeln:
+    case kWMkvObjektlampenAnAus:
+      if (tMBManager* m = AktuellerMBManager(true)) {
+        if (number == kWMkvGruppieren) m->Gruppieren();
+        else if (number == kWMkvGruppierungAufheben) m->GruppierungAufheben();
+        else if (number == kWMkvAllesSelektieren) m->AllesSelektieren();
+        else if (number == kWMkvSpiegeln) m->Spiegeln();
+        else m->ObjektlampenAnAus();
+      }
+      return;
+    case kWMkvAllesZeigen:
+      WalkmodusAusschalten(false);
+      if (tMBManager* m = AktuellerMBManager(true)) m->KNOPFAllesZeigen();
+      return;
+    case kWMAufzugNachOben:
+    case kWMAufzugNachUnten:
+      WalkmodusAusschalten(false);
+      if (tMBManager* m = AktuellerMBManager(true)) m->Aufzug(number == kWMAufzugNachOben, StrgGedrueckt());
+      return;
+    case kWMkvRotierenReset:
+      if (tMBManager* m = AktuellerMBManager(false)) m->ObjekteHorizontalstellen();
+      return;
+    case kWMkvRotierenPreview:
+      if (!(msg.LParam & 0x80000000))
+        if (tMBManager* m = AktuellerMBManager(false)) m->RotiereWieImPreviewer(LOWORD(msg.LParam) == 0);
       return;
     case WM_MOUSEWHEEL:
       if (tMBManager* m = AktuellerMBManager(false); m && m->WMMouseWheel(msg)) {
@@ -404,6 +514,15 @@ void tkvFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
         if (tMBManager* m = AktiverMBManager()) m->FokusWechselt(number == WM_SETFOCUS, false);
       break;
     case WM_MDIACTIVATE: WMMDIActivate(msg); return;
+    case 1312:  // walk mode on or off
+      if (tMBManager* m = AktiverMBManager()) m->SetzeWalkmodus(static_cast<uint8_t>(msg.WParam & 0xFF), false);
+      return;
+    case kWMAufzugNachOben:
+    case kWMAufzugNachUnten:
+      WalkmodusAusschalten(false);
+      if (tMBManager* m = AktiverMBManager()) m->Aufzug(number == kWMAufzugNachOben, StrgGedrueckt());
+      return;
+    case WM_NCLBUTTONDOWN: WalkmodusAusschalten(false); break;
     case WM_MOVE:
       if (Lebendig)
         if (tMBManager* m = AktiverMBManager()) m->WMMove(msg);

@@ -99,6 +99,17 @@ class ProbeManager : public tMBManager {
   void Escape() override { ++escapes; }
   bool PunktEditierbar(POINT) override { return editierbar; }
   void WMGetMinMaxInfo(MINMAXINFO&) override { ++minmax; }
+  std::vector<std::pair<int, float>> rotationen;
+  std::vector<int> gestartet;
+  int kopien = 0, mehrfach = 0, geloescht = 0, aufzug = 0;
+  std::vector<int> ausgerichtet;
+  void AuswahlRotierenUm(int achse, float winkel) override { rotationen.push_back({achse, winkel}); }
+  void StarteRotation(int achse) override { gestartet.push_back(achse); }
+  void Kopieren() override { ++kopien; }
+  void MehrfachKopierenDesign(bool) override { ++mehrfach; }
+  bool Loeschen(bool) override { ++geloescht; return true; }
+  void Ausrichten(uint8_t modus) override { ausgerichtet.push_back(modus); }
+  void Aufzug(bool hoch, bool) override { aufzug += hoch ? 1 : -1; }
   void wbEinfrieren(bool ein, bool a, bool b) override {
     if (ein) ++freezes;
     tMBManager::wbEinfrieren(ein, a, b);
@@ -360,6 +371,90 @@ TEST_F(FrameFixture, SelectionAndAlignmentMessagesStoreTheirState) {
   EXPECT_EQ(std::memcmp(frame->Selektion, rec, 300), 0);
   SendMessageA(frame->WindowHandle, kWMkvAusrichten, 0, 0x80000103);
   EXPECT_EQ(frame->Ausrichtung, 3);
+}
+
+TEST_F(FrameFixture, RotationMessagesPickAnAngleOrStartInteractiveRotation) {
+  ProbeView* v = Open("Ansicht 1");
+  ProbeManager* m = v->M(8);
+  const float pi = 3.14159265358979f;
+  struct Fall {
+    UINT nachricht;
+    LPARAM lParam;
+    int achse;
+    float winkel;  // 0: interactive rotation
+  } faelle[] = {
+      {1376, 0, 0, -pi / 2}, {1377, 1, 1, pi / 2}, {1378, 2, 2, -pi / 4}, {1376, 3, 0, pi / 4},
+      {1377, 4, 1, -pi / 6}, {1378, 5, 2, pi / 6}, {1376, 6, 0, 0},      {1377, 13, 1, 0},
+      {1378, 0x107, 2, -pi / 2},  // only the low byte counts: 7 mod 7 = 0
+  };
+  for (const Fall& f : faelle) {
+    m->rotationen.clear();
+    m->gestartet.clear();
+    SendMessageA(frame->WindowHandle, f.nachricht, 0, f.lParam);
+    if (f.winkel == 0) {
+      ASSERT_EQ(m->gestartet.size(), 1u) << f.lParam;
+      EXPECT_EQ(m->gestartet[0], f.achse);
+      EXPECT_TRUE(m->rotationen.empty());
+    } else {
+      ASSERT_EQ(m->rotationen.size(), 1u) << f.lParam;
+      EXPECT_EQ(m->rotationen[0].first, f.achse);
+      EXPECT_FLOAT_EQ(m->rotationen[0].second, f.winkel);
+    }
+  }
+  m->rotationen.clear();
+  m->gestartet.clear();
+  SendMessageA(frame->WindowHandle, 1376, 0, static_cast<LPARAM>(0x80000006));
+  EXPECT_TRUE(m->rotationen.empty());
+  EXPECT_TRUE(m->gestartet.empty());
+}
+
+TEST_F(FrameFixture, CopyDeleteAndAlignReachTheCurrentManager) {
+  // Without a view the commands do nothing.
+  SendMessageA(frame->WindowHandle, kWMkvKopieren, 0, 0);
+  EXPECT_FALSE(frame->kvLoeschen(true));
+  ProbeView* v = Open("Ansicht 1");
+  ProbeManager* m = v->M(8);
+  SendMessageA(frame->WindowHandle, kWMkvKopieren, 0, 0);
+  EXPECT_EQ(m->kopien, 1);
+  SendMessageA(frame->WindowHandle, kWMkvKopieren, 0, static_cast<LPARAM>(0x80000001));
+  EXPECT_EQ(m->kopien, 1);
+  EXPECT_EQ(m->mehrfach, 0);
+  SendMessageA(frame->WindowHandle, kWMkvKopieren, 0, 5);
+  EXPECT_EQ(m->mehrfach, 1);
+  SendMessageA(frame->WindowHandle, kWMkvLoeschen, 0, 0);
+  EXPECT_EQ(m->geloescht, 1);
+  SendMessageA(frame->WindowHandle, kWMkvAusrichten, 0, 2);
+  SendMessageA(frame->WindowHandle, kWMkvAusrichten, 0, static_cast<LPARAM>(0x80000004));
+  EXPECT_EQ(m->ausgerichtet, std::vector<int>{2});
+  EXPECT_EQ(frame->Ausrichtung, 4);
+  SendMessageA(frame->WindowHandle, kWMAufzugNachOben, 0, 0);
+  SendMessageA(v->WindowHandle, kWMAufzugNachUnten, 0, 0);
+  SendMessageA(v->WindowHandle, kWMAufzugNachUnten, 0, 0);
+  EXPECT_EQ(m->aufzug, -1);
+}
+
+TEST(Rahmenhilfen, LookAroundFactorAndRenderBuffers) {
+  SchwenkFaktorSetzen(false, false);
+  EXPECT_EQ(SchwenkFaktor(), 1.0f);
+  SchwenkFaktorSetzen(true, false);
+  EXPECT_EQ(SchwenkFaktor(), 2.0f);
+  SchwenkFaktorSetzen(true, true);
+  EXPECT_EQ(SchwenkFaktor(), 4.0f);
+  SchwenkFaktorSetzen(false, true);
+  EXPECT_EQ(SchwenkFaktor(), 4.0f);
+  SchwenkFaktorSetzen(false, false);
+
+  PufferSkalierungSetzen(4, false);
+  EXPECT_EQ(PufferSkalierung(), 4);
+  PufferSkalierungSetzen(3, false);  // not a scale: ignored
+  EXPECT_EQ(PufferSkalierung(), 4);
+  PufferSkalierungSetzen(2, true);   // hardware display draws at scale 1
+  EXPECT_EQ(PufferSkalierung(), 1);
+  PufferFarbtiefeSetzen(2);
+  PufferFarbtiefeSetzen(3);
+  EXPECT_EQ(PufferFarbtiefe(), 2);
+  PufferFarbtiefeSetzen(4);
+  EXPECT_EQ(PufferFarbtiefe(), 4);
 }
 
 }  // namespace
