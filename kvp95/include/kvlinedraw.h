@@ -190,6 +190,11 @@ constexpr uint32_t kLineObjNoClipPlanes = 0x8;
 
 OVVISU_API int kvDrawLineObj(kvdrawtyp* req);
 int kvLineObjDraw(kvdrawtyp* req, kviobjtyp* iobj, kvpreparedmattyp* pmats, kvtextyp** texs);
+// The instance drawer's entry: one attached line object with the materials it chose.
+inline void DrawLineObjNode(kvdrawtyp* req, kviobjtyp* iobj, kvpreparedmattyp* pmats,
+                            kvtextyp** texs) {
+    kvLineObjDraw(req, iobj, pmats, texs);
+}
 int kvLineObjAttach(kvlineobjtyp* lo, kvobjtyp* obj, int usematerials, int value);
 void kvLineObjGrowBox(const kvlinenodetyp* first, const kvmat44 m, vct3* bmin, vct3* bmax);
 void kvLineObjClipSeg(uint32_t flags, const kvlineclipvtx* v1, const kvlineclipvtx* v2,

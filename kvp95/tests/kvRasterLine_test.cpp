@@ -158,6 +158,12 @@ TEST_F(RasterLine, SixteenBitTargetsPackFiveFiveFive) {
     const uint16_t* px = static_cast<uint16_t*>(b16->pixels);
     EXPECT_EQ(px[8 + 2], static_cast<uint16_t>(0x7C00 | (15 << 5)));
     EXPECT_EQ(b16->zValues[8 + 2], 3);
+    const float red[3] = {1, 0, 0}, blue[3] = {0, 0, 1};
+    kvlinetyp st{1, red, blue, 0, 0, nullptr, 0, 0};
+    Line(0.0f, 4.0f, 7.0f, 4.0f, nullptr, 0, &st);
+    EXPECT_EQ(px[4 * 8 + 0], 0x7C00);
+    EXPECT_EQ(px[4 * 8 + 7], 0x001F);
+    EXPECT_EQ(px[4 * 8 + 3] & 0x3E0, 0);  // no green on the way
     kvSetCurrentFBuffer(buf_);
     kvDelFZBuffer(&b16);
 }
