@@ -104,6 +104,12 @@ class tMBManager : public tWeltbetrachter {
   virtual void Aufzug(bool hoch, bool strg) { (void)hoch; (void)strg; }
   virtual void Tabulator(bool shift) { (void)shift; }
   virtual void SetzeWalkmodus(uint8_t modus, bool erzwingen) { (void)modus; (void)erzwingen; }
+  // The magnifier: the point taken into the world, whether it lies over the paper (the base
+  // counts the whole client as paper), zooming about a point and to a rectangle.
+  virtual void PunktNach3D(POINT p) { (void)p; }
+  virtual bool LupeUeberPapier(POINT p);
+  virtual void ZoomIt(POINT p, float faktor) { (void)p; (void)faktor; }
+  virtual void ZoomeToRect(const RECT& r, bool zentriert) { (void)r; (void)zentriert; }
   // Only the construction-plan manager has construction modes.
   virtual void KonstruktionsmodusAendern(int32_t a, int32_t b, int32_t c) { (void)a; (void)b; (void)c; }
 

@@ -53,6 +53,9 @@ class tkvMDIfenster : public tkvMBDIAFenster {
 
   void ClientInitialisieren() override;
   virtual void EsWurdeGezoomt() {}
+  // The main window's pointer mode: 0 normal, 1 magnifier, 2 origin, 3/4 pipette, 5 ray-light
+  // brush, 6 cut relocation, 9 texture edit, 10 free pan.
+  virtual uint8_t Mausmodus() const { return 0; }
   virtual void SetzemaxClient(int32_t breite, int32_t hoehe);
   virtual void SelektionGeaendert() {}
   virtual void MDIActivate() {}
@@ -96,10 +99,32 @@ class tMultifenster : public tClient {
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
   void Done() override;
 
+  // The magnifier: a click zooms about the point, in the rectangle modes it starts a drag.
+  bool ZoomAktiv = false;
+  bool ZoomLinks = false;
+  bool ZoomZentriert = false;
+  RECT ZoomRechteck{};
+  POINT ZoomStart{};
+  float ZoomAspekt = 1.0f;
+  void Zoomen(POINT p, WPARAM tasten, bool links);
+  void ZoomenStarten(POINT p, WPARAM tasten);
+  void ZoomMove(POINT p);
+  void ZoomenBeenden(bool abbruch);
+
  protected:
   void Dispatch(uint32_t number, TMessage& msg) override;
   tkvFenstermitParasiten* View() const;
+  tkvMDIfenster* Rahmen() const;
+  uint8_t Mausmodus() const;
+  void ZoomRechteckZeichnen();
+  bool ZoomEndetMit(bool linkeTaste);
 };
+
+// The zoom settings held by the main window: mode 0-5 (4 and 5 drag a rectangle) and the
+// custom factor of mode 3, kept within [1/20, 20].
+void ZoomEinstellungenSetzen(int modus, float faktor);
+int ZoomModus();
+float ZoomFaktorAktuell();
 
 // The base of every view window: an MDI child with docked bars.
 class tkvFenstermitParasiten : public tFenstermitParasiten {

@@ -114,6 +114,14 @@ void tMBManager::OnPaint(tExtDC* dc, const PAINTSTRUCT& ps) {
 
 bool tMBManager::GroesseundPositionAnpassen(bool) { return true; }
 
+bool tMBManager::LupeUeberPapier(POINT p) {
+  HWND w = static_cast<HWND>(hWindow());
+  if (!w) return false;
+  RECT r;
+  GetClientRect(w, &r);
+  return PtInRect(&r, p) != FALSE;
+}
+
 void tMBManager::AktivierungWechselt(bool aktiv, bool) { Aktiv = aktiv; }
 
 void tMBManager::AllesNeu() {

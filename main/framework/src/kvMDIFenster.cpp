@@ -7,11 +7,17 @@
 #include "Supervisor.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-bool g_anordnen = false;  // the frame tiles or cascades its views
+bool g_anordnen = false;
+
+POINT Punkt(const TMessage& msg) {
+  return POINT{static_cast<short>(LOWORD(msg.LParam)), static_cast<short>(HIWORD(msg.LParam))};
+}  // the frame tiles or cascades its views
 
 }  // namespace
 
@@ -264,6 +270,143 @@ void tkvMDIfenster::Dispatch(uint32_t number, TMessage& msg) {
   tkvMBDIAFenster::Dispatch(number, msg);
 }
 
+// ---- magnifier -----------------------------------------------------------------------------------
+
+namespace {
+
+int g_zoomModus = 5;
+float g_zoomFaktor = 4.0f;
+
+}  // namespace
+
+void ZoomEinstellungenSetzen(int modus, float faktor) {
+  g_zoomModus = std::clamp(modus, 0, 5);
+  g_zoomFaktor = std::clamp(faktor, 1.0f / 20.0f, 20.0f);
+}
+
+int ZoomModus() { return g_zoomModus; }
+
+float ZoomFaktorAktuell() {
+  switch (g_zoomModus) {
+    case 0: return 1.414f;
+    case 1: return 2.0f;
+    case 2: return 4.0f;
+    case 3: return g_zoomFaktor;
+    default: return 1.0f;  // the rectangle modes
+  }
+}
+
+tkvMDIfenster* tMultifenster::Rahmen() const {
+  TApplication* app = Application();
+  auto* rahmen = app ? dynamic_cast<tkvMDIfenster*>(app->MainWindow) : nullptr;
+  if (!rahmen && Parent) rahmen = dynamic_cast<tkvMDIfenster*>(Parent->Parent);
+  return rahmen;
+}
+
+uint8_t tMultifenster::Mausmodus() const {
+  tkvMDIfenster* rahmen = Rahmen();
+  return rahmen ? rahmen->Mausmodus() : 0;
+}
+
+void tMultifenster::Zoomen(POINT p, WPARAM tasten, bool links) {
+  tMBManager* m = derMBManager;
+  if (!m) return;
+  m->PunktNach3D(p);
+  if (ZoomAktiv) return;
+  ZoomLinks = links;
+  if (!m->LupeUeberPapier(p)) {
+    MessageBeep(MB_ICONHAND);
+    return;
+  }
+  if (!links) tasten ^= MK_CONTROL;
+  if (g_zoomModus == 4 || g_zoomModus == 5) {
+    ZoomenStarten(p, tasten);
+    return;
+  }
+  float faktor = ZoomFaktorAktuell();
+  if (tasten & MK_CONTROL) {
+    if (auto* view = View()) view->RechtsAktivieren(true);
+    m->ZoomIt(p, faktor);
+  } else {
+    m->ZoomIt(p, 1.0f / faktor);
+  }
+  if (tkvMDIfenster* rahmen = Rahmen()) rahmen->EsWurdeGezoomt();
+}
+
+void tMultifenster::ZoomenStarten(POINT p, WPARAM tasten) {
+  ZoomAktiv = true;
+  ZoomZentriert = (tasten & MK_CONTROL) != 0;
+  ZoomStart = p;
+  RECT c;
+  GetClientRect(WindowHandle, &c);
+  ZoomAspekt = c.bottom > 0 ? static_cast<float>(c.right) / static_cast<float>(c.bottom) : 1.0f;
+  if (ZoomZentriert) {
+    ZoomRechteck = c;
+    ShowCursor(FALSE);
+  } else {
+    ZoomRechteck = RECT{p.x, p.y, p.x, p.y};
+    MapWindowPoints(WindowHandle, nullptr, reinterpret_cast<POINT*>(&c), 2);
+    ClipCursor(&c);
+  }
+  SetCapture(WindowHandle);
+  ZoomRechteckZeichnen();
+}
+
+void tMultifenster::ZoomMove(POINT p) {
+  ZoomRechteckZeichnen();  // drawn inverted: drawing again erases it
+  int dx = std::abs(ZoomStart.x - p.x), dy = std::abs(ZoomStart.y - p.y);
+  RECT c;
+  GetClientRect(WindowHandle, &c);
+  if (ZoomZentriert) {
+    float anteil = c.bottom > 0 ? std::max(1.0f - static_cast<float>(dy) / static_cast<float>(c.bottom), 0.01f) : 1.0f;
+    int hx = static_cast<int>(c.right * anteil * 0.5f), hy = static_cast<int>(c.bottom * anteil * 0.5f);
+    ZoomRechteck = RECT{hx, hy, c.right - hx, c.bottom - hy};
+  } else if (g_zoomModus == 4) {
+    if (dx > dy * ZoomAspekt) dx = static_cast<int>(std::lround(dy * ZoomAspekt));
+    else dy = static_cast<int>(std::lround(dx / ZoomAspekt));
+    ZoomRechteck = RECT{ZoomStart.x - dx, ZoomStart.y - dy, ZoomStart.x + dx, ZoomStart.y + dy};
+  } else {
+    ZoomRechteck.right = p.x;
+    ZoomRechteck.bottom = p.y;
+  }
+  ZoomRechteckZeichnen();
+}
+
+void tMultifenster::ZoomenBeenden(bool abbruch) {
+  ZoomRechteckZeichnen();
+  InvalidateRect(nullptr, nullptr, FALSE);
+  ClipCursor(nullptr);
+  if (ZoomZentriert) ShowCursor(TRUE);
+  ReleaseCapture();
+  ZoomAktiv = false;
+  if (abbruch) return;
+  if (derMBManager) derMBManager->ZoomeToRect(ZoomRechteck, ZoomZentriert);
+  if (tkvMDIfenster* rahmen = Rahmen()) rahmen->EsWurdeGezoomt();
+}
+
+void tMultifenster::ZoomRechteckZeichnen() {
+  if (!WindowHandle) return;
+  HDC dc = GetDC(WindowHandle);
+  HPEN pen = CreatePen(PS_DOT, 0, RGB(0, 0, 0));
+  HGDIOBJ alterStift = SelectObject(dc, pen);
+  int alterModus = SetROP2(dc, R2_NOTXORPEN);
+  const RECT& r = ZoomRechteck;
+  POINT ecken[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
+  Polyline(dc, ecken, 5);
+  SetROP2(dc, alterModus);
+  SelectObject(dc, alterStift);
+  DeleteObject(pen);
+  ReleaseDC(WindowHandle, dc);
+}
+
+// A drag begun with the left button ends with the left or middle button; one begun with the
+// right button only with the right.
+bool tMultifenster::ZoomEndetMit(bool linkeTaste) {
+  if (!ZoomAktiv || ZoomLinks != linkeTaste) return false;
+  ZoomenBeenden(false);
+  return true;
+}
+
 // ---- view client --------------------------------------------------------------------------------
 
 tMultifenster::tMultifenster(tkvFenstermitParasiten* view, tMBManager* manager) : tClient(view) {
@@ -325,26 +468,48 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
       return;
     }
     case WM_MOUSEMOVE:
-      if (m) m->WMMouseMove(msg);
+      if (Mausmodus() == 1) {
+        if (ZoomAktiv) ZoomMove(Punkt(msg));
+      } else if (m) {
+        m->WMMouseMove(msg);
+      }
       return;
     case WM_LBUTTONDOWN:
-      if (m) m->WMLButtonDown(msg);
-      DefaultHandler(msg);
+      if (Mausmodus() == 1) {
+        Zoomen(Punkt(msg), msg.WParam, true);
+      } else {
+        if (m) m->WMLButtonDown(msg);
+        DefaultHandler(msg);
+      }
       FokusSetzenWennErlaubt(view);
       return;
-    case WM_LBUTTONUP: if (m) m->WMLButtonUp(msg); return;
-    case WM_LBUTTONDBLCLK: if (m) m->WMLButtonDblClk(msg); return;
+    case WM_LBUTTONUP:
+      if (!ZoomEndetMit(true) && m) m->WMLButtonUp(msg);
+      return;
+    case WM_LBUTTONDBLCLK:
+      if (Mausmodus() == 0 && m) m->WMLButtonDblClk(msg);
+      return;
     case WM_MBUTTONDOWN:
-      if (m) m->WMMButtonDown(msg);
-      DefaultHandler(msg);
+      if (Mausmodus() == 0) {
+        if (m) m->WMMButtonDown(msg);
+        DefaultHandler(msg);
+      }
       FokusSetzenWennErlaubt(view);
       return;
-    case WM_MBUTTONUP: if (m) m->WMMButtonUp(msg); return;
+    case WM_MBUTTONUP:
+      if (!ZoomEndetMit(true) && m) m->WMMButtonUp(msg);
+      return;
     case WM_RBUTTONDOWN:
+      if (Mausmodus() == 1) {
+        Zoomen(Punkt(msg), msg.WParam, false);
+        return;
+      }
       if (m) m->WMRButtonDown(msg);
       DefaultHandler(msg);
       return;
-    case WM_RBUTTONUP: if (m) m->WMRButtonUp(msg); return;
+    case WM_RBUTTONUP:
+      if (!ZoomEndetMit(false) && m) m->WMRButtonUp(msg);
+      return;
     case WM_MOUSEWHEEL:
       if (m && m->WMMouseWheel(msg)) {
         msg.Result = 0;

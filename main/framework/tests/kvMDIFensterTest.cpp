@@ -110,6 +110,10 @@ class ProbeManager : public tMBManager {
   bool Loeschen(bool) override { ++geloescht; return true; }
   void Ausrichten(uint8_t modus) override { ausgerichtet.push_back(modus); }
   void Aufzug(bool hoch, bool) override { aufzug += hoch ? 1 : -1; }
+  std::vector<float> zooms;
+  std::vector<RECT> rechtecke;
+  void ZoomIt(POINT, float f) override { zooms.push_back(f); }
+  void ZoomeToRect(const RECT& r, bool) override { rechtecke.push_back(r); }
   void wbEinfrieren(bool ein, bool a, bool b) override {
     if (ein) ++freezes;
     tMBManager::wbEinfrieren(ein, a, b);
@@ -151,6 +155,10 @@ class Frame : public tkvMDIfenster {
   int activations = 0;
   void MDIActivate() override { ++activations; }
   int ChildMenuPos(HMENU) override { return 0; }
+  uint8_t modus = 0;
+  int gezoomt = 0;
+  uint8_t Mausmodus() const override { return modus; }
+  void EsWurdeGezoomt() override { ++gezoomt; }
 };
 
 struct FrameFixture : ::testing::Test {
@@ -431,6 +439,84 @@ TEST_F(FrameFixture, CopyDeleteAndAlignReachTheCurrentManager) {
   SendMessageA(v->WindowHandle, kWMAufzugNachUnten, 0, 0);
   SendMessageA(v->WindowHandle, kWMAufzugNachUnten, 0, 0);
   EXPECT_EQ(m->aufzug, -1);
+}
+
+LPARAM Pos(int x, int y) { return MAKELPARAM(x, y); }
+
+TEST_F(FrameFixture, MagnifierClickZoomsByTheFactorOfTheZoomMode) {
+  ProbeView* v = Open("Ansicht 1");
+  HWND c = v->Multifenster()->WindowHandle;
+  frame->modus = 1;
+  ZoomEinstellungenSetzen(1, 4.0f);
+  SendMessageA(c, WM_LBUTTONDOWN, 0, Pos(20, 20));           // out
+  SendMessageA(c, WM_LBUTTONDOWN, MK_CONTROL, Pos(20, 20));  // in
+  SendMessageA(c, WM_RBUTTONDOWN, 0, Pos(20, 20));           // the right button inverts Ctrl: in
+  ZoomEinstellungenSetzen(3, 50.0f);                         // custom factor, at most 20
+  SendMessageA(c, WM_RBUTTONDOWN, 0, Pos(20, 20));
+  EXPECT_EQ(v->M(8)->zooms, (std::vector<float>{0.5f, 2.0f, 2.0f, 20.0f}));
+  EXPECT_EQ(frame->gezoomt, 4);
+  ZoomEinstellungenSetzen(5, 4.0f);
+}
+
+TEST_F(FrameFixture, ProportionalZoomDragKeepsTheClientAspectAroundTheStart) {
+  ProbeView* v = Open("Ansicht 1");
+  tMultifenster* mf = v->Multifenster();
+  HWND c = mf->WindowHandle;
+  RECT cr;
+  GetClientRect(c, &cr);
+  float aspekt = static_cast<float>(cr.right) / static_cast<float>(cr.bottom);
+  frame->modus = 1;
+  ZoomEinstellungenSetzen(4, 4.0f);
+  SendMessageA(c, WM_RBUTTONDOWN, MK_CONTROL, Pos(100, 80));  // Ctrl inverted: not centred
+  ASSERT_TRUE(mf->ZoomAktiv);
+  EXPECT_FALSE(mf->ZoomZentriert);
+  SendMessageA(c, WM_MOUSEMOVE, 0, Pos(160, 140));
+  const RECT& r = mf->ZoomRechteck;
+  EXPECT_EQ(r.left + r.right, 200);  // centred on the start point
+  EXPECT_EQ(r.top + r.bottom, 160);
+  EXPECT_NEAR(static_cast<float>(r.right - r.left) / static_cast<float>(r.bottom - r.top), aspekt, 0.05f);
+  // Begun with the right button: the left and middle buttons do not end it.
+  SendMessageA(c, WM_LBUTTONUP, 0, Pos(160, 140));
+  SendMessageA(c, WM_MBUTTONUP, 0, Pos(160, 140));
+  EXPECT_TRUE(mf->ZoomAktiv);
+  SendMessageA(c, WM_RBUTTONUP, 0, Pos(160, 140));
+  EXPECT_FALSE(mf->ZoomAktiv);
+  ASSERT_EQ(v->M(8)->rechtecke.size(), 1u);
+  EXPECT_TRUE(EqualRect(&v->M(8)->rechtecke[0], &r));
+  EXPECT_EQ(frame->gezoomt, 1);
+
+  // Begun with the left button: the middle button ends it; mode 5 takes the point as corner.
+  ZoomEinstellungenSetzen(5, 4.0f);
+  SendMessageA(c, WM_LBUTTONDOWN, 0, Pos(10, 10));
+  SendMessageA(c, WM_MOUSEMOVE, 0, Pos(70, 30));
+  EXPECT_EQ(mf->ZoomRechteck.left, 10);
+  EXPECT_EQ(mf->ZoomRechteck.right, 70);
+  EXPECT_EQ(mf->ZoomRechteck.bottom, 30);
+  SendMessageA(c, WM_MBUTTONUP, 0, Pos(70, 30));
+  EXPECT_FALSE(mf->ZoomAktiv);
+  EXPECT_EQ(v->M(8)->rechtecke.size(), 2u);
+}
+
+TEST_F(FrameFixture, CentredZoomDragShrinksTheWholeClient) {
+  ProbeView* v = Open("Ansicht 1");
+  tMultifenster* mf = v->Multifenster();
+  HWND c = mf->WindowHandle;
+  RECT cr;
+  GetClientRect(c, &cr);
+  frame->modus = 1;
+  ZoomEinstellungenSetzen(5, 4.0f);
+  SendMessageA(c, WM_LBUTTONDOWN, MK_CONTROL, Pos(50, 10));
+  ASSERT_TRUE(mf->ZoomZentriert);
+  EXPECT_TRUE(EqualRect(&mf->ZoomRechteck, &cr));
+  int dy = cr.bottom / 2;
+  SendMessageA(c, WM_MOUSEMOVE, 0, Pos(50, 10 + dy));
+  float anteil = 1.0f - static_cast<float>(dy) / static_cast<float>(cr.bottom);
+  int hx = static_cast<int>(cr.right * anteil * 0.5f);
+  EXPECT_EQ(mf->ZoomRechteck.left, hx);
+  EXPECT_EQ(mf->ZoomRechteck.right, cr.right - hx);
+  mf->ZoomenBeenden(true);  // aborted: no zoom
+  EXPECT_TRUE(v->M(8)->rechtecke.empty());
+  EXPECT_EQ(frame->gezoomt, 0);
 }
 
 TEST(Rahmenhilfen, LookAroundFactorAndRenderBuffers) {
