@@ -8,6 +8,7 @@
 
 class tSymbolleiste;
 class tRadiogruppe;
+class tSymbolpalette;
 
 constexpr uint16_t kTextGegeben = 1543;  // tooltip id meaning "the text is given directly"
 
@@ -135,7 +136,7 @@ class tKnopfmitBitmap : public tKnopf {
   void Masse();
 };
 
-// A bitmap button that may hold a strip of symbols (symbol 0 is shown; no palette here).
+// A bitmap button that may hold a strip of symbols; dragging from it opens a palette of them.
 class tMultiknopf : public tKnopfmitBitmap {
  public:
   tMultiknopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, uint32_t status);
@@ -144,10 +145,30 @@ class tMultiknopf : public tKnopfmitBitmap {
   int AnzahlSymbole = 1;
   int SymbolBreite = 0;
   HBITMAP Streifen = nullptr;
+  tSymbolpalette* dieSympal = nullptr;
+  int GewaehltesSymbol = 0;  // the last palette's choice; AnzahlSymbole when none
+  bool SymbolGeaendert = false;
+  bool ImPaletteLosgelassen = false;
+  POINT Startpunkt{0, 0};
+  // The current symbol, with bit 31 when this press chose a new one on a button with bit 128.
   int Wert() const;
+  bool istMultiknopf() const { return (Status & ksMulti) && AnzahlSymbole > 1; }
+  int PalettenSpalten() const { return static_cast<int>((Status >> 13) & 7); }
+  // Makes symbol n current (cut from the strip); answers the previous symbol.
+  int SetzeSymbol(int n);
+  virtual void FokusWechseltWaehrenddesEroberns(int symbol, HWND fenster, const RECT& zelle);
+  bool Innerhalb(POINT p) const override;
+  void StarteEroberung(POINT p) override;
+  void SetzeEroberungfort(POINT p) override;
+  void BeendeEroberung(POINT p) override;
+  void EsWurdeGedrueckt() override;
 
  protected:
   void StreifenTeilen();
+  void ErzeugePalettenfenster();
+  void PaletteSchliessen();
+  // Takes over the palette's choice; true when it is a new symbol.
+  bool SymbolUebernehmen();
 };
 
 class tDruckknopf : public tMultiknopf {

@@ -1,5 +1,6 @@
 // Tool bars: reading tool-bar resources, layout, painting, the press cycle of buttons.
 #include "Symbolleiste.h"
+#include "Symbolpalette.h"
 
 #include "Grundhilfen.h"
 #include "Kurzinfo.h"
@@ -7,6 +8,7 @@
 #include "OwlDialog.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -367,10 +369,110 @@ tMultiknopf::tMultiknopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, ui
 }
 
 tMultiknopf::~tMultiknopf() {
+  PaletteSchliessen();
   if (Streifen) DeleteObject(Streifen);
 }
 
-int tMultiknopf::Wert() const { return AktuellesSymbol; }
+int tMultiknopf::Wert() const {
+  uint32_t wert = static_cast<uint32_t>(AktuellesSymbol);
+  if (SymbolGeaendert && (Status & ksSymbolOhneUmschalten)) wert |= 0x80000000u;
+  return static_cast<int>(wert);
+}
+
+int tMultiknopf::SetzeSymbol(int n) {
+  int vorher = AktuellesSymbol;
+  if (n < 0 || n >= AnzahlSymbole || n == AktuellesSymbol || !Streifen) return vorher;
+  HDC screen = GetDC(nullptr);
+  HDC src = CreateCompatibleDC(screen), dst = CreateCompatibleDC(screen);
+  HBITMAP symbol = CreateCompatibleBitmap(screen, SymbolBreite, BitmapHoehe);
+  bool ok = src && dst && symbol;
+  if (ok) {
+    HGDIOBJ o1 = SelectObject(src, Streifen), o2 = SelectObject(dst, symbol);
+    ok = BitBlt(dst, 0, 0, SymbolBreite, BitmapHoehe, src, n * (SymbolBreite + 1), 0, SRCCOPY) != FALSE;
+    SelectObject(src, o1);
+    SelectObject(dst, o2);
+  }
+  if (src) DeleteDC(src);
+  if (dst) DeleteDC(dst);
+  ReleaseDC(nullptr, screen);
+  if (!ok) {
+    if (symbol) DeleteObject(symbol);
+    FwInterneMeldung("Konnte Bitmap nicht extrahieren! ");
+    return vorher;
+  }
+  tKnopfEigenschaften e = Eigenschaften;
+  e.Bitmap = symbol;
+  e.BitmapId = 0;
+  NeueEigenschaften(e);
+  AktuellesSymbol = n;
+  Invalidieren();
+  return vorher;
+}
+
+void tMultiknopf::FokusWechseltWaehrenddesEroberns(int symbol, HWND fenster, const RECT& zelle) {
+  if (!(Status & ksTooltipProSymbol)) return;
+  uint16_t tip = static_cast<uint16_t>(Eigenschaften.TooltipId + symbol);
+  KurzinfoZuruecksetzen();
+  KurzinfoAnmelden(fenster, 0, zelle, 1, nullptr, tip);
+  HilfeTextZeigen(tip);
+}
+
+void tMultiknopf::ErzeugePalettenfenster() {
+  if (dieSympal || !istMultiknopf() || !dieLeiste) return;
+  dieSympal = new tSymbolpalette(this, dieLeiste->hWindow(), PalettenSpalten(), AktuellesSymbol, AnzahlSymbole, SymbolBreite,
+                                 BitmapHoehe, Streifen, dieLeiste->Seite, Bereich);
+  // A palette that cannot be made is treated as absent: the button works without it.
+  if (!dieSympal->Fenster()) PaletteSchliessen();
+}
+
+void tMultiknopf::PaletteSchliessen() {
+  delete dieSympal;
+  dieSympal = nullptr;
+}
+
+bool tMultiknopf::Innerhalb(POINT p) const {
+  if (ImPaletteLosgelassen) return true;
+  if ((Status & ksErobert) && dieSympal && dieSympal->Verfolgen(p)) return true;
+  return tKnopfmitBitmap::Innerhalb(p);
+}
+
+void tMultiknopf::StarteEroberung(POINT p) {
+  Startpunkt = p;
+  SymbolGeaendert = false;
+  GewaehltesSymbol = AnzahlSymbole;
+  tKnopfmitBitmap::StarteEroberung(p);
+}
+
+void tMultiknopf::SetzeEroberungfort(POINT p) {
+  if (!dieSympal && istMultiknopf() &&
+      (std::abs(p.x - Startpunkt.x) > GetSystemMetrics(SM_CXDOUBLECLK) ||
+       std::abs(p.y - Startpunkt.y) > GetSystemMetrics(SM_CYDOUBLECLK)))
+    ErzeugePalettenfenster();
+  tKnopfmitBitmap::SetzeEroberungfort(p);
+}
+
+void tMultiknopf::BeendeEroberung(POINT p) {
+  // The palette goes first (it holds the strip selected); a release over it counts as inside.
+  if (dieSympal) {
+    ImPaletteLosgelassen = dieSympal->Verfolgen(p);
+    GewaehltesSymbol = dieSympal->Auswahl();
+    PaletteSchliessen();
+  }
+  tKnopfmitBitmap::BeendeEroberung(p);
+  ImPaletteLosgelassen = false;
+  GewaehltesSymbol = AnzahlSymbole;
+}
+
+bool tMultiknopf::SymbolUebernehmen() {
+  SymbolGeaendert = GewaehltesSymbol < AnzahlSymbole && GewaehltesSymbol != AktuellesSymbol;
+  if (SymbolGeaendert) SetzeSymbol(GewaehltesSymbol);
+  return SymbolGeaendert;
+}
+
+void tMultiknopf::EsWurdeGedrueckt() {
+  if (!ImHilfemodus()) SymbolUebernehmen();
+  MeldungAbsetzen();
+}
 
 // A resource strip of square symbols side by side, one pixel apart: symbol 0 becomes the image.
 void tMultiknopf::StreifenTeilen() {
@@ -429,7 +531,9 @@ void tStatusknopf::NeuerZustand(bool unten) {
 }
 
 void tStatusknopf::EsWurdeGedrueckt() {
-  Status ^= ksUnten;
+  bool neu = !ImHilfemodus() && SymbolUebernehmen();
+  // A new symbol on a button with bit 128 keeps its state.
+  if (!(neu && (Status & ksSymbolOhneUmschalten))) Status ^= ksUnten;
   if (ImHilfemodus()) return;
   MeldungAbsetzen();
 }
@@ -447,8 +551,14 @@ tRadioknopf::tRadioknopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, ui
 
 void tRadioknopf::EsWurdeGedrueckt() {
   if (ImHilfemodus()) return;
-  if (!istGedrueckt()) Status |= ksUnten;
-  if (dieLeiste) dieLeiste->RadioknopfwurdeGedrueckt(Eigenschaften.Meldung, RadioId, Status & ksSenden, true, false, Wert());
+  bool warUnten = istGedrueckt();
+  bool neu = SymbolUebernehmen();
+  if (warUnten && !neu) return;
+  Status |= ksUnten;
+  // Only a new symbol on a button already down leaves the group as it is.
+  if (dieLeiste)
+    dieLeiste->RadioknopfwurdeGedrueckt(Eigenschaften.Meldung, RadioId, Status & ksSenden, true, neu && warUnten,
+                                        AktuellesSymbol);
 }
 
 tJanusKnopf::tJanusKnopf(tSymbolleiste* leiste, const tKnopfEigenschaften& g0, const tKnopfEigenschaften& g1,

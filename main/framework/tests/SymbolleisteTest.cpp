@@ -3,6 +3,7 @@
 
 #include "FwMeldungen.h"
 #include "Symbolleiste.h"
+#include "Symbolpalette.h"
 
 #include <vector>
 
@@ -12,11 +13,13 @@ class Host : public tFenstermitParasiten {
  public:
   Host() : tFenstermitParasiten(nullptr, "Wirt") {}
   std::vector<std::pair<UINT, WPARAM>> received;
+  std::vector<LPARAM> lparams;
 
  protected:
   void Dispatch(uint32_t number, TMessage& msg) override {
     if (number >= 1000 && number < 1100) {
       received.push_back({msg.Message, msg.WParam});
+      lparams.push_back(msg.LParam);
       return;
     }
     tFenstermitParasiten::Dispatch(number, msg);
@@ -174,6 +177,101 @@ TEST_F(BarFixture, StatusLineTextsAndProgress) {
   EXPECT_FALSE(line->Laeuft);
   EXPECT_EQ(line->Hilfetext, nullptr);
   EXPECT_STREQ(line->aktText(), "Bereit");
+}
+
+TEST(Symbolpalette, GridAndPlacement) {
+  // Seven symbols without a column limit: 2 x 4 under a top bar, 4 x 2 beside a left bar.
+  tPalettenRaster oben = SymbolpalettenRaster(7, 0, 0, 16, 16);
+  EXPECT_EQ(oben.Spalten, 2);
+  EXPECT_EQ(oben.Zeilen, 4);
+  EXPECT_EQ(oben.Breite, 20 * 2 + 3);
+  EXPECT_EQ(oben.Hoehe, 19 * 4 + 3);
+  tPalettenRaster links = SymbolpalettenRaster(7, 0, 2, 16, 16);
+  EXPECT_EQ(links.Spalten, 4);
+  EXPECT_EQ(links.Zeilen, 2);
+  tPalettenRaster grenze = SymbolpalettenRaster(7, 3, 0, 16, 16);
+  EXPECT_EQ(grenze.Spalten, 3);
+  EXPECT_EQ(grenze.Zeilen, 3);
+  EXPECT_EQ(SymbolpalettenRaster(2, 5, 0, 16, 16).Spalten, 2);  // the limit never passes the count
+
+  const RECT knopf{100, 10, 120, 32}, arbeit{0, 0, 800, 600};
+  POINT unter = SymbolpalettenOrt(knopf, 0, 50, arbeit);
+  EXPECT_EQ(unter.x, 98);
+  EXPECT_EQ(unter.y, 35);
+  POINT daneben = SymbolpalettenOrt(knopf, 2, 50, arbeit);
+  EXPECT_EQ(daneben.x, 123);
+  EXPECT_EQ(daneben.y, 8);
+  EXPECT_EQ(SymbolpalettenOrt(knopf, 0, 580, arbeit).y, 20);  // moved up to end at the bottom
+  EXPECT_EQ(SymbolpalettenOrt(knopf, 0, 700, arbeit).y, 0);
+}
+
+// A strip of four 16 x 16 symbols, each filled with its own grey.
+HBITMAP Streifen() {
+  HDC screen = GetDC(nullptr);
+  HBITMAP b = CreateCompatibleBitmap(screen, 4 * 17 - 1, 16);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ alt = SelectObject(dc, b);
+  for (int i = 0; i < 4; ++i) {
+    RECT r{i * 17, 0, i * 17 + 16, 16};
+    HBRUSH p = CreateSolidBrush(RGB(40 * i, 40 * i, 40 * i));
+    FillRect(dc, &r, p);
+    DeleteObject(p);
+  }
+  SelectObject(dc, alt);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return b;
+}
+
+TEST_F(BarFixture, DraggingAMultiSymbolButtonChoosesFromItsPalette) {
+  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
+  host->NeuerParasit(bar);
+  tKnopfEigenschaften e;
+  e.Bitmap = Streifen();
+  e.Meldung = 1050;
+  auto* knopf = new tStatusknopf(bar, e, ksAktiv | ksSichtbar | ksMulti | ksSymbolOhneUmschalten);
+  ASSERT_EQ(knopf->AnzahlSymbole, 4);
+  bar->KnopfEinfuegen(knopf);
+  Open(300, 200);
+  POINT p{knopf->Bereich.left + 5, knopf->Bereich.top + 5};
+  SendMessageA(host->WindowHandle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  SendMessageA(host->WindowHandle, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y + 30));
+  ASSERT_NE(knopf->dieSympal, nullptr);
+  HWND palette = knopf->dieSympal->Fenster();
+  ASSERT_TRUE(IsWindowVisible(palette));
+  EXPECT_EQ(GetActiveWindow(), host->WindowHandle);  // the palette takes no activation
+  // The middle of cell 3 (second row, second column) in the host's coordinates.
+  const tPalettenRaster& r = knopf->dieSympal->Raster();
+  POINT zelle{r.ZelleBreite + r.ZelleBreite / 2, r.ZelleHoehe + r.ZelleHoehe / 2};
+  MapWindowPoints(palette, host->WindowHandle, &zelle, 1);
+  SendMessageA(host->WindowHandle, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(zelle.x, zelle.y));
+  EXPECT_EQ(knopf->dieSympal->Auswahl(), 3);
+  SendMessageA(host->WindowHandle, WM_LBUTTONUP, 0, MAKELPARAM(zelle.x, zelle.y));
+  Pump();
+  EXPECT_EQ(knopf->dieSympal, nullptr);
+  EXPECT_FALSE(IsWindow(palette));
+  EXPECT_EQ(knopf->AktuellesSymbol, 3);
+  EXPECT_FALSE(knopf->istGedrueckt());  // a new symbol with bit 128 keeps the state
+  ASSERT_EQ(host->received.size(), 1u);
+  EXPECT_EQ(host->received[0].first, 1050u);
+  EXPECT_EQ(static_cast<uint32_t>(host->lparams[0]), 0x80000003u);
+
+  // The button now shows symbol 3's grey.
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ alt = SelectObject(dc, knopf->dieBitmap());
+  EXPECT_EQ(GetPixel(dc, 8, 8), RGB(120, 120, 120));
+  SelectObject(dc, alt);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+
+  // A plain click keeps the symbol and toggles the state, without bit 31.
+  SendMessageA(host->WindowHandle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  SendMessageA(host->WindowHandle, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+  Pump();
+  ASSERT_EQ(host->received.size(), 2u);
+  EXPECT_EQ(host->received[1].second, 1u);
+  EXPECT_EQ(static_cast<uint32_t>(host->lparams[1]), 3u);
 }
 
 }  // namespace
