@@ -84,6 +84,10 @@ class tMBManager : public tWeltbetrachter {
   virtual void WMRButtonUp(TMessage& msg) { (void)msg; }
   virtual void WMMouseMove(TMessage& msg) { (void)msg; }
   virtual bool WMMouseWheel(TMessage& msg) { (void)msg; return false; }
+  virtual void HVScroll(TMessage& msg, bool horizontal) { (void)msg; (void)horizontal; }
+  virtual void WMTimer(TMessage& msg) { (void)msg; }
+  virtual void MMJoy1Event(TMessage& msg) { (void)msg; }
+  uint32_t Zustand = 0;  // 4096 while the view pans
 
   // Editing commands that the frame forwards to the current manager. The kinds of manager
   // that edit the model override them; the others answer false or do nothing.

@@ -201,4 +201,6 @@ int PufferFarbtiefe();
 // Focus rules of the main window.
 bool IstFensterOderBesitzer(HWND fenster, HWND anderes);
 bool HauptfensterDarfFokus();
+// Without mouse capture, a child of the main window that is active hands activation to it.
+void HauptfensterAktivieren();
 void FokusSetzenWennErlaubt(TWindowsObject* fenster);

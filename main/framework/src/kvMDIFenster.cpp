@@ -1,6 +1,8 @@
 // The main program's MDI frame, its client, the view windows and their drawing surfaces.
 #include "kvMDIFenster.h"
 
+#include <mmsystem.h>
+
 #include "ExtDC.h"
 #include "Kurzinfo.h"
 #include "OwlApp.h"
@@ -80,6 +82,13 @@ bool HauptfensterDarfFokus() {
   HWND haupt = HauptfensterHandle();
   HWND aktiv = GetActiveWindow();
   return haupt && (aktiv == haupt || (aktiv && IsChild(haupt, aktiv)));
+}
+
+void HauptfensterAktivieren() {
+  if (GetCapture()) return;
+  HWND haupt = HauptfensterHandle();
+  HWND aktiv = GetActiveWindow();
+  if (haupt && aktiv && aktiv != haupt && IsChild(haupt, aktiv)) SetActiveWindow(haupt);
 }
 
 void FokusSetzenWennErlaubt(TWindowsObject* fenster) {
@@ -258,6 +267,23 @@ void tkvMDIfenster::Dispatch(uint32_t number, TMessage& msg) {
     case kWMkvRotierenPreview:
       if (!(msg.LParam & 0x80000000))
         if (tMBManager* m = AktuellerMBManager(false)) m->RotiereWieImPreviewer(LOWORD(msg.LParam) == 0);
+      return;
+    case WM_NCHITTEST:
+      tkvMBDIAFenster::Dispatch(number, msg);
+      HauptfensterAktivieren();
+      return;
+    case WM_RBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_SYSCOMMAND: WalkmodusAusschalten(false); break;
+    case WM_ACTIVATE:
+      tkvMBDIAFenster::Dispatch(number, msg);
+      if (LOWORD(msg.WParam) == WA_INACTIVE) {
+        // Walk mode ends when another program takes the activation.
+        HWND neu = reinterpret_cast<HWND>(msg.LParam);
+        if (!neu || GetWindowThreadProcessId(neu, nullptr) != GetCurrentThreadId()) WalkmodusAusschalten(false);
+      } else {
+        FokusSetzenWennErlaubt(this);
+      }
       return;
     case WM_MOUSEWHEEL:
       if (tMBManager* m = AktuellerMBManager(false); m && m->WMMouseWheel(msg)) {
@@ -470,7 +496,7 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
     case WM_MOUSEMOVE:
       if (Mausmodus() == 1) {
         if (ZoomAktiv) ZoomMove(Punkt(msg));
-      } else if (m) {
+      } else if (m && !(m->Zustand & 4096)) {  // a panning view takes no other move
         m->WMMouseMove(msg);
       }
       return;
@@ -519,6 +545,22 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
       return;
     case WM_KEYDOWN:
     case WM_KEYUP: DefaultHandler(msg); return;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (m) m->HVScroll(msg, number == WM_HSCROLL);
+      return;
+    case MM_JOY1BUTTONDOWN:
+    case MM_JOY1BUTTONUP:
+    case MM_JOY1MOVE:
+    case MM_JOY1ZMOVE:
+      if (m) m->MMJoy1Event(msg);
+      return;
+    case WM_TIMER:
+      if (m) m->WMTimer(msg);
+      break;
+    case WM_NCHITTEST:
+      HauptfensterAktivieren();
+      break;
     default: tClient::Dispatch(number, msg);
   }
 }
@@ -688,6 +730,10 @@ void tkvFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
       if (tMBManager* m = AktiverMBManager()) m->Aufzug(number == kWMAufzugNachOben, StrgGedrueckt());
       return;
     case WM_NCLBUTTONDOWN: WalkmodusAusschalten(false); break;
+    case WM_NCHITTEST:
+      tFenstermitParasiten::Dispatch(number, msg);
+      HauptfensterAktivieren();
+      return;
     case WM_MOVE:
       if (Lebendig)
         if (tMBManager* m = AktiverMBManager()) m->WMMove(msg);

@@ -110,6 +110,9 @@ class ProbeManager : public tMBManager {
   bool Loeschen(bool) override { ++geloescht; return true; }
   void Ausrichten(uint8_t modus) override { ausgerichtet.push_back(modus); }
   void Aufzug(bool hoch, bool) override { aufzug += hoch ? 1 : -1; }
+  int scrollsH = 0, scrollsV = 0, moves = 0;
+  void HVScroll(TMessage&, bool h) override { ++(h ? scrollsH : scrollsV); }
+  void WMMouseMove(TMessage&) override { ++moves; }
   std::vector<float> zooms;
   std::vector<RECT> rechtecke;
   void ZoomIt(POINT, float f) override { zooms.push_back(f); }
@@ -517,6 +520,21 @@ TEST_F(FrameFixture, CentredZoomDragShrinksTheWholeClient) {
   mf->ZoomenBeenden(true);  // aborted: no zoom
   EXPECT_TRUE(v->M(8)->rechtecke.empty());
   EXPECT_EQ(frame->gezoomt, 0);
+}
+
+TEST_F(FrameFixture, ScrollingAndMovesGoToTheManagerExceptWhilePanning) {
+  ProbeView* v = Open("Ansicht 1");
+  HWND c = v->Multifenster()->WindowHandle;
+  ProbeManager* m = v->M(8);
+  SendMessageA(c, WM_HSCROLL, SB_LINEDOWN, 0);
+  SendMessageA(c, WM_VSCROLL, SB_LINEDOWN, 0);
+  SendMessageA(c, WM_VSCROLL, SB_LINEUP, 0);
+  EXPECT_EQ(m->scrollsH, 1);
+  EXPECT_EQ(m->scrollsV, 2);
+  SendMessageA(c, WM_MOUSEMOVE, 0, Pos(5, 5));
+  m->Zustand = 4096;
+  SendMessageA(c, WM_MOUSEMOVE, 0, Pos(6, 6));
+  EXPECT_EQ(m->moves, 1);
 }
 
 TEST(Rahmenhilfen, LookAroundFactorAndRenderBuffers) {
