@@ -90,6 +90,10 @@ class tKnopf : public tFensterRechteck {
   virtual void WMMousemove(POINT p);
   virtual void WMRButtonDown(POINT p);
   virtual void LeisteWurdeAktiviert(bool) {}
+  // Whether the button keeps its hover palette (and so stays the palette button); the plain
+  // button has none.
+  virtual bool UeberpruefePalette(bool, bool) { return false; }
+  virtual void LoescheTmpPalette() {}
 
   bool istRAktiv() const;
   void Invalidieren();
@@ -146,6 +150,8 @@ class tMultiknopf : public tKnopfmitBitmap {
   int SymbolBreite = 0;
   HBITMAP Streifen = nullptr;
   tSymbolpalette* dieSympal = nullptr;
+  tSymbolpalette* dieTmpSympal = nullptr;  // the hover palette
+  DWORD HooverStart = 0;                   // when the cursor came to rest on the button; 0: not
   int GewaehltesSymbol = 0;  // the last palette's choice; AnzahlSymbole when none
   bool SymbolGeaendert = false;
   bool ImPaletteLosgelassen = false;
@@ -158,6 +164,8 @@ class tMultiknopf : public tKnopfmitBitmap {
   int SetzeSymbol(int n);
   virtual void FokusWechseltWaehrenddesEroberns(int symbol, HWND fenster, const RECT& zelle);
   bool Innerhalb(POINT p) const override;
+  bool UeberpruefePalette(bool innen, bool cursorPruefen) override;
+  void LoescheTmpPalette() override;
   void StarteEroberung(POINT p) override;
   void SetzeEroberungfort(POINT p) override;
   void BeendeEroberung(POINT p) override;
@@ -383,6 +391,13 @@ class tkvPositionsLeiste : public tSymbolleiste {
 tkvPositionsLeiste* PositionsLeiste();
 void PositionseingabeSetzen(bool an);
 bool PositionseingabeMoeglich();
+
+// The one button whose hover palette may be open (nil when none). Every mouse move over a bar
+// offers the button under the cursor; the host's timer checks the palette button.
+tKnopf* PalettenKnopf();
+void PalettenKnopfSetzen(tKnopf* knopf);
+void PalettenKnopfPruefen();
+constexpr DWORD kPalettenVerzoegerung = 750;  // ms of rest before the hover palette opens
 
 // The shared font of bars and combo boxes.
 HFONT DialogSchrift();

@@ -17,6 +17,7 @@ namespace {
 constexpr int kLeistenRand = 3;  // margins of a bar around its buttons
 HFONT g_dialogFont = nullptr;
 tKnopf* g_hooverKnopf = nullptr;
+tKnopf* g_palettenKnopf = nullptr;
 bool g_initialised = false;
 
 int Half(int v) { return v <= 0 ? 0 : v / 2; }
@@ -71,6 +72,7 @@ tKnopf::tKnopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, uint32_t sta
 
 tKnopf::~tKnopf() {
   if (g_hooverKnopf == this) g_hooverKnopf = nullptr;
+  if (g_palettenKnopf == this) g_palettenKnopf = nullptr;
 }
 
 void tKnopf::MasseBestimmen(size_t, size_t, int& breite, int& hoehe, bool, bool erzwingen) {
@@ -370,6 +372,7 @@ tMultiknopf::tMultiknopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, ui
 
 tMultiknopf::~tMultiknopf() {
   PaletteSchliessen();
+  delete dieTmpSympal;
   if (Streifen) DeleteObject(Streifen);
 }
 
@@ -433,10 +436,72 @@ void tMultiknopf::PaletteSchliessen() {
 bool tMultiknopf::Innerhalb(POINT p) const {
   if (ImPaletteLosgelassen) return true;
   if ((Status & ksErobert) && dieSympal && dieSympal->Verfolgen(p)) return true;
-  return tKnopfmitBitmap::Innerhalb(p);
+  if (tKnopfmitBitmap::Innerhalb(p)) return true;
+  if (!dieTmpSympal) return false;
+  if (dieTmpSympal->Verfolgen(p)) return true;
+  // The way from the button to its palette: 20 pixels towards it.
+  RECT weg = Bereich;
+  switch (dieLeiste ? dieLeiste->Seite : 0) {
+    case 0: weg.bottom += 20; break;
+    case 1: weg.top -= 20; break;
+    case 2: weg.right += 20; break;
+    default: weg.left -= 20; break;
+  }
+  return PtInRect(&weg, p) != FALSE;
+}
+
+void tMultiknopf::LoescheTmpPalette() {
+  if (!dieTmpSympal) return;
+  delete dieTmpSympal;
+  dieTmpSympal = nullptr;
+  KurzinfoVerbergen();
+  HWND w = dieLeiste ? dieLeiste->hWindow() : nullptr;
+  if (w && GetCapture() == w && !(Status & ksErobert)) ReleaseCapture();
+}
+
+bool tMultiknopf::UeberpruefePalette(bool innen, bool cursorPruefen) {
+  if (Status & ksErobert) return true;
+  HWND w = dieLeiste ? dieLeiste->hWindow() : nullptr;
+  if (!istSichtbar() || !istAktiv() || !istMultiknopf() || !w) {
+    LoescheTmpPalette();
+    return false;
+  }
+  if (cursorPruefen && !innen) {
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(w, &p);
+    innen = Innerhalb(p);
+  }
+  if (!innen) {
+    LoescheTmpPalette();
+    HooverStart = 0;
+    return false;
+  }
+  if (dieTmpSympal) return true;
+  DWORD jetzt = GetTickCount();
+  if (HooverStart == 0) {
+    HooverStart = jetzt ? jetzt : 1;
+    return true;
+  }
+  if (jetzt - HooverStart <= kPalettenVerzoegerung) return true;
+  dieTmpSympal = new tSymbolpalette(this, w, PalettenSpalten(), AktuellesSymbol, AnzahlSymbole, SymbolBreite,
+                                    BitmapHoehe, Streifen, dieLeiste->Seite, Bereich);
+  if (!dieTmpSympal->Fenster()) {
+    delete dieTmpSympal;
+    dieTmpSympal = nullptr;
+    return true;
+  }
+  // The host follows the cursor to the palette, which never takes the focus.
+  SetCapture(w);
+  return true;
 }
 
 void tMultiknopf::StarteEroberung(POINT p) {
+  if (dieTmpSympal && !dieSympal) {
+    // A press while the hover palette is open makes it the press palette.
+    dieSympal = dieTmpSympal;
+    dieTmpSympal = nullptr;
+  }
   Startpunkt = p;
   SymbolGeaendert = false;
   GewaehltesSymbol = AnzahlSymbole;
@@ -1089,7 +1154,30 @@ void tSymbolleiste::FokusWechseln(bool verloren) {
 
 void tSymbolleiste::WMMouseMove(POINT p, WPARAM) {
   if (ImHilfemodus()) return;
-  if (tKnopf* k = KnopfunterCursor(p)) k->WMMousemove(p);
+  tKnopf* k = KnopfunterCursor(p);
+  if (k) k->WMMousemove(p);
+  PalettenKnopfSetzen(k);
+}
+
+tKnopf* PalettenKnopf() { return g_palettenKnopf; }
+
+void PalettenKnopfSetzen(tKnopf* k) {
+  if (k && k != g_palettenKnopf && (!g_palettenKnopf || !g_palettenKnopf->UeberpruefePalette(false, true))) {
+    if (g_palettenKnopf) g_palettenKnopf->LoescheTmpPalette();
+    g_palettenKnopf = k;
+  }
+  if (g_palettenKnopf && !g_palettenKnopf->UeberpruefePalette(k == g_palettenKnopf, false)) g_palettenKnopf = nullptr;
+}
+
+void PalettenKnopfPruefen() {
+  tKnopf* k = g_palettenKnopf;
+  if (!k || !k->dieLeiste) return;
+  HWND w = k->dieLeiste->hWindow();
+  POINT p;
+  GetCursorPos(&p);
+  if (w) ScreenToClient(w, &p);
+  bool innen = k->istSichtbar() && k->Innerhalb(p);
+  if (!k->UeberpruefePalette(innen, false)) g_palettenKnopf = nullptr;
 }
 
 void tSymbolleiste::WMLButtonDown(POINT p, WPARAM w) {

@@ -274,6 +274,50 @@ TEST_F(BarFixture, DraggingAMultiSymbolButtonChoosesFromItsPalette) {
   EXPECT_EQ(static_cast<uint32_t>(host->lparams[1]), 3u);
 }
 
+TEST_F(BarFixture, RestingOnAMultiSymbolButtonOpensItsHoverPalette) {
+  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
+  host->NeuerParasit(bar);
+  tKnopfEigenschaften e;
+  e.Bitmap = Streifen();
+  e.Meldung = 1051;
+  auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti);
+  bar->KnopfEinfuegen(knopf);
+  Open(300, 200);
+  POINT p{knopf->Bereich.left + 5, knopf->Bereich.top + 5};
+  PalettenKnopfSetzen(knopf);
+  EXPECT_EQ(PalettenKnopf(), knopf);
+  EXPECT_EQ(knopf->dieTmpSympal, nullptr);
+  Sleep(200);
+  PalettenKnopfSetzen(knopf);
+  EXPECT_EQ(knopf->dieTmpSympal, nullptr) << "less than 750 ms opens nothing";
+  Sleep(kPalettenVerzoegerung);
+  PalettenKnopfSetzen(knopf);
+  ASSERT_NE(knopf->dieTmpSympal, nullptr);
+  EXPECT_EQ(GetCapture(), host->WindowHandle);
+  // A press turns the hover palette into the press palette; releasing on cell 2 chooses it.
+  SendMessageA(host->WindowHandle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  ASSERT_NE(knopf->dieSympal, nullptr);
+  EXPECT_EQ(knopf->dieTmpSympal, nullptr);
+  const tPalettenRaster& r = knopf->dieSympal->Raster();
+  POINT zelle{r.ZelleBreite / 2, r.ZelleHoehe + r.ZelleHoehe / 2};
+  MapWindowPoints(knopf->dieSympal->Fenster(), host->WindowHandle, &zelle, 1);
+  SendMessageA(host->WindowHandle, WM_LBUTTONUP, 0, MAKELPARAM(zelle.x, zelle.y));
+  Pump();
+  EXPECT_EQ(knopf->AktuellesSymbol, 2);
+  ASSERT_EQ(host->received.size(), 1u);
+  EXPECT_EQ(host->lparams[0], 2);  // without bit 128 no new-symbol bit
+
+  // Leaving the button closes a hover palette and gives up the palette button.
+  knopf->UeberpruefePalette(true, false);
+  Sleep(kPalettenVerzoegerung + 50);
+  knopf->UeberpruefePalette(true, false);
+  ASSERT_NE(knopf->dieTmpSympal, nullptr);
+  PalettenKnopfSetzen(nullptr);
+  EXPECT_EQ(knopf->dieTmpSympal, nullptr);
+  EXPECT_EQ(PalettenKnopf(), nullptr);
+  EXPECT_NE(GetCapture(), host->WindowHandle);
+}
+
 }  // namespace
 
 namespace {
