@@ -22,6 +22,9 @@
 
 // ---- library entry, version and entry points kept for older callers ----------------------
 OVVISU_API int kvGetDLLVersion(int* major, int* minor);
+// Whether the processor offers MMX, and the switch of the rasteriser's MMX span routines.
+OVVISU_API int CanMMX(void);
+OVVISU_API int UseMMX(int flag);
 OVVISU_API int kvMakeDitherCLUT(uint8_t* table);
 OVVISU_API int kvDelDitherCLUT(void);
 OVVISU_API int kvSetMat(void);

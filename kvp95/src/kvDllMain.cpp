@@ -2,8 +2,7 @@
 // Kept apart from the engine headers, whose plain names (UnionRect) Windows also declares.
 #include <windows.h>
 
-int CanMMX();
-int UseMMX(int flag);
+#include "OvVisu.h"
 
 namespace {
 HINSTANCE g_module = nullptr;

@@ -7,14 +7,14 @@ namespace {
 int g_useMMX = 0;
 }  // namespace
 
-int CanMMX() {
+OVVISU_API int CanMMX() {
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
     if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return 0;
     return (edx >> 23) & 1;
 }
 
 // Selects the rasteriser's MMX or plain span routines.
-int UseMMX(int flag) {
+OVVISU_API int UseMMX(int flag) {
     g_useMMX = flag ? 1 : 0;
     return 1;
 }

@@ -139,6 +139,4 @@ kvWireCallback kvGetWireCallback();
 
 // ---- library entry ------------------------------------------------------------------------
 // Non-zero when the processor reports MMX (CPUID 1, EDX bit 23).
-int CanMMX();
-int UseMMX(int flag);
 int kvMMXInUse();
