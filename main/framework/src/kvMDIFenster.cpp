@@ -117,8 +117,25 @@ bool tkvMBDIAFenster::VfWRealizeIt() {
   return palette;
 }
 
+namespace {
+
+// The 3D engine is bound by name: the frame works without it (no 3D drawing then).
+void EngineHintergrundfarbeSetzen(float rot, float gruen, float blau) {
+  static HMODULE engine = LoadLibraryA("OvVisu.dll");
+  if (!engine) return;
+  using tSetClearColor = int (*)(float, float, float);
+  auto setzen = reinterpret_cast<tSetClearColor>(reinterpret_cast<void*>(GetProcAddress(engine, "kvSetClearColor")));
+  if (setzen) setzen(rot, gruen, blau);
+}
+
+}  // namespace
+
 tkvMDIfenster::tkvMDIfenster(const char* caption, HMENU menu) : tkvMBDIAFenster(caption, menu) {
   ClientErsetzen();
+  Selektionsart = 0;
+  std::memset(Selektion, 0, sizeof Selektion);
+  Ausrichtung = 0;
+  EngineHintergrundfarbeSetzen(0.2f, 0.1f, 0.7f);
   maxClientBestimmen();
 }
 
