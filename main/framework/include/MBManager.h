@@ -85,6 +85,8 @@ class tMBManager : public tWeltbetrachter {
   virtual void WMMouseMove(TMessage& msg) { (void)msg; }
   virtual bool WMMouseWheel(TMessage& msg) { (void)msg; return false; }
   virtual void HVScroll(TMessage& msg, bool horizontal) { (void)msg; (void)horizontal; }
+  // Sets the cursor of the view's client; true asks for the window's own cursor.
+  virtual bool WMSetCursor(TMessage& msg) { (void)msg; return true; }
   virtual void WMTimer(TMessage& msg) { (void)msg; }
   virtual void MMJoy1Event(TMessage& msg) { (void)msg; }
   uint32_t Zustand = 0;  // 4096 while the view pans

@@ -117,6 +117,7 @@ class tMultifenster : public tClient {
   tkvMDIfenster* Rahmen() const;
   uint8_t Mausmodus() const;
   void ZoomRechteckZeichnen();
+  void WMSetCursor(TMessage& msg);
   bool ZoomEndetMit(bool linkeTaste);
 };
 

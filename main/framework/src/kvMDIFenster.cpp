@@ -4,9 +4,11 @@
 #include <mmsystem.h>
 
 #include "ExtDC.h"
+#include "Hilfe.h"
 #include "Kurzinfo.h"
 #include "OwlApp.h"
 #include "Supervisor.h"
+#include "Windowshilfen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -292,6 +294,20 @@ void tkvMDIfenster::Dispatch(uint32_t number, TMessage& msg) {
     case WM_RBUTTONDOWN:
     case WM_NCLBUTTONDOWN:
     case WM_SYSCOMMAND: WalkmodusAusschalten(false); break;
+    case WM_SETCURSOR: {
+      HWND unter = reinterpret_cast<HWND>(msg.WParam);
+      bool eigenes = unter == WindowHandle || (derClient && unter == derClient->WindowHandle);
+      if (SanduhrTiefe() > 0) {
+        msg.Result = 1;
+        return;
+      }
+      if (eigenes && LOWORD(msg.LParam) == HTCLIENT && ImHilfemodus()) {
+        SetCursor(LoadCursorA(nullptr, IDC_HELP));
+        msg.Result = 1;
+        return;
+      }
+      break;
+    }
     case WM_ACTIVATE:
       tkvMBDIAFenster::Dispatch(number, msg);
       if (LOWORD(msg.WParam) == WA_INACTIVE) {
@@ -442,6 +458,56 @@ void tMultifenster::ZoomRechteckZeichnen() {
   ReleaseDC(WindowHandle, dc);
 }
 
+namespace {
+
+// The magnifier cursors by kind (0 plain, 1 free rectangle, 2 proportional rectangle), not over
+// and over the paper; loaded once, shared by all views.
+HCURSOR Lupencursor(int art, bool ueberPapier) {
+  static HCURSOR cursor[4] = {};
+  static bool geladen = false;
+  if (!geladen) {
+    for (int i = 0; i < 4; ++i) cursor[i] = LoadCursorA(ProgrammInstanz(), MAKEINTRESOURCEA(768 + i));
+    geladen = true;
+  }
+  return cursor[ueberPapier ? 1 + art : 0];
+}
+
+}  // namespace
+
+void tMultifenster::WMSetCursor(TMessage& msg) {
+  if (SanduhrTiefe() > 0) {
+    KurzinfoZuruecksetzen();
+    msg.Result = 1;
+    return;
+  }
+  if (LOWORD(msg.LParam) != HTCLIENT) {
+    DefaultHandler(msg);
+    return;
+  }
+  if (ImHilfemodus()) {
+    SetCursor(LoadCursorA(nullptr, IDC_HELP));
+    msg.Result = 1;
+    return;
+  }
+  bool basis = true;
+  if (Mausmodus() == 0 && derMBManager) {
+    basis = derMBManager->WMSetCursor(msg);
+  } else if (Mausmodus() == 1) {
+    POINT p;
+    DWORD pos = GetMessagePos();
+    p = POINT{static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))};
+    ScreenToClient(WindowHandle, &p);
+    int art = g_zoomModus == 4 ? 2 : g_zoomModus == 5 ? 1 : 0;
+    bool ueber = derMBManager && derMBManager->LupeUeberPapier(p);
+    if (HCURSOR c = Lupencursor(art, ueber)) {
+      SetCursor(c);
+      basis = false;
+      msg.Result = 1;
+    }
+  }
+  if (basis) DefaultHandler(msg);
+}
+
 // A drag begun with the left button ends with the left or middle button; one begun with the
 // right button only with the right.
 bool tMultifenster::ZoomEndetMit(bool linkeTaste) {
@@ -578,6 +644,7 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
     case WM_NCHITTEST:
       HauptfensterAktivieren();
       break;
+    case WM_SETCURSOR: WMSetCursor(msg); return;
     default: tClient::Dispatch(number, msg);
   }
 }
@@ -751,6 +818,12 @@ void tkvFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
       tFenstermitParasiten::Dispatch(number, msg);
       HauptfensterAktivieren();
       return;
+    case WM_SETCURSOR:
+      if (SanduhrTiefe() > 0) {
+        msg.Result = 1;
+        return;
+      }
+      break;
     case WM_MOVE:
       if (Lebendig)
         if (tMBManager* m = AktiverMBManager()) m->WMMove(msg);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ExtDC.h"
+#include "Windowshilfen.h"
 #include "kvMDIFenster.h"
 
 #include <cstring>
@@ -110,6 +111,8 @@ class ProbeManager : public tMBManager {
   bool Loeschen(bool) override { ++geloescht; return true; }
   void Ausrichten(uint8_t modus) override { ausgerichtet.push_back(modus); }
   void Aufzug(bool hoch, bool) override { aufzug += hoch ? 1 : -1; }
+  int cursors = 0;
+  bool WMSetCursor(TMessage&) override { ++cursors; return true; }
   int scrollsH = 0, scrollsV = 0, moves = 0;
   void HVScroll(TMessage&, bool h) override { ++(h ? scrollsH : scrollsV); }
   void WMMouseMove(TMessage&) override { ++moves; }
@@ -535,6 +538,24 @@ TEST_F(FrameFixture, ScrollingAndMovesGoToTheManagerExceptWhilePanning) {
   m->Zustand = 4096;
   SendMessageA(c, WM_MOUSEMOVE, 0, Pos(6, 6));
   EXPECT_EQ(m->moves, 1);
+}
+
+TEST_F(FrameFixture, CursorOfTheViewClientComesFromItsManagerUnlessTheHourglassIsOn) {
+  ProbeView* v = Open("Ansicht 1");
+  HWND c = v->Multifenster()->WindowHandle;
+  ProbeManager* m = v->M(8);
+  SendMessageA(c, WM_SETCURSOR, reinterpret_cast<WPARAM>(c), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(m->cursors, 1);
+  SendMessageA(c, WM_SETCURSOR, reinterpret_cast<WPARAM>(c), MAKELPARAM(HTVSCROLL, WM_MOUSEMOVE));
+  EXPECT_EQ(m->cursors, 1);  // outside the client area: the window's own handling
+  Sanduhr(true);
+  EXPECT_EQ(SendMessageA(c, WM_SETCURSOR, reinterpret_cast<WPARAM>(c), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), 1);
+  EXPECT_EQ(SendMessageA(v->WindowHandle, WM_SETCURSOR, reinterpret_cast<WPARAM>(v->WindowHandle),
+                         MAKELPARAM(HTCAPTION, WM_MOUSEMOVE)), 1);
+  EXPECT_EQ(SendMessageA(frame->WindowHandle, WM_SETCURSOR, reinterpret_cast<WPARAM>(frame->WindowHandle),
+                         MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), 1);
+  Sanduhr(false);
+  EXPECT_EQ(m->cursors, 1);
 }
 
 TEST(Rahmenhilfen, LookAroundFactorAndRenderBuffers) {
