@@ -41,5 +41,10 @@ void ExplorerAnbindungSetzen(tExplorerInitialisieren initialisieren, tAlternativ
 const char* ObjektFilter();
 const char* ObjektGruppenFilter();
 
+// The install location of the outside render program, looked up when the main window is built.
+void RenderprogrammSuchen();
+bool LXTRendererGefunden();
+const char* LXTRendererOrt();
+
 void SelektionstoolsAktualisierenGlobal();
 void UndoRedoAktualisierenGlobal();

@@ -158,6 +158,8 @@ SETTINGS_TEXTS = [
     (24611, 'alternative Materialpfade'), (24616, 'Texturen'), (24618, 'Pfade'),
     (24620, 'alternative Texturpfade'), (24626, 'alternative Objektfade'), (24627, 'Material'),
     (27930, 'Symbole'),
+    # Uninstall key of the outside render program: the folder and the product key.
+    (19728, 'Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\'), (19729, 'LXTRenderer'),
 ]
 
 COLOURS = [(0, 0, 160), (0, 128, 0), (160, 0, 0), (128, 0, 128), (0, 128, 128), (96, 96, 0)]

@@ -5,6 +5,7 @@
 #include "Hauptfensterdienste.h"
 #include "Klaenge.h"
 #include "FwMeldungen.h"
+#include "OvUtil.h"
 #include "OwlDialog.h"
 #include "Programmstart.h"
 
@@ -126,6 +127,9 @@ const char* ObjektGruppenFilter() { return g_objektGruppenFilter.c_str(); }
 void ProgrammEinrichten() {
   static bool exitRegistriert = false;
   if (!exitRegistriert) exitRegistriert = std::atexit(&ApplikationExit) == 0;
+  // Before anything measures the screen: the resolution check and every window the start
+  // creates see the unscaled metrics.
+  __SetProcessDpiAwareness(0);
   ProgrammStartbereit = false;
   KeineAndereInstanz = true;
   EinstellungsdateiBestimmen();
@@ -152,14 +156,6 @@ void AufloesungPruefen() {
   FwMeldung(text.c_str(), Programmname(), MB_OK | MB_ICONEXCLAMATION);
 }
 
-// The process's DPI awareness goes through the utility library when it is there.
-void DpiBewusstseinSetzen() {
-  using tSetzen = int (*)(int);
-  HMODULE util = LoadLibraryA("OvUtil.dll");
-  if (!util) return;
-  if (auto f = reinterpret_cast<tSetzen>(reinterpret_cast<void*>(GetProcAddress(util, "__SetProcessDpiAwareness"))))
-    f(0);
-}
 
 void TexteLaden() {
   const char* t = ResText(4368);
@@ -184,7 +180,6 @@ tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
     }
     StartbildSchalten(1);
     IconGroesseZuruecksetzen();
-    DpiBewusstseinSetzen();
     TexteLaden();
     Start();
   } catch (...) {

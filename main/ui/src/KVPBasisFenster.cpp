@@ -2,6 +2,8 @@
 // timer and the way the window closes.
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
+#include "Hauptfensterdienste.h"
+#include "OvUtil.h"
 #include "Hilfe.h"
 #include "KVPView.h"
 #include "Kurzinfo.h"
@@ -63,6 +65,29 @@ class tHauptHilfeManager : public tHilfeManager {
  private:
   tKVPBasisFenster* fenster_;
 };
+
+// The floating explorer window follows the frame: disabled with it, hidden with it and shown
+// again when the frame returns.
+bool g_explorerVersteckt = false;
+
+void ExplorerMitRahmenSperren(bool an) {
+  if (HWND e = ExplorerFenster()) EnableWindow(e, an ? TRUE : FALSE);
+}
+
+void ExplorerMitRahmenZeigen(const WINDOWPOS* pos) {
+  HWND e = ExplorerFenster();
+  if (!pos || !e) return;
+  if ((pos->flags & SWP_HIDEWINDOW) && IsWindowVisible(e)) {
+    ShowWindow(e, SW_HIDE);
+    g_explorerVersteckt = true;
+  } else if ((pos->flags & SWP_SHOWWINDOW) && g_explorerVersteckt) {
+    ShowWindow(e, SW_SHOWNA);
+    g_explorerVersteckt = false;
+  }
+}
+
+char g_renderprogrammOrt[512];
+bool g_renderprogrammGefunden = false;
 
 std::string AutosaveFile() {
   return ProgramFolder() + ResString(4104, "OrvanBAK") + "." + ResString(4948, "ovpu");
@@ -229,6 +254,8 @@ tKVPBasisFenster::tKVPBasisFenster() : tkvMDIfenster(nullptr, nullptr) {
   ParasitenLaden();
   SchliessenLaeuft = 0;
   HilfedateiSetzen((ProgramFolder() + ResString(4099, "Orvan.hlp")).c_str());
+  RenderprogrammSuchen();
+  if (dieMLeiste) dieMLeiste->KnopfSichtbarmachen(4114, LXTRendererGefunden());
 }
 
 tKVPBasisFenster::~tKVPBasisFenster() { delete[] Fenstertitel; }
@@ -248,8 +275,6 @@ void tKVPBasisFenster::iniLesen() {
   Height = INILongLesen(24606, Height);
   INIAbschnittTextSetzen("EXTRAS");
   MaxSicherungen = INILongLesenPerName("Max. Anzahl Sicherungen", 3);
-  INIAbschnittTextSetzen("Zoom");
-  ZoomEinstellungenSetzen(INILongLesenPerName("Zoommodus", 5), INISingleLesenPerName("Zoomfaktor", 4.0f));
 }
 
 void tKVPBasisFenster::iniSchreiben() {
@@ -518,6 +543,14 @@ void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
     case WM_EXITMENULOOP: WMExitMenuLoop(msg); return;
     case WM_MEASUREITEM: WMMeasureItem(msg); return;
     case WM_DRAWITEM: WMDrawItem(msg); return;
+    case WM_ENABLE:
+      tkvMDIfenster::Dispatch(number, msg);
+      ExplorerMitRahmenSperren(msg.WParam != 0);
+      return;
+    case WM_WINDOWPOSCHANGED:
+      ExplorerMitRahmenZeigen(reinterpret_cast<const WINDOWPOS*>(msg.LParam));
+      tkvMDIfenster::Dispatch(number, msg);
+      return;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
       SetBkColor(reinterpret_cast<HDC>(msg.WParam), RGB(64, 128, 240));
@@ -526,3 +559,17 @@ void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
     default: tkvMDIfenster::Dispatch(number, msg);
   }
 }
+
+// ---- the outside render program -------------------------------------------------------------------
+
+void RenderprogrammSuchen() {
+  std::string key = ResString(19728, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") +
+                    ResString(19729, "LXTRenderer");
+  g_renderprogrammOrt[0] = 0;
+  g_renderprogrammGefunden =
+      GetLocalMachineRegistryEntry(key.c_str(), static_cast<int>(sizeof g_renderprogrammOrt), g_renderprogrammOrt) != 0;
+  if (!g_renderprogrammGefunden) g_renderprogrammOrt[0] = 0;
+}
+
+bool LXTRendererGefunden() { return g_renderprogrammGefunden; }
+const char* LXTRendererOrt() { return g_renderprogrammOrt; }

@@ -333,6 +333,56 @@ TEST_F(FensterFixture, SelectionForwarderSetsTheElementBarForAnEmptySelection) {
   EXPECT_FALSE(knoepfe[3]->istAktiv());  // needs something to copy
 }
 
+HWND g_schwebenderExplorer = nullptr;
+HWND SchwebendenExplorerLiefern(HWND, const char*, const char*, const char*, const char*, const char*, const void*,
+                                const void*, int32_t, const char*, const char*, int32_t, int32_t) {
+  return g_schwebenderExplorer;
+}
+
+TEST_F(FensterFixture, TheFloatingExplorerIsDisabledAndHiddenWithTheFrame) {
+  g_schwebenderExplorer = CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                        nullptr, nullptr);
+  ExplorerAnbindungSetzen(&SchwebendenExplorerLiefern, nullptr);
+  ExplorerLaden(Main()->WindowHandle);
+  ASSERT_EQ(ExplorerFenster(), g_schwebenderExplorer);
+  HWND w = Main()->WindowHandle;
+  EnableWindow(w, FALSE);
+  EXPECT_FALSE(IsWindowEnabled(g_schwebenderExplorer));
+  EnableWindow(w, TRUE);
+  EXPECT_TRUE(IsWindowEnabled(g_schwebenderExplorer));
+  ShowWindow(w, SW_HIDE);
+  EXPECT_FALSE(IsWindowVisible(g_schwebenderExplorer));
+  ShowWindow(w, SW_SHOW);
+  EXPECT_TRUE(IsWindowVisible(g_schwebenderExplorer));
+  ExplorerAnbindungSetzen(nullptr, nullptr);
+  DestroyWindow(g_schwebenderExplorer);
+}
+
+TEST_F(IniFixture, TheRenderProgramButtonShowsWhenItsInstallLocationIsFound) {
+  const char* key = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\LXTRenderer";
+  for (bool installiert : {false, true}) {
+    if (installiert) {
+      HKEY k;
+      ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr), ERROR_SUCCESS);
+      RegSetValueExA(k, "InstallLocation", 0, REG_SZ, reinterpret_cast<const BYTE*>("C:\\LXT\\"), 8);
+      RegCloseKey(k);
+    }
+    auto* app = new tKVPApplication();
+    auto* main = dynamic_cast<tKVPBasisFenster*>(app->MainWindow);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(LXTRendererGefunden(), installiert);
+    EXPECT_STREQ(LXTRendererOrt(), installiert ? "C:\\LXT\\" : "");
+    tKnopf* knopf = main->dieMLeiste->KnopfmitMeldung(4114);
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(knopf->istSichtbar(), installiert);
+    PostMessageA(main->WindowHandle, WM_CLOSE, 0, 0);
+    app->Run();
+    app->MainWindow = nullptr;
+    delete app;
+  }
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, key);
+}
+
 TEST(DiensteOhneFenster, ForwardersDoNothingWithoutAMainWindow) {
   ASSERT_EQ(Hauptfenster(), nullptr);
   UndoRedoAktualisierenGlobal();

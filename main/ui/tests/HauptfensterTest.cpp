@@ -233,6 +233,9 @@ TEST_F(AppFixture, IdleTurnsCountWhileTheInterfaceAsksForMore) {
     if (n == 3) PostMessageA(a.MainWindow->WindowHandle, WM_CLOSE, 0, 0);
     return n < 3 ? 1 : 0;
   };
+  // Any message resets the count; the 50 ms frame timer must not land between the turns on a
+  // busy machine.
+  KillTimer(app->MainWindow->WindowHandle, kRahmenTimer);
   app->Run();
   ASSERT_GE(seen.size(), 4u);
   EXPECT_EQ(seen[0], 0);
