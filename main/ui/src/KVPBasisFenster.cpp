@@ -275,6 +275,8 @@ void tKVPBasisFenster::iniLesen() {
   Height = INILongLesen(24606, Height);
   INIAbschnittTextSetzen("EXTRAS");
   MaxSicherungen = INILongLesenPerName("Max. Anzahl Sicherungen", 3);
+  INIAbschnittTextSetzen("Zoom");
+  ZoomEinstellungenSetzen(INILongLesenPerName("Zoommodus", 5), INISingleLesenPerName("Zoomfaktor", 4.0f));
 }
 
 void tKVPBasisFenster::iniSchreiben() {
