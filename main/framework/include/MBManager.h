@@ -90,6 +90,13 @@ class tMBManager : public tWeltbetrachter {
   virtual void WMTimer(TMessage& msg) { (void)msg; }
   virtual void MMJoy1Event(TMessage& msg) { (void)msg; }
   uint32_t Zustand = 0;  // 4096 while the view pans
+  // Direction-pad steps: the first step of a drag starts panning, the release ends it.
+  bool ErsterSchritt = false;
+  virtual void StartePAN(int32_t quadrant) { (void)quadrant; }
+  virtual void PAN(int32_t quadrant) { (void)quadrant; }
+  virtual void BeendePAN(int32_t quadrant) { (void)quadrant; }
+  // The perspective manager, whose look-around steps may be swapped.
+  virtual bool IstPerspektive() const { return false; }
 
   // Editing commands that the frame forwards to the current manager. The kinds of manager
   // that edit the model override them; the others answer false or do nothing.

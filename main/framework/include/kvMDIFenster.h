@@ -38,6 +38,7 @@ constexpr UINT kWMkvObjektlampenAnAus = 1307;
 constexpr UINT kWMkvAllesZeigen = 1316;
 constexpr UINT kWMAufzugNachOben = 1317;
 constexpr UINT kWMAufzugNachUnten = 1318;
+constexpr UINT kWMkvRumGucken = 1314;
 constexpr UINT kWMkvRotierenX = 1376;
 constexpr UINT kWMkvRotierenReset = 1379;
 constexpr UINT kWMkvRotierenPreview = 1380;
@@ -56,6 +57,8 @@ class tkvMDIfenster : public tkvMBDIAFenster {
   // The main window's pointer mode: 0 normal, 1 magnifier, 2 origin, 3/4 pipette, 5 ray-light
   // brush, 6 cut relocation, 9 texture edit, 10 free pan.
   virtual uint8_t Mausmodus() const { return 0; }
+  // The main window's option that swaps the up and down look steps of perspective views.
+  virtual bool BlickVertauschen() const { return false; }
   virtual void SetzemaxClient(int32_t breite, int32_t hoehe);
   virtual void SelektionGeaendert() {}
   virtual void MDIActivate() {}
@@ -182,6 +185,7 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
   void WMMDIActivate(TMessage& msg);
   void WMWindowposChanged(TMessage& msg);
   void WMGetMinMaxInfo(TMessage& msg);
+  void IrgendwieWabbeln(TMessage& msg);
   tkvMDIfenster* Rahmen() const;
 };
 

@@ -793,6 +793,25 @@ void tkvFenstermitParasiten::WMGetMinMaxInfo(TMessage& msg) {
     if (tMBManager* m = AktiverMBManager()) m->WMGetMinMaxInfo(*info);
 }
 
+void tkvFenstermitParasiten::IrgendwieWabbeln(TMessage& msg) {
+  tMBManager* m = AktiverMBManager();
+  if (!m) return;
+  int32_t quadrant = static_cast<int32_t>(msg.WParam);
+  tkvMDIfenster* rahmen = Rahmen();
+  if (rahmen && rahmen->BlickVertauschen() && m->IstPerspektive()) {
+    if (quadrant == 2) quadrant = 4;
+    else if (quadrant == 4) quadrant = 2;
+  }
+  WalkmodusAusschalten(false);
+  bool strg = StrgGedrueckt();
+  SchwenkFaktorSetzen(strg, false);
+  SchwenkFaktorSetzen(strg, true);
+  if (m->ErsterSchritt) m->StartePAN(quadrant);
+  else if (HIWORD(msg.LParam) != 0) m->BeendePAN(quadrant);
+  else m->PAN(quadrant);
+  SchwenkFaktorSetzen(false, false);
+}
+
 void tkvFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
   switch (number) {
     case kCommandRouting + 513:
@@ -805,6 +824,7 @@ void tkvFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
         if (tMBManager* m = AktiverMBManager()) m->FokusWechselt(number == WM_SETFOCUS, false);
       break;
     case WM_MDIACTIVATE: WMMDIActivate(msg); return;
+    case kWMkvRumGucken: IrgendwieWabbeln(msg); return;
     case 1312:  // walk mode on or off
       if (tMBManager* m = AktiverMBManager()) m->SetzeWalkmodus(static_cast<uint8_t>(msg.WParam & 0xFF), false);
       return;

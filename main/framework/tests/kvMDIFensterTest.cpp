@@ -111,6 +111,13 @@ class ProbeManager : public tMBManager {
   bool Loeschen(bool) override { ++geloescht; return true; }
   void Ausrichten(uint8_t modus) override { ausgerichtet.push_back(modus); }
   void Aufzug(bool hoch, bool) override { aufzug += hoch ? 1 : -1; }
+  bool perspektive = false;
+  std::vector<std::string> pans;
+  float faktorBeimSchritt = 0;
+  bool IstPerspektive() const override { return perspektive; }
+  void StartePAN(int32_t q) override { pans.push_back("start" + std::to_string(q)); }
+  void PAN(int32_t q) override { pans.push_back("pan" + std::to_string(q)); faktorBeimSchritt = SchwenkFaktor(); }
+  void BeendePAN(int32_t q) override { pans.push_back("ende" + std::to_string(q)); }
   int cursors = 0;
   bool WMSetCursor(TMessage&) override { ++cursors; return true; }
   int scrollsH = 0, scrollsV = 0, moves = 0;
@@ -164,6 +171,8 @@ class Frame : public tkvMDIfenster {
   uint8_t modus = 0;
   int gezoomt = 0;
   uint8_t Mausmodus() const override { return modus; }
+  bool tauschen = false;
+  bool BlickVertauschen() const override { return tauschen; }
   void EsWurdeGezoomt() override { ++gezoomt; }
 };
 
@@ -556,6 +565,27 @@ TEST_F(FrameFixture, CursorOfTheViewClientComesFromItsManagerUnlessTheHourglassI
                          MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), 1);
   Sanduhr(false);
   EXPECT_EQ(m->cursors, 1);
+}
+
+TEST_F(FrameFixture, PadStepsPanTheActiveManager) {
+  ProbeView* v = Open("Ansicht 1");
+  ProbeManager* m = v->M(8);
+  m->ErsterSchritt = true;
+  SendMessageA(v->WindowHandle, kWMkvRumGucken, 2, 0);
+  m->ErsterSchritt = false;
+  SendMessageA(v->WindowHandle, kWMkvRumGucken, 2, 0);
+  SendMessageA(v->WindowHandle, kWMkvRumGucken, 2, MAKELPARAM(0, 1));
+  EXPECT_EQ(m->pans, (std::vector<std::string>{"start2", "pan2", "ende2"}));
+  EXPECT_EQ(m->faktorBeimSchritt, 1.0f);  // Ctrl is not held
+  EXPECT_EQ(SchwenkFaktor(), 1.0f);
+  // The swap option exchanges steps 2 and 4 only in perspective views.
+  frame->tauschen = true;
+  m->pans.clear();
+  SendMessageA(v->WindowHandle, kWMkvRumGucken, 4, 0);
+  m->perspektive = true;
+  SendMessageA(v->WindowHandle, kWMkvRumGucken, 4, 0);
+  SendMessageA(v->WindowHandle, kWMkvRumGucken, 1, 0);
+  EXPECT_EQ(m->pans, (std::vector<std::string>{"pan4", "pan2", "pan1"}));
 }
 
 TEST(Rahmenhilfen, LookAroundFactorAndRenderBuffers) {
