@@ -170,6 +170,10 @@ class tKVPBasisFenster : public tkvMDIfenster {
 class tKVPFenster_Menue : public tKVPBasisFenster {
  public:
   using tKVPBasisFenster::tKVPBasisFenster;
+  // The selection buttons of the element bar follow the selection of the plan.
+  virtual void SelektionstoolsAktualisieren();
+  // The undo list brings the mode bar's undo buttons and the current menu's items up to date.
+  virtual void UpdateUndoRedo();
 };
 
 class tKVPFenster : public tKVPFenster_Menue {
