@@ -9,6 +9,13 @@
 
 class tkvFenstermitParasiten;
 
+// A direction pad of a view's bar while it is held: each repeat of the press is one step.
+class tWabbel {
+ public:
+  virtual ~tWabbel() = default;
+  virtual void WabbelMal(bool erstes) = 0;
+};
+
 class tkvMDIClient : public tMDI_Client {
  public:
   using tMDI_Client::tMDI_Client;
@@ -144,7 +151,7 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
   tMBManager* Manager[kModi] = {};
   uint8_t Displaymodus = 8;
   tMBManager* KM3DVonObenManager = nullptr;
-  void* derWabbel = nullptr;
+  tWabbel* derWabbel = nullptr;  // the pad being held; not owned
   ViewWeltDaten die2DWelt, die3DWelt, die2DWeltVonUnten, dieSchnittWelten[5];
   tGlobaleMBDaten* dieGlobalenMBDaten = nullptr;
   uint8_t SonneMondDaten[kSonneMondGroesse] = {};
@@ -172,6 +179,9 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
   void dieMBManagerFreigeben();
   void ClientInitialisieren() override;
   void RechtsAktivieren(bool erzwingen);
+  void WabbelGedrueckt(tWabbel* pad);
+  void ReagiereAufAutorepeat(bool erstes) override;
+  void BeendeAutorepeat() override;
   tMultifenster* Multifenster() const { return dynamic_cast<tMultifenster*>(derClient); }
 
  protected:

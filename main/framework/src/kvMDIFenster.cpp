@@ -750,6 +750,21 @@ void tkvFenstermitParasiten::RechtsAktivieren(bool erzwingen) {
   if (w) FokusSetzenWennErlaubt(FensterObjektVonHandle(GetParent(w)));
 }
 
+void tkvFenstermitParasiten::WabbelGedrueckt(tWabbel* pad) {
+  InitialisiereAutorepeat();
+  derWabbel = pad;
+}
+
+void tkvFenstermitParasiten::ReagiereAufAutorepeat(bool erstes) {
+  if (derWabbel) derWabbel->WabbelMal(erstes);
+  else tFenstermitParasiten::ReagiereAufAutorepeat(erstes);
+}
+
+void tkvFenstermitParasiten::BeendeAutorepeat() {
+  derWabbel = nullptr;
+  tFenstermitParasiten::BeendeAutorepeat();
+}
+
 tkvMDIfenster* tkvFenstermitParasiten::Rahmen() const { return dynamic_cast<tkvMDIfenster*>(Parent); }
 
 void tkvFenstermitParasiten::WMMDIActivate(TMessage& msg) {

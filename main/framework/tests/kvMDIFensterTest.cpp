@@ -588,6 +588,23 @@ TEST_F(FrameFixture, PadStepsPanTheActiveManager) {
   EXPECT_EQ(m->pans, (std::vector<std::string>{"pan4", "pan2", "pan1"}));
 }
 
+TEST_F(FrameFixture, HeldPadRepeatsItsStepUntilReleased) {
+  struct Pad : tWabbel {
+    std::vector<bool> schritte;
+    void WabbelMal(bool erstes) override { schritte.push_back(erstes); }
+  } pad;
+  ProbeView* v = Open("Ansicht 1");
+  v->WabbelGedrueckt(&pad);
+  EXPECT_EQ(v->derWabbel, &pad);
+  v->AutoRepeat();
+  v->AutoRepeat();
+  EXPECT_EQ(pad.schritte, (std::vector<bool>{true, false}));
+  v->BeendeAutorepeat();
+  EXPECT_EQ(v->derWabbel, nullptr);
+  v->AutoRepeat();  // released: no more steps
+  EXPECT_EQ(pad.schritte.size(), 2u);
+}
+
 TEST(Rahmenhilfen, LookAroundFactorAndRenderBuffers) {
   SchwenkFaktorSetzen(false, false);
   EXPECT_EQ(SchwenkFaktor(), 1.0f);
