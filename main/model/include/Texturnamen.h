@@ -47,6 +47,15 @@ class tTNVerwalter : public TSortedCollection {
   // The name's number, made on first use; -1 when no memory can be had.
   virtual int32_t TexName2Index(const char* name, bool laden);
 
+  // The table as the project stores it: header {12, version 0, n}, then the records in name
+  // order. A new zero-filled GlobalAlloc'ed block; false when it cannot be had.
+  bool SpeicherFuerTexnamenBesorgenUndFuellen(void*& block);
+  // Empties the table and reads it from such a block (bounded by the block's size); every
+  // record's mapped number becomes its number, also in the block. False for a wrong header, a
+  // newer version or a record that does not fit; the table then stays empty. Fetching the
+  // textures marked for loading is the texture manager's, which takes the table afterwards.
+  bool TexnamenAusSpeicherInitialisieren(void*& block, bool texturenLaden);
+
  protected:
   int32_t Nummerieren(const char* name, bool laden);
   uint8_t* NachNummer(int32_t nummer);
@@ -75,3 +84,5 @@ const char* StdTexturnameAusIndex(int32_t nummer);
 int32_t StdTexturindexAusName(const char* name);
 bool IstSonderTexturindex(int32_t nummer);
 void TexturnamenLoeschen();
+bool TexturnamenSpeicherBesorgen(void*& block);
+bool TexturnamenAusSpeicherLaden(void*& block, bool texturenLaden);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -12,7 +13,6 @@
 #include "Texte.h"
 
 namespace TNSatz {
-namespace {
 template <typename T>
 T Lies(const uint8_t* s, size_t at) {
   T v;
@@ -23,7 +23,6 @@ template <typename T>
 void Schreib(uint8_t* s, size_t at, T v) {
   memcpy(s + at, &v, sizeof v);
 }
-}  // namespace
 
 int32_t Groesse(const uint8_t* s) { return Lies<int32_t>(s, 0); }
 int16_t Nummer(const uint8_t* s) { return Lies<int16_t>(s, 4); }
@@ -136,6 +135,66 @@ int32_t tTNVerwalter::Nummerieren(const char* name, bool laden) {
   return TNSatz::Nummer(s);
 }
 
+bool tTNVerwalter::SpeicherFuerTexnamenBesorgenUndFuellen(void*& block) {
+  size_t groesse = 12;
+  for (int32_t i = 0; i < Count; ++i) groesse += static_cast<size_t>(TNSatz::Groesse(Satz(At(i))));
+  auto* b = static_cast<uint8_t*>(GlobalAlloc(GPTR, groesse));
+  block = b;
+  if (!b) return false;
+  TNSatz::Schreib<int32_t>(b, 0, 12);
+  TNSatz::Schreib<int32_t>(b, 4, 0);
+  TNSatz::Schreib<int32_t>(b, 8, Count);
+  size_t at = 12;
+  for (int32_t i = 0; i < Count; ++i) {
+    const uint8_t* s = Satz(At(i));
+    size_t n = static_cast<size_t>(TNSatz::Groesse(s));
+    memcpy(b + at, s, n);
+    at += n;
+  }
+  return true;
+}
+
+bool tTNVerwalter::TexnamenAusSpeicherInitialisieren(void*& block, bool /*texturenLaden*/) {
+  FreeAll();
+  auto* b = static_cast<uint8_t*>(block);
+  size_t groesse = b ? GlobalSize(b) : 0;
+  if (groesse < 12 || TNSatz::Lies<int32_t>(b, 0) != 12) return false;
+  if (!VersionPruefen(TNSatz::Lies<int32_t>(b, 4), 0)) return false;
+  int32_t n = TNSatz::Lies<int32_t>(b, 8);
+  if (n < 0) return false;
+  // Every record must fit, and its name end inside it, before any is taken.
+  std::vector<size_t> orte;
+  orte.reserve(static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(groesse / 17))));
+  size_t at = 12;
+  for (int32_t i = 0; i < n; ++i) {
+    if (groesse - at < 17) return false;
+    int32_t satz = TNSatz::Lies<int32_t>(b, at);
+    if (satz < 17 || static_cast<size_t>(satz) > groesse - at || b[at + static_cast<size_t>(satz) - 1] != 0 ||
+        strlen(reinterpret_cast<const char*>(b + at + 16)) + 17 != static_cast<size_t>(satz))
+      return false;
+    orte.push_back(at);
+    at += static_cast<size_t>(satz);
+  }
+  for (size_t ort : orte) {
+    uint8_t* quelle = b + ort;
+    TNSatz::AbgebildetSetzen(quelle, TNSatz::Nummer(quelle));
+    size_t satz = static_cast<size_t>(TNSatz::Groesse(quelle));
+    auto* kopie = static_cast<uint8_t*>(GlobalAlloc(GPTR, satz));
+    if (!kopie) {
+      FreeAll();
+      return false;
+    }
+    memcpy(kopie, quelle, satz);
+    int32_t i;
+    if (Search(TNSatz::Name(kopie), i)) {  // a name twice: the first one counts
+      GlobalFree(kopie);
+      continue;
+    }
+    Insert(kopie);
+  }
+  return true;
+}
+
 int32_t tTNVerwalter::TexName2Index(const char* name, bool laden) { return Nummerieren(name ? name : "", laden); }
 
 int32_t tStdTNVerwalter::TexName2Index(const char* name, bool laden) {
@@ -181,5 +240,15 @@ const char* StdTexturnameAusIndex(int32_t nummer) {
   return nummer < 0 ? nullptr : StdTexturnamenVerwalter()->Index2TexName(nummer);
 }
 int32_t StdTexturindexAusName(const char* name) { return StdTexturnamenVerwalter()->TexName2Index(name, false); }
+bool TexturnamenSpeicherBesorgen(void*& block) {
+  return TexturnamenVerwalter()->SpeicherFuerTexnamenBesorgenUndFuellen(block);
+}
+bool TexturnamenAusSpeicherLaden(void*& block, bool texturenLaden) {
+  try {
+    return TexturnamenVerwalter()->TexnamenAusSpeicherInitialisieren(block, texturenLaden);
+  } catch (...) {
+    return false;
+  }
+}
 bool IstSonderTexturindex(int32_t nummer) { return nummer == 0 || nummer == 1; }
 void TexturnamenLoeschen() { TexturnamenVerwalter()->FreeAll(); }

@@ -67,4 +67,45 @@ TEST(Texturnamen, GlobalTableEmptiedOnRequest) {
   EXPECT_EQ(TexturnameAusIndex(256), nullptr);
 }
 
+TEST(Texturnamen, BlockRoundTripResetsRedirectionsAndRefusesBadBlocks) {
+  tTNVerwalter t;
+  t.TexName2Index("Holz.jpg", true);
+  t.TexName2Index("Ziegel.bmp", false);
+  TNSatz::AbgebildetSetzen(static_cast<uint8_t*>(t.NachIndex.At(0)), 257);
+  void* block = nullptr;
+  ASSERT_TRUE(t.SpeicherFuerTexnamenBesorgenUndFuellen(block));
+  auto* b = static_cast<uint8_t*>(block);
+  int32_t kopf[3];
+  memcpy(kopf, b, sizeof kopf);
+  EXPECT_EQ(kopf[0], 12);
+  EXPECT_EQ(kopf[1], 0);
+  EXPECT_EQ(kopf[2], 2);
+  EXPECT_STREQ(reinterpret_cast<char*>(b + 12 + 16), "Holz.jpg");  // name order
+
+  tTNVerwalter geladen;
+  ASSERT_TRUE(geladen.TexnamenAusSpeicherInitialisieren(block, false));
+  ASSERT_EQ(geladen.Count, 2);
+  EXPECT_STREQ(geladen.Index2TexName(256), "Holz.jpg");  // the redirection is gone
+  EXPECT_STREQ(geladen.Index2TexName(257), "Ziegel.bmp");
+  EXPECT_NE(TNSatz::Laden(static_cast<uint8_t*>(geladen.NachIndex.At(0))), 0);
+  EXPECT_EQ(geladen.TexName2Index("ziegel.bmp", false), 257);
+
+  // A newer version, a wrong header size, a record running past the block: refused, table empty.
+  struct Fall {
+    size_t at;
+    int32_t wert;
+  };
+  const Fall faelle[] = {{4, 1}, {0, 16}, {12, 4000}, {8, 3}};
+  for (const Fall& f : faelle) {
+    void* kaputt = GlobalAlloc(GPTR, GlobalSize(block));
+    memcpy(kaputt, block, GlobalSize(block));
+    memcpy(static_cast<uint8_t*>(kaputt) + f.at, &f.wert, 4);
+    EXPECT_FALSE(geladen.TexnamenAusSpeicherInitialisieren(kaputt, false)) << f.at;
+    EXPECT_EQ(geladen.Count, 0) << f.at;
+    EXPECT_EQ(geladen.NachIndex.Count, 0) << f.at;
+    GlobalFree(kaputt);
+  }
+  GlobalFree(block);
+}
+
 }  // namespace
