@@ -163,6 +163,9 @@ class tMultiknopf : public tKnopfmitBitmap {
   // Makes symbol n current (cut from the strip); answers the previous symbol.
   int SetzeSymbol(int n);
   virtual void FokusWechseltWaehrenddesEroberns(int symbol, HWND fenster, const RECT& zelle);
+  // Bit 32 and 64 move the tooltip and help ids by the current symbol; an enabled multi-symbol
+  // button announces its palette.
+  void HilfeInfo(uint16_t& tooltip, int32_t& hilfe, bool& palette, char*& text) override;
   bool Innerhalb(POINT p) const override;
   bool UeberpruefePalette(bool innen, bool cursorPruefen) override;
   void LoescheTmpPalette() override;

@@ -420,6 +420,13 @@ void tMultiknopf::FokusWechseltWaehrenddesEroberns(int symbol, HWND fenster, con
   HilfeTextZeigen(tip);
 }
 
+void tMultiknopf::HilfeInfo(uint16_t& tooltip, int32_t& hilfe, bool& palette, char*& text) {
+  tKnopfmitBitmap::HilfeInfo(tooltip, hilfe, palette, text);
+  if (Status & ksTooltipProSymbol) tooltip = static_cast<uint16_t>(tooltip + AktuellesSymbol);
+  if (Status & ksHilfeProSymbol) hilfe += AktuellesSymbol;
+  palette = istAktiv() && istMultiknopf();
+}
+
 void tMultiknopf::ErzeugePalettenfenster() {
   if (dieSympal || !istMultiknopf() || !dieLeiste) return;
   dieSympal = new tSymbolpalette(this, dieLeiste->hWindow(), PalettenSpalten(), AktuellesSymbol, AnzahlSymbole, SymbolBreite,

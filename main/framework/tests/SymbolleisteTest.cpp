@@ -265,6 +265,16 @@ TEST_F(BarFixture, DraggingAMultiSymbolButtonChoosesFromItsPalette) {
   DeleteDC(dc);
   ReleaseDC(nullptr, screen);
 
+  uint16_t tip = 0;
+  int32_t hilfe = 0;
+  bool mitPalette = false;
+  char* text = nullptr;
+  knopf->Eigenschaften.TooltipId = 500;
+  knopf->Status |= ksTooltipProSymbol;
+  knopf->HilfeInfo(tip, hilfe, mitPalette, text);
+  EXPECT_EQ(tip, 503);
+  EXPECT_TRUE(mitPalette);
+
   // A plain click keeps the symbol and toggles the state, without bit 31.
   SendMessageA(host->WindowHandle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
   SendMessageA(host->WindowHandle, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
