@@ -2,6 +2,8 @@
 // with thread messages, idle turns and the frame timer, and shut-down with the settings written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
 #include "FwMeldungen.h"
@@ -237,11 +239,16 @@ TEST_F(AppFixture, IdleTurnsCountWhileTheInterfaceAsksForMore) {
   // busy machine.
   KillTimer(app->MainWindow->WindowHandle, kRahmenTimer);
   app->Run();
+  // A stray message from the system (Wine sends a few on a busy machine) may start the count
+  // again at 0; otherwise each turn counts one up, and the run that reached 3 went 0, 1, 2, 3.
   ASSERT_GE(seen.size(), 4u);
   EXPECT_EQ(seen[0], 0);
-  EXPECT_EQ(seen[1], 1);
-  EXPECT_EQ(seen[2], 2);
-  EXPECT_EQ(seen[3], 3);
+  for (size_t i = 1; i < seen.size(); ++i)
+    EXPECT_TRUE(seen[i] == 0 || seen[i] == seen[i - 1] + 1) << "turn " << i << ": " << seen[i];
+  auto three = std::find(seen.begin(), seen.end(), 3);
+  ASSERT_NE(three, seen.end());
+  ASSERT_GE(three - seen.begin(), 3);
+  EXPECT_EQ(*(three - 3), 0);
   app->MainWindow = nullptr;
 }
 
