@@ -11,12 +11,22 @@
 class tkvEinGeschoss;
 class tovpGebaeude;
 
-// Sorted list of areas that does not own them (ordered by address; Enthaelt finds one).
+// Sorted list of references that does not own them (ordered by address; Enthaelt finds one).
+// Base of the storey and building lists and of the room-book area lists.
 class tGWGRListe : public TSortedCollection {
 public:
-    tGWGRListe() : TSortedCollection(false, 10, 10) {}
+    explicit tGWGRListe(int32_t limit = 10) : TSortedCollection(false, limit, 5) {}
+    // A list of limit 1 holding the item; nil when it cannot be made.
+    static tGWGRListe* CreateMit(void* item);
     int32_t Compare(void* a, void* b) override;
-    bool Enthaelt(void* p);
+    virtual bool Enthaelt(void* p);
+    // A new list of the same class (limit = count) with the same references in the same order;
+    // nil when it cannot be made.
+    virtual tGWGRListe* Kopie();
+
+protected:
+    // An empty list of this list's own class; derived lists override it so Kopie keeps the class.
+    virtual tGWGRListe* NeueLeereListe(int32_t limit);
 };
 
 // A DIN 277 area as the room-book queries see it.

@@ -19,7 +19,31 @@ int32_t tGWGRListe::Compare(void* a, void* b) {
 
 bool tGWGRListe::Enthaelt(void* p) {
     int32_t i;
-    return p && Search(p, i);
+    return p && Search(KeyOf(p), i);
+}
+
+tGWGRListe* tGWGRListe::CreateMit(void* item) {
+    try {
+        tGWGRListe* liste = new tGWGRListe(1);
+        liste->AtInsert(0, item);
+        return liste;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+tGWGRListe* tGWGRListe::NeueLeereListe(int32_t limit) { return new tGWGRListe(limit); }
+
+tGWGRListe* tGWGRListe::Kopie() {
+    tGWGRListe* kopie = nullptr;
+    try {
+        kopie = NeueLeereListe(Count);
+        // The items are already in order: appending keeps it and skips a search per item.
+        for (int32_t i = 0; i < Count; ++i) kopie->AtInsert(i, Items[i]);
+    } catch (const std::bad_alloc&) {
+        FreeAndNilBP(kopie);
+    }
+    return kopie;
 }
 
 tbpNumerierObjekt::~tbpNumerierObjekt() {
