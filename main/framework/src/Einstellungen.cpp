@@ -3,6 +3,7 @@
 
 #include "FwMeldungen.h"
 #include "Owl.h"
+#include "Texte.h"
 #include "Texturnamen.h"
 #include "Tuerenerweiterer.h"
 
@@ -30,15 +31,7 @@ void Replace(char*& slot, const char* text) {
   slot = StrNeu(text);
 }
 
-std::string ProgramFolderFile(UINT id) {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, n);
-  size_t slash = folder.find_last_of("\\/");
-  folder = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-  const char* name = ResText(id);
-  return folder + (name ? name : "");
-}
+std::string ProgramFolderFile(UINT id) { return ProgrammordnerDatei(ResText(id)); }
 
 const char* SettingsFile() {
   if (!g_settingsFile) EinstellungsdateiBestimmen();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 constexpr size_t PfadPufferGroesse = 524;   // paths are at most 523 characters
@@ -112,6 +113,9 @@ char* DateinameMitEndungNeu(const char* pfad);
 void BackslashEntfernen(char* text);
 char* VerzeichnisMitBackslash(char* dest, size_t destGroesse, const char* ordner);
 char* PfadZusammensetzen(char* dest, size_t destGroesse, const char* ordner, const char* name);
+// The running program's folder with its closing backslash, followed by name (nil: the folder
+// alone). The folder is empty when the program's path cannot be read whole.
+std::string ProgrammordnerDatei(const char* name);
 bool VerzeichnisExistiert(const char* pfad);
 bool VerzeichnispfadAnlegen(const char* pfad);
 bool VerzeichnisBeschreibbar(const char* ordner);

@@ -343,6 +343,14 @@ char* PfadZusammensetzen(char* dest, size_t destGroesse, const char* ordner, con
     return dest;
 }
 
+std::string ProgrammordnerDatei(const char* name) {
+    char pfad[MAX_PATH];
+    const DWORD n = ::GetModuleFileNameA(nullptr, pfad, MAX_PATH);
+    const std::string s(pfad, n < MAX_PATH ? n : 0);  // a cut path would name a wrong folder
+    const size_t trenner = s.find_last_of("\\/");
+    return (trenner == std::string::npos ? std::string() : s.substr(0, trenner + 1)) + StrOderLeer(name);
+}
+
 bool VerzeichnisExistiert(const char* pfad) {
     if (StrIstLeer(pfad)) return false;
     const DWORD a = ::GetFileAttributesA(pfad);

@@ -124,6 +124,18 @@ TEST(Texte, FileNames) {
     EXPECT_EQ(DoppelteBackslashesEntfernen(ohne, dest, sizeof dest), ohne);
 }
 
+// Files beside the program: the running program's own folder with the name appended.
+TEST(Texte, ProgramFolderFile) {
+    char exe[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    ASSERT_GT(n, 0u);
+    const std::string pfad(exe, n);
+    const std::string ordner = pfad.substr(0, pfad.find_last_of("\\/") + 1);
+    EXPECT_EQ(ProgrammordnerDatei("Orvan.ini"), ordner + "Orvan.ini");
+    EXPECT_EQ(ProgrammordnerDatei(nullptr), ordner);
+    EXPECT_EQ(ProgrammordnerDatei(""), ordner);
+}
+
 TEST(Texte, BaseFolderMarker) {
     char name[PfadPufferGroesse] = "C:\\A\\B\\x.bmp";
     EXPECT_TRUE(PfadRelativMarkieren(name, "c:\\a\\b"));

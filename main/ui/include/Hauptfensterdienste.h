@@ -14,6 +14,11 @@ void StartbildSchalten(uint8_t zeigen);
 uint8_t StartbildZustand();
 void StartbildAnbindungSetzen(tShowStartup show);  // replaces the binding by name (tests)
 
+// The program's own help file beside the program; the help system's file once the main window
+// set it, before that the program's own.
+std::string ProgrammHilfedatei();
+std::string HilfedateiDesProgramms();
+
 // The program's catalogue, texture, material, object and symbol folders.
 struct tProgrammpfade {
   std::string Katalogbasispfad, Texturpfade, Materialpfade, Objektordner, Symbolpfade;

@@ -53,17 +53,6 @@ std::string LesenPerName(uint16_t abschnitt, const char* schluessel, const std::
   return s;
 }
 
-// The help system's file once the main window set it, before that the program's own.
-std::string HilfedateiDesProgramms() {
-  if (const char* h = Hilfedatei(); h && *h) return h;
-  char p[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, p, MAX_PATH);
-  std::string s(p, n < MAX_PATH ? n : 0);
-  size_t slash = s.find_last_of("\\/");
-  const char* name = ResText(4099);
-  return (slash == std::string::npos ? std::string() : s.substr(0, slash + 1)) + (name ? name : "Orvan.hlp");
-}
-
 const char* NilWennLeer(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
 
 }  // namespace

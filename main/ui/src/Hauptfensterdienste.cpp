@@ -1,8 +1,21 @@
 // Forwarders through which the rest of the program reaches the menu layer of the main window.
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
+#include "Hilfe.h"
 #include "Programmzustand.h"
+#include "ResTexte.h"
+#include "Texte.h"
 #include "Undo.h"
+
+std::string ProgrammHilfedatei() {
+  const char* name = ResText(4099);
+  return ProgrammordnerDatei(name ? name : "Orvan.hlp");
+}
+
+std::string HilfedateiDesProgramms() {
+  if (const char* h = Hilfedatei(); h && *h) return h;
+  return ProgrammHilfedatei();
+}
 
 namespace {
 

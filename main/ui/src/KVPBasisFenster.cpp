@@ -9,6 +9,7 @@
 #include "Kurzinfo.h"
 #include "FwMeldungen.h"
 #include "Programmstart.h"
+#include "Texte.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,14 +18,6 @@
 namespace {
 
 // Popup ids of the three menus, handed out depth-first (the type-700 resources hold the same).
-std::string ProgramFolder() {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string s(path, n);
-  size_t slash = s.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : s.substr(0, slash + 1);
-}
-
 bool FileExists(const std::string& path) {
   DWORD a = GetFileAttributesA(path.c_str());
   return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
@@ -90,7 +83,7 @@ char g_renderprogrammOrt[512];
 bool g_renderprogrammGefunden = false;
 
 std::string AutosaveFile() {
-  return ProgramFolder() + ResString(4104, "OrvanBAK") + "." + ResString(4948, "ovpu");
+  return ProgrammordnerDatei(nullptr) + ResString(4104, "OrvanBAK") + "." + ResString(4948, "ovpu");
 }
 
 }  // namespace
@@ -182,7 +175,7 @@ void tKVPBasisFenster::MenueTrimmen(HMENU menu, bool designMenue) {
   static const bool netz = LibraryLoadable("ovNet.dll", 0);
   if (!netz)
     for (UINT id : {3040u, 3041u, 3045u, 160u}) MenuepunktLoeschen(menu, id);
-  std::string folder = ProgramFolder();
+  std::string folder = ProgrammordnerDatei(nullptr);
   if (!FileExists(folder + ResString(4438, "Service.hlp"))) MenuepunktLoeschen(menu, 832);
   if (!FileExists(folder + ResString(4439, "Partner.hlp"))) MenuepunktLoeschen(menu, 833);
   DoppelteTrennerLoeschen(menu);
@@ -253,7 +246,7 @@ tKVPBasisFenster::tKVPBasisFenster() : tkvMDIfenster(nullptr, nullptr) {
   iniLesen();
   ParasitenLaden();
   SchliessenLaeuft = 0;
-  HilfedateiSetzen((ProgramFolder() + ResString(4099, "Orvan.hlp")).c_str());
+  HilfedateiSetzen(ProgrammHilfedatei().c_str());
   RenderprogrammSuchen();
   if (dieMLeiste) dieMLeiste->KnopfSichtbarmachen(4114, LXTRendererGefunden());
 }

@@ -3,6 +3,7 @@
 #include "Klaenge.h"
 
 #include "Einstellungen.h"
+#include "Texte.h"
 
 #include <windows.h>
 
@@ -43,13 +44,7 @@ bool Abspielen(const char* datei, uint32_t flags) {
   return g_abspieler ? g_abspieler(datei, flags) : PlattformSpielen(datei, flags);
 }
 
-std::string StandardOrdner() {
-  char p[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, p, MAX_PATH);
-  std::string s(p, n < MAX_PATH ? n : 0);
-  size_t slash = s.find_last_of("\\/");
-  return (slash == std::string::npos ? std::string() : s.substr(0, slash + 1)) + "Klaenge";
-}
+std::string StandardOrdner() { return ProgrammordnerDatei("Klaenge"); }
 
 void AbschnittSetzen() { INIAbschnittTextSetzen("Kl\xE4nge"); }
 
