@@ -1,6 +1,7 @@
 // Tool bars: reading tool-bar resources, layout, painting, the press cycle of buttons.
 #include "Symbolleiste.h"
 #include "Symbolpalette.h"
+#include "DIB.h"
 
 #include "Grundhilfen.h"
 #include "Kurzinfo.h"
@@ -385,21 +386,8 @@ int tMultiknopf::Wert() const {
 int tMultiknopf::SetzeSymbol(int n) {
   int vorher = AktuellesSymbol;
   if (n < 0 || n >= AnzahlSymbole || n == AktuellesSymbol || !Streifen) return vorher;
-  HDC screen = GetDC(nullptr);
-  HDC src = CreateCompatibleDC(screen), dst = CreateCompatibleDC(screen);
-  HBITMAP symbol = CreateCompatibleBitmap(screen, SymbolBreite, BitmapHoehe);
-  bool ok = src && dst && symbol;
-  if (ok) {
-    HGDIOBJ o1 = SelectObject(src, Streifen), o2 = SelectObject(dst, symbol);
-    ok = BitBlt(dst, 0, 0, SymbolBreite, BitmapHoehe, src, n * (SymbolBreite + 1), 0, SRCCOPY) != FALSE;
-    SelectObject(src, o1);
-    SelectObject(dst, o2);
-  }
-  if (src) DeleteDC(src);
-  if (dst) DeleteDC(dst);
-  ReleaseDC(nullptr, screen);
-  if (!ok) {
-    if (symbol) DeleteObject(symbol);
+  HBITMAP symbol = BitmapAusschnitt(Streifen, n * (SymbolBreite + 1), 0, SymbolBreite, BitmapHoehe);
+  if (!symbol) {
     FwInterneMeldung("Konnte Bitmap nicht extrahieren! ");
     return vorher;
   }
@@ -566,17 +554,7 @@ void tMultiknopf::StreifenTeilen() {
   SymbolBreite = (BitmapBreite + 1) / n - 1;
   AnzahlSymbole = n;
   Streifen = Eigenschaften.Bitmap;
-  HDC screen = GetDC(nullptr);
-  HDC src = CreateCompatibleDC(screen), dst = CreateCompatibleDC(screen);
-  HBITMAP symbol = CreateCompatibleBitmap(screen, SymbolBreite, BitmapHoehe);
-  HGDIOBJ o1 = SelectObject(src, Streifen), o2 = SelectObject(dst, symbol);
-  BitBlt(dst, 0, 0, SymbolBreite, BitmapHoehe, src, 0, 0, SRCCOPY);
-  SelectObject(src, o1);
-  SelectObject(dst, o2);
-  DeleteDC(src);
-  DeleteDC(dst);
-  ReleaseDC(nullptr, screen);
-  Eigenschaften.Bitmap = symbol;
+  Eigenschaften.Bitmap = BitmapAusschnitt(Streifen, 0, 0, SymbolBreite, BitmapHoehe);
   Eigenschaften.BitmapId = 0;
   BitmapBreite = SymbolBreite;
   SetzeBereich(0, 0, BitmapBreite + 4, BitmapHoehe + 3);

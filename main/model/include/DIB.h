@@ -37,6 +37,7 @@ bool BitmapAls8BitDIBSpeichern(HDC dc, HBITMAP bitmap, const char* dateiname);
 bool BitmapAlsJpegSpeichern(HDC dc, HBITMAP bitmap, const char* dateiname, int32_t qualitaet, bool progressiv);
 // A packed DIB in a new GlobalAlloc'ed block (GlobalFree); false and nil on failure.
 bool BitmapAlsDIB(HDC dc, HBITMAP bitmap, uint16_t bits, BITMAPINFOHEADER*& gepackt);
+// A new bitmap holding the cx x cy part of bitmap at (x, y); nil when it cannot be made or filled.
 HBITMAP BitmapAusschnitt(HBITMAP bitmap, int x, int y, int cx, int cy);
 bool BitmapsGleichGross(HBITMAP a, HBITMAP b);
 // A copy of a bitmap resource's DIB in a new global block 16 bytes larger than needed.

@@ -206,16 +206,19 @@ HBITMAP BitmapAusschnitt(HBITMAP bitmap, int x, int y, int cx, int cy) {
   HDC screen = GetDC(nullptr);
   HDC src = CreateCompatibleDC(screen), dst = CreateCompatibleDC(screen);
   HBITMAP part = CreateCompatibleBitmap(screen, cx, cy);
-  if (part) {
+  bool ok = src && dst && part;
+  if (ok) {
     HGDIOBJ o1 = SelectObject(src, bitmap), o2 = SelectObject(dst, part);
-    BitBlt(dst, 0, 0, cx, cy, src, x, y, SRCCOPY);
+    ok = BitBlt(dst, 0, 0, cx, cy, src, x, y, SRCCOPY) != FALSE;
     SelectObject(src, o1);
     SelectObject(dst, o2);
   }
-  DeleteDC(src);
-  DeleteDC(dst);
+  if (src) DeleteDC(src);
+  if (dst) DeleteDC(dst);
   ReleaseDC(nullptr, screen);
-  return part;
+  // A bitmap that was never filled would pass for the cut-out: answer nil instead.
+  if (!ok && part) DeleteObject(part);
+  return ok ? part : nullptr;
 }
 
 bool BitmapsGleichGross(HBITMAP a, HBITMAP b) {
