@@ -12,6 +12,20 @@
 
 namespace {
 
+// Four-byte fields of the stored settings records, in the processor's (little-endian) order.
+template <typename T>
+void Feld4Schreiben(uint8_t* p, T v) {
+  static_assert(sizeof(T) == 4);
+  memcpy(p, &v, 4);
+}
+template <typename T>
+T Feld4Lesen(const uint8_t* p) {
+  static_assert(sizeof(T) == 4);
+  T v;
+  memcpy(&v, p, 4);
+  return v;
+}
+
 tGrauRessourcen g_grau;
 bool g_grauAngelegt = false;
 
@@ -234,13 +248,6 @@ bool GUIDAusText(const char* t, GUID& g) {
 
 namespace {
 
-void PutF(uint8_t* p, float v) { memcpy(p, &v, 4); }
-float GetF(const uint8_t* p) {
-  float v;
-  memcpy(&v, p, 4);
-  return v;
-}
-
 // Stored layout, 37 bytes: 0..5 switches | 6, 13, 20 lighting, 7, 14, 21 shadows, 8, 15, 22 global
 // density, 9, 16, 23 sample spacing (float) for floor, ceiling, walls | 27 LS global | 28 int32
 // sample count | 32 float size | 36 own room only.
@@ -248,14 +255,14 @@ void PutSurface(uint8_t* p, const tLichtFlaeche& f) {
   p[0] = f.Beleuchten;
   p[1] = f.Beschatten;
   p[2] = f.GlobaleDichte;
-  PutF(p + 3, f.Abtastdichte);
+  Feld4Schreiben<float>(p + 3, f.Abtastdichte);
 }
 
 void GetSurface(const uint8_t* p, tLichtFlaeche& f) {
   f.Beleuchten = p[0];
   f.Beschatten = p[1];
   f.GlobaleDichte = p[2];
-  f.Abtastdichte = GetF(p + 3);
+  f.Abtastdichte = Feld4Lesen<float>(p + 3);
 }
 
 }  // namespace
@@ -274,7 +281,7 @@ void LichtEinstellungenSchreiben(const tLichtEinstellungen& l, uint8_t out[kLich
   out[27] = l.LSGlobalVerwenden;
   int32_t n = l.LSOneDirSampleCnt;
   for (int i = 0; i < 4; ++i) out[28 + i] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * i));
-  PutF(out + 32, l.LSSize);
+  Feld4Schreiben<float>(out + 32, l.LSSize);
   out[36] = l.LSNurEigenenRaum;
 }
 
@@ -292,7 +299,7 @@ bool LichtEinstellungenLesen(const uint8_t* p, size_t n, tLichtEinstellungen& l)
   GetSurface(p + 20, r.Waende);
   r.LSGlobalVerwenden = p[27];
   r.LSOneDirSampleCnt = static_cast<int32_t>(p[28] | (p[29] << 8) | (p[30] << 16) | (static_cast<uint32_t>(p[31]) << 24));
-  r.LSSize = GetF(p + 32);
+  r.LSSize = Feld4Lesen<float>(p + 32);
   r.LSNurEigenenRaum = p[36];
   l = r;
   return true;
@@ -405,15 +412,6 @@ bool DBIDAusText(const char* text, tDBReferenz& r, GUID& id) {
 
 // ---- the render library's material pick -----------------------------------------------------
 
-namespace {
-void Put32(uint8_t* p, uint32_t v) { memcpy(p, &v, 4); }
-uint32_t Get32(const uint8_t* p) {
-  uint32_t v;
-  memcpy(&v, p, 4);
-  return v;
-}
-}  // namespace
-
 void PickAnfrageVorbereiten(tPickAnfrage& a, uint32_t welt, uint32_t wert, uint32_t listen, float x, float y,
                             uint32_t flag1, uint32_t flag2) {
   memset(a.Bytes, 0, sizeof a.Bytes);
@@ -421,17 +419,17 @@ void PickAnfrageVorbereiten(tPickAnfrage& a, uint32_t welt, uint32_t wert, uint3
   memcpy(&fx, &x, 4);
   memcpy(&fy, &y, 4);
   const uint32_t felder[7] = {welt, wert, listen, fx, fy, flag1, flag2};
-  for (int i = 0; i < 7; ++i) Put32(a.Bytes + 4 * i, felder[i]);
+  for (int i = 0; i < 7; ++i) Feld4Schreiben<uint32_t>(a.Bytes + 4 * i, felder[i]);
 }
 
 void PickErgebnisHolen(const tPickAnfrage& a, tPickErgebnis& e) {
   const uint8_t* b = a.Bytes;
-  for (int i = 0; i < 3; ++i) e.Werte[i] = Get32(b + 28 + 4 * i);
-  e.Wert4 = Get32(b + 40);
-  e.Wert5 = Get32(b + 44);
+  for (int i = 0; i < 3; ++i) e.Werte[i] = Feld4Lesen<uint32_t>(b + 28 + 4 * i);
+  e.Wert4 = Feld4Lesen<uint32_t>(b + 40);
+  e.Wert5 = Feld4Lesen<uint32_t>(b + 44);
   memcpy(e.Daten, b + 48, sizeof e.Daten);
-  for (int i = 0; i < 5; ++i) e.Ab112[i] = Get32(b + 112 + 4 * i);
-  e.Wert136 = Get32(b + 136);
+  for (int i = 0; i < 5; ++i) e.Ab112[i] = Feld4Lesen<uint32_t>(b + 112 + 4 * i);
+  e.Wert136 = Feld4Lesen<uint32_t>(b + 136);
 }
 
 // ---- libraries bound by name at run time ---------------------------------------------------------
