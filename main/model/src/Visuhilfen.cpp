@@ -56,9 +56,23 @@ uint32_t ObjektMaterialAnzahl(kvobjtyp* objekt) {
     return kvGetObjMCnt(objekt, &anzahl) ? anzahl : 0;
 }
 
+namespace {
+
+// An object the engine made from a line object has a material count but no material array:
+// its materials live only in each instance's prepared materials. Setting an instance material
+// the usual way hands back the object's entry and so would read through the missing array;
+// for such objects the engine's by-index calls on the prepared materials are the way.
+bool OhneMaterialfeld(kviobjtyp* instanz) {
+    kvobjtyp* objekt = nullptr;
+    return kvGetObjFromIObj(instanz, &objekt) && objekt && !objekt->mats;
+}
+
+}  // namespace
+
 bool InstanzMaterialLesen(kviobjtyp* instanz, uint32_t n, matTyp& material) {
     kvobjtyp* objekt = nullptr;
     if (!kvGetObjFromIObj(instanz, &objekt) || !objekt) return false;
+    if (!objekt->mats) return kvGetIObjMaterialByIndex(instanz, n, &material) != 0;
     // The engine hands back the previous material only when another is set; the neutral record
     // stands in for a moment and the previous one goes straight back.
     matTyp neutral{};
@@ -70,6 +84,12 @@ bool InstanzMaterialLesen(kviobjtyp* instanz, uint32_t n, matTyp& material) {
 }
 
 bool InstanzMaterialSetzen(matTyp& material, kviobjtyp* instanz, uint32_t n) {
+    if (OhneMaterialfeld(instanz)) {
+        matTyp vorher{};
+        if (!kvGetIObjMaterialByIndex(instanz, n, &vorher)) return false;
+        material.texIndex = vorher.texIndex;
+        return kvSetIObjMaterialByIndex(instanz, n, &material) != 0;
+    }
     material.texIndex = 0;
     matTyp vorher{};
     kvSetIObjMat(&material, instanz, n, &vorher);
