@@ -2,6 +2,7 @@
 #include "Hilfe.h"
 
 #include "Kurzinfo.h"
+#include "Symbolleiste.h"
 
 #include <cstdio>
 #include <string>
@@ -62,7 +63,12 @@ void tHilfeFenster::BubbleWMTimer() { KurzinfoTimerschritt(WindowHandle); }
 
 void tHilfeFenster::HilfeTimer(TMessage& msg) {
   KurzinfoPruefen();
-  if (msg.WParam == kKurzinfoTimer) BubbleWMTimer();
+  if (msg.WParam != kKurzinfoTimer) return;
+  BubbleWMTimer();
+  // A cursor resting on a multi-symbol button sends no more mouse moves: the quick-info timer
+  // of the bars' host is what opens the hover palette after its delay and closes it again
+  // once the cursor has left.
+  PalettenKnopfPruefen();
 }
 
 void tHilfeFenster::Dispatch(uint32_t number, TMessage& msg) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FwMeldungen.h"
+#include "Kurzinfo.h"
 #include "Symbolleiste.h"
 #include "Symbolpalette.h"
 
@@ -331,6 +332,38 @@ TEST_F(BarFixture, RestingOnAMultiSymbolButtonOpensItsHoverPalette) {
 }  // namespace
 
 namespace {
+
+// The cursor rests: after the one move onto the button only the host's quick-info timer runs.
+TEST_F(BarFixture, TheHostsTimerOpensAndClosesTheHoverPalette) {
+  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
+  host->NeuerParasit(bar);
+  tKnopfEigenschaften e;
+  e.Bitmap = Streifen();
+  e.Meldung = 1052;
+  auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti);
+  bar->KnopfEinfuegen(knopf);
+  Open(300, 200);
+  POINT p{knopf->Bereich.left + 5, knopf->Bereich.top + 5};
+  POINT aufSchirm = p;
+  ClientToScreen(host->WindowHandle, &aufSchirm);
+  ASSERT_TRUE(SetCursorPos(aufSchirm.x, aufSchirm.y));
+  SendMessageA(host->WindowHandle, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  ASSERT_EQ(PalettenKnopf(), knopf);
+  EXPECT_EQ(knopf->dieTmpSympal, nullptr);
+
+  Sleep(kPalettenVerzoegerung + 50);
+  SendMessageA(host->WindowHandle, WM_TIMER, kKurzinfoTimer, 0);
+  ASSERT_NE(knopf->dieTmpSympal, nullptr) << "the timer opens the palette without a move";
+  EXPECT_TRUE(IsWindowVisible(knopf->dieTmpSympal->Fenster()));
+  EXPECT_EQ(PalettenKnopf(), knopf);
+
+  // The cursor leaves without a move reaching the host: the next tick closes the palette.
+  ASSERT_TRUE(SetCursorPos(aufSchirm.x + 200, aufSchirm.y + 150));
+  SendMessageA(host->WindowHandle, WM_TIMER, kKurzinfoTimer, 0);
+  EXPECT_EQ(knopf->dieTmpSympal, nullptr);
+  EXPECT_EQ(PalettenKnopf(), nullptr);
+  EXPECT_NE(GetCapture(), host->WindowHandle);
+}
 
 TEST_F(BarFixture, MissingBitmapIsReportedAndTheButtonStays) {
   tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(9));
