@@ -94,12 +94,15 @@ class tKnopf : public tFensterRechteck {
   // button has none.
   virtual bool UeberpruefePalette(bool, bool) { return false; }
   virtual void LoescheTmpPalette() {}
+  // Drawn again when the button becomes or stops being the hovered (raised) one.
+  virtual void Hoovern() { Invalidieren(); }
 
   bool istRAktiv() const;
   void Invalidieren();
   int d3Status() const { return (Status & (ksErobert | ksGedruecktGezeichnet)) ? 2 : (Status & ksUnten) ? 1 : 0; }
   LRESULT SendeMeldung(uint16_t m, uint16_t wort, bool senden, LPARAM lang);
   bool Hooverbar() const { return istAktiv() && istSichtbar(); }
+  bool Gehoovert() const;
 };
 
 // A gap between buttons; never hit.
@@ -400,6 +403,12 @@ bool PositionseingabeMoeglich();
 tKnopf* PalettenKnopf();
 void PalettenKnopfSetzen(tKnopf* knopf);
 void PalettenKnopfPruefen();
+
+// The one button drawn raised under the mouse (nil when none). A button that cannot be hovered
+// counts as nil. The host's timer checks it, since a cursor that left the bar sends no move.
+tKnopf* HooverKnopf();
+void HooverKnopfSetzen(tKnopf* knopf);
+void HooverKnopfPruefen();
 constexpr DWORD kPalettenVerzoegerung = 750;  // ms of rest before the hover palette opens
 
 // The shared font of bars and combo boxes.

@@ -69,6 +69,8 @@ void tHilfeFenster::HilfeTimer(TMessage& msg) {
   // of the bars' host is what opens the hover palette after its delay and closes it again
   // once the cursor has left.
   PalettenKnopfPruefen();
+  // Likewise a cursor that left the bar sends the bar no move: the raised button is lowered here.
+  HooverKnopfPruefen();
 }
 
 void tHilfeFenster::Dispatch(uint32_t number, TMessage& msg) {

@@ -1098,13 +1098,7 @@ tKnopf* tSymbolleiste::KnopfunterCursor(POINT p) {
       }
   if (found != derFokusknopf) MausfokusWechselt(found);
   derFokusknopf = found;
-  tKnopf* hover = (found && found->Hooverbar()) ? found : nullptr;
-  if (hover != g_hooverKnopf) {
-    tKnopf* previous = g_hooverKnopf;
-    g_hooverKnopf = hover;
-    if (previous) previous->Invalidieren();
-    if (hover) hover->Invalidieren();
-  }
+  HooverKnopfSetzen(found);
   return found;
 }
 
@@ -1130,10 +1124,7 @@ void tSymbolleiste::FokusWechseln(bool verloren) {
   if (verloren) {
     if (derFokusknopf) MausfokusWechselt(nullptr);
     derFokusknopf = nullptr;
-    if (g_hooverKnopf && g_hooverKnopf->dieLeiste == this) {
-      g_hooverKnopf->Invalidieren();
-      g_hooverKnopf = nullptr;
-    }
+    if (g_hooverKnopf && g_hooverKnopf->dieLeiste == this) HooverKnopfSetzen(nullptr);
   }
 }
 
@@ -1145,6 +1136,31 @@ void tSymbolleiste::WMMouseMove(POINT p, WPARAM) {
 }
 
 tKnopf* PalettenKnopf() { return g_palettenKnopf; }
+
+bool tKnopf::Gehoovert() const { return g_hooverKnopf == this; }
+
+tKnopf* HooverKnopf() { return g_hooverKnopf; }
+
+void HooverKnopfSetzen(tKnopf* k) {
+  if (k && !k->Hooverbar()) k = nullptr;
+  if (k == g_hooverKnopf) return;
+  tKnopf* previous = g_hooverKnopf;
+  g_hooverKnopf = k;
+  if (previous) previous->Hoovern();
+  if (k) k->Hoovern();
+}
+
+void HooverKnopfPruefen() {
+  tKnopf* k = g_hooverKnopf;
+  if (!k) return;
+  POINT p;
+  GetCursorPos(&p);
+  if (k->dieLeiste)
+    if (HWND w = k->dieLeiste->hWindow()) ScreenToClient(w, &p);
+  // A captured button stays raised while its press cycle runs, wherever the cursor is.
+  bool bleibt = k->Hooverbar() && ((k->Status & ksErobert) || (k->istSichtbar() && k->Innerhalb(p)));
+  if (!bleibt) HooverKnopfSetzen(nullptr);
+}
 
 void PalettenKnopfSetzen(tKnopf* k) {
   if (k && k != g_palettenKnopf && (!g_palettenKnopf || !g_palettenKnopf->UeberpruefePalette(false, true))) {

@@ -365,6 +365,50 @@ TEST_F(BarFixture, TheHostsTimerOpensAndClosesTheHoverPalette) {
   EXPECT_NE(GetCapture(), host->WindowHandle);
 }
 
+// The raised button follows the cursor: a move raises it, the host's timer lowers it once the
+// cursor has left without a move reaching the bar, and a captured button stays raised.
+TEST_F(BarFixture, TheHostsTimerLowersTheHoveredButton) {
+  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
+  host->NeuerParasit(bar);
+  tKnopfEigenschaften e;
+  e.Bitmap = Streifen();
+  e.Meldung = 1053;
+  auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar);
+  bar->KnopfEinfuegen(knopf);
+  Open(300, 200);
+  POINT p{knopf->Bereich.left + 5, knopf->Bereich.top + 5};
+  POINT aufSchirm = p;
+  ClientToScreen(host->WindowHandle, &aufSchirm);
+  ASSERT_TRUE(SetCursorPos(aufSchirm.x, aufSchirm.y));
+  SendMessageA(host->WindowHandle, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  ASSERT_EQ(HooverKnopf(), knopf);
+  EXPECT_TRUE(knopf->Gehoovert());
+  SendMessageA(host->WindowHandle, WM_TIMER, kKurzinfoTimer, 0);
+  EXPECT_EQ(HooverKnopf(), knopf) << "the cursor is still on it";
+
+  ASSERT_TRUE(SetCursorPos(aufSchirm.x + 200, aufSchirm.y + 150));
+  SendMessageA(host->WindowHandle, WM_TIMER, kKurzinfoTimer, 0);
+  EXPECT_EQ(HooverKnopf(), nullptr);
+  EXPECT_FALSE(knopf->Gehoovert());
+
+  // While the press cycle holds the capture the button stays raised outside its area.
+  HooverKnopfSetzen(knopf);
+  knopf->Status |= ksErobert;
+  HooverKnopfPruefen();
+  EXPECT_EQ(HooverKnopf(), knopf);
+  knopf->Status &= ~ksErobert;
+  HooverKnopfPruefen();
+  EXPECT_EQ(HooverKnopf(), nullptr);
+
+  // A disabled button cannot be hovered, and one that becomes disabled is lowered.
+  HooverKnopfSetzen(knopf);
+  knopf->Aktivieren(false);
+  HooverKnopfPruefen();
+  EXPECT_EQ(HooverKnopf(), nullptr);
+  HooverKnopfSetzen(knopf);
+  EXPECT_EQ(HooverKnopf(), nullptr);
+}
+
 TEST_F(BarFixture, MissingBitmapIsReportedAndTheButtonStays) {
   tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(9));
   host->NeuerParasit(bar);
