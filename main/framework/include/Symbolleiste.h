@@ -1,9 +1,11 @@
 // Tool bars and their buttons: bars built from tool-bar resources (type 100) that dock at an
 // edge of their host and post each button's message to it; the status line and the position bar.
 #pragma once
+
 #include "Parasiten.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class tSymbolleiste;
@@ -156,6 +158,9 @@ class tMultiknopf : public tKnopfmitBitmap {
   tSymbolpalette* dieTmpSympal = nullptr;  // the hover palette
   DWORD HooverStart = 0;                   // when the cursor came to rest on the button; 0: not
   int GewaehltesSymbol = 0;  // the last palette's choice; AnzahlSymbole when none
+  // One entry per symbol, each closed by the text's last character; empty: none.
+  std::string AlternativeTexte;
+  std::vector<int> Nummern;  // symbol number to outside number, used with bit 1024
   bool SymbolGeaendert = false;
   bool ImPaletteLosgelassen = false;
   POINT Startpunkt{0, 0};
@@ -169,6 +174,15 @@ class tMultiknopf : public tKnopfmitBitmap {
   // Bit 32 and 64 move the tooltip and help ids by the current symbol; an enabled multi-symbol
   // button announces its palette.
   void HilfeInfo(uint16_t& tooltip, int32_t& hilfe, bool& palette, char*& text) override;
+  void SetzeNeueBubblehelps(const char* text);
+  // Entries closed by the character code 1; false (and nothing kept) when all are empty.
+  bool SetzeNeueBubblehelps2(const std::vector<std::string>& texte);
+  // Entry n of the alternative texts (at most 255 characters); false when there is none.
+  bool AlternativerText(int n, std::string& text) const;
+  int IDInt2Ext(int n) const;
+  int IDExt2Int(int n) const;
+  // A multi-symbol button with help per symbol runs its press cycle in help mode too.
+  void WMLButtonDown(POINT p) override;
   bool Innerhalb(POINT p) const override;
   bool UeberpruefePalette(bool innen, bool cursorPruefen) override;
   void LoescheTmpPalette() override;
@@ -183,6 +197,8 @@ class tMultiknopf : public tKnopfmitBitmap {
   void PaletteSchliessen();
   // Takes over the palette's choice; true when it is a new symbol.
   bool SymbolUebernehmen();
+  // In help mode: the help of the chosen symbol, or of the current one when none was chosen.
+  void SymbolHilfeZeigen();
 };
 
 class tDruckknopf : public tMultiknopf {

@@ -400,19 +400,101 @@ int tMultiknopf::SetzeSymbol(int n) {
   return vorher;
 }
 
+namespace {
+// A heap copy the quick-info service takes over.
+char* HeapText(const std::string& s) {
+  char* t = new char[s.size() + 1];
+  memcpy(t, s.c_str(), s.size() + 1);
+  return t;
+}
+}  // namespace
+
 void tMultiknopf::FokusWechseltWaehrenddesEroberns(int symbol, HWND fenster, const RECT& zelle) {
-  if (!(Status & ksTooltipProSymbol)) return;
-  uint16_t tip = static_cast<uint16_t>(Eigenschaften.TooltipId + symbol);
+  if (!(Status & ksTooltipProSymbol) && AlternativeTexte.empty()) return;
+  int aussen = IDInt2Ext(symbol);
   KurzinfoZuruecksetzen();
+  std::string eintrag;
+  if (AlternativerText(aussen, eintrag)) {
+    KurzinfoAnmelden(fenster, 0, zelle, 1, HeapText(eintrag), kTextGegeben);
+    HilfeKurzinfoZeigen(eintrag.c_str());
+    return;
+  }
+  uint16_t tip = static_cast<uint16_t>(Eigenschaften.TooltipId + aussen);
   KurzinfoAnmelden(fenster, 0, zelle, 1, nullptr, tip);
   HilfeTextZeigen(tip);
 }
 
 void tMultiknopf::HilfeInfo(uint16_t& tooltip, int32_t& hilfe, bool& palette, char*& text) {
   tKnopfmitBitmap::HilfeInfo(tooltip, hilfe, palette, text);
-  if (Status & ksTooltipProSymbol) tooltip = static_cast<uint16_t>(tooltip + AktuellesSymbol);
-  if (Status & ksHilfeProSymbol) hilfe += AktuellesSymbol;
+  int aussen = IDInt2Ext(AktuellesSymbol);
+  std::string eintrag;
+  if (AlternativerText(aussen, eintrag)) {
+    tooltip = kTextGegeben;
+    text = HeapText(eintrag);
+  } else if (Status & ksTooltipProSymbol) {
+    tooltip = static_cast<uint16_t>(tooltip + aussen);
+  }
+  if (Status & ksHilfeProSymbol) hilfe += aussen;
   palette = istAktiv() && istMultiknopf();
+}
+
+void tMultiknopf::SetzeNeueBubblehelps(const char* text) { AlternativeTexte = text ? text : ""; }
+
+bool tMultiknopf::SetzeNeueBubblehelps2(const std::vector<std::string>& texte) {
+  AlternativeTexte.clear();
+  bool einer = false;
+  for (const std::string& t : texte) {
+    einer = einer || !t.empty();
+    AlternativeTexte += t;
+    AlternativeTexte += '\x01';
+  }
+  if (!einer) {
+    AlternativeTexte.clear();
+    return false;
+  }
+  AlternativeTexte += '\x01';
+  return true;
+}
+
+bool tMultiknopf::AlternativerText(int n, std::string& text) const {
+  if (AlternativeTexte.empty() || n < 0) return false;
+  const char trenner = AlternativeTexte.back();
+  size_t pos = 0;
+  for (int i = 0; i < n; ++i) {
+    pos = AlternativeTexte.find(trenner, pos);
+    if (pos == std::string::npos || pos + 1 >= AlternativeTexte.size()) return false;
+    ++pos;
+  }
+  size_t ende = AlternativeTexte.find(trenner, pos);
+  if (ende == std::string::npos || ende == pos) return false;
+  text = AlternativeTexte.substr(pos, std::min<size_t>(ende - pos, 255));
+  return true;
+}
+
+int tMultiknopf::IDInt2Ext(int n) const {
+  if ((Status & ksAussenNummern) && n >= 0 && static_cast<size_t>(n) < Nummern.size()) return Nummern[n];
+  return n;
+}
+
+int tMultiknopf::IDExt2Int(int n) const {
+  if (Status & ksAussenNummern)
+    for (size_t i = 0; i < Nummern.size(); ++i)
+      if (Nummern[i] == n) return static_cast<int>(i);
+  return n;
+}
+
+void tMultiknopf::WMLButtonDown(POINT p) {
+  if (!(istMultiknopf() && (Status & ksHilfeProSymbol))) {
+    tKnopfmitBitmap::WMLButtonDown(p);
+    return;
+  }
+  if (ImHilfemodus() || istAktiv()) StarteEroberung(p);
+  else MessageBeep(MB_OK);
+}
+
+void tMultiknopf::SymbolHilfeZeigen() {
+  int symbol = GewaehltesSymbol < AnzahlSymbole ? GewaehltesSymbol : AktuellesSymbol;
+  KontextHilfeZeigen(Eigenschaften.HilfeId + IDInt2Ext(symbol));
 }
 
 void tMultiknopf::ErzeugePalettenfenster() {
@@ -530,7 +612,11 @@ bool tMultiknopf::SymbolUebernehmen() {
 }
 
 void tMultiknopf::EsWurdeGedrueckt() {
-  if (!ImHilfemodus()) SymbolUebernehmen();
+  if (ImHilfemodus()) {
+    SymbolHilfeZeigen();
+    return;
+  }
+  SymbolUebernehmen();
   MeldungAbsetzen();
 }
 
@@ -584,7 +670,10 @@ void tStatusknopf::EsWurdeGedrueckt() {
   bool neu = !ImHilfemodus() && SymbolUebernehmen();
   // A new symbol on a button with bit 128 keeps its state.
   if (!(neu && (Status & ksSymbolOhneUmschalten))) Status ^= ksUnten;
-  if (ImHilfemodus()) return;
+  if (ImHilfemodus()) {
+    SymbolHilfeZeigen();
+    return;
+  }
   MeldungAbsetzen();
 }
 
@@ -600,7 +689,10 @@ tRadioknopf::tRadioknopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, ui
     : tStatusknopf(leiste, e, status), RadioId(radioId) {}
 
 void tRadioknopf::EsWurdeGedrueckt() {
-  if (ImHilfemodus()) return;
+  if (ImHilfemodus()) {
+    SymbolHilfeZeigen();
+    return;
+  }
   bool warUnten = istGedrueckt();
   bool neu = SymbolUebernehmen();
   if (warUnten && !neu) return;
@@ -608,7 +700,7 @@ void tRadioknopf::EsWurdeGedrueckt() {
   // Only a new symbol on a button already down leaves the group as it is.
   if (dieLeiste)
     dieLeiste->RadioknopfwurdeGedrueckt(Eigenschaften.Meldung, RadioId, Status & ksSenden, true, neu && warUnten,
-                                        AktuellesSymbol);
+                                        IDInt2Ext(AktuellesSymbol));
 }
 
 tJanusKnopf::tJanusKnopf(tSymbolleiste* leiste, const tKnopfEigenschaften& g0, const tKnopfEigenschaften& g1,

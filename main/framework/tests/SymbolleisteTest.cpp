@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FwMeldungen.h"
+#include "Hilfe.h"
 #include "Kurzinfo.h"
 #include "Symbolleiste.h"
 #include "Symbolpalette.h"
@@ -407,6 +408,126 @@ TEST_F(BarFixture, TheHostsTimerLowersTheHoveredButton) {
   EXPECT_EQ(HooverKnopf(), nullptr);
   HooverKnopfSetzen(knopf);
   EXPECT_EQ(HooverKnopf(), nullptr);
+}
+
+// Alternative texts: entry n by skipping n separators (the text's last character); a missing or
+// empty entry falls back to the tooltip id, moved by the symbol with bit 32. With bit 1024 the
+// symbol's outside number picks the entry.
+TEST_F(BarFixture, AlternativeTooltipTextsFollowTheCurrentSymbol) {
+  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
+  host->NeuerParasit(bar);
+  tKnopfEigenschaften e;
+  e.Bitmap = Streifen();
+  e.Meldung = 1054;
+  e.TooltipId = 700;
+  e.HilfeId = 9000;
+  auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti | ksTooltipProSymbol | ksHilfeProSymbol);
+  bar->KnopfEinfuegen(knopf);
+  Open(300, 200);
+  EXPECT_FALSE(knopf->SetzeNeueBubblehelps2({"", ""}));
+  EXPECT_TRUE(knopf->AlternativeTexte.empty());
+  ASSERT_TRUE(knopf->SetzeNeueBubblehelps2({"Wand", "", "Fenster"}));
+  EXPECT_EQ(knopf->AlternativeTexte, std::string("Wand\x01\x01" "Fenster\x01\x01"));
+
+  struct Fall { int symbol; uint16_t tip; const char* text; int32_t hilfe; };
+  const Fall faelle[] = {{0, kTextGegeben, "Wand", 9000}, {1, 701, nullptr, 9001},
+                         {2, kTextGegeben, "Fenster", 9002}, {3, 703, nullptr, 9003}};
+  for (const Fall& f : faelle) {
+    knopf->SetzeSymbol(f.symbol);
+    uint16_t tip = 0;
+    int32_t hilfe = 0;
+    bool palette = false;
+    char* text = nullptr;
+    knopf->HilfeInfo(tip, hilfe, palette, text);
+    EXPECT_EQ(tip, f.tip) << f.symbol;
+    EXPECT_EQ(hilfe, f.hilfe) << f.symbol;
+    EXPECT_TRUE(palette);
+    if (f.text) EXPECT_STREQ(text, f.text);
+    else EXPECT_EQ(text, nullptr);
+    delete[] text;
+  }
+
+  // A text given whole uses its own last character as the separator.
+  knopf->SetzeNeueBubblehelps("eins|zwei|");
+  std::string eintrag;
+  EXPECT_TRUE(knopf->AlternativerText(1, eintrag));
+  EXPECT_EQ(eintrag, "zwei");
+  EXPECT_FALSE(knopf->AlternativerText(2, eintrag));
+  knopf->SetzeNeueBubblehelps(std::string(300, 'x').append("|").c_str());
+  ASSERT_TRUE(knopf->AlternativerText(0, eintrag));
+  EXPECT_EQ(eintrag.size(), 255u);
+
+  knopf->Status |= ksAussenNummern;
+  knopf->Nummern = {1, 0, 3, 2};
+  EXPECT_EQ(knopf->IDInt2Ext(0), 1);
+  EXPECT_EQ(knopf->IDExt2Int(3), 2);
+  EXPECT_EQ(knopf->IDExt2Int(9), 9);
+  knopf->SetzeNeueBubblehelps("a|b|");
+  knopf->SetzeSymbol(1);
+  uint16_t tip = 0;
+  int32_t hilfe = 0;
+  bool palette = false;
+  char* text = nullptr;
+  knopf->HilfeInfo(tip, hilfe, palette, text);
+  EXPECT_STREQ(text, "a");
+  EXPECT_EQ(hilfe, 9000);
+  delete[] text;
+}
+
+class RecordingHelp : public tHilfeManager {
+ public:
+  std::vector<int32_t>* gezeigt;
+  explicit RecordingHelp(std::vector<int32_t>* g) : gezeigt(g) {}
+  void KontextHilfe(int32_t k) override {
+    gezeigt->push_back(k);
+    BeendeHilfezyklus();
+  }
+};
+
+// In help mode a multi-symbol button with help per symbol runs its press cycle and shows the help
+// of its current symbol; nothing is sent and a state button shows it too. Without bit 64 the
+// press shows the button's own help at once.
+TEST_F(BarFixture, HelpModeShowsTheHelpOfTheSymbol) {
+  std::vector<int32_t> gezeigt;
+  HilfemanagerSetzen(new RecordingHelp(&gezeigt));
+  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
+  host->NeuerParasit(bar);
+  tKnopfEigenschaften e;
+  e.Bitmap = Streifen();
+  e.Meldung = 1055;
+  e.HilfeId = 9100;
+  auto* proSymbol = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti | ksHilfeProSymbol);
+  bar->KnopfEinfuegen(proSymbol);
+  e.Bitmap = Streifen();
+  e.Meldung = 1056;
+  e.HilfeId = 9200;
+  auto* ohne = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti);
+  bar->KnopfEinfuegen(ohne);
+  Open(300, 200);
+  proSymbol->SetzeSymbol(2);
+  ohne->SetzeSymbol(3);
+
+  auto klick = [&](tKnopf* k) {
+    Hilfemanager()->StarteHilfezyklus();
+    POINT p{k->Bereich.left + 5, k->Bereich.top + 5};
+    SendMessageA(host->WindowHandle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    SendMessageA(host->WindowHandle, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    Pump();
+  };
+  klick(proSymbol);
+  klick(ohne);
+  ASSERT_EQ(gezeigt.size(), 2u);
+  EXPECT_EQ(gezeigt[0], 9102);
+  EXPECT_EQ(gezeigt[1], 9200);
+  EXPECT_TRUE(host->received.empty()) << "help mode sends no button message";
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  // Disabled, the button still answers in help mode; outside it the press only beeps.
+  proSymbol->Aktivieren(false);
+  klick(proSymbol);
+  ASSERT_EQ(gezeigt.size(), 3u);
+  EXPECT_EQ(gezeigt[2], 9102);
+  HilfemanagerFreigeben();
 }
 
 TEST_F(BarFixture, MissingBitmapIsReportedAndTheButtonStays) {
