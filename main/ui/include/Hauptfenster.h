@@ -124,6 +124,8 @@ class tKVPBasisFenster : public tkvMDIfenster {
   int32_t MaxSicherungen = 3;
   bool DDSExportAn = true;
   int32_t RahmenTimerTicks = 0;
+  // The recent file last chosen from the file menu; opening it is the project's business.
+  std::string GewaehlteProjektdatei;
 
   const char* GetClassName() override { return "KVPHauptfenster {A94E5242-83B4-11d2-B3B1-0060972FB964}"; }
   void GetWindowClass(WNDCLASSA& wc) override;
@@ -149,6 +151,9 @@ class tKVPBasisFenster : public tkvMDIfenster {
   void ViewAktiviert(TWindowsObject* view);
   void MDIActivate() override;
   char* KatalogBasispfad();
+  // Recent file n (1..8) of the file menu: a file that cannot be read is reported and leaves
+  // the list, a readable one is recorded as the chosen project.
+  void CMDateiNr(uint16_t n);
 
   // Menus: loading, command ids for popups from the type-700 table, trimming.
   static HMENU MenueLaden(uint16_t id);

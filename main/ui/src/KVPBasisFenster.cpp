@@ -7,9 +7,11 @@
 #include "Hilfe.h"
 #include "KVPView.h"
 #include "Kurzinfo.h"
+#include "Meldungen.h"
 #include "FwMeldungen.h"
 #include "Programmstart.h"
 #include "Texte.h"
+#include "ZuletztGeoeffnet.h"
 
 #include <cstdio>
 #include <cstring>
@@ -454,6 +456,7 @@ void tKVPBasisFenster::Done() {
   }
   Menue = nullptr;
   HilfemanagerFreigeben();
+  DateilisteFreigeben();
   if (KeineAndereInstanz) DeleteFileA(AutosaveFile().c_str());
   tkvMDIfenster::Done();
 }
@@ -469,6 +472,12 @@ void tKVPBasisFenster::DefWndProc(TMessage& msg) {
   // So does the new-view command of the window menu.
   if (msg.Message == WM_COMMAND && LOWORD(msg.WParam) == kCmNeuesFenster && msg.LParam == 0) {
     NeueView(3);
+    return;
+  }
+  // And so do the recent files of the file menu.
+  if (msg.Message == WM_COMMAND && msg.LParam == 0 && LOWORD(msg.WParam) > kDateilisteMenueId &&
+      LOWORD(msg.WParam) <= kDateilisteMenueId + tDateiliste::kMaxAnzahl) {
+    CMDateiNr(static_cast<uint16_t>(LOWORD(msg.WParam) - kDateilisteMenueId));
     return;
   }
   if (msg.Message >= 3233 && msg.Message <= 3392) {
@@ -497,15 +506,37 @@ void tKVPBasisFenster::WMClose(TMessage&) {
 }
 
 void tKVPBasisFenster::WMEnterMenuLoop(TMessage& msg) {
+  // The recent files stand in the file menu only while it can be opened.
+  if (WindowHandle && !IsIconic(WindowHandle)) Dateiliste()->Anhaengen(GetMenu(WindowHandle));
   MenueschleifeAktiv = 1;
   if (Hilfemanager()) Hilfemanager()->SetzeHilfekontext(529);
   DefaultHandler(msg);
 }
 
 void tKVPBasisFenster::WMExitMenuLoop(TMessage& msg) {
+  if (MenueschleifeAktiv && WindowHandle && !IsIconic(WindowHandle))
+    Dateiliste()->Abhaengen(GetMenu(WindowHandle));
   MenueschleifeAktiv = 0;
   HilfeTextZeigen(0);
   DefaultHandler(msg);
+}
+
+void tKVPBasisFenster::CMDateiNr(uint16_t n) {
+  const char* eintrag = Dateiliste()->Eintrag(n);
+  if (!eintrag) return;
+  const std::string name = eintrag;
+  HANDLE f = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) {
+    const tFmtArg arg(name.c_str());
+    FehlermeldungFmt(144, &arg, 1);
+    // A name that leads nowhere would only be offered again.
+    Dateiliste()->DateiEntfernen(name.c_str());
+    Dateiliste()->inINISchreiben();
+    return;
+  }
+  CloseHandle(f);
+  GewaehlteProjektdatei = name;
 }
 
 void tKVPBasisFenster::WMMeasureItem(TMessage& msg) {
@@ -535,6 +566,16 @@ void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
     case kCommandRouting + kCmNeuesFenster: NeueView(3); return;
     case WM_TIMER: WMTimer(msg); return;
     case WM_ENTERMENULOOP: WMEnterMenuLoop(msg); return;
+    case kCommandRouting + kDateilisteMenueId + 1:
+    case kCommandRouting + kDateilisteMenueId + 2:
+    case kCommandRouting + kDateilisteMenueId + 3:
+    case kCommandRouting + kDateilisteMenueId + 4:
+    case kCommandRouting + kDateilisteMenueId + 5:
+    case kCommandRouting + kDateilisteMenueId + 6:
+    case kCommandRouting + kDateilisteMenueId + 7:
+    case kCommandRouting + kDateilisteMenueId + 8:
+      CMDateiNr(static_cast<uint16_t>(number - kCommandRouting - kDateilisteMenueId));
+      return;
     case WM_EXITMENULOOP: WMExitMenuLoop(msg); return;
     case WM_MEASUREITEM: WMMeasureItem(msg); return;
     case WM_DRAWITEM: WMDrawItem(msg); return;
