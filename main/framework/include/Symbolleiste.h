@@ -167,7 +167,12 @@ class tMultiknopf : public tKnopfmitBitmap {
   // The current symbol, with bit 31 when this press chose a new one on a button with bit 128.
   int Wert() const;
   bool istMultiknopf() const { return (Status & ksMulti) && AnzahlSymbole > 1; }
-  int PalettenSpalten() const { return static_cast<int>((Status >> 13) & 7); }
+  int Spalten = -1;  // palette columns set with new bitmaps; below 0: state bits 13 to 15
+  int PalettenSpalten() const { return Spalten >= 0 ? Spalten : static_cast<int>((Status >> 13) & 7); }
+  // Builds a new strip from a list of bitmaps (the button does not take them over); cells grow
+  // from the minimum to the largest bitmap, at most 40 x 40; spalten below 1: a near-square grid.
+  // False, and nothing changed, when no bitmap is valid.
+  bool SetzeNeueBitmaps(const HBITMAP* bitmaps, int anzahl, int minHoehe, int minBreite, int spalten);
   // Makes symbol n current (cut from the strip); answers the previous symbol.
   int SetzeSymbol(int n);
   virtual void FokusWechseltWaehrenddesEroberns(int symbol, HWND fenster, const RECT& zelle);
@@ -193,6 +198,10 @@ class tMultiknopf : public tKnopfmitBitmap {
 
  protected:
   void StreifenTeilen();
+  // Cuts symbol n from the strip as the button's image (with the corner mark); false on failure.
+  bool SymbolZeigen(int n);
+  // Marks the image of a multi-symbol button in its bottom right corner: it opens a palette.
+  void EckeAnsetzen();
   void ErzeugePalettenfenster();
   void PaletteSchliessen();
   // Takes over the palette's choice; true when it is a new symbol.

@@ -2,6 +2,7 @@
 #include "Symbolleiste.h"
 #include "Symbolpalette.h"
 #include "DIB.h"
+#include "Zahlen.h"
 
 #include "Grundhilfen.h"
 #include "Kurzinfo.h"
@@ -20,6 +21,8 @@ HFONT g_dialogFont = nullptr;
 tKnopf* g_hooverKnopf = nullptr;
 tKnopf* g_palettenKnopf = nullptr;
 bool g_initialised = false;
+HBITMAP g_eckeUntenRechts = nullptr;  // the corner mark of buttons that open a palette
+constexpr int kMaxZelle = 40;          // largest symbol cell of a strip built from bitmaps
 
 int Half(int v) { return v <= 0 ? 0 : v / 2; }
 
@@ -39,14 +42,12 @@ void SymbolleistenInitialisieren() {
   if (g_initialised) return;
   g_initialised = true;
   GrauRessourcenAnlegen();
-  for (const char* corner : {"EckeObenRechts", "EckeUntenRechts"}) {
-    HBITMAP b = LoadBitmapA(ProgrammInstanz(), corner);
-    if (!b) {
-      FwInterneMeldung(" Eine Ecke nicht gefunden!");
-      break;
-    }
-    DeleteObject(b);
-  }
+  // The lower corner marks multi-symbol buttons for the life of the program; the upper one is
+  // only checked for.
+  HBITMAP oben = LoadBitmapA(ProgrammInstanz(), "EckeObenRechts");
+  g_eckeUntenRechts = LoadBitmapA(ProgrammInstanz(), "EckeUntenRechts");
+  if (!oben || !g_eckeUntenRechts) FwInterneMeldung(" Eine Ecke nicht gefunden!");
+  if (oben) DeleteObject(oben);
 }
 
 bool tResourceCursor::U16(uint16_t& v) {
@@ -369,6 +370,7 @@ void tKnopfmitBitmap::knPaintOhneMAske(HDC dc, const RECT& update) {
 tMultiknopf::tMultiknopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, uint32_t status)
     : tKnopfmitBitmap(leiste, e, status) {
   if (Status & ksMulti) StreifenTeilen();
+  if (istMultiknopf()) EckeAnsetzen();
 }
 
 tMultiknopf::~tMultiknopf() {
@@ -386,18 +388,119 @@ int tMultiknopf::Wert() const {
 int tMultiknopf::SetzeSymbol(int n) {
   int vorher = AktuellesSymbol;
   if (n < 0 || n >= AnzahlSymbole || n == AktuellesSymbol || !Streifen) return vorher;
+  if (SymbolZeigen(n)) AktuellesSymbol = n;
+  return vorher;
+}
+
+bool tMultiknopf::SymbolZeigen(int n) {
   HBITMAP symbol = BitmapAusschnitt(Streifen, n * (SymbolBreite + 1), 0, SymbolBreite, BitmapHoehe);
   if (!symbol) {
     FwInterneMeldung("Konnte Bitmap nicht extrahieren! ");
-    return vorher;
+    return false;
   }
   tKnopfEigenschaften e = Eigenschaften;
   e.Bitmap = symbol;
   e.BitmapId = 0;
   NeueEigenschaften(e);
-  AktuellesSymbol = n;
+  if (istMultiknopf()) EckeAnsetzen();
   Invalidieren();
-  return vorher;
+  return true;
+}
+
+void tMultiknopf::EckeAnsetzen() {
+  if (!g_eckeUntenRechts || !Eigenschaften.Bitmap) return;
+  BITMAP ecke{}, bild{};
+  if (!GetObjectA(g_eckeUntenRechts, sizeof ecke, &ecke) || !GetObjectA(Eigenschaften.Bitmap, sizeof bild, &bild)) return;
+  HDC screen = GetDC(nullptr);
+  HDC ziel = CreateCompatibleDC(screen);
+  HDC quelle = CreateCompatibleDC(screen);
+  HGDIOBJ altZiel = SelectObject(ziel, Eigenschaften.Bitmap);
+  HGDIOBJ altQuelle = SelectObject(quelle, g_eckeUntenRechts);
+  BitBlt(ziel, bild.bmWidth - ecke.bmWidth, bild.bmHeight - ecke.bmHeight, ecke.bmWidth, ecke.bmHeight, quelle, 0, 0, SRCAND);
+  SelectObject(quelle, altQuelle);
+  SelectObject(ziel, altZiel);
+  DeleteDC(quelle);
+  DeleteDC(ziel);
+  ReleaseDC(nullptr, screen);
+  // The masked icon was made from the unmarked image.
+  if (Maske) DestroyIcon(Maske);
+  Maske = nullptr;
+}
+
+namespace {
+
+// Copies a bitmap centred into its cell of the strip; larger ones are shrunk to the largest cell.
+void InZelleKopieren(HDC streifen, HDC quelle, HBITMAP b, const BITMAP& m, int zelleX, int zelleB, int zelleH) {
+  int w = m.bmWidth, h = m.bmHeight;
+  bool schrumpfen = w > zelleB || h > zelleH;
+  int zw = schrumpfen ? std::min(w, kMaxZelle) : w;
+  int zh = schrumpfen ? std::min(h, kMaxZelle) : h;
+  int x = zelleX + Half(zelleB - zw), y = Half(zelleH - zh);
+  HGDIOBJ alt = SelectObject(quelle, b);
+  if (schrumpfen) {
+    SetStretchBltMode(streifen, COLORONCOLOR);
+    StretchBlt(streifen, x, y, zw, zh, quelle, 0, 0, w, h, SRCCOPY);
+  } else {
+    BitBlt(streifen, x, y, w, h, quelle, 0, 0, SRCCOPY);
+  }
+  SelectObject(quelle, alt);
+}
+
+}  // namespace
+
+bool tMultiknopf::SetzeNeueBitmaps(const HBITMAP* bitmaps, int anzahl, int minHoehe, int minBreite, int spalten) {
+  if (!bitmaps || anzahl <= 0) return false;
+  std::vector<int> gueltig;
+  std::vector<BITMAP> masse;
+  int zelleB = std::max(minBreite, 0), zelleH = std::max(minHoehe, 0);
+  for (int i = 0; i < anzahl; ++i) {
+    BITMAP m{};
+    if (!bitmaps[i] || !GetObjectA(bitmaps[i], sizeof m, &m) || m.bmWidth <= 0 || m.bmHeight <= 0) continue;
+    gueltig.push_back(i);
+    masse.push_back(m);
+    zelleB = std::max(zelleB, static_cast<int>(m.bmWidth));
+    zelleH = std::max(zelleH, static_cast<int>(m.bmHeight));
+  }
+  zelleB = std::min(zelleB, kMaxZelle);
+  zelleH = std::min(zelleH, kMaxZelle);
+  if (gueltig.empty() || zelleB == 0 || zelleH == 0) return false;
+  const int n = static_cast<int>(gueltig.size());
+  HDC screen = GetDC(nullptr);
+  HBITMAP neu = CreateCompatibleBitmap(screen, n * (zelleB + 1) - 1, zelleH);
+  if (!neu) {
+    ReleaseDC(nullptr, screen);
+    return false;
+  }
+  HDC streifen = CreateCompatibleDC(screen);
+  HDC quelle = CreateCompatibleDC(screen);
+  HGDIOBJ alt = SelectObject(streifen, neu);
+  RECT alles{0, 0, n * (zelleB + 1) - 1, zelleH};
+  FillRect(streifen, &alles, GetSysColorBrush(COLOR_BTNFACE));
+  for (int i = 0; i < n; ++i) InZelleKopieren(streifen, quelle, bitmaps[gueltig[i]], masse[i], i * (zelleB + 1), zelleB, zelleH);
+  SelectObject(streifen, alt);
+  DeleteDC(quelle);
+  DeleteDC(streifen);
+  ReleaseDC(nullptr, screen);
+
+  PaletteSchliessen();
+  LoescheTmpPalette();
+  if (Streifen) DeleteObject(Streifen);
+  Streifen = neu;
+  SymbolBreite = BitmapBreite = zelleB;
+  BitmapHoehe = zelleH;
+  AnzahlSymbole = n;
+  if (n > 1) Status |= ksMulti;
+  else Status &= ~ksMulti;
+  Nummern.clear();
+  if (Status & ksAussenNummern) Nummern = gueltig;
+  int zweite = 0;
+  if (spalten < 1) RasterAufteilung(n, spalten, zweite);
+  Spalten = spalten;
+  int symbol = std::min(n - 1, AktuellesSymbol);
+  if (SymbolZeigen(symbol)) AktuellesSymbol = symbol;
+  SetzeBereich(Bereich.left, Bereich.top, Bereich.left + zelleB + 4, Bereich.top + zelleH + 3);
+  if (dieLeiste) dieLeiste->NeueAusdehnungBerechnen();
+  return true;
 }
 
 namespace {

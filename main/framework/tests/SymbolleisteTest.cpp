@@ -530,6 +530,110 @@ TEST_F(BarFixture, HelpModeShowsTheHelpOfTheSymbol) {
   HilfemanagerFreigeben();
 }
 
+HBITMAP Flaeche(int w, int h, COLORREF farbe) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP b = CreateCompatibleBitmap(screen, w, h);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ alt = SelectObject(dc, b);
+  RECT r{0, 0, w, h};
+  HBRUSH p = CreateSolidBrush(farbe);
+  FillRect(dc, &r, p);
+  DeleteObject(p);
+  SelectObject(dc, alt);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return b;
+}
+
+COLORREF Punkt(HBITMAP b, int x, int y) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ alt = SelectObject(dc, b);
+  COLORREF c = GetPixel(dc, x, y);
+  SelectObject(dc, alt);
+  DeleteDC(dc);
+  return c;
+}
+
+// Two white symbols of 16 x 16: the multi-symbol button's image gets the black corner mark at its
+// bottom right, also after choosing another symbol; a plain button's image stays unmarked.
+TEST_F(BarFixture, MultiSymbolButtonsCarryTheCornerMark) {
+  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
+  host->NeuerParasit(bar);
+  tKnopfEigenschaften e;
+  e.Bitmap = Flaeche(33, 16, RGB(255, 255, 255));
+  e.Meldung = 1057;
+  auto* multi = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti);
+  bar->KnopfEinfuegen(multi);
+  ASSERT_EQ(multi->AnzahlSymbole, 2);
+  for (int symbol : {0, 1}) {
+    multi->SetzeSymbol(symbol);
+    EXPECT_EQ(Punkt(multi->Eigenschaften.Bitmap, 15, 15), RGB(0, 0, 0)) << symbol;
+    EXPECT_EQ(Punkt(multi->Eigenschaften.Bitmap, 12, 12), RGB(255, 255, 255)) << "the mark stays in the corner";
+    EXPECT_EQ(Punkt(multi->Eigenschaften.Bitmap, 0, 0), RGB(255, 255, 255));
+  }
+  e.Bitmap = Flaeche(16, 16, RGB(255, 255, 255));
+  auto* einfach = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti);
+  bar->KnopfEinfuegen(einfach);
+  EXPECT_FALSE(einfach->istMultiknopf());
+  EXPECT_EQ(Punkt(einfach->Eigenschaften.Bitmap, 15, 15), RGB(255, 255, 255));
+}
+
+// A strip built from a list: invalid entries are skipped, cells grow to the largest bitmap up to
+// 40 x 40 (the large one shrunk), the button grows with them and the map to list positions follows.
+TEST_F(BarFixture, NewBitmapsBuildAStripOfCappedCells) {
+  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
+  host->NeuerParasit(bar);
+  tKnopfEigenschaften e;
+  e.Bitmap = Streifen();
+  e.Meldung = 1058;
+  auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti | ksAussenNummern);
+  bar->KnopfEinfuegen(knopf);
+  knopf->SetzeSymbol(3);
+  int hoehe = 0, breite = 0;
+  bar->HoeheBreiteBestimmen(hoehe, breite, false);
+  EXPECT_EQ(hoehe, 6 + 22);
+
+  HBITMAP leer[2] = {nullptr, nullptr};
+  EXPECT_FALSE(knopf->SetzeNeueBitmaps(leer, 2, 0, 0, 0));
+  EXPECT_EQ(knopf->AnzahlSymbole, 4);
+
+  HBITMAP klein = Flaeche(16, 16, RGB(255, 0, 0));
+  HBITMAP gross = Flaeche(64, 48, RGB(0, 0, 255));
+  HBITMAP liste[3] = {klein, nullptr, gross};
+  ASSERT_TRUE(knopf->SetzeNeueBitmaps(liste, 3, 0, 0, 0));
+  EXPECT_EQ(knopf->AnzahlSymbole, 2);
+  EXPECT_EQ(knopf->SymbolBreite, 40);
+  EXPECT_EQ(knopf->BitmapHoehe, 40);
+  EXPECT_EQ(knopf->AktuellesSymbol, 1) << "min(count - 1, previous)";
+  EXPECT_TRUE(knopf->istMultiknopf());
+  EXPECT_GE(knopf->PalettenSpalten(), 1);
+  EXPECT_EQ(knopf->Nummern, (std::vector<int>{0, 2}));
+  EXPECT_EQ(knopf->IDInt2Ext(1), 2);
+  EXPECT_EQ(knopf->Bereich.right - knopf->Bereich.left, 44);
+  EXPECT_EQ(knopf->Bereich.bottom - knopf->Bereich.top, 43);
+  BITMAP m{};
+  ASSERT_TRUE(GetObjectA(knopf->Streifen, sizeof m, &m));
+  EXPECT_EQ(m.bmWidth, 2 * 41 - 1);
+  EXPECT_EQ(m.bmHeight, 40);
+  EXPECT_EQ(Punkt(knopf->Streifen, 20, 20), RGB(255, 0, 0)) << "the small one is centred";
+  EXPECT_EQ(Punkt(knopf->Streifen, 2, 2), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(Punkt(knopf->Streifen, 41, 0), RGB(0, 0, 255)) << "the large one fills its cell";
+  EXPECT_EQ(Punkt(knopf->Streifen, 80, 39), RGB(0, 0, 255));
+  bar->HoeheBreiteBestimmen(hoehe, breite, false);
+  EXPECT_EQ(hoehe, 6 + 43);
+
+  // A given column count is kept; a single valid bitmap makes a plain button.
+  HBITMAP eines[1] = {klein};
+  ASSERT_TRUE(knopf->SetzeNeueBitmaps(eines, 1, 20, 24, 3));
+  EXPECT_EQ(knopf->PalettenSpalten(), 3);
+  EXPECT_EQ(knopf->SymbolBreite, 24);
+  EXPECT_EQ(knopf->BitmapHoehe, 20);
+  EXPECT_EQ(knopf->AktuellesSymbol, 0);
+  EXPECT_FALSE(knopf->istMultiknopf());
+  DeleteObject(klein);
+  DeleteObject(gross);
+}
+
 TEST_F(BarFixture, MissingBitmapIsReportedAndTheButtonStays) {
   tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(9));
   host->NeuerParasit(bar);
