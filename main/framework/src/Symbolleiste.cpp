@@ -710,7 +710,11 @@ void tMultiknopf::BeendeEroberung(POINT p) {
 
 bool tMultiknopf::SymbolUebernehmen() {
   SymbolGeaendert = GewaehltesSymbol < AnzahlSymbole && GewaehltesSymbol != AktuellesSymbol;
-  if (SymbolGeaendert) SetzeSymbol(GewaehltesSymbol);
+  if (SymbolGeaendert) {
+    SetzeSymbol(GewaehltesSymbol);
+    // The tooltip and status text under the cursor belong to the old symbol.
+    if (dieLeiste && dieLeiste->derFokusknopf == this) dieLeiste->MausfokusWechselt(this);
+  }
   return SymbolGeaendert;
 }
 

@@ -478,11 +478,38 @@ class RecordingHelp : public tHilfeManager {
  public:
   std::vector<int32_t>* gezeigt;
   explicit RecordingHelp(std::vector<int32_t>* g) : gezeigt(g) {}
+  std::vector<uint16_t> texte;
   void KontextHilfe(int32_t k) override {
     gezeigt->push_back(k);
     BeendeHilfezyklus();
   }
+  void KurzHilfe(uint16_t id) override { texte.push_back(id); }
 };
+
+// A press that chooses another symbol refreshes the status text of the button under the cursor.
+TEST_F(BarFixture, ANewSymbolRefreshesTheStatusText) {
+  std::vector<int32_t> gezeigt;
+  auto* hilfe = new RecordingHelp(&gezeigt);
+  HilfemanagerSetzen(hilfe);
+  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
+  host->NeuerParasit(bar);
+  tKnopfEigenschaften e;
+  e.Bitmap = Streifen();
+  e.Meldung = 1059;
+  e.TooltipId = 700;
+  auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti | ksTooltipProSymbol);
+  bar->KnopfEinfuegen(knopf);
+  Open(300, 200);
+  POINT p{knopf->Bereich.left + 5, knopf->Bereich.top + 5};
+  SendMessageA(host->WindowHandle, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+  ASSERT_FALSE(hilfe->texte.empty());
+  EXPECT_EQ(hilfe->texte.back(), 700);
+  knopf->GewaehltesSymbol = 2;
+  knopf->EsWurdeGedrueckt();
+  EXPECT_EQ(knopf->AktuellesSymbol, 2);
+  EXPECT_EQ(hilfe->texte.back(), 702);
+  HilfemanagerFreigeben();
+}
 
 // In help mode a multi-symbol button with help per symbol runs its press cycle and shows the help
 // of its current symbol; nothing is sent and a state button shows it too. Without bit 64 the
