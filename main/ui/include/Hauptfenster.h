@@ -154,6 +154,8 @@ class tKVPBasisFenster : public tkvMDIfenster {
   // Recent file n (1..8) of the file menu: a file that cannot be read is reported and leaves
   // the list, a readable one is recorded as the chosen project.
   void CMDateiNr(uint16_t n);
+  // The menu commands of this layer, whichever window held the focus; false for other ids.
+  bool Menuebefehl(uint16_t id);
 
   // Menus: loading, command ids for popups from the type-700 table, trimming.
   static HMENU MenueLaden(uint16_t id);
@@ -161,6 +163,8 @@ class tKVPBasisFenster : public tkvMDIfenster {
   static bool MenuepunktLoeschen(HMENU menu, UINT id);
   static void DoppelteTrennerLoeschen(HMENU menu);
   static void MenueTrimmen(HMENU menu, bool designMenue);
+  // The start menu (no project open) follows the quick-info switches and the icon styles.
+  static void StartmenueAuffrischen(HMENU menu);
 
  protected:
   void Dispatch(uint32_t number, TMessage& msg) override;

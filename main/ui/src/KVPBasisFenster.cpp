@@ -474,12 +474,8 @@ void tKVPBasisFenster::DefWndProc(TMessage& msg) {
     NeueView(3);
     return;
   }
-  // And so do the recent files of the file menu.
-  if (msg.Message == WM_COMMAND && msg.LParam == 0 && LOWORD(msg.WParam) > kDateilisteMenueId &&
-      LOWORD(msg.WParam) <= kDateilisteMenueId + tDateiliste::kMaxAnzahl) {
-    CMDateiNr(static_cast<uint16_t>(LOWORD(msg.WParam) - kDateilisteMenueId));
-    return;
-  }
+  // And so do the recent files and the quick-info switches.
+  if (msg.Message == WM_COMMAND && msg.LParam == 0 && Menuebefehl(LOWORD(msg.WParam))) return;
   if (msg.Message >= 3233 && msg.Message <= 3392) {
     TMessage again{3232, msg.Message - 3233, msg.LParam, 0};
     Dispatch(3232, again);
@@ -507,7 +503,11 @@ void tKVPBasisFenster::WMClose(TMessage&) {
 
 void tKVPBasisFenster::WMEnterMenuLoop(TMessage& msg) {
   // The recent files stand in the file menu only while it can be opened.
-  if (WindowHandle && !IsIconic(WindowHandle)) Dateiliste()->Anhaengen(GetMenu(WindowHandle));
+  if (WindowHandle && !IsIconic(WindowHandle)) {
+    Dateiliste()->Anhaengen(GetMenu(WindowHandle));
+    // No project can be open before projects exist in this program: the start menu's rules.
+    StartmenueAuffrischen(GetMenu(WindowHandle));
+  }
   MenueschleifeAktiv = 1;
   if (Hilfemanager()) Hilfemanager()->SetzeHilfekontext(529);
   DefaultHandler(msg);
@@ -519,6 +519,27 @@ void tKVPBasisFenster::WMExitMenuLoop(TMessage& msg) {
   MenueschleifeAktiv = 0;
   HilfeTextZeigen(0);
   DefaultHandler(msg);
+}
+
+void tKVPBasisFenster::StartmenueAuffrischen(HMENU menu) {
+  if (!menu) return;
+  CheckMenuItem(menu, 1055, MF_BYCOMMAND | (KurzinfoArtAn(0) ? MF_CHECKED : MF_UNCHECKED));
+  CheckMenuItem(menu, 988, MF_BYCOMMAND | (KurzinfoArtAn(1) ? MF_CHECKED : MF_UNCHECKED));
+  for (UINT id : {3253u, 3254u, 3252u}) EnableMenuItem(menu, id, MF_BYCOMMAND | MF_ENABLED);
+}
+
+bool tKVPBasisFenster::Menuebefehl(uint16_t id) {
+  if (id > kDateilisteMenueId && id <= kDateilisteMenueId + tDateiliste::kMaxAnzahl) {
+    CMDateiNr(static_cast<uint16_t>(id - kDateilisteMenueId));
+    return true;
+  }
+  // The quick-info switches of the bars (1055) and of the views (988).
+  if (id == 1055 || id == 988) {
+    const int art = id == 1055 ? 0 : 1;
+    KurzinfoArtSchalten(art, !KurzinfoArtAn(art));
+    return true;
+  }
+  return false;
 }
 
 void tKVPBasisFenster::CMDateiNr(uint16_t n) {
@@ -566,16 +587,8 @@ void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
     case kCommandRouting + kCmNeuesFenster: NeueView(3); return;
     case WM_TIMER: WMTimer(msg); return;
     case WM_ENTERMENULOOP: WMEnterMenuLoop(msg); return;
-    case kCommandRouting + kDateilisteMenueId + 1:
-    case kCommandRouting + kDateilisteMenueId + 2:
-    case kCommandRouting + kDateilisteMenueId + 3:
-    case kCommandRouting + kDateilisteMenueId + 4:
-    case kCommandRouting + kDateilisteMenueId + 5:
-    case kCommandRouting + kDateilisteMenueId + 6:
-    case kCommandRouting + kDateilisteMenueId + 7:
-    case kCommandRouting + kDateilisteMenueId + 8:
-      CMDateiNr(static_cast<uint16_t>(number - kCommandRouting - kDateilisteMenueId));
-      return;
+
+
     case WM_EXITMENULOOP: WMExitMenuLoop(msg); return;
     case WM_MEASUREITEM: WMMeasureItem(msg); return;
     case WM_DRAWITEM: WMDrawItem(msg); return;
@@ -592,7 +605,11 @@ void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
       SetBkColor(reinterpret_cast<HDC>(msg.WParam), RGB(64, 128, 240));
       DefaultHandler(msg);
       return;
-    default: tkvMDIfenster::Dispatch(number, msg);
+    default:
+      if (number >= kCommandRouting && number < kCommandRouting + 0x2000 &&
+          Menuebefehl(static_cast<uint16_t>(number - kCommandRouting)))
+        return;
+      tkvMDIfenster::Dispatch(number, msg);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "Einstellungen.h"
 #include "FwMeldungen.h"
 #include "Hauptfenster.h"
+#include "Kurzinfo.h"
 #include "Meldungsprotokoll.h"
 #include "Programmstart.h"
 #include "ZuletztGeoeffnet.h"
@@ -95,6 +96,28 @@ TEST_F(RecentFixture, EntryCommandRecordsAReadableFileAndDropsAMissingOne) {
   // An entry number beyond the list does nothing.
   SendMessageA(w, WM_COMMAND, 824, 0);
   EXPECT_EQ(protokoll.Zeilen().size(), 1u);
+}
+
+TEST_F(RecentFixture, MenuLoopChecksTheQuickInfoSwitches) {
+  HWND w = Main()->WindowHandle;
+  HMENU menu = GetMenu(w);
+  const bool balken = KurzinfoArtAn(0), ansichten = KurzinfoArtAn(1);
+  for (bool an : {true, false}) {
+    KurzinfoArtSchalten(0, an);
+    KurzinfoArtSchalten(1, !an);
+    SendMessageA(w, WM_ENTERMENULOOP, 0, 0);
+    EXPECT_EQ((GetMenuState(menu, 1055, MF_BYCOMMAND) & MF_CHECKED) != 0, an);
+    EXPECT_EQ((GetMenuState(menu, 988, MF_BYCOMMAND) & MF_CHECKED) != 0, !an);
+    SendMessageA(w, WM_EXITMENULOOP, 0, 0);
+  }
+  // The commands toggle the switches.
+  SetFocus(w);
+  SendMessageA(w, WM_COMMAND, 1055, 0);
+  SendMessageA(w, WM_COMMAND, 988, 0);
+  EXPECT_TRUE(KurzinfoArtAn(0));
+  EXPECT_FALSE(KurzinfoArtAn(1));
+  KurzinfoArtSchalten(0, balken);
+  KurzinfoArtSchalten(1, ansichten);
 }
 
 }  // namespace
