@@ -12,14 +12,19 @@ function(orvan_copy_runtime)
   endforeach()
 endfunction()
 
-# orvan_test(NAME SOURCES src... [LIBS lib...])
+# orvan_test(NAME [WINDOWS] SOURCES src... [LIBS lib...])
 # One GoogleTest executable per library or program, run once by ctest through Wine.
+# WINDOWS: the tests depend on focus, activation and the foreground window. Every process of a
+# Wine prefix shares one desktop, so such a program runs alone, never beside another test.
 function(orvan_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${ORVAN_BIN})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;ORVAN_SOURCE=${CMAKE_SOURCE_DIR}"
     TIMEOUT 900)
+  if(T_WINDOWS)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()
