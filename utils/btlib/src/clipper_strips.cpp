@@ -289,25 +289,21 @@ private:
 
     // A missing strip (degenerate input) takes no vertex rather than crashing.
     void PutLeft(GeoOutPolygon* s, double x, double y) {
-        if (!s) return;
-        GeoOutVertex* v = MakeVertex(x, y);
-        if (s->leftTail) {
-            s->leftTail->next = v;
-        } else {
-            s->leftEnd = v;
-        }
-        s->leftTail = v;
-        ++s->active;
+        if (s) Append(s, s->leftEnd, s->leftTail, x, y);
     }
     void PutRight(GeoOutPolygon* s, double x, double y) {
-        if (!s) return;
+        if (s) Append(s, s->rightEnd, s->rightTail, x, y);
+    }
+    // Both sides of a strip are singly linked chains with a tail pointer, so one
+    // append serves either side.
+    void Append(GeoOutPolygon* s, GeoOutVertex*& end, GeoOutVertex*& tail, double x, double y) {
         GeoOutVertex* v = MakeVertex(x, y);
-        if (s->rightTail) {
-            s->rightTail->next = v;
+        if (tail) {
+            tail->next = v;
         } else {
-            s->rightEnd = v;
+            end = v;
         }
-        s->rightTail = v;
+        tail = v;
         ++s->active;
     }
 
