@@ -44,6 +44,36 @@ void CloseProcess(PROCESS_INFORMATION& pi) {
     ::CloseHandle(pi.hProcess);
 }
 
+// Waits until the started program ends (1) or the wait fails (0), then closes its handles.
+// Each time input arrives for the caller's thread, onInput deals with it.
+int WaitForExit(PROCESS_INFORMATION& pi, void (*onInput)()) {
+    for (;;) {
+        const DWORD r = ::MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, INFINITE, QS_ALLINPUT);
+        if (r != WAIT_OBJECT_0 + 1) {
+            CloseProcess(pi);
+            return r == WAIT_OBJECT_0 ? 1 : 0;
+        }
+        onInput();
+    }
+}
+
+// Input while waiting is taken off the queue and dropped: the caller stays blocked.
+// A paint request stays queued until its area is validated, so it is validated here;
+// otherwise the wait would return at once, over and over.
+void DropInput() {
+    MSG msg;
+    if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_PAINT && msg.hwnd)
+        ::ValidateRect(msg.hwnd, nullptr);
+}
+
+void DispatchPending() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+}
+
 }  // namespace
 
 OVUTIL_CAPI int OvUtil_ExecuteProgram(const char* program, const char* argument) {
@@ -52,23 +82,7 @@ OVUTIL_CAPI int OvUtil_ExecuteProgram(const char* program, const char* argument)
         const std::string line = QuoteArgument(program ? program : "") + " " +
                                  QuoteArgument(argument ? argument : "");
         if (!StartProcess(program, line, pi)) return 0;
-        for (;;) {
-            const DWORD r = ::MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, INFINITE, QS_ALLINPUT);
-            if (r == WAIT_OBJECT_0) {
-                CloseProcess(pi);
-                return 1;
-            }
-            if (r != WAIT_OBJECT_0 + 1) {
-                CloseProcess(pi);
-                return 0;
-            }
-            // Input while waiting is taken off the queue and dropped: the caller stays blocked.
-            // A paint request stays queued until its area is validated, so it is validated
-            // here; otherwise the wait would return at once, over and over.
-            MSG msg;
-            if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_PAINT && msg.hwnd)
-                ::ValidateRect(msg.hwnd, nullptr);
-        }
+        return WaitForExit(pi, DropInput);
     } catch (...) {
         return 0;
     }
@@ -81,22 +95,8 @@ OVUTIL_CAPI int OvUtil_ExecuteProgramEX(const char* program, const char* argumen
         const std::string line = QuoteArgument(program ? program : "") + " " +
                                  (arguments ? arguments : "");
         if (!StartProcess(program, line, pi)) return 0;
-        for (;;) {
-            MSG msg;
-            while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageA(&msg);
-            }
-            const DWORD r = ::MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, INFINITE, QS_ALLINPUT);
-            if (r == WAIT_OBJECT_0) {
-                CloseProcess(pi);
-                return 1;
-            }
-            if (r != WAIT_OBJECT_0 + 1) {
-                CloseProcess(pi);
-                return 0;
-            }
-        }
+        DispatchPending();
+        return WaitForExit(pi, DispatchPending);
     } catch (...) {
         return 0;
     }
