@@ -346,6 +346,16 @@ struct Extent {
     }
 };
 
+// The line through a, b at x = at (the line is not upright); a level line keeps a.y.
+float YAt(const Point& a, const Point& b, float at) {
+    return std::fabs(b.y - a.y) < kLineEps ? a.y : a.y + (at - a.x) * (b.y - a.y) / (b.x - a.x);
+}
+
+// The line through a, b at y = at (the line is not level); an upright line keeps a.x.
+float XAt(const Point& a, const Point& b, float at) {
+    return std::fabs(b.x - a.x) < kLineEps ? a.x : a.x + (at - a.y) * (b.x - a.x) / (b.y - a.y);
+}
+
 // Intersection of the line through p1, p2 with the line through q1, q2.
 bool IntersectLines(const Point& p1, const Point& p2, const Point& q1, const Point& q2,
                     Point& x) {
@@ -354,32 +364,21 @@ bool IntersectLines(const Point& p1, const Point& p2, const Point& q1, const Poi
     if (std::fabs(dy2 * dx1 - dx2 * dy1) < kLineEps) return false;
     if (std::fabs(dx1) < kLineEps && std::fabs(dx2) < kLineEps) return false;
     if (std::fabs(dy1) < kLineEps && std::fabs(dy2) < kLineEps) return false;
+    // An upright or level line fixes one coordinate; the other line gives the second.
     if (std::fabs(dx1) < kLineEps) {
-        x.x = p1.x;
-        x.y = std::fabs(q2.y - q1.y) < kLineEps
-                  ? q1.y
-                  : q1.y + (p1.x - q1.x) * (q2.y - q1.y) / (q2.x - q1.x);
+        x = Point{p1.x, YAt(q1, q2, p1.x)};
         return true;
     }
     if (std::fabs(dx2) < kLineEps) {
-        x.x = q1.x;
-        x.y = std::fabs(p2.y - p1.y) < kLineEps
-                  ? p1.y
-                  : p1.y + (q1.x - p1.x) * (p2.y - p1.y) / (p2.x - p1.x);
+        x = Point{q1.x, YAt(p1, p2, q1.x)};
         return true;
     }
     if (std::fabs(dy1) < kLineEps) {
-        x.y = p1.y;
-        x.x = std::fabs(q2.x - q1.x) < kLineEps
-                  ? q1.x
-                  : q1.x + (p1.y - q1.y) * (q2.x - q1.x) / (q2.y - q1.y);
+        x = Point{XAt(q1, q2, p1.y), p1.y};
         return true;
     }
     if (std::fabs(dy2) < kLineEps) {
-        x.y = q1.y;
-        x.x = std::fabs(p2.x - p1.x) < kLineEps
-                  ? p1.x
-                  : p1.x + (q1.y - p1.y) * (p2.x - p1.x) / (p2.y - p1.y);
+        x = Point{XAt(p1, p2, q1.y), q1.y};
         return true;
     }
     const float m1 = dy1 / dx1, m2 = dy2 / dx2;
