@@ -5,11 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#ifdef OVVISU_BUILD
-#  define OVVISU_API extern "C" __declspec(dllexport)
-#else
-#  define OVVISU_API extern "C" __declspec(dllimport)
-#endif
+#include "kvapi.h"
 
 #include "kvmath.h"
 #include "kvobj.h"

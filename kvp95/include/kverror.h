@@ -3,13 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#ifndef KV_API
-#  ifdef OVVISU_BUILD
-#    define KV_API extern "C" __declspec(dllexport)
-#  else
-#    define KV_API extern "C" __declspec(dllimport)
-#  endif
-#endif
+#include "kvapi.h"
 
 // Error classes.
 enum : int32_t {

@@ -7,13 +7,7 @@
 #include "kvmath.h"
 #include "kvobj.h"
 
-#ifndef OVVISU_API
-#  ifdef OVVISU_BUILD
-#    define OVVISU_API extern "C" __declspec(dllexport)
-#  else
-#    define OVVISU_API extern "C" __declspec(dllimport)
-#  endif
-#endif
+#include "kvapi.h"
 
 // ---- frame and depth buffers ----------------------------------------------------------------
 // Pixels: 2 bytes 5-5-5 (red in bits 10-14) or 4 bytes 0x00RRGGBB; row 0 is the bottom line.

@@ -9,13 +9,7 @@
 #pragma once
 #include <cstdint>
 
-#ifndef KV_API
-#  ifdef OVVISU_BUILD
-#    define KV_API extern "C" __declspec(dllexport)
-#  else
-#    define KV_API extern "C" __declspec(dllimport)
-#  endif
-#endif
+#include "kvapi.h"
 
 struct vct3 { float x, y, z; };
 static_assert(sizeof(vct3) == 12);

@@ -36,13 +36,7 @@ struct kvsnapobjtyp {
     uint32_t reserved;
 };
 
-#ifndef OVVISU_API
-#  ifdef OVVISU_BUILD
-#    define OVVISU_API extern "C" __declspec(dllexport)
-#  else
-#    define OVVISU_API extern "C" __declspec(dllimport)
-#  endif
-#endif
+#include "kvapi.h"
 
 // Box of all records; all zero without records.
 void kvSnapObjBox(kvsnapobjtyp* s);
