@@ -1,8 +1,8 @@
 // Prepared materials: the lit colour terms of a material for one instance, and the stored
 // 64-byte form of matTyp.
 #include <cmath>
-#include <cstring>
 
+#include "kvbytes.h"
 #include "kvcore.h"
 #include "kvlineobj.h"
 
@@ -124,34 +124,16 @@ void kvRefreshAllPreparedMats() {
 // ---- stored form ------------------------------------------------------------------------
 // Layout (64 bytes, little-endian): 0 diffuse RGB | 12 specular RGB | 24 alpha | 28 ka |
 // 32 kd | 36 ks | 40 Oe | 44 e1 | 48 e2 | 52 e3 | 56 int32 texture index | 60 u32 Bits
-namespace {
-void PutU32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint32_t GetU32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-void PutF32(uint8_t* p, float f) {
-    uint32_t v;
-    std::memcpy(&v, &f, 4);
-    PutU32(p, v);
-}
-float GetF32(const uint8_t* p) {
-    const uint32_t v = GetU32(p);
-    float f;
-    std::memcpy(&f, &v, 4);
-    return f;
-}
-}  // namespace
 
 OVVISU_API int kvMatToBytes(const matTyp* m, uint8_t* out, uint32_t size) {
     if (!m || !out || size < kMatTypBytes) return 0;
     const float f[14] = {m->diffuse[0], m->diffuse[1], m->diffuse[2], m->specular[0],
                          m->specular[1], m->specular[2], m->alpha, m->ka, m->kd, m->ks, m->Oe,
                          m->e1, m->e2, m->e3};
-    for (int i = 0; i < 14; ++i) PutF32(out + 4 * i, f[i]);
-    PutU32(out + 56, static_cast<uint32_t>(m->texIndex));
-    PutU32(out + 60, m->Bits);
+    kv::ByteWriter w(out, kMatTypBytes);
+    for (float v : f) w.F32(v);
+    w.I32(m->texIndex);
+    w.U32(m->Bits);
     return 1;
 }
 
@@ -160,9 +142,10 @@ OVVISU_API int kvMatFromBytes(const uint8_t* in, uint32_t size, matTyp* m) {
     matTyp r;
     float* f[14] = {&r.diffuse[0], &r.diffuse[1], &r.diffuse[2], &r.specular[0], &r.specular[1],
                     &r.specular[2], &r.alpha, &r.ka, &r.kd, &r.ks, &r.Oe, &r.e1, &r.e2, &r.e3};
-    for (int i = 0; i < 14; ++i) *f[i] = GetF32(in + 4 * i);
-    r.texIndex = static_cast<int32_t>(GetU32(in + 56));
-    r.Bits = GetU32(in + 60);
+    kv::ByteReader rd(in, kMatTypBytes);
+    for (float* v : f) rd.F32(*v);
+    rd.I32(r.texIndex);
+    rd.U32(r.Bits);
     *m = r;
     return 1;
 }
