@@ -124,6 +124,23 @@ double TanIfGiven(double degrees, double radians) {
     return std::fabs(degrees) > kGeoEpsilon ? std::tan(radians) : 0.0;
 }
 
+// The slant of a section: its top moves by s along y (angle a over height h); the
+// bottom tilts with x by angle b, and the top by angle c or, without c, like the bottom.
+struct SectionShear {
+    SectionShear(double h, double a, double b, double c)
+        : s(TanIfGiven(a, UsableAngle(a)) * h),
+          hasB(std::fabs(b) > kGeoEpsilon),
+          hasC(std::fabs(c) > kGeoEpsilon),
+          tb(std::tan(UsableAngle(b))),
+          tc(std::tan(UsableAngle(c))) {}
+    double BottomZ(double x) const { return hasB ? -x * tb : 0.0; }
+    double TopZ(double x, double bottomZ) const { return hasC ? -x * tc : bottomZ; }
+
+    double s;
+    bool hasB, hasC;
+    double tb, tc;
+};
+
 // Thins and orients the cross-section; false when it is no polygon.
 bool PrepareSection(int& n, double* x, double* y) {
     if (!x || !y) return false;
@@ -259,15 +276,13 @@ PolyEle* pele_create_polygon_sheared(int type, int n, double* x, double* y, doub
                                      double b, double c, int* eleCount, PolyEle** elements,
                                      int* koorCount, PolyKoor** koors) {
     if (!PrepareSection(n, x, y)) return nullptr;
-    const double s = TanIfGiven(a, UsableAngle(a)) * h;
-    const bool hasB = std::fabs(b) > kGeoEpsilon, hasC = std::fabs(c) > kGeoEpsilon;
-    const double tb = std::tan(UsableAngle(b)), tc = std::tan(UsableAngle(c));
+    const SectionShear shear(h, a, b, c);
     return BuildSection(type, n, {eleCount, elements, koorCount, koors},
                         [&](int i, double* bottom, double* top) {
-                            const double zb = hasB ? -x[i] * tb : 0.0;
-                            const double zt = hasC ? -x[i] * tc : zb;
+                            const double zb = shear.BottomZ(x[i]);
                             bottom[0] = zb, bottom[1] = x[i], bottom[2] = y[i];
-                            top[0] = zt + h, top[1] = x[i], top[2] = y[i] + s;
+                            top[0] = shear.TopZ(x[i], zb) + h, top[1] = x[i];
+                            top[2] = y[i] + shear.s;
                         });
 }
 
@@ -276,17 +291,14 @@ PolyEle* pele_create_polygon_clamped(int type, int n, double* x, double* y, doub
                                      int* eleCount, PolyEle** elements, int* koorCount,
                                      PolyKoor** koors) {
     if (!PrepareSection(n, x, y)) return nullptr;
-    const double s = TanIfGiven(a, UsableAngle(a)) * h;
-    const bool hasB = std::fabs(b) > kGeoEpsilon, hasC = std::fabs(c) > kGeoEpsilon;
-    const double tb = std::tan(UsableAngle(b)), tc = std::tan(UsableAngle(c));
+    const SectionShear shear(h, a, b, c);
     return BuildSection(type, n, {eleCount, elements, koorCount, koors},
                         [&](int i, double* bottom, double* top) {
-                            const double zb = hasB ? -x[i] * tb : 0.0;
-                            const double zt = hasC ? -x[i] * tc : zb;
+                            const double zb = shear.BottomZ(x[i]);
                             bottom[0] = zb, bottom[1] = x[i];
                             bottom[2] = Clamp(y[i] * zScale, zMin, zMax);
-                            top[0] = zt + h, top[1] = x[i];
-                            top[2] = Clamp(y[i] + s, zMin, zMax);
+                            top[0] = shear.TopZ(x[i], zb) + h, top[1] = x[i];
+                            top[2] = Clamp(y[i] + shear.s, zMin, zMax);
                         });
 }
 

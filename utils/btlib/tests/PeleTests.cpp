@@ -143,6 +143,23 @@ TEST_F(PeleList, ShearedAndClampedPrisms) {
     EXPECT_EQ(koors[6].bottom[2], 15);  // 20 clamped down to the maximum
 }
 
+// The bottom tilts with x by angle b; the top by angle c, or like the bottom when c is 0.
+TEST_F(PeleList, ShearedPrismTiltsWithXByBottomAndTopAngles) {
+    struct Case {
+        double b, c, bottomPerX, topPerX;
+    } cases[] = {{45, 0, -1, -1}, {0, 45, 0, -1}, {45, 60, -1, -std::sqrt(3.0)}};
+    for (const Case& k : cases) {
+        double x[4] = {0, 10, 10, 0}, y[4] = {0, 0, 10, 10};
+        PolyEle* e = pele_create_polygon_sheared(1, 4, x, y, 10, 0, k.b, k.c, &eleCount, &elements, &koorCount, &koors);
+        ASSERT_NE(e, nullptr);
+        for (int i = e->firstKoor; i < e->firstKoor + e->vertexCount; ++i) {
+            const double px = koors[i].bottom[1];
+            EXPECT_NEAR(koors[i].bottom[0], k.bottomPerX * px, 1e-9) << "b=" << k.b << " c=" << k.c;
+            EXPECT_NEAR(koors[i].top[0], k.topPerX * px + 10, 1e-9) << "b=" << k.b << " c=" << k.c;
+        }
+    }
+}
+
 TEST_F(PeleList, TranslateWithAndWithoutFrame) {
     PolyEle* e = Rectangle(10, 10, 1);
     pele_translate(1, 2, 3, e);
