@@ -105,7 +105,7 @@ void NeueEID(tEID& eid) {
 
 void EIDVergeben(int32_t aktuelleID, int32_t gespeicherteID, tEID& eid) {
     const int32_t projekte = AnzahlGeladeneProjekte();
-    if (projekte == 0 && gespeicherteID != 0) {
+    if (projekte == 0 && gespeicherteID > 0) {   // ids are positive: anything else is damage
         EIDZaehlerAnheben(gespeicherteID);
         eid.id = gespeicherteID;
     } else if (aktuelleID != 0) {
@@ -218,7 +218,8 @@ bool tObjektMitEindeutigerID::BraucheEID() { return BraucheEIDFuerArt(Art()); }
 bool tObjektMitEindeutigerID::IstGueltig() const { return IstGueltigesEIDObjekt(this); }
 
 bool tObjektMitEindeutigerID::Registrieren() {
-    if (!IstGueltig() || EID.id == 0) return false;
+    // A negative id would split into a negative slot and write before its page.
+    if (!IstGueltig() || EID.id <= 0) return false;
     int32_t seite, platz;
     EIDZerlegen(EID.id, seite, platz);
     void** p = nullptr;

@@ -165,6 +165,18 @@ TEST(EindeutigeID, TakingOverStoredIds) {
     EXPECT_EQ(ohne.EID.id, 0);
     GeladeneProjekteFreigeben();
     EXPECT_EQ(AnzahlGeladeneProjekte(), 0);
+
+    // A damaged stored id is not taken over, nor can a negative id enter the table.
+    Element d;
+    const int32_t dId = d.EID.id;
+    for (int32_t schlecht : {-1, -5, -1023, -4096}) {
+        d.EIDUebernehmen(schlecht);
+        EXPECT_EQ(d.EID.id, dId);
+        EXPECT_EQ(ObjektZuEID(dId), &d);
+        d.EID.id = schlecht;
+        EXPECT_FALSE(d.Registrieren());
+        d.EID.id = dId;
+    }
     EXPECT_EQ(EIDProjektname(b.EID), nullptr);
 }
 
