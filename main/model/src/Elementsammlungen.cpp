@@ -23,6 +23,21 @@ void Sanduhr(bool an) {
         ::SetCursor(vorher);
     }
 }
+
+// Runs a delete-all under the hourglass; a failure inside counts as done (true), as the menu
+// commands have always answered.
+template <typename F>
+bool UnterSanduhr(F loeschen) {
+    bool r = true;
+    Sanduhr(true);
+    try {
+        r = loeschen();
+    } catch (...) {
+        r = true;
+    }
+    Sanduhr(false);
+    return r;
+}
 }  // namespace
 void SchnittErkennungSetzen(tIstSchnitt erkennung) { gIstSchnitt = erkennung; }
 
@@ -144,39 +159,15 @@ bool tGlobaleSammlung::MenueLoeschenAllerInternGB(tovpGebaeude* b, bool mitUndo)
 bool tGlobaleSammlung::MenueLoeschenAllerInternProjekt(bool mitUndo) { return ProjektWurdeGeloescht(mitUndo); }
 
 bool tGlobaleSammlung::MenueLoeschenAller(tkvEinGeschoss* g, bool mitUndo) {
-    bool r = true;
-    Sanduhr(true);
-    try {
-        r = MenueLoeschenAllerIntern(g, mitUndo);
-    } catch (...) {
-        r = true;
-    }
-    Sanduhr(false);
-    return r;
+    return UnterSanduhr([&] { return MenueLoeschenAllerIntern(g, mitUndo); });
 }
 
 bool tGlobaleSammlung::MenueLoeschenAllerGB(tovpGebaeude* b, bool mitUndo) {
-    bool r = true;
-    Sanduhr(true);
-    try {
-        r = MenueLoeschenAllerInternGB(b, mitUndo);
-    } catch (...) {
-        r = true;
-    }
-    Sanduhr(false);
-    return r;
+    return UnterSanduhr([&] { return MenueLoeschenAllerInternGB(b, mitUndo); });
 }
 
 bool tGlobaleSammlung::MenueLoeschenAllerProjekt(bool mitUndo) {
-    bool r = true;
-    Sanduhr(true);
-    try {
-        r = MenueLoeschenAllerInternProjekt(mitUndo);
-    } catch (...) {
-        r = true;
-    }
-    Sanduhr(false);
-    return r;
+    return UnterSanduhr([&] { return MenueLoeschenAllerInternProjekt(mitUndo); });
 }
 
 bool tGlobaleSammlung::ElementeImGeschoss(tkvEinGeschoss* g) {
