@@ -202,6 +202,9 @@ class TMDIClient : public TWindow {
 
 // The window object attached to a window; nil for nil or an unattached window.
 TWindowsObject* FensterObjektVonHandle(HWND window);
+// True for a window of this process: only there does a pointer kept in a window property mean
+// anything (the property atoms are global, so windows of other processes carry them too).
+bool FensterDiesesProzesses(HWND window);
 void FensterpositionenFixieren(bool on);
 bool FensterpositionenFixiert();
 

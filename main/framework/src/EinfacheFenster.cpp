@@ -242,7 +242,7 @@ void EinfacheFensterBeenden() {
 }
 
 tsimplesFenster* SimplesFensterVonHandle(HWND fenster) {
-  if (!fenster || !g_objectAtom) return nullptr;
+  if (!fenster || !g_objectAtom || !FensterDiesesProzesses(fenster)) return nullptr;
   return static_cast<tsimplesFenster*>(GetPropA(fenster, MAKEINTATOM(g_objectAtom)));
 }
 

@@ -53,8 +53,13 @@ HINSTANCE ProgrammInstanz() {
 
 void ProgrammInstanzSetzen(HINSTANCE instance) { g_instance = instance; }
 
+bool FensterDiesesProzesses(HWND window) {
+  DWORD prozess = 0;
+  return GetWindowThreadProcessId(window, &prozess) && prozess == GetCurrentProcessId();
+}
+
 TWindowsObject* FensterObjektVonHandle(HWND window) {
-  if (!window || !g_controlAtom) return nullptr;
+  if (!window || !g_controlAtom || !FensterDiesesProzesses(window)) return nullptr;
   return static_cast<TWindowsObject*>(GetPropA(window, MAKEINTATOM(g_controlAtom)));
 }
 

@@ -179,6 +179,22 @@ TEST_F(WindowFixture, ChildOfLibraryClassWithoutIdGetsItsHandleAsId) {
   EXPECT_EQ(FensterObjektVonHandle(child->WindowHandle), child);
 }
 
+// The property atom is global, so a window of another process may carry it with an address of
+// that process: such a value must never be taken for one of our objects.
+TEST(FensterObjekt, WindowOfAnotherProcessIsNotTrusted) {
+  OwlAtomeAnlegen();
+  HWND fremd = GetDesktopWindow();
+  DWORD prozess = 0;
+  GetWindowThreadProcessId(fremd, &prozess);
+  ASSERT_NE(prozess, GetCurrentProcessId());
+  ATOM atom = GlobalFindAtomA("owlControlOfs%.8X%.8X");
+  ASSERT_NE(atom, 0);
+  ASSERT_TRUE(SetPropA(fremd, MAKEINTATOM(atom), reinterpret_cast<HANDLE>(0x12345678)));
+  EXPECT_EQ(FensterObjektVonHandle(fremd), nullptr);
+  EXPECT_FALSE(FensterDiesesProzesses(fremd));
+  RemovePropA(fremd, MAKEINTATOM(atom));
+}
+
 TEST_F(WindowFixture, ReleaseFreesTheObjectThroughMessage32533) {
   struct Watched : TWindow {
     bool* gone;
