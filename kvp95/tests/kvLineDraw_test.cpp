@@ -15,18 +15,7 @@ constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
 
 // Looks along +y from (0, -10, 0); x runs across, z up; the window spans -1..1 on both axes
 // and the view volume runs from y = -9 (front) to y = 10 (back).
-kvworldtyp ParallelWorld() {
-    kvworldtyp w{};
-    w.eye = {0, -10, 0};
-    w.up = {0, 0, 1};
-    w.dist = 10;
-    w.front = 1;
-    w.back = 20;
-    w.umin = -1; w.umax = 1; w.vmin = -1; w.vmax = 1;
-    w.vpW = 100; w.vpH = 100;
-    w.projFlags = 1;
-    return w;
-}
+kvworldtyp ParallelWorld() { return TestCamera(true); }
 
 // Ambient-only material (ka 1): drawn without lights its lit colour is its diffuse colour.
 matTyp AmbientMat(float r, float g, float b) {

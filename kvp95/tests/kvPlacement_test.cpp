@@ -10,18 +10,7 @@
 #include "kvworld.h"
 
 namespace {
-kvworldtyp KnownCamera() {
-    kvworldtyp w{};
-    w.eye = {0, -10, 0};
-    w.lookAt = {0, 0, 0};
-    w.up = {0, 0, 1};
-    w.dist = 10;
-    w.front = 1;
-    w.back = 100;
-    w.umin = -1; w.umax = 1; w.vmin = -1; w.vmax = 1;
-    w.vpW = 200; w.vpH = 100;
-    return w;
-}
+kvworldtyp KnownCamera() { return TestCamera(false); }
 
 // A cube whose one animation moves it from x = 1 at time 0 to x = 10 at time 1.
 kvobjtyp* AnimatedCube() {

@@ -9,15 +9,7 @@
 
 namespace {
 kvworldtyp Camera() {
-    kvworldtyp w{};
-    w.eye = {0, -10, 0};
-    w.lookAt = {0, 0, 0};
-    w.up = {0, 0, 1};
-    w.dist = 10;
-    w.front = 1;
-    w.back = 100;
-    w.umin = -1; w.umax = 1; w.vmin = -1; w.vmax = 1;
-    w.vpW = 200; w.vpH = 100;
+    kvworldtyp w = TestCamera(false);
     EXPECT_EQ(kvSetWorld(&w), 1);
     return w;
 }

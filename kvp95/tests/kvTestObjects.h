@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kvcore.h"
+#include "kvworld.h"
 
 struct TestFace {
     uint32_t p[4];
@@ -26,6 +27,24 @@ struct TestPoint {
     vct3 p;
     float u = 0, v = 0;
 };
+
+// The tests' camera: from (0, -10, 0) looking along +y at the origin, z up, the window -1..1
+// on both axes and the front plane 1 unit ahead. Parallel: back 20 on a 100x100 device;
+// perspective: back 100 on a 200x100 device.
+inline kvworldtyp TestCamera(bool parallel) {
+    kvworldtyp w{};
+    w.eye = {0, -10, 0};
+    w.lookAt = {0, 0, 0};
+    w.up = {0, 0, 1};
+    w.dist = 10;
+    w.front = 1;
+    w.back = parallel ? 20 : 100;
+    w.umin = -1; w.umax = 1; w.vmin = -1; w.vmax = 1;
+    w.vpW = parallel ? 100 : 200;
+    w.vpH = 100;
+    w.projFlags = parallel ? 1 : 0;
+    return w;
+}
 
 inline TestFace Tri(uint32_t a, uint32_t b, uint32_t c) { return TestFace{{a, b, c, c}}; }
 inline TestFace Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {

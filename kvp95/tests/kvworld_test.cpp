@@ -5,30 +5,12 @@
 
 #include <cstring>
 
+#include "kvTestObjects.h"
+
 namespace {
 
-kvworldtyp ParallelWorld() {
-    kvworldtyp w{};
-    w.eye = {0, -10, 0};
-    w.lookAt = {0, 0, 0};
-    w.up = {0, 0, 1};
-    w.dist = 10;
-    w.front = 1;
-    w.back = 20;
-    w.umin = -1; w.umax = 1; w.vmin = -1; w.vmax = 1;
-    w.vpX = 0; w.vpY = 0; w.vpW = 100; w.vpH = 100;
-    w.yUp = 0;
-    w.projFlags = 1;
-    return w;
-}
-
-kvworldtyp PerspectiveWorld() {
-    kvworldtyp w = ParallelWorld();
-    w.projFlags = 0;
-    w.back = 100;
-    w.vpW = 200;
-    return w;
-}
+kvworldtyp ParallelWorld() { return TestCamera(true); }
+kvworldtyp PerspectiveWorld() { return TestCamera(false); }
 
 TEST(KvWorld, ParallelLookAtLandsInTheViewportCentre) {
     kvworldtyp w = ParallelWorld();
