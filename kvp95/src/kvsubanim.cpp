@@ -25,19 +25,22 @@ void kvReSetAnims(uint32_t n, kvsimpleanimtyp* anims) {
 }
 
 kvsubanimrun kvGetSubAnimRun(const kvsubanimtyp& d) {
-    kvsubanimrun r;
-    std::memcpy(&r.firstAnim, d.name + kRunOffset, 4);
-    std::memcpy(&r.animCnt, d.name + kRunOffset + 4, 4);
-    std::memcpy(&r.firstSub, d.name + kRunOffset + 8, 4);
-    std::memcpy(&r.subCnt, d.name + kRunOffset + 12, 4);
+    // The numbers travel inside the stored record, so they are little-endian like the rest.
+    kvsubanimrun r{};
+    kv::ByteReader in(reinterpret_cast<const uint8_t*>(d.name) + kRunOffset, 16);
+    in.I32(r.firstAnim);
+    in.I32(r.animCnt);
+    in.I32(r.firstSub);
+    in.I32(r.subCnt);
     return r;
 }
 
 void kvSetSubAnimRun(kvsubanimtyp& d, const kvsubanimrun& r) {
-    std::memcpy(d.name + kRunOffset, &r.firstAnim, 4);
-    std::memcpy(d.name + kRunOffset + 4, &r.animCnt, 4);
-    std::memcpy(d.name + kRunOffset + 8, &r.firstSub, 4);
-    std::memcpy(d.name + kRunOffset + 12, &r.subCnt, 4);
+    kv::ByteWriter out(reinterpret_cast<uint8_t*>(d.name) + kRunOffset, 16);
+    out.I32(r.firstAnim);
+    out.I32(r.animCnt);
+    out.I32(r.firstSub);
+    out.I32(r.subCnt);
 }
 
 // Layout: 0 name[128] | 128 start | 132 end | 136 pre | 140 after | 144 flags |
