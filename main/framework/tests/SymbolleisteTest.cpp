@@ -51,6 +51,12 @@ struct BarFixture : ::testing::Test {
     protokoll.Ausschalten();
     MeldungenZulassen();
   }
+  // The test resource's bar, placed on the host.
+  tSymbolleiste* Leiste() {
+    tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
+    host->NeuerParasit(bar);
+    return bar;
+  }
   void Pump() {
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
@@ -58,8 +64,7 @@ struct BarFixture : ::testing::Test {
 };
 
 TEST_F(BarFixture, ResourceBarNeedsItsButtonsPlusMarginsAndAlignsRight) {
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
+  tSymbolleiste* bar = Leiste();
   ASSERT_EQ(bar->dieKnoepfe.size(), 4u);
   int h, w;
   bar->HoeheBreiteBestimmen(h, w, false);
@@ -94,8 +99,7 @@ TEST_F(BarFixture, TwoTopBarsStackAndATooSmallHostPlacesNone) {
 }
 
 TEST_F(BarFixture, ClickPostsTheButtonMessageToTheHost) {
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
+  tSymbolleiste* bar = Leiste();
   Open(200, 150);
   POINT p{bar->dieKnoepfe[2]->Bereich.left + 5, 10};
   LPARAM at = MAKELPARAM(p.x, p.y);
@@ -146,8 +150,7 @@ TEST_F(BarFixture, MissingBarIsReportedAndStaysEmpty) {
 }
 
 TEST_F(BarFixture, SuperDeactivationBitsAndRemoval) {
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
+  tSymbolleiste* bar = Leiste();
   EXPECT_FALSE(bar->SuperDeaktivieren(9, true));
   EXPECT_EQ(bar->SuperDeaktivierung, 0);
   EXPECT_FALSE(bar->SuperDeaktivieren(3, true));
@@ -225,12 +228,17 @@ HBITMAP Streifen() {
   return b;
 }
 
-TEST_F(BarFixture, DraggingAMultiSymbolButtonChoosesFromItsPalette) {
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
+// A button face showing that strip and sending the given message.
+tKnopfEigenschaften Streifenknopf(uint16_t meldung) {
   tKnopfEigenschaften e;
   e.Bitmap = Streifen();
-  e.Meldung = 1050;
+  e.Meldung = meldung;
+  return e;
+}
+
+TEST_F(BarFixture, DraggingAMultiSymbolButtonChoosesFromItsPalette) {
+  tSymbolleiste* bar = Leiste();
+  tKnopfEigenschaften e = Streifenknopf(1050);
   auto* knopf = new tStatusknopf(bar, e, ksAktiv | ksSichtbar | ksMulti | ksSymbolOhneUmschalten);
   ASSERT_EQ(knopf->AnzahlSymbole, 4);
   bar->KnopfEinfuegen(knopf);
@@ -287,11 +295,8 @@ TEST_F(BarFixture, DraggingAMultiSymbolButtonChoosesFromItsPalette) {
 }
 
 TEST_F(BarFixture, RestingOnAMultiSymbolButtonOpensItsHoverPalette) {
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
-  tKnopfEigenschaften e;
-  e.Bitmap = Streifen();
-  e.Meldung = 1051;
+  tSymbolleiste* bar = Leiste();
+  tKnopfEigenschaften e = Streifenknopf(1051);
   auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti);
   bar->KnopfEinfuegen(knopf);
   Open(300, 200);
@@ -336,11 +341,8 @@ namespace {
 
 // The cursor rests: after the one move onto the button only the host's quick-info timer runs.
 TEST_F(BarFixture, TheHostsTimerOpensAndClosesTheHoverPalette) {
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
-  tKnopfEigenschaften e;
-  e.Bitmap = Streifen();
-  e.Meldung = 1052;
+  tSymbolleiste* bar = Leiste();
+  tKnopfEigenschaften e = Streifenknopf(1052);
   auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti);
   bar->KnopfEinfuegen(knopf);
   Open(300, 200);
@@ -369,11 +371,8 @@ TEST_F(BarFixture, TheHostsTimerOpensAndClosesTheHoverPalette) {
 // The raised button follows the cursor: a move raises it, the host's timer lowers it once the
 // cursor has left without a move reaching the bar, and a captured button stays raised.
 TEST_F(BarFixture, TheHostsTimerLowersTheHoveredButton) {
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
-  tKnopfEigenschaften e;
-  e.Bitmap = Streifen();
-  e.Meldung = 1053;
+  tSymbolleiste* bar = Leiste();
+  tKnopfEigenschaften e = Streifenknopf(1053);
   auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar);
   bar->KnopfEinfuegen(knopf);
   Open(300, 200);
@@ -414,11 +413,8 @@ TEST_F(BarFixture, TheHostsTimerLowersTheHoveredButton) {
 // empty entry falls back to the tooltip id, moved by the symbol with bit 32. With bit 1024 the
 // symbol's outside number picks the entry.
 TEST_F(BarFixture, AlternativeTooltipTextsFollowTheCurrentSymbol) {
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
-  tKnopfEigenschaften e;
-  e.Bitmap = Streifen();
-  e.Meldung = 1054;
+  tSymbolleiste* bar = Leiste();
+  tKnopfEigenschaften e = Streifenknopf(1054);
   e.TooltipId = 700;
   e.HilfeId = 9000;
   auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti | ksTooltipProSymbol | ksHilfeProSymbol);
@@ -491,11 +487,8 @@ TEST_F(BarFixture, ANewSymbolRefreshesTheStatusText) {
   std::vector<int32_t> gezeigt;
   auto* hilfe = new RecordingHelp(&gezeigt);
   HilfemanagerSetzen(hilfe);
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
-  tKnopfEigenschaften e;
-  e.Bitmap = Streifen();
-  e.Meldung = 1059;
+  tSymbolleiste* bar = Leiste();
+  tKnopfEigenschaften e = Streifenknopf(1059);
   e.TooltipId = 700;
   auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti | ksTooltipProSymbol);
   bar->KnopfEinfuegen(knopf);
@@ -517,11 +510,8 @@ TEST_F(BarFixture, ANewSymbolRefreshesTheStatusText) {
 TEST_F(BarFixture, HelpModeShowsTheHelpOfTheSymbol) {
   std::vector<int32_t> gezeigt;
   HilfemanagerSetzen(new RecordingHelp(&gezeigt));
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
-  tKnopfEigenschaften e;
-  e.Bitmap = Streifen();
-  e.Meldung = 1055;
+  tSymbolleiste* bar = Leiste();
+  tKnopfEigenschaften e = Streifenknopf(1055);
   e.HilfeId = 9100;
   auto* proSymbol = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti | ksHilfeProSymbol);
   bar->KnopfEinfuegen(proSymbol);
@@ -584,8 +574,7 @@ COLORREF Punkt(HBITMAP b, int x, int y) {
 // Two white symbols of 16 x 16: the multi-symbol button's image gets the black corner mark at its
 // bottom right, also after choosing another symbol; a plain button's image stays unmarked.
 TEST_F(BarFixture, MultiSymbolButtonsCarryTheCornerMark) {
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
+  tSymbolleiste* bar = Leiste();
   tKnopfEigenschaften e;
   e.Bitmap = Flaeche(33, 16, RGB(255, 255, 255));
   e.Meldung = 1057;
@@ -608,11 +597,8 @@ TEST_F(BarFixture, MultiSymbolButtonsCarryTheCornerMark) {
 // A strip built from a list: invalid entries are skipped, cells grow to the largest bitmap up to
 // 40 x 40 (the large one shrunk), the button grows with them and the map to list positions follows.
 TEST_F(BarFixture, NewBitmapsBuildAStripOfCappedCells) {
-  tSymbolleiste* bar = tSymbolleiste::AusResource(host, MAKEINTRESOURCEA(7));
-  host->NeuerParasit(bar);
-  tKnopfEigenschaften e;
-  e.Bitmap = Streifen();
-  e.Meldung = 1058;
+  tSymbolleiste* bar = Leiste();
+  tKnopfEigenschaften e = Streifenknopf(1058);
   auto* knopf = new tDruckknopf(bar, e, ksAktiv | ksSichtbar | ksMulti | ksAussenNummern);
   bar->KnopfEinfuegen(knopf);
   knopf->SetzeSymbol(3);
