@@ -3,6 +3,7 @@
 #include "JpegDatei.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -268,7 +269,11 @@ bool DIBDateiLesenMitAnhang(const char* name, const std::vector<int>& tiefen, co
     return false;
   }
   int64_t declared = std::min<int64_t>(d.Groesse, size.QuadPart);
-  int64_t needed = static_cast<int64_t>(DIBZeilenLaenge(*info)) * std::abs(info->biHeight);
+  // Row length in 64 bits: a huge width from the file would wrap the 32-bit product to a small
+  // row and let GDI read far beyond the pixels.
+  const int64_t zeile = info->biWidth > 0 ? (static_cast<int64_t>(info->biWidth) * info->biBitCount + 31) / 32 * 4 : 0;
+  const int64_t hoehe = std::abs(static_cast<int64_t>(info->biHeight));
+  int64_t needed = zeile > INT32_MAX ? 0 : zeile * hoehe;
   int64_t pixelBytes = declared - d.Versatz;
   if (pixelBytes < needed || needed <= 0) {
     GlobalFree(info);
