@@ -4,6 +4,7 @@
 
 #include "Einstellungen.h"
 #include "FwMeldungen.h"
+#include "AnwendungSchliessen.h"
 #include "Hauptfenster.h"
 #include "KVPView.h"
 #include "Programmstart.h"
@@ -36,11 +37,7 @@ struct ViewsFixture : ::testing::Test {
     app = new tKVPApplication();
   }
   void TearDown() override {
-    if (app->MainWindow && app->MainWindow->WindowHandle) {
-      PostMessageA(app->MainWindow->WindowHandle, WM_CLOSE, 0, 0);
-      app->Run();
-    }
-    delete app;
+    AnwendungSchliessen(app);
     DeleteFileA(ini.c_str());
     EinstellungsdateiSetzen(nullptr);
     MeldungenZulassen();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Einstellungen.h"
+#include "AnwendungSchliessen.h"
 #include "Hauptfenster.h"
 #include "FwMeldungen.h"
 #include "OwlDialog.h"
@@ -49,11 +50,7 @@ struct AppFixture : ::testing::Test {
     app = new TestApp();
   }
   void TearDown() override {
-    if (app->MainWindow && app->MainWindow->WindowHandle) {
-      PostMessageA(app->MainWindow->WindowHandle, WM_CLOSE, 0, 0);
-      app->Run();
-    }
-    delete app;
+    AnwendungSchliessen(app);
     DeleteFileA(ini.c_str());
     EinstellungsdateiSetzen(nullptr);
     protokoll.Ausschalten();

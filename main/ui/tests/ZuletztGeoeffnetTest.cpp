@@ -6,6 +6,7 @@
 
 #include "Einstellungen.h"
 #include "FwMeldungen.h"
+#include "AnwendungSchliessen.h"
 #include "Hauptfenster.h"
 #include "Kurzinfo.h"
 #include "Meldungsprotokoll.h"
@@ -41,11 +42,7 @@ struct RecentFixture : ::testing::Test {
     app = new tKVPApplication();
   }
   void TearDown() override {
-    if (app->MainWindow && app->MainWindow->WindowHandle) {
-      PostMessageA(app->MainWindow->WindowHandle, WM_CLOSE, 0, 0);
-      app->Run();
-    }
-    delete app;
+    AnwendungSchliessen(app);
     DeleteFileA(ini.c_str());
     DeleteFileA(vorhanden.c_str());
     EinstellungsdateiSetzen(nullptr);
