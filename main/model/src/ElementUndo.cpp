@@ -142,68 +142,52 @@ bool tkvSelektierbares::AllgemeinLoeschenInternEX(bool& flag) {
 
 // ---- moves and transforms with undo ----
 
-void tkvSelektierbares::VerschiebeHorizontalMitUNDO(const tV2& d) {
-    tUndoObjekt* u = nullptr;
+namespace {
+// Opens the element's undo step with the record neu() builds; false (and no step) when the
+// record cannot be had or the step cannot begin, the move itself goes ahead regardless.
+template <typename F>
+bool UndoMitObjektBeginnen(tkvSelektierbares* e, F neu) {
     try {
-        u = new tUndoHVerschieben(this, UndoResID(), UndoVerschieben, d);
-        if (!SpeziellesUndoBeginnen(u)) u = nullptr;
+        return e->SpeziellesUndoBeginnen(neu());
     } catch (...) {
-        u = nullptr;
+        return false;
     }
+}
+}  // namespace
+
+void tkvSelektierbares::VerschiebeHorizontalMitUNDO(const tV2& d) {
+    const bool begonnen = UndoMitObjektBeginnen(this, [&] { return new tUndoHVerschieben(this, UndoResID(), UndoVerschieben, d); });
     VerschiebeHorizontal(d);
-    if (u) UndoschrittBeenden(true);
+    if (begonnen) UndoschrittBeenden(true);
 }
 
 void tkvSelektierbares::RotiereMitUNDO(const tV2& zentrum, float winkel) {
-    tUndoObjekt* u = nullptr;
-    try {
-        u = new tUndoRotieren(this, UndoResID(), UndoVerschieben, zentrum, winkel);
-        if (!SpeziellesUndoBeginnen(u)) u = nullptr;
-    } catch (...) {
-        u = nullptr;
-    }
+    const bool begonnen = UndoMitObjektBeginnen(this, [&] { return new tUndoRotieren(this, UndoResID(), UndoVerschieben, zentrum, winkel); });
     if (GebaeudeWirdRotiert) GebaeudeDrehenUeberHauptfenster(true, winkel, nullptr);
     else RotiereRelativ(zentrum, winkel);
-    if (u) UndoschrittBeenden(true);
+    if (begonnen) UndoschrittBeenden(true);
 }
 
 void tkvSelektierbares::VerschiebeUndRotiere(const tV2& d, const tV2& zentrum, float winkel) {
-    tUndoObjekt* u = nullptr;
     if (GebaeudeWirdRotiert) {
         tkvEinGeschoss* g = dasGeschoss();
         tovpGebaeude* b = g ? g->dasGebaeude : nullptr;
         if (b) b->VerschiebeHorizontal(d);
-        try {
-            u = new tUndoVerschiebenUndRotieren(b, UndoTextVerschiebenUndRotieren, UndoVerschieben, d, zentrum, winkel);
-            if (!SpeziellesUndoBeginnen(u)) u = nullptr;
-        } catch (...) {
-            u = nullptr;
-        }
+        const bool begonnen = UndoMitObjektBeginnen(this, [&] { return new tUndoVerschiebenUndRotieren(b, UndoTextVerschiebenUndRotieren, UndoVerschieben, d, zentrum, winkel); });
         GebaeudeDrehenUeberHauptfenster(false, winkel, &zentrum);
-        if (u) UndoschrittBeenden(true);
+        if (begonnen) UndoschrittBeenden(true);
         return;
     }
-    try {
-        u = new tUndoVerschiebenUndRotieren(this, UndoTextVerschiebenUndRotieren, UndoVerschieben, d, zentrum, winkel);
-        if (!SpeziellesUndoBeginnen(u)) u = nullptr;
-    } catch (...) {
-        u = nullptr;
-    }
+    const bool begonnen = UndoMitObjektBeginnen(this, [&] { return new tUndoVerschiebenUndRotieren(this, UndoTextVerschiebenUndRotieren, UndoVerschieben, d, zentrum, winkel); });
     VerschiebeHorizontal(d);
     RotiereRelativ(zentrum, winkel);
-    if (u) UndoschrittBeenden(true);
+    if (begonnen) UndoschrittBeenden(true);
 }
 
 void tkvSelektierbares::TransformiereLinearMitUNDO(const tTransformMitDet& t) {
-    tUndoObjekt* u = nullptr;
-    try {
-        u = new tUndoLinearTransformieren(this, UndoResID(), UndoVerschieben, t);
-        if (!SpeziellesUndoBeginnen(u)) u = nullptr;
-    } catch (...) {
-        u = nullptr;
-    }
+    const bool begonnen = UndoMitObjektBeginnen(this, [&] { return new tUndoLinearTransformieren(this, UndoResID(), UndoVerschieben, t); });
     TransformiereLinear(t);
-    if (u) UndoschrittBeenden(true);
+    if (begonnen) UndoschrittBeenden(true);
 }
 
 // ---- move undo ----
