@@ -75,7 +75,12 @@ constexpr uint32_t kPntMark100 = 0x0100;
 constexpr uint32_t kPntOnlyCrease = 0x2000;
 
 struct kvpnttyp {
-    uint32_t work[3];
+    // The colour the lighting gives the point for the rasteriser; identification drawing puts
+    // a raw 32-bit value into the first slot instead.
+    union {
+        float rgb[3];
+        uint32_t work[3];
+    };
     float u;
     vct3 p;           // model position
     float v;
