@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "kvcore.h"
+#include "kvdraw.h"
 #include "kverror.h"
 
 namespace {
@@ -89,6 +90,18 @@ void kvCollectActiveLs(int force, int skipConditional) {
         tail = ls;
     }
     g_lsChanged = false;
+}
+
+void ShadeLightSetRange(lstyp* ls, float x) {
+    if (ls) SetRange(ls, x);
+}
+
+void ShadeChainRebuildAll(int32_t* count) {
+    kvCollectActiveLs(1, 1);
+    int32_t n = 0;
+    for (const lstyp* ls = g_activeLs; ls; ls = ls->nextActive) ++n;
+    if (count) *count = n;
+    g_lsChanged = true;
 }
 
 OVVISU_API int kvSetGlobalIntensity(float intensity) {

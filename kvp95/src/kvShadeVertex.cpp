@@ -1,14 +1,22 @@
 // Lighting of a prepared material at a point: ambient, diffuse and specular terms of the
-// active lights with distance attenuation, as the rasteriser lights what it draws.
+// active lights with distance attenuation, as the rasteriser lights what it draws; the corner
+// lighting of faces for the face drawers, with smoothed normals, two-sided faces and sphere
+// maps; and the plain light sum at a point.
 #include <cmath>
 
 #include "kvcore.h"
+#include "kvdraw.h"
 #include "kvlinedraw.h"
+#include "kvraster.h"
 
 namespace {
 vct3 g_eye = {0, 0, 0};
 vct3 g_viewDir = {0, 0, 1};
 int g_parallel = 0;
+
+// Vertex marks of the corner lighting (the drawing clears lit and back at every draw).
+constexpr uint32_t kPntLit = 0x0004;
+constexpr uint32_t kPntLitBack = 0x0008;
 
 // The specular factor of the mirrored light direction's cosine r (negative when it faces the
 // viewer), from the material's exponent terms.
@@ -28,23 +36,24 @@ void AddLight(const kvpreparedmattyp* m, const float* diffuse, const lstyp* ls, 
         for (int i = 0; i < 3; ++i) out[i] += ls->colour[i] * m->specularTerm[i] * fs;
     }
 }
-}  // namespace
 
-void kvSetShadeViewer(const vct3* eye, int parallel, const vct3* viewDir) {
-    if (eye) g_eye = *eye;
-    g_parallel = parallel;
-    if (viewDir) g_viewDir = *viewDir;
+// Start colour: ambient, plus the diffuse terms for a self-lit material.
+void StartColour(const kvpreparedmattyp* m, const float* diffuse, float out[3]) {
+    const bool selfLit = (m->Bits & 0x04) != 0;
+    for (int i = 0; i < 3; ++i) out[i] = m->ambient[i] + (selfLit ? diffuse[i] : 0.0f);
 }
 
-void kvShadeVertex(const kvpreparedmattyp* m, const vct3* p, const vct3* n, float out[3],
-                   int altColours) {
-    for (int i = 0; i < 3; ++i) out[i] = m->ambient[i];
-    vct3 v = g_viewDir;
-    if (!g_parallel) {
-        v = kv::Sub(g_eye, *p);
-        if (!Normalize(&v)) return;
-    }
-    const float* diffuse = altColours ? m->diffuse2 : m->diffuse1;
+// The view vector at p: the fixed direction in parallel projection, else towards the eye.
+bool ViewVector(const vct3* p, vct3* v) {
+    *v = g_viewDir;
+    if (g_parallel) return true;
+    *v = kv::Sub(g_eye, *p);
+    return Normalize(v) != 0;
+}
+
+// The sum of the active lights' contributions at p.
+void SumLights(const kvpreparedmattyp* m, const float* diffuse, const vct3* p, const vct3* n,
+               vct3 v, float out[3]) {
     for (const lstyp* ls = kvActiveLs(); ls; ls = ls->nextActive) {
         if (ls->positional) {
             vct3 L = kv::Sub(ls->pos, *p);
@@ -58,6 +67,35 @@ void kvShadeVertex(const kvpreparedmattyp* m, const vct3* p, const vct3* n, floa
             AddLight(m, diffuse, ls, ls->pos, 1.0f, *n, v, out);
         }
     }
+}
+
+// The upper clamp of a lit colour: a textured material is held to its texture colour.
+float Limit(const kvpreparedmattyp* m, int i) {
+    return (m->Bits & kMatTextured) ? m->texFactor[i] : 1.0f;
+}
+
+void ClampLit(const kvpreparedmattyp* m, float out[3]) {
+    const bool alt = kvAltColourMode() != 0;
+    for (int i = 0; i < 3; ++i) {
+        const float lim = alt ? 1.0f : Limit(m, i);
+        if (out[i] > lim) out[i] = lim;
+    }
+}
+}  // namespace
+
+void kvSetShadeViewer(const vct3* eye, int parallel, const vct3* viewDir) {
+    if (eye) g_eye = *eye;
+    g_parallel = parallel;
+    if (viewDir) g_viewDir = *viewDir;
+}
+
+void kvShadeVertex(const kvpreparedmattyp* m, const vct3* p, const vct3* n, float out[3],
+                   int altColours) {
+    const float* diffuse = altColours ? m->diffuse2 : m->diffuse1;
+    for (int i = 0; i < 3; ++i) out[i] = m->ambient[i];
+    vct3 v;
+    if (!ViewVector(p, &v)) return;
+    SumLights(m, diffuse, p, n, v, out);
     // Channels beyond full intensity are cut; lit lines have no over-bright range.
     for (int i = 0; i < 3; ++i) {
         if (out[i] > 1.0f) out[i] = 1.0f;
@@ -65,9 +103,170 @@ void kvShadeVertex(const kvpreparedmattyp* m, const vct3* p, const vct3* n, floa
     }
 }
 
+void ShadePoint(const kvpreparedmattyp* m, const vct3* p, const vct3* n, float out[3]) {
+    const float* diffuse = kvAltColourMode() ? m->diffuse2 : m->diffuse1;
+    StartColour(m, diffuse, out);
+    vct3 v;
+    if (!ViewVector(p, &v)) return;  // no direction to light by: the start colour as it is
+    SumLights(m, diffuse, p, n, v, out);
+    ClampLit(m, out);
+}
+
+void ShadeFullColour(const kvpreparedmattyp* m, float out[3]) {
+    const float* diffuse = kvAltColourMode() ? m->diffuse2 : m->diffuse1;
+    StartColour(m, diffuse, out);
+    for (int i = 0; i < 3; ++i) out[i] += diffuse[i] + m->specularTerm[i];
+    ClampLit(m, out);
+}
+
 void kvMatConstColour(const kvpreparedmattyp* m, float out[3]) {
     for (int i = 0; i < 3; ++i) {
         const float v = m->ambient[i] + m->diffuse1[i] + m->specularTerm[i];
         out[i] = v > 1.0f ? 1.0f : (v < 0.0f ? 0.0f : v);
     }
+}
+
+void CalcPointLight(const vct3* p, vct3* colour) {
+    float c[3] = {0.1f, 0.1f, 0.1f};
+    for (const lstyp* ls = kvActiveLs(); ls; ls = ls->nextActive) {
+        if (!ls->on || !ls->positional) continue;
+        const vct3 L = kv::Sub(ls->pos, *p);
+        const float d2 = kv::Dot(L, L);
+        if (!(d2 > 1e-6f)) continue;
+        const float a = ls->k * d2 + ls->c;
+        if (!(a > 0)) continue;
+        for (int i = 0; i < 3; ++i) c[i] += ls->colour[i] * a;
+    }
+    for (float& v : c) v = v > 1.0f ? 1.0f : v;
+    *colour = {c[0], c[1], c[2]};
+}
+
+void ShadeSphereMap(const vct3* view, const vct3* n, float* u, float* v) {
+    const float en = kv::Dot(*view, *n);
+    const vct3 r = kv::Sub(*view, kv::Mul(*n, 2 * en));
+    *u = static_cast<float>((std::atan2(r.y, r.x) + 3.14156) / 6.28312);
+    *v = static_cast<float>(
+        (std::atan2(r.z, std::sqrt(static_cast<double>(r.x) * r.x + r.y * r.y)) + 1.57078) /
+        3.14156);
+}
+
+// ---- corner lighting for the face drawers ------------------------------------------------
+namespace {
+const kvpreparedmattyp* MaterialOf(const kvfacetyp* face, const kviobjtyp* inst) {
+    if (!inst->pmats || !inst->obj || face->matIndex >= inst->obj->matCnt) return nullptr;
+    return &inst->pmats[face->matIndex];
+}
+
+// A normal of the model turned into the world, cached in the normal record (bit 0).
+vct3 WorldNormal(kvnormtyp* nr, const kviobjtyp* inst) {
+    if (!(nr->flags & 1)) {
+        vct3 t = nr->n;
+        if (!kv::IsUnitMarker(inst->pos)) MCtoWCDir(&nr->n, &t, inst->pos);
+        Normalize(&t);
+        nr->t = t;
+        nr->flags |= 1;
+    }
+    return nr->t;
+}
+
+vct3 FaceNormal(kvfacetyp* face, const kviobjtyp* inst) {
+    if (face->norm) return WorldNormal(face->norm, inst);
+    vct3 n;
+    float d;
+    CalcAreaNormal(inst->obj, face, &n, &d);
+    vct3 t = n;
+    if (!kv::IsUnitMarker(inst->pos)) MCtoWCDir(&n, &t, inst->pos);
+    Normalize(&t);
+    return t;
+}
+
+int EdgeCount(const kvfacetyp* f) { return (f->flags & kAreaQuad) ? 4 : 3; }
+bool Sharp(const kvfacetyp* f, int edge) { return (f->flags & (kAreaEdge0Visible << edge)) != 0; }
+
+kvfacetyp* Neighbour(kvfacetyp* face, int edge, const kvobjtyp* obj) {
+    if (!(face->flags & kAreaSmooth) || !obj->areas) return nullptr;
+    const uint32_t n = face->nb[edge];
+    if (n >= obj->areaCnt) return nullptr;
+    kvfacetyp* f = &obj->areas[n];
+    return f == face ? nullptr : f;
+}
+
+// Two faces share a non-sharp edge.
+bool ShareSoftEdge(const kvfacetyp* a, const kvfacetyp* b, const kvobjtyp* obj) {
+    if (!(a->flags & kAreaSmooth)) return false;
+    const size_t bi = static_cast<size_t>(b - obj->areas);
+    for (int e = 0; e < EdgeCount(a); ++e)
+        if (a->nb[e] == bi && !Sharp(a, e)) return true;
+    return false;
+}
+
+// Corner normal of a smooth vertex: the face normal with the neighbours across the two
+// edges at the corner that are not sharp.
+vct3 SmoothNormal(kvfacetyp* face, int corner, const kviobjtyp* inst) {
+    const kvobjtyp* obj = inst->obj;
+    const int n = EdgeCount(face);
+    const int eAfter = corner, eBefore = (corner + n - 1) % n;
+    kvfacetyp* after = Sharp(face, eAfter) ? nullptr : Neighbour(face, eAfter, obj);
+    kvfacetyp* before = Sharp(face, eBefore) ? nullptr : Neighbour(face, eBefore, obj);
+    vct3 sum = FaceNormal(face, inst);
+    const bool bothSoft = !Sharp(face, eAfter) && !Sharp(face, eBefore);
+    if (bothSoft) {
+        if (after && before && ShareSoftEdge(after, before, obj)) {
+            sum = kv::Add(sum, kv::Add(FaceNormal(after, inst), FaceNormal(before, inst)));
+        }
+    } else if (after) {
+        sum = kv::Add(sum, FaceNormal(after, inst));
+    } else if (before) {
+        sum = kv::Add(sum, FaceNormal(before, inst));
+    }
+    Normalize(&sum);
+    return sum;
+}
+
+bool FacesEye(kvfacetyp* face, const kviobjtyp* inst) {
+    return kvFaceIsFront(face, inst) != 0;
+}
+}  // namespace
+
+void kvLightCorner(kvvtxtyp* vtx, int corner, kvfacetyp* face, kviobjtyp* inst,
+                   float* opacityOut) {
+    const kvpreparedmattyp* m = MaterialOf(face, inst);
+    if (opacityOut) {
+        const float alpha = m ? m->alpha : 0.0f;
+        *opacityOut = kvGhostFlag() ? (alpha == 0.0f ? 0.3f : alpha * 0.3f) : alpha;
+    }
+    if (!m || (vtx->flags & kvVtxKeepColour) || (vtx->flags & kPntNeverLit)) return;
+    if (vtx->flags & kPntRelight) vtx->flags &= ~(kPntLit | kPntRelight);
+    const bool twoSided = (face->flags & kAreaTwoSided) != 0;
+    const bool back = twoSided && !FacesEye(face, inst);
+    const bool ownNormal = vtx->vnorm != nullptr;
+    if ((vtx->flags & kPntLit) && ownNormal &&
+        (!twoSided || ((vtx->flags & kPntLitBack) != 0) == back))
+        return;
+    if (!(vtx->flags & kPntWorldValid)) {
+        MCtoWC(&vtx->p, &vtx->wc, inst->pos);
+        vtx->flags |= kPntWorldValid;
+    }
+    vct3 n;
+    if (ownNormal) n = WorldNormal(vtx->vnorm, inst);
+    else if (vtx->flags & kPntSmoothAndCrease) n = SmoothNormal(face, corner, inst);
+    else n = FaceNormal(face, inst);
+    if (back) {
+        n = kv::Mul(n, -1.0f);
+        vtx->flags |= kPntLitBack;
+    } else {
+        vtx->flags &= ~kPntLitBack;
+    }
+    ShadePoint(m, &vtx->wc, &n, vtx->rgb);
+    if (face->flags & kvFaceEnvMapped) {
+        vct3 view;
+        if (!ViewVector(&vtx->wc, &view)) view = g_viewDir;
+        // The vector from the eye to the point, mirrored at the normal.
+        view = kv::Mul(view, -1.0f);
+        ShadeSphereMap(&view, &n, &vtx->u0, &vtx->v0);
+    } else {
+        vtx->u0 = vtx->u;
+        vtx->v0 = vtx->v;
+    }
+    vtx->flags |= kPntLit;
 }

@@ -1,0 +1,138 @@
+// Drawing instances and instance lists: the draw modes, the drawing entry points, the engine's
+// drawing switches, the level-of-detail measures and the mini previews of instance lists.
+#pragma once
+#include <cstdint>
+
+#include "kvapi.h"
+#include "kvmath.h"
+#include "kvobj.h"
+#include "kvworld.h"
+
+struct kvsimpleanimtyp;
+
+// Drawing modes of kvdrawtyp::mode. Below KV_DRAW_SHADOW, bit KV_DRAW_GHOST is a flag that
+// ghosts every sub-object but the highlighted one.
+enum : uint32_t {
+    KV_DRAW_OUTLINE = 0,
+    KV_DRAW_FLAT = 1,
+    KV_DRAW_TEXTURED = 2,
+    KV_DRAW_SMOOTH = 3,
+    KV_DRAW_HIDDENLINE = 4,
+    KV_DRAW_HIDDENLINE_ALL = 5,
+    KV_DRAW_HIDDENLINE_BACK = 6,
+    KV_DRAW_HIDDENLINE_BACK_ALL = 7,
+    KV_DRAW_WIRE = 16,
+    KV_DRAW_HIDDENLINE_EDGES = 20,
+    KV_DRAW_HIDDENLINE_EDGES_ALL = 21,
+    KV_DRAW_HIDDENLINE_EDGES_BACK = 22,
+    KV_DRAW_HIDDENLINE_EDGES_BACK_ALL = 23,
+    KV_DRAW_GHOST = 0x20,
+    KV_DRAW_SHADOW = 122,
+    KV_DRAW_PICK = 123,
+    KV_DRAW_PICK_OPAQUE = 124,
+    KV_DRAW_PICK_TRANSPARENT = 125,
+    KV_DRAW_PICK_OPAQUE_ALL = 126,
+    KV_DRAW_FACEID = 127,
+    KV_DRAW_DC = 128,
+    KV_DRAW_AHL = 129,
+    KV_DRAW_AHL_OPEN = 130,
+    KV_DRAW_AHL_SET1 = 131,
+    KV_DRAW_AHL_SET1_OPEN = 132,
+    KV_DRAW_CALLBACK = 133,
+};
+
+// A screen region as a list of rectangles (left, top, right, bottom) with its bounds.
+struct kvshapenodetyp {
+    int32_t x0, y0, x1, y1;
+    kvshapenodetyp* next;
+};
+struct kvshapetyp {
+    kvshapenodetyp* first;
+    kvshapenodetyp* last;
+    recttyp bounds;
+    int32_t count;
+};
+OVVISU_API int kvNewShape(kvshapetyp** out);
+OVVISU_API int kvAddRecToShape(recttyp* rect, kvshapetyp* shape);
+OVVISU_API int kvClearShape(kvshapetyp* shape);
+OVVISU_API int kvDelShape(kvshapetyp** shape);
+
+// Progress callback of the hidden-line computation's end: 0 aborts.
+using kvAHLProgressFn = int (*)(float done);
+
+OVVISU_API int kvDrawIObj(kvdrawtyp* req);
+OVVISU_API int kvDrawIObjList(kvdrawtyp* req, kviobjtyp** list, kvshapetyp* shape,
+                              kvAHLProgressFn progress);
+OVVISU_API int kvDrawIObjAndDependent(kvdrawtyp* req, kviobjtyp** list, int force,
+                                      kvAHLProgressFn progress);
+int kvDrawIObjDependents(kvdrawtyp* req, kviobjtyp** list, uint32_t level, int force);
+
+// 64 x 64 previews as a complete 16-bit bitmap file image of kvMiniDibBytes bytes.
+constexpr uint32_t kvMiniDibBytes = 8246;
+OVVISU_API int kvIObjListToMiniDib(kvworldtyp* world, kviobjtyp** list, uint8_t* out);
+OVVISU_API int kvIObjListToMiniDibWithAnim(kvworldtyp* world, kviobjtyp** list,
+                                           kvsimpleanimtyp* anim, float a, float b,
+                                           const kvmat44 path, uint8_t* out);
+
+// Hidden-line area colours (1: faces, 2: back faces of modes 6, 7, 22, 23).
+OVVISU_API int GetHiddenLineAreaColors(float* colour1, float* colour2);
+OVVISU_API int SetHiddenLineAreaColors(const float* colour1, const float* colour2);
+
+// ---- engine drawing switches (process-wide, one drawing thread) --------------------------
+// Set by the ray tracer while it prepares and runs: no LOD choice, no faces, no line objects.
+void kvSetLodSwitchOff(int off);
+void kvSetFaceSwitchOff(int off);
+void kvSetLineObjSwitchOff(int off);
+int kvLodSwitchOff();
+int kvFaceSwitchOff();
+int kvLineObjSwitchOff();
+// Light maps of mode 3 (the room drawer sets it from its argument).
+void kvSetLightMapSwitch(int on);
+int kvLightMapSwitch();
+// Ghosting of faces (the face colour makes them partly transparent while it is set).
+void kvSetGhostFlag(int on);
+int kvGhostFlag();
+// Faces whose material is drawn transparent by the ray tracer: the alternative colours.
+void kvSetAltColourMode(int on);
+int kvAltColourMode();
+// The light whose own instance mode 122 draws without its lamp parts (null: none).
+void kvSetShadowLampIObj(kviobjtyp* iobj);
+kviobjtyp* kvShadowLampIObj();
+// The ray tracer's identification shift of face ids (instance value << shift | face index).
+void kvSetFaceIdShift(uint32_t shift);
+
+// ---- levels of detail -------------------------------------------------------------------
+int kvLodScreenSize(const kvobjtyp* obj, const kvmat44 mcToDc, float* size);
+int kvLodPixelFootprint(const kvobjtyp* obj, const kvmat44 mcToDc, const kvmat44 dcToMc,
+                        float* footprint);
+// The choice for one draw: may replace *iobj (instance list) or (*iobj)->obj (object list);
+// returns the LOD index (0 none, -n instance entry n, +n object entry n).
+int32_t kvChooseLod(kviobjtyp** iobj, const kvworldtyp* world);
+
+// ---- face tests (cached in the face flags and the face normal for one draw) ---------------
+constexpr uint16_t kAreaFront = 0x1000;
+constexpr uint16_t kAreaFacingDone = 0x2000;
+constexpr uint32_t kNormDotCached = 0x2;
+int kvFaceVisible(kvareatyp* face, const kviobjtyp* iobj);
+int kvFaceVisibleSide(kvareatyp* face, const kviobjtyp* iobj, int* back);
+int kvFaceIsFront(kvareatyp* face, const kviobjtyp* iobj);
+int kvFaceBackOrTwoSided(kvareatyp* face, const kviobjtyp* iobj);
+
+// ---- lighting of what is drawn --------------------------------------------------------------
+// Vertex marks: never lit by the corner lighting; lit anew at the next corner lighting.
+constexpr uint32_t kPntNeverLit = 0x10000;
+constexpr uint32_t kPntRelight = 0x20000;
+// Lit colour of a prepared material at a world point with a unit normal, clamped to the
+// material's limits (to 1 in the alternative-colour mode).
+void ShadePoint(const kvpreparedmattyp* m, const vct3* p, const vct3* n, float out[3]);
+// Ambient, diffuse and specular terms in full, clamped as ShadePoint clamps.
+void ShadeFullColour(const kvpreparedmattyp* m, float out[3]);
+// 0.1 grey plus every active point light by its attenuation, each channel at most 1.
+void CalcPointLight(const vct3* p, vct3* colour);
+// Sphere-map coordinates of the view direction mirrored at a unit normal.
+void ShadeSphereMap(const vct3* view, const vct3* n, float* u, float* v);
+// A point light's range parameter x: the attenuation k d^2 + c reaches 0 at sqrt(398 x^2 + ...).
+void ShadeLightSetRange(lstyp* ls, float x);
+// The active chain from every switched-on light without asking callbacks; count receives
+// its length and the lights count as changed afterwards.
+void ShadeChainRebuildAll(int32_t* count);
