@@ -36,6 +36,43 @@ struct Bauteiltyp {
   tSchicht Facette{0, 0};  // facetted flag and facet length
 };
 
+// The 3D settings record of a terrain area (160 bytes, packed, little-endian): facet length,
+// height, texture mapping matrix, the 3D engine's material record, the surface's texture
+// properties and its light-map setting. The program keeps one per area kind as defaults.
+struct tTerrainDaten {
+  struct tTextur {               // the 47-byte texture properties
+    uint8_t Gueltig = 0;         // +0
+    uint8_t Mischen = 0;         // +1: texture and colour mixed
+    float Farbe[3] = {0, 0, 0};  // +2
+    float xRaport = 0, yRaport = 0, Drehung = 0;    // +14, +18, +22 (radians)
+    float TexturBreite = 0, TexturHoehe = 0;        // +26, +30
+    uint8_t OrgMasseVerwenden = 0;                  // +34
+    int32_t Textur = 1;                             // +35: texture number
+    float du = 0, dv = 0;                           // +39, +43
+  };
+  float Facettenlaenge = 0;             // 0
+  float Hoehe = 0;                      // 4
+  float Matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // 8: row by row
+  uint8_t Material[64] = {};            // 44: the engine's material record, kept as it is
+  tTextur Oberflaeche;                  // 108
+  tSchicht Lichtkarte{1, 0.015f};       // 155: ray-light switch, 156: sampling density
+};
+constexpr size_t kTerrainDatenGroesse = 160;
+void TerrainDatenSchreiben(const tTerrainDaten& d, uint8_t (&puffer)[kTerrainDatenGroesse]);
+// False, and `d` unchanged, when fewer than 160 bytes are given.
+bool TerrainDatenLesen(const uint8_t* daten, size_t groesse, tTerrainDaten& d);
+
+// The default records of the three area kinds: 0 terrain, 1 plot, 2 terrain area, read from the
+// sections "Gelände", "Grundstück" and "Geländebereich" over their built-in values and written
+// back there when the defaults change.
+extern tTerrainDaten GelaendeStandardDaten[3];
+void GelaendeStandardDatenInitialisieren();  // the built-in values only
+void GelaendeStandardDatenLesen();
+void GelaendeStandardDatenSchreiben(int32_t art);
+// Fills the target from the source except for the light-map setting, which comes from the
+// default record of the kind. False, and the target unchanged, for a kind outside 0..2.
+bool GelaendeBereichsdatenUebernehmen(int32_t art, const tTerrainDaten& quelle, tTerrainDaten& ziel);
+
 // Where the files are: the program's folder + string 4100 / 19685 on first use. Other code may
 // point the settings file elsewhere and back (nil: determined anew on next use).
 void EinstellungsdateiBestimmen();

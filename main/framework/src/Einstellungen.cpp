@@ -613,3 +613,164 @@ void RaumtypINISingleFeldSchreiben(const char* s, const char* k, const float* f,
 }
 void RaumtypINIV3Schreiben(const char* s, const char* k, const float v[3]) { RaumtypINISingleFeldSchreiben(s, k, v, 2); }
 void RaumtypINIGUIDSchreiben(const char* s, const char* k, const GUID& g) { Write(RoomFile(), s, k, GuidText(g).c_str()); }
+
+// ---- terrain defaults ------------------------------------------------------------------------
+
+namespace {
+
+void PutU32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint32_t GetU32(const uint8_t* p) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
+  return v;
+}
+void PutF32(uint8_t* p, float f) {
+  uint32_t v;
+  std::memcpy(&v, &f, 4);
+  PutU32(p, v);
+}
+float GetF32(const uint8_t* p) {
+  uint32_t v = GetU32(p);
+  float f;
+  std::memcpy(&f, &v, 4);
+  return f;
+}
+
+void TexturSchreiben(const tTerrainDaten::tTextur& t, uint8_t* p) {
+  p[0] = t.Gueltig;
+  p[1] = t.Mischen;
+  for (int i = 0; i < 3; ++i) PutF32(p + 2 + 4 * i, t.Farbe[i]);
+  PutF32(p + 14, t.xRaport);
+  PutF32(p + 18, t.yRaport);
+  PutF32(p + 22, t.Drehung);
+  PutF32(p + 26, t.TexturBreite);
+  PutF32(p + 30, t.TexturHoehe);
+  p[34] = t.OrgMasseVerwenden;
+  PutU32(p + 35, static_cast<uint32_t>(t.Textur));
+  PutF32(p + 39, t.du);
+  PutF32(p + 43, t.dv);
+}
+
+void TexturLesen(const uint8_t* p, tTerrainDaten::tTextur& t) {
+  t.Gueltig = p[0];
+  t.Mischen = p[1];
+  for (int i = 0; i < 3; ++i) t.Farbe[i] = GetF32(p + 2 + 4 * i);
+  t.xRaport = GetF32(p + 14);
+  t.yRaport = GetF32(p + 18);
+  t.Drehung = GetF32(p + 22);
+  t.TexturBreite = GetF32(p + 26);
+  t.TexturHoehe = GetF32(p + 30);
+  t.OrgMasseVerwenden = p[34];
+  t.Textur = static_cast<int32_t>(GetU32(p + 35));
+  t.du = GetF32(p + 39);
+  t.dv = GetF32(p + 43);
+}
+
+constexpr const char* kGelaendeAbschnitte[3] = {"Gel\xE4nde", "Grundst\xFC" "ck", "Gel\xE4nde" "bereich"};
+constexpr float kGelaendeFacetten[3] = {10.0f, 3.0f, 3.0f};
+
+float Begrenzt(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+}  // namespace
+
+tTerrainDaten GelaendeStandardDaten[3];
+
+void TerrainDatenSchreiben(const tTerrainDaten& d, uint8_t (&puffer)[kTerrainDatenGroesse]) {
+  uint8_t* p = puffer;
+  PutF32(p, d.Facettenlaenge);
+  PutF32(p + 4, d.Hoehe);
+  for (int i = 0; i < 9; ++i) PutF32(p + 8 + 4 * i, d.Matrix[i]);
+  std::memcpy(p + 44, d.Material, sizeof d.Material);
+  TexturSchreiben(d.Oberflaeche, p + 108);
+  p[155] = d.Lichtkarte.Art;
+  PutF32(p + 156, d.Lichtkarte.Dicke);
+}
+
+bool TerrainDatenLesen(const uint8_t* daten, size_t groesse, tTerrainDaten& d) {
+  if (!daten || groesse < kTerrainDatenGroesse) return false;
+  tTerrainDaten neu;
+  neu.Facettenlaenge = GetF32(daten);
+  neu.Hoehe = GetF32(daten + 4);
+  for (int i = 0; i < 9; ++i) neu.Matrix[i] = GetF32(daten + 8 + 4 * i);
+  std::memcpy(neu.Material, daten + 44, sizeof neu.Material);
+  TexturLesen(daten + 108, neu.Oberflaeche);
+  neu.Lichtkarte.Art = daten[155];
+  neu.Lichtkarte.Dicke = GetF32(daten + 156);
+  d = neu;
+  return true;
+}
+
+void GelaendeStandardDatenInitialisieren() {
+  for (int art = 0; art < 3; ++art) {
+    tTerrainDaten d;
+    d.Facettenlaenge = kGelaendeFacetten[art];
+    // The engine's material starts with the diffuse colour: white.
+    for (int i = 0; i < 3; ++i) PutF32(d.Material + 4 * i, 1.0f);
+    for (float& f : d.Oberflaeche.Farbe) f = 1.0f;
+    d.Oberflaeche.Gueltig = 1;
+    d.Lichtkarte = tSchicht{1, 0.015f};
+    GelaendeStandardDaten[art] = d;
+  }
+}
+
+// The surface keys of the terrain sections: the plain family with the facet pair.
+void GelaendeStandardDatenLesen() {
+  GelaendeStandardDatenInitialisieren();
+  for (int art = 0; art < 3; ++art) {
+    tTerrainDaten& d = GelaendeStandardDaten[art];
+    INIAbschnittTextSetzen(kGelaendeAbschnitte[art]);
+    d.Facettenlaenge = Begrenzt(INISingleLesenPerName("Facettenl\xE4nge", d.Facettenlaenge), 0.1f, 100.0f);
+    d.Hoehe = INISingleLesenPerName("H\xF6he", d.Hoehe);
+    tTerrainDaten::tTextur& t = d.Oberflaeche;
+    t.Gueltig = INIBoolLesenPerName("texturiert", t.Gueltig != 0) ? 1 : 0;
+    t.Mischen = INIBoolLesenPerName("TexturUndFarbeMischen", t.Mischen != 0) ? 1 : 0;
+    INISingleFeldLesenPerName("Farbe", t.Farbe, 2);
+    t.xRaport = INISingleLesenPerName("xRaport", t.xRaport);
+    t.yRaport = INISingleLesenPerName("yRaport", t.yRaport);
+    t.Drehung = INISingleLesenPerName("Drehung", t.Drehung);
+    t.TexturBreite = INISingleLesenPerName("TexturBreite", t.TexturBreite);
+    t.TexturHoehe = INISingleLesenPerName("TexturHoehe", t.TexturHoehe);
+    t.OrgMasseVerwenden = INIBoolLesenPerName("OrgMasseVerwenden", t.OrgMasseVerwenden != 0) ? 1 : 0;
+    char textur[522];
+    if (INIStringInPufferLesenPerName("Name", textur, sizeof textur, nullptr)) t.Textur = StdTexturindexAusName(textur);
+    t.du = INISingleLesenPerName("du", t.du);
+    t.dv = INISingleLesenPerName("dv", t.dv);
+    // The facet length key of these sections is the area's own; the surface keeps only its
+    // switch here, so the sampling density stays the built-in one.
+    d.Lichtkarte.Art = INIBoolLesenPerName("facettieren", d.Lichtkarte.Art != 0) ? 1 : 0;
+    SchichtNormieren(d.Lichtkarte);
+  }
+}
+
+void GelaendeStandardDatenSchreiben(int32_t art) {
+  if (art < 0 || art > 2) return;
+  const tTerrainDaten& d = GelaendeStandardDaten[art];
+  const tTerrainDaten::tTextur& t = d.Oberflaeche;
+  INIAbschnittTextSetzen(kGelaendeAbschnitte[art]);
+  INISingleSchreibenPerName("Facettenl\xE4nge", d.Facettenlaenge);
+  INISingleSchreibenPerName("H\xF6he", d.Hoehe);
+  INIBoolSchreibenPerName("texturiert", t.Gueltig != 0);
+  INIBoolSchreibenPerName("TexturUndFarbeMischen", t.Mischen != 0);
+  INISingleFeldSchreibenPerName("Farbe", t.Farbe, 2);
+  INISingleSchreibenPerName("xRaport", t.xRaport);
+  INISingleSchreibenPerName("yRaport", t.yRaport);
+  INISingleSchreibenPerName("Drehung", t.Drehung);
+  INISingleSchreibenPerName("TexturBreite", t.TexturBreite);
+  INISingleSchreibenPerName("TexturHoehe", t.TexturHoehe);
+  INIBoolSchreibenPerName("OrgMasseVerwenden", t.OrgMasseVerwenden != 0);
+  const char* textur = StdTexturnameAusIndex(t.Textur);
+  INIStringSchreibenPerName("Name", textur ? textur : "");
+  INISingleSchreibenPerName("du", t.du);
+  INISingleSchreibenPerName("dv", t.dv);
+  INIBoolSchreibenPerName("facettieren", d.Lichtkarte.Art != 0);
+}
+
+bool GelaendeBereichsdatenUebernehmen(int32_t art, const tTerrainDaten& quelle, tTerrainDaten& ziel) {
+  if (art < 0 || art > 2) return false;
+  const tSchicht lichtkarte = GelaendeStandardDaten[art].Lichtkarte;
+  ziel = quelle;
+  ziel.Lichtkarte = lichtkarte;
+  return true;
+}

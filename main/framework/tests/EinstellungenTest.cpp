@@ -367,4 +367,100 @@ TEST_F(SettingsFixture, DoorExtensionsFromFolderAndSettings) {
   RemoveDirectoryA(ordner.c_str());
 }
 
+TEST_F(SettingsFixture, TerrainRecordKeepsItsByteLayout) {
+  tTerrainDaten d;
+  d.Facettenlaenge = 2.5f;
+  d.Hoehe = -1.0f;
+  d.Matrix[8] = 3.0f;
+  d.Material[0] = 0xAB;
+  d.Material[63] = 0xCD;
+  d.Oberflaeche.Gueltig = 1;
+  d.Oberflaeche.Farbe[2] = 0.5f;
+  d.Oberflaeche.OrgMasseVerwenden = 1;
+  d.Oberflaeche.Textur = 0x01020304;
+  d.Oberflaeche.dv = 0.25f;
+  d.Lichtkarte = tSchicht{0, 0.2f};
+  uint8_t b[kTerrainDatenGroesse];
+  TerrainDatenSchreiben(d, b);
+  const uint8_t facette[4] = {0x00, 0x00, 0x20, 0x40};  // 2.5f
+  EXPECT_EQ(std::memcmp(b, facette, 4), 0);
+  EXPECT_EQ(b[44], 0xAB);
+  EXPECT_EQ(b[107], 0xCD);
+  EXPECT_EQ(b[108], 1);
+  EXPECT_EQ(b[142], 1);
+  const uint8_t textur[4] = {0x04, 0x03, 0x02, 0x01};
+  EXPECT_EQ(std::memcmp(b + 143, textur, 4), 0);
+  EXPECT_EQ(b[155], 0);
+
+  tTerrainDaten zurueck;
+  ASSERT_TRUE(TerrainDatenLesen(b, sizeof b, zurueck));
+  uint8_t b2[kTerrainDatenGroesse];
+  TerrainDatenSchreiben(zurueck, b2);
+  EXPECT_EQ(std::memcmp(b, b2, sizeof b), 0);
+  EXPECT_FLOAT_EQ(zurueck.Lichtkarte.Dicke, 0.2f);
+
+  tTerrainDaten unveraendert;
+  unveraendert.Hoehe = 7.0f;
+  EXPECT_FALSE(TerrainDatenLesen(b, sizeof b - 1, unveraendert));
+  EXPECT_FALSE(TerrainDatenLesen(nullptr, sizeof b, unveraendert));
+  EXPECT_FLOAT_EQ(unveraendert.Hoehe, 7.0f);
+}
+
+TEST_F(SettingsFixture, TerrainDefaultsPerKindFromTheirSections) {
+  GelaendeStandardDatenLesen();  // no file: the built-in values
+  EXPECT_FLOAT_EQ(GelaendeStandardDaten[0].Facettenlaenge, 10.0f);
+  EXPECT_FLOAT_EQ(GelaendeStandardDaten[1].Facettenlaenge, 3.0f);
+  EXPECT_FLOAT_EQ(GelaendeStandardDaten[2].Facettenlaenge, 3.0f);
+  EXPECT_EQ(GelaendeStandardDaten[2].Lichtkarte.Art, 1);
+  EXPECT_FLOAT_EQ(GelaendeStandardDaten[2].Lichtkarte.Dicke, 0.015f);
+
+  WritePrivateProfileStringA("Gel\xE4nde", "Facettenl\xE4nge", "500.00000", file.c_str());
+  WritePrivateProfileStringA("Grundst\xFC" "ck", "Facettenl\xE4nge", "0.01000", file.c_str());
+  WritePrivateProfileStringA("Grundst\xFC" "ck", "H\xF6he", "1.50000", file.c_str());
+  WritePrivateProfileStringA("Gel\xE4nde" "bereich", "facettieren", "0", file.c_str());
+  WritePrivateProfileStringA("Gel\xE4nde" "bereich", "xRaport", "2.00000", file.c_str());
+  GelaendeStandardDatenLesen();
+  EXPECT_FLOAT_EQ(GelaendeStandardDaten[0].Facettenlaenge, 100.0f);  // clamped
+  EXPECT_FLOAT_EQ(GelaendeStandardDaten[1].Facettenlaenge, 0.1f);
+  EXPECT_FLOAT_EQ(GelaendeStandardDaten[1].Hoehe, 1.5f);
+  EXPECT_EQ(GelaendeStandardDaten[2].Lichtkarte.Art, 0);
+  EXPECT_FLOAT_EQ(GelaendeStandardDaten[2].Oberflaeche.xRaport, 2.0f);
+
+  // Written back and read again they stay.
+  GelaendeStandardDaten[2].Hoehe = -0.75f;
+  GelaendeStandardDaten[2].Lichtkarte.Art = 1;
+  GelaendeStandardDatenSchreiben(2);
+  GelaendeStandardDatenLesen();
+  EXPECT_FLOAT_EQ(GelaendeStandardDaten[2].Hoehe, -0.75f);
+  EXPECT_EQ(GelaendeStandardDaten[2].Lichtkarte.Art, 1);
+  EXPECT_FLOAT_EQ(GelaendeStandardDaten[2].Oberflaeche.xRaport, 2.0f);
+  GelaendeStandardDatenInitialisieren();
+}
+
+TEST_F(SettingsFixture, AreaDataTakeTheLightMapOfTheKindsDefault) {
+  GelaendeStandardDatenInitialisieren();
+  GelaendeStandardDaten[1].Lichtkarte = tSchicht{0, 0.3f};
+  tTerrainDaten quelle;
+  quelle.Facettenlaenge = 4.0f;
+  quelle.Hoehe = 2.0f;
+  quelle.Material[10] = 9;
+  quelle.Oberflaeche.Textur = 42;
+  quelle.Lichtkarte = tSchicht{1, 0.1f};
+  tTerrainDaten ziel;
+  ASSERT_TRUE(GelaendeBereichsdatenUebernehmen(1, quelle, ziel));
+  EXPECT_FLOAT_EQ(ziel.Facettenlaenge, 4.0f);
+  EXPECT_FLOAT_EQ(ziel.Hoehe, 2.0f);
+  EXPECT_EQ(ziel.Material[10], 9);
+  EXPECT_EQ(ziel.Oberflaeche.Textur, 42);
+  EXPECT_EQ(ziel.Lichtkarte.Art, 0);
+  EXPECT_FLOAT_EQ(ziel.Lichtkarte.Dicke, 0.3f);
+
+  tTerrainDaten fremd;
+  fremd.Hoehe = 5.0f;
+  EXPECT_FALSE(GelaendeBereichsdatenUebernehmen(3, quelle, fremd));
+  EXPECT_FALSE(GelaendeBereichsdatenUebernehmen(-1, quelle, fremd));
+  EXPECT_FLOAT_EQ(fremd.Hoehe, 5.0f);
+  GelaendeStandardDatenInitialisieren();
+}
+
 }  // namespace

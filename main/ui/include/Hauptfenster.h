@@ -82,6 +82,19 @@ class tKVPApplication : public TApplication {
   virtual TWindowsObject* NeuesHauptfenster();
 };
 
+// One entry of the mode bar's display buttons: the display bit and the button that shows it
+// (0: the bit has no button of its own).
+struct tStatusKnopfEintrag {
+  uint32_t Bit;
+  uint16_t Knopf;
+};
+constexpr int kStatusKnoepfe = 14;
+extern const tStatusKnopfEintrag StatusKnoepfe[kStatusKnoepfe];
+
+// The default display set of a new main window and of new projects: 0x138FFF, with the
+// Austrian opening heights 0x1C000000 added.
+uint32_t GlobalerModusVorgabe();
+
 class tKVPBasisFenster : public tkvMDIfenster {
  public:
   tKVPBasisFenster();
@@ -134,6 +147,23 @@ class tKVPBasisFenster : public tkvMDIfenster {
   bool CanClose() override;
   int ChildMenuPos(HMENU menu) override;
   void Done() override;
+
+  // Set by the project commands while a project is open; bars and menus follow it.
+  bool ProjektGeoeffnet = false;
+
+  // Display modes: the bits of GlobalerModus, the project's first option set and the mode bar.
+  void AendereGlobalenModus(uint32_t bits, uint8_t an);
+  void ToggleGM(uint32_t bit);
+  void ToggleGMX(uint32_t bit) { ToggleGM(bit); }
+  // Hands a change to the active manager of every view window (the Austrian dimensioning).
+  void AendereGlobalenModusEXInViews(uint32_t bits, uint8_t an);
+  void UpdateGM(uint32_t setzen, uint32_t loeschen);
+  void SetzeGM(uint32_t wert);
+  void EvtlGMToggeln(uint8_t tool);
+  void ToggleGST(uint8_t wert);
+  void StatusKnoepfeAktualisieren();
+  // The bit a construction tool needs to be seen (0 for none).
+  static uint32_t BitFuerWerkzeug(uint8_t tool);
 
   void VerzoegerterBeginn();
   void iniLesen();

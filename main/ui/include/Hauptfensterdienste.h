@@ -51,5 +51,20 @@ void RenderprogrammSuchen();
 bool LXTRendererGefunden();
 const char* LXTRendererOrt();
 
+// Display modes: the effective display switches recomputed from the project's first set and
+// the working mode; the language id (section "Diverses", key "LCID", read once; forgetting it
+// makes the next call read again); the Austrian opening heights and their label texts.
+void AnzeigeSchalterNeuBerechnen();
+int32_t Sprachkennung();
+void SprachkennungVergessen();
+bool OesterreichischeOeffnungshoehen();
+uint32_t OesterreichBits(uint32_t modus);
+int32_t HoehentextID(int32_t id);
+// How dormer walls show in construction mode (set through the main window's ToggleGST).
+uint8_t GaubenwandAnzeigeKModus();
+// Roof areas switched on unless roofs already show; the display bit a tool needs.
+void DachflaechenEinschalten();
+void HauptfensterGMEvtlToggeln(uint8_t tool);
+
 void SelektionstoolsAktualisierenGlobal();
 void UndoRedoAktualisierenGlobal();

@@ -124,6 +124,13 @@ BARS = [
         ('press', 1100, 'N'), ('press', 1101, 'O'), ('press', 1102, 'S'), ('gap',),
         ('press', 1824, 'U'), ('press', 1825, 'R'), ('gap',),
         ('janus', 1809, '2D', '3D'), ('gap',),
+        # Display modes: one state button per display bit, then architect display, line
+        # widths, natural terrain, walk collision control and the origin.
+        ('state', 1800, 'RA'), ('state', 1802, 'WS'), ('state', 1803, 'V'), ('state', 1804, 'B'),
+        ('state', 1808, '3D'), ('state', 1810, 'HL'), ('state', 1811, 'F'), ('state', 1816, 'DF'),
+        ('state', 1817, 'HK'), ('state', 1818, 'L'), ('state', 1821, 'GL'), ('state', 1822, 'S'),
+        ('state', 1846, 'K'), ('state', 3549, 'AD'), ('state', 4172, 'LS'), ('state', 4113, 'UG'),
+        ('state', 1845, 'KK'), ('press', 1812, 'U'), ('gap',),
         ('combo', 1815, 1815, 110), ('combo', 4115, 4115, 90), ('combo', 4121, 4121, 90), ('gap',),
         ('state', 4160, 'G', 1), ('state', 4161, 'G+', 1), ('state', 4162, 'G-', 1),
         ('state', 4163, 'H', 1), ('state', 4164, 'H+', 1), ('state', 4165, 'H-', 1),

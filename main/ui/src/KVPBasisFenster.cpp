@@ -10,6 +10,7 @@
 #include "Meldungen.h"
 #include "FwMeldungen.h"
 #include "Programmstart.h"
+#include "Programmzustand.h"
 #include "Texte.h"
 #include "ZuletztGeoeffnet.h"
 
@@ -236,7 +237,10 @@ tKVPBasisFenster::tKVPBasisFenster() : tkvMDIfenster(nullptr, nullptr) {
   ModusmenueKopien[0] = Modusmenues[0];
   ModusmenueKopien[1] = Modusmenues[1];
   DDSExportInitisieren(Modusmenues[1]);
-  GlobalerModus = 0;
+  GlobalerModus = GlobalerModusVorgabe();
+  Darstellungsmodus = GlobalerModus;
+  Darstellungsoptionen1 = GlobalerModus;
+  AnzeigeSchalterNeuBerechnen();
   Ansichtszaehler = 0;
   aktiveView = nullptr;
   PlanungLeer = 1;
@@ -369,6 +373,7 @@ void tKVPBasisFenster::ParasitenLaden() {
   bool palette = GetDeviceCaps(screen, BITSPIXEL) <= 8;
   ReleaseDC(nullptr, screen);
   dieELeiste->KnopfSichtbarmachen(1305, palette);
+  StatusKnoepfeAktualisieren();
 }
 
 void tKVPBasisFenster::SetupWindow() {
