@@ -299,7 +299,7 @@ TEST_F(HilfeFixture, MenuSelectShowsTheItemsStatusText) {
   EXPECT_EQ(manager->Kontext, 7010);
   EXPECT_EQ(manager->LetzterMenuepunkt, 2);
   HilfeTextZeigen(1538);
-  EXPECT_EQ(manager->infos.back(), "Sucht ein Stichwort");
+  EXPECT_EQ(manager->infos.back(), "Sucht in der Hilfe nach einem Stichwort");
 }
 
 TEST_F(HilfeFixture, PopupsWithoutOwnIdStandForThemselves) {
@@ -399,7 +399,7 @@ TEST_F(HilfeFixture, ProgressGoesToTheStatusLineWithoutHooks) {
   BalkentextSetzen(1537);
   BalkenProzentSetzen(40);
   BalkenBeenden(nullptr);
-  EXPECT_EQ(manager->balken, (std::vector<std::string>{"start Sucht ein Stichwort 10", "text Zeigt den Inhalt der Hilfe",
+  EXPECT_EQ(manager->balken, (std::vector<std::string>{"start Sucht in der Hilfe nach einem Stichwort 10", "text Zeigt den Inhalt der Hilfe",
                                                        "prozent 40", "ende"}));
 }
 
