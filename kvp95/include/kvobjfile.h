@@ -1,0 +1,131 @@
+// Object files (".ovo") and memory images of engine objects: the chunk directory of a file,
+// reading a file or a geometry section into an object, writing instances as files, and the
+// memory image that the main program embeds in its project data.
+//
+// The stored layouts are little-endian and written field by field; the records below are the
+// in-memory forms handed to callers.
+#pragma once
+#include <cstdint>
+
+#include "kvapi.h"
+#include "kvobj.h"
+
+// One chunk directory record (16 bytes in the file): id, file offset, length, byte sum.
+struct kvochunktyp {
+    uint32_t id;
+    uint32_t offset;
+    uint32_t length;
+    uint32_t sum;
+};
+static_assert(sizeof(kvochunktyp) == 16);
+
+// The 64-byte info record of an object file header. (The engine's builders already use the
+// name kvobjinfotyp for their own, smaller record, so this one carries the file in its name.)
+struct kvobjfileinfotyp {
+    uint32_t geoOffset, geoLength, geoSum;       // geometry section
+    uint32_t prevOffset, prevLength, prevSum;    // preview picture
+    uint32_t outlOffset, outlLength, outlSum;    // 2D outline
+    float ext[3];                                // extents x, y, z
+    float height;                                // placement height
+    uint32_t texNameBytes;                       // texture-name block size the reader needs
+    uint32_t faceCnt;
+    uint32_t flags;                              // header flags 0x01 .. 0x80
+};
+static_assert(sizeof(kvobjfileinfotyp) == 64);
+
+// Header flags.
+constexpr uint32_t kvoHasLights = 0x01;
+constexpr uint32_t kvoHasTextures = 0x02;
+constexpr uint32_t kvoLampsOn = 0x04;
+constexpr uint32_t kvoCanFall = 0x08;
+constexpr uint32_t kvoFallsUp = 0x10;
+constexpr uint32_t kvoFallsByDefault = 0x20;
+constexpr uint32_t kvoTransparent = 0x40;
+constexpr uint32_t kvoSwapped = 0x80;
+constexpr uint32_t kvoImageChunks = 0x200;  // memory images: chunks follow the name
+
+// Chunk ids the engine knows.
+constexpr uint32_t kvoChunkAnims = 20;
+constexpr uint32_t kvoChunkSecondAnims = 21;
+constexpr uint32_t kvoChunkSnap = 32;
+constexpr uint32_t kvoChunkSubKinds = 277;
+constexpr uint32_t kvoChunkLights = 278;
+constexpr uint32_t kvoChunkBackground = 279;
+constexpr uint32_t kvoChunkNames = 0x10000;
+constexpr uint32_t kvoChunkUrls = 0x10001;
+
+// Object properties the writers take (null: none).
+struct kvobjproptyp {
+    float height;              // placement height
+    const char* name;          // logical name, at most 98 characters
+    const char* const* texNames;  // one name per texture slot (null entries allowed), or null
+    int32_t lampsOn;
+    int32_t canFall;
+    int32_t fallsUp;
+    int32_t fallsByDefault;
+    int32_t swapped;           // width and depth swapped in the settings dialog
+};
+
+// What goes with a memory image.
+struct kvmemobjinfotyp {
+    float height;              // writer: taken; reader: half the z extent
+    char* name;                // reader: allocated, freed by kvFreeObjInfo
+    float bmin[3];
+    float bmax[3];
+    uint32_t texNameBytes;
+    uint32_t faceCnt;
+    uint32_t flags;
+};
+
+// Fetches one chunk's data into buffer (length bytes); non-zero on success.
+using kvChunkReadFn = int (*)(void* buffer, uint32_t id, uint32_t length);
+
+// ---- chunks ----------------------------------------------------------------------------------
+OVVISU_API int KVOGetChunksInfo(const char* path, char* name, kvobjfileinfotyp* info,
+                                uint32_t* count, kvochunktyp** list);
+OVVISU_API int KVOFreeGotChunkList(kvochunktyp** list);
+OVVISU_API int KVOAddChunk(const char* path, uint32_t id, uint32_t length, const void* data);
+OVVISU_API int KVODelChunk(const char* path, uint32_t id);
+OVVISU_API int KVOGetStringFromStringChunk(const void* chunk, uint32_t size, const char* lang,
+                                           int fallback, uint32_t n, char** out);
+OVVISU_API int KVOSetStringToStringChunk(void** chunk, uint32_t* size, const char* text,
+                                         uint32_t n, const char* lang, uint32_t entries);
+OVVISU_API int KVOFreeGotString(char** text);
+OVVISU_API int KVOallocChunk(void** buffer, uint32_t length);
+OVVISU_API int KVOdeallocChunk(void** buffer);
+
+// ---- reading ---------------------------------------------------------------------------------
+OVVISU_API int kvLoadObj(const char* path, char* name, int allow3ds, kvobjfileinfotyp* info,
+                         kvobjtyp** obj, uint32_t* size);
+OVVISU_API int kvReadObjInfo(const char* path, char* name, kvobjfileinfotyp* info);
+OVVISU_API int kvReadObjInfoFromMem(const void* header, char* name, kvobjfileinfotyp* info);
+OVVISU_API int kvReadObjGeo(const char* path, kvobjfileinfotyp* info, kvobjtyp** obj,
+                            uint32_t* size);
+// The section holds info->geoLength bytes.
+OVVISU_API int kvReadObjGeoFromMem(const void* geo, kvobjfileinfotyp* info, kvobjtyp** obj,
+                                   uint32_t* size);
+OVVISU_API int kvReadObjGeoAndKnownChunksFromMem(const void* geo, kvobjfileinfotyp* info,
+                                                 uint32_t count, const kvochunktyp* list,
+                                                 kvChunkReadFn read, kvobjtyp** obj,
+                                                 uint32_t* size);
+// 1 when the block starts with the 16-byte prefix of a compact geometry payload.
+OVVISU_API int kvHasZV3Guid(const void* block);
+OVVISU_API int kvAppendChunkToObj(kvobjtyp* obj, uint32_t id, uint32_t length, const void* data);
+OVVISU_API int kvSetLanguage(const char* lang);
+OVVISU_API int kvGetLanguage(char* lang);
+
+// ---- writing ---------------------------------------------------------------------------------
+OVVISU_API int kvWriteIObj(int mergeTex, const char* path, kviobjtyp* iobj,
+                           const kvobjproptyp* props, vct3* centre, uint32_t nameCnt,
+                           const char* const* names);
+
+// ---- memory images -----------------------------------------------------------------------------
+OVVISU_API int kvWriteObjToMem(kvobjtyp* obj, kvmemobjinfotyp* info, uint8_t** image,
+                               uint32_t* length);
+OVVISU_API int kvReadObjFromMem(const uint8_t* image, kvobjtyp** obj, kvmemobjinfotyp** info,
+                                uint32_t* size);
+// The same for an image of known length: nothing past available bytes is read.
+OVVISU_API int kvReadObjFromMemEx(const uint8_t* image, uint32_t available, kvobjtyp** obj,
+                                  kvmemobjinfotyp** info, uint32_t* size);
+OVVISU_API int kvFreeObjToMemMem(uint8_t** image);
+OVVISU_API int kvFreeObjInfo(kvmemobjinfotyp** info);
