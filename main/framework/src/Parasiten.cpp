@@ -3,6 +3,7 @@
 
 #include "Kurzinfo.h"
 #include "OwlApp.h"
+#include "Windowshilfen.h"
 
 #include <algorithm>
 
@@ -456,6 +457,12 @@ void tFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
           msg.Result = 1;
           return;
         }
+      }
+      // A busy program shows the hourglass even in help mode.
+      if (SanduhrTiefe() > 0) {
+        SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        msg.Result = 1;
+        return;
       }
       tServerMitRepeat::Dispatch(number, msg);
       return;

@@ -4,6 +4,8 @@
 
 #include "FwMeldungen.h"
 #include "Hilfe.h"
+#include "Parasiten.h"
+#include "Windowshilfen.h"
 
 #include <string>
 #include <vector>
@@ -283,6 +285,25 @@ TEST_F(HilfeFixture, F1InAnOpenMenuShowsTheHighlightedItemOrTheMenuContext) {
   EXPECT_TRUE(F1HookInstallieren(fenster->WindowHandle));
   F1HookEntfernen();
   EXPECT_FALSE(F1HookInstallieren(nullptr));
+}
+
+TEST_F(HilfeFixture, BarHostShowsTheHelpCursorUnlessBusy) {
+  auto* wirt = new tFenstermitParasiten(nullptr, "Wirt");
+  ASSERT_TRUE(wirt->CreateIt());
+  auto cursor = [wirt] {
+    SetCursor(nullptr);
+    SendMessageA(wirt->WindowHandle, WM_SETCURSOR, reinterpret_cast<WPARAM>(wirt->WindowHandle),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  EXPECT_EQ(cursor(), LoadCursorA(nullptr, IDC_ARROW));
+  manager->StarteHilfezyklus();
+  EXPECT_EQ(cursor(), HilfeCursor());
+  Sanduhr(true);
+  EXPECT_EQ(cursor(), LoadCursorA(nullptr, IDC_WAIT));
+  Sanduhr(false);
+  manager->BeendeHilfezyklus();
+  TWindowsObject::Free(wirt);
 }
 
 // ---- status texts ------------------------------------------------------------------------------
