@@ -3,6 +3,7 @@
 // one per display mode; the kinds of manager (plan, parallel, perspective, sections, from
 // below, construction) derive from this base in the program.
 #pragma once
+#include "GanzeWelt.h"
 #include "Owl.h"
 #include "Weltbetrachter.h"
 
@@ -13,9 +14,9 @@ class tExtDC;
 
 // The 81-byte view-world record that describes one world of a view: packed, little-endian.
 struct ViewWeltDaten {
-  float Welt[4] = {0, 0, 1, 1};    // world area: x, y, width, height
-  int32_t Speicher[4] = {};        // memory area in pixels of the render target
-  bool Flag = false;
+  float Welt[4] = {-1, -0.75f, 2, 1.5f};  // world area: x, y, width, height
+  int32_t Speicher[4] = {0, 0, 640, 480};  // memory area in pixels of the render target
+  bool Flag = false;                       // the world's parallel projection
   float Distanz = 10.0f;           // viewing distance, [0.5, 1000]
   float Nah = 0.2f;                // near plane, [max(0.005 x distance, 0.2), distance]
   float Fern = 1000.0f;            // far plane, [distance, 3000]
@@ -31,6 +32,14 @@ void ViewWeltDatenSchreiben(const ViewWeltDaten& d, uint8_t (&puffer)[kViewWeltD
 // False (and `d` unchanged) when fewer than 81 bytes are given.
 bool ViewWeltDatenLesen(const uint8_t* daten, size_t groesse, ViewWeltDaten& d);
 
+// The record every world of a view starts from: a perspective eye 10 m before the origin at eye
+// height, memory rows counting upwards.
+kvworldtyp StandardWeltsatz();
+// Sets the world from the record, clamped first, and makes the engine take it. When the engine
+// refuses the result the world is left as it was and the answer is false.
+bool ViewWeltDatenAnwenden(const ViewWeltDaten& daten, teineGanzeWelt& welt);
+void ViewWeltDatenAusWelt(const teineGanzeWelt& welt, ViewWeltDaten& daten);
+
 // Data shared by the managers of one view frame.
 class tGlobaleMBDaten {
  public:
@@ -39,15 +48,15 @@ class tGlobaleMBDaten {
 
 class tMBManager : public tWeltbetrachter {
  public:
-  // Own world and second world (nil for the section managers, which own the five section
-  // worlds given as `eigeneWelt`[0..4]); the view frame's shared-data field; the sun and
-  // moon record; the view kind.
-  tMBManager(ViewWeltDaten* eigeneWelt, ViewWeltDaten* zweiteWelt, tGlobaleMBDaten** globaleDaten,
+  // Own world and second world (nil for the section managers, whose own world is the first
+  // of their five); the view frame's shared-data field; the sun and moon record; the view
+  // kind. The worlds belong to the view frame.
+  tMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt* zweiteWelt, tGlobaleMBDaten** globaleDaten,
              const uint8_t* sonneMond, uint8_t ansichtsart);
   ~tMBManager() override;
 
-  ViewWeltDaten* dieWelt = nullptr;
-  ViewWeltDaten* dieZweiteWelt = nullptr;
+  teineGanzeWelt* dieWelt = nullptr;
+  teineGanzeWelt* dieZweiteWelt = nullptr;
   tGlobaleMBDaten** dieGlobalenDaten = nullptr;
   const uint8_t* SonneMondDaten = nullptr;
   uint8_t Ansichtsart = 0;
@@ -125,6 +134,32 @@ class tMBManager : public tWeltbetrachter {
   virtual void ZoomeToRect(const RECT& r, bool zentriert) { (void)r; (void)zentriert; }
   // Only the construction-plan manager has construction modes.
   virtual void KonstruktionsmodusAendern(int32_t a, int32_t b, int32_t c) { (void)a; (void)b; (void)c; }
+  // The origin follows the mouse while the main window sets it; `endgueltig` places it.
+  virtual void UrsprungPerMausSetzen(POINT p, bool endgueltig) { (void)p; (void)endgueltig; }
+
+  // The special pointer modes of the main window: pipette (3 take, 4 apply; 9 texture edit),
+  // ray-light brush (5) and the section-line cursor (6). The perspective manager serves them;
+  // the others ignore them. The set-cursor hooks answer true for the window's own cursor.
+  virtual void PipetteMouseMove(TMessage& msg, bool anwenden) { (void)msg; (void)anwenden; }
+  virtual void PipetteLButtonDown(TMessage& msg, bool anwenden) { (void)msg; (void)anwenden; }
+  virtual bool PipetteSetCursor(TMessage& msg, bool anwenden) { (void)msg; (void)anwenden; return true; }
+  virtual void TexBearbeitenLButtonDown(TMessage& msg) { (void)msg; }
+  virtual void RLPinselMouseMove(TMessage& msg) { (void)msg; }
+  virtual void RLPinselLButtonDown(TMessage& msg) { (void)msg; }
+  virtual bool RLPinselSetCursor(TMessage& msg) { (void)msg; return true; }
+  virtual void CutCursorMouseMove(TMessage& msg) { (void)msg; }
+  virtual void LeaveCutCursor() {}
+  virtual void CutCursorLButtonDown(TMessage& msg) { (void)msg; }
+  virtual void CutCursorRButtonDown(TMessage& msg) { (void)msg; }
+
+  // The animation pop-up of a right click on an animated object: the object and its menu
+  // stay here until a command of the menu (1680-1743) arrives at the view.
+  static void* popAnimiertesObjekt;
+  static HMENU popMenue;
+  // Sub-animation commands (0 reset, 1 any time, 2+ sub-animation n - 2) and the object's own
+  // animation blocks. False when no object was popped up.
+  static bool PopupAnimation(int32_t n);
+  static bool PopupEigeneAnimation(int32_t n);
 
   // Observer operations.
   void* hWindow() override;

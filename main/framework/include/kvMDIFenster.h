@@ -49,6 +49,10 @@ constexpr UINT kWMkvRumGucken = 1314;
 constexpr UINT kWMkvRotierenX = 1376;
 constexpr UINT kWMkvRotierenReset = 1379;
 constexpr UINT kWMkvRotierenPreview = 1380;
+// Commands of a view's animation pop-up: 1680 + n sub-animation commands, 1712 + n the object's
+// own animation blocks, 32 of each.
+constexpr uint16_t kAnimationBefehl = 1680;
+constexpr uint16_t kEigeneAnimationBefehl = 1712;
 
 class tkvMDIfenster : public tkvMBDIAFenster {
  public:
@@ -128,6 +132,9 @@ class tMultifenster : public tClient {
   uint8_t Mausmodus() const;
   void ZoomRechteckZeichnen();
   void WMSetCursor(TMessage& msg);
+  void WMMouseMove(TMessage& msg);
+  void WMLButtonDown(TMessage& msg);
+  bool WMCommandAnimation(TMessage& msg);
   bool ZoomEndetMit(bool linkeTaste);
 };
 
@@ -147,12 +154,17 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
                          const ViewWeltDaten& welt3D, const ViewWeltDaten& weltVonUnten,
                          const ViewWeltDaten (&schnittWelten)[5], const uint8_t* sonneMond, uint8_t ansichtsart);
   ~tkvFenstermitParasiten() override;
+  static constexpr int kSchnittwelten = 5;
 
   tMBManager* Manager[kModi] = {};
   uint8_t Displaymodus = 8;
   tMBManager* KM3DVonObenManager = nullptr;
   tWabbel* derWabbel = nullptr;  // the pad being held; not owned
-  ViewWeltDaten die2DWelt, die3DWelt, die2DWeltVonUnten, dieSchnittWelten[5];
+  // The eight worlds of the view, owned; the managers of the display modes draw through them.
+  teineGanzeWelt* die2DWelt = nullptr;
+  teineGanzeWelt* die3DWelt = nullptr;
+  teineGanzeWelt* die2DWeltVonUnten = nullptr;
+  teineGanzeWelt* dieSchnittWelten[kSchnittwelten] = {};
   tGlobaleMBDaten* dieGlobalenMBDaten = nullptr;
   uint8_t SonneMondDaten[kSonneMondGroesse] = {};
   uint8_t Ansichtsart = 0;
@@ -168,13 +180,17 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
   virtual void DisplaymodusSetzen(int32_t a, int32_t b);
   virtual int32_t aktuellerSchnitt() = 0;
   virtual void lasseSonneScheinen(bool sonne, bool schatten, bool rendern);
-  // Overlay drawn after the manager painted the client.
-  virtual void PostPaintClient(tExtDC* dc, const RECT& bereich) { (void)dc; (void)bereich; }
+  // Overlay drawn after the manager painted the client; the request carries the client's
+  // device context and the painted rectangle.
+  virtual void PostPaintClient(const tZeichenauftrag& auftrag) { (void)auftrag; }
 
+  // Makes the eight worlds from the default record and sets each from its record. Throws
+  // tStillerAbbruch (with nothing left behind) when the engine refuses the default record.
   void dieWeltenInitialisieren(const ViewWeltDaten& welt2D, const ViewWeltDaten& welt3D,
                                const ViewWeltDaten& weltVonUnten, const ViewWeltDaten (&schnitte)[5]);
   void HoleDieWelten(ViewWeltDaten& welt2D, ViewWeltDaten& welt3D, ViewWeltDaten& weltVonUnten,
                      ViewWeltDaten (&schnitte)[5]) const;
+  void dieWeltenFreigeben();
   tMBManager* AktiverMBManager() const { return Manager[Displaymodus % kModi]; }
   void dieMBManagerFreigeben();
   void ClientInitialisieren() override;

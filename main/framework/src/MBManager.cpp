@@ -10,12 +10,7 @@ tMBManager* LetzterMBManager = nullptr;
 
 // ---- view-world record ------------------------------------------------------------------------
 
-void ViewWeltDatenBegrenzen(ViewWeltDaten& d) {
-  d.Distanz = std::clamp(d.Distanz, 0.5f, 1000.0f);
-  float nahMin = std::max(0.005f * d.Distanz, 0.2f);
-  d.Nah = std::clamp(d.Nah, std::min(nahMin, d.Distanz), d.Distanz);
-  d.Fern = std::clamp(d.Fern, d.Distanz, 3000.0f);
-}
+void ViewWeltDatenBegrenzen(ViewWeltDaten& d) { SichtweitenBegrenzen(d.Nah, d.Distanz, d.Fern); }
 
 namespace {
 
@@ -69,9 +64,101 @@ bool ViewWeltDatenLesen(const uint8_t* daten, size_t groesse, ViewWeltDaten& d) 
   return true;
 }
 
+kvworldtyp StandardWeltsatz() {
+  kvworldtyp w{};
+  w.eye = {0, -10, 1.7f};
+  w.lookAt = {0, 0, 1.7f};
+  w.up = {0, 0, 1};
+  w.dist = 10;
+  w.front = 0.2f;
+  w.back = 1000;
+  w.umin = -1;
+  w.umax = 1;
+  w.vmin = -0.75f;
+  w.vmax = 0.75f;
+  w.vpW = 640;
+  w.vpH = 480;
+  w.yUp = 1;
+  return w;
+}
+
+namespace {
+
+struct tWeltStand {
+  kvworldtyp satz;
+  tBereichF welt;
+  tBereichL speicher;
+  tRechteckL bildschirm;
+};
+
+void Uebernehmen(const tWeltStand& s, teineGanzeWelt& w) {
+  w.Welt = s.satz;
+  w.Weltbereich = s.welt;
+  w.Speicherbereich = s.speicher;
+  w.Bildschirmbereich = s.bildschirm;
+  w.BerechneMausfaktor();
+}
+
+}  // namespace
+
+bool ViewWeltDatenAnwenden(const ViewWeltDaten& daten, teineGanzeWelt& welt) {
+  ViewWeltDaten d = daten;
+  ViewWeltDatenBegrenzen(d);
+  const tWeltStand alt{welt.Welt, welt.Weltbereich, welt.Speicherbereich, welt.Bildschirmbereich};
+  tWeltStand neu = alt;
+  kvworldtyp& s = neu.satz;
+  neu.welt = {d.Welt[0], d.Welt[1], d.Welt[2], d.Welt[3]};
+  neu.speicher = {d.Speicher[0], d.Speicher[1], d.Speicher[2], d.Speicher[3]};
+  neu.bildschirm = {d.Speicher[0], d.Speicher[1], d.Speicher[0] + d.Speicher[2], d.Speicher[1] + d.Speicher[3]};
+  // The projection kind is the low word; the high word keeps the engine's marker.
+  s.projFlags = static_cast<int32_t>((static_cast<uint32_t>(s.projFlags) & 0xFFFF0000u) | (d.Flag ? 1u : 0u));
+  s.dist = d.Distanz;
+  s.front = d.Nah;
+  s.back = d.Fern;
+  s.eye = {d.Auge[0], d.Auge[1], d.Auge[2]};
+  s.lookAt = {d.Ziel[0], d.Ziel[1], d.Ziel[2]};
+  s.up = {d.Oben[0], d.Oben[1], d.Oben[2]};
+  s.umin = neu.welt.x;
+  s.umax = neu.welt.x + neu.welt.breite;
+  s.vmin = neu.welt.y;
+  s.vmax = neu.welt.y + neu.welt.hoehe;
+  s.vpX = neu.speicher.x;
+  s.vpY = neu.speicher.y;
+  s.vpW = neu.speicher.breite;
+  s.vpH = neu.speicher.hoehe;
+  Uebernehmen(neu, welt);
+  if (welt.ChangeWorld()) return true;
+  Uebernehmen(alt, welt);
+  welt.ChangeWorld();
+  return false;
+}
+
+void ViewWeltDatenAusWelt(const teineGanzeWelt& welt, ViewWeltDaten& d) {
+  const kvworldtyp& s = welt.Welt;
+  d.Welt[0] = welt.Weltbereich.x;
+  d.Welt[1] = welt.Weltbereich.y;
+  d.Welt[2] = welt.Weltbereich.breite;
+  d.Welt[3] = welt.Weltbereich.hoehe;
+  d.Speicher[0] = welt.Speicherbereich.x;
+  d.Speicher[1] = welt.Speicherbereich.y;
+  d.Speicher[2] = welt.Speicherbereich.breite;
+  d.Speicher[3] = welt.Speicherbereich.hoehe;
+  d.Flag = (s.projFlags & 0xFFFF) != 0;
+  d.Distanz = s.dist;
+  d.Nah = s.front;
+  d.Fern = s.back;
+  const vct3* v[3] = {&s.eye, &s.lookAt, &s.up};
+  float* z[3] = {d.Auge, d.Ziel, d.Oben};
+  for (int i = 0; i < 3; ++i) {
+    z[i][0] = v[i]->x;
+    z[i][1] = v[i]->y;
+    z[i][2] = v[i]->z;
+  }
+}
+
 // ---- manager base -----------------------------------------------------------------------------
 
-tMBManager::tMBManager(ViewWeltDaten* eigeneWelt, ViewWeltDaten* zweiteWelt, tGlobaleMBDaten** globaleDaten,
+tMBManager::tMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt* zweiteWelt, tGlobaleMBDaten** globaleDaten,
                        const uint8_t* sonneMond, uint8_t ansichtsart)
     : tWeltbetrachter(&alleWeltbetrachter()),
       dieWelt(eigeneWelt),
@@ -135,4 +222,32 @@ void tMBManager::wbNeuRendern(bool, bool neuZeichnen) {
 void tMBManager::wbEinfrieren(bool einfrieren, bool, bool) {
   if (einfrieren) ++Einfrierzaehler;
   else if (Einfrierzaehler > 0) --Einfrierzaehler;
+}
+
+// ---- animation pop-up -------------------------------------------------------------------------
+
+void* tMBManager::popAnimiertesObjekt = nullptr;
+HMENU tMBManager::popMenue = nullptr;
+
+namespace {
+
+void PopupMenueZerstoeren() {
+  if (tMBManager::popMenue) DestroyMenu(tMBManager::popMenue);
+  tMBManager::popMenue = nullptr;
+}
+
+}  // namespace
+
+// The program has no animated 3D object kind yet, so no right click can pop an object up; the
+// commands then only close the menu and answer false, as they do without an object.
+bool tMBManager::PopupAnimation(int32_t) {
+  PopupMenueZerstoeren();
+  popAnimiertesObjekt = nullptr;
+  return false;
+}
+
+bool tMBManager::PopupEigeneAnimation(int32_t) {
+  PopupMenueZerstoeren();
+  popAnimiertesObjekt = nullptr;
+  return false;
 }

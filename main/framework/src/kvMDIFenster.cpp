@@ -7,6 +7,7 @@
 #include "Hilfe.h"
 #include "Kurzinfo.h"
 #include "OwlApp.h"
+#include "Speicherabbild.h"
 #include "Supervisor.h"
 #include "Windowshilfen.h"
 
@@ -490,9 +491,14 @@ void tMultifenster::WMSetCursor(TMessage& msg) {
     return;
   }
   bool basis = true;
-  if (Mausmodus() == 0 && derMBManager) {
+  const uint8_t modus = Mausmodus();
+  if (modus == 0 && derMBManager) {
     basis = derMBManager->WMSetCursor(msg);
-  } else if (Mausmodus() == 1) {
+  } else if ((modus == 3 || modus == 4) && derMBManager) {
+    basis = derMBManager->PipetteSetCursor(msg, modus == 4);
+  } else if (modus == 5 && derMBManager) {
+    basis = derMBManager->RLPinselSetCursor(msg);
+  } else if (modus == 1) {
     POINT p;
     DWORD pos = GetMessagePos();
     p = POINT{static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))};
@@ -555,7 +561,10 @@ void tMultifenster::Paint(HDC dc, PAINTSTRUCT& ps) {
   if (!ext) return;
   try {
     if (derMBManager) derMBManager->OnPaint(ext, ps);
-    if (auto* view = View()) view->PostPaintClient(ext, ps.rcPaint);
+    tZeichenauftrag auftrag;
+    const RECT& r = ps.rcPaint;
+    ZeichenauftragFuellen(ext->DC(), {r.left, r.top, r.right, r.bottom}, false, auftrag, false);
+    if (auto* view = View()) view->PostPaintClient(auftrag);
   } catch (...) {
   }
   delete ext;
@@ -576,20 +585,9 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
       msg.Result = (m && m->PunktEditierbar(p)) ? reinterpret_cast<LRESULT>(m) : 0;
       return;
     }
-    case WM_MOUSEMOVE:
-      if (Mausmodus() == 1) {
-        if (ZoomAktiv) ZoomMove(Punkt(msg));
-      } else if (m && !(m->Zustand & 4096)) {  // a panning view takes no other move
-        m->WMMouseMove(msg);
-      }
-      return;
+    case WM_MOUSEMOVE: WMMouseMove(msg); return;
     case WM_LBUTTONDOWN:
-      if (Mausmodus() == 1) {
-        Zoomen(Punkt(msg), msg.WParam, true);
-      } else {
-        if (m) m->WMLButtonDown(msg);
-        DefaultHandler(msg);
-      }
+      WMLButtonDown(msg);
       FokusSetzenWennErlaubt(view);
       return;
     case WM_LBUTTONUP:
@@ -611,6 +609,10 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
     case WM_RBUTTONDOWN:
       if (Mausmodus() == 1) {
         Zoomen(Punkt(msg), msg.WParam, false);
+        return;
+      }
+      if (Mausmodus() == 6) {
+        if (m) m->CutCursorRButtonDown(msg);
         return;
       }
       if (m) m->WMRButtonDown(msg);
@@ -645,8 +647,72 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
       HauptfensterAktivieren();
       break;
     case WM_SETCURSOR: WMSetCursor(msg); return;
+    case WM_COMMAND:
+      if (WMCommandAnimation(msg)) return;
+      tClient::Dispatch(number, msg);
+      return;
     default: tClient::Dispatch(number, msg);
   }
+}
+
+// The pointer modes of the main window decide who takes a move or a left click: the manager's
+// normal handling, the magnifier, the origin, the pipette, the ray-light brush, the section-line
+// cursor, texture editing or free panning.
+void tMultifenster::WMMouseMove(TMessage& msg) {
+  tMBManager* m = derMBManager;
+  switch (Mausmodus()) {
+    case 0:
+      if (m && !(m->Zustand & 4096)) m->WMMouseMove(msg);  // a panning view takes no other move
+      return;
+    case 1:
+      if (ZoomAktiv) ZoomMove(Punkt(msg));
+      return;
+    default: break;
+  }
+  if (!m) return;
+  switch (Mausmodus()) {
+    case 2: m->UrsprungPerMausSetzen(Punkt(msg), false); return;
+    case 3:
+    case 9: m->PipetteMouseMove(msg, false); return;
+    case 4: m->PipetteMouseMove(msg, true); return;
+    case 5: m->RLPinselMouseMove(msg); return;
+    case 6: m->CutCursorMouseMove(msg); return;
+    case 10: m->WMMouseMove(msg); return;
+    default: return;
+  }
+}
+
+void tMultifenster::WMLButtonDown(TMessage& msg) {
+  tMBManager* m = derMBManager;
+  const uint8_t modus = Mausmodus();
+  if (modus == 1) {
+    Zoomen(Punkt(msg), msg.WParam, true);
+    return;
+  }
+  if (modus == 0) {
+    if (m) m->WMLButtonDown(msg);
+    DefaultHandler(msg);
+    return;
+  }
+  if (!m) return;
+  switch (modus) {
+    case 2: m->UrsprungPerMausSetzen(Punkt(msg), true); return;
+    case 3: m->PipetteLButtonDown(msg, false); return;
+    case 4: m->PipetteLButtonDown(msg, true); return;
+    case 5: m->RLPinselLButtonDown(msg); return;
+    case 6: m->CutCursorLButtonDown(msg); return;
+    case 9: m->TexBearbeitenLButtonDown(msg); return;
+    default: return;
+  }
+}
+
+// Menu commands of the animation pop-up; true when the id was one of them.
+bool tMultifenster::WMCommandAnimation(TMessage& msg) {
+  const uint16_t id = msg.WParamLo();
+  if (msg.LParam != 0 || id < kAnimationBefehl || id > kEigeneAnimationBefehl + 31) return false;
+  if (id < kEigeneAnimationBefehl) tMBManager::PopupAnimation(id - kAnimationBefehl);
+  else tMBManager::PopupEigeneAnimation(id - kEigeneAnimationBefehl);
+  return true;
 }
 
 // ---- view frame ---------------------------------------------------------------------------------
@@ -674,27 +740,51 @@ tkvFenstermitParasiten::~tkvFenstermitParasiten() {
   if (Lebendig) alleWeltbetrachter().wbNeuRendern(nullptr, true);
   delete dieGlobalenMBDaten;
   dieGlobalenMBDaten = nullptr;
+  dieWeltenFreigeben();  // after the managers, which draw through them
 }
 
 void tkvFenstermitParasiten::dieWeltenInitialisieren(const ViewWeltDaten& welt2D, const ViewWeltDaten& welt3D,
                                                      const ViewWeltDaten& weltVonUnten,
                                                      const ViewWeltDaten (&schnitte)[5]) {
-  auto setze = [](ViewWeltDaten& welt, const ViewWeltDaten& d) {
-    welt = d;
-    ViewWeltDatenBegrenzen(welt);
-  };
-  setze(die3DWelt, welt3D);
-  setze(die2DWelt, welt2D);
-  setze(die2DWeltVonUnten, weltVonUnten);
-  for (int i = 0; i < 5; ++i) setze(dieSchnittWelten[i], schnitte[i]);
+  const kvworldtyp standard = StandardWeltsatz();
+  // The order of creation: 3D, 2D, from below, sections 1 to 5.
+  teineGanzeWelt** welten[3 + kSchnittwelten] = {&die3DWelt, &die2DWelt, &die2DWeltVonUnten};
+  const ViewWeltDaten* daten[3 + kSchnittwelten] = {&welt3D, &welt2D, &weltVonUnten};
+  for (int i = 0; i < kSchnittwelten; ++i) {
+    welten[3 + i] = &dieSchnittWelten[i];
+    daten[3 + i] = &schnitte[i];
+  }
+  for (teineGanzeWelt** w : welten) {
+    *w = teineGanzeWelt::Create(standard);
+    if (!*w) {
+      dieWeltenFreigeben();
+      throw tStillerAbbruch{};
+    }
+  }
+  // A record the engine refuses leaves its world at the default.
+  for (int i = 0; i < 3 + kSchnittwelten; ++i) ViewWeltDatenAnwenden(*daten[i], **welten[i]);
 }
 
 void tkvFenstermitParasiten::HoleDieWelten(ViewWeltDaten& welt2D, ViewWeltDaten& welt3D, ViewWeltDaten& weltVonUnten,
                                            ViewWeltDaten (&schnitte)[5]) const {
-  welt2D = die2DWelt;
-  welt3D = die3DWelt;
-  weltVonUnten = die2DWeltVonUnten;
-  for (int i = 0; i < 5; ++i) schnitte[i] = dieSchnittWelten[i];
+  auto hole = [](const teineGanzeWelt* w, ViewWeltDaten& d) {
+    if (w) ViewWeltDatenAusWelt(*w, d);
+  };
+  hole(die2DWelt, welt2D);
+  hole(die3DWelt, welt3D);
+  hole(die2DWeltVonUnten, weltVonUnten);
+  for (int i = 0; i < kSchnittwelten; ++i) hole(dieSchnittWelten[i], schnitte[i]);
+}
+
+void tkvFenstermitParasiten::dieWeltenFreigeben() {
+  for (teineGanzeWelt** w : {&die2DWelt, &die3DWelt, &die2DWeltVonUnten}) {
+    delete *w;
+    *w = nullptr;
+  }
+  for (teineGanzeWelt*& w : dieSchnittWelten) {
+    delete w;
+    w = nullptr;
+  }
 }
 
 void tkvFenstermitParasiten::dieMBManagerInitialisieren(uint8_t art) {

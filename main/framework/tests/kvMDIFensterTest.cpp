@@ -13,6 +13,8 @@
 
 namespace {
 
+LPARAM Pos(int x, int y) { return MAKELPARAM(x, y); }
+
 void Pump() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -131,6 +133,28 @@ class ProbeManager : public tMBManager {
     if (ein) ++freezes;
     tMBManager::wbEinfrieren(ein, a, b);
   }
+  // The hooks of the special pointer modes, in the order they were called.
+  std::vector<std::string> hooks;
+  bool eigenerCursor = true;
+  void UrsprungPerMausSetzen(POINT, bool endgueltig) override { hooks.push_back(endgueltig ? "origin!" : "origin"); }
+  void PipetteMouseMove(TMessage&, bool a) override { hooks.push_back(a ? "pipette-move+" : "pipette-move"); }
+  void PipetteLButtonDown(TMessage&, bool a) override { hooks.push_back(a ? "pipette-click+" : "pipette-click"); }
+  bool PipetteSetCursor(TMessage&, bool a) override {
+    hooks.push_back(a ? "pipette-cursor+" : "pipette-cursor");
+    return eigenerCursor;
+  }
+  void TexBearbeitenLButtonDown(TMessage&) override { hooks.push_back("texture-click"); }
+  void RLPinselMouseMove(TMessage&) override { hooks.push_back("brush-move"); }
+  void RLPinselLButtonDown(TMessage&) override { hooks.push_back("brush-click"); }
+  bool RLPinselSetCursor(TMessage&) override {
+    hooks.push_back("brush-cursor");
+    return eigenerCursor;
+  }
+  void CutCursorMouseMove(TMessage&) override { hooks.push_back("cut-move"); }
+  void CutCursorLButtonDown(TMessage&) override { hooks.push_back("cut-click"); }
+  void CutCursorRButtonDown(TMessage&) override { hooks.push_back("cut-right"); }
+  int rechtsklicks = 0;
+  void WMRButtonDown(TMessage&) override { ++rechtsklicks; }
 };
 
 // An observer that counts global re-renders.
@@ -145,20 +169,25 @@ const ViewWeltDaten kSchnitte[5] = {};
 
 class ProbeView : public tkvFenstermitParasiten {
  public:
-  ProbeView(TWindowsObject* frame, const char* title, bool fertig = true)
-      : tkvFenstermitParasiten(frame, title, ViewWeltDaten{}, ViewWeltDaten{}, ViewWeltDaten{}, kSchnitte, nullptr, 2) {
+  ProbeView(TWindowsObject* frame, const char* title, bool fertig = true, const ViewWeltDaten& welt2D = {},
+            const ViewWeltDaten& welt3D = {})
+      : tkvFenstermitParasiten(frame, title, welt2D, welt3D, ViewWeltDaten{}, kSchnitte, nullptr, 2) {
     if (fertig) Fertigstellen();
   }
   int32_t aktuellerSchnitt() override { return 0; }
   int overlays = 0;
-  void PostPaintClient(tExtDC*, const RECT&) override { ++overlays; }
+  tZeichenauftrag letzterAuftrag;
+  void PostPaintClient(const tZeichenauftrag& a) override {
+    ++overlays;
+    letzterAuftrag = a;
+  }
   ProbeManager* M(int mode) const { return static_cast<ProbeManager*>(Manager[mode]); }
 
  protected:
   tMBManager* MBManagerErzeugen(uint8_t modus, uint8_t art) override {
     if (modus == 7) return nullptr;
-    ViewWeltDaten* eigene = modus == 2 ? &die3DWelt : (modus == 5 || modus == 6) ? dieSchnittWelten : &die2DWelt;
-    return new ProbeManager(eigene, nullptr, &dieGlobalenMBDaten, SonneMondDaten, art);
+    teineGanzeWelt* eigene = modus == 2 ? die3DWelt : (modus == 5 || modus == 6) ? dieSchnittWelten[0] : die2DWelt;
+    return new ProbeManager(eigene, modus == 2 ? die2DWelt : die3DWelt, &dieGlobalenMBDaten, SonneMondDaten, art);
   }
 };
 
@@ -221,11 +250,132 @@ TEST_F(FrameFixture, ViewBuildsItsManagerTableAndStartsInConstructionMode) {
   for (int mode : {0, 1, 2, 3, 4, 5, 6, 8}) EXPECT_NE(v->Manager[mode], nullptr) << mode;
   for (int mode : {7, 9, 14}) EXPECT_EQ(v->Manager[mode], nullptr) << mode;
   EXPECT_NE(v->KM3DVonObenManager, nullptr);
-  EXPECT_EQ(v->Manager[2]->dieWelt, &v->die3DWelt);
-  EXPECT_EQ(v->Manager[5]->dieWelt, v->dieSchnittWelten);
+  EXPECT_EQ(v->Manager[2]->dieWelt, v->die3DWelt);
+  EXPECT_EQ(v->Manager[2]->dieZweiteWelt, v->die2DWelt);
+  EXPECT_EQ(v->Manager[5]->dieWelt, v->dieSchnittWelten[0]);
   ASSERT_NE(v->Multifenster(), nullptr);
   EXPECT_EQ(v->Multifenster()->derMBManager, v->Manager[8]);
   EXPECT_EQ(v->Manager[8]->hWindow(), v->Multifenster()->WindowHandle);
+}
+
+TEST_F(FrameFixture, ViewWorldsAreSetFromTheirClampedRecordsAndReadBack) {
+  ViewWeltDaten plan;
+  plan.Flag = true;
+  plan.Welt[0] = -5, plan.Welt[1] = -4, plan.Welt[2] = 10, plan.Welt[3] = 8;
+  plan.Speicher[2] = 200, plan.Speicher[3] = 160;
+  plan.Distanz = 5000, plan.Nah = 0, plan.Fern = 10;  // clamped to 1000, 5 and 1000
+  plan.Auge[0] = 3, plan.Auge[1] = 4, plan.Auge[2] = 1000;
+  plan.Ziel[0] = 3, plan.Ziel[1] = 4, plan.Ziel[2] = 0;
+  plan.Oben[0] = 0, plan.Oben[1] = 1, plan.Oben[2] = 0;
+  ViewWeltDaten kaputt;  // eye on the target: the engine refuses it
+  kaputt.Ziel[0] = kaputt.Auge[0], kaputt.Ziel[1] = kaputt.Auge[1], kaputt.Ziel[2] = kaputt.Auge[2];
+
+  auto* v = new ProbeView(frame, "Welten", true, plan, kaputt);
+  ASSERT_TRUE(v->CreateIt());
+  teineGanzeWelt* w = v->die2DWelt;
+  ASSERT_NE(w, nullptr);
+  EXPECT_FLOAT_EQ(w->Welt.dist, 1000);
+  EXPECT_FLOAT_EQ(w->Welt.front, 5);
+  EXPECT_FLOAT_EQ(w->Welt.back, 1000);
+  EXPECT_TRUE(IstDraufsicht(w->Welt));
+  EXPECT_FLOAT_EQ(w->Weltbereich.breite, 10);
+  EXPECT_FLOAT_EQ(w->Welt.umin, -5);
+  EXPECT_EQ(w->Speicherbereich.breite, 200);
+  EXPECT_NE(w->WeltHandle, nullptr);
+  // The refused record left the 3D world at the default record.
+  ASSERT_NE(v->die3DWelt, nullptr);
+  EXPECT_FLOAT_EQ(v->die3DWelt->Welt.eye.y, StandardWeltsatz().eye.y);
+  // Eight distinct worlds.
+  std::vector<teineGanzeWelt*> alle{v->die2DWelt, v->die3DWelt, v->die2DWeltVonUnten};
+  for (teineGanzeWelt* s : v->dieSchnittWelten) alle.push_back(s);
+  for (size_t i = 0; i < alle.size(); ++i) {
+    ASSERT_NE(alle[i], nullptr);
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(alle[i], alle[j]);
+  }
+
+  ViewWeltDaten z2, z3, zu, zs[5];
+  v->HoleDieWelten(z2, z3, zu, zs);
+  EXPECT_TRUE(z2.Flag);
+  EXPECT_FALSE(z3.Flag);
+  EXPECT_FLOAT_EQ(z2.Distanz, 1000);
+  EXPECT_FLOAT_EQ(z2.Nah, 5);
+  EXPECT_FLOAT_EQ(z2.Welt[3], 8);
+  EXPECT_EQ(z2.Speicher[3], 160);
+  EXPECT_FLOAT_EQ(z2.Auge[2], 1000);
+  EXPECT_FLOAT_EQ(z2.Oben[1], 1);
+  // What a view saves is what it loads again.
+  uint8_t bytes[kViewWeltDatenGroesse];
+  ViewWeltDatenSchreiben(z2, bytes);
+  ViewWeltDaten gelesen;
+  ASSERT_TRUE(ViewWeltDatenLesen(bytes, sizeof bytes, gelesen));
+  ASSERT_TRUE(ViewWeltDatenAnwenden(gelesen, *v->die2DWeltVonUnten));
+  EXPECT_FLOAT_EQ(v->die2DWeltVonUnten->Welt.umax, 5);
+  EXPECT_TRUE(IstDraufsicht(v->die2DWeltVonUnten->Welt));
+  TWindowsObject::Free(v);
+}
+
+TEST_F(FrameFixture, PointerModesReachTheirManagerHooks) {
+  ProbeView* v = Open("Ansicht 1");
+  HWND c = v->Multifenster()->WindowHandle;
+  ProbeManager* m = v->M(8);
+  struct Fall {
+    uint8_t modus;
+    UINT nachricht;
+    std::vector<std::string> hooks;
+  };
+  const Fall faelle[] = {
+      {2, WM_MOUSEMOVE, {"origin"}},        {2, WM_LBUTTONDOWN, {"origin!"}},
+      {3, WM_MOUSEMOVE, {"pipette-move"}},  {3, WM_LBUTTONDOWN, {"pipette-click"}},
+      {4, WM_MOUSEMOVE, {"pipette-move+"}}, {4, WM_LBUTTONDOWN, {"pipette-click+"}},
+      {5, WM_MOUSEMOVE, {"brush-move"}},    {5, WM_LBUTTONDOWN, {"brush-click"}},
+      {6, WM_MOUSEMOVE, {"cut-move"}},      {6, WM_LBUTTONDOWN, {"cut-click"}},
+      {6, WM_RBUTTONDOWN, {"cut-right"}},   {9, WM_MOUSEMOVE, {"pipette-move"}},
+      {9, WM_LBUTTONDOWN, {"texture-click"}}, {10, WM_MOUSEMOVE, {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << int(f.modus) << " " << f.nachricht);
+    frame->modus = f.modus;
+    m->hooks.clear();
+    SendMessageA(c, f.nachricht, 0, Pos(12, 14));
+    EXPECT_EQ(m->hooks, f.hooks);
+  }
+  // Free panning moves through the manager's own move handling; no other mode does.
+  EXPECT_EQ(m->moves, 1);
+  EXPECT_EQ(m->rechtsklicks, 0);
+  frame->modus = 0;
+  SendMessageA(c, WM_RBUTTONDOWN, 0, Pos(12, 14));
+  EXPECT_EQ(m->rechtsklicks, 1);
+
+  // The cursor: the pipette and brush hooks decide; the window's own cursor when they answer true.
+  const std::pair<uint8_t, const char*> cursor[] = {{3, "pipette-cursor"}, {4, "pipette-cursor+"}, {5, "brush-cursor"}};
+  for (auto [modus, hook] : cursor) {
+    frame->modus = modus;
+    m->hooks.clear();
+    SendMessageA(c, WM_SETCURSOR, reinterpret_cast<WPARAM>(c), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(m->hooks, std::vector<std::string>{hook});
+  }
+  frame->modus = 0;
+}
+
+TEST_F(FrameFixture, AnimationCommandsCloseThePopupAndAnswerFalseWithoutAnObject) {
+  ProbeView* v = Open("Ansicht 1");
+  HWND c = v->Multifenster()->WindowHandle;
+  EXPECT_FALSE(tMBManager::PopupAnimation(0));
+  EXPECT_FALSE(tMBManager::PopupEigeneAnimation(3));
+  for (WPARAM id : {1680, 1711, 1712, 1743}) {
+    HMENU menue = CreatePopupMenu();
+    tMBManager::popMenue = menue;
+    SendMessageA(c, WM_COMMAND, id, 0);
+    EXPECT_EQ(tMBManager::popMenue, nullptr) << id;
+    EXPECT_FALSE(IsMenu(menue)) << id;
+  }
+  // Other commands leave the pop-up alone.
+  HMENU menue = CreatePopupMenu();
+  tMBManager::popMenue = menue;
+  SendMessageA(c, WM_COMMAND, 1744, 0);
+  EXPECT_EQ(tMBManager::popMenue, menue);
+  DestroyMenu(menue);
+  tMBManager::popMenue = nullptr;
 }
 
 TEST_F(FrameFixture, CurrentManagerFollowsTheActiveView) {
@@ -374,6 +524,15 @@ TEST_F(FrameFixture, PaintingGoesToTheManagerThenTheViewOverlay) {
   UpdateWindow(client);
   EXPECT_GE(v->M(8)->paints, 1);
   EXPECT_GE(v->overlays, 1);
+  // The overlay request carries the client's device context and the painted rectangle.
+  RECT c;
+  GetClientRect(client, &c);
+  EXPECT_NE(v->letzterAuftrag.Info, nullptr);
+  EXPECT_EQ(GetObjectType(static_cast<HGDIOBJ>(v->letzterAuftrag.Info)), static_cast<DWORD>(OBJ_DC));
+  EXPECT_EQ(v->letzterAuftrag.Rechteck.rechts, c.right);
+  EXPECT_EQ(v->letzterAuftrag.Rechteck.unten, c.bottom);
+  EXPECT_EQ(v->letzterAuftrag.Flag1, 0);
+  EXPECT_EQ(v->letzterAuftrag.Flag2, 0);
 }
 
 TEST_F(FrameFixture, ManagerQueryAndEscapeReachTheActiveManager) {
@@ -456,7 +615,6 @@ TEST_F(FrameFixture, CopyDeleteAndAlignReachTheCurrentManager) {
   EXPECT_EQ(m->aufzug, -1);
 }
 
-LPARAM Pos(int x, int y) { return MAKELPARAM(x, y); }
 
 TEST_F(FrameFixture, MagnifierClickZoomsByTheFactorOfTheZoomMode) {
   ProbeView* v = Open("Ansicht 1");

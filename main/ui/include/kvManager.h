@@ -15,10 +15,13 @@ class tkvBasisMBManager : public tMBManager {
 // The section managers own the five section worlds and carry the section flag.
 class tkvSchnittBasisManager : public tkvBasisMBManager {
  public:
-  tkvSchnittBasisManager(ViewWeltDaten* schnittWelten, tGlobaleMBDaten** globaleDaten, bool schnitt,
+  tkvSchnittBasisManager(teineGanzeWelt* const (&schnittWelten)[5], tGlobaleMBDaten** globaleDaten, bool schnitt,
                          const uint8_t* sonneMond, uint8_t ansichtsart)
-      : tkvBasisMBManager(schnittWelten, nullptr, globaleDaten, sonneMond, ansichtsart), Schnitt(schnitt) {}
+      : tkvBasisMBManager(schnittWelten[0], nullptr, globaleDaten, sonneMond, ansichtsart), Schnitt(schnitt) {
+    for (int i = 0; i < 5; ++i) Schnittwelten[i] = schnittWelten[i];
+  }
   bool Schnitt = true;
+  teineGanzeWelt* Schnittwelten[5] = {};  // the view frame's, not owned
 };
 
 class tkv2DMBManager : public tkvBasisMBManager {
