@@ -136,3 +136,9 @@ void ShadeLightSetRange(lstyp* ls, float x);
 // The active chain from every switched-on light without asking callbacks; count receives
 // its length and the lights count as changed afterwards.
 void ShadeChainRebuildAll(int32_t* count);
+
+// ---- frame buffer scaling -----------------------------------------------------------------
+struct RamStruct;
+// Resamples src into dst's width and height by area averaging; fourBytes: both 0x00RRGGBB,
+// else both 5-5-5; flipRows writes the rows in reverse order. 0 only for unusable buffers.
+OVVISU_API int kvScaleFBuf(int fourBytes, int flipRows, RamStruct* src, RamStruct* dst);
