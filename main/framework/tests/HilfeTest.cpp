@@ -282,8 +282,27 @@ TEST_F(HilfeFixture, F1InAnOpenMenuShowsTheHighlightedItemOrTheMenuContext) {
   ASSERT_EQ(g_auf.hilfe.size(), 2u);
   EXPECT_EQ(g_auf.hilfe[0].daten, 529u);
   EXPECT_EQ(g_auf.hilfe[1].daten, 7000u);
-  EXPECT_TRUE(F1HookInstallieren(fenster->WindowHandle));
+}
+
+TEST_F(HilfeFixture, F1HookPostsF1PressedOnlyFromAMenuLoop) {
+  Oeffnen();
+  ASSERT_TRUE(F1HookInstallieren(fenster->WindowHandle));
+  Senden(WM_ENTERMENULOOP, 0);
+  auto filtern = [this](UINT meldung, WPARAM taste, int quelle) {
+    MSG m{fenster->WindowHandle, meldung, taste, 0, 0, {0, 0}};
+    CallMsgFilterA(&m, quelle);
+    MSG p;
+    while (PeekMessageA(&p, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&p);
+  };
+  filtern(WM_KEYDOWN, VK_F2, MSGF_MENU);
+  filtern(WM_KEYDOWN, VK_F1, MSGF_DIALOGBOX);
+  EXPECT_TRUE(g_auf.hilfe.empty());
+  filtern(WM_KEYDOWN, VK_F1, MSGF_MENU);
+  ASSERT_EQ(g_auf.hilfe.size(), 1u);
+  EXPECT_EQ(g_auf.hilfe[0].daten, 529u);
   F1HookEntfernen();
+  filtern(WM_KEYDOWN, VK_F1, MSGF_MENU);
+  EXPECT_EQ(g_auf.hilfe.size(), 1u);
   EXPECT_FALSE(F1HookInstallieren(nullptr));
 }
 
