@@ -42,6 +42,12 @@ extern FARPROC DrawDibGetPaletteEinsprung;
 void DrawDibLaden(tDrawDib& d, bool& ok);
 void DrawDibEntladen(tDrawDib& d);
 
+// Loads an object file through the 3D engine (3D Studio files allowed). The transform is the
+// 64-byte record the engine fills while loading; it gets a copy, so the caller's stays as it
+// is. objekt receives the new object (null on failure), groesse its size. The engine's answer.
+struct kvobjtyp;
+int ObjektDateiLaden(const char* dateiname, const void* trafo, kvobjtyp** objekt, uint32_t* groesse);
+
 // Whether the screen can take 16- and 32-bit DIBs directly.
 void DIBDirektFaehig(bool& bit16, bool& bit32);
 

@@ -3,6 +3,7 @@
 
 #include "ResTexte.h"
 #include "Texte.h"
+#include "kvobjfile.h"
 
 #include <cstring>
 #include <new>
@@ -161,4 +162,11 @@ void ResTextZweiTeile(int id, char*& erster, char*& zweiter) {
   if (bar == std::string::npos) return;
   size_t next = s.find('|', bar + 1);
   zweiter = StrKopieOderNil(s.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1).c_str());
+}
+
+int ObjektDateiLaden(const char* dateiname, const void* trafo, kvobjtyp** objekt, uint32_t* groesse) {
+  char name[256];
+  kvobjfileinfotyp kopie{};
+  if (trafo) std::memcpy(&kopie, trafo, sizeof kopie);
+  return kvLoadObj(dateiname, name, 1, &kopie, objekt, groesse);
 }
