@@ -15,6 +15,7 @@
 #include "kvanim.h"
 #include "kvterrain.h"
 #include "kvsnap.h"
+#include "kvsunmodel.h"
 
 // ---- library entry, version and entry points kept for older callers ----------------------
 OVVISU_API int kvGetDLLVersion(int* major, int* minor);
@@ -101,6 +102,14 @@ OVVISU_API int kvDelObjLamp(kvobjtyp* obj, uint32_t n);
 OVVISU_API int kvSwitchIObjLs(kviobjtyp* iobj, int32_t state);
 
 // ---- lights --------------------------------------------------------------------------------
+// kind 0 directional (posdir is the direction the light shines in), else positional.
+OVVISU_API int kvAddLs(int kind, const vct3* posdir, const vct3* col, int shadow, lstyp** out);
+OVVISU_API int kvAddLsExt(int kind, const vct3* posdir, const vct3* col, int shadow,
+                          int lmsamples, float radius, lstyp** out);
+OVVISU_API int kvAddLsExt2(int kind, const vct3* posdir, const vct3* col, int shadow,
+                           int lmsamples, float radius, int soft, lstyp** out);
+OVVISU_API int kvChangeLs(lstyp* ls, const vct3* posdir, const vct3* col, int shadow);
+OVVISU_API int kvGetLs(lstyp* ls, int* kind, vct3* posdir, vct3* col, int* shadow);
 OVVISU_API int kvDeleteLs(lstyp** ls);
 OVVISU_API int kvSetGlobalIntensity(float intensity);
 OVVISU_API void kvDefineAmbLs(const float colour[3]);

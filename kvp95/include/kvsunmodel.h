@@ -1,0 +1,30 @@
+// The sun model: where the sun and the moon stand for a date, a time and a place on earth.
+// Directions are unit vectors, +x east, +y north, +z up for a north angle of 0; angles are
+// radians, longitude positive to the east.
+#pragma once
+#include <cstdint>
+
+#include "kvapi.h"
+#include "kvmath.h"
+
+// The date record has the platform's date-time layout: eight 16-bit values. The day of the
+// week and the milliseconds are not read.
+struct kvdatetyp {
+    uint16_t year, month, dayOfWeek, day, hour, minute, second, milliseconds;
+};
+static_assert(sizeof(kvdatetyp) == 16);
+
+// Both directions, the year fraction ((date - 1 January 0:00) / 365.25 days) and below = 1 when
+// the sun stands under the horizon. 0 only for a null date.
+KV_API int kvSMGetDir(const kvdatetyp* date, float longitude, float latitude, float northAngle,
+                      int32_t* below, float* yearFraction, vct3* sunDir, vct3* moonDir);
+using PFN_kvSMGetDir = int (*)(const kvdatetyp*, float, float, float, int32_t*, float*, vct3*,
+                               vct3*);
+
+// Engine-internal steps, also used by the ray tracer.
+double kvSMMJD(uint16_t day, uint16_t month, uint16_t year, double hour);  // modified Julian date
+double kvSMDateMJD(const kvdatetyp* date);
+double kvSMYearStartMJD(const kvdatetyp* date);
+double kvSMLocalSiderealTime(double mjd, double lambdaDeg);  // hours; lambda west positive
+void kvSMSunDir(double mjd, double longitude, double latitude, double northAngle, vct3* dir);
+void kvSMMoonDir(double mjd, double longitude, double latitude, double northAngle, vct3* dir);
