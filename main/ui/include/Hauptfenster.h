@@ -14,6 +14,8 @@ constexpr UINT_PTR kRahmenTimer = 21846;  // 50 ms: idle turns of the interface 
 constexpr UINT kGrauMeldung = 1534;
 constexpr uint16_t kCmBeenden = 1054;
 constexpr uint16_t kCmNeuesFenster = 1441;
+constexpr uint16_t kCmStartoptionen = 814;
+constexpr UINT kWMStartoptionen = 2839;
 
 // A registered handler of a thread message.
 struct tThreadMessage {
@@ -64,6 +66,9 @@ class tKVPApplication : public TApplication {
   void ChangeForegroundWnd(TWindowsObject* window, uint8_t remove);
   HWND GetForegroundWnd();
   bool ProcessAccelsOhneDLG(MSG& msg);
+  // The start of InitInstance: the start options when Ctrl is held, then the main window,
+  // tried again with new start options as long as the user confirms them after a failure.
+  void HauptfensterAufbauen();
 
   // Services of the interface library (macros, automation); answer "nothing to do" while
   // that library is not part of the program.

@@ -206,8 +206,7 @@ void tKVPApplication::InitMainWindow() {
 }
 
 void tKVPApplication::InitInstance() {
-  InitMainWindow();
-  MainWindow = MakeWindow(MainWindow);
+  HauptfensterAufbauen();
   if (!MainWindow) {
     StatusCode = -5;
     return;

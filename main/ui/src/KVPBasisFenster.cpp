@@ -11,6 +11,7 @@
 #include "FwMeldungen.h"
 #include "Programmstart.h"
 #include "Programmzustand.h"
+#include "StartoptionenDialog.h"
 #include "Texte.h"
 #include "ZuletztGeoeffnet.h"
 
@@ -387,6 +388,8 @@ void tKVPBasisFenster::SetupWindow() {
 }
 
 void tKVPBasisFenster::VerzoegerterBeginn() {
+  // Element defaults: of the terrain kinds so far.
+  GelaendeStandardDatenLesen();
   if (WindowHandle) SetTimer(WindowHandle, kRahmenTimer, 50, nullptr);
   if (KeineAndereInstanz) {
     std::string autosave = AutosaveFile();
@@ -538,6 +541,10 @@ bool tKVPBasisFenster::Menuebefehl(uint16_t id) {
     CMDateiNr(static_cast<uint16_t>(id - kDateilisteMenueId));
     return true;
   }
+  if (id == kCmStartoptionen) {
+    StartoptionenDialog(1);
+    return true;
+  }
   // The quick-info switches of the bars (1055) and of the views (988).
   if (id == 1055 || id == 988) {
     const int art = id == 1055 ? 0 : 1;
@@ -587,6 +594,7 @@ void tKVPBasisFenster::WMDrawItem(TMessage& msg) {
 void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
   switch (number) {
     case WM_ERASEBKGND: msg.Result = 1; return;
+    case kWMStartoptionen: StartoptionenDialog(1); return;
     case WM_CLOSE: WMClose(msg); return;
     case kCommandRouting + kCmBeenden: CloseWindow(); return;
     case kCommandRouting + kCmNeuesFenster: NeueView(3); return;

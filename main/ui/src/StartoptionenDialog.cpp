@@ -1,0 +1,243 @@
+// The start options: their record in the settings store and the dialog that edits it.
+#include "StartoptionenDialog.h"
+
+#include "Einstellungen.h"
+#include "Hauptfenster.h"
+#include "Meldungen.h"
+#include "Meldungsprotokoll.h"
+#include "Texte.h"
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Controls of dialog 4127.
+enum : int {
+  kMipMaps = 513,
+  kPixel1 = 517,
+  kPixel2 = 518,
+  kPixel4 = 519,
+  kHighColor = 520,
+  kTrueColor = 521,
+  kCache = 522,
+  kCacheDreher = 523,
+  kObjektpfad = 524,
+  kObjektSuchen = 525,
+  kTexturpfad = 530,
+  kTexturSuchen = 531,
+  kWarnung = 532,
+  kAltTexturen = 533,
+  kAltObjekte = 534,
+  kMaterialpfad = 535,
+  kMaterialSuchen = 536,
+  kAltMaterialien = 539,
+  kPixelGruppe = 544,
+  kProjektname = 2432,
+  kExplorer = 2436,
+};
+constexpr int32_t kCacheMin = 100, kCacheMax = 10240;
+
+const char* const kExplorerAbschnitt = "Textur- und Objektexplorer";
+
+std::string TextLesen(const char* abschnitt, const char* schluessel, size_t laenge) {
+  INIAbschnittTextSetzen(abschnitt);
+  std::vector<char> puffer(laenge + 2);
+  const char* t = INIStringInPufferLesenPerName(schluessel, puffer.data(), static_cast<int>(puffer.size()), "");
+  return t ? std::string(t) : std::string();
+}
+
+void TextSchreiben(const char* abschnitt, const char* schluessel, const std::string& text, size_t laenge) {
+  INIAbschnittTextSetzen(abschnitt);
+  INIStringSchreibenPerName(schluessel, text.substr(0, laenge).c_str());
+}
+
+std::string ItemText(TDialog& d, int id, size_t laenge) {
+  std::vector<char> puffer(laenge + 1);
+  d.GetItemText(id, puffer.data(), static_cast<int>(puffer.size()));
+  return puffer.data();
+}
+
+void Anhaken(TDialog& d, int id, bool an) {
+  if (d.WindowHandle) CheckDlgButton(d.WindowHandle, id, an ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool Angehakt(TDialog& d, int id) { return d.WindowHandle && IsDlgButtonChecked(d.WindowHandle, id) == BST_CHECKED; }
+
+}  // namespace
+
+void StartoptionenSatzLesen(tStartoptionenSatz& s) {
+  INIAbschnittTextSetzen("3D");
+  s.Pixelgroesse = static_cast<uint16_t>(std::clamp(INILongLesenPerName("Skalierungsfaktor", 0), 0, 2));
+  s.TrueColor = INIBoolLesenPerName("True Color", false) ? 1 : 0;
+  INIAbschnittTextSetzen("Texturen");
+  s.MipMaps = INIBoolLesenPerName("MipMaps", true) ? 1 : 0;
+  s.Cache = std::clamp(INILongLesenPerName("Cache", 256), kCacheMin, kCacheMax);
+  s.Objektbasispfad = TextLesen("Kataloge", "Basispfad", kPfadLaenge);
+  s.AlternativeObjektpfade = TextLesen("Kataloge", "alternative Objektfade", kPfadlisteLaenge);
+  s.Texturpfad = TextLesen("Texturen", "Pfade", kPfadLaenge);
+  s.AlternativeTexturpfade = TextLesen("Texturen", "alternative Texturpfade", kPfadlisteLaenge);
+  s.Materialpfad = TextLesen("Material", "Pfade", kPfadLaenge);
+  s.AlternativeMaterialpfade = TextLesen("Material", "alternative Materialpfade", kPfadlisteLaenge);
+  INIAbschnittTextSetzen(kExplorerAbschnitt);
+  s.ExplorerIntegriert = INILongLesenPerName("ini_exPlID", 1) == kExplorerIntegriertWert ? 1 : 0;
+}
+
+void StartoptionenSatzSchreiben(const tStartoptionenSatz& s) {
+  INIAbschnittTextSetzen("3D");
+  INILongSchreibenPerName("Skalierungsfaktor", s.Pixelgroesse);
+  INIBoolSchreibenPerName("True Color", s.TrueColor != 0);
+  INIAbschnittTextSetzen("Texturen");
+  INIBoolSchreibenPerName("MipMaps", s.MipMaps != 0);
+  INILongSchreibenPerName("Cache", std::clamp(s.Cache, kCacheMin, kCacheMax));
+  TextSchreiben("Kataloge", "Basispfad", s.Objektbasispfad, kPfadLaenge);
+  TextSchreiben("Kataloge", "alternative Objektfade", s.AlternativeObjektpfade, kPfadlisteLaenge);
+  TextSchreiben("Texturen", "Pfade", s.Texturpfad, kPfadLaenge);
+  TextSchreiben("Texturen", "alternative Texturpfade", s.AlternativeTexturpfade, kPfadlisteLaenge);
+  TextSchreiben("Material", "Pfade", s.Materialpfad, kPfadLaenge);
+  TextSchreiben("Material", "alternative Materialpfade", s.AlternativeMaterialpfade, kPfadlisteLaenge);
+  INIAbschnittTextSetzen(kExplorerAbschnitt);
+  INILongSchreibenPerName("ini_exPlID", s.ExplorerIntegriert ? kExplorerIntegriertWert : 1);
+}
+
+bool StartEinstellungenVorhanden() {
+  INIAbschnittTextSetzen(kExplorerAbschnitt);
+  return INILongLesenPerName("ini_exPlID", 0) != 0;
+}
+
+bool ProjektNameBeiNeu() {
+  INIAbschnittTextSetzen("Diverses");
+  return INIBoolLesenPerName("ProjektNameBeiNeu", false);
+}
+
+void ProjektNameBeiNeuSetzen(bool an) {
+  INIAbschnittTextSetzen("Diverses");
+  INIBoolSchreibenPerName("ProjektNameBeiNeu", an);
+}
+
+// ---- the dialog ---------------------------------------------------------------------------------
+
+tdlgStartoptionen::tdlgStartoptionen(TWindowsObject* eltern, tStartoptionenSatz& satz, bool warnung)
+    : TDialog(eltern, MAKEINTRESOURCEA(4127)), Satz(satz), Warnung(warnung) {}
+
+void tdlgStartoptionen::SetupWindow() {
+  TDialog::SetupWindow();
+  if (Hardware3D)
+    for (int id : {kPixelGruppe, kPixel1, kPixel2, kPixel4}) DestroyItem(id);
+  EnableItem(kWarnung, Warnung);
+  SendDlgItemMsg(kTexturpfad, EM_LIMITTEXT, kPfadLaenge, 0);
+  SendDlgItemMsg(kObjektpfad, EM_LIMITTEXT, kPfadLaenge, 0);
+  SendDlgItemMsg(kMaterialpfad, EM_LIMITTEXT, kPfadLaenge, 0);
+  for (int id : {kAltTexturen, kAltObjekte, kAltMaterialien}) SendDlgItemMsg(id, EM_LIMITTEXT, kPfadlisteLaenge, 0);
+  SendDlgItemMsg(kCacheDreher, UDM_SETRANGE32, kCacheMin, kCacheMax);
+  UDACCEL schritt{0, 10};
+  SendDlgItemMsg(kCacheDreher, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&schritt));
+  TransferData(tfSetData);
+}
+
+void tdlgStartoptionen::TransferData(uint16_t richtung) {
+  if (!WindowHandle) return;
+  tStartoptionenSatz& s = Satz;
+  if (richtung == tfSetData) {
+    Anhaken(*this, kMipMaps, s.MipMaps != 0);
+    Anhaken(*this, kHighColor, s.TrueColor == 0);
+    Anhaken(*this, kTrueColor, s.TrueColor != 0);
+    Anhaken(*this, kExplorer, s.ExplorerIntegriert != 0);
+    SetDlgItemInt(WindowHandle, kCache, static_cast<UINT>(std::clamp(s.Cache, kCacheMin, kCacheMax)), FALSE);
+    if (GetItemHandle(kPixel1)) {
+      Anhaken(*this, kPixel1, s.Pixelgroesse == 0);
+      Anhaken(*this, kPixel2, s.Pixelgroesse == 1);
+      Anhaken(*this, kPixel4, s.Pixelgroesse == 2);
+    }
+    SetItemText(kTexturpfad, s.Texturpfad.c_str());
+    SetItemText(kObjektpfad, s.Objektbasispfad.c_str());
+    SetItemText(kMaterialpfad, s.Materialpfad.c_str());
+    SetItemText(kAltMaterialien, s.AlternativeMaterialpfade.c_str());
+    SetItemText(kAltTexturen, s.AlternativeTexturpfade.c_str());
+    SetItemText(kAltObjekte, s.AlternativeObjektpfade.c_str());
+    Anhaken(*this, kProjektname, ProjektNameBeiNeu());
+    return;
+  }
+  s.MipMaps = Angehakt(*this, kMipMaps) ? 1 : 0;
+  s.TrueColor = Angehakt(*this, kTrueColor) ? 1 : 0;
+  s.ExplorerIntegriert = Angehakt(*this, kExplorer) ? 1 : 0;
+  BOOL zahl = FALSE;
+  const UINT cache = GetDlgItemInt(WindowHandle, kCache, &zahl, FALSE);
+  if (zahl) s.Cache = std::clamp(static_cast<int32_t>(std::min<UINT>(cache, kCacheMax)), kCacheMin, kCacheMax);
+  // Without the pixel-size group (3D hardware) the stored size stays.
+  if (GetItemHandle(kPixel1))
+    s.Pixelgroesse = Angehakt(*this, kPixel4) ? 2 : (Angehakt(*this, kPixel2) ? 1 : 0);
+  s.Texturpfad = ItemText(*this, kTexturpfad, kPfadLaenge);
+  s.Objektbasispfad = ItemText(*this, kObjektpfad, kPfadLaenge);
+  s.Materialpfad = ItemText(*this, kMaterialpfad, kPfadLaenge);
+  s.AlternativeMaterialpfade = ItemText(*this, kAltMaterialien, kPfadlisteLaenge);
+  s.AlternativeTexturpfade = ItemText(*this, kAltTexturen, kPfadlisteLaenge);
+  s.AlternativeObjektpfade = ItemText(*this, kAltObjekte, kPfadlisteLaenge);
+}
+
+void tdlgStartoptionen::idOkEX(int32_t result) {
+  const bool projektname = Angehakt(*this, kProjektname);
+  TDialog::idOkEX(result);
+  ProjektNameBeiNeuSetzen(projektname);
+}
+
+void tdlgStartoptionen::PfadSuchen(int edit) {
+  char start[256] = "";
+  GetItemText(edit, start, sizeof start);
+  const char* titel = ResText(4371);
+  char gewaehlt[MAX_PATH] = "";
+  BROWSEINFOA bi{};
+  bi.hwndOwner = WindowHandle;
+  bi.pszDisplayName = gewaehlt;
+  bi.lpszTitle = titel ? titel : "Verzeichnis ausw\xE4hlen";
+  bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  // The folder given in the edit is where the search begins.
+  bi.lpfn = [](HWND fenster, UINT meldung, LPARAM, LPARAM daten) -> int {
+    if (meldung == BFFM_INITIALIZED && daten) SendMessageA(fenster, BFFM_SETSELECTIONA, TRUE, daten);
+    return 0;
+  };
+  bi.lParam = reinterpret_cast<LPARAM>(start);
+  EnableWindow(WindowHandle, FALSE);
+  PIDLIST_ABSOLUTE liste = SHBrowseForFolderA(&bi);
+  if (liste) {
+    char pfad[MAX_PATH] = "";
+    if (SHGetPathFromIDListA(liste, pfad)) SetItemText(edit, pfad);
+    CoTaskMemFree(liste);
+  }
+  EnableWindow(WindowHandle, TRUE);
+  SetActiveWindow(WindowHandle);
+}
+
+void tdlgStartoptionen::Dispatch(uint32_t number, TMessage& msg) {
+  switch (number) {
+    case kChildRouting + kObjektSuchen: PfadSuchen(kObjektpfad); return;
+    case kChildRouting + kTexturSuchen: PfadSuchen(kTexturpfad); return;
+    case kChildRouting + kMaterialSuchen: PfadSuchen(kMaterialpfad); return;
+    default: TDialog::Dispatch(number, msg);
+  }
+}
+
+int32_t StartoptionenDialogAusfuehren(TWindowsObject* eltern, tStartoptionenSatz& satz, bool warnung) {
+  if (!MeldungenErlaubt()) {
+    const char* titel = "Feste Programmeinstellungen";
+    return MeldungUmleiten(titel, nullptr, IDCANCEL);
+  }
+  auto* dialog = new tdlgStartoptionen(eltern, satz, warnung);
+  TApplication* app = Application();
+  if (app) return app->ExecDialog(dialog);
+  const int32_t antwort = dialog->Execute();
+  TWindowsObject::Free(dialog);
+  return antwort;
+}
+
+bool StartoptionenDialog(uint8_t art) {
+  tStartoptionenSatz satz;
+  StartoptionenSatzLesen(satz);
+  if (StartoptionenDialogAusfuehren(Hauptfenster(), satz, art != 0) != IDOK) return false;
+  StartoptionenSatzSchreiben(satz);
+  return true;
+}
