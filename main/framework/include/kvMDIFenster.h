@@ -53,6 +53,8 @@ constexpr UINT kWMkvRotierenPreview = 1380;
 // own animation blocks, 32 of each.
 constexpr uint16_t kAnimationBefehl = 1680;
 constexpr uint16_t kEigeneAnimationBefehl = 1712;
+// Runs a command of the pop-up; false for other ids.
+bool AnimationsbefehlAusfuehren(uint32_t id);
 
 class tkvMDIfenster : public tkvMBDIAFenster {
  public:
@@ -134,7 +136,6 @@ class tMultifenster : public tClient {
   void WMSetCursor(TMessage& msg);
   void WMMouseMove(TMessage& msg);
   void WMLButtonDown(TMessage& msg);
-  bool WMCommandAnimation(TMessage& msg);
   bool ZoomEndetMit(bool linkeTaste);
 };
 

@@ -648,10 +648,12 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
       break;
     case WM_SETCURSOR: WMSetCursor(msg); return;
     case WM_COMMAND:
-      if (WMCommandAnimation(msg)) return;
+      if (msg.LParam == 0 && AnimationsbefehlAusfuehren(msg.WParamLo())) return;
       tClient::Dispatch(number, msg);
       return;
-    default: tClient::Dispatch(number, msg);
+    default:
+      if (number >= kCommandRouting && AnimationsbefehlAusfuehren(number - kCommandRouting)) return;
+      tClient::Dispatch(number, msg);
   }
 }
 
@@ -706,12 +708,12 @@ void tMultifenster::WMLButtonDown(TMessage& msg) {
   }
 }
 
-// Menu commands of the animation pop-up; true when the id was one of them.
-bool tMultifenster::WMCommandAnimation(TMessage& msg) {
-  const uint16_t id = msg.WParamLo();
-  if (msg.LParam != 0 || id < kAnimationBefehl || id > kEigeneAnimationBefehl + 31) return false;
-  if (id < kEigeneAnimationBefehl) tMBManager::PopupAnimation(id - kAnimationBefehl);
-  else tMBManager::PopupEigeneAnimation(id - kEigeneAnimationBefehl);
+// Menu commands of the animation pop-up; true when the id was one of them. The pop-up belongs to
+// the view, so its command reaches the client directly or through the view frame's routing.
+bool AnimationsbefehlAusfuehren(uint32_t id) {
+  if (id < kAnimationBefehl || id > kEigeneAnimationBefehl + 31u) return false;
+  if (id < kEigeneAnimationBefehl) tMBManager::PopupAnimation(static_cast<int32_t>(id - kAnimationBefehl));
+  else tMBManager::PopupEigeneAnimation(static_cast<int32_t>(id - kEigeneAnimationBefehl));
   return true;
 }
 
@@ -918,6 +920,7 @@ void tkvFenstermitParasiten::IrgendwieWabbeln(TMessage& msg) {
 }
 
 void tkvFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
+  if (number >= kCommandRouting && AnimationsbefehlAusfuehren(number - kCommandRouting)) return;
   switch (number) {
     case kCommandRouting + 513:
       if (tMBManager* m = AktiverMBManager()) m->Escape();

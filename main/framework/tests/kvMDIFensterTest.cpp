@@ -369,6 +369,12 @@ TEST_F(FrameFixture, AnimationCommandsCloseThePopupAndAnswerFalseWithoutAnObject
     EXPECT_EQ(tMBManager::popMenue, nullptr) << id;
     EXPECT_FALSE(IsMenu(menue)) << id;
   }
+  // Sent to the view frame, the command is routed to the window with the focus.
+  SetFocus(c);
+  HMENU ueberRahmen = CreatePopupMenu();
+  tMBManager::popMenue = ueberRahmen;
+  SendMessageA(v->WindowHandle, WM_COMMAND, 1700, 0);
+  EXPECT_FALSE(IsMenu(ueberRahmen));
   // Other commands leave the pop-up alone.
   HMENU menue = CreatePopupMenu();
   tMBManager::popMenue = menue;
