@@ -63,20 +63,21 @@ template <class Fn> Fn Aufloesen(const char* modul, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(m, name)));
 }
 
-tHilfeAnbindung Anbindung() {
-  if (g_eigeneAnbindung) return g_anbindung;
-  tHilfeAnbindung a;
-  a.coWinHelp = Aufloesen<decltype(a.coWinHelp)>("ovConn.dll", "_coWinHelp");
-  a.kvConWMHelp = Aufloesen<decltype(a.kvConWMHelp)>("ovConn.dll", "kvConWMHelp");
-  a.kvConWMMenuSelect = Aufloesen<decltype(a.kvConWMMenuSelect)>("ovConn.dll", "kvConWMMenuSelect");
-  a.SetContextHelpMode = Aufloesen<decltype(a.SetContextHelpMode)>("OvExplDB.dll", "SetContextHelpMode");
-  a.CoInternet = Aufloesen<decltype(a.CoInternet)>("OvDlg.dll", "CoInternet");
-  return a;
+// One entry: the installed set's, else the one of that name in the loaded library.
+template <class Fn> Fn Eintrag(Fn tHilfeAnbindung::*feld, const char* modul, const char* name) {
+  if (g_eigeneAnbindung) return g_anbindung.*feld;
+  return Aufloesen<Fn>(modul, name);
 }
+
+auto ConnHilfe() { return Eintrag(&tHilfeAnbindung::coWinHelp, "ovConn.dll", "_coWinHelp"); }
+auto ConnMakroHilfe() { return Eintrag(&tHilfeAnbindung::kvConWMHelp, "ovConn.dll", "kvConWMHelp"); }
+auto ConnMakroMenue() { return Eintrag(&tHilfeAnbindung::kvConWMMenuSelect, "ovConn.dll", "kvConWMMenuSelect"); }
+auto ExplorerHilfemodus() { return Eintrag(&tHilfeAnbindung::SetContextHelpMode, "OvExplDB.dll", "SetContextHelpMode"); }
+auto DialogInternet() { return Eintrag(&tHilfeAnbindung::CoInternet, "OvDlg.dll", "CoInternet"); }
 
 bool MakroHilfe(int32_t id) {
   if (id < kMakroMenueErster || id > kMakroMenueLetzter) return false;
-  auto f = Anbindung().kvConWMHelp;
+  auto f = ConnMakroHilfe();
   return f && f(id) != 0;
 }
 
@@ -187,7 +188,7 @@ tHilfeManager::~tHilfeManager() {
 }
 
 bool tHilfeManager::Hilfeaufruf(const char* datei, uint32_t befehl, uintptr_t daten) {
-  auto f = Anbindung().coWinHelp;
+  auto f = ConnHilfe();
   return f && f(Fenster, datei, befehl, daten) != 0;
 }
 
@@ -288,12 +289,12 @@ void tHilfeManager::HILFE_zuHilfe() { Hilfeaufruf(nullptr, kHelpHelpOnHelp, 0); 
 
 void tHilfeManager::StarteHilfezyklus() {
   Hilfemodus = true;
-  if (auto f = Anbindung().SetContextHelpMode) f(1);
+  if (auto f = ExplorerHilfemodus()) f(1);
 }
 
 void tHilfeManager::BeendeHilfezyklus() {
   Hilfemodus = false;
-  if (auto f = Anbindung().SetContextHelpMode) f(0);
+  if (auto f = ExplorerHilfemodus()) f(0);
 }
 
 void tHilfeManager::KurzHilfe(uint16_t textId) {
@@ -491,7 +492,7 @@ void tHilfeFenster::HilfeTimer(TMessage& msg) {
 void tHilfeFenster::WMMenuSelect(TMessage& msg) {
   const uint16_t item = msg.WParamLo(), flags = msg.WParamHi();
   HMENU menu = reinterpret_cast<HMENU>(msg.LParam);
-  auto makro = Anbindung().kvConWMMenuSelect;
+  auto makro = ConnMakroMenue();
   tHilfeManager* m = Manager();
   if (makro && makro(item, flags, menu) != 0) {
     if (m) m->Kontext = kMakroKontext;
@@ -565,7 +566,7 @@ void tHilfeFenster::Dispatch(uint32_t number, TMessage& msg) {
       const int32_t seite = number == kCommandRouting + kCmHilfeUpdates ? 0
                             : number == kCommandRouting + kCmHilfeDistribution ? 3
                             : number == kCommandRouting + kCmHilfeTips ? 2 : 4;
-      if (auto f = Anbindung().CoInternet) f(seite);
+      if (auto f = DialogInternet()) f(seite);
       return;
     }
     default: break;
