@@ -2,6 +2,7 @@
 #include <cpuid.h>
 
 #include "kvcore.h"
+#include "kvraster.h"
 
 namespace {
 int g_useMMX = 0;
@@ -16,6 +17,7 @@ OVVISU_API int CanMMX() {
 // Selects the rasteriser's MMX or plain span routines.
 OVVISU_API int UseMMX(int flag) {
     g_useMMX = flag ? 1 : 0;
+    kvRasterUseMMX(flag);
     return 1;
 }
 
