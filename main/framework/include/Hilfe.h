@@ -170,7 +170,7 @@ HCURSOR HilfeCursor();
 // or its entry a call answers 0 and nothing is shown. A host that brings these services in
 // another form (a test that records the calls) installs its own set.
 struct tHilfeAnbindung {
-  int32_t (*coWinHelp)(HWND fenster, const char* datei, uint32_t befehl, uintptr_t daten) = nullptr;
+  intptr_t (*coWinHelp)(HWND fenster, const char* datei, UINT befehl, ULONG_PTR daten) = nullptr;
   int32_t (*kvConWMHelp)(int32_t id) = nullptr;
   int32_t (*kvConWMMenuSelect)(int32_t item, int32_t flags, HMENU menu) = nullptr;
   void (*SetContextHelpMode)(int32_t an) = nullptr;

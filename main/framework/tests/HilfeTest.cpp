@@ -28,7 +28,7 @@ struct Aufzeichnung {
   int32_t makroMenueAntwort = 0;
 } g_auf;
 
-int32_t CoWinHelp(HWND, const char* datei, uint32_t befehl, uintptr_t daten) {
+intptr_t CoWinHelp(HWND, const char* datei, UINT befehl, ULONG_PTR daten) {
   g_auf.hilfe.push_back({datei ? datei : "<nil>", befehl, daten});
   return 1;
 }
