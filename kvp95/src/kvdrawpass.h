@@ -1,0 +1,28 @@
+// The face pass of one instance draw, as the instance drawer runs it after its set-up.
+#pragma once
+#include <cstdint>
+
+#include "kvobj.h"
+#include "kvworld.h"
+
+// A sub-object's light map: its texture (null: none) and the matrix whose first two columns
+// give a model point's light-map u and v.
+struct kvlightmaptyp {
+    kvtextyp* tex;
+    kvmat44 m;
+};
+
+struct kvDrawPassArgs {
+    kvareatyp* allAreas;      // the object's whole face array (neighbour indices point into it)
+    uint32_t allAreaCnt;
+    bool budget;              // draw only the first ratio of each sub-object's faces
+    float ratio;
+    int ghost;                // the ghost flag of the mode
+    bool animated;            // sub-object matrices come from the instance's animation states
+    kvmat44 savedMcToDc;
+    kvmat44 savedMcToNpc;
+};
+
+// 1 after the pass, 0 for a mode that has no pass (unknown or not available here).
+int kvDrawFacePass(kviobjtyp* inst, const kvworldtyp* world, uint32_t mode,
+                   const kvDrawPassArgs* args);
