@@ -27,6 +27,12 @@ tKurzinfoHook g_kurzinfoHook = nullptr;
 bool g_eigeneAnbindung = false;
 tHilfeAnbindung g_anbindung;
 
+void ManagerLoeschen() {
+  tHilfeManager* alt = g_manager;
+  g_manager = nullptr;
+  delete alt;
+}
+
 // The unit's start and end: the base manager with the help menu's mapping, the help cursor and
 // the common dialogs' help message; at exit the hook goes and the manager is freed.
 struct tHilfeEinheit {
@@ -41,7 +47,7 @@ struct tHilfeEinheit {
   ~tHilfeEinheit() {
     // Cursors loaded from resources are shared: the system frees them with the module.
     F1HookEntfernen();
-    HilfemanagerFreigeben();
+    ManagerLoeschen();
   }
 };
 
@@ -331,9 +337,9 @@ void HilfemanagerSetzen(tHilfeManager* manager) {
 }
 
 void HilfemanagerFreigeben() {
-  tHilfeManager* alt = g_manager;
-  g_manager = nullptr;
-  delete alt;
+  // Once freed, no base manager may take its place later.
+  Einheit();
+  ManagerLoeschen();
 }
 
 bool ImHilfemodus() {
