@@ -9,6 +9,7 @@
 #include "kvanim.h"
 #include "kvdraw.h"
 #include "kvlinedraw.h"
+#include "kvraster.h"
 
 namespace {
 // A 100 x 100 32-bit frame and depth buffer under the parallel test camera, cleared black.
@@ -360,4 +361,113 @@ TEST_F(DrawFixture, MiniDibOfACubeFillsThePicture) {
     ASSERT_EQ(kvIObjListToMiniDib(&w, none, untouched.data()), 1);
     EXPECT_EQ(untouched[0], 0x42);
     for (size_t k = 54; k < kvMiniDibBytes; ++k) ASSERT_EQ(untouched[k], 0) << k;
+}
+
+TEST_F(DrawFixture, OutlineModeDrawsTheSilhouetteOnly) {
+    kviobjtyp* i = Instance(Keep(MakeUsableCube()), -0.5f, 0, -0.5f);
+    for (uint32_t mode : {KV_DRAW_OUTLINE, KV_DRAW_WIRE}) {
+        kvFillFZBuffer(buf_, nullptr);
+        kvdrawtyp r = Request(i, mode);
+        ASSERT_EQ(kvDrawIObj(&r), 1);
+        const kvdcpnttyp a = Device({-0.5f, 0, -0.5f}), b = Device({0.5f, 0, 0.5f});
+        const kvdcpnttyp mid = Device({-0.2f, 0, 0.1f});
+        // The border of the projected square is drawn, a point off every edge is not.
+        EXPECT_NE(Pixel(a.x, mid.y), 0u) << mode;
+        EXPECT_NE(Pixel(b.x, mid.y), 0u) << mode;
+        EXPECT_NE(Pixel(mid.x, a.y), 0u) << mode;
+        EXPECT_NE(Pixel(mid.x, b.y), 0u) << mode;
+        EXPECT_EQ(Pixel(mid.x, mid.y), 0u) << mode;
+        EXPECT_GT(r.rect.w, 40);
+    }
+}
+
+TEST_F(DrawFixture, HiddenLineModesFillWithTheAreaColours) {
+    float keep1[3], keep2[3];
+    GetHiddenLineAreaColors(keep1, keep2);
+    EXPECT_EQ(keep2[2], 0.5f);
+    const float green[3] = {0, 1, 0};
+    SetHiddenLineAreaColors(green, nullptr);
+    kvobjtyp* o = Keep(QuadStrip(1));
+    kviobjtyp* i = Instance(o, 0.8f, 0, 0);
+    const kvdcpnttyp mid = Device({0, 0, 0});
+    kvdrawtyp r = Request(i, KV_DRAW_HIDDENLINE);
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    EXPECT_EQ(Pixel(mid.x, mid.y), 0x0000FF00u);
+    // Mode 6: a face seen from behind takes area colour 2.
+    o->areas[0].flags |= kAreaTwoSided;
+    kvmat44 turned;
+    GetRotMat(3, 180, turned);
+    kvGeneralSetPosAndTimeOfIObj(i, turned, 0);
+    kvFillFZBuffer(buf_, nullptr);
+    r = Request(i, KV_DRAW_HIDDENLINE_BACK);
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    const kvdcpnttyp back = Device({0.8f, 0, 0});
+    EXPECT_EQ(Pixel(back.x, back.y), 0x00FFFF7Fu);
+    SetHiddenLineAreaColors(keep1, keep2);
+}
+
+TEST_F(DrawFixture, PickModeWritesDecodableCodes) {
+    kvobjtyp* o = Keep(MakeUsableCube());
+    kviobjtyp* i = Instance(o, -0.5f, 0, -0.5f);
+    ASSERT_EQ(kvSetPickBits(o->areaCnt, 8), 1);
+    kvSetPickInstance(6);
+    kvdrawtyp r = Request(i, KV_DRAW_PICK);
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    const kvdcpnttyp mid = Device({0.1f, 0, 0.2f});
+    int inst = -1, face = -1, front = -1;
+    kvDecodePickCode(Pixel(mid.x, mid.y), &inst, &face, &front);
+    EXPECT_EQ(inst, 6);
+    ASSERT_GE(face, 0);
+    ASSERT_LT(face, static_cast<int>(o->areaCnt));
+    EXPECT_LT(o->areas[face].norm->n.y, -0.5f);
+    EXPECT_EQ(front, 1);
+    kvSetPickInstance(0);
+}
+
+TEST_F(DrawFixture, FacesReachingOutsideTheViewAreClipped) {
+    // A wall far wider and taller than the window still covers every pixel.
+    std::vector<TestPoint> pts = {{{-5, 0, -5}}, {{5, 0, -5}}, {{5, 0, 5}}, {{-5, 0, 5}}};
+    kvobjtyp* o = Keep(MakeRawObj(pts, {Quad(0, 1, 2, 3)}));
+    uint32_t bytes = 0;
+    kvMakeUsableObj(&o, &bytes, 0, 40, 0, 1, 0, 0, nullptr, 0, nullptr, 0);
+    objs_.back() = o;
+    kviobjtyp* i = Instance(o);
+    kvdrawtyp r = Request(i, KV_DRAW_SMOOTH);
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    EXPECT_EQ(Covered(), buf_->width * buf_->height);
+    EXPECT_EQ(r.rect.w, 100);
+    EXPECT_EQ(r.rect.h, 100);
+    // An additional plane keeps x >= 0: the left half stays clear.
+    void* plane = nullptr;
+    const vct3 n = {1, 0, 0};
+    ASSERT_EQ(DefineAdditionalClippingPlane(&n, 0, &plane), 1);
+    kvFillFZBuffer(buf_, nullptr);
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    DeleteAdditionalClippingPlane(&plane);
+    const kvdcpnttyp left = Device({-0.5f, 0, 0}), right = Device({0.5f, 0, 0});
+    EXPECT_EQ(Pixel(left.x, left.y), 0u);
+    EXPECT_NE(Pixel(right.x, right.y), 0u);
+    EXPECT_NEAR(Covered(), 50 * 100, 150);
+}
+
+TEST_F(DrawFixture, GhostFlagBlendsAllButTheHighlightedSubObject) {
+    kviobjtyp* back = Instance(Keep(QuadStrip(1, TestMat(0, 0, 1))), 0.8f, 0, 0);
+    kviobjtyp* front = Instance(Keep(QuadStrip(1, TestMat(1, 0, 0))), 0.8f, -0.5f, 0);
+    const kvdcpnttyp mid = Device({0, 0, 0});
+    kvdrawtyp rb = Request(back, KV_DRAW_FLAT);
+    ASSERT_EQ(kvDrawIObj(&rb), 1);
+    const uint32_t blue = Pixel(mid.x, mid.y);
+    kvdrawtyp rf = Request(front, KV_DRAW_FLAT | KV_DRAW_GHOST);
+    front->highlightSub = 0;  // its one sub-object is the highlighted one: drawn solid
+    ASSERT_EQ(kvDrawIObj(&rf), 1);
+    const uint32_t red = Pixel(mid.x, mid.y);
+    EXPECT_NE(red, blue);
+    EXPECT_EQ(red & 0xFF, 0u);
+    kvFillFZBuffer(buf_, nullptr);
+    ASSERT_EQ(kvDrawIObj(&rb), 1);
+    front->highlightSub = -1;
+    ASSERT_EQ(kvDrawIObj(&rf), 1);
+    const uint32_t mixed = Pixel(mid.x, mid.y);
+    EXPECT_NE(mixed & 0xFF, 0u);        // some of the blue behind shows through
+    EXPECT_NE(mixed & 0xFF0000, 0u);    // and some of the red
 }
