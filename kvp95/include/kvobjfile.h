@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "kvanim.h"
 #include "kvapi.h"
 #include "kvobj.h"
 
@@ -118,6 +119,21 @@ OVVISU_API int kvGetLanguage(char* lang);
 OVVISU_API int kvWriteIObj(int mergeTex, const char* path, kviobjtyp* iobj,
                            const kvobjproptyp* props, vct3* centre, uint32_t nameCnt,
                            const char* const* names);
+
+OVVISU_API int kvWriteIObjWithAnim(int mergeTex, const char* path, kviobjtyp* iobj,
+                                  uint32_t groupCnt, const kvsubanimtyp* groups,
+                                  const kvobjproptyp* props, vct3* centre, float frameRate,
+                                  uint32_t nameCnt, const char* const* names);
+
+// ---- animation chunks ------------------------------------------------------------------------
+// Chunks 20 and 21 of the instances' animations; offset is the placement offset the object
+// writer used (three floats, null for none).
+OVVISU_API int kvWriteAnimChunks(const char* path, kviobjtyp* const* iobjs, const int32_t* animIdx,
+                                 uint32_t groupCnt, const kvsubanimtyp* groups, const float* offset,
+                                 float frameRate);
+OVVISU_API int kvWriteIObjAnimChunks(const char* path, kviobjtyp* iobj, uint32_t groupCnt,
+                                     const kvsubanimtyp* groups, const float* offset,
+                                     float frameRate);
 
 // ---- memory images -----------------------------------------------------------------------------
 OVVISU_API int kvWriteObjToMem(kvobjtyp* obj, kvmemobjinfotyp* info, uint8_t** image,

@@ -217,6 +217,8 @@ OVVISU_API int kvAppendChunkToObj(kvobjtyp* obj, uint32_t id, uint32_t length, c
     if (!length || !data) return 1;
     if (!obj) return 0;
     switch (id) {
+    case kvoChunkAnims:
+        return AppendAnimChunk(obj, static_cast<const uint8_t*>(data), length) ? 1 : 0;
     case kvoChunkNames:
         if (!ReplaceBlock(&obj->subObjNames, &obj->subObjNamesLen, length, data)) return 0;
         RefreshSubAnimNames(obj);

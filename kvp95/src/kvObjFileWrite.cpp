@@ -249,3 +249,12 @@ OVVISU_API int kvWriteIObj(int mergeTex, const char* path, kviobjtyp* iobj,
     AddChunks(path, o, nameCnt, names);
     return 1;
 }
+
+OVVISU_API int kvWriteIObjWithAnim(int mergeTex, const char* path, kviobjtyp* iobj,
+                                  uint32_t groupCnt, const kvsubanimtyp* groups,
+                                  const kvobjproptyp* props, vct3* centre, float frameRate,
+                                  uint32_t nameCnt, const char* const* names) {
+    if (!kvWriteIObj(mergeTex, path, iobj, props, centre, nameCnt, names)) return 0;
+    const float offset[3] = {centre ? centre->x : 0.0f, centre ? centre->y : 0.0f, centre ? centre->z : 0.0f};
+    return kvWriteIObjAnimChunks(path, iobj, groupCnt, groups, offset, frameRate);
+}

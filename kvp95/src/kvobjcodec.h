@@ -148,4 +148,7 @@ GeoCounts SourceCounts(const GeoSource& s);
 // long for its record.
 bool EncodeGeo(Out& o, const GeoSource& s);
 
+// Applies an animation chunk (20) to an object: nothing changes when the chunk does not fit.
+bool AppendAnimChunk(kvobjtyp* obj, const uint8_t* chunk, uint32_t length);
+
 }  // namespace kvo
