@@ -61,6 +61,30 @@ using tGelaendeHoehe = bool (*)(float x, float y, float& hoehe);
 void GelaendeHoeheSetzen(tGelaendeHoehe abfrage);
 bool GelaendeHoeheAbfragen(float x, float y, float& hoehe);
 
+// The parts of the scene that measure themselves for a view, installed by the subsystems that
+// own them as they come into being; nil where a part does not exist. `info` is the view's
+// information record. Each answers false when it has nothing to measure.
+using tSzenenbox = bool (*)(void* info, tV3& minimum, tV3& maximum);
+struct tSzenenquellen {
+    tSzenenbox Objekte = nullptr;           // the 3D objects of the world object
+    tSzenenbox Gebaeude = nullptr;          // all buildings
+    tSzenenbox Wandlisten = nullptr;        // every storey's wall list, one box
+    tSzenenbox GlobaleSammlung = nullptr;   // the visible storey-independent elements
+    tSzenenbox Terrain = nullptr;           // the terrain object
+    tSzenenbox Terrainformen = nullptr;     // the visible terrain forms
+};
+tSzenenquellen& Szenenquellen();
+// The default wall height of new walls (a program setting), used for an empty scene.
+float& StandardWandhoehe();
+
+// The box of the scene: the 3D objects widened by the buildings, or the buildings alone. An
+// empty scene gives the sheet from (0, 0, 0) up to the default wall height, and false.
+bool GetMinMax(void* info, tV3& minimum, tV3& maximum);
+// Near and far distance from the scene's extent along the line of sight (far only when asked),
+// then clamped with the viewing distance.
+void SichtweitenAusSzene(void* info, const tV3& auge, const tV3& ziel, bool mitFern, float& fern, float& distanz,
+                         float& nah);
+
 // Drains the engine's error queue (an engine refusal leaves its reasons there).
 void VisuFehlerVerwerfen();
 

@@ -396,3 +396,71 @@ TEST_F(PlanblattTest, UndoAndRedoExchangeSheetScaleAndUnit) {
     EXPECT_FLOAT_EQ(Planblatt().Ecken[2].y, 35);
     EXPECT_FLOAT_EQ(Planblatt().Massstab, 50);
 }
+
+namespace {
+
+bool Wuerfel(void*, tV3& mi, tV3& ma) {
+    mi = {-1, -2, 0};
+    ma = {1, 2, 3};
+    return true;
+}
+bool Haus(void*, tV3& mi, tV3& ma) {
+    mi = {0, 0, -1};
+    ma = {12, 8, 7};
+    return true;
+}
+bool HinterDemAuge(void*, tV3& mi, tV3& ma) {
+    mi = {-1, -30, -1};
+    ma = {1, -25, 1};
+    return true;
+}
+
+struct SzeneTest : PlanblattTest {
+    void TearDown() override {
+        Szenenquellen() = tSzenenquellen{};
+        PlanblattTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(SzeneTest, SceneBoxComesFromObjectsAndBuildingsOrTheSheet) {
+    tV3 mi, ma;
+    SetzePlanbereich(2, 3, 20, 10);
+    EXPECT_FALSE(GetMinMax(nullptr, mi, ma));  // empty scene
+    EXPECT_FLOAT_EQ(mi.x, 0);
+    EXPECT_FLOAT_EQ(ma.x, 22);
+    EXPECT_FLOAT_EQ(ma.y, 13);
+    EXPECT_FLOAT_EQ(ma.z, 3.0f);
+
+    Szenenquellen().Gebaeude = &Haus;
+    EXPECT_TRUE(GetMinMax(nullptr, mi, ma));
+    EXPECT_FLOAT_EQ(ma.x, 12);
+    Szenenquellen().Objekte = &Wuerfel;
+    EXPECT_TRUE(GetMinMax(nullptr, mi, ma));  // objects widened by the buildings
+    EXPECT_FLOAT_EQ(mi.x, -1);
+    EXPECT_FLOAT_EQ(mi.y, -2);
+    EXPECT_FLOAT_EQ(mi.z, -1);
+    EXPECT_FLOAT_EQ(ma.x, 12);
+    Szenenquellen().Gebaeude = nullptr;
+    EXPECT_FALSE(GetMinMax(nullptr, mi, ma));  // the buildings' answer is the answer
+    EXPECT_FLOAT_EQ(ma.z, 3);
+}
+
+TEST_F(SzeneTest, DistancesFollowTheSceneAlongTheLineOfSight) {
+    float fern = 0, distanz = 20, nah = 0;
+    SichtweitenAusSzene(nullptr, {0, -20, 0}, {0, 0, 0}, true, fern, distanz, nah);
+    EXPECT_NEAR(fern, 22, 1e-4);  // only the eye: 1.1 x its distance
+    EXPECT_NEAR(nah, 18, 1e-4);   // 0.9 x the nearest extent measured from the target
+    Szenenquellen().Objekte = &Wuerfel;  // reaching 2 m behind the target
+    SichtweitenAusSzene(nullptr, {0, -20, 0}, {0, 0, 0}, true, fern, distanz, nah);
+    EXPECT_FLOAT_EQ(nah, 0.2f);  // below zero: clamped up to the least near distance
+    Szenenquellen().Objekte = nullptr;
+    Szenenquellen().Terrain = &HinterDemAuge;
+    fern = 0;
+    SichtweitenAusSzene(nullptr, {0, -20, 0}, {0, 0, 0}, true, fern, distanz, nah);
+    EXPECT_NEAR(fern, 33, 1e-4);  // the far side lies 30 m along the line
+    float fest = 500;
+    SichtweitenAusSzene(nullptr, {0, -20, 0}, {0, 0, 0}, false, fest, distanz, nah);
+    EXPECT_FLOAT_EQ(fest, 500);
+}
