@@ -130,21 +130,40 @@ void kvClipFace(kvareatyp* face, kviobjtyp* inst, uint32_t crossed, const kvmat4
     }
 }
 
-void kvClipEdge(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst,
-                uint32_t crossed, const float* colour) {
-    ClipVtx va, vb;
+namespace {
+// The segment cut by the planes; false when nothing of it remains.
+bool ClipSegment(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst,
+                 uint32_t crossed, ClipVtx* outA, ClipVtx* outB) {
+    ClipVtx& va = *outA;
+    ClipVtx& vb = *outB;
     Load(&va, *a, inst, 0);
     Load(&vb, *b, inst, 0);
     Plane planes[kMaxPlanes];
     const int np = CollectPlanes(crossed, planes);
     for (int i = 0; i < np; ++i) {
         const float da = Dist(planes[i], va.h), db = Dist(planes[i], vb.h);
-        if (da < 0 && db < 0) return;
+        if (da < 0 && db < 0) return false;
         if (da >= 0 && db >= 0) continue;
         ClipVtx x;
         LerpVtx(va, vb, da / (da - db), &x);
         if (da < 0) va = x; else vb = x;
     }
-    if (!Project(&va, 1, npcToDc) || !Project(&vb, 1, npcToDc)) return;
-    kvDrawEdgeLine(&va.pt, &vb.pt, inst, colour);
+    return Project(&va, 1, npcToDc) && Project(&vb, 1, npcToDc);
+}
+}  // namespace
+
+void kvClipEdge(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst,
+                uint32_t crossed, const float* colour) {
+    ClipVtx va, vb;
+    if (ClipSegment(npcToDc, a, b, inst, crossed, &va, &vb))
+        kvDrawEdgeLine(&va.pt, &vb.pt, inst, colour);
+}
+
+bool kvClipSegmentToDevice(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst,
+                           uint32_t crossed, float outA[2], float outB[2]) {
+    ClipVtx va, vb;
+    if (!ClipSegment(npcToDc, a, b, inst, crossed, &va, &vb)) return false;
+    outA[0] = va.pt.dc[0]; outA[1] = va.pt.dc[1];
+    outB[0] = vb.pt.dc[0]; outB[1] = vb.pt.dc[1];
+    return true;
 }

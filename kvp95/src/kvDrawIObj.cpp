@@ -179,6 +179,8 @@ int RunFacePass(kviobjtyp* inst, const kvdrawtyp* req, uint32_t mode, int ghost,
     args.allAreas = view.Active() ? view.AllAreas() : obj->areas;
     args.allAreaCnt = view.Active() ? view.AllAreaCnt() : obj->areaCnt;
     args.ghost = ghost;
+    args.hdc = req->hdc;
+    args.pen = req->pen;
     if (req->maxFaces != 0 && obj->areaCnt != 0) {
         const uint32_t n = req->maxFaces < obj->areaCnt ? req->maxFaces : obj->areaCnt;
         args.budget = true;

@@ -8,6 +8,7 @@
 #include "kvdraw.h"
 #include "kvdrawclip.h"
 #include "kvdrawpass.h"
+#include "kvdrawwire.h"
 #include "kvlinedraw.h"
 #include "kvraster.h"
 
@@ -15,7 +16,7 @@
 namespace {
 const float kDefaultLine[3] = {0.0f, 0.0f, 0.0f};
 
-enum class Kind { Edges, EdgesAndArea, Faces, Shadow, Pick, FaceId, Unavailable, Unknown };
+enum class Kind { Edges, EdgesAndArea, Faces, Shadow, Pick, FaceId, Wire, Unavailable, Unknown };
 
 struct Pass {
     kviobjtyp* inst;
@@ -38,8 +39,9 @@ Kind KindOf(uint32_t mode) {
     case 122: return Kind::Shadow;
     case 123: case 124: case 125: case 126: return Kind::Pick;
     case 127: return Kind::FaceId;
-    // Wire output and the analytic hidden-line computation are not part of this library.
-    case 128: case 129: case 130: case 131: case 132: case 133: return Kind::Unavailable;
+    case 128: case 133: return Kind::Wire;
+    // The analytic hidden-line computation is not part of this library.
+    case 129: case 130: case 131: case 132: return Kind::Unavailable;
     default: return Kind::Unknown;
     }
 }
@@ -223,6 +225,17 @@ void Face(const Pass& c, kvareatyp* f) {
         return;
     }
     case Kind::EdgesAndArea: EdgesAndArea(c, f); return;
+    case Kind::Wire: {
+        int back = 0;
+        if (!kvFaceVisibleSide(f, c.inst, &back)) return;
+        const uint32_t mask = OutlineMask(c, f, back);
+        const int n = Corners(f);
+        for (int i = 0; i < n; ++i)
+            if (mask & (1u << i))
+                kvWireEdge(c.world->npcToDc, Pnt(c, f, i), Pnt(c, f, (i + 1) % n), c.inst,
+                           f->matIndex, c.clip ? c.crossed : 0);
+        return;
+    }
     case Kind::Faces:
         if (!kvFaceVisible(f, c.inst)) return;
         if (c.mode == 3 && c.lightMap) { DrawLightMapped(c, f); return; }
@@ -319,6 +332,7 @@ int kvDrawFacePass(kviobjtyp* inst, const kvworldtyp* world, uint32_t mode,
     if (c.kind == Kind::Unknown || c.kind == Kind::Unavailable) return 0;
     kvSetTextureSwitch(mode == 2 || mode == 3 ? 1 : 0);
     const bool twoPasses = c.kind == Kind::Faces;
+    if (c.kind == Kind::Wire) kvWireBegin(args->hdc, args->pen, mode == KV_DRAW_CALLBACK);
     for (int pass = 0; pass < (twoPasses ? 2 : 1); ++pass) {
         for (uint32_t s = 0; s < c.obj->subObjCnt; ++s) {
             if (twoPasses) {
@@ -330,5 +344,6 @@ int kvDrawFacePass(kviobjtyp* inst, const kvworldtyp* world, uint32_t mode,
             SubObject(c, s);
         }
     }
+    if (c.kind == Kind::Wire) kvWireFlush(1);
     return 1;
 }

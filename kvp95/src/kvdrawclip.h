@@ -19,3 +19,6 @@ void kvClipFace(kvareatyp* face, kviobjtyp* inst, uint32_t crossed, const kvmat4
 // Cuts the segment a-b the same way and draws what remains with kvDrawEdgeLine.
 void kvClipEdge(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst,
                 uint32_t crossed, const float* colour);
+// The same cut, giving the device x, y of the remaining ends; false when nothing remains.
+bool kvClipSegmentToDevice(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst,
+                           uint32_t crossed, float outA[2], float outB[2]);

@@ -21,6 +21,8 @@ struct kvDrawPassArgs {
     bool animated;            // sub-object matrices come from the instance's animation states
     kvmat44 savedMcToDc;
     kvmat44 savedMcToNpc;
+    void* hdc;                // wire output of mode 128: device context and LOGPEN
+    void* pen;
 };
 
 // 1 after the pass, 0 for a mode that has no pass (unknown or not available here).

@@ -1,5 +1,6 @@
 // Drawing instances and instance lists into frame buffers, and the mini previews.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cmath>
 #include <cstring>
@@ -175,7 +176,7 @@ TEST_F(DrawFixture, RequestsAndModesThatDrawNothing) {
     EXPECT_EQ(kvDrawIObj(&r), 0);
     EXPECT_EQ(r.rect.w, 3);
     // Unknown modes and modes whose output is not available here fail.
-    for (uint32_t mode : {8u, 17u, 128u, 129u, 133u}) {
+    for (uint32_t mode : {8u, 17u, 129u, 132u}) {
         r = Request(i, mode);
         EXPECT_EQ(kvDrawIObj(&r), 0) << mode;
     }
@@ -191,8 +192,8 @@ TEST_F(DrawFixture, RequestsAndModesThatDrawNothing) {
     r.rect = {5, 5, 5, 5};
     EXPECT_EQ(kvDrawIObj(&r), 1);
     EXPECT_EQ(r.rect.w, 0);
-    kviobjtyp* far = Instance(objs_[0], 100, 0, 0);
-    r = Request(far, KV_DRAW_FLAT);
+    kviobjtyp* distant = Instance(objs_[0], 100, 0, 0);
+    r = Request(distant, KV_DRAW_FLAT);
     EXPECT_EQ(kvDrawIObj(&r), 1);
     EXPECT_EQ(r.rect.w, 0);
     EXPECT_EQ(Covered(), 0);
@@ -352,10 +353,10 @@ TEST_F(DrawFixture, MiniDibOfACubeFillsThePicture) {
     EXPECT_GE(colsHit, 62);
 
     // Nothing of the list in view: 0 and the buffer untouched; an empty list: the clear picture.
-    kviobjtyp* far = Instance(objs_[0], 100, 0, 0);
-    kviobjtyp* farList[2] = {far, nullptr};
+    kviobjtyp* distant = Instance(objs_[0], 100, 0, 0);
+    kviobjtyp* distantList[2] = {distant, nullptr};
     std::vector<uint8_t> untouched(kvMiniDibBytes, 0xEE);
-    EXPECT_EQ(kvIObjListToMiniDib(&w, farList, untouched.data()), 0);
+    EXPECT_EQ(kvIObjListToMiniDib(&w, distantList, untouched.data()), 0);
     EXPECT_EQ(untouched, std::vector<uint8_t>(kvMiniDibBytes, 0xEE));
     kviobjtyp* none[1] = {nullptr};
     ASSERT_EQ(kvIObjListToMiniDib(&w, none, untouched.data()), 1);
@@ -470,4 +471,68 @@ TEST_F(DrawFixture, GhostFlagBlendsAllButTheHighlightedSubObject) {
     const uint32_t mixed = Pixel(mid.x, mid.y);
     EXPECT_NE(mixed & 0xFF, 0u);        // some of the blue behind shows through
     EXPECT_NE(mixed & 0xFF0000, 0u);    // and some of the red
+}
+
+namespace {
+std::vector<std::vector<int32_t>> g_polylines;
+int CollectPolyline(const int32_t* pts, int32_t count) {
+    g_polylines.emplace_back(pts, pts + 2 * count);
+    return 1;
+}
+}  // namespace
+
+TEST_F(DrawFixture, WireOutputJoinsEdgesIntoPolylines) {
+    kviobjtyp* i = Instance(Keep(MakeUsableCube()), -0.5f, 0, -0.5f);
+    g_polylines.clear();
+    kvDefineDISP_CALLBACWIREFunc(CollectPolyline);
+    kvdrawtyp r = Request(i, KV_DRAW_CALLBACK);
+    r.buf = nullptr;
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    kvDefineDISP_CALLBACWIREFunc(nullptr);
+    // The square outline seen face-on: one closed polyline of five points.
+    ASSERT_EQ(g_polylines.size(), 1u);
+    const std::vector<int32_t>& p = g_polylines[0];
+    ASSERT_EQ(p.size(), 10u);
+    EXPECT_EQ(p[0], p[8]);
+    EXPECT_EQ(p[1], p[9]);
+    const kvdcpnttyp a = Device({-0.5f, 0, -0.5f}), b = Device({0.5f, 0, 0.5f});
+    for (size_t k = 0; k < p.size(); k += 2) {
+        EXPECT_TRUE(p[k] == static_cast<int32_t>(a.x) || p[k] == static_cast<int32_t>(b.x));
+        EXPECT_TRUE(p[k + 1] == static_cast<int32_t>(a.y) || p[k + 1] == static_cast<int32_t>(b.y));
+    }
+
+    // Mode 128: the same outline with the request's pen into a device context.
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = 100;
+    bi.bmiHeader.biHeight = -100;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bmp, nullptr);
+    HGDIOBJ oldBmp = SelectObject(dc, bmp);
+    HGDIOBJ oldPen = GetCurrentObject(dc, OBJ_PEN);
+    LOGPEN pen{PS_SOLID, {1, 0}, 0};
+    kvobjtyp* red = Keep(MakeUsableCube());
+    red->mats[0] = TestMat(1, 0, 0);
+    kviobjtyp* j = Instance(red, -0.5f, 0, -0.5f);
+    r = Request(j, KV_DRAW_DC);
+    r.buf = nullptr;
+    r.hdc = dc;
+    r.pen = &pen;
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    GdiFlush();
+    const uint32_t* px = static_cast<const uint32_t*>(bits);
+    const int32_t x0 = static_cast<int32_t>(a.x), y0 = static_cast<int32_t>(a.y);
+    const int32_t ym = static_cast<int32_t>((a.y + b.y) / 2), xm = static_cast<int32_t>((a.x + b.x) / 2);
+    EXPECT_EQ(px[ym * 100 + x0] & 0xFFFFFF, 0xFF0000u);  // a DIB pixel is 0x00RRGGBB
+    EXPECT_EQ(px[y0 * 100 + xm] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(px[ym * 100 + xm], 0u);
+    // The device context has its own pen back.
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), oldPen);
+    SelectObject(dc, oldBmp);
+    DeleteObject(bmp);
+    DeleteDC(dc);
 }
