@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "MBManager.h"
 #include "Renderhilfen.h"
 
 namespace {
@@ -243,4 +244,20 @@ TEST(Lichtsatz, CodecRundreiseUndKurzeEingabe) {
   uint8_t erwartet[LichtsatzGroesse];
   LichtsatzSchreiben(Lichtsatz(), erwartet);
   EXPECT_EQ(std::memcmp(kopie, erwartet, sizeof kopie), 0);
+}
+
+TEST_F(Lichter, LichtsatzAusDemSonnensatzDesManagers) {
+  const kvdatetyp datum{1999, 12, 0, 21, 9, 30, 0, 0};
+  const auto daten = SonneMond(datum, 0.2f, 0.9f, 0.1f, {0.9f, 0.9f, 0.8f});
+  tMBManager manager(nullptr, nullptr, nullptr, daten.data(), 0);
+  ASSERT_TRUE(LichtsatzBerechnen(&manager));
+  const tLichtsatz ausManager = Lichtsatz();
+  tSonnenstand sonne;
+  ASSERT_TRUE(SonnenstandAusSonneMond(daten.data(), daten.size(), sonne));
+  LichtsatzBerechnenAus(sonne);
+  EXPECT_EQ(std::memcmp(&ausManager, &Lichtsatz(), sizeof ausManager), 0);
+  EXPECT_NEAR(ausManager.Preset[2].HauptFarbe.z, 0.68f, 1e-6f);
+
+  tMBManager ohne(nullptr, nullptr, nullptr, nullptr, 0);
+  EXPECT_FALSE(LichtsatzBerechnen(&ohne));
 }
