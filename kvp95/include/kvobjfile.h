@@ -125,6 +125,45 @@ OVVISU_API int kvWriteIObjWithAnim(int mergeTex, const char* path, kviobjtyp* io
                                   const kvobjproptyp* props, vct3* centre, float frameRate,
                                   uint32_t nameCnt, const char* const* names);
 
+// Lists of instances: joined into one temporary instance and written as one object. Light
+// descriptions are 60-byte records, the background a 96-byte record (its last word receives
+// the length of the text with its zero) followed by the text.
+OVVISU_API int kvWriteIObjList(int flag, const char* path, kviobjtyp* const* list,
+                               const kvobjproptyp* props, vct3* centre, uint32_t nameCnt,
+                               const char* const* names);
+OVVISU_API int kvWriteIObjListWithAnim(int flag, const char* path, kviobjtyp* const* list,
+                                       uint32_t groupCnt, const kvsubanimtyp* groups,
+                                       const int32_t* animIdx, const kvobjproptyp* props,
+                                       vct3* centre, float frameRate, uint32_t nameCnt,
+                                       const char* const* names);
+OVVISU_API int kvWriteIObjListWithAnimAndLights(int flag, const char* path, kviobjtyp* const* list,
+                                                uint32_t groupCnt, const kvsubanimtyp* groups,
+                                                const int32_t* animIdx, const kvobjproptyp* props,
+                                                vct3* centre, float frameRate, uint32_t nameCnt,
+                                                const char* const* names, uint32_t lightCnt,
+                                                const void* lights);
+OVVISU_API int kvWriteIObjListWithAnimLightsAndBG(
+    int flag, const char* path, kviobjtyp* const* list, uint32_t groupCnt, const kvsubanimtyp* groups,
+    const int32_t* animIdx, const kvobjproptyp* props, vct3* centre, float frameRate, uint32_t nameCnt,
+    const char* const* names, uint32_t lightCnt, const void* lights, void* bg, const char* bgText);
+OVVISU_API int kvWriteIObjListWithAnimLightsAndBGEx(
+    int flag, const char* path, kviobjtyp* const* list, uint32_t groupCnt, const kvsubanimtyp* groups,
+    const int32_t* animIdx, const kvobjproptyp* props, vct3* centre, float frameRate, uint32_t nameCnt,
+    const char* const* names, uint32_t lightCnt, const void* lights, void* bg, const char* bgText,
+    int force);
+OVVISU_API int kvWriteIObjListWithAnimLightsAndBGEx2(
+    int flag, const char* path, kviobjtyp* const* list, uint32_t groupCnt, const kvsubanimtyp* groups,
+    const int32_t* animIdx, const kvobjproptyp* props, vct3* centre, float frameRate, uint32_t nameCnt,
+    const char* const* names, uint32_t lightCnt, const void* lights, void* bg, const char* bgText,
+    int force, float lightValue);
+
+// Joined instances (the list writers' temporary instance): identity placement, the lamp
+// switch and time of the first instance, one object holding everything in world
+// coordinates; refused above 65520 materials or texture slots.
+OVVISU_API int kvJoinIObjsToIObj(kviobjtyp* const* list, uint32_t nameCnt, const char* const* names,
+                                 kviobjtyp** out);
+OVVISU_API int kvDelJoinedIObj(kviobjtyp** iobj);
+
 // ---- animation chunks ------------------------------------------------------------------------
 // Chunks 20 and 21 of the instances' animations; offset is the placement offset the object
 // writer used (three floats, null for none).

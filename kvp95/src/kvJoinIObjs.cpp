@@ -1,0 +1,250 @@
+// Joining placed instances into one temporary instance whose object carries all their
+// geometry in world coordinates: what the list writers of object files write.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kvobjcodec.h"
+
+namespace {
+
+constexpr uint32_t kMaxJoined = 65520;  // materials and texture slots of a joined object
+
+struct JoinCounts {
+    uint32_t subs = 0, vnorms = 0, fnorms = 0, pnts = 0, faces = 0, mats = 0, texs = 0, lamps = 0;
+    size_t texBytes = 1;
+    std::string names;
+};
+
+// The first n entries of a names chunk; an entry each of 0x01 0x00 without one.
+std::string FirstEntries(const kvobjtyp* o) {
+    std::string out;
+    const char* c = o->subObjNames;
+    size_t pos = 0;
+    for (uint32_t e = 0; e < o->subObjCnt; ++e) {
+        const size_t start = pos;
+        while (c && pos < o->subObjNamesLen && c[pos] != 0) ++pos;
+        if (!c || pos >= o->subObjNamesLen) {
+            out.append("\x01", 1);
+            out.push_back('\0');
+            continue;
+        }
+        out.append(c + start, pos - start + 1);
+        ++pos;
+    }
+    return out;
+}
+
+// The texture-name block's names of an object, one per slot (" " where missing).
+std::vector<std::string> SlotNames(const kvobjtyp* o) {
+    std::vector<std::string> names(o->texCnt, " ");
+    const char* at = o->texNames;
+    for (uint32_t i = 0; at && *at && i < o->texCnt; ++i) {
+        names[i] = at;
+        at += names[i].size() + 1;
+    }
+    return names;
+}
+
+kvobjtyp* AllocJoined(const JoinCounts& c) {
+    const size_t total = sizeof(kvobjtyp) + sizeof(kvsubobjtyp) * c.subs +
+                         sizeof(kvnormtyp) * (size_t(c.vnorms) + c.fnorms) + sizeof(kvpnttyp) * c.pnts +
+                         sizeof(kvareatyp) * c.faces + sizeof(matTyp) * c.mats +
+                         sizeof(kvlamptyp) * c.lamps + c.texBytes;
+    auto* base = static_cast<uint8_t*>(kvAllocZeroed(__FILE__, __LINE__, total, "kvobjtyp", 1, "", 0));
+    if (!base) return nullptr;
+    auto* o = reinterpret_cast<kvobjtyp*>(base);
+    uint8_t* at = base + sizeof(kvobjtyp);
+    auto carve = [&at](auto*& ptr, size_t n) {
+        using T = std::remove_reference_t<decltype(*ptr)>;
+        ptr = n ? reinterpret_cast<T*>(at) : nullptr;
+        at += sizeof(T) * n;
+    };
+    carve(o->subObjs, c.subs);
+    carve(o->vnorms, c.vnorms);
+    carve(o->fnorms, c.fnorms);
+    carve(o->pnts, c.pnts);
+    carve(o->areas, c.faces);
+    carve(o->mats, c.mats);
+    carve(o->lamps, c.lamps);
+    carve(o->texNames, c.texs ? c.texBytes : 0);
+    o->subObjCnt = c.subs;
+    o->vnormCnt = c.vnorms;
+    o->fnormCnt = c.fnorms;
+    o->pntCnt = c.pnts;
+    o->areaCnt = c.faces;
+    o->matCnt = c.mats;
+    o->texCnt = c.texs;
+    o->lampCnt = c.lamps;
+    return o;
+}
+
+vct3 DirUnder(const vct3& n, const kvmat44 inv) {
+    vct3 out{inv[0][0] * n.x + inv[0][1] * n.y + inv[0][2] * n.z,
+             inv[1][0] * n.x + inv[1][1] * n.y + inv[1][2] * n.z,
+             inv[2][0] * n.x + inv[2][1] * n.y + inv[2][2] * n.z};
+    Normalize(&out);
+    return out;
+}
+
+// Copies one instance's object into the joined object behind what is there (c: the bases).
+void AppendInstance(const kviobjtyp* i, kvobjtyp* j, JoinCounts& c) {
+    const kvobjtyp* o = i->obj;
+    kvmat44 m, inv;
+    if (kv::IsUnitMarker(i->pos)) kv::SetIdentity(m); else kv::CopyMat(i->pos, m);
+    if (!kv::InvertFull(m, inv)) kv::SetIdentity(inv);
+    for (uint32_t k = 0; k < o->vnormCnt; ++k) j->vnorms[c.vnorms + k].n = DirUnder(o->vnorms[k].n, inv);
+    for (uint32_t k = 0; k < o->fnormCnt; ++k) j->fnorms[c.fnorms + k].n = DirUnder(o->fnorms[k].n, inv);
+    for (uint32_t k = 0; k < o->pntCnt; ++k) {
+        kvpnttyp& p = j->pnts[c.pnts + k];
+        const kvpnttyp& s = o->pnts[k];
+        MCtoWC(&s.p, &p.p, m);
+        p.u = p.u0 = s.u;
+        p.v = p.v0 = s.v;
+        p.flags = s.flags & (kPntMultiMaterial | kPntSmoothAndCrease);
+        if (s.vnorm && s.vnorm >= o->vnorms && s.vnorm < o->vnorms + o->vnormCnt)
+            p.vnorm = &j->vnorms[c.vnorms + uint32_t(s.vnorm - o->vnorms)];
+    }
+    for (uint32_t k = 0; k < o->areaCnt; ++k) {
+        kvareatyp& a = j->areas[c.faces + k];
+        const kvareatyp& s = o->areas[k];
+        for (int e = 0; e < 4; ++e) {
+            a.p[e] = s.p[e] + c.pnts;
+            a.nb[e] = s.nb[e] + c.faces;
+        }
+        const uint32_t fn = (s.norm && s.norm >= o->fnorms && s.norm < o->fnorms + o->fnormCnt)
+                                ? uint32_t(s.norm - o->fnorms) : 0;
+        a.norm = j->fnormCnt ? &j->fnorms[c.fnorms + fn] : nullptr;
+        a.d = a.norm ? kv::Dot(a.norm->n, j->pnts[a.p[0]].p) : 0;
+        a.subObj = s.subObj + c.subs;
+        a.matIndex = uint16_t(s.matIndex + c.mats);
+        a.texIndex = int16_t(s.texIndex + int32_t(c.texs));
+        a.flags = s.flags;
+    }
+    for (uint32_t k = 0; k < o->matCnt; ++k) {
+        matTyp& mt = j->mats[c.mats + k];
+        if (i->pmats) kvMatFromPrepared(&i->pmats[k], &mt); else mt = o->mats[k];
+        mt.texIndex += int32_t(c.texs);
+    }
+    for (uint32_t k = 0; k < o->lampCnt; ++k) {
+        kvlamptyp& l = j->lamps[c.lamps + k];
+        std::memcpy(l.colour, o->lamps[k].colour, sizeof l.colour);
+        MCtoWC(&o->lamps[k].pos, &l.pos, m);
+    }
+    for (uint32_t k = 0; k < o->subObjCnt; ++k) {
+        kvsubobjtyp& s = j->subObjs[c.subs + k];
+        const kvsubobjtyp& src = o->subObjs[k];
+        const kvbox3typ box{src.box[0], src.box[1], src.box[2], src.box[3], src.box[4], src.box[5]};
+        kvbox3typ wb;
+        MCtoWCBBox(&box, &wb, m);
+        const float b[6] = {wb.minx, wb.miny, wb.minz, wb.maxx, wb.maxy, wb.maxz};
+        std::memcpy(s.box, b, sizeof b);
+        s.pntCnt = src.pntCnt;
+        s.areaCnt = src.areaCnt;
+        s.flags = src.flags;
+        s.id = c.subs + k;
+        s.pnts = j->pnts ? j->pnts + c.pnts + uint32_t(src.pnts - o->pnts) : nullptr;
+        s.areas = j->areas ? j->areas + c.faces + uint32_t(src.areas - o->areas) : nullptr;
+    }
+    c.subs += o->subObjCnt;
+    c.vnorms += o->vnormCnt;
+    c.fnorms += o->fnormCnt;
+    c.pnts += o->pntCnt;
+    c.faces += o->areaCnt;
+    c.mats += o->matCnt;
+    c.texs += o->texCnt;
+    c.lamps += o->lampCnt;
+}
+
+void WidenBox(const kviobjtyp* i, kvobjtyp* j, bool first) {
+    const kvobjtyp* o = i->obj;
+    kvmat44 m;
+    if (kv::IsUnitMarker(i->pos)) kv::SetIdentity(m); else kv::CopyMat(i->pos, m);
+    const kvbox3typ box{o->bmin.x, o->bmin.y, o->bmin.z, o->bmax.x, o->bmax.y, o->bmax.z};
+    kvbox3typ wb;
+    MCtoWCBBox(&box, &wb, m);
+    if (first) {
+        j->bmin = {wb.minx, wb.miny, wb.minz};
+        j->bmax = {wb.maxx, wb.maxy, wb.maxz};
+        return;
+    }
+    j->bmin = {std::min(j->bmin.x, wb.minx), std::min(j->bmin.y, wb.miny), std::min(j->bmin.z, wb.minz)};
+    j->bmax = {std::max(j->bmax.x, wb.maxx), std::max(j->bmax.y, wb.maxy), std::max(j->bmax.z, wb.maxz)};
+}
+
+}  // namespace
+
+OVVISU_API int kvDelJoinedIObj(kviobjtyp** iobj) {
+    if (!iobj) return 0;
+    if (!*iobj) return 1;
+    kvobjtyp* o = (*iobj)->obj;
+    std::free((*iobj)->texs);
+    std::free(*iobj);
+    *iobj = nullptr;
+    kvDelObj(&o);
+    return 1;
+}
+
+OVVISU_API int kvJoinIObjsToIObj(kviobjtyp* const* list, uint32_t nameCnt, const char* const* names,
+                                 kviobjtyp** out) {
+    if (!out) return 0;
+    *out = nullptr;
+    if (!list || !list[0]) return 0;
+    JoinCounts total;
+    std::vector<std::string> texNames;
+    for (size_t k = 0; list[k]; ++k) {
+        const kvobjtyp* o = list[k]->obj;
+        if (!o) return 0;
+        total.subs += o->subObjCnt;
+        total.vnorms += o->vnormCnt;
+        total.fnorms += o->fnormCnt;
+        total.pnts += o->pntCnt;
+        total.faces += o->areaCnt;
+        total.mats += o->matCnt;
+        total.texs += o->texCnt;
+        total.lamps += o->lampCnt;
+        for (const auto& n : SlotNames(o)) texNames.push_back(n);
+        if (!(nameCnt && names)) total.names += FirstEntries(o);
+    }
+    if (total.mats > kMaxJoined || total.texs > kMaxJoined) return 0;
+    for (const auto& n : texNames) total.texBytes += n.size() + 1;
+    kvobjtyp* j = AllocJoined(total);
+    kviobjtyp* inst = kvNew<kviobjtyp>();
+    auto* texs = total.texs ? kvNew<kvtextyp*>(total.texs) : nullptr;
+    if (!j || !inst || (total.texs && !texs)) {
+        std::free(j);
+        std::free(inst);
+        std::free(texs);
+        return 0;
+    }
+    if (!total.names.empty()) {
+        j->subObjNames = static_cast<char*>(std::malloc(total.names.size()));
+        if (j->subObjNames) {
+            std::memcpy(j->subObjNames, total.names.data(), total.names.size());
+            j->subObjNamesLen = uint32_t(total.names.size());
+        }
+    }
+    char* at = j->texNames;
+    for (const auto& n : texNames) {
+        std::memcpy(at, n.c_str(), n.size() + 1);
+        at += n.size() + 1;
+    }
+    JoinCounts base;
+    for (size_t k = 0; list[k]; ++k) {
+        const kviobjtyp* i = list[k];
+        for (uint32_t t = 0; t < i->obj->texCnt && i->texs; ++t) texs[base.texs + t] = i->texs[t];
+        AppendInstance(i, j, base);
+        WidenBox(i, j, k == 0);
+    }
+    inst->obj = j;
+    inst->texs = texs;
+    kv::SetIdentity(inst->pos);
+    inst->lampSwitch = list[0]->lampSwitch;
+    inst->time = list[0]->time;
+    inst->animTime = list[0]->animTime;
+    inst->highlightSub = -1;
+    *out = inst;
+    return 1;
+}
