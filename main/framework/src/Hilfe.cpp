@@ -195,7 +195,12 @@ tHilfeManager::~tHilfeManager() {
 
 bool tHilfeManager::Hilfeaufruf(const char* datei, uint32_t befehl, uintptr_t daten) {
   auto f = ConnHilfe();
-  return f && f(Fenster, datei, befehl, daten) != 0;
+  // Also called from the destructor: nothing the outside library throws may pass.
+  try {
+    return f && f(Fenster, datei, befehl, daten) != 0;
+  } catch (...) {
+    return false;
+  }
 }
 
 void tHilfeManager::WMF1gedrueckt() {
