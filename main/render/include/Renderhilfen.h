@@ -131,7 +131,8 @@ constexpr int32_t LichtmodusAnzahl = 3;
 struct tLichtfarben {
   tFarbe3 Umgebung, Hauptlicht, Fuelllicht;
 };
-const tLichtfarben& LichtfarbenDesModus(int32_t modus);  // nil-safe: 0..2, others give mode 1
+// The colours of modes 0..2; any other mode gives those of mode 1.
+const tLichtfarben& LichtfarbenDesModus(int32_t modus);
 
 void LichterAnlegen();
 void LichterLoeschen();
