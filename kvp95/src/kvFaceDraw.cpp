@@ -237,8 +237,14 @@ OVVISU_API void kvDrawTriIdSide(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, kvfacetyp
 
 // ---- occlusion maps --------------------------------------------------------------------------
 namespace {
+// The face material's opacity value; the corners are not lit.
+float MaterialOpacity(const kvfacetyp* face, const kviobjtyp* inst) {
+    if (!inst->pmats || face->matIndex >= inst->obj->matCnt) return 0.0f;
+    return inst->pmats[face->matIndex].alpha;
+}
+
 void (*OcclusionMode(kvfacetyp* face, kviobjtyp* inst))() {
-    kvLightCorner(nullptr, 0, face, inst, &kvCurTri.opacity);
+    kvCurTri.opacity = MaterialOpacity(face, inst);
     kvCurTri.mode = KV_RAST_OCCLUSION | Transparent(kvCurTri.opacity);
     // Only textures with a colour key cut holes into the occlusion.
     kvTexPixelBlock* block = (face->flags & kvFaceKeyed) ? FaceBlock(face, inst) : nullptr;

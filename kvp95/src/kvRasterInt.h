@@ -142,6 +142,36 @@ void kvBuildColourRamp(int32_t count, int32_t stepRed, int32_t stepGreen, int32_
                        uint32_t* ramp, int redFalls, int greenFalls, int blueFalls);
 void kvBuildDestTables(float opacity);
 
+
+// ---- triangle set-up ---------------------------------------------------------------------
+// Corners sorted by sy and the set-up values of the whole triangle.
+struct kvTriGeo {
+    const kvvtxtyp* v[3];  // top, middle, bottom
+    double tx, ty, mx, my, bx, by;
+    double h, D, dy1, dx1, dx2, p;
+    int32_t firstRow, midRow, endRow;
+};
+
+struct kvGrad {
+    double dx, dy;
+};
+// False when the triangle covers no row (no height, doubled area below 0.00001, one row).
+bool kvMakeTriGeo(const kvvtxtyp* a, const kvvtxtyp* b, const kvvtxtyp* c, kvTriGeo& g);
+// Whether a corner lies inside the target, within 0.49 of a pixel.
+bool kvCornerInside(const kvvtxtyp* v, const RamStruct* t);
+// The long edge (top to bottom) and the row pointers at the first row.
+void kvSetupLongEdge(kvEdgeState& e, const kvTriGeo& g, RamStruct* t);
+kvGrad kvTriGradient(const kvTriGeo& g, double At, double Am, double Ab);
+// One attribute from its scaled corner values (top, middle, bottom); returns its per-pixel step.
+uint32_t kvSetupAttr(kvEdgeState& e, const kvTriGeo& g, int a, const double v[3], double offset);
+// Walks the upper half and then the lower half, calling walk once for each.
+void kvWalkHalves(kvEdgeState& e, const kvTriGeo& g, kvRasterFn walk);
+bool kvTexBlockOk(const kvTexPixelBlock* b);
+// The level for the unscaled u and v gradients, from 0 to highest.
+int32_t kvChooseTexLevel(const kvGrad& du, const kvGrad& dv, float factor, int32_t log2Sum, int32_t highest);
+// Fills the fetch fields of a level and returns its u factor.
+double kvUseTexLevel(const kvTexPixelBlock* b, int32_t level, kvTexFetch& f);
+
 // Attribute masks: bit a carries attribute a along the long edge.
 constexpr unsigned kCarryZ = 1u << kAttrZ;
 constexpr unsigned kCarryRGB = 1u << kAttrR | 1u << kAttrG | 1u << kAttrB;

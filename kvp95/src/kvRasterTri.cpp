@@ -1,6 +1,5 @@
-// The triangle drivers: set-up of a screen triangle (fill rule, edges, attribute gradients,
-// texture level), the choice of the walker from the mode bits, and the perspective
-// subdivision and edge-inset forms built on them.
+// The triangle drivers: colours, textures and the choice of the walker from the mode bits,
+// and the perspective subdivision and edge-inset forms built on them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,171 +10,34 @@
 kvRasterStateTyp kvRasterState{};
 
 namespace {
-constexpr double kOne = 131072.0;  // one pixel in 15.17
-// The plain drivers draw nothing of a triangle with a corner farther outside than this.
-constexpr float kReach = 0.49f;
 constexpr int kMaxSplitDepth = 8;  // perspective subdivision levels, a guard against bad weights
 
 int64_t Trunc(double v) { return static_cast<int64_t>(v); }
-uint32_t Wrap(double v) { return static_cast<uint32_t>(static_cast<int64_t>(v)); }
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-
-// The row that a position y falls in: the first row strictly below it.
-int32_t RowOf(double y) { return static_cast<int32_t>(Trunc(y * kOne) >> 17) + 1; }
-
-// Corners sorted by sy and the set-up values of the whole triangle.
-struct Geo {
-    const kvvtxtyp* v[3];  // top, middle, bottom
-    double tx, ty, mx, my, bx, by;
-    double h, D, dy1, dx1, dx2, p;
-    int32_t firstRow, midRow, endRow;
-};
-
-bool MakeGeo(const kvvtxtyp* a, const kvvtxtyp* b, const kvvtxtyp* c, Geo& g) {
-    const kvvtxtyp* s[3] = {a, b, c};
-    std::sort(s, s + 3, [](const kvvtxtyp* l, const kvvtxtyp* r) { return l->dc[1] < r->dc[1]; });
-    std::copy(s, s + 3, g.v);
-    g.tx = s[0]->dc[0]; g.ty = s[0]->dc[1];
-    g.mx = s[1]->dc[0]; g.my = s[1]->dc[1];
-    g.bx = s[2]->dc[0]; g.by = s[2]->dc[1];
-    const float hf = s[2]->dc[1] - s[0]->dc[1];
-    if (hf == 0.0f) return false;
-    const float Df = hf * (s[1]->dc[0] - s[0]->dc[0]) - (s[2]->dc[0] - s[0]->dc[0]) * (s[1]->dc[1] - s[0]->dc[1]);
-    if (!(std::fabs(Df) >= 0.00001f)) return false;
-    g.h = g.by - g.ty;
-    g.dy1 = g.my - g.ty;
-    g.dx1 = g.mx - g.tx;
-    g.dx2 = g.bx - g.tx;
-    g.D = g.h * g.dx1 - g.dx2 * g.dy1;
-    g.firstRow = RowOf(g.ty);
-    g.midRow = RowOf(g.my);
-    g.endRow = RowOf(g.by);
-    if (g.endRow == g.firstRow) return false;
-    g.p = static_cast<double>(static_cast<int64_t>(g.firstRow) * 131072 - Trunc(g.ty * kOne)) / kOne;
-    return true;
-}
-
-bool Inside(const kvvtxtyp* v, const RamStruct* t) {
-    return v->dc[0] >= -kReach && v->dc[0] <= t->width - 1 + kReach && v->dc[1] >= -kReach &&
-           v->dc[1] <= t->height - 1 + kReach;
-}
-
-// The long edge (top to bottom) and the row pointers at the first row.
-void SetupLong(kvEdgeState& e, const Geo& g, RamStruct* t) {
-    const int32_t bpp = t->bytesPerPixel;
-    e.leftLong = g.D > 0 ? 1 : 0;
-    e.invArea = 1.0 / g.D;
-    const double F = g.dx2 / g.h * kOne;
-    const int32_t S = static_cast<int32_t>(Trunc(F));
-    const int32_t X = static_cast<int32_t>(Trunc(g.tx * kOne) + Trunc(F * g.p));
-    e.longErr = (X & 0x1FFFF) - 0x20000;
-    e.longInc = S & 0x1FFFF;
-    e.longMinor = S >> 17;
-    e.longMajor = e.longMinor + 1;
-    e.longX = (X + (e.leftLong ? 0x20000 : 0)) >> 17;
-    const intptr_t first = static_cast<intptr_t>(g.firstRow) * t->width + e.longX;
-    e.rowPixel = static_cast<uint8_t*>(t->pixels) + first * bpp;
-    e.rowDepth = t->zValues ? t->zValues + first : nullptr;
-    e.pixelMinor = static_cast<intptr_t>(t->width + e.longMinor) * bpp;
-    e.pixelMajor = e.pixelMinor + bpp;
-    e.depthMinor = static_cast<intptr_t>(t->width + e.longMinor) * 2;
-    e.depthMajor = e.depthMinor + 2;
-}
-
-struct Grad {
-    double dx, dy;
-};
-Grad Gradient(const Geo& g, double At, double Am, double Ab) {
-    return {((Am - At) * g.h - (Ab - At) * g.dy1) / g.D, ((Ab - At) * g.dx1 - (Am - At) * g.dx2) / g.D};
-}
-
-// One attribute from its (scaled) corner values; returns its change per pixel.
-uint32_t SetAttr(kvEdgeState& e, const Geo& g, int a, const double v[3], double offset) {
-    const Grad d = Gradient(g, v[0], v[1], v[2]);
-    const int64_t ix = Trunc(d.dx), iy = Trunc(d.dy);
-    e.attr[a].edgeMinor = static_cast<uint32_t>(iy + ix * e.longMinor);
-    e.attr[a].edgeMajor = e.attr[a].edgeMinor + static_cast<uint32_t>(ix);
-    e.attr[a].edge = Wrap(v[0] + d.dx * (e.longX - g.tx) + d.dy * g.p + offset);
-    return static_cast<uint32_t>(ix);
-}
-
-void SetShort(kvEdgeState& e, int32_t X, int32_t S) {
-    e.shortErr = (X & 0x1FFFF) - 0x20000;
-    e.shortInc = S & 0x1FFFF;
-    e.shortMinor = S >> 17;
-    e.shortMajor = e.shortMinor + 1;
-    e.shortX = (X >> 17) + (e.leftLong ? 0 : 1);
-}
-
-// Walks the upper half (top to middle) and the lower half (middle to bottom).
-void WalkHalves(kvEdgeState& e, const Geo& g, kvRasterFn walk) {
-    e.firstRow = g.firstRow;
-    if (e.firstRow < g.midRow) {
-        const double F = g.dx1 / g.dy1 * kOne;
-        SetShort(e, static_cast<int32_t>(Trunc(g.tx * kOne) + Trunc(F * g.p)), static_cast<int32_t>(Trunc(F)));
-        e.endRow = g.midRow;
-        walk();
-    }
-    e.firstRow = std::max(e.firstRow, g.midRow);
-    if (e.firstRow < g.endRow) {
-        const double F = (g.bx - g.mx) / (g.by - g.my) * kOne;
-        const double pre = 1.0 - static_cast<double>(Trunc(g.my * kOne) & 0x1FFFF) / kOne;
-        SetShort(e, static_cast<int32_t>(Trunc(g.mx * kOne) + Trunc(pre * F)), static_cast<int32_t>(Trunc(F)));
-        e.endRow = g.endRow;
-        walk();
-    }
-}
-
-bool BlockOk(const kvTexPixelBlock* b) {
-    return b && b->tag == kvTexBlockTag && b->levels >= 0 && b->log2Width >= 0 && b->log2Height >= 0;
-}
-
-// The texture level for the unscaled u and v gradients: about half the base-2 logarithm of
-// the texels one pixel covers.
-int32_t ChooseLevel(const Grad& du, const Grad& dv, float factor,
-                    int32_t log2Sum, int32_t highest) {
-    const float q = static_cast<float>((du.dy * du.dy + dv.dy * dv.dy) * (du.dx * du.dx + dv.dx * dv.dx)) * factor;
-    uint32_t bits;
-    std::memcpy(&bits, &q, sizeof bits);
-    const int32_t E = static_cast<int32_t>(bits >> 23 & 0xFF);
-    const int32_t level = (2 * log2Sum - 127 + E) >> 2;
-    return std::clamp(level, 0, highest);
-}
-
-// Fills the fetch fields of a level and returns the level's u factor.
-double UseLevel(const kvTexPixelBlock* b, int32_t level, kvTexFetch& f) {
-    const int32_t w = std::max(0, b->log2Width - level), h = std::max(0, b->log2Height - level);
-    f.texels = b->level[level].texels;
-    f.colours = b->level[level].palette;
-    f.uMask = (1u << w) - 1;
-    f.vMask = ((1u << h) - 1) << w;
-    f.vShift = static_cast<uint32_t>(32 - w - h);
-    return b->level[level].uScale;
-}
 
 // Texture coordinates of a block on the triangle: picks the level, sets the fetch fields and
 // the u, v attributes; returns the level.
-int32_t SetupTexture(kvEdgeState& e, const Geo& g, const kvTexPixelBlock* b, bool base, int au, int av,
+int32_t SetupTexture(kvEdgeState& e, const kvTriGeo& g, const kvTexPixelBlock* b, bool base, int au, int av,
                      kvTexFetch& f, uint32_t& uStep, uint32_t& vStep) {
     double u[3], v[3];
     for (int i = 0; i < 3; ++i) {
         u[i] = base ? g.v[i]->u : g.v[i]->u0;
         v[i] = base ? g.v[i]->v : g.v[i]->v0;
     }
-    const Grad du = Gradient(g, u[0], u[1], u[2]), dv = Gradient(g, v[0], v[1], v[2]);
-    const int32_t level = ChooseLevel(du, dv, b->bias, b->log2Width + b->log2Height, b->levels);
-    const double us = UseLevel(b, level, f);
+    const kvGrad du = kvTriGradient(g, u[0], u[1], u[2]), dv = kvTriGradient(g, v[0], v[1], v[2]);
+    const int32_t level = kvChooseTexLevel(du, dv, b->bias, b->log2Width + b->log2Height, b->levels);
+    const double us = kvUseTexLevel(b, level, f);
     double su[3], sv[3];
     for (int i = 0; i < 3; ++i) {
         su[i] = u[i] * us;
         sv[i] = v[i] * 4294967296.0;
     }
-    uStep = SetAttr(e, g, au, su, 0);
-    vStep = SetAttr(e, g, av, sv, 0);
+    uStep = kvSetupAttr(e, g, au, su, 0);
+    vStep = kvSetupAttr(e, g, av, sv, 0);
     return level;
 }
 
-double DepthOf(const Geo& g, int i) { return static_cast<double>(g.v[i]->dc[2]) * 65536.0; }
+double DepthOf(const kvTriGeo& g, int i) { return static_cast<double>(g.v[i]->dc[2]) * 65536.0; }
 
 // ---- 16-bit targets ------------------------------------------------------------------------
 void Draw16(const kvtrityp* tri, RamStruct* t, bool reject) {
@@ -183,20 +45,20 @@ void Draw16(const kvtrityp* tri, RamStruct* t, bool reject) {
     kvEdgeState& e = st.e16;
     kvSpan16State& s = st.s16;
     const uint32_t mode = tri->mode;
-    if (reject && !(Inside(tri->va, t) && Inside(tri->vb, t) && Inside(tri->vc, t))) return;
+    if (reject && !(kvCornerInside(tri->va, t) && kvCornerInside(tri->vb, t) && kvCornerInside(tri->vc, t))) return;
     const bool depth = mode & KV_RAST_DEPTH;
     const bool occlusion = !depth && (mode & KV_RAST_OCCLUSION);
     const bool tex = mode & KV_RAST_TEXTURE;
-    if (tex && !BlockOk(tri->texture)) return;
+    if (tex && !kvTexBlockOk(tri->texture)) return;
     const bool gouraud = !occlusion && (mode & KV_RAST_GOURAUD);
     const bool key = tex && (mode & KV_RAST_COLOURKEY);
     const bool lightMap = depth && tex && (mode & KV_RAST_LIGHTMAP);
-    if (lightMap && !BlockOk(tri->lightMap)) return;
+    if (lightMap && !kvTexBlockOk(tri->lightMap)) return;
     // Without depth a triangle draws opaque; in occlusion mode the opacity sets the value.
     const bool transparent = (depth || occlusion) && (mode & KV_RAST_TRANSPARENT);
     const float op = transparent ? Clamp01(tri->opacity) : 1.0f;
-    Geo g;
-    if (!MakeGeo(tri->va, tri->vb, tri->vc, g)) return;
+    kvTriGeo g;
+    if (!kvMakeTriGeo(tri->va, tri->vb, tri->vc, g)) return;
     const bool mmx = st.mmx != 0;
 
     // Colours: the flat light of va at the channel positions, premultiplied by the opacity.
@@ -215,7 +77,7 @@ void Draw16(const kvtrityp* tri, RamStruct* t, bool reject) {
         st.m.mmxLight[3] = 0;
     }
 
-    SetupLong(e, g, t);
+    kvSetupLongEdge(e, g, t);
     bool needZ = depth;
     if (gouraud) {
         const double scale[3] = {31744.0 * 65536.0 * op, 992.0 * 65536.0 * op, 31.0 * 65536.0 * op};
@@ -224,7 +86,7 @@ void Draw16(const kvtrityp* tri, RamStruct* t, bool reject) {
         for (int ch = 0; ch < 3; ++ch) {
             double v[3];
             for (int i = 0; i < 3; ++i) v[i] = Clamp01(g.v[i]->rgb[ch]) * scale[ch];
-            *steps[ch] = SetAttr(e, g, kAttrR + ch, v, half[ch]);
+            *steps[ch] = kvSetupAttr(e, g, kAttrR + ch, v, half[ch]);
         }
     }
     const bool needUV = tex && (!occlusion || key);
@@ -256,9 +118,9 @@ void Draw16(const kvtrityp* tri, RamStruct* t, bool reject) {
     if (needZ) {
         if (!t->zValues) return;
         const double z[3] = {DepthOf(g, 0), DepthOf(g, 1), DepthOf(g, 2)};
-        s.spanDepthStep = SetAttr(e, g, kAttrZ, z, 32768.0);
+        s.spanDepthStep = kvSetupAttr(e, g, kAttrZ, z, 32768.0);
     }
-    WalkHalves(e, g, walk);
+    kvWalkHalves(e, g, walk);
 }
 
 // ---- 32-bit targets ------------------------------------------------------------------------
@@ -268,19 +130,19 @@ void Draw32(const kvtrityp* tri, RamStruct* t, bool reject) {
     kvSpan32State& s = st.s32;
     const uint32_t mode = tri->mode;
     if (!t->zValues) return;  // every 32-bit routine tests depth
-    if (reject && !(Inside(tri->va, t) && Inside(tri->vb, t) && Inside(tri->vc, t))) return;
+    if (reject && !(kvCornerInside(tri->va, t) && kvCornerInside(tri->vb, t) && kvCornerInside(tri->vc, t))) return;
     const bool tex = mode & KV_RAST_TEXTURE;
-    if (tex && !BlockOk(tri->texture)) return;
+    if (tex && !kvTexBlockOk(tri->texture)) return;
     const bool gouraud = mode & KV_RAST_GOURAUD;
     const bool key = tex && (mode & KV_RAST_COLOURKEY);
     const bool idLevel = mode & KV_RAST_IDLEVEL;
     const bool id = idLevel || (mode & KV_RAST_ID);
     const bool lightMap = tex && (mode & KV_RAST_LIGHTMAP);
-    if (lightMap && !BlockOk(tri->lightMap)) return;
+    if (lightMap && !kvTexBlockOk(tri->lightMap)) return;
     const bool transparent = mode & KV_RAST_TRANSPARENT;
     const float op = transparent ? Clamp01(tri->opacity) : 1.0f;
-    Geo g;
-    if (!MakeGeo(tri->va, tri->vb, tri->vc, g)) return;
+    kvTriGeo g;
+    if (!kvMakeTriGeo(tri->va, tri->vb, tri->vc, g)) return;
 
     int32_t index = (transparent ? 4 : 0) + (gouraud ? 1 : 0);
     bool needUV = false;
@@ -294,9 +156,9 @@ void Draw32(const kvtrityp* tri, RamStruct* t, bool reject) {
     }
     if (lightMap) index = 16 + (transparent ? 1 : 0);
 
-    SetupLong(e, g, t);
+    kvSetupLongEdge(e, g, t);
     const double z[3] = {DepthOf(g, 0), DepthOf(g, 1), DepthOf(g, 2)};
-    s.spanDepthStep = SetAttr(e, g, kAttrZ, z, 32768.0);
+    s.spanDepthStep = kvSetupAttr(e, g, kAttrZ, z, 32768.0);
     int32_t level = 0;
     if (tex) {
         kvTexFetch f;
@@ -321,13 +183,13 @@ void Draw32(const kvtrityp* tri, RamStruct* t, bool reject) {
         for (int ch = 0; ch < 3; ++ch) {
             double v[3];
             for (int i = 0; i < 3; ++i) v[i] = Clamp01(g.v[i]->rgb[ch]) * 255.0 * 16777216.0 * op;
-            step[ch] = static_cast<int32_t>(SetAttr(e, g, kAttrR + ch, v, 8388608.0));
+            step[ch] = static_cast<int32_t>(kvSetupAttr(e, g, kAttrR + ch, v, 8388608.0));
         }
         // The widest row plus one, and one more for the rounding of the edges.
         const int32_t count = static_cast<int32_t>(std::min<double>(8192.0, std::fabs(g.D) / g.h + 2.0));
         kvBuildColourRamp(count, step[0], step[1], step[2], s.colourRamp, step[0] < 0, step[1] < 0, step[2] < 0);
     }
-    WalkHalves(e, g, kvTri32Table[index]);
+    kvWalkHalves(e, g, kvTri32Table[index]);
 }
 
 RamStruct* Target(int bytesPerPixel) {
