@@ -127,6 +127,14 @@ class tKVPBasisFenster : public tkvMDIfenster {
   tKnopf* derHilfeknopf = nullptr;
   tJanusKnopf* Janus = nullptr;
   tKnopf* derTerrainknopf = nullptr;
+  // The multi-symbol buttons of the construction bar's tool group 2049.
+  tRadioknopf* derTreppenknopf = nullptr;
+  tRadioknopf* derFensterknopf = nullptr;
+  tRadioknopf* derDachFensterknopf = nullptr;
+  tRadioknopf* derTuerenknopf = nullptr;
+  tRadioknopf* derDachKnopf = nullptr;
+  tRadioknopf* derGaubenknopf = nullptr;
+  tRadioknopf* derTerrainAssistentKnopf = nullptr;
   uint8_t PlanungLeer = 1;
   uint8_t ProjektByte1 = 0, ProjektByte2 = 0;
   uint8_t PaletteErlaubt = 1, PaletteGeaendert = 0;
@@ -177,6 +185,10 @@ class tKVPBasisFenster : public tkvMDIfenster {
   void SetzeFenstertitel(const char* text);
   std::string Titel() const;
   void DDSExportInitisieren(HMENU menu);
+  // Item 848 of the construction and design menus gets the export popup of its mode.
+  void ExportmenueAktualisieren();
+  // Each multi-symbol button takes the kinds its library offers, or is hidden.
+  void MultiKnoepfeFuellen();
   void DDSExportAktualisieren();
   int nUnterfenster();
   // View windows: a new empty one (nil when the frame holds 30 children already or the window
@@ -224,6 +236,31 @@ class tKVPFenster : public tKVPFenster_Menue {
  public:
   using tKVPFenster_Menue::tKVPFenster_Menue;
 };
+
+// One format of the outside export library (as it hands them over): menu name, file filter,
+// default extension, and whether it writes a folder rather than a file.
+struct tExportFormatInfo {
+  const char* Name;
+  const char* Filter;
+  const char* Endung;
+  uint8_t Ordner;
+  uint8_t Frei[3];
+};
+using tExportGetInfos = int32_t (*)(int32_t* anzahl, tExportFormatInfo** formate);
+// Replaces the binding by name of the export library and forgets its list (tests).
+void ExportbibliothekAnbindungSetzen(tExportGetInfos getInfos);
+// The export popup of one menu item: the program's 13 formats (in 3D only the exchange
+// format) with ids from `ersteId`, then the library's. False, and the item left as it is, when
+// the library lists nothing; a popup that cannot be made or attached greys the item.
+bool ExportMenueFuellen(HMENU menu, UINT item, UINT ersteId, bool dreiD);
+// The PDF printer driver "BroadGun pdfMachine" is installed; its two entries and a separator go
+// before item 1052 (false when the menu has no such item).
+bool PDFDruckerInstalliert();
+bool BroadGunMenuEinfuegen(HMENU menu);
+// Fills a multi-symbol button with bitmaps (not taken over) and bubble texts; an empty list
+// hides it. The stair kinds' pictures of the dialog library can be bound by hand (tests).
+bool MultiKnopfFuellen(tMultiknopf* knopf, const std::vector<HBITMAP>& bilder, const std::vector<std::string>& texte);
+void TreppenbilderAnbindungSetzen(int32_t (*bilder)(HBITMAP*, int32_t));
 
 // Unit services.
 tKVPApplication* Applikation();

@@ -143,10 +143,11 @@ BARS = [
         ('combo', 2576, 2576, 110), ('combo', 2592, 2592, 110),
     ]),
     (2, 2, 1, [
-        ('tool', 2049, 0, '<'), ('tool', 2049, 2, 'W'), ('tool', 2049, 4, 'F'), ('tool', 2049, 5, 'DF'),
-        ('tool', 2049, 6, 'T'), ('tool', 2049, 1, 'TR'), ('tool', 2049, 9, 'D'), ('tool', 2049, 20, 'G'),
-        ('tool', 2049, 7, 'K'), ('tool', 2049, 8, 'ST'), ('tool', 2049, 21, 'GL'), ('tool', 2049, 33, 'GA'),
-        ('tool', 2049, 34, 'RA', 1),
+        # State 19: visible, active, multi-symbol (their kinds come from the libraries).
+        ('tool', 2049, 0, '<'), ('tool', 2049, 2, 'W'), ('tool', 2049, 4, 'F', 19), ('tool', 2049, 5, 'DF', 19),
+        ('tool', 2049, 6, 'T', 19), ('tool', 2049, 1, 'TR', 19), ('tool', 2049, 9, 'D', 19),
+        ('tool', 2049, 20, 'G', 19), ('tool', 2049, 7, 'K', 19), ('tool', 2049, 8, 'ST', 19),
+        ('tool', 2049, 21, 'GL'), ('tool', 2049, 33, 'GA', 19), ('tool', 2049, 34, 'RA', 1),
     ]),
     (3, 0, 1, [
         ('press', 1301, 'X'), ('press', 1302, 'K'), ('press', 1303, 'E'), ('gap',),
@@ -213,6 +214,10 @@ def main(out):
                 words.append('14, %d, %d' % (b[1], b[2]))
         words.append('0')
         rc.append('%d 100\nBEGIN\n  %s\nEND\n' % (bar, ',\n  '.join(words)))
+
+    # Symbols of the built-in chimney kinds and of the program's own stair kind.
+    for bid, label in ((2983, 'SA'), (2984, 'SB'), (2985, 'SC'), (2986, 'SD'), (3029, 'TF')):
+        rc.append('%d BITMAP "%s"\n' % (bid, add_bitmap('b%d' % bid, glyph(label, (96, 48, 0)))))
 
     grey = Image(8, 8, (255, 255, 255))
     for y in range(8):

@@ -5,6 +5,7 @@
 #include "Hauptfensterdienste.h"
 #include "Klaenge.h"
 #include "FwMeldungen.h"
+#include "Meldungen.h"
 #include "OvUtil.h"
 #include "OwlDialog.h"
 #include "Programmstart.h"
@@ -310,7 +311,7 @@ bool tKVPApplication::getOneMessage(uint8_t endAutomationCall) {
   return !QuitErhalten;
 }
 
-void tKVPApplication::ProcessMsg(MSG& msg, uint8_t) {
+void tKVPApplication::ProcessMsg(MSG& msg, uint8_t endAutomationCall) {
   IdleZaehler = 0;
   if (msg.message == WM_QUIT) {
     QuitErhalten = 1;
@@ -318,14 +319,14 @@ void tKVPApplication::ProcessMsg(MSG& msg, uint8_t) {
     return;
   }
   try {
-    if (ExplorerFilterDllMsg(msg)) return;
-    if (kvConPreTranslateMessage(msg)) return;
-    if (ProcessThreadMsg(msg)) return;
-    if (ProcessAppMsg(msg)) return;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    if (!ExplorerFilterDllMsg(msg) && !kvConPreTranslateMessage(msg) && !ProcessThreadMsg(msg) &&
+        !ProcessAppMsg(msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
   } catch (...) {
   }
+  if (endAutomationCall) AutomationAktiv = false;
 }
 
 bool tKVPApplication::ProcessDlgMsg(MSG& msg) {
@@ -352,6 +353,12 @@ bool tKVPApplication::ProcessAccels(MSG& msg) {
 }
 
 int32_t tKVPApplication::ExecDialog(TWindowsObject* dialog) {
+  // Inside a macro's or automation client's call nobody may be asked: the dialog counts as
+  // confirmed without being shown.
+  if (AutomationAktiv) {
+    TWindowsObject::Free(dialog);
+    return 1;
+  }
   ChangeForegroundWnd(dialog, 0);
   int32_t result = TApplication::ExecDialog(dialog);
   ChangeForegroundWnd(dialog, 1);

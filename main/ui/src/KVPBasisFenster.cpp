@@ -217,7 +217,10 @@ void tKVPBasisFenster::DDSExportInitisieren(HMENU menu) {
   }
 }
 
-void tKVPBasisFenster::DDSExportAktualisieren() { DDSExportInitisieren(Modusmenues[1]); }
+void tKVPBasisFenster::DDSExportAktualisieren() {
+  ExportmenueAktualisieren();
+  DDSExportInitisieren(Modusmenues[1]);
+}
 
 int tKVPBasisFenster::ChildMenuPos(HMENU menu) {
   for (int i = 0; i < GetMenuItemCount(menu); ++i)
@@ -356,6 +359,7 @@ void tKVPBasisFenster::ParasitenLaden() {
 
   Janus = dynamic_cast<tJanusKnopf*>(dieMLeiste->KnopfmitMeldung(1809));
   if (Janus) Janus->SetzeAuf(0, false);  // window mode 0 without a project
+  MultiKnoepfeFuellen();
   dieAktuellesGeschossCB = dieMLeiste->KnopfmitMeldung(1815);
   dieAktuellesGebaeudeCB = dieMLeiste->KnopfmitMeldung(4115);
   dieAktuelleVarianteCB = dieMLeiste->KnopfmitMeldung(4121);
@@ -383,6 +387,8 @@ void tKVPBasisFenster::SetupWindow() {
   if (Hilfemanager()) Hilfemanager()->Fenster = WindowHandle;
   SelektionGeaendert();
   DragAcceptFiles(WindowHandle, TRUE);
+  ExportmenueAktualisieren();
+  if (PDFDruckerInstalliert()) BroadGunMenuEinfuegen(Modusmenues[0]);
   // Without a project the frame carries the start menu; layout follows every size change.
   WirtNeuAufteilen();
 }

@@ -8,6 +8,7 @@
 #include "AnwendungSchliessen.h"
 #include "Hauptfenster.h"
 #include "FwMeldungen.h"
+#include "Meldungen.h"
 #include "OwlDialog.h"
 #include "Programmstart.h"
 
@@ -263,6 +264,31 @@ TEST_F(AppFixture, ForegroundStackKeepsSixAndIgnoresUnknownRemovals) {
   EXPECT_EQ(app->Vordergrundfenster[5], nullptr);
   for (auto& o : objects) app->ChangeForegroundWnd(&o, 1);
   EXPECT_EQ(app->GetForegroundWnd(), app->MainWindow->WindowHandle);
+}
+
+TEST_F(AppFixture, DialogsInsideAnAutomationCallAreNotShownAndTheCallEndsWithItsMessage) {
+  struct Gezeigt : TDialog {
+    bool* gezeigt;
+    Gezeigt(bool* g) : TDialog(nullptr, MAKEINTRESOURCEA(300)), gezeigt(g) {}
+    void SetupWindow() override {
+      *gezeigt = true;
+      EndDlg(IDCANCEL);
+    }
+  };
+  bool gezeigt = false;
+  AutomationAktiv = true;
+  EXPECT_EQ(app->ExecDialog(new Gezeigt(&gezeigt)), 1);
+  EXPECT_FALSE(gezeigt);
+  EXPECT_EQ(app->GetForegroundWnd(), app->MainWindow->WindowHandle);
+
+  // A message handled with the end-of-call flag ends the call; one without it does not.
+  MSG m{app->MainWindow->WindowHandle, WM_NULL, 0, 0, 0, {0, 0}};
+  app->ProcessMsg(m, 0);
+  EXPECT_TRUE(AutomationAktiv);
+  app->ProcessMsg(m, 1);
+  EXPECT_FALSE(AutomationAktiv);
+  EXPECT_EQ(app->ExecDialog(new Gezeigt(&gezeigt)), IDCANCEL);
+  EXPECT_TRUE(gezeigt);
 }
 
 TEST_F(AppFixture, ShutdownBeforeTheLoopSkipsIt) {

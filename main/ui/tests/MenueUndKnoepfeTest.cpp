@@ -1,0 +1,162 @@
+// What the main window builds at run time: the multi-symbol buttons of the construction bar,
+// the export popups and the PDF entries.
+#include <gtest/gtest.h>
+
+#include "AnwendungSchliessen.h"
+#include "Einstellungen.h"
+#include "FwMeldungen.h"
+#include "Hauptfenster.h"
+#include "Programmstart.h"
+
+#include <string>
+
+namespace {
+
+struct KnoepfeFixture : ::testing::Test {
+  std::string ini;
+  tKVPApplication* app = nullptr;
+  void SetUp() override {
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    ini = std::string(dir) + "orvanplus_knoepfe.ini";
+    MeldungenUnterdruecken();
+    DeleteFileA(ini.c_str());
+    EinstellungsdateiSetzen(ini.c_str());
+    ProgrammParameterSetzen({});
+    StartoptionenLesen();
+    app = new tKVPApplication();
+  }
+  void TearDown() override {
+    AnwendungSchliessen(app);
+    TreppenbilderAnbindungSetzen(nullptr);
+    ExportbibliothekAnbindungSetzen(nullptr);
+    DeleteFileA(ini.c_str());
+    EinstellungsdateiSetzen(nullptr);
+    MeldungenZulassen();
+  }
+  tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }
+  tRadioknopf* Werkzeug(uint16_t id) { return Main()->dieKLeiste->RadioKnopfmitID(2049, id); }
+};
+
+TEST_F(KnoepfeFixture, ButtonsWithoutTheirLibrariesAreHiddenChimneysShowTheirFourKinds) {
+  ASSERT_NE(Main(), nullptr);
+  for (uint16_t id : {1, 4, 5, 6, 8, 9, 20, 33, 34}) {
+    ASSERT_NE(Werkzeug(id), nullptr) << id;
+    EXPECT_FALSE(Werkzeug(id)->istSichtbar()) << id;
+  }
+  EXPECT_EQ(Main()->derTreppenknopf, Werkzeug(1));
+  EXPECT_EQ(Main()->derDachKnopf, Werkzeug(9));
+  tRadioknopf* kamin = Werkzeug(7);
+  ASSERT_NE(kamin, nullptr);
+  EXPECT_TRUE(kamin->istSichtbar());
+  EXPECT_EQ(kamin->AnzahlSymbole, 4);
+  EXPECT_TRUE(kamin->istMultiknopf());
+  std::string text;
+  ASSERT_TRUE(kamin->AlternativerText(0, text));
+  EXPECT_EQ(text, "Schornstein, ein Zug");
+  ASSERT_TRUE(kamin->AlternativerText(3, text));
+  EXPECT_EQ(text, "Schornstein, vier Z\xFCge");
+  EXPECT_TRUE(Werkzeug(2)->istSichtbar());  // walls are no multi-symbol button
+}
+
+HBITMAP g_bilder[2];
+int32_t ZweiTreppen(HBITMAP* bilder, int32_t n) {
+  for (int i = 0; i < 2 && i < n; ++i) bilder[i] = g_bilder[i];
+  return 1;
+}
+int32_t KeineTreppen(HBITMAP*, int32_t) { return 0; }
+
+TEST_F(KnoepfeFixture, StairButtonTakesTheLibraryKindsAndTheOwnOneLast) {
+  HDC dc = GetDC(nullptr);
+  for (HBITMAP& b : g_bilder) b = CreateCompatibleBitmap(dc, 20, 20);
+  ReleaseDC(nullptr, dc);
+  TreppenbilderAnbindungSetzen(&ZweiTreppen);
+  Main()->MultiKnoepfeFuellen();
+  EXPECT_TRUE(Werkzeug(1)->istSichtbar());
+  EXPECT_EQ(Werkzeug(1)->AnzahlSymbole, 3);
+  TreppenbilderAnbindungSetzen(&KeineTreppen);
+  Main()->MultiKnoepfeFuellen();
+  EXPECT_FALSE(Werkzeug(1)->istSichtbar());
+  for (HBITMAP b : g_bilder) DeleteObject(b);
+}
+
+tExportFormatInfo g_formate[3] = {
+    {"Erstes", "*.a|", "a", 0, {0, 0, 0}},
+    {"Ordnerformat", "*|", "", 1, {0, 0, 0}},
+    {"Drittes", "*.c|", "c", 0, {0, 0, 0}},
+};
+int32_t DreiFormate(int32_t* anzahl, tExportFormatInfo** formate) {
+  *anzahl = 3;
+  *formate = g_formate;
+  return 1;
+}
+int32_t KeinFormat(int32_t* anzahl, tExportFormatInfo** formate) {
+  *anzahl = 0;
+  *formate = nullptr;
+  return 0;
+}
+
+std::string Text(HMENU m, UINT id) {
+  char t[128] = "";
+  GetMenuStringA(m, id, t, sizeof t, MF_BYCOMMAND);
+  return t;
+}
+
+TEST_F(KnoepfeFixture, ExportPopupsListOwnFormatsThenTheLibrarys) {
+  HMENU plan = Main()->Modusmenues[0];
+  HMENU dreiD = Main()->Modusmenues[1];
+  // Without the export library the items stay plain entries.
+  ExportbibliothekAnbindungSetzen(&KeinFormat);
+  EXPECT_FALSE(ExportMenueFuellen(plan, 848, 849, false));
+  MENUITEMINFOA mi{};
+  mi.cbSize = sizeof mi;
+  mi.fMask = MIIM_SUBMENU;
+  ASSERT_TRUE(GetMenuItemInfoA(plan, 848, FALSE, &mi));
+  EXPECT_EQ(mi.hSubMenu, nullptr);
+
+  ExportbibliothekAnbindungSetzen(&DreiFormate);
+  Main()->ExportmenueAktualisieren();
+  ASSERT_TRUE(GetMenuItemInfoA(plan, 848, FALSE, &mi));
+  ASSERT_NE(mi.hSubMenu, nullptr);
+  HMENU p = mi.hSubMenu;
+  EXPECT_EQ(GetMenuItemCount(p), 13 + 2);  // the library's first format is not listed
+  EXPECT_EQ(Text(p, 849), "&DWG/DXF");
+  EXPECT_EQ(Text(p, 861), "&ausf\xFChrbare Datei");
+  EXPECT_EQ(Text(p, 862), "");
+  EXPECT_EQ(Text(p, 863), "&Ordnerformat");
+  EXPECT_EQ(Text(p, 864), "&Drittes");
+
+  ASSERT_TRUE(GetMenuItemInfoA(dreiD, 848, FALSE, &mi));
+  ASSERT_NE(mi.hSubMenu, nullptr);
+  HMENU d = mi.hSubMenu;
+  EXPECT_EQ(GetMenuItemCount(d), 3);  // exchange format, first and third library format
+  EXPECT_EQ(Text(d, 889), "&ZT-Austauschformat");
+  EXPECT_EQ(Text(d, 894), "&Erstes");
+  EXPECT_EQ(Text(d, 896), "&Drittes");
+
+  // A refresh builds the popups anew.
+  Main()->DDSExportAktualisieren();
+  ASSERT_TRUE(GetMenuItemInfoA(plan, 848, FALSE, &mi));
+  EXPECT_EQ(GetMenuItemCount(mi.hSubMenu), 15);
+}
+
+TEST_F(KnoepfeFixture, PdfEntriesGoBeforePrintAndOnlyWhereItIs) {
+  HMENU plan = Main()->Modusmenues[0];
+  EXPECT_EQ(GetMenuState(plan, 3132, MF_BYCOMMAND), static_cast<UINT>(-1));  // no PDF printer here
+  HMENU datei = GetSubMenu(plan, 0);
+  ASSERT_NE(datei, nullptr);
+  const int vorher = GetMenuItemCount(datei);
+  ASSERT_TRUE(BroadGunMenuEinfuegen(plan));
+  ASSERT_EQ(GetMenuItemCount(datei), vorher + 3);
+  int druck = -1;
+  for (int i = 0; i < GetMenuItemCount(datei); ++i)
+    if (GetMenuItemID(datei, i) == 1052) druck = i;
+  ASSERT_GE(druck, 3);
+  EXPECT_EQ(GetMenuItemID(datei, druck - 3), 3132u);
+  EXPECT_EQ(GetMenuItemID(datei, druck - 2), 3133u);
+  EXPECT_EQ(GetMenuState(datei, druck - 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+  EXPECT_EQ(Text(plan, 3132), "PDF-Export...");
+  EXPECT_FALSE(BroadGunMenuEinfuegen(Main()->Startmenue));
+}
+
+}  // namespace
