@@ -472,3 +472,41 @@ TEST_P(RasterTri, PerspectiveTrianglesCoverLikeThePlainOnes) {
         }
     }
 }
+
+TEST(RasterMembers, TexturedPixelRulesOfTheLitTransparentAndLightMappedMembers) {
+    // One texel of colour (128, 64, 32) and a light map of grey 128, lit by (1, 0.5, 0.25),
+    // drawn over white; the transparent cases at opacity 0.5.
+    TestTexture tex, lm;
+    InitTexture(tex, 1, {1, 1, 1, 1}, {0, 0x804020});
+    InitTexture(lm, 1, {1, 1, 1, 1}, {0, 0x808080});
+    struct Case {
+        int bpp;
+        uint32_t mode;
+        uint32_t expect;
+    } cases[] = {
+        {2, KV_RAST_DEPTH | KV_RAST_TEXTURE, 0x3C60},
+        {2, KV_RAST_DEPTH | KV_RAST_TEXTURE | KV_RAST_TRANSPARENT, 0x5E2F},
+        {2, KV_RAST_DEPTH | KV_RAST_TEXTURE | KV_RAST_LIGHTMAP, 0x1C20},
+        {2, KV_RAST_DEPTH | KV_RAST_TEXTURE | KV_RAST_LIGHTMAP | KV_RAST_TRANSPARENT, 0x4E0F},
+        {2, KV_RAST_TEXTURE | KV_RAST_TRANSPARENT | KV_RAST_LIGHTMAP, 0x3C60},  // no depth: plain
+        {4, KV_RAST_DEPTH | KV_RAST_TEXTURE, 0x7F1F07},
+        {4, KV_RAST_DEPTH | KV_RAST_TEXTURE | KV_RAST_LIGHTMAP, 0x3F0F03},
+    };
+    for (const Case& c : cases) {
+        RamStruct* buf = nullptr;
+        ASSERT_EQ(kvNewFZBuffer(8, 8, c.bpp, &buf), 1);
+        kvSetClearColor(1, 1, 1);
+        kvFillFZBuffer(buf, nullptr);
+        kvSetCurrentFBuffer(buf);
+        kvvtxtyp a = MakeVtx({0, 0, 100, 1, 0.5f, 0.25f}), b = MakeVtx({7, 0, 100, 1, 0.5f, 0.25f}),
+                 d = MakeVtx({0, 7, 100, 1, 0.5f, 0.25f});
+        kvtrityp t{&a, &b, &d, &tex.head, &lm.head, 0.5f, c.mode};
+        if (c.bpp == 2) kvRasterTri16(&t); else kvRasterTri32(&t);
+        const uint32_t px = c.bpp == 2 ? static_cast<uint16_t*>(buf->pixels)[2 * 8 + 2]
+                                       : static_cast<uint32_t*>(buf->pixels)[2 * 8 + 2];
+        EXPECT_EQ(px, c.expect) << std::hex << c.mode << " " << c.bpp;
+        kvSetCurrentFBuffer(nullptr);
+        kvDelFZBuffer(&buf);
+    }
+    kvSetClearColor(0, 0, 0);
+}
