@@ -6,6 +6,7 @@
 #include "Parasiten.h"
 
 #include <functional>
+#include <string>
 
 class tkvFenstermitParasiten;
 
@@ -201,6 +202,15 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
   void BeendeAutorepeat() override;
   tMultifenster* Multifenster() const { return dynamic_cast<tMultifenster*>(derClient); }
 
+  // The catalogue picture: with the folder and name dialogs (message 1344), or into
+  // folder + name + ".dir" with a closing report. A failure shows the write error.
+  void WMkvMiniDIBHardcopy();
+  bool MiniDIBHardcopy(const char* ordner, const char* name);
+  // The engine instances the catalogue picture shows, a list closed by nil. The 3D objects come
+  // from the 3D object manager's draw list for this view; without it the view shows none, and
+  // the list is empty (the picture shows the background).
+  virtual kviobjtyp** KatalogObjektliste();
+
  protected:
   // The last construction step, run by the derived view's constructor once its own parts exist:
   // managers, client window, alive.
@@ -214,7 +224,25 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
   void WMGetMinMaxInfo(TMessage& msg);
   void IrgendwieWabbeln(TMessage& msg);
   tkvMDIfenster* Rahmen() const;
+  bool KatalogbildRendern(uint8_t* bild);
+  bool KatalogbildAblegen(const std::string& datei, const std::string& name, bool zusatzNull);
 };
+
+// ---- catalogue picture ------------------------------------------------------------------------
+
+constexpr UINT kWMkvMiniDIBHardcopy = 1344;
+// The picture: a 64 x 64 bitmap file image as the render library makes it.
+constexpr size_t kKatalogbildGroesse = 8246;
+// The folder choice of the catalogue picture (a save dialog titled "Verzeichnis" with the
+// initial name "#"); empty when cancelled. Replaceable for unattended runs; nil restores the dialog.
+using tVerzeichnisWahl = std::string (*)(HWND besitzer);
+tVerzeichnisWahl VerzeichnisWahlSetzen(tVerzeichnisWahl wahl);
+std::string VerzeichnisDialog(HWND besitzer);
+// The catalogue file for a chosen path: cut at its last backslash (a drive root keeps it), ".dir".
+std::string KatalogdateiAusPfad(const std::string& gewaehlt);
+// Writes the picture, the name with its terminating zero and, when asked, one more zero byte.
+// False on any failure; no partial file is left then.
+bool KatalogbildSchreiben(const std::string& datei, const uint8_t* bild, const std::string& name, bool zusatzNull);
 
 // Ctrl is held now.
 bool StrgGedrueckt();

@@ -933,6 +933,7 @@ void tkvFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
       break;
     case WM_MDIACTIVATE: WMMDIActivate(msg); return;
     case kWMkvRumGucken: IrgendwieWabbeln(msg); return;
+    case kWMkvMiniDIBHardcopy: WMkvMiniDIBHardcopy(); return;
     case 1312:  // walk mode on or off
       if (tMBManager* m = AktiverMBManager()) m->SetzeWalkmodus(static_cast<uint8_t>(msg.WParam & 0xFF), false);
       return;
