@@ -11,6 +11,8 @@
 #include "kvdraw.h"
 #include "kvlinedraw.h"
 #include "kvraster.h"
+#include "kvroom.h"
+#include "kvdrawpass.h"
 
 namespace {
 // A 100 x 100 32-bit frame and depth buffer under the parallel test camera, cleared black.
@@ -535,4 +537,66 @@ TEST_F(DrawFixture, WireOutputJoinsEdgesIntoPolylines) {
     SelectObject(dc, oldBmp);
     DeleteObject(bmp);
     DeleteDC(dc);
+}
+
+TEST_F(DrawFixture, LineObjectsDrawWithTheInstanceUnlessHidden) {
+    kvobjtyp* o = Keep(MakeUsableCube());
+    static const matTyp white = TestMat(1, 1, 1);
+    kvlineobjtyp* lo = nullptr;
+    ASSERT_EQ(kvBeginLineObjExt(0, nullptr, 1, &white, 0, &lo), 1);
+    const kvlinepnttyp line[2] = {{{-0.9f, -0.2f, 0.8f}, {}}, {{0.9f, -0.2f, 0.8f}, {}}};
+    ASSERT_EQ(kvLineObjAddPolyLine(lo, 2, line, 0, 0, 0), 1);
+    kvlineobjtyp* done = nullptr;
+    ASSERT_EQ(kvEndLineObj(&lo, &done), 1);
+    ASSERT_EQ(kvConnectLineObjToObj(done, o, 0, 1), 1);
+    kviobjtyp* i = Instance(o, -0.5f, 0, -0.5f);
+    const kvdcpnttyp onLine = Device({-0.8f, -0.2f, 0.3f}), face = Device({0, 0, 0});  // world positions
+    kvEnableIObjLineObjDrawing(i, 0, 1);
+    kvdrawtyp r = Request(i, KV_DRAW_FLAT);
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    EXPECT_NE(Pixel(onLine.x, onLine.y), 0u);
+    EXPECT_EQ(Pixel(face.x, face.y), 0u);
+    kvFillFZBuffer(buf_, nullptr);
+    kvEnableIObjLineObjDrawing(i, 1, 0);
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    EXPECT_EQ(Pixel(onLine.x, onLine.y), 0u);
+    EXPECT_NE(Pixel(face.x, face.y), 0u);
+}
+
+TEST_F(DrawFixture, SmoothModeTintsByTheLightMapWhileItIsOn) {
+    kvobjtyp* o = Keep(QuadStrip(1));
+    static kvtexrectyp lightTex{};
+    lightTex.head.colour[0] = 1;  // a plain red light map
+    auto* lm = static_cast<kvlightmaptyp*>(std::calloc(1, sizeof(kvlightmaptyp)));
+    lm->tex = &lightTex.head;
+    kv::SetIdentity(lm->m);
+    o->subObjs[0].lightMap = reinterpret_cast<kvtextyp*>(lm);
+    kviobjtyp* i = Instance(o, 0.8f, 0, 0);
+    const kvdcpnttyp mid = Device({0, 0, 0});
+    kvdrawtyp r = Request(i, KV_DRAW_SMOOTH);
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    EXPECT_EQ(Pixel(mid.x, mid.y) & 0x00FFFFFF, 0x00FF0000u);
+    kvSetLightMapSwitch(0);
+    kvFillFZBuffer(buf_, nullptr);
+    ASSERT_EQ(kvDrawIObj(&r), 1);
+    kvSetLightMapSwitch(1);
+    const uint32_t plain = Pixel(mid.x, mid.y);
+    EXPECT_NE(plain & 0xFF, 0u);
+    EXPECT_EQ(plain & 0xFF, (plain >> 16) & 0xFF);  // the grey material's own colour
+}
+
+TEST_F(DrawFixture, ListEntriesBringTheirRoomsAlong) {
+    kvobjtyp* o = Keep(QuadStrip(1));
+    kviobjtyp* i = nullptr;
+    ASSERT_EQ(kvMakeIObj(o, 0, nullptr, 3, 4, 0, 0, Identity(), &i), 1);
+    insts_.push_back(i);
+    kviobjtyp* list[2] = {i, nullptr};
+    kvSetCurrentRoomNos(-1, -1);
+    kvdrawtyp r = Request(nullptr, KV_DRAW_FLAT);
+    ASSERT_EQ(kvDrawIObjList(&r, list, nullptr, nullptr), 1);
+    int32_t r1 = 0, r2 = 0;
+    kvGetCurrentRoomNos(&r1, &r2);
+    EXPECT_EQ(r1, 3);
+    EXPECT_EQ(r2, 4);
+    kvSetCurrentRoomNos(-1, -1);
 }

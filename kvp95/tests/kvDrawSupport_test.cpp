@@ -338,3 +338,23 @@ TEST(kvScaleFBuf, AveragesBlocksRoundsAndBlends) {
     kvScaleFBuf(0, 0, &a, &b);
     EXPECT_EQ(h16[3], 0x7FFF);
 }
+
+TEST(kvDrawLighting, ActiveChainAsksConditionalLights) {
+    OwnLights lights;
+    lstyp* plain = lights.Directional({0, 0, 1});
+    lstyp* asked = lights.Directional({0, 1, 0});
+    asked->condCb = [](lstyp*) { return 0; };
+    kvCollectActiveLs(1, 0);
+    EXPECT_EQ(kvActiveLs(), plain);
+    EXPECT_EQ(plain->nextActive, nullptr);
+    asked->condCb = [](lstyp*) { return 1; };
+    kvCollectActiveLs(1, 0);
+    EXPECT_EQ(plain->nextActive, asked);
+    kvCollectActiveLs(1, 1);  // callbacks skipped: conditional lights stay out
+    EXPECT_EQ(plain->nextActive, nullptr);
+    int32_t n = 0;
+    ShadeChainRebuildAll(&n);
+    EXPECT_EQ(n, 1);
+    EXPECT_TRUE(kvLightsChanged());
+    asked->condCb = nullptr;
+}
