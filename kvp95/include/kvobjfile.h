@@ -78,6 +78,25 @@ struct kvmemobjinfotyp {
     uint32_t flags;
 };
 
+// The info record exchanged with the compact payload reader (the reader allocates it and
+// the copy of the name; kvFreeZV3ObjInfo frees both).
+struct kvzv3infotyp {
+    float height;
+    char* name;
+    float bbox[6];
+    uint32_t texListLen;
+    uint32_t faceCount;
+    uint32_t flags;
+    const void* userData;
+    uint32_t userLen;
+    const void* chunkData;
+    uint32_t chunkLen;
+    uint32_t mergeTexNames;
+    uint32_t mergeMats;
+    uint32_t extraCount;
+    const uint32_t* extraValues;
+};
+
 // Fetches one chunk's data into buffer (length bytes); non-zero on success.
 using kvChunkReadFn = int (*)(void* buffer, uint32_t id, uint32_t length);
 
@@ -173,6 +192,17 @@ OVVISU_API int kvWriteAnimChunks(const char* path, kviobjtyp* const* iobjs, cons
 OVVISU_API int kvWriteIObjAnimChunks(const char* path, kviobjtyp* iobj, uint32_t groupCnt,
                                      const kvsubanimtyp* groups, const float* offset,
                                      float frameRate);
+
+// ---- compact payload ---------------------------------------------------------------------------
+// Reads at most available bytes; a held object (on entry in *obj) is replaced: its instances
+// move to the new object. result receives the object's size; dispCount/disp are stretch
+// records handed to kvMakeUsableObj.
+OVVISU_API int kvStreamReadZV3ObjFromMem(const void* block, uint32_t available, kvobjtyp** obj,
+                                         kvzv3infotyp** info, uint32_t* result, uint32_t dispCount,
+                                         const float* disp);
+OVVISU_API int kvReadZV3ObjFromMem(const void* block, kvobjtyp** obj, kvzv3infotyp** info,
+                                   uint32_t* result);
+OVVISU_API int kvFreeZV3ObjInfo(kvzv3infotyp** info);
 
 // ---- memory images -----------------------------------------------------------------------------
 OVVISU_API int kvWriteObjToMem(kvobjtyp* obj, kvmemobjinfotyp* info, uint8_t** image,

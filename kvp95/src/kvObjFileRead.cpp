@@ -166,8 +166,11 @@ OVVISU_API int kvReadObjGeoFromMem(const void* geo, kvobjfileinfotyp* info, kvob
     if (!geo || !info || !obj) return 0;
     const auto* bytes = static_cast<const uint8_t*>(geo);
     if (info->geoLength >= 16 && kvHasZV3Guid(bytes)) {
-        kvReportError(3, "Compact geometry cannot be read here");
-        return 0;
+        // A compact payload carries no byte sum of its own.
+        kvzv3infotyp* zinfo = nullptr;
+        const int ok = kvStreamReadZV3ObjFromMem(bytes, info->geoLength, obj, &zinfo, size, 0, nullptr);
+        kvFreeZV3ObjInfo(&zinfo);
+        return ok;
     }
     const uint32_t sum = ByteSum(bytes, info->geoLength);
     if (info->geoSum != sum && info->geoSum != sum + 1) {

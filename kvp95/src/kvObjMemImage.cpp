@@ -99,6 +99,34 @@ bool ReadTrailer(In& r, bool chunks, kvobjtyp* obj, kvmemobjinfotyp* info) {
     return r.Ok();
 }
 
+// An image whose geometry part is a compact payload: its info record gives the image's.
+int ReadCompactImage(const uint8_t* payload, uint32_t available, kvobjtyp** obj,
+                     kvmemobjinfotyp** info, uint32_t* size) {
+    auto* rec = static_cast<kvmemobjinfotyp*>(
+        kvAllocZeroed(__FILE__, __LINE__, sizeof(kvmemobjinfotyp), "kvmemobjinfotyp", 1, "", 0));
+    if (!rec) return 0;
+    kvzv3infotyp* z = nullptr;
+    if (!kvStreamReadZV3ObjFromMem(payload, available, obj, &z, size, 0, nullptr)) {
+        std::free(rec);
+        return 0;
+    }
+    if (!kvStrDup(&rec->name, z->name ? z->name : "")) {
+        kvFreeZV3ObjInfo(&z);
+        std::free(rec);
+        kvDelObj(obj);
+        return 0;
+    }
+    rec->height = z->height;
+    std::memcpy(rec->bmin, z->bbox, sizeof rec->bmin);
+    std::memcpy(rec->bmax, z->bbox + 3, sizeof rec->bmax);
+    rec->texNameBytes = z->texListLen;
+    rec->faceCnt = z->faceCount;
+    rec->flags = z->flags;
+    kvFreeZV3ObjInfo(&z);
+    *info = rec;
+    return 1;
+}
+
 }  // namespace
 
 OVVISU_API int kvHasZV3Guid(const void* block) {
@@ -156,10 +184,8 @@ OVVISU_API int kvReadObjFromMemEx(const uint8_t* image, uint32_t available, kvob
     if (info) *info = nullptr;
     if (size) *size = 0;
     if (!image || !obj || !info || available < kHeaderBytes) return 0;
-    if (available >= kHeaderBytes + 16 && kvHasZV3Guid(image + kHeaderBytes)) {
-        kvReportError(3, "Compact geometry cannot be read here");
-        return 0;
-    }
+    if (available >= kHeaderBytes + 16 && kvHasZV3Guid(image + kHeaderBytes))
+        return ReadCompactImage(image + kHeaderBytes, available - kHeaderBytes, obj, info, size);
     FileHeader h;
     DecodeHeader(image, h);
     if (MagicKind(h.magic) != 2) return 0;

@@ -135,23 +135,28 @@ inline uint32_t Sum(const std::vector<uint8_t>& b, size_t from = 0, size_t n = S
     return s;
 }
 
-// An object file holding geo; sumDelta is added to the stored byte sum.
-inline std::vector<uint8_t> ObjFileBytes(const TGeo& g, uint32_t sumDelta = 0,
-                                         const char* magic = "OVO V1.0", const char* name = "Square") {
-    const std::vector<uint8_t> geo = g.Encode();
+// An object file around a geometry section; sumDelta is added to the stored byte sum.
+inline std::vector<uint8_t> ObjFileAround(const std::vector<uint8_t>& geo, uint32_t faces, uint32_t texNameBytes,
+                                          uint32_t sumDelta = 0, const char* magic = "OVO V1.0",
+                                          const char* name = "Square") {
     Bytes h;
     h.Field(magic, 24);
     h.Zero(64);
     h.U32(uint32_t(256 + geo.size()));
     h.U32(0x28);
     for (float f : {1.0f, 1.0f, 0.0f, 0.25f}) h.F32(f);
-    h.U32(uint32_t(g.faces.size()));
-    h.U32(g.TexNameBytes());
+    h.U32(faces);
+    h.U32(texNameBytes);
     h.Field(name, 100);
     h.U32(256); h.U32(uint32_t(geo.size())); h.U32(Sum(geo) + sumDelta);
     h.Zero(24);
     h.b.insert(h.b.end(), geo.begin(), geo.end());
     return h.b;
+}
+
+inline std::vector<uint8_t> ObjFileBytes(const TGeo& g, uint32_t sumDelta = 0,
+                                         const char* magic = "OVO V1.0", const char* name = "Square") {
+    return ObjFileAround(g.Encode(), uint32_t(g.faces.size()), g.TexNameBytes(), sumDelta, magic, name);
 }
 
 // Loads path; the object (null on failure) is returned and the caller deletes it.
