@@ -137,6 +137,25 @@ void ShadeLightSetRange(lstyp* ls, float x);
 // its length and the lights count as changed afterwards.
 void ShadeChainRebuildAll(int32_t* count);
 
+// The ray tracer's shadow ray from a hit point towards a light at distance dist: 0 blocked,
+// 1 free, 2 through transparent objects only (their transmission per channel in trans).
+using kvShadowRayFn = int (*)(void* state, const vct3* from, const vct3* dir, float dist,
+                              float trans[3]);
+struct kvShadowTest {
+    kvShadowRayFn ray;
+    void* state;
+};
+// Colour of a ray-traced hit point seen along view (unit, towards the viewer): the lights of
+// the active chain, each tested with a shadow ray unless noShadows; with texColour (the
+// texture's colour at the hit) the untinted diffuse terms and the result times texColour.
+void ShadeHitPoint(const kvpreparedmattyp* m, const vct3* p, const vct3* n, const vct3* view,
+                   const kvShadowTest* shadow, int noShadows, const float* texColour,
+                   float out[3]);
+// The same with soft shadows of soft lights: up to 19 rays at points of the light's disc.
+void ShadeHitPointSoft(const kvpreparedmattyp* m, const vct3* p, const vct3* n, const vct3* view,
+                       const kvShadowTest* shadow, int noShadows, const float* texColour,
+                       float out[3]);
+
 // ---- frame buffer scaling -----------------------------------------------------------------
 struct RamStruct;
 // Resamples src into dst's width and height by area averaging; fourBytes: both 0x00RRGGBB,

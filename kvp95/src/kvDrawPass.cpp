@@ -174,25 +174,26 @@ void Clipped(const Pass& c, kvareatyp* f, uint32_t edgeMask, kvClipTriFn fn, con
     kvClipFace(f, c.inst, c.crossed, c.world->npcToDc, edgeMask, fn, &ctx);
 }
 
-// Light-mapped face: the stored u, v of its corners replaced by their projection through the
-// light map's matrix for the drawing, and put back afterwards.
+// Light-mapped face: the stored u, v of its corners go to their drawing u, v (which the
+// colour texture is sampled with) and are replaced by the projection of the corners through
+// the light map's matrix (which the light map is sampled with), and put back afterwards.
 void DrawLightMapped(const Pass& c, kvareatyp* f) {
     const int n = Corners(f);
-    float saved[4][2];
+    if (c.clip) LightCorners(c, f);  // the pieces carry the colours lit with the own u, v
     for (int k = 0; k < n; ++k) {
         kvpnttyp* p = Pnt(c, f, k);
-        saved[k][0] = p->u;
-        saved[k][1] = p->v;
+        p->u0 = p->u;
+        p->v0 = p->v;
         const float* m = c.lmMat;
         p->u = p->p.x * m[0] + p->p.y * m[4] + p->p.z * m[8] + m[12];
         p->v = p->p.x * m[1] + p->p.y * m[5] + p->p.z * m[9] + m[13];
     }
-    if (c.clip) Clipped(c, f, 0, TriLightMap, nullptr, true);
+    if (c.clip) Clipped(c, f, 0, TriLightMap, nullptr, false);
     else kvDrawFaceLightMap(f, c.inst, c.lightMap);
     for (int k = 0; k < n; ++k) {
         kvpnttyp* p = Pnt(c, f, k);
-        p->u = saved[k][0];
-        p->v = saved[k][1];
+        p->u = p->u0;
+        p->v = p->v0;
     }
 }
 

@@ -2,7 +2,9 @@
 // active lights with distance attenuation, as the rasteriser lights what it draws; the corner
 // lighting of faces for the face drawers, with smoothed normals, two-sided faces and sphere
 // maps; and the plain light sum at a point.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "kvcore.h"
 #include "kvdraw.h"
@@ -51,21 +53,32 @@ bool ViewVector(const vct3* p, vct3* v) {
     return Normalize(v) != 0;
 }
 
+// The contribution of one light at p (nothing when it lies behind the surface or out of
+// range); false when it adds nothing.
+bool LightContribution(const kvpreparedmattyp* m, const float* diffuse, const lstyp* ls,
+                       const vct3* p, const vct3* n, vct3 v, float out[3]) {
+    out[0] = out[1] = out[2] = 0;
+    if (ls->positional) {
+        vct3 L = kv::Sub(ls->pos, *p);
+        const float d2 = kv::Dot(L, L);
+        if (d2 < 1e-6f) return false;
+        L = kv::Mul(L, 1.0f / std::sqrt(d2));
+        const float f = ls->k * d2 + ls->c;
+        if (f < 0) return false;
+        AddLight(m, diffuse, ls, L, f, *n, v, out);
+    } else {
+        AddLight(m, diffuse, ls, ls->pos, 1.0f, *n, v, out);
+    }
+    return out[0] != 0 || out[1] != 0 || out[2] != 0;
+}
+
 // The sum of the active lights' contributions at p.
 void SumLights(const kvpreparedmattyp* m, const float* diffuse, const vct3* p, const vct3* n,
                vct3 v, float out[3]) {
     for (const lstyp* ls = kvActiveLs(); ls; ls = ls->nextActive) {
-        if (ls->positional) {
-            vct3 L = kv::Sub(ls->pos, *p);
-            const float d2 = kv::Dot(L, L);
-            if (d2 < 1e-6f) continue;
-            L = kv::Mul(L, 1.0f / std::sqrt(d2));
-            const float f = ls->k * d2 + ls->c;
-            if (f < 0) continue;
-            AddLight(m, diffuse, ls, L, f, *n, v, out);
-        } else {
-            AddLight(m, diffuse, ls, ls->pos, 1.0f, *n, v, out);
-        }
+        float c[3];
+        if (!LightContribution(m, diffuse, ls, p, n, v, c)) continue;
+        for (int i = 0; i < 3; ++i) out[i] += c[i];
     }
 }
 
@@ -269,4 +282,147 @@ void kvLightCorner(kvvtxtyp* vtx, int corner, kvfacetyp* face, kviobjtyp* inst,
         vtx->v0 = vtx->v;
     }
     vtx->flags |= kPntLit;
+}
+
+// ---- shading of ray-traced hit points ------------------------------------------------------
+namespace {
+// Points of the unit disc at which the soft-shadow rays aim.
+const float kDisc[19][2] = {{0.75f, 0.433f},   {0, 0.866f},       {-0.75f, 0.433f},
+                            {-0.75f, -0.433f}, {0, -0.866f},      {0.75f, -0.433f},
+                            {0, 0},            {0.75f, 0},        {0.375f, 0.65f},
+                            {-0.375f, 0.65f},  {-0.75f, 0},       {-0.375f, -0.65f},
+                            {0.375f, -0.65f},  {0.375f, 0.216f},  {0, 0.433f},
+                            {-0.375f, 0.217f}, {-0.375f, -0.216f}, {0, -0.433f},
+                            {0.375f, -0.217f}};
+constexpr float kFarLight = 1e30f;
+
+// Direction and distance from p to a light.
+void TowardsLight(const lstyp* ls, const vct3* p, vct3* dir, float* dist) {
+    if (!ls->positional) {
+        *dir = ls->pos;
+        *dist = kFarLight;
+        return;
+    }
+    *dir = kv::Sub(ls->pos, *p);
+    *dist = std::sqrt(kv::Dot(*dir, *dir));
+    Normalize(dir);
+}
+
+// What one shadow ray lets through of a contribution: false when the ray is blocked.
+bool ThroughShadowRay(const kvShadowTest* t, const vct3* p, const vct3* dir, float dist,
+                      const float full[3], float out[3], bool* transparent) {
+    float trans[3] = {1, 1, 1};
+    const int r = t->ray(t->state, p, dir, dist, trans);
+    *transparent = r == 2;
+    if (r == 0) return false;
+    for (int i = 0; i < 3; ++i) {
+        const float k = r == 2 ? std::min(1.0f, 2.0f * trans[i]) : 1.0f;
+        out[i] = full[i] * k;
+    }
+    return true;
+}
+
+// Two unit vectors across dir.
+void Across(const vct3& dir, vct3* a, vct3* b) {
+    const vct3 helper = std::fabs(dir.x) < 0.9f ? vct3{1, 0, 0} : vct3{0, 1, 0};
+    *a = kv::Cross(dir, helper);
+    Normalize(a);
+    *b = kv::Cross(dir, *a);
+}
+
+// Soft shadow of one light: up to 19 rays at points of the light's disc.
+void SoftShadow(const lstyp* ls, const kvShadowTest* t, const vct3* p, const float full[3],
+                float out[3]) {
+    vct3 centre, dir;
+    float radius, dist;
+    if (ls->positional) {
+        centre = ls->pos;
+        radius = ls->softRadius;
+        TowardsLight(ls, p, &dir, &dist);
+    } else {
+        dir = ls->pos;
+        dist = 10000.0f;
+        radius = 100.0f;
+        centre = kv::Add(*p, kv::Mul(dir, dist));
+    }
+    const float angle = std::asin(std::min(1.0f, radius / std::max(dist, 1e-6f)));
+    const float across = radius * std::cos(angle);
+    centre = kv::Sub(centre, kv::Mul(dir, radius * std::sin(angle)));
+    vct3 a, b;
+    Across(dir, &a, &b);
+    int reached = 0, transparentCnt = 0;
+    float sum[3] = {0, 0, 0};
+    for (int j = 0; j < 19; ++j) {
+        const float jx = kDisc[j][0] + static_cast<float>(std::rand()) / 32767.0f * 0.0375f;
+        const float jy = kDisc[j][1] + static_cast<float>(std::rand()) / 32767.0f * 0.0375f;
+        const vct3 target = kv::Add(centre, kv::Add(kv::Mul(a, jx * across), kv::Mul(b, jy * across)));
+        vct3 ray = kv::Sub(target, *p);
+        const float len = std::sqrt(kv::Dot(ray, ray));
+        if (!Normalize(&ray)) ray = dir;
+        float piece[3];
+        bool transparent = false;
+        if (ThroughShadowRay(t, p, &ray, len, full, piece, &transparent)) {
+            ++reached;
+            if (transparent) ++transparentCnt;
+            for (int i = 0; i < 3; ++i) sum[i] += piece[i];
+        }
+        if (j == 6) {
+            if (reached == 7 && transparentCnt == 0) {
+                for (int i = 0; i < 3; ++i) out[i] = full[i];
+                return;
+            }
+            if (reached == 0) return;
+        }
+    }
+    if (reached == 0) return;
+    const float share = static_cast<float>(reached) / 19.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float base = transparentCnt ? sum[i] / static_cast<float>(reached) : full[i];
+        out[i] = base * share;
+    }
+}
+
+void ShadeHit(const kvpreparedmattyp* m, const vct3* p, const vct3* n, const vct3* view,
+              const kvShadowTest* shadow, int noShadows, const float* texColour, bool soft,
+              float out[3]) {
+    const float* diffuse = texColour ? m->diffuse2 : m->diffuse1;
+    StartColour(m, diffuse, out);
+    for (const lstyp* ls = kvActiveLs(); ls; ls = ls->nextActive) {
+        float full[3];
+        if (!LightContribution(m, diffuse, ls, p, n, *view, full)) continue;
+        float got[3] = {full[0], full[1], full[2]};
+        if (!noShadows && shadow && shadow->ray && ls->castsShadow) {
+            got[0] = got[1] = got[2] = 0;
+            const bool softLight = soft && ls->softFlag &&
+                                   (!ls->positional || ls->softRadius >= 0.001f);
+            if (softLight) {
+                SoftShadow(ls, shadow, p, full, got);
+            } else {
+                vct3 dir;
+                float dist;
+                bool transparent = false;
+                TowardsLight(ls, p, &dir, &dist);
+                ThroughShadowRay(shadow, p, &dir, dist, full, got, &transparent);
+            }
+        }
+        for (int i = 0; i < 3; ++i) out[i] += got[i];
+    }
+    if (texColour) {
+        for (int i = 0; i < 3; ++i) out[i] = std::min(out[i], 1.0f) * texColour[i];
+    } else {
+        for (int i = 0; i < 3; ++i) out[i] = std::min(out[i], Limit(m, i));
+    }
+}
+}  // namespace
+
+void ShadeHitPoint(const kvpreparedmattyp* m, const vct3* p, const vct3* n, const vct3* view,
+                   const kvShadowTest* shadow, int noShadows, const float* texColour,
+                   float out[3]) {
+    ShadeHit(m, p, n, view, shadow, noShadows, texColour, false, out);
+}
+
+void ShadeHitPointSoft(const kvpreparedmattyp* m, const vct3* p, const vct3* n, const vct3* view,
+                       const kvShadowTest* shadow, int noShadows, const float* texColour,
+                       float out[3]) {
+    ShadeHit(m, p, n, view, shadow, noShadows, texColour, true, out);
 }

@@ -358,3 +358,62 @@ TEST(kvDrawLighting, ActiveChainAsksConditionalLights) {
     EXPECT_TRUE(kvLightsChanged());
     asked->condCb = nullptr;
 }
+
+namespace {
+struct RayLog {
+    int calls = 0;
+    int answer = 1;        // 0 blocked, 1 free, 2 through transparent objects
+    bool alternate = false;
+    float trans = 1;
+};
+int FakeShadowRay(void* state, const vct3*, const vct3* dir, float, float trans[3]) {
+    auto* log = static_cast<RayLog*>(state);
+    ++log->calls;
+    EXPECT_NEAR(kv::Dot(*dir, *dir), 1.0f, 1e-4f);
+    for (int i = 0; i < 3; ++i) trans[i] = log->trans;
+    if (log->alternate) return log->calls % 2;
+    return log->answer;
+}
+}  // namespace
+
+TEST(kvDrawLighting, HitPointsShadowedHardAndSoft) {
+    OwnLights lights;
+    lstyp* sun = lights.Directional({0, 0, -1});  // shines down onto an upward face
+    sun->castsShadow = 1;
+    kvpreparedmattyp m{};
+    for (int c = 0; c < 3; ++c) { m.ambient[c] = 0.1f; m.diffuse1[c] = 0.3f; m.diffuse2[c] = 0.3f; }
+    const vct3 p = {0, 0, 0}, n = {0, 0, 1}, view = {0, 0, 1};
+    RayLog log;
+    const kvShadowTest test{FakeShadowRay, &log};
+    float lit[3], out[3];
+    ShadeHitPoint(&m, &p, &n, &view, &test, 1, nullptr, lit);
+    EXPECT_EQ(log.calls, 0);  // no shadows wanted: no rays
+    EXPECT_FLOAT_EQ(lit[0], 0.4f);
+    log.answer = 0;
+    ShadeHitPoint(&m, &p, &n, &view, &test, 0, nullptr, out);
+    EXPECT_FLOAT_EQ(out[0], 0.1f);
+    log.answer = 2;
+    log.trans = 0.25f;  // through glass: the light times twice the transmission
+    ShadeHitPoint(&m, &p, &n, &view, &test, 0, nullptr, out);
+    EXPECT_FLOAT_EQ(out[0], 0.1f + 0.15f);
+    const float tex[3] = {0.5f, 1, 1};
+    log.answer = 1;
+    ShadeHitPoint(&m, &p, &n, &view, &test, 0, tex, out);
+    EXPECT_FLOAT_EQ(out[0], 0.2f);
+
+    // Soft light: seven rays settle a fully visible or fully hidden light, else nineteen.
+    sun->softFlag = 1;
+    for (int answer : {1, 0}) {
+        log = RayLog{};
+        log.answer = answer;
+        ShadeHitPointSoft(&m, &p, &n, &view, &test, 0, nullptr, out);
+        EXPECT_EQ(log.calls, 7);
+        EXPECT_FLOAT_EQ(out[0], answer ? 0.4f : 0.1f);
+    }
+    log = RayLog{};
+    log.alternate = true;
+    ShadeHitPointSoft(&m, &p, &n, &view, &test, 0, nullptr, out);
+    EXPECT_EQ(log.calls, 19);
+    EXPECT_NEAR(out[0], 0.1f + 0.3f * 10.0f / 19.0f, 1e-5f);
+    sun->softFlag = 0;
+}
