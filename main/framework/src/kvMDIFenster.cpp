@@ -18,11 +18,12 @@
 
 namespace {
 
-bool g_anordnen = false;
+bool g_anordnen = false;  // the frame tiles or cascades its views
 
+// The client point of a mouse message; coordinates left of or above the client are negative.
 POINT Punkt(const TMessage& msg) {
   return POINT{static_cast<short>(LOWORD(msg.LParam)), static_cast<short>(HIWORD(msg.LParam))};
-}  // the frame tiles or cascades its views
+}
 
 }  // namespace
 
