@@ -100,6 +100,8 @@ extern const tStatusKnopfEintrag StatusKnoepfe[kStatusKnoepfe];
 // Austrian opening heights 0x1C000000 added.
 uint32_t GlobalerModusVorgabe();
 
+class tkvKonstMBManager;
+
 class tKVPBasisFenster : public tkvMDIfenster {
  public:
   tKVPBasisFenster();
@@ -143,6 +145,7 @@ class tKVPBasisFenster : public tkvMDIfenster {
   tKnopf* dieAktuellesGeschossCB = nullptr;
   tKnopf* dieAlleSchnitteCB = nullptr;
   tKnopf* derBetrachterCBKnopf = nullptr;
+  tkvKonstMBManager* aktKonstMBM = nullptr;
   char* Fenstertitel = nullptr;
   uint8_t Vollbild = 0;
   uint8_t DesktopLaedt = 0;
@@ -177,6 +180,10 @@ class tKVPBasisFenster : public tkvMDIfenster {
   void StatusKnoepfeAktualisieren();
   // The bit a construction tool needs to be seen (0 for none).
   static uint32_t BitFuerWerkzeug(uint8_t tool);
+
+  // The frame's current manager when it is a plan construction manager (kept in aktKonstMBM).
+  tkvKonstMBManager* AktuellerKONSTMBManager(uint8_t nurWennNichtIkonisch);
+  bool aktKMBMOK(uint8_t nurWennNichtIkonisch);
 
   void VerzoegerterBeginn();
   void iniLesen();

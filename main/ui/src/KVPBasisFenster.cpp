@@ -6,6 +6,7 @@
 #include "OvUtil.h"
 #include "Hilfe.h"
 #include "KVPView.h"
+#include "kvManager.h"
 #include "Kurzinfo.h"
 #include "Meldungen.h"
 #include "FwMeldungen.h"
@@ -379,6 +380,13 @@ void tKVPBasisFenster::ParasitenLaden() {
   ReleaseDC(nullptr, screen);
   dieELeiste->KnopfSichtbarmachen(1305, palette);
   StatusKnoepfeAktualisieren();
+  // The architect display and the line widths it governs start as the sets say.
+  const bool architekt = (GlobalerModus & 0x2000) != 0;
+  if (auto* k = dynamic_cast<tStatusknopf*>(dieMLeiste->KnopfmitMeldung(3549))) k->NeuerZustand(architekt);
+  if (auto* k = dynamic_cast<tStatusknopf*>(dieMLeiste->KnopfmitMeldung(4172))) {
+    k->NeuerZustand((Darstellungsoptionen2 & 0x1000) == 0);
+    k->Aktivieren(architekt);
+  }
 }
 
 void tKVPBasisFenster::SetupWindow() {
@@ -397,17 +405,28 @@ void tKVPBasisFenster::VerzoegerterBeginn() {
   // Element defaults: of the terrain kinds so far.
   GelaendeStandardDatenLesen();
   if (WindowHandle) SetTimer(WindowHandle, kRahmenTimer, 50, nullptr);
-  if (KeineAndereInstanz) {
-    std::string autosave = AutosaveFile();
-    if (FileExists(autosave)) {
-      // Opening projects belongs to the project commands; the question is asked once and the
-      // file goes either way, so it is not asked again.
-      const char* q = ResText(4105);
-      FwMeldung(q ? q : "", Programmname(), MB_YESNO | MB_ICONQUESTION);
-      DeleteFileA(autosave.c_str());
-    }
+  // A project named on the command line goes first; opening it, or the automatic save the
+  // user accepts, is the project commands' business.
+  const std::string autosave = AutosaveFile();
+  const std::string& kommandozeile = StartoptionenDesProgramms().Projektdatei;
+  if (!kommandozeile.empty() && FileExists(kommandozeile)) {
+    GewaehlteProjektdatei = kommandozeile;
+  } else if (KeineAndereInstanz && FileExists(autosave)) {
+    const char* q = ResText(4105);
+    if (FwMeldung(q ? q : "", Programmname(), MB_YESNO | MB_ICONQUESTION) == IDYES) GewaehlteProjektdatei = autosave;
   }
+  // Asked once: the file goes whatever the answer.
+  DeleteFileA(autosave.c_str());
   if (WindowHandle) UpdateWindow(WindowHandle);
+}
+
+tkvKonstMBManager* tKVPBasisFenster::AktuellerKONSTMBManager(uint8_t nurWennNichtIkonisch) {
+  aktKonstMBM = dynamic_cast<tkvKonstMBManager*>(AktuellerMBManager(nurWennNichtIkonisch == 0));
+  return aktKonstMBM;
+}
+
+bool tKVPBasisFenster::aktKMBMOK(uint8_t nurWennNichtIkonisch) {
+  return AktuellerKONSTMBManager(nurWennNichtIkonisch) != nullptr;
 }
 
 int tKVPBasisFenster::nUnterfenster() {

@@ -9,8 +9,10 @@
 #include "Hauptfenster.h"
 #include "FwMeldungen.h"
 #include "Meldungen.h"
+#include "Meldungsprotokoll.h"
 #include "OwlDialog.h"
 #include "Programmstart.h"
+#include "Texte.h"
 
 #include <cstdio>
 #include <string>
@@ -319,6 +321,68 @@ TEST(FehlendeRessourcen, MissingMenuIsReportedAndAnEmptyOneServes) {
   DestroyMenu(menu);
   protokoll.Ausschalten();
   MeldungenZulassen();
+}
+
+}  // namespace
+
+namespace {
+
+// The delayed start: a project on the command line goes before the automatic save, whose file
+// is removed after its one question either way.
+struct VerzoegerterBeginnTest : ::testing::Test {
+  std::string ini = TempIni();
+  std::string autosave = ProgrammordnerDatei("OrvanBAK.ovpu");
+  std::string projekt = ProgrammordnerDatei("kommandozeile_test.ovpu");
+  tMeldungsprotokoll protokoll;
+  void SetUp() override {
+    MeldungenUnterdruecken();
+    protokoll.Einschalten();
+    DeleteFileA(ini.c_str());
+    EinstellungsdateiSetzen(ini.c_str());
+    Anlegen(autosave);
+  }
+  void TearDown() override {
+    ProgrammParameterSetzen({});
+    StartoptionenLesen();
+    DeleteFileA(autosave.c_str());
+    DeleteFileA(projekt.c_str());
+    DeleteFileA(ini.c_str());
+    EinstellungsdateiSetzen(nullptr);
+    protokoll.Ausschalten();
+    MeldungenZulassen();
+  }
+  static void Anlegen(const std::string& datei) {
+    if (FILE* f = std::fopen(datei.c_str(), "wb")) std::fclose(f);
+  }
+  static bool Da(const std::string& datei) { return GetFileAttributesA(datei.c_str()) != INVALID_FILE_ATTRIBUTES; }
+};
+
+TEST_F(VerzoegerterBeginnTest, AutomaticSaveIsOfferedOnceAndRemoved) {
+  ProgrammParameterSetzen({});
+  StartoptionenLesen();
+  protokoll.AntwortSetzen(IDYES);
+  auto* app = new tKVPApplication();
+  auto* main = dynamic_cast<tKVPBasisFenster*>(app->MainWindow);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(std::count_if(protokoll.Zeilen().begin(), protokoll.Zeilen().end(),
+                          [](const std::string& z) { return z.find("unkontrolliert") != std::string::npos; }),
+            1);
+  EXPECT_FALSE(Da(autosave));
+  EXPECT_EQ(main->GewaehlteProjektdatei, autosave);
+  AnwendungSchliessen(app);
+}
+
+TEST_F(VerzoegerterBeginnTest, CommandLineProjectGoesFirstAndTheAutomaticSaveStillGoes) {
+  Anlegen(projekt);
+  ProgrammParameterSetzen({projekt});
+  StartoptionenLesen();
+  auto* app = new tKVPApplication();
+  auto* main = dynamic_cast<tKVPBasisFenster*>(app->MainWindow);
+  ASSERT_NE(main, nullptr);
+  for (const std::string& z : protokoll.Zeilen()) EXPECT_EQ(z.find("unkontrolliert"), std::string::npos) << z;
+  EXPECT_FALSE(Da(autosave));
+  EXPECT_EQ(main->GewaehlteProjektdatei, projekt);
+  AnwendungSchliessen(app);
 }
 
 }  // namespace
