@@ -66,6 +66,28 @@ OVVISU_API int kvGenMaskZ(RamStruct* buf);
 OVVISU_API int kvDrawFZLine(RamStruct* buf, const vct3* from, const vct3* to, uint32_t colour);
 OVVISU_API int kvFillFBuffer(RamStruct* buf, recttyp* rect);
 OVVISU_API int kvFillFZBuffer(RamStruct* buf, recttyp* rect);
+struct kvshapetyp;
+// kvFillFZBuffer for every rectangle of a shape (null: the whole buffer).
+OVVISU_API int kvFillFZBufferS(RamStruct* buf, kvshapetyp* shape);
+
+// ---- background clears ---------------------------------------------------------------------
+// Clears clearRect (null: all) to the farthest depth and paints the background of the global
+// clear record into viewRect (null: the world's view port); groundBelow puts a ground
+// material's band below the horizon (else above). 0 only when a rolled camera has no valid
+// view direction or up vector.
+OVVISU_API int kvExtFillFZBuffer(RamStruct* buf, recttyp* viewRect, recttyp* clearRect,
+                                 kvworldtyp* world, int groundBelow);
+OVVISU_API int kvExtFillFZBuffer2(RamStruct* buf, recttyp* viewRect, recttyp* clearRect,
+                                  kvworldtyp* world, int groundBelow, int rolled);
+OVVISU_API int kvExtFillFZBufferS(RamStruct* buf, kvshapetyp* shape, kvworldtyp* world,
+                                  int groundBelow);
+// The background colour at a buffer pixel, or in a ray's direction when direction is given;
+// groundOut is 1 for rows of the last clear's ground band.
+OVVISU_API int kvGetBackgroundColour(kvworldtyp* world, int32_t column, int32_t row,
+                                     const vct3* direction, float* colourOut, int32_t* groundOut);
+// Multiplies the background's colours by (component x weight + 1 - weight) until restored.
+OVVISU_API int kvTintBackground(const float* colour, float weight);
+OVVISU_API int kvRestoreBackground();
 
 // The two hardware back-end switches; no back-end is built into this library, so they stay 0
 // unless a back-end sets them.
