@@ -14,8 +14,6 @@
 
 // ---- the pass ------------------------------------------------------------------------------
 namespace {
-const float kDefaultLine[3] = {0.0f, 0.0f, 0.0f};
-
 enum class Kind { Edges, EdgesAndArea, Faces, Shadow, Pick, FaceId, Wire, Unavailable, Unknown };
 
 struct Pass {
@@ -63,7 +61,7 @@ bool Transparent(const Pass& c, const kvareatyp* f) {
 // its slot, else the diffuse colour.
 const float* EdgeColour(const Pass& c, const kvareatyp* f) {
     const kvpreparedmattyp* m = Mat(c, f);
-    if (!m) return kDefaultLine;
+    if (!m) return nullptr;
     if ((m->Bits & kMatTextured) && c.inst->texs && m->texIndex >= 0 &&
         static_cast<uint32_t>(m->texIndex) < c.obj->texCnt && c.inst->texs[m->texIndex])
         return c.inst->texs[m->texIndex]->colour;
@@ -208,7 +206,7 @@ void EdgesAndArea(const Pass& c, kvareatyp* f) {
     const bool all = c.mode >= 20;
     const uint32_t m = c.mode & 3;  // 0, 1: one area colour; 2, 3: back faces in colour 2
     const uint32_t mask = all ? 15 : OutlineMask(c, f, back);
-    DrawEdges(c, f, mask, kDefaultLine);
+    DrawEdges(c, f, mask, nullptr);  // the edge drawer's default line colour
     const bool fillAll = (m & 1) != 0;
     if (!fillAll && Transparent(c, f)) return;
     float area1[3], area2[3];

@@ -366,6 +366,36 @@ TEST_F(DrawFixture, MiniDibOfACubeFillsThePicture) {
     for (size_t k = 54; k < kvMiniDibBytes; ++k) ASSERT_EQ(untouched[k], 0) << k;
 }
 
+TEST_F(DrawFixture, MiniDibWithAnimationShowsEveryKey) {
+    kviobjtyp* i = Instance(Keep(MakeUsableCube()), -0.5f, 0, -0.5f);
+    kvmat44 own;
+    kv::CopyMat(i->pos, own);
+    kviobjtyp* list[2] = {i, nullptr};
+    kvmat44 keys[2];
+    GetTransMat(-1, 0, 0, keys[0]);
+    GetTransMat(1, 0, 0, keys[1]);
+    kvsimpleanimtyp* anim = nullptr;
+    ASSERT_EQ(kvNewSimpleAnimWithKeys(&anim, 2, keys, nullptr, 1), 1);
+    kvworldtyp w = TestCamera(true);
+    w.umin = -4; w.umax = 4;
+    std::vector<uint8_t> dib(kvMiniDibBytes, 0);
+    ASSERT_EQ(kvIObjListToMiniDibWithAnim(&w, list, anim, 0, 0, Identity(), dib.data()), 1);
+    auto px = [&](int x, int y) { return dib[54 + 2 * (y * 64 + x)] | dib[55 + 2 * (y * 64 + x)] << 8; };
+    // The cube at both keys, three units across in all: left third, gap, right third.
+    EXPECT_NE(px(8, 32), 0);
+    EXPECT_EQ(px(32, 32), 0);
+    EXPECT_NE(px(55, 32), 0);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(i->pos[r][c], own[r][c]);
+    // Only simple animations are taken.
+    anim->flags &= ~kvAnimSimple;
+    std::vector<uint8_t> untouched(kvMiniDibBytes, 0xEE);
+    EXPECT_EQ(kvIObjListToMiniDibWithAnim(&w, list, anim, 0, 0, Identity(), untouched.data()), 0);
+    EXPECT_EQ(untouched[0], 0xEE);
+    anim->flags |= kvAnimSimple;
+    kvDelSimpleAnim(&anim);
+}
+
 TEST_F(DrawFixture, OutlineModeDrawsTheSilhouetteOnly) {
     kviobjtyp* i = Instance(Keep(MakeUsableCube()), -0.5f, 0, -0.5f);
     for (uint32_t mode : {KV_DRAW_OUTLINE, KV_DRAW_WIRE}) {
