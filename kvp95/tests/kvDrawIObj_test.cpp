@@ -303,8 +303,19 @@ TEST_F(DrawFixture, ListsShareTheBudgetAndDrawInListOrder) {
     ASSERT_EQ(kvDrawIObjAndDependent(&r, orders[0], 0, nullptr), 1);
     EXPECT_EQ(Pixel(mid.x, mid.y), seen[0]);  // a, then b: as the list a, b
     EXPECT_EQ(r.iobj, b);
-    b->collectPortals = nullptr;
+    // One that belongs with the main instance is drawn right after it: b, then a.
+    kvFillFZBuffer(buf_, nullptr);
     b->enterPortal = nullptr;
+    b->iobjVisible = [](kvdrawtyp*, kviobjtyp*, int* yes) {
+        *yes = 1;
+        return 1;
+    };
+    r = Request(b, KV_DRAW_FLAT);
+    ASSERT_EQ(kvDrawIObjAndDependent(&r, orders[0], 0, nullptr), 1);
+    EXPECT_EQ(Pixel(mid.x, mid.y), seen[1]);  // as the list b, a
+    EXPECT_GT(r.rect.w, 0);
+    b->collectPortals = nullptr;
+    b->iobjVisible = nullptr;
     // Shapes gather the rectangles; an empty list with a budget and a null list fail.
     kvshapetyp* shape = nullptr;
     kvNewShape(&shape);
