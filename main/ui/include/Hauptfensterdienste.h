@@ -66,5 +66,11 @@ uint8_t GaubenwandAnzeigeKModus();
 void DachflaechenEinschalten();
 void HauptfensterGMEvtlToggeln(uint8_t tool);
 
+// The main window serves the model base's requests (display bits, working mode, undo buttons)
+// from its construction to its end.
+class tKVPBasisFenster;
+void RahmenDiensteAnmelden(tKVPBasisFenster* fenster);
+void RahmenDiensteAbmelden(tKVPBasisFenster* fenster);  // only the window's own
+
 void SelektionstoolsAktualisierenGlobal();
 void UndoRedoAktualisierenGlobal();

@@ -7,6 +7,8 @@
 #include "Texte.h"
 #include "Undo.h"
 
+#include "Modellhilfen.h"
+
 std::string ProgrammHilfedatei() {
   const char* name = ResText(4099);
   return ProgrammordnerDatei(name ? name : "Orvan.hlp");
@@ -82,4 +84,54 @@ void SelektionstoolsAktualisierenGlobal() {
 
 void UndoRedoAktualisierenGlobal() {
   if (auto* menue = dynamic_cast<tKVPFenster_Menue*>(Hauptfenster())) menue->UpdateUndoRedo();
+}
+
+// ---- the main window as the model base's service ------------------------------------------------
+
+namespace {
+
+// What the model base asks of the main window: display bits (by bit number), the working mode
+// with the buttons that follow it, the undo buttons and the window of the current manager.
+class tRahmenDienste : public tHauptfensterDienste {
+ public:
+  explicit tRahmenDienste(tKVPBasisFenster* fenster) : fenster_(fenster) {}
+  tKVPBasisFenster* Fenster() const { return fenster_; }
+  void ToggleGM(int32_t bit) override {
+    if (bit >= 0 && bit < 32) fenster_->ToggleGM(1u << bit);
+  }
+  void ArbeitsmodusWechseln(uint8_t modus) override {
+    Arbeitsmodus = modus;
+    AnzeigeSchalterNeuBerechnen();
+  }
+  void AMKnoepfeAktualisieren() override { fenster_->StatusKnoepfeAktualisieren(); }
+  void UpdateUndoRedo() override {
+    if (auto* menue = dynamic_cast<tKVPFenster_Menue*>(fenster_)) menue->UpdateUndoRedo();
+  }
+  // Turning whole buildings belongs to the building commands, which this window does not
+  // carry yet; until then nothing turns.
+  void GebaeudeRotierenUm(bool, float) override {}
+  void* MBManagerFenster() override {
+    tMBManager* m = fenster_->AktuellerMBManager(false);
+    return m && m->Fenster ? m->Fenster->WindowHandle : nullptr;
+  }
+
+ private:
+  tKVPBasisFenster* fenster_;
+};
+
+tRahmenDienste* g_dienste = nullptr;
+
+}  // namespace
+
+void RahmenDiensteAnmelden(tKVPBasisFenster* fenster) {
+  if (g_dienste) RahmenDiensteAbmelden(g_dienste->Fenster());
+  g_dienste = new tRahmenDienste(fenster);
+  HauptfensterDiensteSetzen(g_dienste);
+}
+
+void RahmenDiensteAbmelden(tKVPBasisFenster* fenster) {
+  if (!g_dienste || g_dienste->Fenster() != fenster) return;
+  if (HauptfensterDienste() == g_dienste) HauptfensterDiensteSetzen(nullptr);
+  delete g_dienste;
+  g_dienste = nullptr;
 }

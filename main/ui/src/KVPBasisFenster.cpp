@@ -246,6 +246,7 @@ tKVPBasisFenster::tKVPBasisFenster() : tkvMDIfenster(nullptr, nullptr) {
   Darstellungsmodus = GlobalerModus;
   Darstellungsoptionen1 = GlobalerModus;
   AnzeigeSchalterNeuBerechnen();
+  RahmenDiensteAnmelden(this);
   Ansichtszaehler = 0;
   aktiveView = nullptr;
   PlanungLeer = 1;
@@ -262,7 +263,10 @@ tKVPBasisFenster::tKVPBasisFenster() : tkvMDIfenster(nullptr, nullptr) {
   if (dieMLeiste) dieMLeiste->KnopfSichtbarmachen(4114, LXTRendererGefunden());
 }
 
-tKVPBasisFenster::~tKVPBasisFenster() { delete[] Fenstertitel; }
+tKVPBasisFenster::~tKVPBasisFenster() {
+  RahmenDiensteAbmelden(this);
+  delete[] Fenstertitel;
+}
 
 void tKVPBasisFenster::GetWindowClass(WNDCLASSA& wc) {
   tkvMDIfenster::GetWindowClass(wc);

@@ -193,6 +193,25 @@ TEST_F(AnzeigeFixture, UpdateAndSetReplaceBitsAndRefreshTheButtons) {
   EXPECT_FALSE(Unten(1803));
 }
 
+TEST_F(AnzeigeFixture, ModelRequestsGoThroughTheMainWindow) {
+  Starten();
+  ASSERT_NE(HauptfensterDienste(), nullptr);
+  DarstellungsbitUmschalten(4);  // bit number 4: dimensions
+  EXPECT_EQ(Main()->GlobalerModus & 0x10, 0u);
+  EXPECT_FALSE(Unten(1803));
+  Main()->ProjektGeoeffnet = true;
+  ArbeitsmodusUmschalten(1);
+  EXPECT_EQ(Arbeitsmodus, 1);
+  EXPECT_EQ(AnzeigeSchalter & 0x40, 0u);  // room planning hides 3D objects
+  EXPECT_FALSE(Knopf(1808)->istAktiv());
+  ArbeitsmodusUmschalten(0);
+  EXPECT_NE(AnzeigeSchalter & 0x40, 0u);
+  EXPECT_TRUE(Knopf(1808)->istAktiv());
+  AnwendungSchliessen(app);
+  app = nullptr;
+  EXPECT_EQ(HauptfensterDienste(), nullptr);
+}
+
 TEST_F(AnzeigeFixture, DormerWallDisplayIsStored) {
   Starten();
   Main()->ToggleGST(2);
