@@ -111,8 +111,15 @@ void kvWalkHalves(kvEdgeState& e, const kvTriGeo& g, kvRasterFn walk) {
     }
 }
 
+// A block may come from a file: its sizes must keep the texel masks inside 32 bits and every
+// level must have its texels and colours, or the spans would read through null pointers.
 bool kvTexBlockOk(const kvTexPixelBlock* b) {
-    return b && b->tag == kvTexBlockTag && b->levels >= 0 && b->log2Width >= 0 && b->log2Height >= 0;
+    if (!b || b->tag != kvTexBlockTag) return false;
+    if (b->log2Width < 0 || b->log2Height < 0 || b->log2Width + b->log2Height > 30) return false;
+    if (b->levels < 0 || b->levels > std::min(b->log2Width, b->log2Height)) return false;
+    for (int32_t i = 0; i <= b->levels; ++i)
+        if (!b->level[i].texels || !b->level[i].palette) return false;
+    return true;
 }
 
 // The texture level for the unscaled u and v gradients: about half the base-2 logarithm of

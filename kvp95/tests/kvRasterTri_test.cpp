@@ -268,9 +268,16 @@ TEST_P(RasterTri, TexturedTriangleSamplesTexelsAndHonoursTheColourKey) {
         EXPECT_EQ(Px(2, 2), 0u);
         EXPECT_EQ(Z(2, 2), keyed ? kvDepthCleared : 100) << keyed;
     }
-    // A block without its tag draws nothing.
+    // A block without its tag, or with a level lacking its texels or its sizes out of range,
+    // draws nothing.
     kvFillFZBuffer(buf_, nullptr);
     tex.head.tag = 0;
+    Tri(a, b, d, KV_RAST_DEPTH | KV_RAST_TEXTURE, &tex.head);
+    tex.head.tag = kvTexBlockTag;
+    tex.head.level[0].texels = nullptr;
+    Tri(a, b, d, KV_RAST_DEPTH | KV_RAST_TEXTURE, &tex.head);
+    tex.head.level[0].texels = tex.texels0;
+    tex.head.levels = 2;
     Tri(a, b, d, KV_RAST_DEPTH | KV_RAST_TEXTURE, &tex.head);
     EXPECT_TRUE(Drawn().empty());
 }
