@@ -12,24 +12,21 @@ bool FrontFacing(kvareatyp* f, const kviobjtyp* inst) {
     if (f->flags & kAreaFacingDone) return (f->flags & kAreaFront) != 0;
     const float* E = inst->npcToMc[2];
     float prod;
+    float d = f->d;
     kvnormtyp* nr = f->norm;
     if (nr && (nr->flags & kNormDotCached)) {
         std::memcpy(&prod, &nr->reserved, sizeof prod);
     } else {
         vct3 n;
-        if (nr) {
-            n = nr->n;
-        } else {
-            float d;
-            CalcAreaNormal(inst->obj, f, &n, &d);
-        }
+        if (nr) n = nr->n;
+        else CalcAreaNormal(inst->obj, f, &n, &d);  // a face without its normal record
         prod = n.x * E[0] + n.y * E[1] + n.z * E[2];
         if (nr) {
             std::memcpy(&nr->reserved, &prod, sizeof prod);
             nr->flags |= kNormDotCached;
         }
     }
-    const bool front = prod - f->d * E[3] > 1e-7f;
+    const bool front = prod - d * E[3] > 1e-7f;
     f->flags |= kAreaFacingDone;
     if (front) f->flags |= kAreaFront;
     return front;
