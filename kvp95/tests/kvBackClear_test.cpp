@@ -248,3 +248,24 @@ TEST(FillFZBufferS, ClearsEveryRectangleOfTheShape) {
     kvDelShape(&shape);
     kvDelFZBuffer(&buf);
 }
+
+TEST_F(BackClear, RolledCameraTiltsTheGradientAndNeedsAViewDirection) {
+    world_ = TestCamera(false);
+    world_.yUp = 1;
+    world_.up = {0.5f, 0, 1};
+    ASSERT_EQ(kvSetWorld(&world_), 1);
+    Make(200, 100);
+    kvClearStruct r{};
+    r.clearMode = 1;
+    r.zenithColour[0] = 1;
+    r.skyHorizonColour[2] = 1;
+    r.groundHorizonColour[1] = 1;
+    Install(r);
+    ASSERT_EQ(kvExtFillFZBuffer(buf_, nullptr, nullptr, &world_, 1), 1);
+    // The horizon runs aslant: one end of the middle row is sky, the other ground.
+    EXPECT_NE(Px(2, 50) & 0xFF, 0u);
+    EXPECT_EQ(Px(197, 50) & 0xFF, 0u);
+    kvworldtyp blind = world_;
+    blind.lookAt = blind.eye;
+    EXPECT_EQ(kvExtFillFZBuffer2(buf_, nullptr, nullptr, &blind, 1, 1), 0);
+}

@@ -517,3 +517,15 @@ TEST(RasterMembers, TexturedPixelRulesOfTheLitTransparentAndLightMappedMembers) 
     }
     kvSetClearColor(0, 0, 0);
 }
+
+TEST(RasterDestTables, BuiltOncePerOpacity) {
+    kvBuildDestTables(0.5f);
+    kvSpan32State& s = kvRasterState.s32;
+    EXPECT_EQ(s.destRed[255], 127u << 16);
+    s.destRed[1] = 0xABCD;  // a mark that only a rebuild removes
+    kvBuildDestTables(0.5f);
+    EXPECT_EQ(s.destRed[1], 0xABCDu);
+    kvBuildDestTables(1.0f);
+    EXPECT_EQ(s.destRed[1], 0u);
+    EXPECT_EQ(s.destBlue[255], 0u);
+}
