@@ -203,6 +203,19 @@ OVVISU_API int kvStreamReadZV3ObjFromMem(const void* block, uint32_t available, 
 OVVISU_API int kvReadZV3ObjFromMem(const void* block, kvobjtyp** obj, kvzv3infotyp** info,
                                    uint32_t* result);
 OVVISU_API int kvFreeZV3ObjInfo(kvzv3infotyp** info);
+// Writes the payload (with the GUID prefix and the texture-name list as asked); an object
+// without faces gives 1 and no block. texListOut, when given, takes the renumbered list.
+OVVISU_API int kvWriteZV3ObjToMemEx(kvobjtyp* obj, kvzv3infotyp* info, uint8_t** block, uint32_t* length,
+                                    int guid, int withTexList, char** texListOut);
+OVVISU_API int kvWriteZV3ObjToMem(kvobjtyp* obj, kvzv3infotyp* info, uint8_t** block, uint32_t* length);
+OVVISU_API int kvFreeZV3ObjToMemMem(uint8_t** block);
+// Merges equal materials and renumbers texture names by the area they cover (see the payload
+// writer); the caller frees the arrays and gives the object back its face materials and
+// texture indices.
+OVVISU_API int kvMergeObjMatsAndTexNames(kvobjtyp* obj, const uint32_t* texTable, int mergeMats,
+                                         int mergeTexNames, uint16_t* matCntOut, matTyp** matsOut,
+                                         uint32_t* texCntOut, char** texListOut,
+                                         uint16_t** faceMatsOut);
 
 // ---- memory images -----------------------------------------------------------------------------
 OVVISU_API int kvWriteObjToMem(kvobjtyp* obj, kvmemobjinfotyp* info, uint8_t** image,
