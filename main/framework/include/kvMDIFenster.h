@@ -60,6 +60,7 @@ bool AnimationsbefehlAusfuehren(uint32_t id);
 class tkvMDIfenster : public tkvMBDIAFenster {
  public:
   tkvMDIfenster(const char* caption, HMENU menu);
+  ~tkvMDIfenster() override;
   int32_t MaxClientBreite = 0, MaxClientHoehe = 0;
   uint16_t Selektionsart = 0;
   uint8_t Selektion[300] = {};

@@ -7,6 +7,7 @@
 #include "Hilfe.h"
 #include "Kurzinfo.h"
 #include "OwlApp.h"
+#include "Renderhilfen.h"
 #include "Speicherabbild.h"
 #include "Supervisor.h"
 #include "Windowshilfen.h"
@@ -140,8 +141,11 @@ tkvMDIfenster::tkvMDIfenster(const char* caption, HMENU menu) : tkvMBDIAFenster(
   std::memset(Selektion, 0, sizeof Selektion);
   Ausrichtung = 0;
   EngineHintergrundfarbeSetzen(0.2f, 0.1f, 0.7f);
+  StandardLichtquellenAnlegen();
   maxClientBestimmen();
 }
+
+tkvMDIfenster::~tkvMDIfenster() { StandardLichtquellenLoeschen(); }
 
 void tkvMDIfenster::ClientInitialisieren() { derClient = new tkvMDIClient(this); }
 
