@@ -60,6 +60,9 @@ void SprachkennungVergessen();
 bool OesterreichischeOeffnungshoehen();
 uint32_t OesterreichBits(uint32_t modus);
 int32_t HoehentextID(int32_t id);
+// The 3D settings of section "3D": the render buffers' scale (2 to the power of
+// "Skalierungsfaktor", 0..2) and colour depth (4 bytes with "True Color", else 2).
+void Ansichtseinstellungen3D();
 // How dormer walls show in construction mode (set through the main window's ToggleGST).
 uint8_t GaubenwandAnzeigeKModus();
 // Roof areas switched on unless roofs already show; the display bit a tool needs.

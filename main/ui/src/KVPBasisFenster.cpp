@@ -247,6 +247,7 @@ tKVPBasisFenster::tKVPBasisFenster() : tkvMDIfenster(nullptr, nullptr) {
   Darstellungsoptionen1 = GlobalerModus;
   AnzeigeSchalterNeuBerechnen();
   RahmenDiensteAnmelden(this);
+  Ansichtseinstellungen3D();
   Ansichtszaehler = 0;
   aktiveView = nullptr;
   PlanungLeer = 1;

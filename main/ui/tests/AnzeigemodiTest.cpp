@@ -212,6 +212,23 @@ TEST_F(AnzeigeFixture, ModelRequestsGoThroughTheMainWindow) {
   EXPECT_EQ(HauptfensterDienste(), nullptr);
 }
 
+TEST_F(AnzeigeFixture, ThreeDSettingsGiveBufferScaleAndColourDepth) {
+  struct Fall {
+    const char* stufe;
+    const char* trueColor;
+    int skalierung, farbtiefe;
+  };
+  for (Fall f : {Fall{"0", "0", 1, 2}, Fall{"1", "1", 2, 4}, Fall{"5", "0", 4, 2}, Fall{"-1", "1", 1, 4}}) {
+    WritePrivateProfileStringA("3D", "Skalierungsfaktor", f.stufe, ini.c_str());
+    WritePrivateProfileStringA("3D", "True Color", f.trueColor, ini.c_str());
+    Ansichtseinstellungen3D();
+    EXPECT_EQ(PufferSkalierung(), f.skalierung) << f.stufe;
+    EXPECT_EQ(PufferFarbtiefe(), f.farbtiefe) << f.trueColor;
+  }
+  WritePrivateProfileStringA("3D", nullptr, nullptr, ini.c_str());
+  Ansichtseinstellungen3D();
+}
+
 TEST_F(AnzeigeFixture, DormerWallDisplayIsStored) {
   Starten();
   Main()->ToggleGST(2);
