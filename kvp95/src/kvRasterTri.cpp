@@ -40,81 +40,102 @@ int32_t SetupTexture(kvEdgeState& e, const kvTriGeo& g, const kvTexPixelBlock* b
 double DepthOf(const kvTriGeo& g, int i) { return static_cast<double>(g.v[i]->dc[2]) * 65536.0; }
 
 // ---- 16-bit targets ------------------------------------------------------------------------
-void Draw16(const kvtrityp* tri, RamStruct* t, bool reject) {
-    kvRasterStateTyp& st = kvRasterState;
-    kvEdgeState& e = st.e16;
-    kvSpan16State& s = st.s16;
-    const uint32_t mode = tri->mode;
-    if (reject && !(kvCornerInside(tri->va, t) && kvCornerInside(tri->vb, t) && kvCornerInside(tri->vc, t))) return;
-    const bool depth = mode & KV_RAST_DEPTH;
-    const bool occlusion = !depth && (mode & KV_RAST_OCCLUSION);
-    const bool tex = mode & KV_RAST_TEXTURE;
-    if (tex && !kvTexBlockOk(tri->texture)) return;
-    const bool gouraud = !occlusion && (mode & KV_RAST_GOURAUD);
-    const bool key = tex && (mode & KV_RAST_COLOURKEY);
-    const bool lightMap = depth && tex && (mode & KV_RAST_LIGHTMAP);
-    if (lightMap && !kvTexBlockOk(tri->lightMap)) return;
-    // Without depth a triangle draws opaque; in occlusion mode the opacity sets the value.
-    const bool transparent = (depth || occlusion) && (mode & KV_RAST_TRANSPARENT);
-    const float op = transparent ? Clamp01(tri->opacity) : 1.0f;
-    kvTriGeo g;
-    if (!kvMakeTriGeo(tri->va, tri->vb, tri->vc, g)) return;
-    const bool mmx = st.mmx != 0;
+// What a triangle's mode asks of the 16-bit routines.
+struct Mode16 {
+    bool depth, occlusion, tex, gouraud, key, lightMap, transparent;
+    float op;
+};
 
-    // Colours: the flat light of va at the channel positions, premultiplied by the opacity.
+Mode16 ReadMode16(const kvtrityp* tri) {
+    Mode16 m{};
+    const uint32_t mode = tri->mode;
+    m.depth = mode & KV_RAST_DEPTH;
+    m.occlusion = !m.depth && (mode & KV_RAST_OCCLUSION);
+    m.tex = mode & KV_RAST_TEXTURE;
+    m.gouraud = !m.occlusion && (mode & KV_RAST_GOURAUD);
+    m.key = m.tex && (mode & KV_RAST_COLOURKEY);
+    m.lightMap = m.depth && m.tex && (mode & KV_RAST_LIGHTMAP);
+    // Without depth a triangle draws opaque; in occlusion mode the opacity sets the value.
+    m.transparent = (m.depth || m.occlusion) && (mode & KV_RAST_TRANSPARENT);
+    m.op = m.transparent ? Clamp01(tri->opacity) : 1.0f;
+    return m;
+}
+
+// The flat light of va at the channel positions, premultiplied by the opacity, and the
+// destination factors.
+void FlatColours16(const kvtrityp* tri, const Mode16& m) {
+    kvRasterStateTyp& st = kvRasterState;
+    kvSpan16State& s = st.s16;
     const float c[3] = {Clamp01(tri->va->rgb[0]), Clamp01(tri->va->rgb[1]), Clamp01(tri->va->rgb[2])};
-    s.lightRed = static_cast<uint32_t>(Trunc(c[0] * op * 31744.0f)) & 0x7C00;
-    s.lightGreen = static_cast<uint32_t>(Trunc(c[1] * op * 992.0f)) & 0x3E0;
-    s.lightBlue = static_cast<uint32_t>(Trunc(c[2] * op * 31.0f)) & 0x1F;
+    s.lightRed = static_cast<uint32_t>(Trunc(c[0] * m.op * 31744.0f)) & 0x7C00;
+    s.lightGreen = static_cast<uint32_t>(Trunc(c[1] * m.op * 992.0f)) & 0x3E0;
+    s.lightBlue = static_cast<uint32_t>(Trunc(c[2] * m.op * 31.0f)) & 0x1F;
     s.flatColour = s.lightRed | s.lightGreen | s.lightBlue;
-    s.destFactor = static_cast<uint32_t>(Trunc((1.0f - op) * 256.0f));
-    s.destFactor16 = static_cast<uint32_t>(Trunc((1.0f - op) * 65536.0f));
-    if (occlusion) s.flatColour = s.destFactor;
-    if (mmx) {
+    s.destFactor = static_cast<uint32_t>(Trunc((1.0f - m.op) * 256.0f));
+    s.destFactor16 = static_cast<uint32_t>(Trunc((1.0f - m.op) * 65536.0f));
+    if (m.occlusion) s.flatColour = s.destFactor;
+    if (st.mmx) {
         for (auto& f : st.m.mmxFlat) f = static_cast<uint16_t>(s.flatColour);
         for (int i = 0; i < 3; ++i)
-            st.m.mmxLight[2 - i] = static_cast<uint16_t>(Trunc(c[i] * op * 255.0f) & ~0xE);
+            st.m.mmxLight[2 - i] = static_cast<uint16_t>(Trunc(c[i] * m.op * 255.0f) & ~0xE);
         st.m.mmxLight[3] = 0;
     }
+}
 
-    kvSetupLongEdge(e, g, t);
-    bool needZ = depth;
-    if (gouraud) {
-        const double scale[3] = {31744.0 * 65536.0 * op, 992.0 * 65536.0 * op, 31.0 * 65536.0 * op};
-        const double half[3] = {33554432.0, 1048576.0, 32768.0};
-        uint32_t* steps[3] = {&s.spanRedStep, &s.spanGreenStep, &s.spanBlueStep};
-        for (int ch = 0; ch < 3; ++ch) {
-            double v[3];
-            for (int i = 0; i < 3; ++i) v[i] = Clamp01(g.v[i]->rgb[ch]) * scale[ch];
-            *steps[ch] = kvSetupAttr(e, g, kAttrR + ch, v, half[ch]);
-        }
+void Gouraud16(kvEdgeState& e, const kvTriGeo& g, float op) {
+    kvSpan16State& s = kvRasterState.s16;
+    const double scale[3] = {31744.0 * 65536.0 * op, 992.0 * 65536.0 * op, 31.0 * 65536.0 * op};
+    const double half[3] = {33554432.0, 1048576.0, 32768.0};
+    uint32_t* steps[3] = {&s.spanRedStep, &s.spanGreenStep, &s.spanBlueStep};
+    for (int ch = 0; ch < 3; ++ch) {
+        double v[3];
+        for (int i = 0; i < 3; ++i) v[i] = Clamp01(g.v[i]->rgb[ch]) * scale[ch];
+        *steps[ch] = kvSetupAttr(e, g, kAttrR + ch, v, half[ch]);
     }
-    const bool needUV = tex && (!occlusion || key);
-    if (needUV) SetupTexture(e, g, tri->texture, false, kAttrU, kAttrV, s.tex, s.spanUStep, s.spanVStep);
-    if (lightMap)
-        SetupTexture(e, g, tri->lightMap, true, kAttrLU, kAttrLV, s.lm, s.spanLmUStep, s.spanLmVStep);
+}
 
-    kvRasterFn walk;
-    if (depth) {
-        int32_t index = st.mmx + (transparent ? 4 : 0) + (gouraud ? 1 : 0);
-        if (tex) {
-            index += 2 + (key ? 8 : 0);
-            if (!gouraud && !mmx && !lightMap) {
-                const kvTexPixelBlock* b = tri->texture;
-                const uint32_t count = std::min<uint32_t>(256, b->level[0].paletteCount);
-                s.preLit = kvPreLitLookup(s.flatColour, s.tex.colours, b->id, count, std::fabs(g.D));
-                if (s.preLit) index += 16;
-            }
-        }
-        if (lightMap) index = 64 + (transparent ? 1 : 0);
-        walk = kvTri16DepthTable[index];
-    } else if (occlusion) {
-        walk = key ? &kvWalkOcclusionKeyed16 : &kvWalkOcclusion16;
-    } else {
-        const int32_t index = (gouraud ? 1 : 0) + (tex ? 2 : 0);
-        walk = (mmx ? kvTri16FlatTableMMX : kvTri16FlatTable)[index];
+// The walker for the mode; needZ tells whether it tests depth.
+kvRasterFn Choose16(const kvtrityp* tri, const Mode16& m, const kvTriGeo& g, bool& needZ) {
+    kvRasterStateTyp& st = kvRasterState;
+    kvSpan16State& s = st.s16;
+    needZ = m.depth;
+    if (m.occlusion) return m.key ? &kvWalkOcclusionKeyed16 : &kvWalkOcclusion16;
+    if (!m.depth) {
+        const int32_t index = (m.gouraud ? 1 : 0) + (m.tex ? 2 : 0);
         needZ = index == 3;  // the textured Gouraud slot holds the depth-tested routine
+        return (st.mmx ? kvTri16FlatTableMMX : kvTri16FlatTable)[index];
     }
+    if (m.lightMap) return kvTri16DepthTable[64 + (m.transparent ? 1 : 0)];
+    int32_t index = st.mmx + (m.transparent ? 4 : 0) + (m.gouraud ? 1 : 0);
+    if (m.tex) {
+        index += 2 + (m.key ? 8 : 0);
+        if (!m.gouraud && !st.mmx) {
+            const kvTexPixelBlock* b = tri->texture;
+            const uint32_t count = std::min<uint32_t>(256, b->level[0].paletteCount);
+            s.preLit = kvPreLitLookup(s.flatColour, s.tex.colours, b->id, count, std::fabs(g.D));
+            if (s.preLit) index += 16;
+        }
+    }
+    return kvTri16DepthTable[index];
+}
+
+void Draw16(const kvtrityp* tri, RamStruct* t, bool reject) {
+    kvEdgeState& e = kvRasterState.e16;
+    kvSpan16State& s = kvRasterState.s16;
+    if (reject && !(kvCornerInside(tri->va, t) && kvCornerInside(tri->vb, t) && kvCornerInside(tri->vc, t))) return;
+    const Mode16 m = ReadMode16(tri);
+    if (m.tex && !kvTexBlockOk(tri->texture)) return;
+    if (m.lightMap && !kvTexBlockOk(tri->lightMap)) return;
+    kvTriGeo g;
+    if (!kvMakeTriGeo(tri->va, tri->vb, tri->vc, g)) return;
+    FlatColours16(tri, m);
+    kvSetupLongEdge(e, g, t);
+    if (m.gouraud) Gouraud16(e, g, m.op);
+    if (m.tex && (!m.occlusion || m.key))
+        SetupTexture(e, g, tri->texture, false, kAttrU, kAttrV, s.tex, s.spanUStep, s.spanVStep);
+    if (m.lightMap) SetupTexture(e, g, tri->lightMap, true, kAttrLU, kAttrLV, s.lm, s.spanLmUStep, s.spanLmVStep);
+    bool needZ;
+    const kvRasterFn walk = Choose16(tri, m, g, needZ);
     if (needZ) {
         if (!t->zValues) return;
         const double z[3] = {DepthOf(g, 0), DepthOf(g, 1), DepthOf(g, 2)};
@@ -124,38 +145,69 @@ void Draw16(const kvtrityp* tri, RamStruct* t, bool reject) {
 }
 
 // ---- 32-bit targets ------------------------------------------------------------------------
+// The 32-bit table's index; needUV tells whether the routine samples the texture.
+int32_t Index32(uint32_t mode, bool& needUV) {
+    const bool tex = mode & KV_RAST_TEXTURE, key = tex && (mode & KV_RAST_COLOURKEY);
+    const bool transparent = mode & KV_RAST_TRANSPARENT;
+    needUV = false;
+    if (tex && (mode & KV_RAST_LIGHTMAP)) {
+        needUV = true;
+        return 16 + (transparent ? 1 : 0);
+    }
+    int32_t index = (transparent ? 4 : 0) + ((mode & KV_RAST_GOURAUD) ? 1 : 0);
+    if (!tex) return index;
+    if (mode & KV_RAST_IDLEVEL) {
+        // The flat identification value carries the level; a keyed texture masks it.
+        needUV = key;
+        return key ? 18 : index;
+    }
+    needUV = true;
+    return index + 2 + (key ? 8 : 0);
+}
+
+// The flat colour or light of va (premultiplied by the opacity), or the raw identification.
+uint32_t SpanColour32(const kvtrityp* tri, float op, int32_t level) {
+    const uint32_t mode = tri->mode;
+    if ((mode & (KV_RAST_ID | KV_RAST_IDLEVEL)) && !(mode & KV_RAST_GOURAUD)) {
+        uint32_t v = tri->va->work[0];
+        if ((mode & KV_RAST_IDLEVEL) && (mode & KV_RAST_TEXTURE)) v |= static_cast<uint32_t>(std::min(level, 7)) << 29;
+        return v;
+    }
+    uint32_t bytes[3];
+    for (int ch = 0; ch < 3; ++ch)
+        bytes[ch] = static_cast<uint32_t>(Trunc(Clamp01(tri->va->rgb[ch]) * 255.0f * op)) & 0xFF;
+    return bytes[0] << 16 | bytes[1] << 8 | bytes[2];
+}
+
+void Gouraud32(kvEdgeState& e, const kvTriGeo& g, float op) {
+    int32_t step[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        double v[3];
+        for (int i = 0; i < 3; ++i) v[i] = Clamp01(g.v[i]->rgb[ch]) * 255.0 * 16777216.0 * op;
+        step[ch] = static_cast<int32_t>(kvSetupAttr(e, g, kAttrR + ch, v, 8388608.0));
+    }
+    // The widest row plus one, and one more for the rounding of the edges.
+    const int32_t count = static_cast<int32_t>(std::min<double>(8192.0, std::fabs(g.D) / g.h + 2.0));
+    kvBuildColourRamp(count, step[0], step[1], step[2], kvRasterState.s32.colourRamp, step[0] < 0, step[1] < 0,
+                      step[2] < 0);
+}
+
 void Draw32(const kvtrityp* tri, RamStruct* t, bool reject) {
-    kvRasterStateTyp& st = kvRasterState;
-    kvEdgeState& e = st.e32;
-    kvSpan32State& s = st.s32;
+    kvEdgeState& e = kvRasterState.e32;
+    kvSpan32State& s = kvRasterState.s32;
     const uint32_t mode = tri->mode;
     if (!t->zValues) return;  // every 32-bit routine tests depth
     if (reject && !(kvCornerInside(tri->va, t) && kvCornerInside(tri->vb, t) && kvCornerInside(tri->vc, t))) return;
     const bool tex = mode & KV_RAST_TEXTURE;
-    if (tex && !kvTexBlockOk(tri->texture)) return;
-    const bool gouraud = mode & KV_RAST_GOURAUD;
-    const bool key = tex && (mode & KV_RAST_COLOURKEY);
-    const bool idLevel = mode & KV_RAST_IDLEVEL;
-    const bool id = idLevel || (mode & KV_RAST_ID);
     const bool lightMap = tex && (mode & KV_RAST_LIGHTMAP);
+    if (tex && !kvTexBlockOk(tri->texture)) return;
     if (lightMap && !kvTexBlockOk(tri->lightMap)) return;
     const bool transparent = mode & KV_RAST_TRANSPARENT;
     const float op = transparent ? Clamp01(tri->opacity) : 1.0f;
     kvTriGeo g;
     if (!kvMakeTriGeo(tri->va, tri->vb, tri->vc, g)) return;
-
-    int32_t index = (transparent ? 4 : 0) + (gouraud ? 1 : 0);
-    bool needUV = false;
-    if (tex) {
-        if (idLevel) {
-            if (key) { index = 18; needUV = true; }
-        } else {
-            index += 2 + (key ? 8 : 0);
-            needUV = true;
-        }
-    }
-    if (lightMap) index = 16 + (transparent ? 1 : 0);
-
+    bool needUV;
+    const int32_t index = Index32(mode, needUV);
     kvSetupLongEdge(e, g, t);
     const double z[3] = {DepthOf(g, 0), DepthOf(g, 1), DepthOf(g, 2)};
     s.spanDepthStep = kvSetupAttr(e, g, kAttrZ, z, 32768.0);
@@ -168,27 +220,8 @@ void Draw32(const kvtrityp* tri, RamStruct* t, bool reject) {
     }
     if (lightMap) SetupTexture(e, g, tri->lightMap, true, kAttrLU, kAttrLV, s.lm, s.spanLmUStep, s.spanLmVStep);
     if (transparent) kvBuildDestTables(op);
-
-    if (id && !gouraud) {
-        s.spanColour = tri->va->work[0];
-        if (idLevel && tex) s.spanColour |= static_cast<uint32_t>(std::min(level, 7)) << 29;
-    } else {
-        uint32_t bytes[3];
-        for (int ch = 0; ch < 3; ++ch)
-            bytes[ch] = static_cast<uint32_t>(Trunc(Clamp01(tri->va->rgb[ch]) * 255.0f * op)) & 0xFF;
-        s.spanColour = bytes[0] << 16 | bytes[1] << 8 | bytes[2];
-    }
-    if (gouraud) {
-        int32_t step[3];
-        for (int ch = 0; ch < 3; ++ch) {
-            double v[3];
-            for (int i = 0; i < 3; ++i) v[i] = Clamp01(g.v[i]->rgb[ch]) * 255.0 * 16777216.0 * op;
-            step[ch] = static_cast<int32_t>(kvSetupAttr(e, g, kAttrR + ch, v, 8388608.0));
-        }
-        // The widest row plus one, and one more for the rounding of the edges.
-        const int32_t count = static_cast<int32_t>(std::min<double>(8192.0, std::fabs(g.D) / g.h + 2.0));
-        kvBuildColourRamp(count, step[0], step[1], step[2], s.colourRamp, step[0] < 0, step[1] < 0, step[2] < 0);
-    }
+    s.spanColour = SpanColour32(tri, op, level);
+    if (mode & KV_RAST_GOURAUD) Gouraud32(e, g, op);
     kvWalkHalves(e, g, kvTri32Table[index]);
 }
 
