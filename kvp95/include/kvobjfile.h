@@ -217,6 +217,20 @@ OVVISU_API int kvMergeObjMatsAndTexNames(kvobjtyp* obj, const uint32_t* texTable
                                          uint32_t* texCntOut, char** texListOut,
                                          uint16_t** faceMatsOut);
 
+// ---- texture-nameless geometry ----------------------------------------------------------------
+// The names of a geometry block's texture slots go to names (zero-terminated each, one more
+// zero at the end); the new block holds everything else and info follows it.
+OVVISU_API int kvMakeTexNamelessGeo(const void* geo, kvobjfileinfotyp* info, uint8_t** out, char* names);
+OVVISU_API int kvDelTexNamelessGeo(uint8_t** block);
+// Options: 1 merge texture names, 2 merge materials. listOut receives the compressed block's
+// texture-name list.
+OVVISU_API int kvCompressTexNamelessGeo(const void* geo, kvobjfileinfotyp* info, const char* list, int options,
+                                        uint8_t** out, char* listOut);
+OVVISU_API int kvDelCompressedTexNaemlessGeo(uint8_t** block);
+OVVISU_API int kvGetMaskTexIndsOfTexNamelessGeo(const void* geo, const kvobjfileinfotyp* info, uint32_t* count,
+                                                uint32_t** list);
+OVVISU_API int kvDelGotMaskTexIndsOfTexNamelessGeo(uint32_t** list);
+
 // ---- memory images -----------------------------------------------------------------------------
 OVVISU_API int kvWriteObjToMem(kvobjtyp* obj, kvmemobjinfotyp* info, uint8_t** image,
                                uint32_t* length);
