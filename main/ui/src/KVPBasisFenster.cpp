@@ -468,7 +468,11 @@ int tKVPBasisFenster::nViews() {
 
 void tKVPBasisFenster::ViewAktiviert(TWindowsObject* view) { aktiveView = view; }
 
-void tKVPBasisFenster::MDIActivate() { ViewAktiviert(AktivesMDIFenster()); }
+void tKVPBasisFenster::MDIActivate() {
+  ViewAktiviert(AktivesMDIFenster());
+  // Which views show a plan decides which display buttons can be used.
+  StatusKnoepfeAktualisieren();
+}
 
 char* tKVPBasisFenster::KatalogBasispfad() {
   INIAbschnittSetzen(24624);

@@ -181,6 +181,25 @@ TEST_F(AnzeigeFixture, ButtonsFollowProjectWindowModeAndTheWorkingModeMask) {
   EXPECT_FALSE(Main()->dieMLeiste->KnopfmitMeldung(1812)->istAktiv());
 }
 
+TEST_F(AnzeigeFixture, InDesignModeTheViewsStatesDecide) {
+  Starten();
+  Main()->ProjektGeoeffnet = true;
+  ProjektArbeitsmodus = 1;
+  auto* view = dynamic_cast<tkvFenstermitParasiten*>(Main()->NeueView(2));
+  ASSERT_NE(view, nullptr);
+  view->Displaymodus = 0;  // the plan
+  Main()->StatusKnoepfeAktualisieren();
+  EXPECT_TRUE(Knopf(1803)->istAktiv());
+  EXPECT_FALSE(Knopf(1821)->istAktiv());
+  EXPECT_FALSE(Main()->dieMLeiste->KnopfmitMeldung(1845)->istAktiv());
+  view->Displaymodus = 2;  // a walk-through
+  Main()->StatusKnoepfeAktualisieren();
+  EXPECT_FALSE(Knopf(1803)->istAktiv());
+  EXPECT_TRUE(Knopf(1821)->istAktiv());
+  EXPECT_TRUE(Main()->dieMLeiste->KnopfmitMeldung(1845)->istAktiv());
+  ProjektArbeitsmodus = 0;
+}
+
 TEST_F(AnzeigeFixture, UpdateAndSetReplaceBitsAndRefreshTheButtons) {
   Starten();
   Main()->UpdateGM(0, 0x2);
