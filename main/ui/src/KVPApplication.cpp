@@ -4,6 +4,7 @@
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
 #include "Klaenge.h"
+#include "kvMDIFenster.h"
 #include "FwMeldungen.h"
 #include "Meldungen.h"
 #include "OvUtil.h"
@@ -318,6 +319,8 @@ void tKVPApplication::ProcessMsg(MSG& msg, uint8_t endAutomationCall) {
     StatusCode = static_cast<int32_t>(msg.wParam);
     return;
   }
+  // Another program takes the input: a walk through the model stops.
+  if (msg.message == WM_ACTIVATEAPP && msg.wParam == 0) WalkmodusAusschalten(false);
   try {
     if (!ExplorerFilterDllMsg(msg) && !kvConPreTranslateMessage(msg) && !ProcessThreadMsg(msg) &&
         !ProcessAppMsg(msg)) {
