@@ -10,6 +10,7 @@
 #include "kvanim.h"
 #include "kvapi.h"
 #include "kvobj.h"
+#include "kvsnap.h"
 
 // One chunk directory record (16 bytes in the file): id, file offset, length, byte sum.
 struct kvochunktyp {
@@ -230,6 +231,16 @@ OVVISU_API int kvDelCompressedTexNaemlessGeo(uint8_t** block);
 OVVISU_API int kvGetMaskTexIndsOfTexNamelessGeo(const void* geo, const kvobjfileinfotyp* info, uint32_t* count,
                                                 uint32_t** list);
 OVVISU_API int kvDelGotMaskTexIndsOfTexNamelessGeo(uint32_t** list);
+
+// ---- snap object images (chunk 32) ---------------------------------------------------------------
+OVVISU_API int kvSnapObjMemSize(const kvsnapobjtyp* snap, uint32_t* size);
+OVVISU_API int kvSnapObjToMem(const kvsnapobjtyp* snap, uint8_t* dest);
+// Replaces *out (freed first) with the snap object of the image; 0 for an image shorter than
+// its records, or whose owner field is not 1.
+OVVISU_API int kvSnapObjFromMem(const uint8_t* image, uint32_t length, kvsnapobjtyp** out);
+OVVISU_API int kvSnapObjToChunk(const char* path, const kvsnapobjtyp* snap);
+// Carries the copy's points (and box) by m and its directions by m's inverse transpose.
+OVVISU_API int kvTransformSnapObj(const kvsnapobjtyp* snap, kvsnapobjtyp* copy, const kvmat44 m);
 
 // ---- memory images -----------------------------------------------------------------------------
 OVVISU_API int kvWriteObjToMem(kvobjtyp* obj, kvmemobjinfotyp* info, uint8_t** image,

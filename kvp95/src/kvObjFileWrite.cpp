@@ -159,7 +159,18 @@ std::vector<uint8_t> SubKindsChunk(const kvobjtyp* o) {
     return out.Data();
 }
 
-void AddChunks(const char* path, const kvobjtyp* o, uint32_t nameCnt, const char* const* names) {
+// The object's own snap object (not one made automatically) in the file's frame.
+void AddSnapChunk(const char* path, const kvobjtyp* o, const kvmat44 w) {
+    if (!o->snapObj || (o->flags & 0x02)) return;
+    kvsnapobjtyp* copy = nullptr;
+    if (!kvSnapCopySnapObj(&copy, o->snapObj)) return;
+    kvTransformSnapObj(o->snapObj, copy, w);
+    kvSnapObjToChunk(path, copy);
+    kvSnapFreeGotSnapObj(&copy);
+}
+
+void AddChunks(const char* path, const kvobjtyp* o, uint32_t nameCnt, const char* const* names,
+               const kvmat44 w) {
     if (nameCnt && names) {
         if (nameCnt == o->subObjCnt) {
             const std::vector<uint8_t> c = NamesChunk(nameCnt, names);
@@ -171,6 +182,7 @@ void AddChunks(const char* path, const kvobjtyp* o, uint32_t nameCnt, const char
     const std::vector<uint8_t> kinds = SubKindsChunk(o);
     if (!kinds.empty()) KVOAddChunk(path, kvoChunkSubKinds, uint32_t(kinds.size()), kinds.data());
     if (o->urls && o->urlsLen) KVOAddChunk(path, kvoChunkUrls, o->urlsLen, o->urls);
+    AddSnapChunk(path, o, w);
 }
 
 uint32_t PropertyFlags(const kvobjproptyp* props) {
@@ -246,7 +258,7 @@ OVVISU_API int kvWriteIObj(int mergeTex, const char* path, kviobjtyp* iobj,
         if (std::fwrite(file.Data().data() + kHeaderBytes, 1, geoLen, fc.f) != geoLen) return 0;
     }
     iobj->flags |= kIObjMoved;
-    AddChunks(path, o, nameCnt, names);
+    AddChunks(path, o, nameCnt, names, w);
     return 1;
 }
 

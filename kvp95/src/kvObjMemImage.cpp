@@ -91,8 +91,7 @@ bool ReadTrailer(In& r, bool chunks, kvobjtyp* obj, kvmemobjinfotyp* info) {
         if (id != want) continue;
         const uint8_t* data = r.Take(len);
         if (!data) return false;
-        // Snap objects are not rebuilt from images yet: their bytes are passed over.
-        if (want != kvoChunkSnap && !kvAppendChunkToObj(obj, id, len, data)) return false;
+        if (!kvAppendChunkToObj(obj, id, len, data)) return false;
         id = r.U32();
         len = r.U32();
     }
@@ -142,7 +141,9 @@ OVVISU_API int kvWriteObjToMem(kvobjtyp* obj, kvmemobjinfotyp* info, uint8_t** i
     const std::vector<std::string> names = BlockNames(obj, &blockBytes);
     // Without a block the records are still there, so the size must say so to the reader.
     if (!blockBytes && obj->texCnt) blockBytes = 3 * obj->texCnt + 1;
-    const bool chunks = (obj->subObjNames && obj->subObjNamesLen) || (obj->urls && obj->urlsLen);
+    // An automatically made snap object is made again when needed: only an own one is kept.
+    const bool snap = obj->snapObj && !(obj->flags & 0x02);
+    const bool chunks = (obj->subObjNames && obj->subObjNamesLen) || (obj->urls && obj->urlsLen) || snap;
     FileHeader h{};
     MagicField("OVO V1.1", h.magic);
     h.flags = (info ? info->flags : 0) & ~(kvoHasLights | kvoHasTextures | kvoTransparent | kvoImageChunks);
@@ -167,6 +168,13 @@ OVVISU_API int kvWriteObjToMem(kvobjtyp* obj, kvmemobjinfotyp* info, uint8_t** i
     if (chunks) {
         if (obj->subObjNames && obj->subObjNamesLen) PutChunk(o, kvoChunkNames, obj->subObjNames, obj->subObjNamesLen);
         if (obj->urls && obj->urlsLen) PutChunk(o, kvoChunkUrls, obj->urls, obj->urlsLen);
+        if (snap) {
+            uint32_t len = 0;
+            kvSnapObjMemSize(obj->snapObj, &len);
+            std::vector<uint8_t> image(len);
+            kvSnapObjToMem(obj->snapObj, image.data());
+            PutChunk(o, kvoChunkSnap, image.data(), len);
+        }
         o.Zero(8);
     }
     EncodeHeader(h, o.Data().data());
