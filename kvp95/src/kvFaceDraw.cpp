@@ -341,7 +341,7 @@ void LightMap(kvfacetyp* face, kviobjtyp* inst, kvtextyp* lightMap, kvvtxtyp* co
         const int saved = kvTextureSwitch();
         kvSetTextureSwitch(1);
         if (faceForm) {
-            BaseTexture(face, inst, lmBlock, false);
+            BaseTexture(face, inst, lmBlock, face->flags & kvFaceKeyed);
         } else {
             FlatMode(a, face, inst);
             for (int k = 0; k < n; ++k) {

@@ -3,6 +3,7 @@
 // triangle.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -278,4 +279,38 @@ TEST(AlphaTexTri, NothingWhenTheLevelExistsOnlyInTheColourTexture) {
     kvDrawAlphaTexTri(a, b1, c1, &colour.head, &t.alpha, buf);
     EXPECT_EQ(static_cast<uint32_t*>(buf->pixels)[2 * 8 + 2], 0xFE0000u);
     kvDelFBuffer(&buf);
+}
+
+TEST_F(FaceDraw, GouraudFacesAreTexturedOnlyWhileTheSwitchIsOn) {
+    // A 2 x 2 texture, all green, in the instance's texture table.
+    uint8_t texels[4] = {0, 0, 0, 0};
+    uint32_t table[1] = {0x00FF00};
+    kvtexrectyp tex{};
+    tex.block = static_cast<kvTexPixelBlock*>(std::calloc(1, sizeof(kvTexPixelBlock)));
+    tex.block->tag = kvTexBlockTag;
+    tex.block->log2Width = tex.block->log2Height = 1;
+    tex.block->bias = 1;
+    tex.block->level[0] = {texels, 2 * 65536.0f, table, 1};
+    kvtextyp* texs[1] = {&tex.head};
+    inst_.texs = texs;
+    obj_.texCnt = 1;
+    face_.flags |= kAreaTextured;
+    const int saved = kvTextureSwitch();
+    kvSetTextureSwitch(0);
+    kvDrawFaceGouraud(&face_, &inst_);
+    EXPECT_EQ(Px(5, 5), 0xFFFFFFu);
+    kvFillFZBuffer(buf_, nullptr);
+    kvSetTextureSwitch(1);
+    kvDrawFaceGouraud(&face_, &inst_);
+    EXPECT_EQ(Px(5, 5), 0x00FE00u);
+    // Identification pictures use the texture whatever the switch says; a keyed texel masks.
+    kvSetTextureSwitch(0);
+    table[0] = 0;
+    face_.flags |= kvFaceKeyed;
+    kvFillFZBuffer(buf_, nullptr);
+    inst_.rtUser = 1;
+    kvDrawFaceId(&face_, &inst_);
+    EXPECT_EQ(Px(5, 5), 0u);
+    kvSetTextureSwitch(saved);
+    std::free(tex.block);
 }
