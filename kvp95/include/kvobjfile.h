@@ -232,6 +232,14 @@ OVVISU_API int kvGetMaskTexIndsOfTexNamelessGeo(const void* geo, const kvobjfile
                                                 uint32_t** list);
 OVVISU_API int kvDelGotMaskTexIndsOfTexNamelessGeo(uint32_t** list);
 
+// ---- ground-plan outline ---------------------------------------------------------------------------
+// The boundary of the object's upward-facing surface under m, seen from above: pntCnt points
+// of x, y and polyCnt point counts; 1 when a polygon resulted (a null object gives 1 and
+// nothing). Freed with kvFreeGot2DPols.
+OVVISU_API int kvGet2DPols(kvobjtyp* obj, const kvmat44 m, uint32_t* pntCnt, uint32_t* polyCnt,
+                           float** pts, uint16_t** counts);
+OVVISU_API int kvFreeGot2DPols(float** pts, uint16_t** counts);
+
 // ---- snap object images (chunk 32) ---------------------------------------------------------------
 OVVISU_API int kvSnapObjMemSize(const kvsnapobjtyp* snap, uint32_t* size);
 OVVISU_API int kvSnapObjToMem(const kvsnapobjtyp* snap, uint8_t* dest);

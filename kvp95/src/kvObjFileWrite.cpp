@@ -196,6 +196,23 @@ uint32_t PropertyFlags(const kvobjproptyp* props) {
     return f;
 }
 
+// The outline block after the geometry: polygon count, point count, point counts, points.
+void AppendOutline(Out& file, kvobjtyp* o, const kvmat44 w, FileHeader& h) {
+    uint32_t pnts = 0, polys = 0;
+    float* xy = nullptr;
+    uint16_t* counts = nullptr;
+    if (!kvGet2DPols(o, w, &pnts, &polys, &xy, &counts) || !pnts) return;
+    const size_t at = file.Size();
+    file.U32(polys);
+    file.U32(pnts);
+    for (uint32_t k = 0; k < polys; ++k) file.U16(counts[k]);
+    for (uint32_t k = 0; k < 2 * pnts; ++k) file.F32(xy[k]);
+    kvFreeGot2DPols(&xy, &counts);
+    h.outl[0] = uint32_t(at);
+    h.outl[1] = uint32_t(file.Size() - at);
+    h.outl[2] = ByteSum(file.Data().data() + at, h.outl[1]);
+}
+
 bool AnyTransparent(const std::vector<matTyp>& mats) {
     for (const auto& m : mats)
         if (m.alpha != 0.0f) return true;
@@ -243,6 +260,7 @@ OVVISU_API int kvWriteIObj(int mergeTex, const char* path, kviobjtyp* iobj,
     h.geo[0] = kHeaderBytes;
     h.geo[1] = geoLen;
     h.geo[2] = ByteSum(file.Data().data() + kHeaderBytes, geoLen);
+    AppendOutline(file, iobj->obj, w, h);
     h.fileLen = uint32_t(file.Size());
     EncodeHeader(h, file.Data().data());
     {
@@ -255,7 +273,8 @@ OVVISU_API int kvWriteIObj(int mergeTex, const char* path, kviobjtyp* iobj,
             kvReportMessage("Error writing to file %s", path);
             return 0;
         }
-        if (std::fwrite(file.Data().data() + kHeaderBytes, 1, geoLen, fc.f) != geoLen) return 0;
+        const size_t rest = file.Size() - kHeaderBytes;
+        if (std::fwrite(file.Data().data() + kHeaderBytes, 1, rest, fc.f) != rest) return 0;
     }
     iobj->flags |= kIObjMoved;
     AddChunks(path, o, nameCnt, names, w);
