@@ -130,9 +130,6 @@ void kvWalkMMXFlatDepth16();
 void kvWalkMMXGouraudDepth16();
 void kvWalkMMXTexDepth16();
 void kvWalkMMXTexGouraudDepth16();
-// Flat fill with depth test and write (the inset drivers' routine).
-void kvWalkFlatDepth16();
-void kvWalkFlatDepth32();
 
 // The pre-lit table of a flat-lit texture, found or (for big triangles) built; null if neither.
 const uint16_t* kvPreLitLookup(uint32_t key, const uint32_t* source, uint32_t blockId,

@@ -164,14 +164,11 @@ constexpr unsigned kDT = kTest;          // depth test only (transparent members
 
 void kvWalkOcclusion16() { Walk<0, &SpanOcclusion<false>>(); }
 void kvWalkOcclusionKeyed16() { Walk<kCarryUV, &SpanOcclusion<true>>(); }
-void kvWalkFlatDepth16() { WalkMember<kD>(); }
 
 namespace {
 void NoDepthFill() { Walk<0, &SpanFill>(); }
 }  // namespace
 
-// Rows 0 to 15; 16 to 31 the same except the pre-lit member at 18; 32 to 47 the four-pixel
-// members where there are some; 48 to 63 the same as 32 to 47; 64 and 65 the light maps.
 #define KV_MMX_0_3 &kvWalkMMXFlatDepth16, &kvWalkMMXGouraudDepth16, &kvWalkMMXTexDepth16, \
                    &kvWalkMMXTexGouraudDepth16
 
@@ -180,6 +177,8 @@ namespace {
 template <unsigned F> constexpr kvRasterFn T() { return &WalkMember<F | kTrans>; }
 }  // namespace
 
+// Rows 0 to 15; 16 to 31 the same except the pre-lit member at 18; 32 to 47 the four-pixel
+// members where there are some; 48 to 63 the same as 32 to 47; 64 and 65 the light maps.
 const kvRasterFn kvTri16DepthTable[66] = {
     // 0 to 15
     &WalkMember<kD>, &WalkMember<kD | kGouraud>, &WalkMember<kD | kTex>, &WalkMember<kD | kTex | kGouraud>,
@@ -204,6 +203,7 @@ const kvRasterFn kvTri16DepthTable[66] = {
     // 64, 65
     &WalkMember<kD | kTex | kLightMap>, T<kDT | kTex | kLightMap>(),
 };
+#undef KV_MMX_0_3
 
 const kvRasterFn kvTri16FlatTable[4] = {&NoDepthFill, &WalkMember<kGouraud>, &WalkMember<kTex>,
                                         &WalkMember<kD | kTex>};

@@ -99,8 +99,6 @@ void Walk() {
 constexpr unsigned kD = kWrite;
 }  // namespace
 
-void kvWalkFlatDepth32() { Walk<kD>(); }
-
 const kvRasterFn kvTri32Table[19] = {
     &Walk<kD>, &Walk<kD | kGouraud>, &Walk<kD | kTex>, &Walk<kD | kTex | kGouraud>,
     &Walk<kTrans>, &Walk<kTrans | kGouraud>, &Walk<kTrans | kTex>, &Walk<kTrans | kTex | kGouraud>,
