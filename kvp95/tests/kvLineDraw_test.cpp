@@ -229,6 +229,28 @@ TEST_F(LineDraw, PointColoursAreInterpolatedInModeThreeOnly) {
     }
 }
 
+TEST_F(LineDraw, UnlitLineObjectDrawsTheMaterialsConstantColour) {
+    // Diffuse-only grey and no light: lit it is black, unlit it is its constant colour in every
+    // lit mode. The points' own colours are zero and count only with the point-colour flag.
+    kvCollectActiveLs(1, 0);
+    matTyp grey = TestMat(0.5f, 0.5f, 0.5f);
+    grey.ka = 0; grey.kd = 1; grey.ks = 0;
+    const std::vector<kvlinepnttyp> pts = {Pnt(-0.5f, 0, 0.1f, 0, 0, 0), Pnt(0.5f, 0, 0.1f, 0, 0, 0)};
+    const int row = Row(0.1f);
+    for (uint32_t mode : {0u, 1u, 2u, 3u}) {
+        kvFillFZBuffer(buf_, nullptr);
+        ASSERT_EQ(Draw(Make(kLineObjUnlit, pts, 0, grey), mode), 1) << mode;
+        // Mode 3 interpolates the colour along the segment and may round half a step up.
+        for (int x = Col(-0.5f) + 1; x < Col(0.5f); ++x)
+            for (int shift : {0, 8, 16})
+                ASSERT_NEAR(static_cast<int>(Px(x, row) >> shift & 0xFF), 127, 1) << mode << " " << x;
+        kvFillFZBuffer(buf_, nullptr);
+        ASSERT_EQ(Draw(Make(0, pts, 0, grey), mode), 1) << mode;
+        EXPECT_EQ(Px(50, row), 0u) << mode;
+        EXPECT_LT(Z(50, row), kvDepthCleared) << mode;
+    }
+}
+
 TEST_F(LineDraw, UnlitModesDrawBlackWithDepth) {
     kvSetClearColor(0.5f, 0.5f, 0.5f);
     const std::vector<kvlinepnttyp> pts = {Pnt(-0.5f, 0, 0.1f), Pnt(0.5f, 0, 0.1f)};
