@@ -2,6 +2,7 @@
 // repetition, overlay, ground band with the background lookup, and the tint.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "kvTestObjects.h"
@@ -268,4 +269,49 @@ TEST_F(BackClear, RolledCameraTiltsTheGradientAndNeedsAViewDirection) {
     kvworldtyp blind = world_;
     blind.lookAt = blind.eye;
     EXPECT_EQ(kvExtFillFZBuffer2(buf_, nullptr, nullptr, &blind, 1, 1), 0);
+}
+
+TEST_F(BackClear, PanoramaTurnsWithTheCamera) {
+    // A full turn over 200 picture columns: turning the camera by ten columns' angle moves the
+    // picture under the view's centre by ten columns.
+    Picture p(200, 50);
+    kvClearStruct r{};
+    r.clearMode = 3;
+    r.picture = &p.pic;
+    r.panorama = 1;
+    r.panoramaAngle = 6.2831853f;
+    r.panoramaCentre = 0.5f;
+    Install(r);
+    const auto centreColumn = [&](float turn) {
+        world_ = TestCamera(false);
+        world_.eye = {10 * std::sin(turn), -10 * std::cos(turn), 0};
+        EXPECT_EQ(kvSetWorld(&world_), 1);
+        if (!buf_) Make(200, 100);
+        kvExtFillFZBuffer(buf_, nullptr, nullptr, &world_, 1);
+        return static_cast<int>(Px(100, 50));
+    };
+    const int a = centreColumn(0);
+    const int b = centreColumn(10 * 6.2831853f / 200);
+    // Picture pixels are truncated positions: one column either way is rounding.
+    EXPECT_NEAR(((a - b) % 200 + 200) % 200, 10, 1) << a << " " << b;
+}
+
+TEST_F(BackClear, RolledCameraTurnsThePicture) {
+    Picture p(64, 64, true);
+    kvClearStruct r{};
+    r.clearMode = 3;
+    r.picture = &p.pic;
+    Install(r);
+    world_ = TestCamera(false);
+    world_.yUp = 1;
+    ASSERT_EQ(kvSetWorld(&world_), 1);
+    Make(200, 100);
+    ASSERT_EQ(kvExtFillFZBuffer(buf_, nullptr, nullptr, &world_, 1), 1);
+    // Level: a picture row is a buffer row.
+    EXPECT_EQ(Px(20, 30), Px(180, 30));
+    world_.up = {0.3f, 0, 1};
+    ASSERT_EQ(kvSetWorld(&world_), 1);
+    ASSERT_EQ(kvExtFillFZBuffer(buf_, nullptr, nullptr, &world_, 1), 1);
+    // Rolled: the picture rows run aslant.
+    EXPECT_NE(Px(20, 30), Px(180, 30));
 }
