@@ -240,6 +240,11 @@ OVVISU_API int kvGet2DPols(kvobjtyp* obj, const kvmat44 m, uint32_t* pntCnt, uin
                            float** pts, uint16_t** counts);
 OVVISU_API int kvFreeGot2DPols(float** pts, uint16_t** counts);
 
+// ---- standard previews (64 x 64, 16-bit, a complete 8246-byte bitmap file image) -------------
+OVVISU_API int kvIObjToStdMiniDib(kviobjtyp* iobj, uint8_t* out);
+OVVISU_API int kvIObjListToStdMiniDib(kviobjtyp** list, uint8_t** picture, uint32_t* length);
+OVVISU_API void kvFreeStdMiniDib(uint8_t** picture);
+
 // ---- snap object images (chunk 32) ---------------------------------------------------------------
 OVVISU_API int kvSnapObjMemSize(const kvsnapobjtyp* snap, uint32_t* size);
 OVVISU_API int kvSnapObjToMem(const kvsnapobjtyp* snap, uint8_t* dest);

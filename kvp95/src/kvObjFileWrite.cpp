@@ -15,6 +15,8 @@ using namespace kvo;
 
 namespace {
 
+constexpr uint32_t kPreviewBytes = 8246;
+
 struct FileCloser {
     FILE* f;
     ~FileCloser() { if (f) std::fclose(f); }
@@ -196,6 +198,16 @@ uint32_t PropertyFlags(const kvobjproptyp* props) {
     return f;
 }
 
+// The preview picture after the geometry, when one could be rendered.
+void AppendPreview(Out& file, kviobjtyp* iobj, FileHeader& h) {
+    std::vector<uint8_t> pic(kPreviewBytes);
+    if (!kvMakeStdMiniDib(iobj, pic.data())) return;
+    h.prev[0] = uint32_t(file.Size());
+    h.prev[1] = kPreviewBytes;
+    h.prev[2] = ByteSum(pic.data(), pic.size());
+    file.Bytes(pic.data(), pic.size());
+}
+
 // The outline block after the geometry: polygon count, point count, point counts, points.
 void AppendOutline(Out& file, kvobjtyp* o, const kvmat44 w, FileHeader& h) {
     uint32_t pnts = 0, polys = 0;
@@ -260,6 +272,7 @@ OVVISU_API int kvWriteIObj(int mergeTex, const char* path, kviobjtyp* iobj,
     h.geo[0] = kHeaderBytes;
     h.geo[1] = geoLen;
     h.geo[2] = ByteSum(file.Data().data() + kHeaderBytes, geoLen);
+    AppendPreview(file, iobj, h);
     AppendOutline(file, iobj->obj, w, h);
     h.fileLen = uint32_t(file.Size());
     EncodeHeader(h, file.Data().data());

@@ -148,6 +148,9 @@ GeoCounts SourceCounts(const GeoSource& s);
 // long for its record.
 bool EncodeGeo(Out& o, const GeoSource& s);
 
+// Renders the instance's standard preview into out (8246 bytes); 1 when a picture resulted.
+int kvMakeStdMiniDib(kviobjtyp* iobj, uint8_t* out);
+
 // Applies an animation chunk (20) to an object: nothing changes when the chunk does not fit.
 bool AppendAnimChunk(kvobjtyp* obj, const uint8_t* chunk, uint32_t length);
 

@@ -90,7 +90,7 @@ TEST(Outline2D, ObjectFilesCarryTheOutlineBlock) {
     uint32_t count = 0;
     kvochunktyp* list = nullptr;
     ASSERT_EQ(KVOGetChunksInfo(p.string().c_str(), nullptr, &info, &count, &list), 1);
-    EXPECT_EQ(info.outlOffset, info.geoOffset + info.geoLength);
+    EXPECT_EQ(info.outlOffset, info.geoOffset + info.geoLength + info.prevLength);
     EXPECT_EQ(info.outlLength, 8u + 2 + 8 * 5);
     const std::vector<uint8_t> b = ReadAll(p);
     EXPECT_EQ(U32At(b, info.outlOffset), 1u);
