@@ -189,62 +189,64 @@ OVVISU_API int kvDelJoinedIObj(kviobjtyp** iobj) {
 
 OVVISU_API int kvJoinIObjsToIObj(kviobjtyp* const* list, uint32_t nameCnt, const char* const* names,
                                  kviobjtyp** out) {
-    if (!out) return 0;
-    *out = nullptr;
-    if (!list || !list[0]) return 0;
-    JoinCounts total;
-    std::vector<std::string> texNames;
-    for (size_t k = 0; list[k]; ++k) {
-        const kvobjtyp* o = list[k]->obj;
-        if (!o) return 0;
-        total.subs += o->subObjCnt;
-        total.vnorms += o->vnormCnt;
-        total.fnorms += o->fnormCnt;
-        total.pnts += o->pntCnt;
-        total.faces += o->areaCnt;
-        total.mats += o->matCnt;
-        total.texs += o->texCnt;
-        total.lamps += o->lampCnt;
-        for (const auto& n : SlotNames(o)) texNames.push_back(n);
-        if (!(nameCnt && names)) total.names += FirstEntries(o);
-    }
-    if (total.mats > kMaxJoined || total.texs > kMaxJoined) return 0;
-    for (const auto& n : texNames) total.texBytes += n.size() + 1;
-    kvobjtyp* j = AllocJoined(total);
-    kviobjtyp* inst = kvNew<kviobjtyp>();
-    auto* texs = total.texs ? kvNew<kvtextyp*>(total.texs) : nullptr;
-    if (!j || !inst || (total.texs && !texs)) {
-        std::free(j);
-        std::free(inst);
-        std::free(texs);
-        return 0;
-    }
-    if (!total.names.empty()) {
-        j->subObjNames = static_cast<char*>(std::malloc(total.names.size()));
-        if (j->subObjNames) {
-            std::memcpy(j->subObjNames, total.names.data(), total.names.size());
-            j->subObjNamesLen = uint32_t(total.names.size());
+    return kvo::Guarded([&]() -> int {
+        if (!out) return 0;
+        *out = nullptr;
+        if (!list || !list[0]) return 0;
+        JoinCounts total;
+        std::vector<std::string> texNames;
+        for (size_t k = 0; list[k]; ++k) {
+            const kvobjtyp* o = list[k]->obj;
+            if (!o) return 0;
+            total.subs += o->subObjCnt;
+            total.vnorms += o->vnormCnt;
+            total.fnorms += o->fnormCnt;
+            total.pnts += o->pntCnt;
+            total.faces += o->areaCnt;
+            total.mats += o->matCnt;
+            total.texs += o->texCnt;
+            total.lamps += o->lampCnt;
+            for (const auto& n : SlotNames(o)) texNames.push_back(n);
+            if (!(nameCnt && names)) total.names += FirstEntries(o);
         }
-    }
-    char* at = j->texNames;
-    for (const auto& n : texNames) {
-        std::memcpy(at, n.c_str(), n.size() + 1);
-        at += n.size() + 1;
-    }
-    JoinCounts base;
-    for (size_t k = 0; list[k]; ++k) {
-        const kviobjtyp* i = list[k];
-        for (uint32_t t = 0; t < i->obj->texCnt && i->texs; ++t) texs[base.texs + t] = i->texs[t];
-        AppendInstance(i, j, base);
-        WidenBox(i, j, k == 0);
-    }
-    inst->obj = j;
-    inst->texs = texs;
-    kv::SetIdentity(inst->pos);
-    inst->lampSwitch = list[0]->lampSwitch;
-    inst->time = list[0]->time;
-    inst->animTime = list[0]->animTime;
-    inst->highlightSub = -1;
-    *out = inst;
-    return 1;
+        if (total.mats > kMaxJoined || total.texs > kMaxJoined) return 0;
+        for (const auto& n : texNames) total.texBytes += n.size() + 1;
+        kvobjtyp* j = AllocJoined(total);
+        kviobjtyp* inst = kvNew<kviobjtyp>();
+        auto* texs = total.texs ? kvNew<kvtextyp*>(total.texs) : nullptr;
+        if (!j || !inst || (total.texs && !texs)) {
+            std::free(j);
+            std::free(inst);
+            std::free(texs);
+            return 0;
+        }
+        if (!total.names.empty()) {
+            j->subObjNames = static_cast<char*>(std::malloc(total.names.size()));
+            if (j->subObjNames) {
+                std::memcpy(j->subObjNames, total.names.data(), total.names.size());
+                j->subObjNamesLen = uint32_t(total.names.size());
+            }
+        }
+        char* at = j->texNames;
+        for (const auto& n : texNames) {
+            std::memcpy(at, n.c_str(), n.size() + 1);
+            at += n.size() + 1;
+        }
+        JoinCounts base;
+        for (size_t k = 0; list[k]; ++k) {
+            const kviobjtyp* i = list[k];
+            for (uint32_t t = 0; t < i->obj->texCnt && i->texs; ++t) texs[base.texs + t] = i->texs[t];
+            AppendInstance(i, j, base);
+            WidenBox(i, j, k == 0);
+        }
+        inst->obj = j;
+        inst->texs = texs;
+        kv::SetIdentity(inst->pos);
+        inst->lampSwitch = list[0]->lampSwitch;
+        inst->time = list[0]->time;
+        inst->animTime = list[0]->animTime;
+        inst->highlightSub = -1;
+        *out = inst;
+        return 1;
+    });
 }

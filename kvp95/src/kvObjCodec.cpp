@@ -10,6 +10,11 @@
 
 namespace kvo {
 
+int GuardedFailure() {
+    kvReportError(kvErrNoMemory, "Out of memory");
+    return 0;
+}
+
 uint32_t ByteSum(const void* data, size_t size) {
     const auto* p = static_cast<const uint8_t*>(data);
     uint32_t sum = 0;

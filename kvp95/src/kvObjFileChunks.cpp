@@ -145,36 +145,38 @@ bool AppendChunk(FILE* f, FileHeader& h, uint32_t n, const kvochunktyp& rec, con
 
 OVVISU_API int KVOGetChunksInfo(const char* path, char* name, kvobjfileinfotyp* info,
                                 uint32_t* count, kvochunktyp** list) {
-    if (count) *count = 0;
-    if (list) *list = nullptr;
-    if (!path) return 0;
-    FileCloser fc{std::fopen(path, "rb")};
-    if (!fc.f) {
-        kvReportError(kvErrOpenFile, "Error opening file %s", path);
-        return 0;
-    }
-    FileHeader h;
-    uint32_t fileLen = 0;
-    if (!ReadFileHeader(fc.f, path, true, h, fileLen)) return 0;
-    if (info) HeaderToInfo(h, *info);
-    if (name) {
-        const std::string n = GetShortString(h.name, kNameWidth);
-        std::memcpy(name, n.c_str(), n.size() + 1);
-    }
-    std::vector<kvochunktyp> recs;
-    if (!ReadChunkDirectory(fc.f, h, fileLen, recs)) {
-        kvReportError(3, "File %s has wrong format", path);
-        return 0;
-    }
-    if (recs.empty()) return 1;
-    auto* out = static_cast<kvochunktyp*>(
-        kvAllocZeroed(__FILE__, __LINE__, sizeof(kvochunktyp) * recs.size(), "kvochunktyp",
-                      int(recs.size()), "", 16));
-    if (!out) return 0;
-    std::memcpy(out, recs.data(), sizeof(kvochunktyp) * recs.size());
-    if (count) *count = uint32_t(recs.size());
-    if (list) *list = out; else std::free(out);
-    return 1;
+    return kvo::Guarded([&]() -> int {
+        if (count) *count = 0;
+        if (list) *list = nullptr;
+        if (!path) return 0;
+        FileCloser fc{std::fopen(path, "rb")};
+        if (!fc.f) {
+            kvReportError(kvErrOpenFile, "Error opening file %s", path);
+            return 0;
+        }
+        FileHeader h;
+        uint32_t fileLen = 0;
+        if (!ReadFileHeader(fc.f, path, true, h, fileLen)) return 0;
+        if (info) HeaderToInfo(h, *info);
+        if (name) {
+            const std::string n = GetShortString(h.name, kNameWidth);
+            std::memcpy(name, n.c_str(), n.size() + 1);
+        }
+        std::vector<kvochunktyp> recs;
+        if (!ReadChunkDirectory(fc.f, h, fileLen, recs)) {
+            kvReportError(3, "File %s has wrong format", path);
+            return 0;
+        }
+        if (recs.empty()) return 1;
+        auto* out = static_cast<kvochunktyp*>(
+            kvAllocZeroed(__FILE__, __LINE__, sizeof(kvochunktyp) * recs.size(), "kvochunktyp",
+                          int(recs.size()), "", 16));
+        if (!out) return 0;
+        std::memcpy(out, recs.data(), sizeof(kvochunktyp) * recs.size());
+        if (count) *count = uint32_t(recs.size());
+        if (list) *list = out; else std::free(out);
+        return 1;
+    });
 }
 
 OVVISU_API int KVOFreeGotChunkList(kvochunktyp** list) {
@@ -186,18 +188,20 @@ OVVISU_API int KVOFreeGotChunkList(kvochunktyp** list) {
 }
 
 OVVISU_API int KVOAddChunk(const char* path, uint32_t id, uint32_t length, const void* data) {
-    if (id == 0 || id == kExtMarker || (length && !data)) return 0;
-    std::vector<kvochunktyp> recs;
-    if (!ListChunks(path, recs)) return 0;
-    if (IndexOf(recs, id) >= 0 && (!KVODelChunk(path, id) || !ListChunks(path, recs))) return 0;
-    FileCloser fc{std::fopen(path, "r+b")};
-    if (!fc.f) return 0;
-    FileHeader h;
-    uint32_t fileLen = 0;
-    if (!ReadFileHeader(fc.f, path, true, h, fileLen)) return 0;
-    if (uint64_t(fileLen) + length + 32 > 0xFFFFFFFFull) return 0;
-    const kvochunktyp rec{id, fileLen, length, ByteSum(data, length)};
-    return AppendChunk(fc.f, h, uint32_t(recs.size()), rec, data) ? 1 : 0;
+    return kvo::Guarded([&]() -> int {
+        if (id == 0 || id == kExtMarker || (length && !data)) return 0;
+        std::vector<kvochunktyp> recs;
+        if (!ListChunks(path, recs)) return 0;
+        if (IndexOf(recs, id) >= 0 && (!KVODelChunk(path, id) || !ListChunks(path, recs))) return 0;
+        FileCloser fc{std::fopen(path, "r+b")};
+        if (!fc.f) return 0;
+        FileHeader h;
+        uint32_t fileLen = 0;
+        if (!ReadFileHeader(fc.f, path, true, h, fileLen)) return 0;
+        if (uint64_t(fileLen) + length + 32 > 0xFFFFFFFFull) return 0;
+        const kvochunktyp rec{id, fileLen, length, ByteSum(data, length)};
+        return AppendChunk(fc.f, h, uint32_t(recs.size()), rec, data) ? 1 : 0;
+    });
 }
 
 namespace {
@@ -230,34 +234,36 @@ void RemoveFromDirectory(std::vector<uint8_t>& file, FileHeader& h,
 }  // namespace
 
 OVVISU_API int KVODelChunk(const char* path, uint32_t id) {
-    if (id == 0 || id == kExtMarker) return 0;
-    std::vector<kvochunktyp> recs;
-    if (!ListChunks(path, recs)) return 0;
-    const int k = IndexOf(recs, id);
-    if (k < 0) return 1;
-    std::vector<uint8_t> file;
-    {
-        FileCloser fc{std::fopen(path, "rb")};
-        if (!fc.f) return 0;
-        FileHeader probe;
-        uint32_t fileLen = 0;
-        if (!ReadFileHeader(fc.f, path, true, probe, fileLen)) return 0;
-        file.resize(fileLen);
-        if (std::fseek(fc.f, 0, SEEK_SET) != 0 || std::fread(file.data(), 1, fileLen, fc.f) != fileLen)
-            return 0;
-    }
-    FileHeader h;
-    DecodeHeader(file.data(), h);
-    const kvochunktyp d = recs[size_t(k)];
-    uint64_t later = 0;
-    for (size_t i = size_t(k) + 1; i < recs.size(); ++i) later += recs[i].length;
-    if (uint64_t(d.offset) + d.length + later > file.size()) return 0;
-    std::memmove(&file[d.offset], &file[d.offset + size_t(d.length)], size_t(later));
-    RemoveFromDirectory(file, h, recs, size_t(k));
-    EncodeHeader(h, file.data());
-    FileCloser out{std::fopen(path, "wb")};
-    if (!out.f) return 0;
-    return std::fwrite(file.data(), 1, h.fileLen, out.f) == h.fileLen ? 1 : 0;
+    return kvo::Guarded([&]() -> int {
+        if (id == 0 || id == kExtMarker) return 0;
+        std::vector<kvochunktyp> recs;
+        if (!ListChunks(path, recs)) return 0;
+        const int k = IndexOf(recs, id);
+        if (k < 0) return 1;
+        std::vector<uint8_t> file;
+        {
+            FileCloser fc{std::fopen(path, "rb")};
+            if (!fc.f) return 0;
+            FileHeader probe;
+            uint32_t fileLen = 0;
+            if (!ReadFileHeader(fc.f, path, true, probe, fileLen)) return 0;
+            file.resize(fileLen);
+            if (std::fseek(fc.f, 0, SEEK_SET) != 0 || std::fread(file.data(), 1, fileLen, fc.f) != fileLen)
+                return 0;
+        }
+        FileHeader h;
+        DecodeHeader(file.data(), h);
+        const kvochunktyp d = recs[size_t(k)];
+        uint64_t later = 0;
+        for (size_t i = size_t(k) + 1; i < recs.size(); ++i) later += recs[i].length;
+        if (uint64_t(d.offset) + d.length + later > file.size()) return 0;
+        std::memmove(file.data() + d.offset, file.data() + d.offset + size_t(d.length), size_t(later));
+        RemoveFromDirectory(file, h, recs, size_t(k));
+        EncodeHeader(h, file.data());
+        FileCloser out{std::fopen(path, "wb")};
+        if (!out.f) return 0;
+        return std::fwrite(file.data(), 1, h.fileLen, out.f) == h.fileLen ? 1 : 0;
+    });
 }
 
 OVVISU_API int KVOallocChunk(void** buffer, uint32_t length) {

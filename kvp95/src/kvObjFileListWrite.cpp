@@ -75,11 +75,13 @@ int WriteWithLightsAndBG(const ListWrite& w, bool force, uint32_t lightCnt, cons
 OVVISU_API int kvWriteIObjList(int flag, const char* path, kviobjtyp* const* list,
                                const kvobjproptyp* props, vct3* centre, uint32_t nameCnt,
                                const char* const* names) {
-    kviobjtyp* joined = nullptr;
-    if (!kvJoinIObjsToIObj(list, nameCnt, names, &joined)) return 0;
-    const int ok = kvWriteIObj(flag, path, joined, props, centre, nameCnt, names);
-    kvDelJoinedIObj(&joined);
-    return ok;
+    return kvo::Guarded([&]() -> int {
+        kviobjtyp* joined = nullptr;
+        if (!kvJoinIObjsToIObj(list, nameCnt, names, &joined)) return 0;
+        const int ok = kvWriteIObj(flag, path, joined, props, centre, nameCnt, names);
+        kvDelJoinedIObj(&joined);
+        return ok;
+    });
 }
 
 OVVISU_API int kvWriteIObjListWithAnim(int flag, const char* path, kviobjtyp* const* list,

@@ -133,20 +133,22 @@ OVVISU_API int kvGetLanguage(char* lang) {
 }
 
 OVVISU_API int kvReadObjInfo(const char* path, char* name, kvobjfileinfotyp* info) {
-    if (!path || !info) return 0;
-    FileCloser fc{std::fopen(path, "rb")};
-    if (!fc.f) {
-        kvReportError(kvErrOpenFile, "Error opening file %s", path);
-        return 0;
-    }
-    FileHeader h;
-    uint32_t fileLen = 0;
-    if (!ReadFileHeader(fc.f, path, false, h, fileLen)) return 0;
-    HeaderToInfo(h, *info);
-    CopyName(h, name);
-    if (std::any_of(std::begin(g_known), std::end(g_known), [](const KnownChunk& k) { return k.wanted; }))
-        FetchKnownChunks(fc.f, h, fileLen);
-    return 1;
+    return kvo::Guarded([&]() -> int {
+        if (!path || !info) return 0;
+        FileCloser fc{std::fopen(path, "rb")};
+        if (!fc.f) {
+            kvReportError(kvErrOpenFile, "Error opening file %s", path);
+            return 0;
+        }
+        FileHeader h;
+        uint32_t fileLen = 0;
+        if (!ReadFileHeader(fc.f, path, false, h, fileLen)) return 0;
+        HeaderToInfo(h, *info);
+        CopyName(h, name);
+        if (std::any_of(std::begin(g_known), std::end(g_known), [](const KnownChunk& k) { return k.wanted; }))
+            FetchKnownChunks(fc.f, h, fileLen);
+        return 1;
+    });
 }
 
 OVVISU_API int kvReadObjInfoFromMem(const void* header, char* name, kvobjfileinfotyp* info) {
@@ -161,44 +163,54 @@ OVVISU_API int kvReadObjInfoFromMem(const void* header, char* name, kvobjfileinf
 
 OVVISU_API int kvReadObjGeoFromMem(const void* geo, kvobjfileinfotyp* info, kvobjtyp** obj,
                                    uint32_t* size) {
-    if (obj) *obj = nullptr;
-    if (size) *size = 0;
-    if (!geo || !info || !obj) return 0;
-    const auto* bytes = static_cast<const uint8_t*>(geo);
-    if (info->geoLength >= 16 && kvHasZV3Guid(bytes)) {
-        // A compact payload carries no byte sum of its own.
-        kvzv3infotyp* zinfo = nullptr;
-        const int ok = kvStreamReadZV3ObjFromMem(bytes, info->geoLength, obj, &zinfo, size, 0, nullptr);
-        kvFreeZV3ObjInfo(&zinfo);
-        return ok;
-    }
-    const uint32_t sum = ByteSum(bytes, info->geoLength);
-    if (info->geoSum != sum && info->geoSum != sum + 1) {
-        kvReportError(kvErrFileContents, "Wrong checksum=%x must be %x", sum, info->geoSum);
-        return 0;
-    }
-    uint32_t objSize = 0;
-    if (!BuildObjFromGeo(bytes, info->geoLength, info->texNameBytes, info->ext, obj, &objSize, nullptr))
-        return 0;
-    ConnectToObjList(*obj);
-    if (size) *size = objSize;
-    return 1;
+    return kvo::Guarded([&]() -> int {
+        if (obj) *obj = nullptr;
+        if (size) *size = 0;
+        if (!geo || !info || !obj) return 0;
+        const auto* bytes = static_cast<const uint8_t*>(geo);
+        if (info->geoLength >= 16 && kvHasZV3Guid(bytes)) {
+            // A compact payload carries no byte sum of its own.
+            kvzv3infotyp* zinfo = nullptr;
+            const int ok = kvStreamReadZV3ObjFromMem(bytes, info->geoLength, obj, &zinfo, size, 0, nullptr);
+            kvFreeZV3ObjInfo(&zinfo);
+            return ok;
+        }
+        const uint32_t sum = ByteSum(bytes, info->geoLength);
+        if (info->geoSum != sum && info->geoSum != sum + 1) {
+            kvReportError(kvErrFileContents, "Wrong checksum=%x must be %x", sum, info->geoSum);
+            return 0;
+        }
+        uint32_t objSize = 0;
+        if (!BuildObjFromGeo(bytes, info->geoLength, info->texNameBytes, info->ext, obj, &objSize, nullptr))
+            return 0;
+        ConnectToObjList(*obj);
+        if (size) *size = objSize;
+        return 1;
+    });
 }
 
 OVVISU_API int kvReadObjGeo(const char* path, kvobjfileinfotyp* info, kvobjtyp** obj,
                             uint32_t* size) {
-    if (obj) *obj = nullptr;
-    if (size) *size = 0;
-    if (!path || !info || !obj) return 0;
-    FileCloser fc{std::fopen(path, "rb")};
-    if (!fc.f) return 0;
-    std::vector<uint8_t> geo(info->geoLength);
-    if (std::fseek(fc.f, long(info->geoOffset), SEEK_SET) != 0 ||
-        std::fread(geo.data(), 1, geo.size(), fc.f) != geo.size()) {
-        kvReportError(kvErrOpenFile, "Error reading geometry of file %s", path);
-        return 0;
-    }
-    return kvReadObjGeoFromMem(geo.data(), info, obj, size);
+    return kvo::Guarded([&]() -> int {
+        if (obj) *obj = nullptr;
+        if (size) *size = 0;
+        if (!path || !info || !obj) return 0;
+        FileCloser fc{std::fopen(path, "rb")};
+        if (!fc.f) return 0;
+        long fileLen = -1;
+        if (std::fseek(fc.f, 0, SEEK_END) == 0) fileLen = std::ftell(fc.f);
+        if (fileLen < 0 || uint64_t(info->geoOffset) + info->geoLength > uint64_t(fileLen)) {
+            kvReportError(kvErrFileContents, "Geometry of file %s lies outside the file", path);
+            return 0;
+        }
+        std::vector<uint8_t> geo(info->geoLength);
+        if (std::fseek(fc.f, long(info->geoOffset), SEEK_SET) != 0 ||
+            std::fread(geo.data(), 1, geo.size(), fc.f) != geo.size()) {
+            kvReportError(kvErrOpenFile, "Error reading geometry of file %s", path);
+            return 0;
+        }
+        return kvReadObjGeoFromMem(geo.data(), info, obj, size);
+    });
 }
 
 OVVISU_API int kvReadObjGeoAndKnownChunksFromMem(const void* geo, kvobjfileinfotyp* info,
@@ -217,58 +229,62 @@ OVVISU_API int kvReadObjGeoAndKnownChunksFromMem(const void* geo, kvobjfileinfot
 }
 
 OVVISU_API int kvAppendChunkToObj(kvobjtyp* obj, uint32_t id, uint32_t length, const void* data) {
-    if (!length || !data) return 1;
-    if (!obj) return 0;
-    switch (id) {
-    case kvoChunkAnims:
-        return AppendAnimChunk(obj, static_cast<const uint8_t*>(data), length) ? 1 : 0;
-    case kvoChunkNames:
-        if (!ReplaceBlock(&obj->subObjNames, &obj->subObjNamesLen, length, data)) return 0;
-        RefreshSubAnimNames(obj);
-        return 1;
-    case kvoChunkUrls:
-        return ReplaceBlock(&obj->urls, &obj->urlsLen, length, data) ? 1 : 0;
-    case kvoChunkSnap:
-        return kvSnapObjFromMem(static_cast<const uint8_t*>(data), length, &obj->snapObj);
-    case kvoChunkSecondAnims: {
-        if (length != 4ull * obj->subObjCnt) return 0;
-        auto* idx = static_cast<int32_t*>(kvAllocZeroed(__FILE__, __LINE__, length, "int32", 1, "", 0));
-        if (!idx) return 0;
-        In r(static_cast<const uint8_t*>(data), length);
-        for (uint32_t s = 0; s < obj->subObjCnt; ++s) idx[s] = int32_t(r.U32());
-        std::free(obj->subObjExtra);
-        obj->subObjExtra = idx;
-        return 1;
-    }
-    default:
-        return 0;
-    }
+    return kvo::Guarded([&]() -> int {
+        if (!length || !data) return 1;
+        if (!obj) return 0;
+        switch (id) {
+        case kvoChunkAnims:
+            return AppendAnimChunk(obj, static_cast<const uint8_t*>(data), length) ? 1 : 0;
+        case kvoChunkNames:
+            if (!ReplaceBlock(&obj->subObjNames, &obj->subObjNamesLen, length, data)) return 0;
+            RefreshSubAnimNames(obj);
+            return 1;
+        case kvoChunkUrls:
+            return ReplaceBlock(&obj->urls, &obj->urlsLen, length, data) ? 1 : 0;
+        case kvoChunkSnap:
+            return kvSnapObjFromMem(static_cast<const uint8_t*>(data), length, &obj->snapObj);
+        case kvoChunkSecondAnims: {
+            if (length != 4ull * obj->subObjCnt) return 0;
+            auto* idx = static_cast<int32_t*>(kvAllocZeroed(__FILE__, __LINE__, length, "int32", 1, "", 0));
+            if (!idx) return 0;
+            In r(static_cast<const uint8_t*>(data), length);
+            for (uint32_t s = 0; s < obj->subObjCnt; ++s) idx[s] = int32_t(r.U32());
+            std::free(obj->subObjExtra);
+            obj->subObjExtra = idx;
+            return 1;
+        }
+        default:
+            return 0;
+        }
+    });
 }
 
 OVVISU_API int kvLoadObj(const char* path, char* name, int allow3ds, kvobjfileinfotyp* info,
                          kvobjtyp** obj, uint32_t* size) {
-    if (obj) *obj = nullptr;
-    if (size) *size = 0;
-    if (!path || !obj || !info) return 0;
-    if (name) {
-        // The caller's buffer holds 100 characters; a longer file name is cut.
-        std::strncpy(name, FilePart(path), kNameWidth - 1);
-        name[kNameWidth - 1] = 0;
-    }
-    const std::string suffix = UpperSuffix(path);
-    if (allow3ds && (suffix == ".3DS" || suffix == ".PRJ")) {
-        kvReportError(3, "File %s: 3D Studio scenes cannot be loaded here", path);
-        return 0;
-    }
-    if (suffix == ".FEA") {
-        kvReportError(3, "File %s: structural models cannot be loaded here", path);
-        return 0;
-    }
-    KnownChunkScope scope;
-    if (!kvReadObjInfo(path, name, info) || !kvReadObjGeo(path, info, obj, size)) return 0;
-    for (int i = 0; i < 5; ++i)
-        if (g_known[i].present)
-            kvAppendChunkToObj(*obj, kKnownIds[i], uint32_t(g_known[i].data.size()),
-                               g_known[i].data.data());
-    return 1;
+    return kvo::Guarded([&]() -> int {
+        if (obj) *obj = nullptr;
+        if (size) *size = 0;
+        if (!path || !obj || !info) return 0;
+        if (name) {
+            // The caller's buffer holds 100 characters; a longer file name is cut.
+            std::strncpy(name, FilePart(path), kNameWidth - 1);
+            name[kNameWidth - 1] = 0;
+        }
+        const std::string suffix = UpperSuffix(path);
+        if (allow3ds && (suffix == ".3DS" || suffix == ".PRJ")) {
+            kvReportError(3, "File %s: 3D Studio scenes cannot be loaded here", path);
+            return 0;
+        }
+        if (suffix == ".FEA") {
+            kvReportError(3, "File %s: structural models cannot be loaded here", path);
+            return 0;
+        }
+        KnownChunkScope scope;
+        if (!kvReadObjInfo(path, name, info) || !kvReadObjGeo(path, info, obj, size)) return 0;
+        for (int i = 0; i < 5; ++i)
+            if (g_known[i].present)
+                kvAppendChunkToObj(*obj, kKnownIds[i], uint32_t(g_known[i].data.size()),
+                                   g_known[i].data.data());
+        return 1;
+    });
 }

@@ -236,62 +236,64 @@ bool AnyTransparent(const std::vector<matTyp>& mats) {
 OVVISU_API int kvWriteIObj(int mergeTex, const char* path, kviobjtyp* iobj,
                            const kvobjproptyp* props, vct3* centre, uint32_t nameCnt,
                            const char* const* names) {
-    if (!path || !iobj || !iobj->obj || !iobj->obj->areaCnt) return 0;
-    const kvobjtyp* o = iobj->obj;
-    GeoSource s;
-    s.obj = o;
-    s.mats = InstanceMaterials(iobj);
-    kvmat44 w;
-    WriteMatrix(iobj, centre, w);
-    if (centre) iobj->flags |= kIObjMoved;
-    TransformGeometry(o, w, s);
-    const uint32_t texBytes = PlanTextures(SlotNames(o, props), mergeTex != 0, s);
+    return kvo::Guarded([&]() -> int {
+        if (!path || !iobj || !iobj->obj || !iobj->obj->areaCnt) return 0;
+        const kvobjtyp* o = iobj->obj;
+        GeoSource s;
+        s.obj = o;
+        s.mats = InstanceMaterials(iobj);
+        kvmat44 w;
+        WriteMatrix(iobj, centre, w);
+        if (centre) iobj->flags |= kIObjMoved;
+        TransformGeometry(o, w, s);
+        const uint32_t texBytes = PlanTextures(SlotNames(o, props), mergeTex != 0, s);
 
-    FileHeader h{};
-    const GeoCounts c = SourceCounts(s);
-    MagicField((c.pnts > kNarrowLimit || c.faces > kNarrowLimit) ? "OVO V1.1" : "OVO V1.0", h.magic);
-    h.flags = PropertyFlags(props) | (o->lampCnt ? kvoHasLights : 0) |
-              (s.texRecs.empty() ? 0 : kvoHasTextures) | (AnyTransparent(s.mats) ? kvoTransparent : 0);
-    const kvbox3typ box{o->bmin.x, o->bmin.y, o->bmin.z, o->bmax.x, o->bmax.y, o->bmax.z};
-    kvbox3typ wb;
-    MCtoWCBBox(&box, &wb, w);
-    h.ext[0] = wb.maxx - wb.minx;
-    h.ext[1] = wb.maxy - wb.miny;
-    h.ext[2] = wb.maxz - wb.minz;
-    h.height = props ? props->height : 0.0f;
-    h.faceCnt = o->areaCnt;
-    h.texNameBytes = texBytes;
-    Out nameField;
-    if (!PutShortString(nameField, props && props->name ? props->name : path, kNameWidth)) return 0;
-    std::memcpy(h.name, nameField.Data().data(), kNameWidth);
+        FileHeader h{};
+        const GeoCounts c = SourceCounts(s);
+        MagicField((c.pnts > kNarrowLimit || c.faces > kNarrowLimit) ? "OVO V1.1" : "OVO V1.0", h.magic);
+        h.flags = PropertyFlags(props) | (o->lampCnt ? kvoHasLights : 0) |
+                  (s.texRecs.empty() ? 0 : kvoHasTextures) | (AnyTransparent(s.mats) ? kvoTransparent : 0);
+        const kvbox3typ box{o->bmin.x, o->bmin.y, o->bmin.z, o->bmax.x, o->bmax.y, o->bmax.z};
+        kvbox3typ wb;
+        MCtoWCBBox(&box, &wb, w);
+        h.ext[0] = wb.maxx - wb.minx;
+        h.ext[1] = wb.maxy - wb.miny;
+        h.ext[2] = wb.maxz - wb.minz;
+        h.height = props ? props->height : 0.0f;
+        h.faceCnt = o->areaCnt;
+        h.texNameBytes = texBytes;
+        Out nameField;
+        if (!PutShortString(nameField, props && props->name ? props->name : path, kNameWidth)) return 0;
+        std::memcpy(h.name, nameField.Data().data(), kNameWidth);
 
-    Out file;
-    file.Zero(kHeaderBytes);
-    if (!EncodeGeo(file, s)) return 0;
-    const uint32_t geoLen = uint32_t(file.Size() - kHeaderBytes);
-    h.geo[0] = kHeaderBytes;
-    h.geo[1] = geoLen;
-    h.geo[2] = ByteSum(file.Data().data() + kHeaderBytes, geoLen);
-    AppendPreview(file, iobj, h);
-    AppendOutline(file, iobj->obj, w, h);
-    h.fileLen = uint32_t(file.Size());
-    EncodeHeader(h, file.Data().data());
-    {
-        FileCloser fc{std::fopen(path, "wb")};
-        if (!fc.f) {
-            kvReportMessage("Error opening file %s for writing", path);
-            return 0;
+        Out file;
+        file.Zero(kHeaderBytes);
+        if (!EncodeGeo(file, s)) return 0;
+        const uint32_t geoLen = uint32_t(file.Size() - kHeaderBytes);
+        h.geo[0] = kHeaderBytes;
+        h.geo[1] = geoLen;
+        h.geo[2] = ByteSum(file.Data().data() + kHeaderBytes, geoLen);
+        AppendPreview(file, iobj, h);
+        AppendOutline(file, iobj->obj, w, h);
+        h.fileLen = uint32_t(file.Size());
+        EncodeHeader(h, file.Data().data());
+        {
+            FileCloser fc{std::fopen(path, "wb")};
+            if (!fc.f) {
+                kvReportMessage("Error opening file %s for writing", path);
+                return 0;
+            }
+            if (std::fwrite(file.Data().data(), 1, kHeaderBytes, fc.f) != kHeaderBytes) {
+                kvReportMessage("Error writing to file %s", path);
+                return 0;
+            }
+            const size_t rest = file.Size() - kHeaderBytes;
+            if (std::fwrite(file.Data().data() + kHeaderBytes, 1, rest, fc.f) != rest) return 0;
         }
-        if (std::fwrite(file.Data().data(), 1, kHeaderBytes, fc.f) != kHeaderBytes) {
-            kvReportMessage("Error writing to file %s", path);
-            return 0;
-        }
-        const size_t rest = file.Size() - kHeaderBytes;
-        if (std::fwrite(file.Data().data() + kHeaderBytes, 1, rest, fc.f) != rest) return 0;
-    }
-    iobj->flags |= kIObjMoved;
-    AddChunks(path, o, nameCnt, names, w);
-    return 1;
+        iobj->flags |= kIObjMoved;
+        AddChunks(path, o, nameCnt, names, w);
+        return 1;
+    });
 }
 
 OVVISU_API int kvWriteIObjWithAnim(int mergeTex, const char* path, kviobjtyp* iobj,

@@ -134,98 +134,102 @@ OVVISU_API int kvHasZV3Guid(const void* block) {
 
 OVVISU_API int kvWriteObjToMem(kvobjtyp* obj, kvmemobjinfotyp* info, uint8_t** image,
                                uint32_t* length) {
-    if (image) *image = nullptr;
-    if (length) *length = 0;
-    if (!obj || !image || !length) return 0;
-    uint32_t blockBytes = 0;
-    const std::vector<std::string> names = BlockNames(obj, &blockBytes);
-    // Without a block the records are still there, so the size must say so to the reader.
-    if (!blockBytes && obj->texCnt) blockBytes = 3 * obj->texCnt + 1;
-    // An automatically made snap object is made again when needed: only an own one is kept.
-    const bool snap = obj->snapObj && !(obj->flags & 0x02);
-    const bool chunks = (obj->subObjNames && obj->subObjNamesLen) || (obj->urls && obj->urlsLen) || snap;
-    FileHeader h{};
-    MagicField("OVO V1.1", h.magic);
-    h.flags = (info ? info->flags : 0) & ~(kvoHasLights | kvoHasTextures | kvoTransparent | kvoImageChunks);
-    if (obj->lampCnt) h.flags |= kvoHasLights;
-    if (obj->texCnt) h.flags |= kvoHasTextures;
-    if (AnyAlpha(obj)) h.flags |= kvoTransparent;
-    if (chunks) h.flags |= kvoImageChunks;
-    h.ext[0] = obj->bmax.x - obj->bmin.x;
-    h.ext[1] = obj->bmax.y - obj->bmin.y;
-    h.ext[2] = obj->bmax.z - obj->bmin.z;
-    h.height = info ? info->height : 0.0f;
-    h.faceCnt = obj->areaCnt;
-    h.texNameBytes = blockBytes;
+    return kvo::Guarded([&]() -> int {
+        if (image) *image = nullptr;
+        if (length) *length = 0;
+        if (!obj || !image || !length) return 0;
+        uint32_t blockBytes = 0;
+        const std::vector<std::string> names = BlockNames(obj, &blockBytes);
+        // Without a block the records are still there, so the size must say so to the reader.
+        if (!blockBytes && obj->texCnt) blockBytes = 3 * obj->texCnt + 1;
+        // An automatically made snap object is made again when needed: only an own one is kept.
+        const bool snap = obj->snapObj && !(obj->flags & 0x02);
+        const bool chunks = (obj->subObjNames && obj->subObjNamesLen) || (obj->urls && obj->urlsLen) || snap;
+        FileHeader h{};
+        MagicField("OVO V1.1", h.magic);
+        h.flags = (info ? info->flags : 0) & ~(kvoHasLights | kvoHasTextures | kvoTransparent | kvoImageChunks);
+        if (obj->lampCnt) h.flags |= kvoHasLights;
+        if (obj->texCnt) h.flags |= kvoHasTextures;
+        if (AnyAlpha(obj)) h.flags |= kvoTransparent;
+        if (chunks) h.flags |= kvoImageChunks;
+        h.ext[0] = obj->bmax.x - obj->bmin.x;
+        h.ext[1] = obj->bmax.y - obj->bmin.y;
+        h.ext[2] = obj->bmax.z - obj->bmin.z;
+        h.height = info ? info->height : 0.0f;
+        h.faceCnt = obj->areaCnt;
+        h.texNameBytes = blockBytes;
 
-    Out o;
-    o.Zero(kHeaderBytes);
-    if (!EncodeGeo(o, OwnCoordinates(obj, names))) return 0;
-    for (float f : {obj->bmin.x, obj->bmin.y, obj->bmin.z, obj->bmax.x, obj->bmax.y, obj->bmax.z}) o.F32(f);
-    const char* name = info && info->name ? info->name : "";
-    o.U32(uint32_t(std::strlen(name)));
-    o.Bytes(name, std::strlen(name));
-    if (chunks) {
-        if (obj->subObjNames && obj->subObjNamesLen) PutChunk(o, kvoChunkNames, obj->subObjNames, obj->subObjNamesLen);
-        if (obj->urls && obj->urlsLen) PutChunk(o, kvoChunkUrls, obj->urls, obj->urlsLen);
-        if (snap) {
-            uint32_t len = 0;
-            kvSnapObjMemSize(obj->snapObj, &len);
-            std::vector<uint8_t> image(len);
-            kvSnapObjToMem(obj->snapObj, image.data());
-            PutChunk(o, kvoChunkSnap, image.data(), len);
+        Out o;
+        o.Zero(kHeaderBytes);
+        if (!EncodeGeo(o, OwnCoordinates(obj, names))) return 0;
+        for (float f : {obj->bmin.x, obj->bmin.y, obj->bmin.z, obj->bmax.x, obj->bmax.y, obj->bmax.z}) o.F32(f);
+        const char* name = info && info->name ? info->name : "";
+        o.U32(uint32_t(std::strlen(name)));
+        o.Bytes(name, std::strlen(name));
+        if (chunks) {
+            if (obj->subObjNames && obj->subObjNamesLen) PutChunk(o, kvoChunkNames, obj->subObjNames, obj->subObjNamesLen);
+            if (obj->urls && obj->urlsLen) PutChunk(o, kvoChunkUrls, obj->urls, obj->urlsLen);
+            if (snap) {
+                uint32_t len = 0;
+                kvSnapObjMemSize(obj->snapObj, &len);
+                std::vector<uint8_t> image(len);
+                kvSnapObjToMem(obj->snapObj, image.data());
+                PutChunk(o, kvoChunkSnap, image.data(), len);
+            }
+            o.Zero(8);
         }
-        o.Zero(8);
-    }
-    EncodeHeader(h, o.Data().data());
-    auto* out = static_cast<uint8_t*>(kvAllocZeroed(__FILE__, __LINE__, o.Size(), "image", 1, "", 0));
-    if (!out) return 0;
-    std::memcpy(out, o.Data().data(), o.Size());
-    *image = out;
-    *length = uint32_t(o.Size());
-    return 1;
+        EncodeHeader(h, o.Data().data());
+        auto* out = static_cast<uint8_t*>(kvAllocZeroed(__FILE__, __LINE__, o.Size(), "image", 1, "", 0));
+        if (!out) return 0;
+        std::memcpy(out, o.Data().data(), o.Size());
+        *image = out;
+        *length = uint32_t(o.Size());
+        return 1;
+    });
 }
 
 OVVISU_API int kvReadObjFromMemEx(const uint8_t* image, uint32_t available, kvobjtyp** obj,
                                   kvmemobjinfotyp** info, uint32_t* size) {
-    if (obj) *obj = nullptr;
-    if (info) *info = nullptr;
-    if (size) *size = 0;
-    if (!image || !obj || !info || available < kHeaderBytes) return 0;
-    if (available >= kHeaderBytes + 16 && kvHasZV3Guid(image + kHeaderBytes))
-        return ReadCompactImage(image + kHeaderBytes, available - kHeaderBytes, obj, info, size);
-    FileHeader h;
-    DecodeHeader(image, h);
-    if (MagicKind(h.magic) != 2) return 0;
-    auto* rec = static_cast<kvmemobjinfotyp*>(
-        kvAllocZeroed(__FILE__, __LINE__, sizeof(kvmemobjinfotyp), "kvmemobjinfotyp", 1, "", 0));
-    if (!rec) return 0;
-    kvobjtyp* o = nullptr;
-    uint32_t objSize = 0;
-    size_t used = 0;
-    if (!BuildObjFromGeo(image + kHeaderBytes, available - kHeaderBytes, h.texNameBytes, h.ext, &o,
-                         &objSize, &used)) {
-        std::free(rec);
-        return 0;
-    }
-    In r(image + kHeaderBytes + used, available - kHeaderBytes - used);
-    if (!ReadTrailer(r, (h.flags & kvoImageChunks) != 0, o, rec)) {
-        kvReportError(kvErrFileContents, "Object image is cut short");
-        kvDelObj(&o);
-        kvFreeObjInfo(&rec);
-        return 0;
-    }
-    rec->height = h.ext[2] * 0.5f;
-    std::memcpy(rec->bmin, &o->bmin, sizeof rec->bmin);
-    std::memcpy(rec->bmax, &o->bmax, sizeof rec->bmax);
-    rec->texNameBytes = h.texNameBytes;
-    rec->faceCnt = o->areaCnt;
-    rec->flags = h.flags & 0xFF;
-    ConnectToObjList(o);
-    *obj = o;
-    *info = rec;
-    if (size) *size = objSize;
-    return 1;
+    return kvo::Guarded([&]() -> int {
+        if (obj) *obj = nullptr;
+        if (info) *info = nullptr;
+        if (size) *size = 0;
+        if (!image || !obj || !info || available < kHeaderBytes) return 0;
+        if (available >= kHeaderBytes + 16 && kvHasZV3Guid(image + kHeaderBytes))
+            return ReadCompactImage(image + kHeaderBytes, available - kHeaderBytes, obj, info, size);
+        FileHeader h;
+        DecodeHeader(image, h);
+        if (MagicKind(h.magic) != 2) return 0;
+        auto* rec = static_cast<kvmemobjinfotyp*>(
+            kvAllocZeroed(__FILE__, __LINE__, sizeof(kvmemobjinfotyp), "kvmemobjinfotyp", 1, "", 0));
+        if (!rec) return 0;
+        kvobjtyp* o = nullptr;
+        uint32_t objSize = 0;
+        size_t used = 0;
+        if (!BuildObjFromGeo(image + kHeaderBytes, available - kHeaderBytes, h.texNameBytes, h.ext, &o,
+                             &objSize, &used)) {
+            std::free(rec);
+            return 0;
+        }
+        In r(image + kHeaderBytes + used, available - kHeaderBytes - used);
+        if (!ReadTrailer(r, (h.flags & kvoImageChunks) != 0, o, rec)) {
+            kvReportError(kvErrFileContents, "Object image is cut short");
+            kvDelObj(&o);
+            kvFreeObjInfo(&rec);
+            return 0;
+        }
+        rec->height = h.ext[2] * 0.5f;
+        std::memcpy(rec->bmin, &o->bmin, sizeof rec->bmin);
+        std::memcpy(rec->bmax, &o->bmax, sizeof rec->bmax);
+        rec->texNameBytes = h.texNameBytes;
+        rec->faceCnt = o->areaCnt;
+        rec->flags = h.flags & 0xFF;
+        ConnectToObjList(o);
+        *obj = o;
+        *info = rec;
+        if (size) *size = objSize;
+        return 1;
+    });
 }
 
 OVVISU_API int kvReadObjFromMem(const uint8_t* image, kvobjtyp** obj, kvmemobjinfotyp** info,

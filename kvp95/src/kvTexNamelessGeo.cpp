@@ -57,41 +57,43 @@ int NamelessPayload(const uint8_t* geo, kvobjfileinfotyp* info, uint8_t** out, c
 }  // namespace
 
 OVVISU_API int kvMakeTexNamelessGeo(const void* geo, kvobjfileinfotyp* info, uint8_t** out, char* names) {
-    if (!geo || !info || !out) return 0;
-    *out = nullptr;
-    const auto* g = static_cast<const uint8_t*>(geo);
-    const uint32_t sum = ByteSum(g, info->geoLength);
-    if (sum != info->geoSum) {
-        kvReportError(kvErrFileContents, "Wrong checksum=%x must be %x", sum, info->geoSum);
-        return 0;
-    }
-    if (info->geoLength >= 16 && kvHasZV3Guid(g)) return NamelessPayload(g, info, out, names);
-    if (info->geoLength < kGeoHeadBytes) return 0;
-    const GeoCounts c = DecodeGeoHead(g);
-    const uint64_t withSlots = GeoBytes(c, true);
-    if (withSlots > info->geoLength) return 0;
-    const size_t head = kGeoHeadBytes + size_t(c.lights) * kLightBytes + size_t(c.mats) * kMatBytes;
-    const size_t slots = size_t(c.texs) * kTexSlotBytes;
-    const size_t rest = size_t(withSlots) - head - slots;
-    if (c.texs && info->texNameBytes && !names) return 0;
-    uint8_t* b = NewBlock(head + rest);
-    if (!b) return 0;
-    std::memcpy(b, g, head);
-    if (c.texs && info->texNameBytes) {
-        char* at = names;
-        for (uint32_t t = 0; t < c.texs; ++t) {
-            const std::string n = GetShortString(g + head + t * kTexSlotBytes, int(kTexSlotBytes));
-            std::memcpy(at, n.c_str(), n.size() + 1);
-            at += n.size() + 1;
+    return kvo::Guarded([&]() -> int {
+        if (!geo || !info || !out) return 0;
+        *out = nullptr;
+        const auto* g = static_cast<const uint8_t*>(geo);
+        const uint32_t sum = ByteSum(g, info->geoLength);
+        if (sum != info->geoSum) {
+            kvReportError(kvErrFileContents, "Wrong checksum=%x must be %x", sum, info->geoSum);
+            return 0;
         }
-        *at = 0;
-    }
-    std::memcpy(b + head, g + head + slots, rest);
-    info->texNameBytes = 0;
-    info->geoLength = uint32_t(head + rest);
-    info->geoSum = ByteSum(b, head + rest);
-    *out = b;
-    return 1;
+        if (info->geoLength >= 16 && kvHasZV3Guid(g)) return NamelessPayload(g, info, out, names);
+        if (info->geoLength < kGeoHeadBytes) return 0;
+        const GeoCounts c = DecodeGeoHead(g);
+        const uint64_t withSlots = GeoBytes(c, true);
+        if (withSlots > info->geoLength) return 0;
+        const size_t head = kGeoHeadBytes + size_t(c.lights) * kLightBytes + size_t(c.mats) * kMatBytes;
+        const size_t slots = size_t(c.texs) * kTexSlotBytes;
+        const size_t rest = size_t(withSlots) - head - slots;
+        if (c.texs && info->texNameBytes && !names) return 0;
+        uint8_t* b = NewBlock(head + rest);
+        if (!b) return 0;
+        std::memcpy(b, g, head);
+        if (c.texs && info->texNameBytes) {
+            char* at = names;
+            for (uint32_t t = 0; t < c.texs; ++t) {
+                const std::string n = GetShortString(g + head + t * kTexSlotBytes, int(kTexSlotBytes));
+                std::memcpy(at, n.c_str(), n.size() + 1);
+                at += n.size() + 1;
+            }
+            *at = 0;
+        }
+        std::memcpy(b + head, g + head + slots, rest);
+        info->texNameBytes = 0;
+        info->geoLength = uint32_t(head + rest);
+        info->geoSum = ByteSum(b, head + rest);
+        *out = b;
+        return 1;
+    });
 }
 
 OVVISU_API int kvDelTexNamelessGeo(uint8_t** block) {
@@ -103,45 +105,47 @@ OVVISU_API int kvDelTexNamelessGeo(uint8_t** block) {
 
 OVVISU_API int kvCompressTexNamelessGeo(const void* geo, kvobjfileinfotyp* info, const char* list, int options,
                                         uint8_t** out, char* listOut) {
-    if (!geo || !info || !out || (list && !listOut)) return 0;
-    *out = nullptr;
-    if (info->geoLength >= 16 && kvHasZV3Guid(geo)) return 1;
-    const uint32_t texBytes = info->texNameBytes;
-    info->texNameBytes = 0;
-    const size_t listLen = list ? ListLength(list) : 0;
-    kvobjtyp* obj = nullptr;
-    uint32_t size = 0;
-    if (!kvReadObjGeoFromMem(geo, info, &obj, &size)) {
+    return kvo::Guarded([&]() -> int {
+        if (!geo || !info || !out || (list && !listOut)) return 0;
+        *out = nullptr;
+        if (info->geoLength >= 16 && kvHasZV3Guid(geo)) return 1;
+        const uint32_t texBytes = info->texNameBytes;
+        info->texNameBytes = 0;
+        const size_t listLen = list ? ListLength(list) : 0;
+        kvobjtyp* obj = nullptr;
+        uint32_t size = 0;
+        if (!kvReadObjGeoFromMem(geo, info, &obj, &size)) {
+            info->texNameBytes = texBytes;
+            return 0;
+        }
+        char* ownNames = obj->texNames;
+        obj->texNames = const_cast<char*>(list);
+        kvzv3infotyp z{};
+        z.flags = info->flags;
+        z.mergeTexNames = (options & 1) ? 1 : 0;
+        z.mergeMats = (options & 2) ? 1 : 0;
+        char* renumbered = nullptr;
+        uint32_t len = 0;
+        const int ok = kvWriteZV3ObjToMemEx(obj, &z, out, &len, 1, 0, &renumbered);
+        obj->texNames = ownNames;
+        kvDelObj(&obj);
         info->texNameBytes = texBytes;
-        return 0;
-    }
-    char* ownNames = obj->texNames;
-    obj->texNames = const_cast<char*>(list);
-    kvzv3infotyp z{};
-    z.flags = info->flags;
-    z.mergeTexNames = (options & 1) ? 1 : 0;
-    z.mergeMats = (options & 2) ? 1 : 0;
-    char* renumbered = nullptr;
-    uint32_t len = 0;
-    const int ok = kvWriteZV3ObjToMemEx(obj, &z, out, &len, 1, 0, &renumbered);
-    obj->texNames = ownNames;
-    kvDelObj(&obj);
-    info->texNameBytes = texBytes;
-    info->geoLength = len;
-    if (!ok) {
-        std::free(renumbered);
-        return 0;
-    }
-    info->geoSum = ByteSum(*out, len);
-    if (renumbered) {
-        if (listOut) std::memcpy(listOut, renumbered, ListLength(renumbered));
-        std::free(renumbered);
-    } else if (listOut && (options & 1)) {
-        listOut[0] = listOut[1] = 0;
-    } else if (listOut && list) {
-        std::memcpy(listOut, list, listLen);
-    }
-    return 1;
+        info->geoLength = len;
+        if (!ok) {
+            std::free(renumbered);
+            return 0;
+        }
+        info->geoSum = ByteSum(*out, len);
+        if (renumbered) {
+            if (listOut) std::memcpy(listOut, renumbered, ListLength(renumbered));
+            std::free(renumbered);
+        } else if (listOut && (options & 1)) {
+            listOut[0] = listOut[1] = 0;
+        } else if (listOut && list) {
+            std::memcpy(listOut, list, listLen);
+        }
+        return 1;
+    });
 }
 
 OVVISU_API int kvDelCompressedTexNaemlessGeo(uint8_t** block) {
@@ -153,39 +157,41 @@ OVVISU_API int kvDelCompressedTexNaemlessGeo(uint8_t** block) {
 
 OVVISU_API int kvGetMaskTexIndsOfTexNamelessGeo(const void* geo, const kvobjfileinfotyp* info, uint32_t* count,
                                                 uint32_t** list) {
-    if (!geo || !info || !count || !list) return 0;
-    *count = 0;
-    *list = nullptr;
-    kvobjtyp* obj = nullptr;
-    if (info->geoLength >= 16 && kvHasZV3Guid(geo)) {
-        kvzv3infotyp* z = nullptr;
-        if (!kvStreamReadZV3ObjFromMem(geo, info->geoLength, &obj, &z, nullptr, 0, nullptr)) return 0;
-        kvFreeZV3ObjInfo(&z);
-    } else {
-        kvobjfileinfotyp copy = *info;
-        copy.texNameBytes = 0;
-        if (!kvReadObjGeoFromMem(geo, &copy, &obj, nullptr)) return 0;
-    }
-    uint32_t masks = 0;
-    for (uint32_t m = 0; m < obj->matCnt; ++m)
-        if (obj->mats[m].Bits & kMatFaceFlag10) ++masks;
-    if (masks) {
-        auto* out = static_cast<uint32_t*>(
-            kvAllocZeroed(__FILE__, __LINE__, sizeof(uint32_t) * masks, "uint32", int(masks), "", 4));
-        if (!out) {
-            kvDelObj(&obj);
-            return 0;
+    return kvo::Guarded([&]() -> int {
+        if (!geo || !info || !count || !list) return 0;
+        *count = 0;
+        *list = nullptr;
+        kvobjtyp* obj = nullptr;
+        if (info->geoLength >= 16 && kvHasZV3Guid(geo)) {
+            kvzv3infotyp* z = nullptr;
+            if (!kvStreamReadZV3ObjFromMem(geo, info->geoLength, &obj, &z, nullptr, 0, nullptr)) return 0;
+            kvFreeZV3ObjInfo(&z);
+        } else {
+            kvobjfileinfotyp copy = *info;
+            copy.texNameBytes = 0;
+            if (!kvReadObjGeoFromMem(geo, &copy, &obj, nullptr)) return 0;
         }
-        uint32_t n = 0;
-        for (uint32_t m = 0; m < obj->matCnt; ++m) {
-            const matTyp& mt = obj->mats[m];
-            if ((mt.Bits & kMatFaceFlag10) && (mt.Bits & kMatTextured)) out[n++] = uint32_t(mt.texIndex);
+        uint32_t masks = 0;
+        for (uint32_t m = 0; m < obj->matCnt; ++m)
+            if (obj->mats[m].Bits & kMatFaceFlag10) ++masks;
+        if (masks) {
+            auto* out = static_cast<uint32_t*>(
+                kvAllocZeroed(__FILE__, __LINE__, sizeof(uint32_t) * masks, "uint32", int(masks), "", 4));
+            if (!out) {
+                kvDelObj(&obj);
+                return 0;
+            }
+            uint32_t n = 0;
+            for (uint32_t m = 0; m < obj->matCnt; ++m) {
+                const matTyp& mt = obj->mats[m];
+                if ((mt.Bits & kMatFaceFlag10) && (mt.Bits & kMatTextured)) out[n++] = uint32_t(mt.texIndex);
+            }
+            *count = masks;
+            *list = out;
         }
-        *count = masks;
-        *list = out;
-    }
-    kvDelObj(&obj);
-    return 1;
+        kvDelObj(&obj);
+        return 1;
+    });
 }
 
 OVVISU_API int kvDelGotMaskTexIndsOfTexNamelessGeo(uint32_t** list) {

@@ -355,60 +355,62 @@ OVVISU_API int kvFreeZV3ObjInfo(kvzv3infotyp** info) {
 OVVISU_API int kvStreamReadZV3ObjFromMem(const void* block, uint32_t available, kvobjtyp** obj,
                                          kvzv3infotyp** info, uint32_t* result, uint32_t dispCount,
                                          const float* disp) {
-    if (!obj || !info || !block) return 0;
-    kvobjtyp* held = *obj;
-    *obj = nullptr;
-    *info = nullptr;
-    const auto* bytes = static_cast<const uint8_t*>(block);
-    if (available < 16) return 0;
-    const size_t headerAt = kvHasZV3Guid(bytes) ? 16 : 0;
-    In r(bytes, available);
-    r.Skip(headerAt);
-    Payload p;
-    kvobjtyp* o = nullptr;
-    const bool parsed = DecodeHead(r, headerAt, p) && (o = AllocRaw(p)) != nullptr;
-    if (!parsed || !DecodeGeometry(r, p, o) || !o->areaCnt) {
-        if (!parsed || o) kvReportError(kvErrFileContents, "Compact object payload is damaged");
-        std::free(o);
-        *obj = held;
-        return 0;
-    }
-    ConnectToObjList(o);
-    if (!kvMakeUsableObj(&o, result, 0, 179, 1, 1, (p.flags & 32) ? 1 : 0, uint32_t(p.extra.size()),
-                         p.extra.empty() ? nullptr : reinterpret_cast<const float*>(p.extra.data()),
-                         dispCount, disp, 0)) {
-        kvDelObj(&o);
-        *obj = held;
-        return 0;
-    }
-    o->bmin = {std::min(o->bmin.x, p.bbox[0]), std::min(o->bmin.y, p.bbox[1]), std::min(o->bmin.z, p.bbox[2])};
-    o->bmax = {std::max(o->bmax.x, p.bbox[3]), std::max(o->bmax.y, p.bbox[4]), std::max(o->bmax.z, p.bbox[5])};
-    auto* rec = static_cast<kvzv3infotyp*>(
-        kvAllocZeroed(__FILE__, __LINE__, sizeof(kvzv3infotyp), "kvzv3infotyp", 1, "", 0));
-    if (!rec || !kvStrDup(&rec->name, p.name.c_str())) {
-        std::free(rec);
-        kvDelObj(&o);
-        *obj = held;
-        return 0;
-    }
-    rec->height = p.height;
-    const float box[6] = {o->bmin.x, o->bmin.y, o->bmin.z, o->bmax.x, o->bmax.y, o->bmax.z};
-    std::memcpy(rec->bbox, box, sizeof box);
-    rec->texListLen = uint32_t(p.texList.size());
-    rec->faceCount = o->areaCnt;
-    rec->flags = InfoFlags(p);
-    if (held) {
-        for (kviobjtyp* i = held->firstIObj; i; i = i->next) i->obj = o;
-        o->firstIObj = held->firstIObj;
-        o->lastIObj = held->lastIObj;
-        o->iobjCnt = held->iobjCnt;
-        held->firstIObj = held->lastIObj = nullptr;
-        held->iobjCnt = 0;
-        kvDelObj(&held);
-    }
-    *obj = o;
-    *info = rec;
-    return 1;
+    return kvo::Guarded([&]() -> int {
+        if (!obj || !info || !block) return 0;
+        kvobjtyp* held = *obj;
+        *obj = nullptr;
+        *info = nullptr;
+        const auto* bytes = static_cast<const uint8_t*>(block);
+        if (available < 16) return 0;
+        const size_t headerAt = kvHasZV3Guid(bytes) ? 16 : 0;
+        In r(bytes, available);
+        r.Skip(headerAt);
+        Payload p;
+        kvobjtyp* o = nullptr;
+        const bool parsed = DecodeHead(r, headerAt, p) && (o = AllocRaw(p)) != nullptr;
+        if (!parsed || !DecodeGeometry(r, p, o) || !o->areaCnt) {
+            if (!parsed || o) kvReportError(kvErrFileContents, "Compact object payload is damaged");
+            std::free(o);
+            *obj = held;
+            return 0;
+        }
+        ConnectToObjList(o);
+        if (!kvMakeUsableObj(&o, result, 0, 179, 1, 1, (p.flags & 32) ? 1 : 0, uint32_t(p.extra.size()),
+                             p.extra.empty() ? nullptr : reinterpret_cast<const float*>(p.extra.data()),
+                             dispCount, disp, 0)) {
+            kvDelObj(&o);
+            *obj = held;
+            return 0;
+        }
+        o->bmin = {std::min(o->bmin.x, p.bbox[0]), std::min(o->bmin.y, p.bbox[1]), std::min(o->bmin.z, p.bbox[2])};
+        o->bmax = {std::max(o->bmax.x, p.bbox[3]), std::max(o->bmax.y, p.bbox[4]), std::max(o->bmax.z, p.bbox[5])};
+        auto* rec = static_cast<kvzv3infotyp*>(
+            kvAllocZeroed(__FILE__, __LINE__, sizeof(kvzv3infotyp), "kvzv3infotyp", 1, "", 0));
+        if (!rec || !kvStrDup(&rec->name, p.name.c_str())) {
+            std::free(rec);
+            kvDelObj(&o);
+            *obj = held;
+            return 0;
+        }
+        rec->height = p.height;
+        const float box[6] = {o->bmin.x, o->bmin.y, o->bmin.z, o->bmax.x, o->bmax.y, o->bmax.z};
+        std::memcpy(rec->bbox, box, sizeof box);
+        rec->texListLen = uint32_t(p.texList.size());
+        rec->faceCount = o->areaCnt;
+        rec->flags = InfoFlags(p);
+        if (held) {
+            for (kviobjtyp* i = held->firstIObj; i; i = i->next) i->obj = o;
+            o->firstIObj = held->firstIObj;
+            o->lastIObj = held->lastIObj;
+            o->iobjCnt = held->iobjCnt;
+            held->firstIObj = held->lastIObj = nullptr;
+            held->iobjCnt = 0;
+            kvDelObj(&held);
+        }
+        *obj = o;
+        *info = rec;
+        return 1;
+    });
 }
 
 OVVISU_API int kvReadZV3ObjFromMem(const void* block, kvobjtyp** obj, kvzv3infotyp** info,

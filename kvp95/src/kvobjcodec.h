@@ -29,6 +29,17 @@ constexpr int kNameWidth = 100;
 
 uint32_t ByteSum(const void* data, size_t size);
 
+// Runs an export's body: running out of memory in a working container gives 0 (reported)
+// instead of an exception crossing the library boundary.
+int GuardedFailure();
+template <class F> int Guarded(F&& body) {
+    try {
+        return body();
+    } catch (...) {
+        return GuardedFailure();
+    }
+}
+
 // Growing little-endian sink.
 class Out {
 public:

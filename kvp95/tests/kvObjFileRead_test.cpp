@@ -151,6 +151,14 @@ TEST_F(ObjFileRead, DamagedAndTruncatedFilesAreRefusedWithoutLeftovers) {
     SetU32At(b, 256 + 24, 5);  // five vertices announced, four stored
     SetU32At(b, 228, Sum(b, 256));
     EXPECT_EQ(Load(File("short.ovo", b)), nullptr);
+    // A caller's info whose geometry lies past the end of the file reads nothing.
+    const fs::path ok = File("ok.ovo", good);
+    kvobjfileinfotyp info{};
+    ASSERT_EQ(kvReadObjInfo(ok.string().c_str(), nullptr, &info), 1);
+    info.geoLength = 0x7FFFFFF0;
+    kvobjtyp* obj = nullptr;
+    EXPECT_EQ(kvReadObjGeo(ok.string().c_str(), &info, &obj, nullptr), 0);
+    EXPECT_EQ(obj, nullptr);
     EXPECT_EQ(ObjListLength(), before);
 }
 
