@@ -40,7 +40,7 @@ bool FindItem(const uint8_t* c, size_t start, const char* lang, size_t* itemAt, 
 }  // namespace
 
 OVVISU_API int KVOFreeGotString(char** text) {
-    if (!text || !*text) return 0;
+    if (!text) return 0;
     std::free(*text);
     *text = nullptr;
     return 1;

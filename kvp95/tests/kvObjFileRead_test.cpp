@@ -250,6 +250,9 @@ TEST_F(ObjFileRead, LanguageRefreshesSubAnimationNames) {
     std::strcpy(anims[0].name, "kept");
     ASSERT_EQ(kvSetLanguage("EN"), 1);  // the same language again does nothing
     EXPECT_STREQ(anims[0].name, "kept");
+    char* none = nullptr;  // freeing nothing is fine; a missing address is not
+    EXPECT_EQ(KVOFreeGotString(&none), 1);
+    EXPECT_EQ(KVOFreeGotString(nullptr), 0);
     char lang[2];
     kvGetLanguage(lang);
     EXPECT_EQ(std::string(lang, 2), "EN");
