@@ -101,7 +101,7 @@ bool DecodeHead(In& r, size_t headerAt, Payload& p) {
     if (!magic || std::memcmp(magic, "ZV31", 4) != 0) return false;
     r.Skip(16);
     const uint32_t geoAt = r.U32();
-    r.Skip(8);
+    r.Skip(12);  // geometry length, chunk block offset and length
     const uint32_t extraCnt = r.U32();
     if (!r.Ok() || extraCnt > r.Remaining() / 4) return false;
     p.extra.resize(extraCnt);

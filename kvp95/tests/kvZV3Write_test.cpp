@@ -179,6 +179,46 @@ TEST(ZV3Write, ObjectWithoutFacesAndRefusals) {
     kvDelObj(&obj);
 }
 
+TEST(ZV3Write, ExtraValuesUserAndChunkBlocksAreLaidOut) {
+    kvobjtyp* obj = TwoCubes(false);
+    const uint32_t extra[3] = {7, 8, 9};
+    const char user[5] = {'u', 's', 'e', 'r', '!'};
+    Bytes chunks;  // one chunk 20 record: the record flag 32 follows from it
+    chunks.U32(20);
+    chunks.U32(4);
+    chunks.U32(0xDEAD);
+    kvzv3infotyp in{};
+    in.extraCount = 3;
+    in.extraValues = extra;
+    in.userData = user;
+    in.userLen = sizeof user;
+    in.chunkData = chunks.b.data();
+    in.chunkLen = uint32_t(chunks.b.size());
+    Written w;
+    ASSERT_EQ(kvWriteZV3ObjToMem(obj, &in, &w.block, &w.len), 1);
+    const std::vector<uint8_t> b(w.block, w.block + w.len);
+    EXPECT_EQ(U32At(b, 4), w.len);
+    EXPECT_EQ(U32At(b, 12), 40u + 12);         // user block after the extra values
+    EXPECT_EQ(U32At(b, 16), 5u);
+    EXPECT_EQ(U32At(b, 20), 40u + 12 + 5);     // geometry record
+    EXPECT_EQ(U32At(b, 36), 3u);
+    EXPECT_EQ(U32At(b, 40 + 4), 8u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[52]), 5), "user!");
+    EXPECT_EQ(U32At(b, 28), U32At(b, 20) + U32At(b, 24));  // chunk block after the geometry
+    EXPECT_EQ(U32At(b, 32), 12u);
+    EXPECT_EQ(U32At(b, U32At(b, 28) + 8), 0xDEADu);
+    const size_t rec = U32At(b, 20);
+    EXPECT_EQ(b[rec + 28] & 32, 32);
+    kvzv3infotyp* info = nullptr;
+    kvobjtyp* back = ReadBack(w, &info);
+    for (const auto& e : TakeErrors()) ADD_FAILURE() << e;
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->areaCnt, obj->areaCnt);
+    kvFreeZV3ObjInfo(&info);
+    kvDelObj(&back);
+    kvDelObj(&obj);
+}
+
 TEST(ZV3Write, PayloadAsObjectFileGeometry) {
     kvobjtyp* obj = TwoCubes(true);
     kvzv3infotyp in{};
