@@ -360,6 +360,50 @@ TEST_F(ObjFileWrite, MemoryImageRoundTripWithNamesAndHalfHeight) {
     EXPECT_EQ(image, nullptr);
 }
 
+TEST_F(ObjFileWrite, LampsTextureNamesAndVertexFlagsTravel) {
+    kvobjtyp* obj = MakeRawObj(CubePoints(), CubeTriangles(), {}, {}, 1);
+    obj->lamps[0] = {{1, 0.5f, 0.25f}, {0.5f, 0.5f, 2}};
+    uint32_t size;
+    ASSERT_EQ(kvMakeUsableObj(&obj, &size, 0, 40, 1, 0, 0, 0, nullptr, 0, nullptr, 0), 1);
+    Keep(obj);
+    char names[] = "stone.bmp\0\0";
+    obj->texNames = names;
+    obj->texCnt = 1;
+    obj->pnts[0].flags |= kPntMultiMaterial | kPntSmoothAndCrease;
+    obj->pnts[1].flags |= kPntMultiMaterial;
+    uint8_t* image = nullptr;
+    uint32_t len = 0;
+    ASSERT_EQ(kvWriteObjToMem(obj, nullptr, &image, &len), 1);
+    kvobjtyp* back = nullptr;
+    kvmemobjinfotyp* info = nullptr;
+    ASSERT_EQ(kvReadObjFromMemEx(image, len, &back, &info, nullptr), 1);
+    Keep(back);
+    EXPECT_EQ(info->flags, kvoHasLights | kvoHasTextures);
+    EXPECT_EQ(info->texNameBytes, 11u);
+    ASSERT_EQ(back->lampCnt, 1u);
+    EXPECT_FLOAT_EQ(back->lamps[0].colour[1], 0.5f);
+    ExpectNear(back->lamps[0].pos, {0.5f, 0.5f, 2});
+    ASSERT_EQ(back->texCnt, 1u);
+    EXPECT_STREQ(back->texNames, "stone.bmp");
+    EXPECT_EQ(back->pnts[0].flags & (kPntMultiMaterial | kPntSmoothAndCrease), kPntMultiMaterial | kPntSmoothAndCrease);
+    EXPECT_EQ(back->pnts[0].vnorm, nullptr);  // written without a normal
+    EXPECT_EQ(back->pnts[1].flags & (kPntMultiMaterial | kPntSmoothAndCrease), kPntMultiMaterial);
+    kvFreeObjInfo(&info);
+    kvFreeObjToMemMem(&image);
+    // In a file the lamp moves with the write matrix: turned half about z.
+    kviobjtyp* i = Place(obj, Identity());
+    const std::string p = Path("lamp.ovo");
+    ASSERT_EQ(kvWriteIObj(0, p.c_str(), i, nullptr, nullptr, 0, nullptr), 1);
+    kvobjfileinfotyp finfo{};
+    kvobjtyp* fromFile = Keep(Load(p, &finfo));
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_EQ(finfo.flags & (kvoHasLights | kvoHasTextures), kvoHasLights | kvoHasTextures);
+    ExpectNear(fromFile->lamps[0].pos, {-0.5f, -0.5f, 2});
+    EXPECT_STREQ(fromFile->texNames, "stone.bmp");
+    obj->texNames = nullptr;
+    obj->texCnt = 0;
+}
+
 TEST_F(ObjFileWrite, MemoryImageRefusesOtherMagics) {
     kvobjtyp* cube = Keep(MakeUsableCube());
     uint8_t* image = nullptr;
