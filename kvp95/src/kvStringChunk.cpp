@@ -19,8 +19,11 @@ long EntryStart(const uint8_t* c, size_t size, uint32_t n) {
 }
 
 // Item of language lang within the entry at start: offset of its code and its end (after
-// the 0x01), or false.
-bool FindItem(const uint8_t* c, size_t start, const char* lang, size_t* itemAt, size_t* itemEnd) {
+// the 0x01), or false. unclosed (when given) tells that the item is there but its text runs
+// into the end of the entry.
+bool FindItem(const uint8_t* c, size_t start, const char* lang, size_t* itemAt, size_t* itemEnd,
+              bool* unclosed = nullptr) {
+    if (unclosed) *unclosed = false;
     size_t pos = start;
     while (c[pos] != 0) {
         const size_t at = pos;
@@ -28,7 +31,10 @@ bool FindItem(const uint8_t* c, size_t start, const char* lang, size_t* itemAt, 
         const bool closed = c[pos] == 1;
         if (pos - at >= 2 && c[at] == static_cast<uint8_t>(lang[0]) &&
             c[at + 1] == static_cast<uint8_t>(lang[1])) {
-            if (!closed) return false;
+            if (!closed) {
+                if (unclosed) *unclosed = true;
+                return false;
+            }
             *itemAt = at;
             *itemEnd = pos + 1;
             return true;
@@ -55,8 +61,10 @@ OVVISU_API int KVOGetStringFromStringChunk(const void* chunk, uint32_t size, con
     const long start = EntryStart(c, size, n);
     if (start < 0) return 0;
     size_t at, end;
-    if (!FindItem(c, static_cast<size_t>(start), lang, &at, &end)) {
-        if (!fallback || std::strncmp(lang, "XY", 2) == 0) return 0;
+    bool unclosed = false;
+    if (!FindItem(c, static_cast<size_t>(start), lang, &at, &end, &unclosed)) {
+        // The language's own text without its separator yields nothing, not the fallback.
+        if (unclosed || !fallback || std::strncmp(lang, "XY", 2) == 0) return 0;
         if (!FindItem(c, static_cast<size_t>(start), "XX", &at, &end)) return 0;
     }
     const size_t len = end - 1 - (at + 2);

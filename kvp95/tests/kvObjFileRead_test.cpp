@@ -250,6 +250,14 @@ TEST_F(ObjFileRead, LanguageRefreshesSubAnimationNames) {
     std::strcpy(anims[0].name, "kept");
     ASSERT_EQ(kvSetLanguage("EN"), 1);  // the same language again does nothing
     EXPECT_STREQ(anims[0].name, "kept");
+    // A language whose text runs into the end of its entry gives nothing, even with fallback.
+    static const char open[] = "XXneutral\x01" "DEoffen";
+    char* got = nullptr;
+    EXPECT_EQ(KVOGetStringFromStringChunk(open, sizeof open, "DE", 1, 0, &got), 0);
+    EXPECT_EQ(got, nullptr);
+    ASSERT_EQ(KVOGetStringFromStringChunk(open, sizeof open, "FR", 1, 0, &got), 1);
+    EXPECT_STREQ(got, "neutral");
+    KVOFreeGotString(&got);
     char* none = nullptr;  // freeing nothing is fine; a missing address is not
     EXPECT_EQ(KVOFreeGotString(&none), 1);
     EXPECT_EQ(KVOFreeGotString(nullptr), 0);
