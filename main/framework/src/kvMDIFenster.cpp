@@ -1,5 +1,8 @@
 // The main program's MDI frame, its client, the view windows and their drawing surfaces.
 #include "kvMDIFenster.h"
+#include "Einstellungen.h"
+#include "Mauscursor.h"
+#include "Objektmanager.h"
 
 #include <mmsystem.h>
 
@@ -135,6 +138,23 @@ void EngineHintergrundfarbeSetzen(float rot, float gruen, float blau) {
 
 }  // namespace
 
+namespace {
+// Section "Kataloge": the base path and the alternative object folders (a value present is
+// taken as it is); the program's own object folder serves where the settings name none.
+void ObjektmanagerAusEinstellungenStarten() {
+  const char* vorher = INIAbschnitt();
+  const std::string gemerkt = vorher ? vorher : "";
+  INIAbschnittTextSetzen("Kataloge");
+  char basis[524] = {}, alternativ[4098] = {};
+  const char* b = INIStringInPufferLesenPerName("Basispfad", basis, sizeof basis, "");
+  const char* fehlt = "\x01";
+  const char* a = INIStringInPufferLesenPerName("alternative Objektfade", alternativ, sizeof alternativ, fehlt);
+  if (vorher) INIAbschnittTextSetzen(gemerkt.c_str());
+  const bool alternativGesetzt = a && std::strcmp(a, fehlt) != 0;
+  ObjektmanagerStarten(b, alternativGesetzt ? a : nullptr, ProgrammObjektordner().c_str());
+}
+}  // namespace
+
 tkvMDIfenster::tkvMDIfenster(const char* caption, HMENU menu) : tkvMBDIAFenster(caption, menu) {
   ClientErsetzen();
   Selektionsart = 0;
@@ -143,6 +163,14 @@ tkvMDIfenster::tkvMDIfenster(const char* caption, HMENU menu) : tkvMBDIAFenster(
   EngineHintergrundfarbeSetzen(0.2f, 0.1f, 0.7f);
   StandardLichtquellenAnlegen();
   maxClientBestimmen();
+  // The program's start-up makes the object manager before the frame; when it has not, the
+  // frame makes it from the catalogue settings, since the cursors are made of its templates.
+  if (!derObjektmanager()) ObjektmanagerAusEinstellungenStarten();
+  if (!CursorObjekteAnlegen()) {
+    // The destructor does not run for a frame whose construction is abandoned.
+    StandardLichtquellenLoeschen();
+    throw tStillerAbbruch{};
+  }
 }
 
 tkvMDIfenster::~tkvMDIfenster() { StandardLichtquellenLoeschen(); }

@@ -6,13 +6,7 @@
 
 #include "BPObjekt.h"
 #include "Vektoren.h"
-
-// A 3D object as the picker sees it: the distance set by the picking.
-class tVerallgemeinertesObjekt {
-public:
-    virtual ~tVerallgemeinertesObjekt() = default;
-    float Pickabstand = 0;
-};
+#include "VerallgemeinertesObjekt.h"
 
 class tPickliste;
 // The collection of 3D objects that fills a pick list (the 3D object manager).

@@ -1,0 +1,80 @@
+// The base 3D object of a placed instance: it ties one engine instance (a placed copy of the
+// template's engine object) to its template, holds the instance's texture list and the screen
+// rectangle it last covered, and does everything that needs the engine instance: placing it by
+// matrix, switching its lamps, drawing it, measuring it and replacing its textures.
+#pragma once
+#include <cstdint>
+
+#include "BPObjekt.h"
+#include "OvVisu.h"
+#include "Vektoren.h"
+#include "kvdraw.h"
+
+class tObjektvorlage;
+class tObjektinstanz;
+class tTexturliste;
+struct RamStruct;
+
+// What a view hands its objects for drawing and measuring.
+struct tViewKontext {
+    void* weltHandle = nullptr;
+    kvworldtyp* welt = nullptr;
+    float massstab = 1;
+    uint8_t zweiD = 0;
+    kvshapetyp* form = nullptr;   // the redraw shape, nil when none
+};
+
+// The error the base object's constructors and placement raise.
+struct tBasisIObjektFehler {};
+
+class tBasisIObjekt : public TBPObject {
+public:
+    tBasisIObjekt(tObjektvorlage* vorlage, const tTexturliste* vorgabeliste, const char* ersatzname,
+                  bool mitLichtquellen);
+    tBasisIObjekt(tObjektvorlage* vorlage, const tTexturliste* vorgabeliste, const char* ersatzname,
+                  bool mitLichtquellen, const tMatrix44& matrix);
+    ~tBasisIObjekt() override;
+
+    tObjektvorlage* dieVorlage = nullptr;
+    kviobjtyp* dasIOBJHandle = nullptr;
+    tTexturliste* dieTexturliste = nullptr;
+    recttyp dasUsedRect{};
+    bool Gekippt = false;
+    bool MitLichtquellen = false;
+    tObjektinstanz* derBesitzer = nullptr;
+
+    kviobjtyp* IOBJHandle() const { return dasIOBJHandle; }
+    bool AnNeuesOBJHandleAnpassen();
+    bool Transparent() const;
+    bool LampenAn(bool an);
+    bool SetzePosAndTime(const tMatrix44& matrix, float zeit);
+    bool GetMinMax(tV3& minimum, tV3& maximum);
+    bool BerechneUsedRect(recttyp& rechteck, const tViewKontext& kontext, RamStruct* puffer);
+    bool DrawSimpel(const tViewKontext& kontext, RamStruct* puffer, uint32_t a, uint32_t b, void* dc);
+    // The plan drawing of an instance without plan symbol: the engine draws into the DC.
+    bool Draw2D(void* dc, const tViewKontext& kontext, bool direkt, bool puffer);
+
+    // Virtual operations, in their declared order.
+    virtual void SetzeMK_WK(const tMatrix44& matrix, int32_t a, int32_t b);
+    virtual bool SetzeMK_WKExt(int32_t a, const float (&b)[4], const float (&c)[4], int32_t d,
+                               const tMatrix44& e);
+    virtual void HoleDxDyDz(float& dx, float& dy, float& dz);
+    virtual bool Punktinnerhalb2D(const tV3& p);
+    virtual bool PunktInnerhalb(const tV3& p);
+    virtual bool PunktinnerhalbEps(const tV3& p, float tx, float ty, float tz);
+    virtual bool Draw(const tViewKontext& kontext, RamStruct* ziel, bool gespiegelt, uint32_t a, uint32_t b,
+                      void* dc);
+    virtual bool SetzeOBJTexturen();
+    virtual kvtextyp* TexturNr(int32_t n);
+    virtual bool SetzeTexturNr(int32_t n, kvtextyp* textur, bool mitUndo);
+    virtual bool SetzeTexturNrOhneErsatz(int32_t n, kvtextyp* textur, bool mitUndo);
+    virtual bool SetzeAlleTexturen(kvtextyp* textur, bool mitUndo);
+    virtual bool UebernehmeTexturen(const tTexturliste& liste);
+
+private:
+    void Erzeugen(const tTexturliste* vorgabeliste, const char* ersatzname, const tMatrix44& matrix);
+    bool InstanzMachen(tTexturliste* liste, const tMatrix44& matrix, kviobjtyp*& handle);
+};
+
+// A matrix counts as a pure placement in the plan when it does not tilt the z axis.
+bool MatrixNurXY(const tMatrix44& m);

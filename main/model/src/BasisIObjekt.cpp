@@ -1,0 +1,223 @@
+// The base 3D object: the engine instance of a template with its texture list, placement,
+// extents, drawing and texture replacement.
+#include "BasisIObjekt.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "EindeutigeID.h"
+#include "Objektinstanz.h"
+#include "Objektmanager.h"
+#include "Objektvorlage.h"
+#include "Texte.h"
+#include "Texturliste.h"
+
+namespace {
+void AlsEngineMatrix(const tMatrix44& m, kvmat44 r) { std::memcpy(r, m.m, sizeof(kvmat44)); }
+}  // namespace
+
+bool MatrixNurXY(const tMatrix44& m) {
+  const float e = 1e-13f;
+  return std::fabs(m.m[0][2]) < e && std::fabs(m.m[1][2]) < e && std::fabs(m.m[2][0]) < e &&
+         std::fabs(m.m[2][1]) < e && !(std::fabs(m.m[2][2]) < e);
+}
+
+tBasisIObjekt::tBasisIObjekt(tObjektvorlage* vorlage, const tTexturliste* vorgabeliste, const char* ersatzname,
+                             bool mitLichtquellen)
+    : dieVorlage(vorlage), MitLichtquellen(mitLichtquellen) {
+  Erzeugen(vorgabeliste, ersatzname, MatrixEinheit);
+}
+
+tBasisIObjekt::tBasisIObjekt(tObjektvorlage* vorlage, const tTexturliste* vorgabeliste, const char* ersatzname,
+                             bool mitLichtquellen, const tMatrix44& matrix)
+    : dieVorlage(vorlage), MitLichtquellen(mitLichtquellen) {
+  Erzeugen(vorgabeliste, ersatzname, matrix);
+}
+
+bool tBasisIObjekt::InstanzMachen(tTexturliste* liste, const tMatrix44& matrix, kviobjtyp*& handle) {
+  handle = nullptr;
+  if (!liste || !dieVorlage->KomponentenLaden(KomponenteGeometrie)) return false;
+  kvmat44 m;
+  AlsEngineMatrix(matrix, m);
+  // The engine's 32-bit owner slot cannot hold an address of this build: objects are found
+  // by their instance handle (tObjektmanager::ObjektMitHandle), so the slot stays 0.
+  return kvMakeIObj(dieVorlage->dasHandle(), 0, dieVorlage->dieTexHandles(liste), -1, -1, 0,
+                    MitLichtquellen ? 1 : 0, m, &handle) &&
+         handle;
+}
+
+void tBasisIObjekt::Erzeugen(const tTexturliste* vorgabeliste, const char* ersatzname, const tMatrix44& matrix) {
+  if (!dieVorlage) throw tBasisIObjektFehler{};
+  dieTexturliste = dieVorlage->HoleTexturliste(vorgabeliste, ersatzname);
+  if (!InstanzMachen(dieTexturliste, matrix, dasIOBJHandle)) {
+    delete dieTexturliste;
+    dieTexturliste = nullptr;
+    VisuFehlerVerwerfen();
+    throw tBasisIObjektFehler{};
+  }
+  dieVorlage->InstanzEinfuegen(this);
+}
+
+tBasisIObjekt::~tBasisIObjekt() {
+  tObjektinstanz* besitzer = derBesitzer;
+  derBesitzer = nullptr;
+  if (besitzer && IstGueltigesEIDObjekt(besitzer)) {
+    try {
+      besitzer->BasisIObjektWirdGeloescht(this);
+    } catch (...) {
+    }
+  }
+  if (dasIOBJHandle) kvDelIObj(&dasIOBJHandle, nullptr);
+  delete dieTexturliste;
+  dieTexturliste = nullptr;
+  if (dieVorlage) {
+    tObjektvorlage* v = dieVorlage;
+    dieVorlage = nullptr;
+    bool freigeben = false;
+    v->InstanzEntfernen(this, freigeben);
+    if (freigeben) delete v;
+  }
+}
+
+bool tBasisIObjekt::AnNeuesOBJHandleAnpassen() {
+  if (!dieVorlage) return false;
+  tTexturliste* liste = dieVorlage->HoleTexturliste(nullptr, nullptr);
+  kviobjtyp* neu = nullptr;
+  if (!InstanzMachen(liste, MatrixEinheit, neu)) {
+    delete liste;
+    return false;
+  }
+  kvDelIObj(&dasIOBJHandle, nullptr);
+  dasIOBJHandle = neu;
+  delete dieTexturliste;
+  dieTexturliste = liste;
+  if (derBesitzer) {
+    derBesitzer->SetzeFlagsUndDefZ(static_cast<int32_t>(dieVorlage->GPLWort(GPLFlags)),
+                                   dieVorlage->GPLFloat(GPLDefaulthoehe));
+    derBesitzer->BBoxLoeschen();
+  }
+  return true;
+}
+
+bool tBasisIObjekt::Transparent() const { return dieVorlage && (dieVorlage->GPLWort(GPLFlags) & 64); }
+
+bool tBasisIObjekt::LampenAn(bool an) { return kvSwitchIObjLs(dasIOBJHandle, an ? 1 : 0) != 0; }
+
+void tBasisIObjekt::SetzeMK_WK(const tMatrix44& matrix, int32_t a, int32_t b) {
+  kvmat44 m;
+  AlsEngineMatrix(matrix, m);
+  if (!kvSetPosOfIObj(dasIOBJHandle, a, b, m)) throw tBasisIObjektFehler{};
+  Gekippt = !MatrixNurXY(matrix);
+}
+
+bool tBasisIObjekt::SetzePosAndTime(const tMatrix44& matrix, float zeit) {
+  kvmat44 m;
+  AlsEngineMatrix(matrix, m);
+  Gekippt = !MatrixNurXY(matrix);
+  return kvGeneralSetPosAndTimeOfIObj(dasIOBJHandle, m, zeit) != 0;
+}
+
+bool tBasisIObjekt::SetzeMK_WKExt(int32_t a, const float (&b)[4], const float (&c)[4], int32_t d,
+                                  const tMatrix44& e) {
+  kvmat44 m;
+  AlsEngineMatrix(e, m);
+  if (kvExtSetPosOfIObj(dasIOBJHandle, a, d, c, b, m)) return true;
+  VisuFehlerMelden(1032, Argumente(StrOderLeer(dieVorlage ? dieVorlage->dieBeschreibung() : nullptr)));
+  return false;
+}
+
+void tBasisIObjekt::HoleDxDyDz(float& dx, float& dy, float& dz) {
+  dx = dy = dz = 0;
+  if (!dieVorlage) return;
+  dx = dieVorlage->GPLFloat(GPLDx);
+  dy = dieVorlage->GPLFloat(GPLDx + 4);
+  dz = dieVorlage->GPLFloat(GPLDx + 8);
+}
+
+bool tBasisIObjekt::Punktinnerhalb2D(const tV3& p) { return PunktinnerhalbEps({p.x, p.y, 0}, 0, 0, INFINITY); }
+
+bool tBasisIObjekt::PunktInnerhalb(const tV3& p) { return PunktinnerhalbEps(p, 0, 0, 0); }
+
+bool tBasisIObjekt::PunktinnerhalbEps(const tV3& p, float tx, float ty, float tz) {
+  float dx, dy, dz;
+  HoleDxDyDz(dx, dy, dz);
+  return 2 * std::fabs(p.x) <= dx + tx && 2 * std::fabs(p.y) <= dy + ty && 2 * std::fabs(p.z) <= dz + tz;
+}
+
+bool tBasisIObjekt::GetMinMax(tV3& minimum, tV3& maximum) {
+  vct3 a{}, b{};
+  if (!kvGetIObjBBox(dasIOBJHandle, &a, &b)) {
+    VisuFehlerMelden(1073, nullptr);
+    return false;
+  }
+  minimum = {a.x, a.y, a.z};
+  maximum = {b.x, b.y, b.z};
+  return true;
+}
+
+bool tBasisIObjekt::BerechneUsedRect(recttyp& rechteck, const tViewKontext& kontext, RamStruct* puffer) {
+  kvdrawtyp z{};
+  z.iobj = dasIOBJHandle;
+  z.world = kontext.welt;
+  z.buf = puffer;
+  const bool ok = kvGetIObjUseRec(&z) != 0;
+  rechteck = z.rect;
+  return ok;
+}
+
+bool tBasisIObjekt::DrawSimpel(const tViewKontext& kontext, RamStruct* puffer, uint32_t a, uint32_t b, void* dc) {
+  kvdrawtyp z{};
+  z.iobj = dasIOBJHandle;
+  z.world = kontext.welt;
+  z.buf = puffer;
+  z.mode = a;
+  z.maxFaces = b;
+  z.hdc = dc;
+  const bool ok = kvDrawIObj(&z) != 0;
+  dasUsedRect = z.rect;
+  return ok;
+}
+
+bool tBasisIObjekt::Draw(const tViewKontext& kontext, RamStruct* ziel, bool gespiegelt, uint32_t a, uint32_t b,
+                         void* dc) {
+  return DrawSimpel(kontext, ziel, a, gespiegelt ? static_cast<uint32_t>(-static_cast<int32_t>(b)) : b, dc);
+}
+
+bool tBasisIObjekt::Draw2D(void* dc, const tViewKontext& kontext, bool direkt, bool puffer) {
+  // Plan symbols are not read by this build, so every plan drawing goes through the engine.
+  if (!puffer) return false;
+  return Draw(kontext, nullptr, direkt, 0, 128, dc);
+}
+
+bool tBasisIObjekt::SetzeOBJTexturen() {
+  if (dieVorlage && kvSetTexsOfIObj(dasIOBJHandle, dieVorlage->dieTexHandles(dieTexturliste))) return true;
+  VisuFehlerMelden(1072, Argumente(StrOderLeer(dieVorlage ? dieVorlage->dieBeschreibung() : nullptr)));
+  return false;
+}
+
+kvtextyp* tBasisIObjekt::TexturNr(int32_t n) { return dieTexturliste ? dieTexturliste->TexturNr(n) : nullptr; }
+
+bool tBasisIObjekt::SetzeTexturNr(int32_t n, kvtextyp* textur, bool) {
+  // The undo step of a texture replacement is not part of this build: the change is made
+  // without one.
+  const bool ok = dieTexturliste && dieTexturliste->TexturErsetzen(n, textur) && SetzeOBJTexturen();
+  return ok;
+}
+
+bool tBasisIObjekt::SetzeTexturNrOhneErsatz(int32_t n, kvtextyp* textur, bool mitUndo) {
+  return SetzeTexturNr(n, textur, mitUndo);
+}
+
+bool tBasisIObjekt::SetzeAlleTexturen(kvtextyp* textur, bool mitUndo) {
+  if (!dieTexturliste || dieTexturliste->Anzahl() <= 0) return false;
+  bool eines = false;
+  for (int32_t i = 1; i <= dieTexturliste->Anzahl(); ++i)
+    if (SetzeTexturNr(i, textur, mitUndo)) eines = true;
+  return eines;
+}
+
+bool tBasisIObjekt::UebernehmeTexturen(const tTexturliste& liste) {
+  if (!dieTexturliste) return false;
+  dieTexturliste->TexturlisteUebernehmen(liste);
+  return SetzeOBJTexturen();
+}

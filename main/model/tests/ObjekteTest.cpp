@@ -1,0 +1,343 @@
+// The 3D object core: internal templates loaded by the object manager, the cursor objects made
+// of them and how they follow the mouse, and the selection box with its grips.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BasisIObjekt.h"
+#include "Boundingbox.h"
+#include "Geschoss.h"
+#include "Mauscursor.h"
+#include "Meldungen.h"
+#include "Objektinstanz.h"
+#include "Objektmanager.h"
+#include "Objektvorlage.h"
+
+namespace {
+
+std::string Programmordner() {
+  char pfad[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, pfad, MAX_PATH);
+  std::string s(pfad, n);
+  return s.substr(0, s.find_last_of('\\'));
+}
+
+// Runs the template generator of the build into the folder.
+bool VorlagenErzeugen(const std::string& ordner) {
+  CreateDirectoryA(ordner.c_str(), nullptr);
+  std::string befehl = "\"" + Programmordner() + "\\ovogen.exe\" \"" + ordner + "\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+  WaitForSingleObject(pi.hProcess, 60000);
+  DWORD code = 1;
+  GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  return code == 0;
+}
+
+std::string TempOrdner(const char* name) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  return std::string(temp) + name;
+}
+
+// Boxes are suppressed; their texts, formatted, land here.
+std::vector<std::string>* gLog = nullptr;
+int32_t LogSchreiben(void*, const char* text, tArgumentliste argumente) {
+  char puffer[2048] = {};
+  FormatiereSicher(puffer, sizeof puffer, text ? text : "", argumente);
+  if (gLog) gLog->push_back(puffer);
+  return 0;
+}
+
+class ObjekteTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    ordner_ = new std::string(TempOrdner("orvan_objekte_test"));
+    ASSERT_TRUE(VorlagenErzeugen(*ordner_));
+  }
+  static void TearDownTestSuite() {
+    delete ordner_;
+    ordner_ = nullptr;
+  }
+  void SetUp() override {
+    gLog = &log_;
+    MeldungenUnterdruecken();
+    MeldungsumleitungSetzen(vorher_, LogSchreiben, nullptr);
+    ASSERT_TRUE(ObjektmanagerStarten(ordner_->c_str(), "", ordner_->c_str()));
+  }
+  void TearDown() override {
+    MauscursorObjekteFreigeben();
+    ObjektmanagerFreigeben();
+    tMeldungsumleitung egal;
+    MeldungsumleitungSetzen(egal, vorher_.rueckruf, vorher_.logger);
+    MeldungenZulassen();
+    gLog = nullptr;
+  }
+  static std::string* ordner_;
+  std::vector<std::string> log_;
+  tMeldungsumleitung vorher_;
+};
+std::string* ObjekteTest::ordner_ = nullptr;
+
+tV3 Ausdehnung(kviobjtyp* instanz) {
+  vct3 a{}, b{};
+  EXPECT_TRUE(kvGetIObjBBox(instanz, &a, &b));
+  return {b.x - a.x, b.y - a.y, b.z - a.z};
+}
+
+tV3 Mitte(kviobjtyp* instanz) {
+  vct3 a{}, b{};
+  EXPECT_TRUE(kvGetIObjBBox(instanz, &a, &b));
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+}
+
+TEST_F(ObjekteTest, InternalTemplatesAreRegisteredWithTheirExtents) {
+  tObjektmanager* m = derObjektmanager();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->dieObjektvorlagen->Count, 9);
+  for (int i = 0; i < 5; ++i) ASSERT_NE(CursorVorlage(i), nullptr) << i;
+  EXPECT_NE(BBoxVorlage(1, true), BBoxVorlage(1, false)) << "the alternative edge grip";
+  EXPECT_EQ(BBoxVorlage(0, true), BBoxVorlage(0, false)) << "no alternative corner: the main one";
+  EXPECT_EQ(m->ausKurzemNamen("M3DAXIS_.OVO"), CursorVorlage(1));
+  EXPECT_EQ(m->ausDateiname((*ordner_ + "\\m3DPos__.ovo").c_str()), CursorVorlage(2));
+  EXPECT_EQ(m->VorlageMitHandle(nullptr), nullptr);
+  EXPECT_EQ(m->ObjektMitHandle(nullptr), nullptr);
+  // Loaded for their info only: the geometry comes with the first instance.
+  EXPECT_EQ(CursorVorlage(1)->dasHandle(), nullptr);
+  EXPECT_NEAR(CursorVorlage(1)->GPLFloat(GPLDx), 0.1f, 1e-5f);
+  EXPECT_NEAR(CursorVorlage(1)->GPLFloat(GPLDx + 8), 1.0f, 1e-5f);
+  // A doubled backslash inside the name finds the same template.
+  EXPECT_EQ(m->VorlageLaden((*ordner_ + "\\\\m3DAxis_.ovo").c_str(), false, 0, 1, true), CursorVorlage(1));
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(ObjekteTest, FiveCursorsWithTheSizesOfTheirTable) {
+  ASSERT_TRUE(MauscursorObjekteErzeugen());
+  tCursorObjekt* c[5] = {derEinfacheCursor(), dasCursorlot(), dasFadenkreuz(), derSchnittCursor(),
+                         derSchnittMarker()};
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_NE(c[i], nullptr) << i;
+    EXPECT_EQ(c[i]->BIVorlage(), CursorVorlage(i)) << i;
+    EXPECT_EQ(derObjektmanager()->ObjektMitHandle(c[i]->IOBJHandle()), c[i]) << i;
+    EXPECT_EQ(c[i]->dieObjektflags & (OFDefaulthoehe8 | OFVonDecke | OFDefaulthoehe), 0) << "falling off";
+  }
+  struct Fall {
+    int index;
+    tV3 ausdehnung, skalierung;
+  };
+  const Fall faelle[] = {{0, {1, 1, 0.02f}, {1, 1, 1}},   // width 1 / dx, depth 1 / dy, height factor 1
+                         {1, {0.1f, 0.1f, 1}, {3, 3, 1}},  // 0.3 / 0.1
+                         {2, {1, 1, 1}, {1, 1, 1}},
+                         {3, {1, 0.02f, 1}, {1, 1, 1}},
+                         {4, {0.4f, 0.4f, 1}, {1, 1, 1}}};
+  for (const Fall& f : faelle) {
+    float dx, dy, dz;
+    c[f.index]->HoleDxDyDz(dx, dy, dz);
+    EXPECT_NEAR(dx, f.ausdehnung.x, 1e-4f) << f.index;
+    EXPECT_NEAR(dy, f.ausdehnung.y, 1e-4f) << f.index;
+    EXPECT_NEAR(dz, f.ausdehnung.z, 1e-4f) << f.index;
+    EXPECT_NEAR(c[f.index]->dieSkalierung.x, f.skalierung.x, 1e-3f) << f.index;
+    EXPECT_NEAR(c[f.index]->dieSkalierung.y, f.skalierung.y, 1e-3f) << f.index;
+    EXPECT_NEAR(c[f.index]->dieSkalierung.z, f.skalierung.z, 1e-3f) << f.index;
+  }
+  // A second creation replaces the set.
+  const int32_t alteID = derEinfacheCursor()->EID.id;
+  ASSERT_TRUE(MauscursorObjekteErzeugen());
+  EXPECT_EQ(ObjektZuEID(alteID), nullptr);
+  ASSERT_NE(derEinfacheCursor(), nullptr);
+  EXPECT_NE(derEinfacheCursor()->EID.id, alteID);
+}
+
+TEST_F(ObjekteTest, PlainCursorSitsOnTheStoreyAtTheMouseFactor) {
+  ASSERT_TRUE(MauscursorObjekteErzeugen());
+  tkvEinGeschoss geschoss(nullptr, 0, 3);
+  geschoss.Niveaus[1] = 1.5f;
+  t2DCursorObjekt* c = derEinfacheCursor();
+  c->MoveTo({2, 3, 7}, &geschoss, 2);
+  const tMatrix44& m = c->MK_WK();
+  EXPECT_FLOAT_EQ(m.m[3][0], 2);
+  EXPECT_FLOAT_EQ(m.m[3][1], 3);
+  EXPECT_FLOAT_EQ(m.m[3][2], 1.51f);
+  EXPECT_FLOAT_EQ(m.m[0][0], 2);
+  const tV3 e = Ausdehnung(c->IOBJHandle());
+  EXPECT_NEAR(e.x, 2, 1e-3f) << "the engine instance follows";
+  EXPECT_NEAR(Mitte(c->IOBJHandle()).z, 1.51f, 1e-3f);
+  c->MoveTo({2, 3, 7}, nullptr, 1);
+  EXPECT_FLOAT_EQ(c->MK_WK().m[3][2], 0) << "without storey the cursor lies at 0";
+}
+
+TEST_F(ObjekteTest, PlumbLineRunsFromTheStoreyToThePoint) {
+  ASSERT_TRUE(MauscursorObjekteErzeugen());
+  tkvEinGeschoss geschoss(nullptr, 0, 3);
+  geschoss.Niveaus[1] = 1.5f;
+  tkvCursorlotObjekt* lot = dasCursorlot();
+  lot->MoveTo({1, 1, 3.51f}, &geschoss, 1);
+  EXPECT_NEAR(lot->dieSkalierung.z, 2.0f, 1e-5f);
+  EXPECT_NEAR(lot->MK_WK().m[3][2], 2.51f, 1e-5f) << "the middle between point and base";
+  const tV3 e = Ausdehnung(lot->IOBJHandle());
+  EXPECT_NEAR(e.z, 2.0f, 1e-3f);
+  EXPECT_NEAR(e.x, 0.3f, 1e-3f);
+  // At the storey level itself the line keeps the minimum length.
+  lot->MoveTo({1, 1, 1.51f}, &geschoss, 2);
+  EXPECT_NEAR(lot->dieSkalierung.z, 1e-5f / 2, 1e-9f);
+  EXPECT_NEAR(lot->MK_WK().m[3][2], 1.51f, 1e-5f);
+}
+
+TEST_F(ObjekteTest, SectionCursorMovesAcrossItsDirection) {
+  ASSERT_TRUE(MauscursorObjekteErzeugen());
+  tkvCutCursorObject* s = derSchnittCursor();
+  s->dieRichtung = {1, 0};
+  s->SetzeHoeheUndZ(3, 0.5f);
+  s->SetzeXYLT({4, 1, 1}, {0, 0, 0}, 0, true);
+  s->MoveTo({1, 2, 9}, nullptr, 1);
+  XYLT r;
+  ASSERT_TRUE(s->HoleXYLT(r));
+  EXPECT_NEAR(r.position.x, 0, 1e-5f) << "it moves only across its direction";
+  EXPECT_NEAR(r.position.y, 2, 1e-5f);
+  EXPECT_NEAR(r.position.z, 0.5f, 1e-5f);
+  EXPECT_NEAR(r.skalierung.x, 4, 1e-5f);
+  EXPECT_NEAR(r.skalierung.z, 3, 1e-5f);
+  // From below the line the cursor moves the other way.
+  s->MoveTo({-1, -3, 0}, nullptr, 1);
+  ASSERT_TRUE(s->HoleXYLT(r));
+  EXPECT_NEAR(r.position.y, -3, 1e-5f);
+}
+
+TEST_F(ObjekteTest, HiddenCursorsAreNotShown) {
+  ASSERT_TRUE(MauscursorObjekteErzeugen());
+  DreiDCursorPlatzieren({1, 2, 3}, nullptr, nullptr, false, true);
+  EXPECT_TRUE(derEinfacheCursor()->Anzuzeigen(nullptr));
+  EXPECT_FALSE(dasCursorlot()->Anzuzeigen(nullptr));
+  EXPECT_TRUE(dasFadenkreuz()->Anzuzeigen(nullptr));
+  tSBData steht;
+  steht.denCursorMitbewegen = false;
+  EXPECT_FALSE(dasFadenkreuz()->Anzuzeigen(&steht));
+  EXPECT_FLOAT_EQ(dasFadenkreuz()->MK_WK().m[3][2], 3);
+}
+
+TEST_F(ObjekteTest, MissingTemplateIsReportedAndCursorsCannotBeMade) {
+  const std::string luecke = TempOrdner("orvan_objekte_luecke");
+  ASSERT_TRUE(VorlagenErzeugen(luecke));
+  const std::string fehlt = luecke + "\\m3DPos__.ovo";
+  ASSERT_TRUE(DeleteFileA(fehlt.c_str()));
+  DeleteFileA((luecke + "\\BBOXaKan.ovo").c_str());
+  log_.clear();
+  EXPECT_FALSE(ObjektmanagerStarten(luecke.c_str(), "", luecke.c_str()));
+  const std::vector<std::string> erwartet = {
+      "Die Objektdatei '" + luecke + "\\BBOXaKan.ovo' fehlt oder konnte nicht geladen werden.",
+      "Die Objektdatei '" + fehlt + "' fehlt oder konnte nicht geladen werden."};
+  EXPECT_EQ(log_, erwartet);
+  EXPECT_TRUE(derObjektmanager()->BBoxLaden()) << "a missing alternative grip does not count";
+  EXPECT_EQ(BBoxVorlage(1, true), BBoxVorlage(1, false));
+  log_.clear();
+  EXPECT_FALSE(MauscursorObjekteErzeugen());
+  EXPECT_EQ(log_, std::vector<std::string>{"Konnte die Mauscursor nicht instantiieren!"});
+  EXPECT_EQ(derEinfacheCursor(), nullptr) << "no half set is kept";
+}
+
+// A selection box around an instance of the cross-hair template.
+struct BoxFall {
+  tObjektinstanz* besitzer = nullptr;
+  tBoundingbox* box = nullptr;
+  explicit BoxFall(int32_t flags, float groesse = 1) {
+    besitzer = tObjektinstanz::CreateAusVorlage(CursorVorlage(2), 0, 0, nullptr, nullptr);
+    besitzer->dieObjektflags |= flags;
+    box = new tBoundingbox(besitzer, false, groesse, groesse, groesse);
+  }
+  ~BoxFall() {
+    delete box;
+    delete besitzer;
+  }
+};
+
+TEST_F(ObjekteTest, GripCodesFollowTheOwnersFixedSizes) {
+  {
+    BoxFall f(0);
+    EXPECT_EQ(f.box->dieEcken[0]->derHandlecode, 8 + 32 + 128 + 3);
+    EXPECT_EQ(f.box->dieKanten[8]->derHandlecode, 32 + 8 + 2);
+    EXPECT_EQ(f.box->dieFlaechen[5]->derHandlecode, 256 + 1);
+    EXPECT_FALSE(f.box->SollFlaechenDarstellen()) << "an object that may not be distorted has no face grips";
+    EXPECT_EQ(f.box->SkalHandle(f.box->dieEcken[6]->IOBJHandle()), 16 + 64 + 256 + 3);
+    EXPECT_EQ(f.box->SkalHandle(f.box->dieKanten[0]->IOBJHandle()), 0) << "edges only with faces shown";
+  }
+  BoxFall f(OFFestZ);
+  for (tSkalIObj* g : f.box->dieEcken) EXPECT_EQ(g->derHandlecode & (SeiteOben | SeiteUnten), 0);
+  for (tSkalIObj* g : f.box->dieKanten) EXPECT_EQ(g->derHandlecode & (SeiteOben | SeiteUnten), 0);
+  for (tSkalIObj* g : f.box->dieFlaechen) EXPECT_EQ(g->derHandlecode & (SeiteOben | SeiteUnten), 0);
+  EXPECT_EQ(f.box->dieEcken[0]->derHandlecode, 8 + 32 + 2);
+  EXPECT_EQ(f.box->dieFlaechen[4]->derHandlecode, 0) << "the top face grip has nothing left";
+  EXPECT_EQ(f.box->dieKanten[0]->derHandlecode, 32 + 1);
+  ASSERT_TRUE(f.box->SollFlaechenDarstellen());
+  EXPECT_EQ(f.box->SkalHandle(f.box->dieFlaechen[0]->IOBJHandle()), 8 + 1);
+  // All three sizes fixed: the object cannot be scaled at all.
+  f.besitzer->dieObjektflags |= OFFestX | OFFestY;
+  EXPECT_EQ(f.box->SkalHandle(f.box->dieEcken[0]->IOBJHandle()), 0);
+}
+
+TEST_F(ObjekteTest, PlanHitTestOfTheGrips) {
+  BoxFall f(0, 100);
+  int32_t code = -1;
+  EXPECT_TRUE(f.box->SkalierArt2D({0, 0, 0}, MatrixEinheit, code, nullptr));
+  EXPECT_EQ(code, 4) << "inside, on no grip";
+  EXPECT_FALSE(f.box->SkalierArt2D({51, 0, 0}, MatrixEinheit, code, nullptr));
+  EXPECT_EQ(code, 0);
+  struct Fall {
+    tV3 p;
+    int32_t code;
+  };
+  const Fall faelle[] = {{{-49, -49, 0}, 80 + 2}, {{0, -48, 0}, 64 + 1},  {{49, -49, 0}, 72 + 2},
+                         {{48, 0, 0}, 8 + 1},     {{49, 49, 0}, 40 + 2},  {{0, 48, 0}, 32 + 1},
+                         {{-49, 49, 0}, 48 + 2},  {{-48, 1, 0}, 16 + 1}};
+  for (const Fall& t : faelle) {
+    EXPECT_TRUE(f.box->SkalierArt2D(t.p, MatrixEinheit, code, nullptr));
+    EXPECT_EQ(code, t.code) << t.p.x << ", " << t.p.y;
+  }
+  // In a mirrored view the walk around the grips runs the other way; the codes still name
+  // the object's own sides.
+  tMatrix44 spiegel = MatrixEinheit;
+  spiegel.m[0][0] = -1;
+  EXPECT_TRUE(f.box->SkalierArt2D({0, -48, 0}, spiegel, code, nullptr));
+  EXPECT_EQ(code, 64 + 1);
+  EXPECT_TRUE(f.box->SkalierArt2D({-48, 1, 0}, spiegel, code, nullptr));
+  EXPECT_EQ(code, 16 + 1);
+}
+
+TEST_F(ObjekteTest, GripSizeFollowsTheMeanScaleWithinItsBounds) {
+  struct Fall {
+    tV3 skalen;
+    float h;   // the view factor 0.1 over the clamped cube root of the scales' product
+  };
+  const Fall faelle[] = {{{1, 1, 1000}, 0.1f / 10}, {{0.0001f, 1, 1}, 0.1f / 0.05f}, {{1, 1, 1}, 0.1f}};
+  for (const Fall& t : faelle) {
+    BoxFall f(0);
+    f.besitzer->SetzeXYLT(t.skalen, {0, 0, 0}, 0, false);
+    f.box->SetzeMK_WK(f.besitzer->MK_WK(), -1, -1);
+    // Corner 2 turns by nothing: its extents are the grip size under the owner's scale.
+    const tV3 e = Ausdehnung(f.box->dieEcken[2]->IOBJHandle());
+    EXPECT_NEAR(e.x, t.h * t.skalen.x, 1e-3f * t.h * t.skalen.x) << t.skalen.z;
+    EXPECT_NEAR(e.y, t.h * t.skalen.y, 1e-3f * t.h) << t.skalen.z;
+    EXPECT_NEAR(e.z, t.h * t.skalen.z, 1e-3f * t.h * t.skalen.z) << t.skalen.z;
+  }
+}
+
+TEST_F(ObjekteTest, TemplateWithoutInstancesIsUnloadedButKept) {
+  tObjektvorlage* v = CursorVorlage(0);
+  tObjektinstanz* i = tObjektinstanz::CreateAusVorlage(v, 0, 0, nullptr, nullptr);
+  EXPECT_NE(v->dasHandle(), nullptr);
+  EXPECT_EQ(v->nInstanzen(), 1);
+  EXPECT_EQ(v->nteInstanzMitBesitzer(0), i);
+  delete i;
+  EXPECT_EQ(v->nInstanzen(), 0);
+  EXPECT_EQ(v->dasHandle(), nullptr) << "release kind 1 unloads the engine object";
+  EXPECT_EQ(CursorVorlage(0), v);
+  EXPECT_TRUE(v->HatteInstanzen);
+}
+
+}  // namespace
