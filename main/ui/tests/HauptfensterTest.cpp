@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -291,6 +292,42 @@ TEST_F(AppFixture, DialogsInsideAnAutomationCallAreNotShownAndTheCallEndsWithIts
   EXPECT_FALSE(AutomationAktiv);
   EXPECT_EQ(app->ExecDialog(new Gezeigt(&gezeigt)), IDCANCEL);
   EXPECT_TRUE(gezeigt);
+}
+
+// The accelerator resources: the start table and the two main tables, Ctrl-only and with the
+// plain letter keys.
+std::vector<ACCEL> Tabelle(int id) {
+  HACCEL h = LoadAcceleratorsA(ProgrammInstanz(), MAKEINTRESOURCEA(id));
+  std::vector<ACCEL> a(h ? CopyAcceleratorTableA(h, nullptr, 0) : 0);
+  if (h) CopyAcceleratorTableA(h, a.data(), static_cast<int>(a.size()));
+  return a;
+}
+bool Hat(const std::vector<ACCEL>& t, WORD taste, BYTE flags, WORD befehl) {
+  for (const ACCEL& a : t)
+    if (a.key == taste && (a.fVirt & ~FNOINVERT) == (flags | FVIRTKEY) && a.cmd == befehl) return true;
+  return false;
+}
+
+TEST(Tastaturtabellen, MainTablesBindTheCommandsOfTheirKeys) {
+  auto t1 = Tabelle(1), t2 = Tabelle(2), t3 = Tabelle(3);
+  EXPECT_EQ(t1.size(), 3u);
+  EXPECT_TRUE(Hat(t1, VK_TAB, FSHIFT, 1649));
+  ASSERT_EQ(t2.size(), 51u);
+  ASSERT_EQ(t3.size(), 64u);
+  struct Fall {
+    WORD taste;
+    BYTE flags;
+    WORD befehl;
+    bool in2, in3;
+  };
+  for (Fall f : {Fall{'Z', FCONTROL, 928, true, true}, Fall{VK_BACK, FALT | FSHIFT, 930, true, true},
+                 Fall{'D', FCONTROL, 3008, true, false}, Fall{'D', 0, 3008, false, true},
+                 Fall{'B', FCONTROL | FALT, 2303, true, false}, Fall{'B', FALT, 2303, false, true},
+                 Fall{'B', 0, 3210, false, true}, Fall{VK_SPACE, 0, 3221, false, true},
+                 Fall{VK_F4, FALT, 1054, true, true}, Fall{187, FCONTROL | FSHIFT, 1911, true, true}}) {
+    EXPECT_EQ(Hat(t2, f.taste, f.flags, f.befehl), f.in2) << f.befehl;
+    EXPECT_EQ(Hat(t3, f.taste, f.flags, f.befehl), f.in3) << f.befehl;
+  }
 }
 
 TEST_F(AppFixture, ShutdownBeforeTheLoopSkipsIt) {
