@@ -76,7 +76,7 @@ TEST_F(AppFixture, StartsWithMenuBarsAndStatusLineAndClosesWritingThePlacement) 
   EXPECT_STREQ(title, "OrvanPlus 1.0");
   HMENU menu = GetMenu(w);
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(GetMenuItemCount(menu), 5);  // the network popup is gone: ovNet is not there
+  EXPECT_EQ(GetMenuItemCount(menu), 3);  // the network popup is gone: ovNet is not there
   EXPECT_NE(app->AcceleratorTable, nullptr);
   EXPECT_NE(app->AccelsOhneDLG, nullptr);
 
@@ -132,17 +132,23 @@ TEST_F(AppFixture, MenusAreTrimmed) {
   EXPECT_EQ(GetMenuStringA(construction, 992, text, sizeof text, MF_BYCOMMAND), 0);  // no PlanWiz
   // The popup "Sichten" carries id 129 from the type-700 table.
   EXPECT_GE(Main()->ChildMenuPos(construction), 0);
-  // Extras lost its assistants; of the two separators left in a row one went.
-  HMENU extras = nullptr;
+  // The help popup lost service and partner; of the two separators left in a row one went.
+  HMENU hilfe = nullptr;
   for (int i = 0; i < GetMenuItemCount(construction); ++i) {
     MENUITEMINFOA mi{};
     mi.cbSize = sizeof mi;
     mi.fMask = MIIM_ID;
     GetMenuItemInfoA(construction, static_cast<UINT>(i), TRUE, &mi);
-    if (mi.wID == 161) extras = GetSubMenu(construction, i);
+    if (mi.wID == 130) hilfe = GetSubMenu(construction, i);
   }
-  ASSERT_NE(extras, nullptr);
-  EXPECT_EQ(GetMenuItemCount(extras), 2);
+  ASSERT_NE(hilfe, nullptr);
+  EXPECT_EQ(GetMenuItemCount(hilfe), 13);
+  for (int i = 0; i + 1 < GetMenuItemCount(hilfe); ++i)
+    EXPECT_FALSE((GetMenuState(hilfe, i, MF_BYPOSITION) & MF_SEPARATOR) &&
+                 (GetMenuState(hilfe, i + 1, MF_BYPOSITION) & MF_SEPARATOR))
+        << i;
+  // The architect display's popup is not offered in the construction menu.
+  EXPECT_EQ(GetMenuState(construction, 1835, MF_BYCOMMAND), static_cast<UINT>(-1));
 }
 
 TEST_F(AppFixture, ExportEntriesHideAsOwnerDrawnItemsWhileSwitchedOff) {
@@ -164,7 +170,7 @@ TEST_F(AppFixture, ExportEntriesHideAsOwnerDrawnItemsWhileSwitchedOff) {
   EXPECT_FALSE(mi.fType & MFT_OWNERDRAW);
   char text[64];
   GetMenuStringA(design, 1069, text, sizeof text, MF_BYCOMMAND);
-  EXPECT_STREQ(text, "&DDS-Export...");
+  EXPECT_STREQ(text, "3D-Studio-Datei speichern...");
 }
 
 TEST(MenuTrimming, MiniDibKeepsTheCatalogueIconItem) {

@@ -141,21 +141,21 @@ TEST_F(KnoepfeFixture, ExportPopupsListOwnFormatsThenTheLibrarys) {
 }
 
 TEST_F(KnoepfeFixture, PdfEntriesGoBeforePrintAndOnlyWhereItIs) {
-  HMENU plan = Main()->Modusmenues[0];
-  EXPECT_EQ(GetMenuState(plan, 3132, MF_BYCOMMAND), static_cast<UINT>(-1));  // no PDF printer here
-  HMENU datei = GetSubMenu(plan, 0);
-  ASSERT_NE(datei, nullptr);
-  const int vorher = GetMenuItemCount(datei);
-  ASSERT_TRUE(BroadGunMenuEinfuegen(plan));
-  ASSERT_EQ(GetMenuItemCount(datei), vorher + 3);
-  int druck = -1;
-  for (int i = 0; i < GetMenuItemCount(datei); ++i)
-    if (GetMenuItemID(datei, i) == 1052) druck = i;
-  ASSERT_GE(druck, 3);
-  EXPECT_EQ(GetMenuItemID(datei, druck - 3), 3132u);
-  EXPECT_EQ(GetMenuItemID(datei, druck - 2), 3133u);
-  EXPECT_EQ(GetMenuState(datei, druck - 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
-  EXPECT_EQ(Text(plan, 3132), "PDF-Export...");
+  EXPECT_EQ(GetMenuState(Main()->Modusmenues[0], 3132, MF_BYCOMMAND), static_cast<UINT>(-1));  // no PDF printer
+  HMENU menu = CreateMenu();
+  HMENU datei = CreatePopupMenu();
+  AppendMenuA(datei, MF_STRING, 803, "&Speichern");
+  AppendMenuA(datei, MF_STRING, 1052, "&Drucken...");
+  AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(datei), "&Datei");
+  ASSERT_TRUE(BroadGunMenuEinfuegen(menu));
+  ASSERT_EQ(GetMenuItemCount(datei), 5);
+  EXPECT_EQ(GetMenuItemID(datei, 1), 3132u);
+  EXPECT_EQ(GetMenuItemID(datei, 2), 3133u);
+  EXPECT_EQ(GetMenuState(datei, 3, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+  EXPECT_EQ(GetMenuItemID(datei, 4), 1052u);
+  EXPECT_EQ(Text(menu, 3132), "PDF-Export...");
+  EXPECT_EQ(Text(menu, 3133), "PDF-Export einrichten...");
+  DestroyMenu(menu);
   EXPECT_FALSE(BroadGunMenuEinfuegen(Main()->Startmenue));
 }
 
