@@ -53,6 +53,16 @@ void FuerJedeView(tKVPBasisFenster* rahmen, F&& tun) {
   });
 }
 
+// The views' plan managers keep the project's display switches and draw anew by them.
+void ViewsMelden(tKVPBasisFenster* rahmen, uint32_t bits, uint8_t an) {
+  if (an) Darstellungsoptionen1 |= bits;
+  else Darstellungsoptionen1 &= ~bits;
+  AnzeigeSchalterNeuBerechnen();
+  FuerJedeView(rahmen, [](tkvFenstermitParasiten* view) {
+    if (tMBManager* m = view->AktiverMBManager()) m->AllesNeu();
+  });
+}
+
 // Collision control of walk-throughs: a program setting that the walk settings dialog keeps.
 bool KollisionskontrolleAn() {
   INIAbschnittTextSetzen("Diverses");
@@ -117,13 +127,7 @@ void tKVPBasisFenster::AendereGlobalenModus(uint32_t bits, uint8_t an) {
   if (an) GlobalerModus |= bits;
   else GlobalerModus &= ~bits;
   Darstellungsmodus = GlobalerModus;
-  // The views' plan managers keep the project's display switches and draw anew by them.
-  if (an) Darstellungsoptionen1 |= bits;
-  else Darstellungsoptionen1 &= ~bits;
-  AnzeigeSchalterNeuBerechnen();
-  FuerJedeView(this, [](tkvFenstermitParasiten* view) {
-    if (tMBManager* m = view->AktiverMBManager()) m->AllesNeu();
-  });
+  ViewsMelden(this, bits, an);
   if (bits == kArchitektenbit) {
     KnopfZeigtZustand(dieMLeiste, kArchitektenknopf, an != 0);
     tStatusknopf* linien = Statusknopf(dieMLeiste, kLinienstaerkenknopf);
@@ -136,11 +140,7 @@ void tKVPBasisFenster::AendereGlobalenModus(uint32_t bits, uint8_t an) {
       // With line widths shown the architect display needs filled walls.
       GlobalerModus |= 0x8;
       Darstellungsmodus = GlobalerModus;
-      Darstellungsoptionen1 |= 0x8;
-      AnzeigeSchalterNeuBerechnen();
-      FuerJedeView(this, [](tkvFenstermitParasiten* view) {
-        if (tMBManager* m = view->AktiverMBManager()) m->AllesNeu();
-      });
+      ViewsMelden(this, 0x8, 1);
     }
     if (linien) linien->Aktivieren(an != 0);
   }
