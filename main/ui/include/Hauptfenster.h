@@ -74,7 +74,7 @@ class tKVPApplication : public TApplication {
   // that library is not part of the program.
   virtual int32_t kvConOnIdle(int32_t idleZaehler);
   virtual bool kvConPreTranslateMessage(MSG& msg);
-  virtual void InterfaceIdle() {}
+  virtual void InterfaceIdle();
   virtual void ConnEreignisseAusloesen() {}
   virtual void BibliothekenIdle();
 

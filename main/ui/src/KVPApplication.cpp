@@ -10,6 +10,7 @@
 #include "OvUtil.h"
 #include "OwlDialog.h"
 #include "Programmstart.h"
+#include "Schnittstelle.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -244,8 +245,33 @@ void tKVPApplication::Error(int32_t code) {
   FwInterneMeldung(text);
 }
 
-int32_t tKVPApplication::kvConOnIdle(int32_t) { return 0; }
-bool tKVPApplication::kvConPreTranslateMessage(MSG&) { return false; }
+int32_t tKVPApplication::kvConOnIdle(int32_t idleZaehler) { return ::kvConOnIdle(idleZaehler); }
+bool tKVPApplication::kvConPreTranslateMessage(MSG& msg) { return ::kvConPreTranslateMessage(&msg) != 0; }
+void tKVPApplication::InterfaceIdle() { SchnittstellenIdle(); }
+
+namespace {
+
+// The window record of the interface library. The bars go as their numbers 1 to 6 (main,
+// element, view, construction, how-bar, status line), which the bar slots map back.
+bool HauptfensterFuerSchnittstelle(kvConFensterInfo& info) {
+  auto* haupt = dynamic_cast<tKVPBasisFenster*>(Applikation() ? Applikation()->MainWindow : nullptr);
+  if (!haupt || !haupt->WindowHandle) return false;
+  info.Hauptfenster = haupt->WindowHandle;
+  info.Menues[0] = haupt->Startmenue;
+  info.Menues[1] = haupt->Modusmenues[0];
+  info.Menues[2] = haupt->Modusmenues[1];
+  for (int i = 0; i < 6; ++i) info.Leisten[i] = i + 1;
+  // No 3D hardware detection and no 3D input device service exist yet: both report none.
+  info.Hardware3D = 0;
+  info.Eingabegeraet3D = 0;
+  return true;
+}
+
+struct FensterquelleAnmelden {
+  FensterquelleAnmelden() { FensterInfoQuelleSetzen(HauptfensterFuerSchnittstelle); }
+} gFensterquelle;
+
+}  // namespace
 
 void tKVPApplication::BibliothekenIdle() {
   try {
@@ -288,6 +314,8 @@ void tKVPApplication::MessageLoop() {
   }
   delete theThreadMessages;  // removes the hook
   theThreadMessages = nullptr;
+  // Running macros end with the loop; the library takes down its connections and menus.
+  kvConFinish();
 }
 
 void tKVPApplication::MessageLoopInterior(uint8_t endAutomationCall) {

@@ -1,5 +1,6 @@
 // The main window's base layer: menus, docked bars, settings, the delayed start, the frame
 // timer and the way the window closes.
+#include "Schnittstelle.h"
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
@@ -410,6 +411,9 @@ void tKVPBasisFenster::VerzoegerterBeginn() {
   // Element defaults: of the terrain kinds so far.
   GelaendeStandardDatenLesen();
   if (WindowHandle) SetTimer(WindowHandle, kRahmenTimer, 50, nullptr);
+  // The interface library gets the program once, before a project is opened.
+  VerzoegerterStartErfolgt();
+  SchnittstelleAnmelden();
   // A project named on the command line goes first; opening it, or the automatic save the
   // user accepts, is the project commands' business.
   const std::string autosave = AutosaveFile();
@@ -550,6 +554,7 @@ void tKVPBasisFenster::WMEnterMenuLoop(TMessage& msg) {
     // No project can be open before projects exist in this program: the start menu's rules.
     StartmenueAuffrischen(GetMenu(WindowHandle));
   }
+  ::kvConWMEnterMenuLoop(msg.WParam);
   MenueschleifeAktiv = 1;
   if (Hilfemanager()) Hilfemanager()->SetzeHilfekontext(529);
   DefaultHandler(msg);
@@ -558,6 +563,7 @@ void tKVPBasisFenster::WMEnterMenuLoop(TMessage& msg) {
 void tKVPBasisFenster::WMExitMenuLoop(TMessage& msg) {
   if (MenueschleifeAktiv && WindowHandle && !IsIconic(WindowHandle))
     Dateiliste()->Abhaengen(GetMenu(WindowHandle));
+  ::kvConWMExitMenuLoop(msg.WParam);
   MenueschleifeAktiv = 0;
   HilfeTextZeigen(0);
   DefaultHandler(msg);
