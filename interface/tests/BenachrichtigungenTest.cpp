@@ -132,3 +132,14 @@ TEST_F(Benachrichtigungen, AfterTheShutDownHandleChangesDoNothing) {
     EXPECT_EQ(kvConNotifyHandleChanged(500, 0xFFFF), 0);
     EXPECT_TRUE(TestHost().beobachtet.empty());
 }
+
+TEST_F(Benachrichtigungen, InsertedObjectsAskOnlyMacrosWatchingInsertionsOfObjects) {
+    float lage[16] = {};
+    lage[0] = 1.0f;
+    EXPECT_EQ(kvConDesignObjNotificationInserted(1000, 0, 0, lage), 0);
+    EXPECT_TRUE(Ereignisse().empty());   // the macro does not watch type 25
+    Funktion<int32_t (*)(int32_t, int32_t, int32_t)>("TestMakroTypMaske")(25, OV_CHANGE_Inserted, 0);
+    EXPECT_EQ(kvConDesignObjNotificationInserted(1000, 0, 0, lage), 0);   // nobody changed it
+    EXPECT_EQ(lage[0], 1.0f);
+    EXPECT_EQ(Ereignisse(), (Liste{{EV_Object3DInserted, 1000}}));        // last argument: the flag
+}

@@ -261,3 +261,40 @@ TEST_F(MakroStart, AProgramMacroStartsByItsQuotedPathAndLeavesItsStartRecord) {
     ::WaitForSingleObject(p, 5000);
     ::CloseHandle(p);
 }
+
+TEST_F(MakroStart, ProjectDataStartsItsMacroOnceWithoutAskingWhenMarkedAuto) {
+    Kopieren("ovConnTestMakro.dll", "ProjektAuto.dll");
+    IniAbschnittAnhaengen("In-Process Macros", {"ProjektAuto.dll"});
+    IniAbschnittAnhaengen("ProjektAuto.dll", {"Name=Daten", "ChunkID=1A2B, auto"});
+    Registrieren();
+    UmgebungSetzen();
+    EXPECT_EQ(::GetModuleHandleA("ProjektAuto.dll"), nullptr);   // listed, not started
+    ASSERT_NE(MakroListe(), nullptr);
+    const uint32_t menuId = MakroListe()->menuId;
+    EXPECT_EQ(startForProjectData(0x1A2B), 1);
+    EXPECT_TRUE(TestHost().meldungen.empty());
+    ASSERT_TRUE(MacroIsConnected(0));
+    EXPECT_EQ(MacroEntry(0)->startMenuId, menuId);   // the start record went to the connection
+    EXPECT_EQ(startForProjectData(0x1A2B), 0);       // started already
+    EXPECT_EQ(startForProjectData(0x9999), 0);       // nobody's data
+    EXPECT_EQ(Wert("ProjektAuto.dll", "TestMakroAufrufe"), 1);
+}
+
+TEST_F(MakroStart, ProjectDataOfAnUnmarkedMacroAsksAndIgnoringLeavesTheIniAlone) {
+    Kopieren("ovConnTestMakro.dll", "ProjektFrage.dll");
+    IniAbschnittAnhaengen("In-Process Macros", {"ProjektFrage.dll"});
+    IniAbschnittAnhaengen("ProjektFrage.dll", {"Name=Frage", "ChunkID=77"});
+    Registrieren();
+    UmgebungSetzen();
+    TestHost().meldungsAntwort = IDCANCEL;   // "Ignorieren"
+    EXPECT_EQ(startForProjectData(0x77), 0);
+    ASSERT_EQ(TestHost().meldungen.size(), 1u);
+    EXPECT_NE(TestHost().meldungen[0].find("\"Frage\""), std::string::npos);
+    EXPECT_EQ(::GetModuleHandleA("ProjektFrage.dll"), nullptr);
+    char wert[64] = {};
+    ::GetPrivateProfileStringA("ProjektFrage.dll", "ChunkID", "", wert, sizeof wert, (Ordner() + "\\Makros.ini").c_str());
+    EXPECT_STREQ(wert, "77");
+    TestHost().meldungsAntwort = IDYES;      // "Makro Starten"
+    EXPECT_EQ(startForProjectData(0x77), 1);
+    EXPECT_NE(::GetModuleHandleA("ProjektFrage.dll"), nullptr);
+}
