@@ -110,3 +110,27 @@ TEST_F(Registrierung, NestedModalDialogsNeedAsManyEnds) {
     a->Release();
     b->Release();
 }
+
+namespace {
+COrvan* gSichTrennend = nullptr;
+int32_t TrenntSich(int32_t) {
+    gSichTrennend->Trennen();
+    return 2;
+}
+int32_t WillMehr(int32_t) { return 4; }
+}  // namespace
+
+TEST_F(Registrierung, IdleTurnsOrTheAnswersAndSurviveAMacroThatDisconnectsInItsHook) {
+    Registrieren();
+    UmgebungSetzen();
+    gSichTrennend = COrvan::Erzeugen();
+    COrvan* andere = COrvan::Erzeugen();
+    ASSERT_TRUE(gSichTrennend->Verbinden(nullptr, "", false, nullptr));
+    ASSERT_TRUE(andere->Verbinden(nullptr, "", false, nullptr));
+    SetMacroIdleCallbacks(gSichTrennend->Verbindung(), TrenntSich, nullptr);
+    SetMacroIdleCallbacks(andere->Verbindung(), WillMehr, nullptr);
+    EXPECT_EQ(kvConOnIdle(0), 2 | 4);
+    EXPECT_EQ(kvConOnIdle(0), 4);   // the disconnected macro's hook is gone
+    gSichTrennend->Release();
+    andere->Release();
+}
