@@ -3,6 +3,8 @@
 // rectangle it last covered, and does everything that needs the engine instance: placing it by
 // matrix, switching its lamps, drawing it, measuring it and replacing its textures.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 
 #include "BPObjekt.h"
@@ -51,8 +53,15 @@ public:
     bool GetMinMax(tV3& minimum, tV3& maximum);
     bool BerechneUsedRect(recttyp& rechteck, const tViewKontext& kontext, RamStruct* puffer);
     bool DrawSimpel(const tViewKontext& kontext, RamStruct* puffer, uint32_t a, uint32_t b, void* dc);
-    // The plan drawing of an instance without plan symbol: the engine draws into the DC.
+    // Plan drawing. Plan symbols are not read by this build's loaders, so an instance is drawn
+    // in the plan by the engine, straight into the DC, whenever a buffer is allowed.
     bool Draw2D(void* dc, const tViewKontext& kontext, bool direkt, bool puffer);
+    bool Draw2DEX(void* dc, const tViewKontext& kontext, bool a, bool puffer);
+    bool Draw2DEX2(void* dc, const tViewKontext& kontext, bool a, bool b, bool puffer);
+    bool DrawAndMove(void* dc, const tViewKontext& kontext, bool puffer, bool a);
+    // The 120-byte texture-property record names the slot by its 32-bit material number
+    // (1-based) at byte 104.
+    bool SetzeTexturNrEX(const uint8_t (&eigenschaften)[120], kvtextyp* textur, bool mitUndo);
 
     // Virtual operations, in their declared order.
     virtual void SetzeMK_WK(const tMatrix44& matrix, int32_t a, int32_t b);
@@ -75,6 +84,22 @@ private:
     void Erzeugen(const tTexturliste* vorgabeliste, const char* ersatzname, const tMatrix44& matrix);
     bool InstanzMachen(tTexturliste* liste, const tMatrix44& matrix, kviobjtyp*& handle);
 };
+
+// ---- display helpers of the views ----
+// Once: takes Video for Windows' DrawDib functions when the library offers them. Answers
+// whether DrawDib is available.
+bool DrawDibInitialisieren();
+// The way engine pictures reach the screen: 0 DrawDib, 1 dithered (below 15 bits per pixel),
+// 2 and 4 direct 16-bit and 32-bit access, 3 plain DIB output. nil: the screen.
+int32_t DitherModusBestimmen(HDC dc);
+int32_t DitherModus();
+void BildAusgeben(HDC dc, int32_t x, int32_t y, int32_t zielbreite, int32_t zielhoehe, int32_t quellX,
+                  int32_t quellY, int32_t quellbreite, int32_t zeilen, const void* bits, const BITMAPINFO* info,
+                  UINT verwendung);
+UINT PaletteRealisieren(HDC dc, bool hintergrund);
+bool PaletteSetzen(HPALETTE palette);
+// Hands the kept palette to DrawDib again and tells the window to realise it.
+void PaletteErneuern(HWND hauptfenster);
 
 // A matrix counts as a pure placement in the plan when it does not tilt the z axis.
 bool MatrixNurXY(const tMatrix44& m);

@@ -3,6 +3,7 @@
 #include "BasisIObjekt.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "EindeutigeID.h"
@@ -189,6 +190,31 @@ bool tBasisIObjekt::Draw2D(void* dc, const tViewKontext& kontext, bool direkt, b
   return Draw(kontext, nullptr, direkt, 0, 128, dc);
 }
 
+bool tBasisIObjekt::Draw2DEX(void* dc, const tViewKontext& kontext, bool a, bool puffer) {
+  if (!puffer) return false;
+  return Draw(kontext, nullptr, a, 0, 128, dc);
+}
+
+bool tBasisIObjekt::Draw2DEX2(void* dc, const tViewKontext& kontext, bool, bool b, bool puffer) {
+  if (!puffer) return false;
+  return Draw(kontext, nullptr, b, 0, 128, dc);
+}
+
+bool tBasisIObjekt::DrawAndMove(void* dc, const tViewKontext& kontext, bool puffer, bool a) {
+  if (!puffer || !a) return false;
+  return Draw(kontext, nullptr, false, 0, 128, dc);
+}
+
+bool tBasisIObjekt::SetzeTexturNrEX(const uint8_t (&eigenschaften)[120], kvtextyp* textur, bool mitUndo) {
+  int32_t nummer = 0;
+  std::memcpy(&nummer, eigenschaften + 104, 4);
+  const bool ok = dieTexturliste && dieTexturliste->TexturErsetzen(nummer, textur) &&
+                  SetzeTexturNrOhneErsatz(nummer, textur, false);
+  (void)mitUndo;
+  if (ok && derBesitzer) derBesitzer->NFSetzeTexturNr(nummer, textur);
+  return ok;
+}
+
 bool tBasisIObjekt::SetzeOBJTexturen() {
   if (dieVorlage && kvSetTexsOfIObj(dasIOBJHandle, dieVorlage->dieTexHandles(dieTexturliste))) return true;
   VisuFehlerMelden(1072, Argumente(StrOderLeer(dieVorlage ? dieVorlage->dieBeschreibung() : nullptr)));
@@ -201,6 +227,7 @@ bool tBasisIObjekt::SetzeTexturNr(int32_t n, kvtextyp* textur, bool) {
   // The undo step of a texture replacement is not part of this build: the change is made
   // without one.
   const bool ok = dieTexturliste && dieTexturliste->TexturErsetzen(n, textur) && SetzeOBJTexturen();
+  if (ok && derBesitzer) derBesitzer->NFSetzeTexturNr(n, textur);
   return ok;
 }
 
@@ -220,4 +247,111 @@ bool tBasisIObjekt::UebernehmeTexturen(const tTexturliste& liste) {
   if (!dieTexturliste) return false;
   dieTexturliste->TexturlisteUebernehmen(liste);
   return SetzeOBJTexturen();
+}
+
+// ---- display helpers ----------------------------------------------------------------------
+
+namespace {
+using PFN_DrawDibDraw = BOOL(WINAPI*)(HANDLE, HDC, int, int, int, int, const BITMAPINFOHEADER*, const void*, int, int,
+                                      int, int, UINT);
+using PFN_DrawDibRealize = UINT(WINAPI*)(HANDLE, HDC, BOOL);
+using PFN_DrawDibOpen = HANDLE(WINAPI*)();
+using PFN_DrawDibClose = BOOL(WINAPI*)(HANDLE);
+using PFN_DrawDibSetPalette = BOOL(WINAPI*)(HANDLE, HPALETTE);
+
+struct tDrawDib {
+  bool versucht = false;
+  HANDLE handle = nullptr;
+  PFN_DrawDibDraw draw = nullptr;
+  PFN_DrawDibRealize realize = nullptr;
+  PFN_DrawDibSetPalette setPalette = nullptr;
+  bool direkt16 = false, direkt32 = false;
+};
+tDrawDib gDrawDib;
+HPALETTE gPalette = nullptr;
+int32_t gDithermodus = 3;
+bool gDithertabelle = false;
+uint8_t gDitherCLUT[32768];
+
+template <class F> F Funktion(HMODULE m, const char* name) {
+  return reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(m, name)));
+}
+}  // namespace
+
+bool DrawDibInitialisieren() {
+  if (gDrawDib.versucht) return gDrawDib.handle != nullptr;
+  gDrawDib.versucht = true;
+  // Whether the display driver offers direct access (the DCI escape).
+  if (HDC dc = GetDC(nullptr)) {
+    int32_t escape = 3073;
+    const bool dci = Escape(dc, QUERYESCSUPPORT, sizeof escape, reinterpret_cast<LPCSTR>(&escape), nullptr) > 0;
+    gDrawDib.direkt16 = gDrawDib.direkt32 = dci;
+    ReleaseDC(nullptr, dc);
+  }
+  HMODULE vfw = LoadLibraryA("MSVFW32.DLL");
+  if (!vfw) return false;
+  gDrawDib.draw = Funktion<PFN_DrawDibDraw>(vfw, "DrawDibDraw");
+  gDrawDib.realize = Funktion<PFN_DrawDibRealize>(vfw, "DrawDibRealize");
+  auto oeffnen = Funktion<PFN_DrawDibOpen>(vfw, "DrawDibOpen");
+  auto schliessen = Funktion<PFN_DrawDibClose>(vfw, "DrawDibClose");
+  gDrawDib.setPalette = Funktion<PFN_DrawDibSetPalette>(vfw, "DrawDibSetPalette");
+  if (!gDrawDib.draw || !gDrawDib.realize || !oeffnen || !schliessen) return false;
+  gDrawDib.handle = oeffnen();
+  return gDrawDib.handle != nullptr;
+}
+
+int32_t DitherModusBestimmen(HDC dc) {
+  const bool drawDib = DrawDibInitialisieren();
+  HDC bildschirm = dc ? dc : GetDC(nullptr);
+  const int tiefe = GetDeviceCaps(bildschirm, BITSPIXEL) * GetDeviceCaps(bildschirm, PLANES);
+  if (!dc) ReleaseDC(nullptr, bildschirm);
+  if (tiefe < 15) {
+    if (drawDib) {
+      gDithermodus = 0;
+    } else {
+      if (!gDithertabelle) {
+        kvMakeDitherCLUT(gDitherCLUT);
+        gDithertabelle = true;
+      }
+      gDithermodus = 1;
+    }
+  } else {
+    gDithermodus = drawDib ? 0 : gDrawDib.direkt16 ? 2 : gDrawDib.direkt32 ? 4 : 3;
+  }
+  return gDithermodus;
+}
+
+int32_t DitherModus() { return gDithermodus; }
+
+void BildAusgeben(HDC dc, int32_t x, int32_t y, int32_t zielbreite, int32_t zielhoehe, int32_t quellX,
+                  int32_t quellY, int32_t quellbreite, int32_t zeilen, const void* bits, const BITMAPINFO* info,
+                  UINT verwendung) {
+  if (gDrawDib.handle) {
+    gDrawDib.draw(gDrawDib.handle, dc, x, y, zielbreite, zielhoehe, &info->bmiHeader, bits, quellX, quellY,
+                  quellbreite, zeilen, 0);
+  } else if (zielbreite == quellbreite && zielhoehe == zeilen) {
+    SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(zielbreite), static_cast<DWORD>(zielhoehe), quellX, quellY, 0,
+                      static_cast<UINT>(std::abs(info->bmiHeader.biHeight)), bits, info, verwendung);
+  } else {
+    StretchDIBits(dc, x, y, zielbreite, zielhoehe, quellX, quellY, quellbreite, zeilen, bits, info, verwendung,
+                  SRCCOPY);
+  }
+}
+
+UINT PaletteRealisieren(HDC dc, bool hintergrund) {
+  if (gDrawDib.handle) return gDrawDib.realize(gDrawDib.handle, dc, hintergrund);
+  return RealizePalette(dc);
+}
+
+bool PaletteSetzen(HPALETTE palette) {
+  const bool ok = gDrawDib.handle && gDrawDib.setPalette && gDrawDib.setPalette(gDrawDib.handle, palette);
+  if (gPalette && gPalette != palette) DeleteObject(gPalette);
+  gPalette = palette;
+  return ok;
+}
+
+void PaletteErneuern(HWND hauptfenster) {
+  if (gPalette && gDrawDib.handle && gDrawDib.setPalette && gDrawDib.setPalette(gDrawDib.handle, gPalette) &&
+      hauptfenster)
+    SendMessageA(hauptfenster, WM_QUERYNEWPALETTE, 0, 0);
 }

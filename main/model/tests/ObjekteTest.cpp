@@ -341,3 +341,61 @@ TEST_F(ObjekteTest, TemplateWithoutInstancesIsUnloadedButKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjekteTest, PlanDrawingGoesThroughTheEngineOnlyForTiltedPlacements) {
+  tObjektinstanz* i = tObjektinstanz::CreateAusVorlage(CursorVorlage(2), 0, 0, nullptr, nullptr);
+  tBasisIObjekt* b = i->dasBasisIObjekt;
+  tMatrix44 m;
+  MatrixDrehung(m, 2, 0.7f);
+  b->SetzeMK_WK(m, -1, -1);
+  EXPECT_FALSE(b->Gekippt) << "a turn about the vertical axis stays a plan placement";
+  MatrixDrehung(m, 0, 0.1f * 3.14159265f / 180);
+  b->SetzeMK_WK(m, -1, -1);
+  EXPECT_TRUE(b->Gekippt);
+  // Point tests against the template's extents (1, 1, 1): the face itself is inside.
+  for (const tV3& p : {tV3{0.5f, 0, 0}, tV3{0, -0.5f, 0.5f}, tV3{0.51f, 0, 0}, tV3{0, 0, -0.6f}})
+    EXPECT_EQ(b->PunktinnerhalbEps(p, 0, 0, 0), b->PunktInnerhalb(p));
+  EXPECT_TRUE(b->PunktInnerhalb({0.5f, 0.5f, 0.5f}));
+  EXPECT_FALSE(b->PunktInnerhalb({0, 0, 0.6f}));
+  EXPECT_TRUE(b->Punktinnerhalb2D({0, 0, 5}));
+  EXPECT_TRUE(b->PunktinnerhalbEps({0.6f, 0, 0}, 0.2f, 0, 0));
+  delete i;
+}
+
+TEST_F(ObjekteTest, CacheKeepsUnusedTemplatesUpToOneMebibyte) {
+  const std::string ordner = TempOrdner("orvan_objekte_cache");
+  ASSERT_TRUE(VorlagenErzeugen(ordner));
+  const char* namen[3] = {"A.ovo", "B.ovo", "C.ovo"};
+  for (const char* n : namen)
+    ASSERT_TRUE(CopyFileA((ordner + "\\BBOXEcke.ovo").c_str(), (ordner + "\\" + n).c_str(), FALSE));
+  tObjektmanager* m = derObjektmanager();
+  auto laden = [&](const char* name, uint32_t bytes) {
+    tObjektvorlage* v = m->VorlageNurAusDateiLaden((ordner + "\\" + name).c_str(), false, 1, 0, false);
+    EXPECT_NE(v, nullptr) << name;
+    if (!v) return v;
+    static_cast<tObjektladerImpl*>(v->derLader)->BytesUsed = bytes;
+    delete tObjektinstanz::CreateAusVorlage(v, 0, 0, nullptr, nullptr);   // its last instance goes
+    return v;
+  };
+  tObjektvorlage* a = laden("A.ovo", 0x80000);
+  ASSERT_EQ(m->derVorlagencache->Count, 1);
+  tObjektvorlage* b = laden("B.ovo", 0x99999);
+  EXPECT_EQ(m->ausKurzemNamen("A.ovo"), nullptr) << "0.5 + 0.6 MiB: the oldest goes";
+  ASSERT_EQ(m->derVorlagencache->Count, 1);
+  EXPECT_EQ(m->derVorlagencache->At(0), static_cast<TBPObject*>(b));
+  tObjektvorlage* c = laden("C.ovo", 0x100000 - 0x99999);
+  EXPECT_EQ(m->derVorlagencache->Count, 2) << "exactly 1 MiB is kept";
+  // A cached template that gets an instance again leaves the cache.
+  tObjektinstanz* i = tObjektinstanz::CreateAusVorlage(c, 0, 0, nullptr, nullptr);
+  EXPECT_EQ(m->derVorlagencache->Count, 1);
+  delete i;
+  m->AllesWegWasImCacheSteht();
+  EXPECT_EQ(m->derVorlagencache->Count, 0);
+  EXPECT_EQ(m->ausKurzemNamen("B.ovo"), nullptr);
+  EXPECT_EQ(m->dieObjektvorlagen->Count, 9);
+  (void)a;
+}
+
+}  // namespace
