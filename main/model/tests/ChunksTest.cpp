@@ -2,11 +2,15 @@
 // with the byte-sum test, and the refusals of damaged entries.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "Chunks.h"
+#include "kvobjfile.h"
 
 namespace {
 
@@ -154,6 +158,45 @@ TEST_F(ChunkDatei, WithoutChecksumsAWrongSumReadsButMarksTheDamage) {
     EXPECT_EQ(0, std::memcmp(block.Zeiger, daten, 4));
     EXPECT_TRUE(BeschaedigtGefunden);
     PufferFreigeben(block);
+}
+
+// An object file of the build's template generator, with a chunk added by the engine.
+std::string Objektdatei() {
+    char pfad[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, pfad, MAX_PATH);
+    const std::string programm(pfad, n);
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string ordner = std::string(temp) + "ovmodel_chunks";
+    CreateDirectoryA(ordner.c_str(), nullptr);
+    std::string befehl = "\"" + programm.substr(0, programm.find_last_of('\\')) + "\\ovogen.exe\" \"" + ordner + "\"";
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessA(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return {};
+    WaitForSingleObject(pi.hProcess, 60000);
+    DWORD code = 1;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    return code == 0 ? ordner + "\\m3DPos__.ovo" : std::string();
+}
+
+TEST(Objektdateichunk, AChunkOfAnObjectFileIsFoundAndRead) {
+    const std::string datei = Objektdatei();
+    ASSERT_FALSE(datei.empty());
+    const uint8_t daten[5] = {10, 20, 30, 40, 250};
+    ASSERT_NE(0, KVOAddChunk(datei.c_str(), 0x4711, 5, daten));
+    ChunkEintrag e;
+    tPuffer block;
+    ASSERT_TRUE(ChunkAusObjektdatei(datei.c_str(), 0x4711, e, block));
+    EXPECT_EQ(0x4711u, e.ID);
+    ASSERT_EQ(5, block.Groesse);
+    EXPECT_EQ(0, std::memcmp(block.Zeiger, daten, 5));
+    EXPECT_EQ(350, e.Summe);
+    PufferFreigeben(block);
+    EXPECT_FALSE(ChunkAusObjektdatei(datei.c_str(), 0x4712, e, block));   // no such id
+    EXPECT_EQ(nullptr, block.Zeiger);
 }
 
 TEST(Objektdateichunk, AMissingFileGivesNothing) {
