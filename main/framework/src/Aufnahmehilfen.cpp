@@ -45,11 +45,6 @@ bool g_endeVermerkt = false;
 
 void VideobibliothekAmEnde() { VideobibliothekBeenden(); }
 
-// The unit's start: the video library runs as long as the program.
-struct tUnitStart {
-    tUnitStart() { VideobibliothekStarten(); }
-} g_unitStart;
-
 }  // namespace
 
 void AufnahmeAnbindungSetzen(const tAufnahmeAnbindung* anbindung) {

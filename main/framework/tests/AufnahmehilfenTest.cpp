@@ -92,7 +92,7 @@ TEST_F(AufnahmehilfenFixture, WithoutTheEnginesEntryPointsTheTransfersFail) {
 int g_starts = 0, g_enden = 0;
 
 TEST_F(AufnahmehilfenFixture, VideoLibraryStartsAndEndsOnce) {
-    // The test program has no dialog library beside it: the unit's start did nothing.
+    // Nothing starts the video library until the program's set-up asks for it.
     EXPECT_FALSE(VideobibliothekGestartet());
     tAufnahmeAnbindung a;
     a.ztAVIFileInit = [] { ++g_starts; };

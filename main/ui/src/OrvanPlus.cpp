@@ -1,4 +1,6 @@
 // Entry of OrvanPlus: the program-wide set-up, then the main body with the application object.
+#include "Aufnahmehilfen.h"
+#include "Chunks.h"
 #include "EinfacheFenster.h"
 #include "FwMeldungen.h"
 #include "Grundhilfen.h"
@@ -16,9 +18,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   GrauRessourcenAnlegen();
   OwlAtomeAnlegen();
   EinfacheFensterInitialisieren();
+  // The video library of the animation recorder runs as long as the program (ended at exit).
+  VideobibliothekStarten();
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
   StartoptionenLesen();
+  // Chunk files accept differing byte sums (and mark the project damaged) only when asked.
+  OhnePruefsumme = StartoptionenDesProgramms().NoChunkChkSum;
   ProgrammEinrichten();
   int code = ProgrammHauptteil([]() -> TApplication* { return new tKVPApplication(); });
   EinfacheFensterBeenden();
