@@ -18,10 +18,15 @@ constexpr int32_t SeitePlusX = 8, SeiteMinusX = 16, SeitePlusY = 32, SeiteMinusY
 // Inside the box but on no grip (plan hit test).
 constexpr int32_t CodeInnen = 4;
 
+class tBoundingbox;
+
 class tSkalIObj : public tBasisIObjekt {
 public:
     tSkalIObj(tObjektvorlage* vorlage, int16_t code);
+    // A grip freed with its template (the manager going first) leaves its box's slot empty.
+    ~tSkalIObj() override;
     int16_t derHandlecode = 0;
+    tBoundingbox* dieBox = nullptr;
 };
 
 class tBoundingbox : public TBPObject {
@@ -63,5 +68,7 @@ public:
 private:
     void Transformieren();
     void GriffeFreigeben();
+    friend class tSkalIObj;
+    void GriffVergessen(tSkalIObj* griff);
     template <class F> void FuerGezeichnete(F&& tun);
 };

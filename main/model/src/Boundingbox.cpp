@@ -114,6 +114,19 @@ tSkalIObj::tSkalIObj(tObjektvorlage* vorlage, int16_t code) : tBasisIObjekt(vorl
   derHandlecode = code;
 }
 
+tSkalIObj::~tSkalIObj() {
+  if (dieBox) dieBox->GriffVergessen(this);
+}
+
+void tBoundingbox::GriffVergessen(tSkalIObj* griff) {
+  for (auto& g : dieEcken)
+    if (g == griff) g = nullptr;
+  for (auto& g : dieKanten)
+    if (g == griff) g = nullptr;
+  for (auto& g : dieFlaechen)
+    if (g == griff) g = nullptr;
+}
+
 // ---- tBoundingbox -------------------------------------------------------------------------------
 
 tBoundingbox::tBoundingbox(tVerallgemeinertesObjekt* besitzer, bool alternativ, float x, float y, float z) {
@@ -128,6 +141,9 @@ tBoundingbox::tBoundingbox(tVerallgemeinertesObjekt* besitzer, bool alternativ, 
     GriffeFreigeben();
     throw;
   }
+  for (tSkalIObj* g : dieEcken) g->dieBox = this;
+  for (tSkalIObj* g : dieKanten) g->dieBox = this;
+  for (tSkalIObj* g : dieFlaechen) g->dieBox = this;
   if (besitzer && !besitzer->Kann(11)) {
     matTyp m = NichtSkalierbarMaterial();
     FuerGezeichnete([&](tSkalIObj* g) { InstanzMaterialienSetzen(m, g->IOBJHandle()); });
@@ -142,9 +158,15 @@ tBoundingbox::tBoundingbox(tVerallgemeinertesObjekt* besitzer, bool alternativ, 
 tBoundingbox::~tBoundingbox() { GriffeFreigeben(); }
 
 void tBoundingbox::GriffeFreigeben() {
-  for (auto& g : dieEcken) delete g, g = nullptr;
-  for (auto& g : dieKanten) delete g, g = nullptr;
-  for (auto& g : dieFlaechen) delete g, g = nullptr;
+  auto freigeben = [](tSkalIObj*& g) {
+    tSkalIObj* griff = g;
+    g = nullptr;
+    if (griff) griff->dieBox = nullptr;
+    delete griff;
+  };
+  for (auto& g : dieEcken) freigeben(g);
+  for (auto& g : dieKanten) freigeben(g);
+  for (auto& g : dieFlaechen) freigeben(g);
 }
 
 template <class F> void tBoundingbox::FuerGezeichnete(F&& tun) {
@@ -184,6 +206,7 @@ void tBoundingbox::Transformieren() {
 
   for (int i = 0; i < 8; ++i) {
     tSkalIObj* g = dieEcken[i];
+    if (!g) continue;
     const tGriff& t = Ecken[i];
     float gx, gy, gz;
     g->HoleDxDyDz(gx, gy, gz);
@@ -200,6 +223,7 @@ void tBoundingbox::Transformieren() {
   }
   for (int i = 0; i < 12; ++i) {
     tSkalIObj* g = dieKanten[i];
+    if (!g) continue;
     const tGriff& t = Kanten[i];
     float gx, gy, gz;
     g->HoleDxDyDz(gx, gy, gz);
@@ -217,6 +241,7 @@ void tBoundingbox::Transformieren() {
   }
   for (int i = 0; i < 6; ++i) {
     tSkalIObj* g = dieFlaechen[i];
+    if (!g) continue;
     const tGriff& t = Flaechen[i];
     float gx, gy, gz;
     g->HoleDxDyDz(gx, gy, gz);

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -396,6 +398,71 @@ TEST_F(ObjekteTest, CacheKeepsUnusedTemplatesUpToOneMebibyte) {
   EXPECT_EQ(m->ausKurzemNamen("B.ovo"), nullptr);
   EXPECT_EQ(m->dieObjektvorlagen->Count, 9);
   (void)a;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjekteTest, BoxOutlivingTheManagerKeepsNoFreedGrips) {
+  tObjektinstanz* besitzer = tObjektinstanz::CreateAusVorlage(CursorVorlage(2), 0, 0, nullptr, nullptr);
+  const int32_t id = besitzer->EID.id;
+  besitzer->dieObjektflags |= OFFreiSkalierbar;
+  besitzer->istSelektiert = true;
+  tBoundingbox* box = besitzer->GetBBox3D();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->SollFlaechenDarstellen());
+  // The templates go first: the grips and then the instance go with them.
+  ObjektmanagerFreigeben();
+  EXPECT_EQ(ObjektZuEID(id), nullptr) << "an instance whose template goes cannot live on";
+}
+
+TEST_F(ObjekteTest, LoaderReadsChunksAndThePreviewOfItsFile) {
+  const std::string ordner = TempOrdner("orvan_objekte_chunks");
+  CreateDirectoryA(ordner.c_str(), nullptr);
+  const std::string datei = ordner + "\\Stuhl.ovo";
+  ASSERT_TRUE(CopyFileA((*ordner_ + "\\m2D_____.ovo").c_str(), datei.c_str(), FALSE));
+  const char texte[] = "A\0B";
+  ASSERT_TRUE(KVOAddChunk(datei.c_str(), 1001, sizeof texte, texte));
+  ASSERT_TRUE(KVOAddChunk(datei.c_str(), 77, 0, nullptr));
+  // A template outside the manager, which it never sees.
+  tObjektvorlage* v = tObjektvorlage::CreateAusDateiInfo(nullptr, 1, 2, nullptr, datei.c_str());
+  tObjektlader* l = v->derLader;
+  uint32_t anzahl = 0, n2 = 0;
+  kvochunktyp *liste = nullptr, *zweite = nullptr;
+  ASSERT_TRUE(l->ChunklisteHolen(anzahl, liste));
+  EXPECT_EQ(anzahl, 2u);
+  ASSERT_TRUE(l->ChunklisteHolen(n2, zweite));
+  EXPECT_EQ(zweite, liste) << "one list while it is in use";
+  l->ChunklisteFreigeben(n2, zweite);
+  EXPECT_EQ(zweite, nullptr);
+  l->ChunklisteFreigeben(anzahl, liste);
+  EXPECT_EQ(anzahl, 0u);
+  kvochunktyp eintrag{};
+  void* daten = nullptr;
+  ASSERT_TRUE(l->HoleChunk(1001, eintrag, daten));
+  ASSERT_NE(daten, nullptr);
+  EXPECT_EQ(eintrag.length, sizeof texte);
+  EXPECT_EQ(std::memcmp(daten, texte, sizeof texte), 0);
+  std::free(daten);
+  EXPECT_TRUE(l->HoleChunk(77, eintrag, daten)) << "a chunk of length 0 is found";
+  EXPECT_EQ(daten, nullptr);
+  EXPECT_FALSE(l->HoleChunk(4711, eintrag, daten));
+  void* bild = nullptr;
+  uint32_t groesse = 0;
+  if (v->GPLWort(GPLBildlaenge) >= 14) {
+    ASSERT_TRUE(l->HoleBitmap(bild, groesse));
+    EXPECT_EQ(groesse, v->GPLWort(GPLBildlaenge) - 14);
+    std::free(bild);
+  } else {
+    EXPECT_FALSE(l->HoleBitmap(bild, groesse));
+  }
+  EXPECT_TRUE(v->NochGueltig(GetTickCount() + 1000)) << "a file not read yet counts as unchanged";
+  ASSERT_TRUE(v->KomponentenLaden(KomponenteGeometrie));
+  EXPECT_TRUE(v->NochGueltig(GetTickCount() + 1000));
+  ASSERT_TRUE(KVOAddChunk(datei.c_str(), 5, 4, "abcd"));
+  EXPECT_FALSE(v->NochGueltig(GetTickCount() + 1000)) << "the file grew since it was read";
+  delete v;
 }
 
 }  // namespace
