@@ -171,8 +171,11 @@ bool tBasisIObjekt::DrawSimpel(const tViewKontext& kontext, RamStruct* puffer, u
   z.iobj = dasIOBJHandle;
   z.world = kontext.welt;
   z.buf = puffer;
-  z.mode = a;
-  z.maxFaces = b;
+  // b is the drawing mode (128: straight into the DC); a negative b, as a mirrored drawing
+  // hands it, keeps its mode.
+  const int32_t modus = static_cast<int32_t>(b);
+  z.mode = static_cast<uint32_t>(modus < 0 ? -static_cast<int64_t>(modus) : modus);
+  z.maxFaces = a;
   z.hdc = dc;
   const bool ok = kvDrawIObj(&z) != 0;
   dasUsedRect = z.rect;

@@ -17,6 +17,8 @@
 #include "Objektinstanz.h"
 #include "Objektmanager.h"
 #include "Objektvorlage.h"
+#include "kvlinedraw.h"
+#include "kvworld.h"
 
 namespace {
 
@@ -463,6 +465,48 @@ TEST_F(ObjekteTest, LoaderReadsChunksAndThePreviewOfItsFile) {
   ASSERT_TRUE(KVOAddChunk(datei.c_str(), 5, 4, "abcd"));
   EXPECT_FALSE(v->NochGueltig(GetTickCount() + 1000)) << "the file grew since it was read";
   delete v;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjekteTest, ShownCursorsAreDrawnIntoTheFrameBuffer) {
+  ASSERT_TRUE(MauscursorObjekteErzeugen());
+  // A parallel camera from (0, -10, 0) along +y onto a 100 x 100 buffer covering -1 .. 1.
+  kvworldtyp welt{};
+  welt.eye = {0, -10, 0};
+  welt.lookAt = {0, 0, 0};
+  welt.up = {0, 0, 1};
+  welt.dist = 10;
+  welt.front = 1;
+  welt.back = 20;
+  welt.umin = -1, welt.umax = 1, welt.vmin = -1, welt.vmax = 1;
+  welt.vpW = welt.vpH = 100;
+  welt.projFlags = 1;
+  ASSERT_EQ(kvSetWorld(&welt), 1);
+  RamStruct* puffer = nullptr;
+  ASSERT_EQ(kvNewFZBuffer(100, 100, 4, &puffer), 1);
+  kvSetClearColor(0, 0, 0);
+  kvFillFZBuffer(puffer, nullptr);
+  auto bedeckt = [&] {
+    int n = 0;
+    for (int i = 0; i < puffer->width * puffer->height; ++i) n += static_cast<uint32_t*>(puffer->pixels)[i] != 0;
+    return n;
+  };
+  tViewKontext kontext;
+  kontext.welt = &welt;
+  DreiDCursorPlatzieren({0, 0, 0}, nullptr, nullptr, false, false);
+  DreiDCursorZeichnen(puffer, kontext);
+  EXPECT_EQ(bedeckt(), 0) << "the plain cursor lies flat at height 0: edge-on, nothing to see";
+  // The cross-hair's upright bar faces the camera.
+  DreiDCursorPlatzieren({0, 0, 0}, nullptr, nullptr, false, true);
+  DreiDCursorZeichnen(puffer, kontext);
+  EXPECT_GT(bedeckt(), 0);
+  const recttyp& r = dasFadenkreuz()->dasBasisIObjekt->dasUsedRect;
+  EXPECT_GT(r.w, 0);
+  EXPECT_GT(r.h, 0);
+  kvDelFZBuffer(&puffer);
 }
 
 }  // namespace
