@@ -32,8 +32,7 @@ void ViewWeltDatenSchreiben(const ViewWeltDaten& d, uint8_t (&puffer)[kViewWeltD
 // False (and `d` unchanged) when fewer than 81 bytes are given.
 bool ViewWeltDatenLesen(const uint8_t* daten, size_t groesse, ViewWeltDaten& d);
 
-// The record every world of a view starts from: a perspective eye 10 m before the origin at eye
-// height, memory rows counting upwards.
+// The record every world of a view starts from: the engine's default world of the render helpers.
 kvworldtyp StandardWeltsatz();
 // Sets the world from the record, clamped first, and makes the engine take it. When the engine
 // refuses the result the world is left as it was and the answer is false.

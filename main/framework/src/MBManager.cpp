@@ -1,6 +1,8 @@
 // The mouse-button manager base and the view-world record.
 #include "MBManager.h"
 
+#include "Renderhilfen.h"
+
 #include "ExtDC.h"
 
 #include <algorithm>
@@ -65,20 +67,8 @@ bool ViewWeltDatenLesen(const uint8_t* daten, size_t groesse, ViewWeltDaten& d) 
 }
 
 kvworldtyp StandardWeltsatz() {
-  kvworldtyp w{};
-  w.eye = {0, -10, 1.7f};
-  w.lookAt = {0, 0, 1.7f};
-  w.up = {0, 0, 1};
-  w.dist = 10;
-  w.front = 0.2f;
-  w.back = 1000;
-  w.umin = -1;
-  w.umax = 1;
-  w.vmin = -0.75f;
-  w.vmax = 0.75f;
-  w.vpW = 640;
-  w.vpH = 480;
-  w.yUp = 1;
+  kvworldtyp w;
+  StandardWeltSetzen(w);
   return w;
 }
 
