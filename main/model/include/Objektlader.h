@@ -41,6 +41,10 @@ public:
     // A loader for an object file (the container format has no reader here: every file is
     // taken as an engine object file).
     static tObjektlader* AusDatei(const char* dateiname, const char* relativerPfad);
+    // A loader for an engine object the program built; it owns the object from now on. A nil
+    // object raises tObjektladerFehler.
+    static tObjektlader* AusOBJ(kvobjtyp* handle, const kvobjfileinfotyp& parameterrecord, uint32_t bytesUsed,
+                                const char* beschreibung, bool subobjektnamenSetzen);
 
     virtual bool HoleDBID(uint8_t (&dbid)[16], uint8_t (&guid)[16]) = 0;
     virtual bool IDBestaetigen() = 0;
@@ -83,6 +87,9 @@ public:
     uint32_t dieChunkanzahl = 0;
     kvochunktyp* dieChunkliste = nullptr;
     int32_t dieChunklistenNutzung = 0;
+    // Copies of a loader of a built engine object share its object without owning it, so that
+    // the object is deleted once.
+    bool HandleGehoert = true;
 
     // A field of the parameter record by its byte offset.
     uint32_t GPLWort(int32_t offset) const;
@@ -133,4 +140,21 @@ public:
     void ChunklisteFreigebenIntern(uint32_t& anzahl, kvochunktyp*& liste) override;
 
     void LiesDateiInfo();
+};
+
+struct tObjektladerFehler {};
+
+// The loader of an engine object that the program built: everything is there from the start.
+class tObjektladerOBJ : public tObjektladerImpl {
+public:
+    tObjektladerOBJ(kvobjtyp* handle, const kvobjfileinfotyp& parameterrecord, uint32_t bytesUsed,
+                    const char* beschreibung, bool subobjektnamenSetzen);
+    bool SubobjektnamenSetzen = false;
+
+    tObjektlader* Kopie() override;
+    bool ReadObjInfo() override { return true; }
+    bool LoadObj(bool) override { return true; }
+    bool KomponentenLaden(int32_t) override { return true; }
+    bool NochGueltig(DWORD) override { return true; }
+    bool HoleChunk(uint32_t, kvochunktyp& eintrag, void*& daten) override;
 };

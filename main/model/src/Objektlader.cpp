@@ -7,9 +7,16 @@
 
 #include "Objektmanager.h"
 #include "Texte.h"
+#include "Visuhilfen.h"
 
 tObjektlader* tObjektlader::AusDatei(const char* dateiname, const char* relativerPfad) {
   return new tObjektladerDatei(dateiname, relativerPfad);
+}
+
+tObjektlader* tObjektlader::AusOBJ(kvobjtyp* handle, const kvobjfileinfotyp& parameterrecord, uint32_t bytesUsed,
+                                   const char* beschreibung, bool subobjektnamenSetzen) {
+  if (!handle) throw tObjektladerFehler{};
+  return new tObjektladerOBJ(handle, parameterrecord, bytesUsed, beschreibung, subobjektnamenSetzen);
 }
 
 // ---- tObjektladerImpl ---------------------------------------------------------------------
@@ -26,7 +33,7 @@ tObjektladerImpl::~tObjektladerImpl() {
   StrFreigeben(derSpeicherDateiname);
   StrFreigeben(derRelativePfad);
   StrFreigeben(dieBeschreibung);
-  if (dasHandle) kvDelObj(&dasHandle);
+  if (dasHandle && HandleGehoert) kvDelObj(&dasHandle);
   if (dieChunkliste) {
     // A list still in use when the loader goes is given back whatever its counter says.
     dieChunklistenNutzung = 0;
@@ -65,7 +72,7 @@ bool tObjektladerImpl::KomponenteIstgeLaden(int32_t k) {
 bool tObjektladerImpl::die2DAnsichtErzeugen() { return die2DAnsicht != nullptr; }
 
 void tObjektladerImpl::Loeschen() {
-  if (dasHandle && !kvDelObj(&dasHandle))
+  if (dasHandle && HandleGehoert && !kvDelObj(&dasHandle))
     VisuFehlerMelden(1028, Argumente(StrOderLeer(dieBeschreibung), ""));
   dasHandle = nullptr;
   die2DAnsicht = nullptr;
@@ -289,4 +296,32 @@ bool tObjektladerDatei::HoleBitmap(void*& bild, uint32_t& groesse) {
   bild = block;
   groesse = laenge - 14;
   return true;
+}
+
+// ---- tObjektladerOBJ ----------------------------------------------------------------------
+
+tObjektladerOBJ::tObjektladerOBJ(kvobjtyp* handle, const kvobjfileinfotyp& parameterrecord, uint32_t bytesUsed,
+                                 const char* beschreibung, bool subobjektnamenSetzen)
+    : tObjektladerImpl(nullptr, nullptr, nullptr, beschreibung), SubobjektnamenSetzen(subobjektnamenSetzen) {
+  dasHandle = handle;
+  dasGPLInfo = parameterrecord;
+  BytesUsed = bytesUsed;
+  if (subobjektnamenSetzen && !StrIstLeer(beschreibung)) {
+    char sprache[16] = {};
+    kvGetLanguage(sprache);
+    SubObjektNamenSetzen(handle, sprache, beschreibung, false);
+  }
+}
+
+tObjektlader* tObjektladerOBJ::Kopie() {
+  auto* kopie = new tObjektladerOBJ(dasHandle, dasGPLInfo, BytesUsed, dieBeschreibung, false);
+  kopie->SubobjektnamenSetzen = SubobjektnamenSetzen;
+  kopie->HandleGehoert = false;
+  return kopie;
+}
+
+bool tObjektladerOBJ::HoleChunk(uint32_t, kvochunktyp& eintrag, void*& daten) {
+  eintrag = kvochunktyp{};
+  daten = nullptr;
+  return false;
 }

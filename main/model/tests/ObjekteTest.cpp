@@ -510,3 +510,35 @@ TEST_F(ObjekteTest, ShownCursorsAreDrawnIntoTheFrameBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjekteTest, TemplateOfABuiltEngineObject) {
+  tObjektvorlage* datei = CursorVorlage(2);
+  kvobjfileinfotyp info{};
+  char name[kvoNamePuffer] = {};
+  kvobjtyp* objekt = nullptr;
+  uint32_t bytes = 0;
+  ASSERT_TRUE(kvLoadObj(datei->derDateiname(), name, 1, &info, &objekt, &bytes));
+  EXPECT_THROW(tObjektlader::AusOBJ(nullptr, info, 0, "Kiste", true), tObjektladerFehler);
+  tObjektvorlage* v = tObjektvorlage::CreateGeladen(nullptr, tObjektlader::AusOBJ(objekt, info, bytes, "Kiste", true), 1,
+                                                    2, 0);
+  EXPECT_EQ(v->dasHandle(), objekt);
+  EXPECT_STREQ(v->dieBeschreibung(), "Kiste");
+  EXPECT_TRUE(v->OhneDatei());
+  char sprache[16] = {};
+  kvGetLanguage(sprache);
+  char* sub = nullptr;
+  ASSERT_TRUE(kvGetSubObName(objekt, 0, sprache, &sub));
+  EXPECT_STREQ(sub, "Kiste") << "its sub-objects are named with the description";
+  kvFreeGotSubName(&sub);
+  tObjektinstanz* i = tObjektinstanz::CreateAusVorlage(v, 0, 0, nullptr, nullptr);
+  EXPECT_NEAR(Ausdehnung(i->IOBJHandle()).z, 1, 1e-3f);
+  // A copy of the loader shares the object; freeing the copy leaves it alone.
+  delete v->derLader->Kopie();
+  EXPECT_EQ(v->dasHandle(), objekt);
+  delete i;
+  delete v;
+}
+
+}  // namespace
