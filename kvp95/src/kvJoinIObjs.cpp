@@ -49,36 +49,17 @@ std::vector<std::string> SlotNames(const kvobjtyp* o) {
 }
 
 kvobjtyp* AllocJoined(const JoinCounts& c) {
-    const size_t total = sizeof(kvobjtyp) + sizeof(kvsubobjtyp) * c.subs +
-                         sizeof(kvnormtyp) * (size_t(c.vnorms) + c.fnorms) + sizeof(kvpnttyp) * c.pnts +
-                         sizeof(kvareatyp) * c.faces + sizeof(matTyp) * c.mats +
-                         sizeof(kvlamptyp) * c.lamps + c.texBytes;
-    auto* base = static_cast<uint8_t*>(kvAllocZeroed(__FILE__, __LINE__, total, "kvobjtyp", 1, "", 0));
-    if (!base) return nullptr;
-    auto* o = reinterpret_cast<kvobjtyp*>(base);
-    uint8_t* at = base + sizeof(kvobjtyp);
-    auto carve = [&at](auto*& ptr, size_t n) {
-        using T = std::remove_reference_t<decltype(*ptr)>;
-        ptr = n ? reinterpret_cast<T*>(at) : nullptr;
-        at += sizeof(T) * n;
-    };
-    carve(o->subObjs, c.subs);
-    carve(o->vnorms, c.vnorms);
-    carve(o->fnorms, c.fnorms);
-    carve(o->pnts, c.pnts);
-    carve(o->areas, c.faces);
-    carve(o->mats, c.mats);
-    carve(o->lamps, c.lamps);
-    carve(o->texNames, c.texs ? c.texBytes : 0);
-    o->subObjCnt = c.subs;
-    o->vnormCnt = c.vnorms;
-    o->fnormCnt = c.fnorms;
-    o->pntCnt = c.pnts;
-    o->areaCnt = c.faces;
-    o->matCnt = c.mats;
-    o->texCnt = c.texs;
-    o->lampCnt = c.lamps;
-    return o;
+    kvo::ObjBlockCounts b;
+    b.subs = c.subs;
+    b.vnorms = c.vnorms;
+    b.fnorms = c.fnorms;
+    b.pnts = c.pnts;
+    b.faces = c.faces;
+    b.mats = c.mats;
+    b.lamps = c.lamps;
+    b.texs = c.texs;
+    b.texBytes = c.texs ? c.texBytes : 0;
+    return kvo::AllocObjBlock(b);
 }
 
 vct3 DirUnder(const vct3& n, const kvmat44 inv) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <type_traits>
 #include <utility>
 
 #include "kverror.h"
@@ -138,6 +139,39 @@ void EncodeGeoHead(Out& o, const GeoCounts& c) {
     for (uint32_t v : {c.lights, c.mats, c.texs, c.subs, c.vnorms, c.fnorms, c.pnts, c.faces})
         o.U32(v);
     o.Zero(32);
+}
+
+kvobjtyp* AllocObjBlock(const ObjBlockCounts& c) {
+    const size_t total = sizeof(kvobjtyp) + sizeof(kvsubobjtyp) * c.subs +
+                         sizeof(kvnormtyp) * (size_t(c.vnorms) + c.fnorms) + sizeof(kvpnttyp) * c.pnts +
+                         sizeof(kvareatyp) * c.faces + sizeof(matTyp) * c.mats +
+                         sizeof(kvlamptyp) * c.lamps + c.texBytes;
+    auto* base = static_cast<uint8_t*>(kvAllocZeroed(__FILE__, __LINE__, total, "kvobjtyp", 1, "", 0));
+    if (!base) return nullptr;
+    auto* o = reinterpret_cast<kvobjtyp*>(base);
+    uint8_t* at = base + sizeof(kvobjtyp);
+    auto carve = [&at](auto*& ptr, size_t n) {
+        using T = std::remove_reference_t<decltype(*ptr)>;
+        ptr = n ? reinterpret_cast<T*>(at) : nullptr;
+        at += sizeof(T) * n;
+    };
+    carve(o->subObjs, c.subs);
+    carve(o->vnorms, c.vnorms);
+    carve(o->fnorms, c.fnorms);
+    carve(o->pnts, c.pnts);
+    carve(o->areas, c.faces);
+    carve(o->mats, c.mats);
+    carve(o->lamps, c.lamps);
+    carve(o->texNames, c.texBytes);
+    o->subObjCnt = c.subs;
+    o->vnormCnt = c.vnorms;
+    o->fnormCnt = c.fnorms;
+    o->pntCnt = c.pnts;
+    o->areaCnt = c.faces;
+    o->matCnt = c.mats;
+    o->lampCnt = c.lamps;
+    o->texCnt = c.texs;
+    return o;
 }
 
 // ---- reading -------------------------------------------------------------------------------------
@@ -325,38 +359,17 @@ size_t TexBlockBytes(const std::vector<std::string>& texs) {
 }
 
 kvobjtyp* AllocObject(const Parsed& p) {
-    const GeoCounts& c = p.c;
-    const size_t total = sizeof(kvobjtyp) + sizeof(kvsubobjtyp) * c.subs +
-                         sizeof(kvnormtyp) * (size_t(c.vnorms) + c.fnorms) +
-                         sizeof(kvpnttyp) * c.pnts + sizeof(kvareatyp) * c.faces +
-                         sizeof(matTyp) * p.mats.size() + sizeof(kvlamptyp) * c.lights +
-                         TexBlockBytes(p.texs);
-    auto* base = static_cast<uint8_t*>(kvAllocZeroed(__FILE__, __LINE__, total, "kvobjtyp", 1, "", 0));
-    if (!base) return nullptr;
-    auto* obj = reinterpret_cast<kvobjtyp*>(base);
-    uint8_t* at = base + sizeof(kvobjtyp);
-    auto carve = [&at](auto*& ptr, size_t n) {
-        using T = std::remove_reference_t<decltype(*ptr)>;
-        ptr = n ? reinterpret_cast<T*>(at) : nullptr;
-        at += sizeof(T) * n;
-    };
-    carve(obj->subObjs, c.subs);
-    carve(obj->vnorms, c.vnorms);
-    carve(obj->fnorms, c.fnorms);
-    carve(obj->pnts, c.pnts);
-    carve(obj->areas, c.faces);
-    carve(obj->mats, p.mats.size());
-    carve(obj->lamps, c.lights);
-    carve(obj->texNames, TexBlockBytes(p.texs));
-    obj->vnormCnt = c.vnorms;
-    obj->fnormCnt = c.fnorms;
-    obj->pntCnt = c.pnts;
-    obj->areaCnt = c.faces;
-    obj->matCnt = uint32_t(p.mats.size());
-    obj->texCnt = c.texs;
-    obj->lampCnt = c.lights;
-    obj->subObjCnt = c.subs;
-    return obj;
+    ObjBlockCounts b;
+    b.subs = p.c.subs;
+    b.vnorms = p.c.vnorms;
+    b.fnorms = p.c.fnorms;
+    b.pnts = p.c.pnts;
+    b.faces = p.c.faces;
+    b.mats = uint32_t(p.mats.size());
+    b.lamps = p.c.lights;
+    b.texs = p.c.texs;
+    b.texBytes = TexBlockBytes(p.texs);
+    return AllocObjBlock(b);
 }
 
 void FillSubObjs(const Parsed& p, kvobjtyp* obj) {

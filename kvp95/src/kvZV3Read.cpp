@@ -141,28 +141,16 @@ bool DecodeHead(In& r, size_t headerAt, Payload& p) {
 
 kvobjtyp* AllocRaw(const Payload& p) {
     const size_t texBytes = p.texList.size();
-    const size_t total = sizeof(kvobjtyp) + sizeof(kvsubobjtyp) * p.subs.size() +
-                         sizeof(kvpnttyp) * p.pnts + sizeof(kvareatyp) * p.faces +
-                         sizeof(matTyp) * p.mats.size() + sizeof(kvlamptyp) * p.lamps.size() + texBytes;
-    auto* base = static_cast<uint8_t*>(kvAllocZeroed(__FILE__, __LINE__, total, "kvobjtyp", 1, "", 0));
-    if (!base) return nullptr;
-    auto* o = reinterpret_cast<kvobjtyp*>(base);
-    uint8_t* at = base + sizeof(kvobjtyp);
-    auto carve = [&at](auto*& ptr, size_t n) {
-        using T = std::remove_reference_t<decltype(*ptr)>;
-        ptr = n ? reinterpret_cast<T*>(at) : nullptr;
-        at += sizeof(T) * n;
-    };
-    carve(o->subObjs, p.subs.size());
-    carve(o->pnts, p.pnts);
-    carve(o->areas, p.faces);
-    carve(o->mats, p.mats.size());
-    carve(o->lamps, p.lamps.size());
-    carve(o->texNames, texBytes);
-    o->subObjCnt = uint32_t(p.subs.size());
-    o->matCnt = uint32_t(p.mats.size());
-    o->lampCnt = uint32_t(p.lamps.size());
-    o->texCnt = texBytes ? p.texCnt : 0;
+    ObjBlockCounts b;
+    b.subs = uint32_t(p.subs.size());
+    b.pnts = p.pnts;
+    b.faces = p.faces;
+    b.mats = uint32_t(p.mats.size());
+    b.lamps = uint32_t(p.lamps.size());
+    b.texs = texBytes ? p.texCnt : 0;
+    b.texBytes = texBytes;
+    kvobjtyp* o = AllocObjBlock(b);
+    if (!o) return nullptr;
     if (!p.mats.empty()) std::memcpy(o->mats, p.mats.data(), sizeof(matTyp) * p.mats.size());
     if (!p.lamps.empty()) std::memcpy(o->lamps, p.lamps.data(), sizeof(kvlamptyp) * p.lamps.size());
     if (texBytes) std::memcpy(o->texNames, p.texList.data(), texBytes);

@@ -94,6 +94,16 @@ std::string GetShortString(const uint8_t* field, int w);
 // The 24-byte magic field of one of the known magics.
 void MagicField(const char* magic, uint8_t out[kMagicWidth]);
 
+// The counts of an object kept in one block: the object record, then its arrays in a fixed
+// order, so that one free releases it all.
+struct ObjBlockCounts {
+    uint32_t subs = 0, vnorms = 0, fnorms = 0, pnts = 0, faces = 0, mats = 0, lamps = 0, texs = 0;
+    size_t texBytes = 0;  // the texture-name block
+};
+// One zeroed block with the arrays laid out (an empty one is null) and the counts set; null
+// when memory runs out.
+kvobjtyp* AllocObjBlock(const ObjBlockCounts& c);
+
 // ---- file header ------------------------------------------------------------------------------
 struct FileHeader {
     uint8_t magic[kMagicWidth];
