@@ -13,37 +13,12 @@
 #include "Objektmanager.h"
 #include "ResTexte.h"
 #include "Speicherabbild.h"
+#include "Vorlagengenerator.h"
 #include "kvMDIFenster.h"
 
 namespace {
 
-std::string Programmordner() {
-  char pfad[MAX_PATH];
-  const DWORD n = GetModuleFileNameA(nullptr, pfad, MAX_PATH);
-  std::string s(pfad, n);
-  return s.substr(0, s.find_last_of('\\'));
-}
-
-std::string Vorlagenordner() {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  return std::string(temp) + "orvan_framework_vorlagen";
-}
-
-bool VorlagenErzeugen(const std::string& ordner) {
-  CreateDirectoryA(ordner.c_str(), nullptr);
-  std::string befehl = "\"" + Programmordner() + "\\ovogen.exe\" \"" + ordner + "\"";
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
-  WaitForSingleObject(pi.hProcess, 60000);
-  DWORD code = 1;
-  GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
-  return code == 0;
-}
+std::string Vorlagenordner() { return TempOrdner("orvan_framework_vorlagen"); }
 
 class ObjektmanagerUmgebung : public ::testing::Environment {
 public:

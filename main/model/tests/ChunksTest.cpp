@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Chunks.h"
+#include "Vorlagengenerator.h"
 #include "kvobjfile.h"
 
 namespace {
@@ -162,24 +163,8 @@ TEST_F(ChunkDatei, WithoutChecksumsAWrongSumReadsButMarksTheDamage) {
 
 // An object file of the build's template generator, with a chunk added by the engine.
 std::string Objektdatei() {
-    char pfad[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, pfad, MAX_PATH);
-    const std::string programm(pfad, n);
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string ordner = std::string(temp) + "ovmodel_chunks";
-    CreateDirectoryA(ordner.c_str(), nullptr);
-    std::string befehl = "\"" + programm.substr(0, programm.find_last_of('\\')) + "\\ovogen.exe\" \"" + ordner + "\"";
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessA(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return {};
-    WaitForSingleObject(pi.hProcess, 60000);
-    DWORD code = 1;
-    GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
-    return code == 0 ? ordner + "\\m3DPos__.ovo" : std::string();
+    const std::string ordner = TempOrdner("ovmodel_chunks");
+    return VorlagenErzeugen(ordner) ? ordner + "\\m3DPos__.ovo" : std::string();
 }
 
 TEST(Objektdateichunk, AChunkOfAnObjectFileIsFoundAndRead) {

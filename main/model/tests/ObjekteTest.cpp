@@ -17,39 +17,11 @@
 #include "Objektinstanz.h"
 #include "Objektmanager.h"
 #include "Objektvorlage.h"
+#include "Vorlagengenerator.h"
 #include "kvlinedraw.h"
 #include "kvworld.h"
 
 namespace {
-
-std::string Programmordner() {
-  char pfad[MAX_PATH];
-  const DWORD n = GetModuleFileNameA(nullptr, pfad, MAX_PATH);
-  std::string s(pfad, n);
-  return s.substr(0, s.find_last_of('\\'));
-}
-
-// Runs the template generator of the build into the folder.
-bool VorlagenErzeugen(const std::string& ordner) {
-  CreateDirectoryA(ordner.c_str(), nullptr);
-  std::string befehl = "\"" + Programmordner() + "\\ovogen.exe\" \"" + ordner + "\"";
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
-  WaitForSingleObject(pi.hProcess, 60000);
-  DWORD code = 1;
-  GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
-  return code == 0;
-}
-
-std::string TempOrdner(const char* name) {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  return std::string(temp) + name;
-}
 
 // Boxes are suppressed; their texts, formatted, land here.
 std::vector<std::string>* gLog = nullptr;
