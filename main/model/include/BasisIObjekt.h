@@ -103,3 +103,7 @@ void PaletteErneuern(HWND hauptfenster);
 
 // A matrix counts as a pure placement in the plan when it does not tilt the z axis.
 bool MatrixNurXY(const tMatrix44& m);
+
+// Widens the screen rectangle to cover the other as well. An empty rectangle (no width or no
+// height) covers nothing: it adds nothing, and one added to it is taken as it is.
+void RechteckeVereinigen(recttyp& summe, const recttyp& dazu);

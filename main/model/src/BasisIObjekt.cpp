@@ -2,6 +2,7 @@
 // extents, drawing and texture replacement.
 #include "BasisIObjekt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -357,4 +358,15 @@ void PaletteErneuern(HWND hauptfenster) {
   if (gPalette && gDrawDib.handle && gDrawDib.setPalette && gDrawDib.setPalette(gDrawDib.handle, gPalette) &&
       hauptfenster)
     SendMessageA(hauptfenster, WM_QUERYNEWPALETTE, 0, 0);
+}
+
+void RechteckeVereinigen(recttyp& summe, const recttyp& dazu) {
+  if (dazu.w <= 0 || dazu.h <= 0) return;
+  if (summe.w <= 0 || summe.h <= 0) {
+    summe = dazu;
+    return;
+  }
+  const int32_t x0 = std::min(summe.x, dazu.x), y0 = std::min(summe.y, dazu.y);
+  const int32_t x1 = std::max(summe.x + summe.w, dazu.x + dazu.w), y1 = std::max(summe.y + summe.h, dazu.y + dazu.h);
+  summe = {x0, y0, x1 - x0, y1 - y0};
 }

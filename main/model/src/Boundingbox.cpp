@@ -281,14 +281,7 @@ void tBoundingbox::ErweitereUsedRect(recttyp& rechteck, const tViewKontext& kont
   AnWeltAnpassen(kontext.massstab);
   auto vereinigen = [&](tSkalIObj* g) {
     recttyp r{};
-    if (!g || !g->BerechneUsedRect(r, kontext, puffer) || r.w <= 0 || r.h <= 0) return;
-    if (rechteck.w <= 0 || rechteck.h <= 0) {
-      rechteck = r;
-      return;
-    }
-    const int32_t x0 = std::min(rechteck.x, r.x), y0 = std::min(rechteck.y, r.y);
-    const int32_t x1 = std::max(rechteck.x + rechteck.w, r.x + r.w), y1 = std::max(rechteck.y + rechteck.h, r.y + r.h);
-    rechteck = {x0, y0, x1 - x0, y1 - y0};
+    if (g && g->BerechneUsedRect(r, kontext, puffer)) RechteckeVereinigen(rechteck, r);
   };
   for (tSkalIObj* g : dieEcken) vereinigen(g);
   for (tSkalIObj* g : dieKanten) vereinigen(g);

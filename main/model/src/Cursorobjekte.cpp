@@ -15,6 +15,14 @@ tObjektvorlage* VorlageOderAbbruch(int32_t index) {
   if (!v) throw tStillerAbbruch{};
   return v;
 }
+
+// The plan cursor and the plumb line: their plan size against the template's extents, their
+// height factor as it is (the plumb line sets its own at every move).
+tV3 PlanSkalierung(const tCursorObjekt& cursor, float breite, float tiefe, float hoehe) {
+  float dx, dy, dz;
+  cursor.HoleDxDyDz(dx, dy, dz);
+  return {breite / dx, tiefe / dy, hoehe};
+}
 }  // namespace
 
 float GeschossNiveau(tkvEinGeschoss* geschoss) { return geschoss ? geschoss->dasNiveau(1) : 0.0f; }
@@ -65,9 +73,7 @@ bool tCursorObjekt::ZeichnenEX(RamStruct* puffer, const tViewKontext& ziel) {
 t2DCursorObjekt::t2DCursorObjekt() : tCursorObjekt(0) { SetzeSkalierung(1, 1, 1); }
 
 void t2DCursorObjekt::SetzeSkalierung(float breite, float tiefe, float hoehe) {
-  float dx, dy, dz;
-  HoleDxDyDz(dx, dy, dz);
-  dieSkalierung = {breite / dx, tiefe / dy, hoehe};
+  dieSkalierung = PlanSkalierung(*this, breite, tiefe, hoehe);
 }
 
 void t2DCursorObjekt::MoveTo(const tV3& punkt, tkvEinGeschoss* geschoss, float faktor) {
@@ -78,9 +84,7 @@ void t2DCursorObjekt::MoveTo(const tV3& punkt, tkvEinGeschoss* geschoss, float f
 tkvCursorlotObjekt::tkvCursorlotObjekt() : tCursorObjekt(1) { SetzeSkalierung(0.3f, 0.3f, 1); }
 
 void tkvCursorlotObjekt::SetzeSkalierung(float breite, float tiefe, float hoehe) {
-  float dx, dy, dz;
-  HoleDxDyDz(dx, dy, dz);
-  dieSkalierung = {breite / dx, tiefe / dy, hoehe};
+  dieSkalierung = PlanSkalierung(*this, breite, tiefe, hoehe);
 }
 
 void tkvCursorlotObjekt::MoveTo(const tV3& punkt, tkvEinGeschoss* geschoss, float faktor) {
@@ -98,15 +102,7 @@ tCursorObjektMitFadenkreuz::tCursorObjektMitFadenkreuz() : tCursorObjekt(2) { Se
 
 void tCursorObjektMitFadenkreuz::HoleBBoxRect3D(recttyp& rechteck, const void* kontext) {
   tCursorObjekt::HoleBBoxRect3D(rechteck, kontext);
-  const recttyp& f = dasFadenkreuz;
-  if (f.w <= 0 || f.h <= 0) return;
-  if (rechteck.w <= 0 || rechteck.h <= 0) {
-    rechteck = f;
-    return;
-  }
-  const int32_t x0 = std::min(rechteck.x, f.x), y0 = std::min(rechteck.y, f.y);
-  const int32_t x1 = std::max(rechteck.x + rechteck.w, f.x + f.w), y1 = std::max(rechteck.y + rechteck.h, f.y + f.h);
-  rechteck = {x0, y0, x1 - x0, y1 - y0};
+  RechteckeVereinigen(rechteck, dasFadenkreuz);
 }
 
 // ---- the section-line cursor and marker --------------------------------------------------------------

@@ -481,6 +481,29 @@ TEST_F(ObjekteTest, ShownCursorsAreDrawnIntoTheFrameBuffer) {
   kvDelFZBuffer(&puffer);
 }
 
+// The cross-hair's and the selection box's screen rectangles grow by their parts' rectangles;
+// empty ones take no part.
+TEST(Bildschirmrechtecke, UniteWithoutEmptyOnes) {
+  struct Fall {
+    recttyp summe, dazu, erwartet;
+  } faelle[] = {
+      {{0, 0, 10, 10}, {5, 5, 10, 10}, {0, 0, 15, 15}},
+      {{5, 5, 2, 2}, {-3, 8, 1, 4}, {-3, 5, 10, 7}},
+      {{0, 0, 10, 10}, {2, 2, 3, 3}, {0, 0, 10, 10}},
+      {{0, 0, 10, 10}, {50, 50, 0, 7}, {0, 0, 10, 10}},
+      {{40, 40, 7, 0}, {1, 2, 3, 4}, {1, 2, 3, 4}},
+      {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+  };
+  for (const Fall& f : faelle) {
+    recttyp r = f.summe;
+    RechteckeVereinigen(r, f.dazu);
+    EXPECT_EQ(r.x, f.erwartet.x);
+    EXPECT_EQ(r.y, f.erwartet.y);
+    EXPECT_EQ(r.w, f.erwartet.w);
+    EXPECT_EQ(r.h, f.erwartet.h) << f.dazu.x;
+  }
+}
+
 }  // namespace
 
 namespace {
