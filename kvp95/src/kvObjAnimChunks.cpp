@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kvanimint.h"
+#include "kvanimkeys.h"
 #include "kverror.h"
 #include "kvobjcodec.h"
 
@@ -24,30 +25,16 @@ constexpr uint32_t kChunkHead = 108;
 constexpr uint32_t kAnimRec = 148;
 constexpr uint32_t kTrackRec = 32;
 constexpr uint32_t kGroupRec = 148;
-constexpr uint32_t kWidth[4] = {3, 5, 3, 4};  // value floats per key by track
-constexpr uint32_t kParamFlags = kvKeyTension | kvKeyContinuity | kvKeyBias | kvKeyParam4 | kvKeyParam5;
 constexpr uint32_t kGroupAbsolute = 0x4;  // the run numbers in the name field are absolute
 constexpr uint32_t kGroupFirst = 0x8;     // the first group of an object
 constexpr uint32_t kAnimAsTheyStand = 0x2;
 
-uint32_t ParamCount(uint32_t flags) {
-    if (flags & kvKeyOwnTangents) return 0;
-    uint32_t n = 0;
-    for (uint32_t f = flags & kParamFlags; f; f &= f - 1) ++n;
-    return n;
-}
-
-uint32_t Groups(uint32_t flags) { return (flags & kvKeyOwnTangents) ? 3 : 1; }
+using kv::KeyGroups;
+using kv::kKeyWidth;
 
 // ---- reading --------------------------------------------------------------------------------------
 
-struct TrackIn {
-    int32_t keyCnt;
-    uint32_t comps, keyOffset;
-    float start, end;
-    int32_t pre, aft;
-    uint32_t slerp;
-};
+using TrackIn = kv::StoredTrack;
 
 struct AnimIn {
     kvmat44 pre, post;
@@ -103,7 +90,7 @@ bool ParseAnims(const uint8_t* c, uint32_t len, uint32_t at, uint32_t n, ChunkIn
             d.pre = int32_t(r.U32());
             d.aft = int32_t(r.U32());
             d.slerp = r.U32();
-            if (d.keyCnt < 1 || d.comps < 1 || d.comps > kWidth[t] || d.keyOffset > len ||
+            if (d.keyCnt < 1 || d.comps < 1 || d.comps > kKeyWidth[t] || d.keyOffset > len ||
                 uint32_t(d.keyCnt) > (len - d.keyOffset) / 12)
                 return false;
             a.has[t] = true;
@@ -162,56 +149,29 @@ bool ParseChunk(const uint8_t* c, uint32_t len, uint32_t subCnt, ChunkIn& out) {
     return true;
 }
 
-void ReadFloats(const uint8_t* c, uint32_t valueOffset, uint32_t index, uint32_t n, float* v) {
-    In r(c + valueOffset + 4ull * index, 4ull * n);
-    for (uint32_t i = 0; i < n; ++i) v[i] = r.F32();
-}
-
 // One stored track into a new key phrase; null for a track that does not fit the chunk or
 // when memory runs out.
 kvkeyphrasetyp* BuildPhrase(const uint8_t* c, uint32_t len, const ChunkIn& in, const TrackIn& d,
                             int track) {
-    const uint32_t width = kWidth[track];
+    const uint32_t width = kKeyWidth[track];
     kvkeytyp* keys = kvAllocKeyArray(uint32_t(d.keyCnt), d.comps);
     if (!keys) return nullptr;
-    In r(c, len);
-    r.Skip(d.keyOffset);
+    kv::ByteReader r(c, len);
+    r.Seek(d.keyOffset);
     for (int32_t i = 0; i < d.keyCnt; ++i) {
         kvkeytyp& k = keys[i];
-        const uint32_t index = r.U32();
-        k.time = r.F32();
-        k.flags = r.U32();
-        if (!(k.flags & kvKeyOwnTangents)) {
-            if (k.flags & kvKeyTension) k.tension = r.F32();
-            if (k.flags & kvKeyContinuity) k.continuity = r.F32();
-            if (k.flags & kvKeyBias) k.bias = r.F32();
-            if (k.flags & kvKeyParam4) k.param4 = r.F32();
-            if (k.flags & kvKeyParam5) k.param5 = r.F32();
-        }
-        if (!r.Ok() || uint64_t(index) + width * Groups(k.flags) > in.valueCnt) {
+        uint32_t index = 0;
+        if (!kv::ReadKeyRecord(r, k, index) || uint64_t(index) + width * KeyGroups(k.flags) > in.valueCnt) {
             kvFreeKeyArray(keys);
             return nullptr;
         }
-        ReadFloats(c, in.valueOffset, index, d.comps, k.vals);
+        kv::ReadValueGroup(c, in.valueOffset, index, d.comps, k.vals);
         if (k.flags & kvKeyOwnTangents) {
-            ReadFloats(c, in.valueOffset, index + width, d.comps, k.tin);
-            ReadFloats(c, in.valueOffset, index + 2 * width, d.comps, k.tout);
+            kv::ReadValueGroup(c, in.valueOffset, index + width, d.comps, k.tin);
+            kv::ReadValueGroup(c, in.valueOffset, index + 2 * width, d.comps, k.tout);
         }
     }
-    keys[0].useCount = 0;  // kvDefineKeyPhrase counts the phrase in
-    kvCalcKeyTangents(d.keyCnt, d.comps, keys);
-    kvphraseinfotyp info{};
-    info.start = d.start;
-    info.end = d.end;
-    info.pre = d.pre;
-    info.aft = d.aft;
-    info.interp = (d.slerp ? kvInterpSlerp : 0) | (track == 1 ? kvInterpSignFix : 0);
-    kvkeyphrasetyp* ph = nullptr;
-    if (!kvDefineKeyPhrase(d.keyCnt, d.comps, keys, 1, &info, &ph)) {
-        kvFreeKeyArray(keys);
-        return nullptr;
-    }
-    return ph;
+    return kv::DefineStoredPhrase(d, keys, track);
 }
 
 void FreeRecords(kvsimpleanimtyp* recs, size_t n) {
@@ -410,8 +370,8 @@ public:
         for (const TrackOut* t : order) {
             const_cast<TrackOut*>(t)->keyOffset = keyAt + keyBytes;
             for (int32_t k = 0; k < t->ph->keyCnt; ++k) {
-                keyBytes += 12 + 4 * ParamCount(t->ph->keys[k].flags);
-                valueCnt += kWidth[t->type] * Groups(t->ph->keys[k].flags);
+                keyBytes += kv::KeyRecordBytes(t->ph->keys[k].flags);
+                valueCnt += kKeyWidth[t->type] * KeyGroups(t->ph->keys[k].flags);
                 ++keyCnt;
             }
         }
@@ -464,14 +424,7 @@ private:
             const kvkeyphrasetyp* ph = a.src ? kTrack(a.src, t) : nullptr;
             if (!ph) continue;
             const TrackOut* to = Find(ph);
-            o.U32(uint32_t(ph->keyCnt));
-            o.U32(ph->compCnt);
-            o.U32(to->keyOffset);
-            o.F32(ph->declStart * to->scale);
-            o.F32(ph->declEnd * to->scale);
-            o.U32(uint32_t(ph->declPre));
-            o.U32(uint32_t(ph->declAft));
-            o.U32((ph->interp & kvInterpSlerp) ? 1 : 0);
+            kv::PutTrackRecord(o, *ph, to->keyOffset, to->scale);
         }
     }
     void EncodeGroups(Out& o) const {
@@ -495,31 +448,19 @@ private:
         for (const TrackOut* t : order)
             for (int32_t i = 0; i < t->ph->keyCnt; ++i) {
                 const kvkeytyp& k = t->ph->keys[i];
-                o.U32(valueIndex);
-                o.F32(k.time * t->scale);
-                o.U32(k.flags);
-                if (!(k.flags & kvKeyOwnTangents)) {
-                    if (k.flags & kvKeyTension) o.F32(k.tension);
-                    if (k.flags & kvKeyContinuity) o.F32(k.continuity);
-                    if (k.flags & kvKeyBias) o.F32(k.bias);
-                    if (k.flags & kvKeyParam4) o.F32(k.param4);
-                    if (k.flags & kvKeyParam5) o.F32(k.param5);
-                }
-                valueIndex += kWidth[t->type] * Groups(k.flags);
+                kv::PutKeyRecord(o, k, valueIndex, t->scale);
+                valueIndex += kKeyWidth[t->type] * KeyGroups(k.flags);
             }
-    }
-    static void PutGroup(Out& o, const float* v, uint32_t comps, uint32_t width) {
-        for (uint32_t c = 0; c < width; ++c) o.F32(v && c < comps ? v[c] : 0.0f);
     }
     static void EncodeValues(Out& o, const std::vector<const TrackOut*>& order) {
         for (const TrackOut* t : order) {
-            const uint32_t width = kWidth[t->type];
+            const uint32_t width = kKeyWidth[t->type];
             for (int32_t i = 0; i < t->ph->keyCnt; ++i) {
                 const kvkeytyp& k = t->ph->keys[i];
-                PutGroup(o, k.vals, t->ph->compCnt, width);
+                kv::PutValueGroup(o, k.vals, t->ph->compCnt, width);
                 if (k.flags & kvKeyOwnTangents) {
-                    PutGroup(o, k.tin, t->ph->compCnt, width);
-                    PutGroup(o, k.tout, t->ph->compCnt, width);
+                    kv::PutValueGroup(o, k.tin, t->ph->compCnt, width);
+                    kv::PutValueGroup(o, k.tout, t->ph->compCnt, width);
                 }
             }
         }

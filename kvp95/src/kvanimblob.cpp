@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kvanimint.h"
+#include "kvanimkeys.h"
 #include "kvbytes.h"
 #include "kvcore.h"
 
@@ -23,17 +24,8 @@ namespace {
 constexpr uint32_t kHeaderBytes = 108;
 constexpr uint32_t kRecordBytes = 148;
 constexpr uint32_t kTrackBytes = 32;
-constexpr uint32_t kGroupWidth[4] = {3, 5, 3, 4};  // position, rotation, scale, extra
-constexpr uint32_t kParamFlags = kvKeyTension | kvKeyContinuity | kvKeyBias | kvKeyParam4 | kvKeyParam5;
-
-uint32_t ParamCount(uint32_t flags) {
-    if (flags & kvKeyOwnTangents) return 0;
-    uint32_t n = 0;
-    for (uint32_t f = flags & kParamFlags; f; f &= f - 1) ++n;
-    return n;
-}
-
-uint32_t Groups(uint32_t flags) { return (flags & kvKeyOwnTangents) ? 3 : 1; }
+using kv::KeyGroups;
+using kv::kKeyWidth;
 
 // One stored key array: the tracks sharing it point at the same records.
 struct Listed {
@@ -62,7 +54,7 @@ Plan MakePlan(kvsimpleanimtyp* a) {
         ++p.trackCnt;
         bool seen = false;
         for (const Listed& l : p.arrays) seen |= l.keys == ph->keys;
-        if (!seen) p.arrays.push_back({ph->keys, ph->keyCnt, ph->compCnt, kGroupWidth[t], 0});
+        if (!seen) p.arrays.push_back({ph->keys, ph->keyCnt, ph->compCnt, kKeyWidth[t], 0});
     }
     std::vector<Listed> reversed(p.arrays.rbegin(), p.arrays.rend());
     p.arrays.swap(reversed);
@@ -71,8 +63,8 @@ Plan MakePlan(kvsimpleanimtyp* a) {
     for (Listed& l : p.arrays) {
         l.keyOffset = p.keyRecOffset + keyBytes;
         for (int32_t i = 0; i < l.cnt; ++i) {
-            keyBytes += 12 + 4 * ParamCount(l.keys[i].flags);
-            p.valueCnt += l.width * Groups(l.keys[i].flags);
+            keyBytes += kv::KeyRecordBytes(l.keys[i].flags);
+            p.valueCnt += l.width * KeyGroups(l.keys[i].flags);
             ++p.keyRecCnt;
         }
     }
@@ -84,10 +76,6 @@ Plan MakePlan(kvsimpleanimtyp* a) {
 void WriteMat(kv::ByteWriter& w, const kvmat44 m) {
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) w.F32(m[i][j]);
-}
-
-void WriteGroup(kv::ByteWriter& w, const float* v, uint32_t comps, uint32_t width) {
-    for (uint32_t c = 0; c < width; ++c) w.F32(c < comps ? v[c] : 0.0f);
 }
 
 // The animation-section writer reduced to one simple animation.
@@ -122,40 +110,24 @@ bool kvWriteAnimSection(kvsimpleanimtyp* a, const Plan& p, uint8_t* block) {
         uint32_t offset = 0;
         for (const Listed& l : p.arrays)
             if (l.keys == ph->keys) offset = l.keyOffset;
-        w.I32(ph->keyCnt);
-        w.U32(ph->compCnt);
-        w.U32(offset);
-        w.F32(ph->declStart);
-        w.F32(ph->declEnd);
-        w.I32(ph->declPre);
-        w.I32(ph->declAft);
-        w.U32((ph->interp & kvInterpSlerp) ? 1 : 0);
+        kv::PutTrackRecord(w, *ph, offset);
     }
 
     uint32_t valueIndex = 0;
     for (const Listed& l : p.arrays)
         for (int32_t i = 0; i < l.cnt; ++i) {
             const kvkeytyp& k = l.keys[i];
-            w.U32(valueIndex);
-            w.F32(k.time);
-            w.U32(k.flags);
-            if (!(k.flags & kvKeyOwnTangents)) {
-                if (k.flags & kvKeyTension) w.F32(k.tension);
-                if (k.flags & kvKeyContinuity) w.F32(k.continuity);
-                if (k.flags & kvKeyBias) w.F32(k.bias);
-                if (k.flags & kvKeyParam4) w.F32(k.param4);
-                if (k.flags & kvKeyParam5) w.F32(k.param5);
-            }
-            valueIndex += l.width * Groups(k.flags);
+            kv::PutKeyRecord(w, k, valueIndex);
+            valueIndex += l.width * KeyGroups(k.flags);
         }
     for (const Listed& l : p.arrays) {
         const uint32_t comps = l.comps < l.width ? l.comps : l.width;
         for (int32_t i = 0; i < l.cnt; ++i) {
             const kvkeytyp& k = l.keys[i];
-            WriteGroup(w, k.vals, comps, l.width);
+            kv::PutValueGroup(w, k.vals, comps, l.width);
             if (k.flags & kvKeyOwnTangents) {
-                WriteGroup(w, k.tin, comps, l.width);
-                WriteGroup(w, k.tout, comps, l.width);
+                kv::PutValueGroup(w, k.tin, comps, l.width);
+                kv::PutValueGroup(w, k.tout, comps, l.width);
             }
         }
     }
@@ -164,14 +136,7 @@ bool kvWriteAnimSection(kvsimpleanimtyp* a, const Plan& p, uint8_t* block) {
 
 // ---- reading --------------------------------------------------------------------------
 
-struct TrackDesc {
-    int32_t keyCnt;
-    uint32_t comps;
-    uint32_t keyOffset;
-    float start, end;
-    int32_t pre, aft;
-    uint32_t slerp;
-};
+using TrackDesc = kv::StoredTrack;
 
 struct ParsedKey {
     kvkeytyp key;          // pointers unset
@@ -207,15 +172,8 @@ bool ReadKeys(kv::ByteReader& r, const TrackDesc& d, uint32_t width, uint32_t va
     for (ParsedKey& pk : out) {
         kvkeytyp& k = pk.key;
         k = kvkeytyp{};
-        if (!r.U32(pk.valueIndex) || !r.F32(k.time) || !r.U32(k.flags)) return false;
-        if (!(k.flags & kvKeyOwnTangents)) {
-            if ((k.flags & kvKeyTension) && !r.F32(k.tension)) return false;
-            if ((k.flags & kvKeyContinuity) && !r.F32(k.continuity)) return false;
-            if ((k.flags & kvKeyBias) && !r.F32(k.bias)) return false;
-            if ((k.flags & kvKeyParam4) && !r.F32(k.param4)) return false;
-            if ((k.flags & kvKeyParam5) && !r.F32(k.param5)) return false;
-        }
-        const uint64_t need = static_cast<uint64_t>(pk.valueIndex) + width * Groups(k.flags);
+        if (!kv::ReadKeyRecord(r, k, pk.valueIndex)) return false;
+        const uint64_t need = static_cast<uint64_t>(pk.valueIndex) + width * KeyGroups(k.flags);
         if (need > valueCnt) return false;
     }
     return true;
@@ -246,28 +204,23 @@ bool ParseBlob(const uint8_t* block, uint32_t size, ParsedBlob& out) {
         if (!r.I32(d.keyCnt) || !r.U32(d.comps) || !r.U32(d.keyOffset) || !r.F32(d.start) ||
             !r.F32(d.end) || !r.I32(d.pre) || !r.I32(d.aft) || !r.U32(d.slerp))
             return false;
-        if (d.comps > kGroupWidth[t]) return false;
+        if (d.comps > kKeyWidth[t]) return false;
         pt.present = true;
     }
     for (int t = 0; t < 4; ++t) {
         ParsedTrack& pt = out.tracks[t];
         if (!pt.present) continue;
         kv::ByteReader kr(block, size);
-        if (!ReadKeys(kr, pt.desc, kGroupWidth[t], valueCnt, pt.keys)) return false;
+        if (!ReadKeys(kr, pt.desc, kKeyWidth[t], valueCnt, pt.keys)) return false;
     }
     out.valueOffset = valueOffset;
     out.valueCnt = valueCnt;
     return true;
 }
 
-void ReadGroup(const uint8_t* block, uint32_t valueOffset, uint32_t index, uint32_t comps, float* v) {
-    kv::ByteReader r(block + valueOffset + 4ull * index, 4ull * comps);
-    for (uint32_t c = 0; c < comps; ++c) r.F32(v[c]);
-}
-
 // The key-array reader: one track of the checked block into a new phrase (null when no memory).
-kvkeyphrasetyp* kvReadKeyPhrase(const ParsedTrack& pt, const uint8_t* block, uint32_t valueOffset,
-                                uint32_t width, bool rotation) {
+kvkeyphrasetyp* kvReadKeyPhrase(const ParsedTrack& pt, const uint8_t* block, uint32_t valueOffset, int track) {
+    const uint32_t width = kKeyWidth[track];
     const TrackDesc& d = pt.desc;
     kvkeytyp* keys = kvAllocKeyArray(static_cast<uint32_t>(d.keyCnt), d.comps);
     if (!keys) return nullptr;
@@ -282,26 +235,13 @@ kvkeyphrasetyp* kvReadKeyPhrase(const ParsedTrack& pt, const uint8_t* block, uin
         k.tin = ti;
         k.tout = to;
         k.useCount = 1;
-        ReadGroup(block, valueOffset, pk.valueIndex, d.comps, k.vals);
+        kv::ReadValueGroup(block, valueOffset, pk.valueIndex, d.comps, k.vals);
         if (k.flags & kvKeyOwnTangents) {
-            ReadGroup(block, valueOffset, pk.valueIndex + width, d.comps, k.tin);
-            ReadGroup(block, valueOffset, pk.valueIndex + 2 * width, d.comps, k.tout);
+            kv::ReadValueGroup(block, valueOffset, pk.valueIndex + width, d.comps, k.tin);
+            kv::ReadValueGroup(block, valueOffset, pk.valueIndex + 2 * width, d.comps, k.tout);
         }
     }
-    keys[0].useCount = 0;  // kvDefineKeyPhrase counts the phrase in
-    kvCalcKeyTangents(d.keyCnt, d.comps, keys);
-    kvphraseinfotyp info{};
-    info.start = d.start;
-    info.end = d.end;
-    info.pre = d.pre;
-    info.aft = d.aft;
-    info.interp = (d.slerp ? kvInterpSlerp : 0) | (rotation ? kvInterpSignFix : 0);
-    kvkeyphrasetyp* ph = nullptr;
-    if (!kvDefineKeyPhrase(d.keyCnt, d.comps, keys, 1, &info, &ph)) {
-        kvFreeKeyArray(keys);
-        return nullptr;
-    }
-    return ph;
+    return kv::DefineStoredPhrase(d, keys, track);
 }
 
 }  // namespace
@@ -359,8 +299,7 @@ int kvSimpleAnimFromBLOBEx(const uint8_t* block, uint32_t size, kvsimpleanimtyp*
         for (int t = 0; t < 4; ++t) {
             if (!parsed.tracks[t].present) continue;
             // A track that cannot be built (no memory) stays absent.
-            kvTrack(a, t) = kvReadKeyPhrase(parsed.tracks[t], block, parsed.valueOffset,
-                                            kGroupWidth[t], t == 1);
+            kvTrack(a, t) = kvReadKeyPhrase(parsed.tracks[t], block, parsed.valueOffset, t);
             if (t == 0) SetAnimHeading0(a);
         }
         *out = a;
