@@ -204,59 +204,48 @@ void tBoundingbox::Transformieren() {
   const int32_t flags = derBesitzer ? derBesitzer->dieObjektflags : 0;
   const float ext[3] = {dx, dy, dz};
 
-  for (int i = 0; i < 8; ++i) {
-    tSkalIObj* g = dieEcken[i];
-    if (!g) continue;
-    const tGriff& t = Ecken[i];
+  // Every grip is shaped from its own extents (none counts as 1), turned to its place, moved
+  // there and carried along by the box's matrix.
+  auto platzieren = [&](tSkalIObj* g, const tGriff& t, const tV3& ort, auto&& formen) {
+    if (!g) return;
     float gx, gy, gz;
     g->HoleDxDyDz(gx, gy, gz);
     gx = Sicher(gx), gy = Sicher(gy), gz = Sicher(gz);
     tMatrix44 m;
-    MatrixVerschiebung(m, {-gx / 2, -gy / 2, gz / 2});
-    Skalieren(m, h / gx, h / gy, h / gz);
+    formen(m, gx, gy, gz);
     Drehen(m, t.erste);
     Drehen(m, t.zweite);
-    Verschieben(m, (2 * t.x - 1) * dx / 2, (2 * t.y - 1) * dy / 2, (2 * t.z - 1) * dz / 2);
+    Verschieben(m, ort.x, ort.y, ort.z);
     Danach(m, dasMK_WK);
     g->SetzeMK_WK(m, dieWerte[0], dieWerte[1]);
     g->derHandlecode = Code(t.seiten, flags);
-  }
+  };
+  // Corners and edges sit at the box's 0/1 corner coordinates, faces at their -1/0/1 middles.
+  auto anEcke = [&](const tGriff& t) {
+    return tV3{(2 * t.x - 1) * dx / 2, (2 * t.y - 1) * dy / 2, (2 * t.z - 1) * dz / 2};
+  };
+  for (int i = 0; i < 8; ++i)
+    platzieren(dieEcken[i], Ecken[i], anEcke(Ecken[i]), [&](tMatrix44& m, float gx, float gy, float gz) {
+      MatrixVerschiebung(m, {-gx / 2, -gy / 2, gz / 2});
+      Skalieren(m, h / gx, h / gy, h / gz);
+    });
   for (int i = 0; i < 12; ++i) {
-    tSkalIObj* g = dieKanten[i];
-    if (!g) continue;
     const tGriff& t = Kanten[i];
-    float gx, gy, gz;
-    g->HoleDxDyDz(gx, gy, gz);
-    gx = Sicher(gx), gy = Sicher(gy), gz = Sicher(gz);
-    tMatrix44 m;
-    MatrixVerschiebung(m, {gx / 2, -gy / 2, gz / 2});
-    Skalieren(m, h / gx, h / gy, 1 / gz);
-    Skalieren(m, 1, 1, ext[t.laenge]);
-    Drehen(m, t.erste);
-    Drehen(m, t.zweite);
-    Verschieben(m, (2 * t.x - 1) * dx / 2, (2 * t.y - 1) * dy / 2, (2 * t.z - 1) * dz / 2);
-    Danach(m, dasMK_WK);
-    g->SetzeMK_WK(m, dieWerte[0], dieWerte[1]);
-    g->derHandlecode = Code(t.seiten, flags);
+    platzieren(dieKanten[i], t, anEcke(t), [&](tMatrix44& m, float gx, float gy, float gz) {
+      MatrixVerschiebung(m, {gx / 2, -gy / 2, gz / 2});
+      Skalieren(m, h / gx, h / gy, 1 / gz);
+      Skalieren(m, 1, 1, ext[t.laenge]);
+    });
   }
   for (int i = 0; i < 6; ++i) {
-    tSkalIObj* g = dieFlaechen[i];
-    if (!g) continue;
     const tGriff& t = Flaechen[i];
-    float gx, gy, gz;
-    g->HoleDxDyDz(gx, gy, gz);
-    gx = Sicher(gx), gy = Sicher(gy), gz = Sicher(gz);
     const float s = std::min(ext[t.flaeche1], ext[t.flaeche2]) / 3;
-    tMatrix44 m;
-    MatrixVerschiebung(m, {0, 0, gz / 2});
-    Skalieren(m, 1 / gx, 1 / gy, 1 / gz);
-    Skalieren(m, s, s, h);
-    Drehen(m, t.erste);
-    Drehen(m, t.zweite);
-    Verschieben(m, t.x * dx / 2, t.y * dy / 2, t.z * dz / 2);
-    Danach(m, dasMK_WK);
-    g->SetzeMK_WK(m, dieWerte[0], dieWerte[1]);
-    g->derHandlecode = Code(t.seiten, flags);
+    platzieren(dieFlaechen[i], t, {t.x * dx / 2, t.y * dy / 2, t.z * dz / 2},
+               [&](tMatrix44& m, float gx, float gy, float gz) {
+                 MatrixVerschiebung(m, {0, 0, gz / 2});
+                 Skalieren(m, 1 / gx, 1 / gy, 1 / gz);
+                 Skalieren(m, s, s, h);
+               });
   }
 }
 
