@@ -47,23 +47,7 @@ void Span() {
 }
 
 template <class Pixel>
-void Walk() {
-    kvEdgeState& e = kvRasterState.e16;
-    kvSpan16State& s = kvRasterState.s16;
-    s.spanDir = e.leftLong;
-    for (int32_t row = e.firstRow; row < e.endRow; ++row) {
-        const int32_t n = e.leftLong ? e.shortX - e.longX : e.longX - e.shortX;
-        if (n >= 0) {
-            s.spanCount = n + 1;
-            s.spanPixel = reinterpret_cast<uint16_t*>(e.rowPixel);
-            s.spanU = e.attr[kAttrU].edge;
-            s.spanV = e.attr[kAttrV].edge;
-            Span<Pixel>();
-        }
-        kvStepEdges<kCarryUV>(e);
-    }
-    e.firstRow = e.endRow;
-}
+void Walk() { kvWalkRows16<kCarryUV, &Span<Pixel>>(); }
 }  // namespace
 
 OVVISU_API void kvDrawAlphaTexTri(const float* p1, const float* p2, const float* p3,

@@ -197,3 +197,31 @@ inline void kvStepEdges(kvEdgeState& e) {
         e.shortX += e.shortMajor;
     }
 }
+
+// The row loop of every 16-bit-target walker: each row's non-empty span gets its start from
+// the edges and is drawn by SpanFn, then the edges step with the Carry attributes.
+template <unsigned Carry, void (*SpanFn)()>
+inline void kvWalkRows16() {
+    kvEdgeState& e = kvRasterState.e16;
+    kvSpan16State& s = kvRasterState.s16;
+    s.spanDir = e.leftLong;
+    for (int32_t row = e.firstRow; row < e.endRow; ++row) {
+        const int32_t n = e.leftLong ? e.shortX - e.longX : e.longX - e.shortX;
+        if (n >= 0) {
+            s.spanCount = n + 1;
+            s.spanPixel = reinterpret_cast<uint16_t*>(e.rowPixel);
+            s.spanDepth = e.rowDepth;
+            s.spanDepthValue = e.attr[kAttrZ].edge;
+            s.spanRed = e.attr[kAttrR].edge;
+            s.spanGreen = e.attr[kAttrG].edge;
+            s.spanBlue = e.attr[kAttrB].edge;
+            s.spanU = e.attr[kAttrU].edge;
+            s.spanV = e.attr[kAttrV].edge;
+            s.spanLmU = e.attr[kAttrLU].edge;
+            s.spanLmV = e.attr[kAttrLV].edge;
+            SpanFn();
+        }
+        kvStepEdges<Carry>(e);
+    }
+    e.firstRow = e.endRow;
+}

@@ -107,35 +107,8 @@ void SpanFill() {
     for (int32_t i = 0; i < s.spanCount; ++i) first[i] = c;
 }
 
-// The edge walker: for each row of the half, hand the row's span to SpanFn.
-template <unsigned Carry, void (*SpanFn)()>
-void Walk() {
-    kvEdgeState& e = kvRasterState.e16;
-    kvSpan16State& s = kvRasterState.s16;
-    s.spanDir = e.leftLong;
-    for (int32_t row = e.firstRow; row < e.endRow; ++row) {
-        const int32_t n = e.leftLong ? e.shortX - e.longX : e.longX - e.shortX;
-        if (n >= 0) {
-            s.spanCount = n + 1;
-            s.spanPixel = reinterpret_cast<uint16_t*>(e.rowPixel);
-            s.spanDepth = e.rowDepth;
-            s.spanDepthValue = e.attr[kAttrZ].edge;
-            s.spanRed = e.attr[kAttrR].edge;
-            s.spanGreen = e.attr[kAttrG].edge;
-            s.spanBlue = e.attr[kAttrB].edge;
-            s.spanU = e.attr[kAttrU].edge;
-            s.spanV = e.attr[kAttrV].edge;
-            s.spanLmU = e.attr[kAttrLU].edge;
-            s.spanLmV = e.attr[kAttrLV].edge;
-            SpanFn();
-        }
-        kvStepEdges<Carry>(e);
-    }
-    e.firstRow = e.endRow;
-}
-
 template <unsigned F>
-void WalkMember() { Walk<CarryOf(F), &Span<F>>(); }
+void WalkMember() { kvWalkRows16<CarryOf(F), &Span<F>>(); }
 
 // Occlusion spans: the pixel keeps the smaller value, or takes flatColour when it is >= 256.
 template <bool Keyed>
@@ -162,11 +135,11 @@ constexpr unsigned kD = kTest | kWrite;  // depth test and write
 constexpr unsigned kDT = kTest;          // depth test only (transparent members)
 }  // namespace
 
-void kvWalkOcclusion16() { Walk<0, &SpanOcclusion<false>>(); }
-void kvWalkOcclusionKeyed16() { Walk<kCarryUV, &SpanOcclusion<true>>(); }
+void kvWalkOcclusion16() { kvWalkRows16<0, &SpanOcclusion<false>>(); }
+void kvWalkOcclusionKeyed16() { kvWalkRows16<kCarryUV, &SpanOcclusion<true>>(); }
 
 namespace {
-void NoDepthFill() { Walk<0, &SpanFill>(); }
+void NoDepthFill() { kvWalkRows16<0, &SpanFill>(); }
 }  // namespace
 
 #define KV_MMX_0_3 &kvWalkMMXFlatDepth16, &kvWalkMMXGouraudDepth16, &kvWalkMMXTexDepth16, \

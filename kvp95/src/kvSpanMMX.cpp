@@ -114,28 +114,9 @@ void Span() {
 
 template <Kind K, bool Depth>
 void Walk() {
-    kvEdgeState& e = kvRasterState.e16;
-    kvSpan16State& s = kvRasterState.s16;
     constexpr unsigned carry = (Depth ? kCarryZ : 0) | ((K == kGouraud || K == kTexGouraud) ? kCarryRGB : 0) |
                                ((K == kTex || K == kTexGouraud) ? kCarryUV : 0);
-    s.spanDir = e.leftLong;
-    for (int32_t row = e.firstRow; row < e.endRow; ++row) {
-        const int32_t n = e.leftLong ? e.shortX - e.longX : e.longX - e.shortX;
-        if (n >= 0) {
-            s.spanCount = n + 1;
-            s.spanPixel = reinterpret_cast<uint16_t*>(e.rowPixel);
-            s.spanDepth = e.rowDepth;
-            s.spanDepthValue = e.attr[kAttrZ].edge;
-            s.spanRed = e.attr[kAttrR].edge;
-            s.spanGreen = e.attr[kAttrG].edge;
-            s.spanBlue = e.attr[kAttrB].edge;
-            s.spanU = e.attr[kAttrU].edge;
-            s.spanV = e.attr[kAttrV].edge;
-            Span<K, Depth>();
-        }
-        kvStepEdges<carry>(e);
-    }
-    e.firstRow = e.endRow;
+    kvWalkRows16<carry, &Span<K, Depth>>();
 }
 }  // namespace
 
