@@ -8,6 +8,7 @@
 #include "Hauptfenster.h"
 #include "KVPView.h"
 #include "Programmstart.h"
+#include "TestEinstellungen.h"
 #include "Meldungsprotokoll.h"
 #include "kvManager.h"
 
@@ -26,23 +27,16 @@ void Pump() {
 }
 
 struct ViewsFixture : ::testing::Test {
-  std::string ini;
+  std::string ini = TempDatei("orvanplus_views.ini");
   tKVPApplication* app = nullptr;
   void SetUp() override {
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    ini = std::string(dir) + "orvanplus_views.ini";
     MeldungenUnterdruecken();
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(ini.c_str());
-    ProgrammParameterSetzen({});
-    StartoptionenLesen();
+    FrischeEinstellungen(ini);
     app = new tKVPApplication();
   }
   void TearDown() override {
     AnwendungSchliessen(app);
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(nullptr);
+    EinstellungenBeenden(ini);
     MeldungenZulassen();
   }
   tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }

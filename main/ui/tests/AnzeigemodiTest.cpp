@@ -9,26 +9,18 @@
 #include "Hauptfensterdienste.h"
 #include "Programmstart.h"
 #include "Programmzustand.h"
+#include "TestEinstellungen.h"
 
 #include <string>
 
 namespace {
 
-std::string TempIni() {
-  char dir[MAX_PATH];
-  GetTempPathA(MAX_PATH, dir);
-  return std::string(dir) + "orvanplus_anzeige.ini";
-}
-
 struct AnzeigeFixture : ::testing::Test {
-  std::string ini = TempIni();
+  std::string ini = TempDatei("orvanplus_anzeige.ini");
   tKVPApplication* app = nullptr;
   void SetUp() override {
     MeldungenUnterdruecken();
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(ini.c_str());
-    ProgrammParameterSetzen({});
-    StartoptionenLesen();
+    FrischeEinstellungen(ini);
     Arbeitsmodus = 0;
     ProjektArbeitsmodus = 0;
     Darstellungsoptionen2 = 0;
@@ -37,8 +29,7 @@ struct AnzeigeFixture : ::testing::Test {
   void Starten() { app = new tKVPApplication(); }
   void TearDown() override {
     if (app) AnwendungSchliessen(app);
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(nullptr);
+    EinstellungenBeenden(ini);
     SprachkennungVergessen();
     MeldungenZulassen();
   }

@@ -8,18 +8,13 @@
 #include "Hauptfensterdienste.h"
 #include "Klaenge.h"
 #include "Programmstart.h"
+#include "TestEinstellungen.h"
 #include "Undo.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string TempPfad(const char* name) {
-  char dir[MAX_PATH];
-  GetTempPathA(MAX_PATH, dir);
-  return std::string(dir) + name;
-}
 
 // What the platform was asked to play.
 struct tGespielt {
@@ -43,15 +38,12 @@ void StartbildAufzeichnen(int32_t gezeigt, int32_t, const char* version, const c
 }
 
 struct IniFixture : ::testing::Test {
-  std::string ini = TempPfad("orvanplus_dienste.ini");
+  std::string ini = TempDatei("orvanplus_dienste.ini");
   tMeldungsprotokoll protokoll;
   void SetUp() override {
     MeldungenUnterdruecken();
     protokoll.Einschalten();
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(ini.c_str());
-    ProgrammParameterSetzen({});
-    StartoptionenLesen();
+    FrischeEinstellungen(ini);
     g_gespielt.clear();
     g_startbild.clear();
     KlangAbspielerSetzen(&Aufzeichnen);
@@ -60,8 +52,7 @@ struct IniFixture : ::testing::Test {
   void TearDown() override {
     KlangStoppen();
     KlangAbspielerSetzen(nullptr);
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(nullptr);
+    EinstellungenBeenden(ini);
     protokoll.Ausschalten();
     MeldungenZulassen();
   }
@@ -207,7 +198,7 @@ void AlternativAufzeichnen(const char* o, const char* t, const char* m) {
 using ExplorerTest = IniFixture;
 
 TEST_F(ExplorerTest, WithoutTheLibraryNoExplorerIsMadeAndNoneIsTriedAgain) {
-  std::string ordner = TempPfad("orvan_objekte_test\\a\\b");
+  std::string ordner = TempDatei("orvan_objekte_test\\a\\b");
   Programmpfade() = tProgrammpfade{};
   Programmpfade().Objektordner = ordner;
   WritePrivateProfileStringA("Kataloge", "Basispfad", "C:\\Kat", ini.c_str());
@@ -218,8 +209,8 @@ TEST_F(ExplorerTest, WithoutTheLibraryNoExplorerIsMadeAndNoneIsTriedAgain) {
   DWORD a = GetFileAttributesA(ordner.c_str());
   EXPECT_TRUE(a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY));
   RemoveDirectoryA(ordner.c_str());
-  RemoveDirectoryA(TempPfad("orvan_objekte_test\\a").c_str());
-  RemoveDirectoryA(TempPfad("orvan_objekte_test").c_str());
+  RemoveDirectoryA(TempDatei("orvan_objekte_test\\a").c_str());
+  RemoveDirectoryA(TempDatei("orvan_objekte_test").c_str());
 }
 
 TEST_F(ExplorerTest, CreatesTheWindowOnceWithThePathsOfTheSettings) {

@@ -12,6 +12,7 @@
 #include "Meldungsprotokoll.h"
 #include "OwlDialog.h"
 #include "Programmstart.h"
+#include "TestEinstellungen.h"
 #include "Texte.h"
 
 #include <cstdio>
@@ -20,11 +21,7 @@
 
 namespace {
 
-std::string TempIni() {
-  char dir[MAX_PATH];
-  GetTempPathA(MAX_PATH, dir);
-  return std::string(dir) + "orvanplus_test.ini";
-}
+std::string TempIni() { return TempDatei("orvanplus_test.ini"); }
 
 std::string IniValue(const std::string& file, const char* section, const char* key) {
   char buf[256];
@@ -47,16 +44,12 @@ struct AppFixture : ::testing::Test {
   void SetUp() override {
     MeldungenUnterdruecken();
     protokoll.Einschalten();
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(ini.c_str());
-    ProgrammParameterSetzen({});
-    StartoptionenLesen();
+    FrischeEinstellungen(ini);
     app = new TestApp();
   }
   void TearDown() override {
     AnwendungSchliessen(app);
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(nullptr);
+    EinstellungenBeenden(ini);
     protokoll.Ausschalten();
     MeldungenZulassen();
   }
@@ -389,8 +382,7 @@ struct VerzoegerterBeginnTest : ::testing::Test {
     StartoptionenLesen();
     DeleteFileA(autosave.c_str());
     DeleteFileA(projekt.c_str());
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(nullptr);
+    EinstellungenBeenden(ini);
     protokoll.Ausschalten();
     MeldungenZulassen();
   }

@@ -7,31 +7,25 @@
 #include "FwMeldungen.h"
 #include "Hauptfenster.h"
 #include "Programmstart.h"
+#include "TestEinstellungen.h"
 
 #include <string>
 
 namespace {
 
 struct KnoepfeFixture : ::testing::Test {
-  std::string ini;
+  std::string ini = TempDatei("orvanplus_knoepfe.ini");
   tKVPApplication* app = nullptr;
   void SetUp() override {
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    ini = std::string(dir) + "orvanplus_knoepfe.ini";
     MeldungenUnterdruecken();
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(ini.c_str());
-    ProgrammParameterSetzen({});
-    StartoptionenLesen();
+    FrischeEinstellungen(ini);
     app = new tKVPApplication();
   }
   void TearDown() override {
     AnwendungSchliessen(app);
     TreppenbilderAnbindungSetzen(nullptr);
     ExportbibliothekAnbindungSetzen(nullptr);
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(nullptr);
+    EinstellungenBeenden(ini);
     MeldungenZulassen();
   }
   tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }

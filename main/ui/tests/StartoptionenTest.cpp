@@ -6,18 +6,16 @@
 #include "FwMeldungen.h"
 #include "Meldungsprotokoll.h"
 #include "StartoptionenDialog.h"
+#include "TestEinstellungen.h"
 
 #include <string>
 
 namespace {
 
 struct StartoptionenFixture : ::testing::Test {
-  std::string ini;
+  std::string ini = TempDatei("orvanplus_startoptionen.ini");
   tMeldungsprotokoll protokoll;
   void SetUp() override {
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    ini = std::string(dir) + "orvanplus_startoptionen.ini";
     DeleteFileA(ini.c_str());
     EinstellungsdateiSetzen(ini.c_str());
     MeldungenUnterdruecken();
@@ -26,8 +24,7 @@ struct StartoptionenFixture : ::testing::Test {
   void TearDown() override {
     protokoll.Ausschalten();
     MeldungenZulassen();
-    DeleteFileA(ini.c_str());
-    EinstellungsdateiSetzen(nullptr);
+    EinstellungenBeenden(ini);
   }
   void Put(const char* section, const char* key, const char* value) {
     WritePrivateProfileStringA(section, key, value, ini.c_str());

@@ -11,15 +11,10 @@
 #include "Kurzinfo.h"
 #include "Meldungsprotokoll.h"
 #include "Programmstart.h"
+#include "TestEinstellungen.h"
 #include "ZuletztGeoeffnet.h"
 
 namespace {
-
-std::string TempDatei(const char* name) {
-  char dir[MAX_PATH];
-  GetTempPathA(MAX_PATH, dir);
-  return std::string(dir) + name;
-}
 
 struct RecentFixture : ::testing::Test {
   std::string ini = TempDatei("orvanplus_recent_test.ini");
@@ -36,16 +31,13 @@ struct RecentFixture : ::testing::Test {
     CloseHandle(f);
     WritePrivateProfileStringA("Projekte", "1", vorhanden.c_str(), ini.c_str());
     WritePrivateProfileStringA("Projekte", "2", fehlt.c_str(), ini.c_str());
-    EinstellungsdateiSetzen(ini.c_str());
-    ProgrammParameterSetzen({});
-    StartoptionenLesen();
+    EinstellungenBeginnen(ini);
     app = new tKVPApplication();
   }
   void TearDown() override {
     AnwendungSchliessen(app);
-    DeleteFileA(ini.c_str());
     DeleteFileA(vorhanden.c_str());
-    EinstellungsdateiSetzen(nullptr);
+    EinstellungenBeenden(ini);
     protokoll.Ausschalten();
     MeldungenZulassen();
   }
