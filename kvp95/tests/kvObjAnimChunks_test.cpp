@@ -26,16 +26,10 @@ kvsimpleanimtyp* Sash(float degrees) {
 
 // Two cubes as two sub-objects, each with its own sash animation and one group "Tür".
 kvobjtyp* AnimatedTwoCubes() {
-    std::vector<TestPoint> pts = CubePoints();
-    for (TestPoint p : CubePoints()) {
-        p.p.x += 3;
-        pts.push_back(p);
-    }
-    std::vector<TestFace> faces = CubeTriangles();
-    for (TestFace f : CubeTriangles()) {
-        for (uint32_t& c : f.p) c += 8;
-        faces.push_back(f);
-    }
+    std::vector<TestPoint> pts;
+    std::vector<TestFace> faces;
+    AppendCube(pts, faces, [](vct3&) {});
+    AppendCube(pts, faces, [](vct3& p) { p.x += 3; });
     kvobjtyp* obj = MakeRawObj(pts, faces, {{8, 12}, {8, 12}});
     uint32_t size;
     EXPECT_EQ(kvMakeUsableObj(&obj, &size, 0, 40, 1, 1, 0, 0, nullptr, 0, nullptr, 0), 1);

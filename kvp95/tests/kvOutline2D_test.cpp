@@ -45,16 +45,10 @@ TEST(Outline2D, CubeGivesOneClosedSquare) {
 }
 
 TEST(Outline2D, TwoBoxesAndADownwardTwoSidedPlate) {
-    std::vector<TestPoint> pts = CubePoints();
-    for (TestPoint p : CubePoints()) {
-        p.p.x += 3;
-        pts.push_back(p);
-    }
-    std::vector<TestFace> faces = CubeTriangles();
-    for (TestFace f : CubeTriangles()) {
-        for (uint32_t& c : f.p) c += 8;
-        faces.push_back(f);
-    }
+    std::vector<TestPoint> pts;
+    std::vector<TestFace> faces;
+    AppendCube(pts, faces, [](vct3&) {});
+    AppendCube(pts, faces, [](vct3& p) { p.x += 3; });
     kvobjtyp* boxes = MakeRawObj(pts, faces);
     uint32_t size;
     ASSERT_EQ(kvMakeUsableObj(&boxes, &size, 0, 40, 1, 1, 0, 0, nullptr, 0, nullptr, 0), 1);

@@ -130,6 +130,21 @@ inline std::vector<TestFace> CubeTriangles() {
             Tri(2, 6, 7), Tri(2, 7, 3), Tri(0, 4, 6), Tri(0, 6, 2), Tri(1, 3, 7), Tri(1, 7, 5)};
 }
 
+// Appends a unit cube behind what pts and faces hold, its points first passed through place
+// (a shift, a turn): the way tests build objects of several boxes.
+template <class Place>
+inline void AppendCube(std::vector<TestPoint>& pts, std::vector<TestFace>& faces, Place place) {
+    const uint32_t base = static_cast<uint32_t>(pts.size());
+    for (TestPoint p : CubePoints()) {
+        place(p.p);
+        pts.push_back(p);
+    }
+    for (TestFace f : CubeTriangles()) {
+        for (uint32_t& c : f.p) c += base;
+        faces.push_back(f);
+    }
+}
+
 inline kvobjtyp* MakeUsableCube(float size = 1) {
     kvobjtyp* obj = MakeRawObj(CubePoints(size), CubeTriangles());
     uint32_t bytes = 0;

@@ -16,18 +16,14 @@ namespace {
 // Two unit cubes as two sub-objects; the second moved by (3, 1, 0) and, when asked, turned
 // by 90 degrees about z first.
 kvobjtyp* TwoCubes(bool turned) {
-    std::vector<TestPoint> pts = CubePoints();
-    for (TestPoint p : CubePoints()) {
-        if (turned) p.p = {-p.p.y, p.p.x, p.p.z};
-        p.p.x += 3;
-        p.p.y += 1;
-        pts.push_back(p);
-    }
-    std::vector<TestFace> faces = CubeTriangles();
-    for (TestFace f : CubeTriangles()) {
-        for (uint32_t& c : f.p) c += 8;
-        faces.push_back(f);
-    }
+    std::vector<TestPoint> pts;
+    std::vector<TestFace> faces;
+    AppendCube(pts, faces, [](vct3&) {});
+    AppendCube(pts, faces, [turned](vct3& p) {
+        if (turned) p = {-p.y, p.x, p.z};
+        p.x += 3;
+        p.y += 1;
+    });
     kvobjtyp* obj = MakeRawObj(pts, faces, {{8, 12}, {8, 12}});
     uint32_t size;
     EXPECT_EQ(kvMakeUsableObj(&obj, &size, 0, 40, 1, 1, 0, 0, nullptr, 0, nullptr, 0), 1);
