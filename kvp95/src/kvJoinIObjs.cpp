@@ -39,12 +39,9 @@ std::string FirstEntries(const kvobjtyp* o) {
 
 // The texture-name block's names of an object, one per slot (" " where missing).
 std::vector<std::string> SlotNames(const kvobjtyp* o) {
-    std::vector<std::string> names(o->texCnt, " ");
-    const char* at = o->texNames;
-    for (uint32_t i = 0; at && *at && i < o->texCnt; ++i) {
-        names[i] = at;
-        at += names[i].size() + 1;
-    }
+    std::vector<std::string> names = kvo::TexBlockNames(o);
+    for (std::string& n : names)
+        if (n.empty()) n.push_back(' ');
     return names;
 }
 

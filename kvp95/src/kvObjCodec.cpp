@@ -174,6 +174,16 @@ kvobjtyp* AllocObjBlock(const ObjBlockCounts& c) {
     return o;
 }
 
+std::vector<std::string> TexBlockNames(const kvobjtyp* o) {
+    std::vector<std::string> names(o->texCnt);
+    const char* at = o->texNames;
+    for (uint32_t i = 0; at && *at && i < o->texCnt; ++i) {
+        names[i] = at;
+        at += names[i].size() + 1;
+    }
+    return names;
+}
+
 // ---- reading -------------------------------------------------------------------------------------
 namespace {
 

@@ -79,12 +79,8 @@ std::vector<std::string> SlotNames(const kvobjtyp* o, const kvobjproptyp* props)
     if (props && props->texNames) {
         for (uint32_t i = 0; i < o->texCnt; ++i)
             if (props->texNames[i]) names[i] = props->texNames[i];
-    } else if (o->texNames) {
-        const char* at = o->texNames;
-        for (uint32_t i = 0; i < o->texCnt && *at; ++i) {
-            names[i] = at;
-            at += names[i].size() + 1;
-        }
+    } else {
+        names = TexBlockNames(o);
     }
     for (auto& n : names)
         if (n == " ") n.clear();

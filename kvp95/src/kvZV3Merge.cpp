@@ -27,17 +27,6 @@ std::string TexKey(const std::string& name) {
     return k;
 }
 
-std::vector<std::string> ListNames(const char* list, uint32_t count) {
-    std::vector<std::string> names;
-    const char* at = list;
-    for (uint32_t i = 0; i < count && at && *at; ++i) {
-        names.emplace_back(at);
-        at += names.back().size() + 1;
-    }
-    while (names.size() < count) names.emplace_back();
-    return names;
-}
-
 bool Near(float a, float b) { return std::fabs(a - b) <= 0.001f; }
 
 // Material order of the merge: colours and factors within 0.001, then the texture (or its
@@ -86,7 +75,7 @@ OVVISU_API int kvMergeObjMatsAndTexNames(kvobjtyp* obj, const uint32_t* texTable
     }
     std::vector<int32_t> formerTex(obj->matCnt);
     for (uint32_t i = 0; i < obj->matCnt; ++i) formerTex[i] = obj->mats[i].texIndex;
-    const std::vector<std::string> names = ListNames(obj->texNames, obj->texCnt);
+    const std::vector<std::string> names = kvo::TexBlockNames(obj);
     if (obj->texCnt > 0 && !names.empty() && !names[0].empty()) {
         std::vector<TexEntry> entries;
         for (uint32_t i = 0; i < obj->texCnt; ++i) entries.push_back({TexKey(names[i]), i});
