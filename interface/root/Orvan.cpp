@@ -20,58 +20,41 @@ EreignisArgumente::~EreignisArgumente() {
     for (VARIANT& v : werte_) ::VariantClear(&v);
 }
 
-EreignisArgumente& EreignisArgumente::I4(int32_t v) {
-    VARIANT x;
+VARIANT& EreignisArgumente::Neu(VARTYPE typ) {
+    VARIANT& x = werte_.emplace_back();
     ::VariantInit(&x);
-    x.vt = VT_I4;
-    x.lVal = v;
-    werte_.push_back(x);
+    x.vt = typ;
+    return x;
+}
+
+EreignisArgumente& EreignisArgumente::I4(int32_t v) {
+    Neu(VT_I4).lVal = v;
     return *this;
 }
 
 EreignisArgumente& EreignisArgumente::R4(float v) {
-    VARIANT x;
-    ::VariantInit(&x);
-    x.vt = VT_R4;
-    x.fltVal = v;
-    werte_.push_back(x);
+    Neu(VT_R4).fltVal = v;
     return *this;
 }
 
 EreignisArgumente& EreignisArgumente::I2(int16_t v) {
-    VARIANT x;
-    ::VariantInit(&x);
-    x.vt = VT_I2;
-    x.iVal = v;
-    werte_.push_back(x);
+    Neu(VT_I2).iVal = v;
     return *this;
 }
 
 EreignisArgumente& EreignisArgumente::Dispatch(IDispatch* v) {
-    VARIANT x;
-    ::VariantInit(&x);
-    x.vt = VT_DISPATCH;
-    x.pdispVal = v;
+    Neu(VT_DISPATCH).pdispVal = v;
     if (v) v->AddRef();
-    werte_.push_back(x);
     return *this;
 }
 
 EreignisArgumente& EreignisArgumente::BoolRef(VARIANT_BOOL* v) {
-    VARIANT x;
-    ::VariantInit(&x);
-    x.vt = VT_BYREF | VT_BOOL;
-    x.pboolVal = v;
-    werte_.push_back(x);
+    Neu(VT_BYREF | VT_BOOL).pboolVal = v;
     return *this;
 }
 
 EreignisArgumente& EreignisArgumente::VariantRef(VARIANT* v) {
-    VARIANT x;
-    ::VariantInit(&x);
-    x.vt = VT_BYREF | VT_VARIANT;
-    x.pvarVal = v;
-    werte_.push_back(x);
+    Neu(VT_BYREF | VT_VARIANT).pvarVal = v;
     return *this;
 }
 

@@ -23,6 +23,7 @@ public:
     EreignisArgumente& VariantRef(VARIANT* v);     // in/out
     DISPPARAMS Parameter();                        // reverse order, as Invoke expects
 private:
+    VARIANT& Neu(VARTYPE typ);   // the next argument, of this type, still without value
     std::vector<VARIANT> werte_;
     std::vector<VARIANT> umgekehrt_;
 };

@@ -143,3 +143,53 @@ TEST_F(Benachrichtigungen, InsertedObjectsAskOnlyMacrosWatchingInsertionsOfObjec
     EXPECT_EQ(lage[0], 1.0f);
     EXPECT_EQ(Ereignisse(), (Liste{{EV_Object3DInserted, 1000}}));        // last argument: the flag
 }
+
+namespace {
+
+// An object that only counts its references.
+struct Gezaehlt : IDispatch {
+    LONG referenzen = 1;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++referenzen); }
+    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--referenzen); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+};
+
+}  // namespace
+
+TEST(EreignisArgumenteTest, ArgumentsGoLastFirstWithTheirTypesAndAnObjectIsHeldWhileTheyLive) {
+    Gezaehlt objekt;
+    VARIANT_BOOL abbrechen = VARIANT_FALSE;
+    VARIANT variante;
+    ::VariantInit(&variante);
+    {
+        EreignisArgumente args;
+        args.I4(7).R4(1.5f).I2(-3).Dispatch(&objekt).BoolRef(&abbrechen).VariantRef(&variante);
+        EXPECT_EQ(objekt.referenzen, 2);
+        const DISPPARAMS p = args.Parameter();
+        ASSERT_EQ(p.cArgs, 6u);
+        EXPECT_EQ(p.cNamedArgs, 0u);
+        EXPECT_EQ(p.rgvarg[0].vt, VT_BYREF | VT_VARIANT);
+        EXPECT_EQ(p.rgvarg[0].pvarVal, &variante);
+        EXPECT_EQ(p.rgvarg[1].vt, VT_BYREF | VT_BOOL);
+        EXPECT_EQ(p.rgvarg[1].pboolVal, &abbrechen);
+        EXPECT_EQ(p.rgvarg[2].vt, VT_DISPATCH);
+        EXPECT_EQ(p.rgvarg[2].pdispVal, &objekt);
+        EXPECT_EQ(p.rgvarg[3].vt, VT_I2);
+        EXPECT_EQ(p.rgvarg[3].iVal, -3);
+        EXPECT_EQ(p.rgvarg[4].vt, VT_R4);
+        EXPECT_EQ(p.rgvarg[4].fltVal, 1.5f);
+        EXPECT_EQ(p.rgvarg[5].vt, VT_I4);
+        EXPECT_EQ(p.rgvarg[5].lVal, 7);
+    }
+    EXPECT_EQ(objekt.referenzen, 1);
+    EXPECT_EQ(abbrechen, VARIANT_FALSE) << "references to the caller's variables are not cleared";
+}
