@@ -45,6 +45,18 @@ std::vector<std::string> SlotNames(const kvobjtyp* o) {
     return names;
 }
 
+// Adds an object's records to the counts: the totals to allocate, or the bases of the next.
+void CountIn(const kvobjtyp* o, JoinCounts& c) {
+    c.subs += o->subObjCnt;
+    c.vnorms += o->vnormCnt;
+    c.fnorms += o->fnormCnt;
+    c.pnts += o->pntCnt;
+    c.faces += o->areaCnt;
+    c.mats += o->matCnt;
+    c.texs += o->texCnt;
+    c.lamps += o->lampCnt;
+}
+
 kvobjtyp* AllocJoined(const JoinCounts& c) {
     kvo::ObjBlockCounts b;
     b.subs = c.subs;
@@ -126,14 +138,7 @@ void AppendInstance(const kviobjtyp* i, kvobjtyp* j, JoinCounts& c) {
         s.pnts = j->pnts ? j->pnts + c.pnts + uint32_t(src.pnts - o->pnts) : nullptr;
         s.areas = j->areas ? j->areas + c.faces + uint32_t(src.areas - o->areas) : nullptr;
     }
-    c.subs += o->subObjCnt;
-    c.vnorms += o->vnormCnt;
-    c.fnorms += o->fnormCnt;
-    c.pnts += o->pntCnt;
-    c.faces += o->areaCnt;
-    c.mats += o->matCnt;
-    c.texs += o->texCnt;
-    c.lamps += o->lampCnt;
+    CountIn(o, c);
 }
 
 void WidenBox(const kviobjtyp* i, kvobjtyp* j, bool first) {
@@ -176,14 +181,7 @@ OVVISU_API int kvJoinIObjsToIObj(kviobjtyp* const* list, uint32_t nameCnt, const
         for (size_t k = 0; list[k]; ++k) {
             const kvobjtyp* o = list[k]->obj;
             if (!o) return 0;
-            total.subs += o->subObjCnt;
-            total.vnorms += o->vnormCnt;
-            total.fnorms += o->fnormCnt;
-            total.pnts += o->pntCnt;
-            total.faces += o->areaCnt;
-            total.mats += o->matCnt;
-            total.texs += o->texCnt;
-            total.lamps += o->lampCnt;
+            CountIn(o, total);
             for (const auto& n : SlotNames(o)) texNames.push_back(n);
             if (!(nameCnt && names)) total.names += FirstEntries(o);
         }
