@@ -81,16 +81,8 @@ bool XYLTAusMatrix(const tMatrix44& m, XYLT& r) {
 bool tVerallgemeinertesObjekt::HoleXYLT(XYLT& r) const { return XYLTAusMatrix(dieLokaleMatrix, r); }
 
 void tVerallgemeinertesObjekt::SetzeXYLT(const tV3& s, const tV3& position, float winkel, bool neu) {
-  tMatrix44 m = MatrixEinheit;
-  const float c = std::cos(winkel), sn = std::sin(winkel);
-  m.m[0][0] = s.x * c;
-  m.m[0][1] = s.x * sn;
-  m.m[1][0] = -s.y * sn;
-  m.m[1][1] = s.y * c;
-  m.m[2][2] = s.z;
-  m.m[3][0] = position.x;
-  m.m[3][1] = position.y;
-  m.m[3][2] = position.z;
+  tMatrix44 m;
+  MatrixSkalierungDrehungZVerschiebung(s, position, m, winkel);
   SetzeMK_WKlokal(m, neu);
 }
 
