@@ -77,4 +77,7 @@ void CopyMat(const kvmat44 from, kvmat44 to);
 void SetIdentity(kvmat44 m);  // a real identity, m[3][3] = 1
 // InvMat44 without the identity-marker test, for matrices known to be real.
 int InvertFull(const kvmat44 m, kvmat44 out);
+// A normal carried through a transform, given that transform's inverse inv: n under the
+// transpose of inv's linear part, normalised.
+vct3 NormalUnder(vct3 n, const kvmat44 inv);
 }  // namespace kv

@@ -71,22 +71,14 @@ kvobjtyp* AllocJoined(const JoinCounts& c) {
     return kvo::AllocObjBlock(b);
 }
 
-vct3 DirUnder(const vct3& n, const kvmat44 inv) {
-    vct3 out{inv[0][0] * n.x + inv[0][1] * n.y + inv[0][2] * n.z,
-             inv[1][0] * n.x + inv[1][1] * n.y + inv[1][2] * n.z,
-             inv[2][0] * n.x + inv[2][1] * n.y + inv[2][2] * n.z};
-    Normalize(&out);
-    return out;
-}
-
 // Copies one instance's object into the joined object behind what is there (c: the bases).
 void AppendInstance(const kviobjtyp* i, kvobjtyp* j, JoinCounts& c) {
     const kvobjtyp* o = i->obj;
     kvmat44 m, inv;
     if (kv::IsUnitMarker(i->pos)) kv::SetIdentity(m); else kv::CopyMat(i->pos, m);
     if (!kv::InvertFull(m, inv)) kv::SetIdentity(inv);
-    for (uint32_t k = 0; k < o->vnormCnt; ++k) j->vnorms[c.vnorms + k].n = DirUnder(o->vnorms[k].n, inv);
-    for (uint32_t k = 0; k < o->fnormCnt; ++k) j->fnorms[c.fnorms + k].n = DirUnder(o->fnorms[k].n, inv);
+    for (uint32_t k = 0; k < o->vnormCnt; ++k) j->vnorms[c.vnorms + k].n = kv::NormalUnder(o->vnorms[k].n, inv);
+    for (uint32_t k = 0; k < o->fnormCnt; ++k) j->fnorms[c.fnorms + k].n = kv::NormalUnder(o->fnorms[k].n, inv);
     for (uint32_t k = 0; k < o->pntCnt; ++k) {
         kvpnttyp& p = j->pnts[c.pnts + k];
         const kvpnttyp& s = o->pnts[k];

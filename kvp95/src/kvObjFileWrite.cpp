@@ -45,24 +45,15 @@ void WriteMatrix(kviobjtyp* iobj, vct3* centre, kvmat44 w) {
     kv::CopyMat(r, w);
 }
 
-// A direction under the inverse transpose of w's linear part, normalised.
-vct3 NormalUnder(const vct3& n, const kvmat44 inv) {
-    vct3 out{inv[0][0] * n.x + inv[0][1] * n.y + inv[0][2] * n.z,
-             inv[1][0] * n.x + inv[1][1] * n.y + inv[1][2] * n.z,
-             inv[2][0] * n.x + inv[2][1] * n.y + inv[2][2] * n.z};
-    Normalize(&out);
-    return out;
-}
-
 void TransformGeometry(const kvobjtyp* o, const kvmat44 w, GeoSource& s) {
     kvmat44 inv;
     if (!kv::InvertFull(w, inv)) kv::SetIdentity(inv);
     s.pos.resize(o->pntCnt);
     for (uint32_t i = 0; i < o->pntCnt; ++i) MCtoWC(&o->pnts[i].p, &s.pos[i], w);
     s.vnorm.resize(o->vnormCnt);
-    for (uint32_t i = 0; i < o->vnormCnt; ++i) s.vnorm[i] = NormalUnder(o->vnorms[i].n, inv);
+    for (uint32_t i = 0; i < o->vnormCnt; ++i) s.vnorm[i] = kv::NormalUnder(o->vnorms[i].n, inv);
     s.fnorm.resize(o->fnormCnt);
-    for (uint32_t i = 0; i < o->fnormCnt; ++i) s.fnorm[i] = NormalUnder(o->fnorms[i].n, inv);
+    for (uint32_t i = 0; i < o->fnormCnt; ++i) s.fnorm[i] = kv::NormalUnder(o->fnorms[i].n, inv);
     s.lampPos.resize(o->lampCnt);
     for (uint32_t i = 0; i < o->lampCnt; ++i) MCtoWC(&o->lamps[i].pos, &s.lampPos[i], w);
     s.subBox.resize(o->subObjCnt);

@@ -35,14 +35,6 @@ void kvAddOutlineEdge(const vct3& a, const vct3& b) {
     g_polys.push_back({{a, b}});
 }
 
-vct3 NormalUnder(const vct3& n, const kvmat44 inv) {
-    vct3 out{inv[0][0] * n.x + inv[0][1] * n.y + inv[0][2] * n.z,
-             inv[1][0] * n.x + inv[1][1] * n.y + inv[1][2] * n.z,
-             inv[2][0] * n.x + inv[2][1] * n.y + inv[2][2] * n.z};
-    Normalize(&out);
-    return out;
-}
-
 void CollectEdges(const kvobjtyp* obj, const kvmat44 m) {
     kvmat44 w, inv;
     if (kv::IsUnitMarker(m)) kv::SetIdentity(w); else kv::CopyMat(m, w);
@@ -51,7 +43,7 @@ void CollectEdges(const kvobjtyp* obj, const kvmat44 m) {
     for (uint32_t i = 0; i < obj->pntCnt; ++i) MCtoWC(&obj->pnts[i].p, &pos[i], w);
     std::vector<float> nz(obj->areaCnt, 0.0f);
     for (uint32_t f = 0; f < obj->areaCnt; ++f)
-        if (obj->areas[f].norm) nz[f] = NormalUnder(obj->areas[f].norm->n, inv).z;
+        if (obj->areas[f].norm) nz[f] = kv::NormalUnder(obj->areas[f].norm->n, inv).z;
     for (uint32_t f = 0; f < obj->areaCnt; ++f) {
         const kvareatyp& a = obj->areas[f];
         const bool twoSided = a.matIndex < obj->matCnt && (obj->mats[a.matIndex].Bits & kMatTwoSided);

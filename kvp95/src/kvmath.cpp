@@ -188,6 +188,14 @@ void PostConcatMat44(const kvmat44 a, kvmat44 b) {
     kv::CopyMat(r, b);
 }
 
+vct3 kv::NormalUnder(vct3 n, const kvmat44 inv) {
+    vct3 out{inv[0][0] * n.x + inv[0][1] * n.y + inv[0][2] * n.z,
+             inv[1][0] * n.x + inv[1][1] * n.y + inv[1][2] * n.z,
+             inv[2][0] * n.x + inv[2][1] * n.y + inv[2][2] * n.z};
+    Normalize(&out);
+    return out;
+}
+
 int kv::InvertFull(const kvmat44 m, kvmat44 out) {
     kvmat44 adj;
     const float det = Adjugate(m, adj);
