@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include <string>
 
 #include "Grundhilfen.h"
 
@@ -87,6 +88,18 @@ const char* INIAbschnitt();  // the current section, nil when none
 bool INIAbschnittSetzen(uint16_t id);
 void INIAbschnittMitZusatzSetzen(uint16_t id, const char* suffix);
 void INIAbschnittTextSetzen(const char* section);  // for callers that have the section as text
+// Makes the section current for its lifetime, then again the one that was current (or none).
+class tINIAbschnittWechsel {
+ public:
+  explicit tINIAbschnittWechsel(const char* section);
+  ~tINIAbschnittWechsel();
+  tINIAbschnittWechsel(const tINIAbschnittWechsel&) = delete;
+  tINIAbschnittWechsel& operator=(const tINIAbschnittWechsel&) = delete;
+
+ private:
+  std::string vorher_;
+  bool hatte_;
+};
 char* INISchluesselListe();                        // GlobalAlloc'ed block; the caller GlobalFrees it
 char* INIAbschnittSchluessel(uint16_t id);
 bool INIAbschnittVorhanden();

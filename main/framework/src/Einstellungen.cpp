@@ -260,6 +260,13 @@ void INIAbschnittMitZusatzSetzen(uint16_t id, const char* suffix) {
 
 void INIAbschnittTextSetzen(const char* section) { Replace(g_section, section); }
 
+tINIAbschnittWechsel::tINIAbschnittWechsel(const char* section)
+    : vorher_(g_section ? g_section : ""), hatte_(g_section != nullptr) {
+  INIAbschnittTextSetzen(section);
+}
+
+tINIAbschnittWechsel::~tINIAbschnittWechsel() { INIAbschnittTextSetzen(hatte_ ? vorher_.c_str() : nullptr); }
+
 char* INISchluesselListe() {
   constexpr DWORD kBlock = 30000;
   char* block = static_cast<char*>(GlobalAlloc(GPTR, kBlock));

@@ -205,6 +205,24 @@ TEST_F(SettingsFixture, SectionsByIdAndSuffix) {
   EXPECT_EQ(INILongLesen(24604, 0), 5);
 }
 
+TEST_F(SettingsFixture, ASectionSwitchGivesBackTheSectionBeforeOrNone) {
+  {
+    tINIAbschnittWechsel tools("Tools");
+    EXPECT_STREQ(INIAbschnitt(), "Tools");
+    INILongSchreibenPerName("Wert", 3);
+    {
+      tINIAbschnittWechsel vr("Virtual Reality");
+      EXPECT_STREQ(INIAbschnitt(), "Virtual Reality");
+    }
+    EXPECT_STREQ(INIAbschnitt(), "Tools");
+  }
+  EXPECT_STREQ(INIAbschnitt(), "Test");
+  EXPECT_EQ(Raw("Wert", "Tools"), "3");
+  INIAbschnittTextSetzen(nullptr);
+  { tINIAbschnittWechsel tools("Tools"); }
+  EXPECT_EQ(INIAbschnitt(), nullptr);
+}
+
 TEST_F(SettingsFixture, SingleReadOrCreate) {
   EXPECT_FLOAT_EQ(INISingleLesenOderAnlegen(24603, 2.5f), 2.5f);
   EXPECT_EQ(Raw("X"), "2.50000");

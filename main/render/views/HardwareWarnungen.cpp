@@ -85,20 +85,6 @@ void Zeigen(const char* const (&teile)[9], UINT stil) {
   FwMeldung(text.c_str(), Meldungstitel(), stil | MB_OK | MB_TOPMOST);
 }
 
-// Switches the store to "Virtual Reality" and back to the section that was current.
-class tVRAbschnitt {
- public:
-  tVRAbschnitt() : vorher_(INIAbschnitt() ? INIAbschnitt() : ""), hatte_(INIAbschnitt() != nullptr) {
-    INIAbschnittTextSetzen("Virtual Reality");
-  }
-  ~tVRAbschnitt() { INIAbschnittTextSetzen(hatte_ ? vorher_.c_str() : nullptr); }
-  tVRAbschnitt(const tVRAbschnitt&) = delete;
-  tVRAbschnitt& operator=(const tVRAbschnitt&) = delete;
-
- private:
-  std::string vorher_;
-  bool hatte_;
-};
 }  // namespace
 
 void HardwareWarnungenVergessen() {
@@ -140,7 +126,7 @@ void HardwareSicherungAufheben() {
 bool HardwareSicherungScharf() { return g_sicherung; }
 
 void HardwareEinstellungenLesen(tHardwareEinstellungen& e) {
-  tVRAbschnitt abschnitt;
+  tINIAbschnittWechsel abschnitt("Virtual Reality");
   e.ImFenster = INIBoolLesenPerName("Im Fenster", e.ImFenster);
   e.ExtraMonitor = INIBoolLesenPerName("Extra Monitor", e.ExtraMonitor);
   auto begrenzt = [](const char* key, int32_t wert, int32_t tief, int32_t hoch) {
@@ -154,7 +140,7 @@ void HardwareEinstellungenLesen(tHardwareEinstellungen& e) {
 }
 
 void HardwareEinstellungenSchreiben(const tHardwareEinstellungen& e) {
-  tVRAbschnitt abschnitt;
+  tINIAbschnittWechsel abschnitt("Virtual Reality");
   INIBoolSchreibenPerName("Im Fenster", e.ImFenster);
   INIBoolSchreibenPerName("Extra Monitor", e.ExtraMonitor);
   INILongSchreibenPerName("Breite", e.Breite);

@@ -47,21 +47,6 @@ const tSchluessel kSchluessel[] = {
     {"GaubenToolsNumerisch", nwGauben, 0, 1},
 };
 
-// Switches the store to "Tools" and back to the section that was current.
-class tToolsAbschnitt {
- public:
-  tToolsAbschnitt() : vorher_(INIAbschnitt() ? INIAbschnitt() : ""), hatte_(INIAbschnitt() != nullptr) {
-    INIAbschnittTextSetzen("Tools");
-  }
-  ~tToolsAbschnitt() { INIAbschnittTextSetzen(hatte_ ? vorher_.c_str() : nullptr); }
-  tToolsAbschnitt(const tToolsAbschnitt&) = delete;
-  tToolsAbschnitt& operator=(const tToolsAbschnitt&) = delete;
-
- private:
-  std::string vorher_;
-  bool hatte_;
-};
-
 // "1" sets, "0" clears, anything else leaves the switch; blanks before a value are skipped.
 void WerteLesen(const char* text, bool* schalter, int32_t anzahl) {
   const char* p = text;
@@ -98,7 +83,7 @@ bool* NumerischeSchalter(int32_t werkzeug) {
 }
 
 void NumerischeToolsLesen() {
-  tToolsAbschnitt abschnitt;
+  tINIAbschnittWechsel abschnitt("Tools");
   char text[256];
   for (const tSchluessel& s : kSchluessel) {
     INIStringInPufferLesenPerName(s.Name, text, sizeof text, "");
@@ -107,7 +92,7 @@ void NumerischeToolsLesen() {
 }
 
 void NumerischeToolsSchreiben() {
-  tToolsAbschnitt abschnitt;
+  tINIAbschnittWechsel abschnitt("Tools");
   for (const tSchluessel& s : kSchluessel) {
     std::string text;
     for (int32_t i = 0; i < s.Anzahl; ++i) {
