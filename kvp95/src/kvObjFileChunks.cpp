@@ -11,6 +11,12 @@
 
 namespace kvo {
 
+void CopyHeaderName(const FileHeader& h, char* name) {
+    if (!name) return;
+    const std::string n = GetShortString(h.name, kNameWidth);
+    std::memcpy(name, n.c_str(), n.size() + 1);
+}
+
 bool ReadFileHeader(FILE* f, const char* path, bool acceptProject, FileHeader& h,
                     uint32_t& fileLen) {
     uint8_t raw[kHeaderBytes];
@@ -73,11 +79,6 @@ bool ReadChunkDirectory(FILE* f, const FileHeader& h, uint32_t fileLen,
 using namespace kvo;
 
 namespace {
-
-struct FileCloser {
-    FILE* f;
-    ~FileCloser() { if (f) std::fclose(f); }
-};
 
 bool WriteAt(FILE* f, uint32_t at, const void* data, size_t n) {
     return std::fseek(f, long(at), SEEK_SET) == 0 && (n == 0 || std::fwrite(data, 1, n, f) == n);
@@ -158,10 +159,7 @@ OVVISU_API int KVOGetChunksInfo(const char* path, char* name, kvobjfileinfotyp* 
         uint32_t fileLen = 0;
         if (!ReadFileHeader(fc.f, path, true, h, fileLen)) return 0;
         if (info) HeaderToInfo(h, *info);
-        if (name) {
-            const std::string n = GetShortString(h.name, kNameWidth);
-            std::memcpy(name, n.c_str(), n.size() + 1);
-        }
+        CopyHeaderName(h, name);
         std::vector<kvochunktyp> recs;
         if (!ReadChunkDirectory(fc.f, h, fileLen, recs)) {
             kvReportError(3, "File %s has wrong format", path);

@@ -40,11 +40,6 @@ struct KnownChunkScope {
     ~KnownChunkScope() { ClearKnownChunks(); }
 };
 
-struct FileCloser {
-    FILE* f;
-    ~FileCloser() { if (f) std::fclose(f); }
-};
-
 void FetchKnownChunks(FILE* f, const FileHeader& h, uint32_t fileLen) {
     std::vector<kvochunktyp> recs;
     if (!ReadChunkDirectory(f, h, fileLen, recs)) return;
@@ -63,12 +58,6 @@ void FetchKnownChunks(FILE* f, const FileHeader& h, uint32_t fileLen) {
         }
         g_known[i].present = true;
     }
-}
-
-void CopyName(const FileHeader& h, char* name) {
-    if (!name) return;
-    const std::string n = GetShortString(h.name, kNameWidth);
-    std::memcpy(name, n.c_str(), n.size() + 1);
 }
 
 std::string UpperSuffix(const char* path) {
@@ -144,7 +133,7 @@ OVVISU_API int kvReadObjInfo(const char* path, char* name, kvobjfileinfotyp* inf
         uint32_t fileLen = 0;
         if (!ReadFileHeader(fc.f, path, false, h, fileLen)) return 0;
         HeaderToInfo(h, *info);
-        CopyName(h, name);
+        CopyHeaderName(h, name);
         if (std::any_of(std::begin(g_known), std::end(g_known), [](const KnownChunk& k) { return k.wanted; }))
             FetchKnownChunks(fc.f, h, fileLen);
         return 1;
@@ -157,7 +146,7 @@ OVVISU_API int kvReadObjInfoFromMem(const void* header, char* name, kvobjfileinf
     DecodeHeader(static_cast<const uint8_t*>(header), h);
     if (!MagicKind(h.magic)) return 0;
     HeaderToInfo(h, *info);
-    CopyName(h, name);
+    CopyHeaderName(h, name);
     return 1;
 }
 

@@ -17,11 +17,6 @@ namespace {
 
 constexpr uint32_t kPreviewBytes = 8246;
 
-struct FileCloser {
-    FILE* f;
-    ~FileCloser() { if (f) std::fclose(f); }
-};
-
 // The write matrix W and the centre it moved to the origin.
 void WriteMatrix(kviobjtyp* iobj, vct3* centre, kvmat44 w) {
     kvmat44 pos;

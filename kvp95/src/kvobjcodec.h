@@ -128,6 +128,15 @@ void HeaderToInfo(const FileHeader& h, kvobjfileinfotyp& info);
 void EncodeChunkRec(const kvochunktyp& c, uint8_t out[16]);
 kvochunktyp DecodeChunkRec(const uint8_t in[16]);
 
+// Closes the file it holds when the scope ends, on every return path.
+struct FileCloser {
+    FILE* f;
+    ~FileCloser() { if (f) std::fclose(f); }
+};
+
+// The header's name into name (when not null) as a zero-ended text; name holds kNameWidth bytes.
+void CopyHeaderName(const FileHeader& h, char* name);
+
 // Opens nothing: reads and checks the header of an open file (length, magic, stored length)
 // and reports failures with the path. acceptProject also takes a project file's tag.
 bool ReadFileHeader(FILE* f, const char* path, bool acceptProject, FileHeader& h,
