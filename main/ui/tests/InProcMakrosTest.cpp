@@ -6,15 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "ovConn.h"
 
 namespace {
 
+int gAufrufe = 0;
 int gAufrufe2 = 0;
-int32_t __stdcall Eintrag(IDispatch*) { return 1; }
+int32_t __stdcall Eintrag(IDispatch*) {
+  ++gAufrufe;
+  return 1;
+}
 int32_t __stdcall Eintrag2(IDispatch*, int32_t argument) {
   ++gAufrufe2;
   return argument;
@@ -42,6 +49,38 @@ template <class Fn> Fn Programmexport(const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleA(nullptr), name)));
 }
 
+// The interface library shows its boxes unless the environment names a protocol file; a box in a
+// test would wait for a click for ever. Routes them for the life of the object, then puts the
+// previous setting back (the library and this program share the runtime's environment).
+class Bibliotheksprotokoll {
+public:
+  Bibliotheksprotokoll() {
+    if (const char* alt = std::getenv(kName)) vorher_ = alt;
+    char ordner[MAX_PATH];
+    const DWORD n = ::GetTempPathA(sizeof ordner, ordner);
+    datei_ = std::string(ordner, n < sizeof ordner ? n : 0) + "inprocmakros_" +
+             std::to_string(::GetCurrentProcessId()) + ".log";
+    ::DeleteFileA(datei_.c_str());
+    Setzen(datei_);
+  }
+  ~Bibliotheksprotokoll() {
+    Setzen(vorher_);
+    ::DeleteFileA(datei_.c_str());
+  }
+  std::string Inhalt() const {
+    std::ifstream f(datei_, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+
+private:
+  static constexpr const char* kName = "ORVAN_MELDUNGEN_PROTOKOLL";
+  static void Setzen(const std::string& wert) { _putenv((std::string(kName) + "=" + wert).c_str()); }
+  std::string datei_;
+  std::string vorher_;
+};
+
 }  // namespace
 
 TEST(InProcMakros, TheProgramExportsBothRegistrationFunctions) {
@@ -55,11 +94,22 @@ TEST(InProcMakros, TheExportsFoundByNamePassCallsOnToTheInterfaceLibrary) {
   auto registrieren2 = Programmexport<PFN_RegisterInProcMacro2>("RegisterInProcMacro2");
   ASSERT_NE(registrieren, nullptr);
   ASSERT_NE(registrieren2, nullptr);
-  // Without the library both would answer 0. Before the main window handed over its
-  // environment the library queues an entry and answers it; afterwards it calls an entry at
-  // once and answers its acceptance. The second kind is only called after that point, and then
-  // its answer comes back.
-  EXPECT_NE(registrieren(Eintrag), 0);
-  const int32_t antwort = registrieren2(nullptr, Eintrag2, 7);
-  EXPECT_EQ(antwort, gAufrufe2 == 1 ? 7 : 0);
+  Bibliotheksprotokoll protokoll;
+  // Without the library both would answer 0 and report nothing. Before the main window handed
+  // over its environment the library queues an entry and answers it; afterwards it calls an
+  // entry at once and answers its acceptance. Its queue lasts as long as the process: once full
+  // (a repeated run), it answers 0 and reports the fault in a box, here routed to the protocol.
+  const int vorher = gAufrufe;
+  const intptr_t antwort1 = registrieren(Eintrag);
+  if (gAufrufe != vorher) {
+    EXPECT_EQ(antwort1, 1);
+  } else if (antwort1 != 0) {
+    EXPECT_EQ(antwort1, reinterpret_cast<intptr_t>(Eintrag));
+  } else {
+    EXPECT_NE(protokoll.Inhalt().find("Internal error in function RegisterInProcMacro"), std::string::npos);
+  }
+  // The second kind is only called after that point, and then its answer comes back.
+  const int vorher2 = gAufrufe2;
+  const int32_t antwort2 = registrieren2(nullptr, Eintrag2, 7);
+  EXPECT_EQ(antwort2, gAufrufe2 == vorher2 + 1 ? 7 : 0);
 }
