@@ -40,9 +40,9 @@ OVVISU_API int kvAddLs(int kind, const vct3* posdir, const vct3* col, int shadow
     return kvAddLsExt2(kind, posdir, col, shadow, kDefaultLmSamples, kDefaultRadius, 1, out);
 }
 
-// The handle is trusted as the callers have always done: only a null one is refused.
+// Like reading, changing looks the handle up first: a stale handle must not be written through.
 OVVISU_API int kvChangeLs(lstyp* ls, const vct3* posdir, const vct3* col, int shadow) {
-    if (!ls) return 0;
+    if (!ls || !InList(ls)) return 0;
     StorePosDir(ls, posdir);
     if (col) {
         ls->colour[0] = col->x;

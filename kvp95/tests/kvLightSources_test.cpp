@@ -53,6 +53,10 @@ TEST(LightSources, ChangeKeepsTheKindAndNegatesOnlyDirections) {
     EXPECT_EQ(sun->castsShadow, 1);
     EXPECT_FLOAT_EQ(sun->colour[1], 0.0f);
     EXPECT_EQ(kvChangeLs(nullptr, &moved, &red, 1), 0);
+    lstyp unlisted{};
+    EXPECT_EQ(kvChangeLs(&unlisted, &moved, &red, 1), 0);
+    EXPECT_EQ(unlisted.castsShadow, 0);
+    ExpectVec(unlisted.pos, 0, 0, 0);
 
     EXPECT_EQ(kvDeleteLs(&point), 1);
     EXPECT_EQ(kvDeleteLs(&sun), 1);
