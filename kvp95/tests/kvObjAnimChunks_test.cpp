@@ -76,15 +76,9 @@ protected:
         fs::remove(path_);
     }
     std::vector<uint8_t> Chunk(uint32_t id) {
-        uint32_t count = 0;
-        kvochunktyp* list = nullptr;
-        EXPECT_EQ(KVOGetChunksInfo(path_.c_str(), nullptr, nullptr, &count, &list), 1);
         std::vector<uint8_t> data;
-        const std::vector<uint8_t> file = ReadAll(path_);
-        for (uint32_t k = 0; k < count; ++k)
-            if (list[k].id == id)
-                data.assign(file.begin() + list[k].offset, file.begin() + list[k].offset + list[k].length);
-        KVOFreeGotChunkList(&list);
+        for (const kvochunktyp& c : Chunks(path_))
+            if (c.id == id) data = ChunkData(path_, c);
         return data;
     }
     kvobjtyp* obj_ = nullptr;

@@ -30,14 +30,7 @@ protected:
         kvDelObj(&b_);
         fs::remove(path_);
     }
-    std::vector<kvochunktyp> Chunks() {
-        uint32_t count = 0;
-        kvochunktyp* list = nullptr;
-        EXPECT_EQ(KVOGetChunksInfo(path_.c_str(), nullptr, nullptr, &count, &list), 1);
-        std::vector<kvochunktyp> v(list, list + count);
-        KVOFreeGotChunkList(&list);
-        return v;
-    }
+    std::vector<kvochunktyp> Chunks() { return kvt::Chunks(path_); }
     kvobjtyp *a_ = nullptr, *b_ = nullptr, *back_ = nullptr;
     kviobjtyp *ia_ = nullptr, *ib_ = nullptr;
     std::string path_;

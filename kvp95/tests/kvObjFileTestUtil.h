@@ -43,6 +43,34 @@ inline void SetU32At(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     std::memcpy(b.data() + at, le, 4);
 }
 
+// Lists a file's chunks (and its header's information when info is given), freeing the
+// engine's list; false when the file cannot be listed.
+inline bool GetChunks(const fs::path& p, std::vector<kvochunktyp>& out, kvobjfileinfotyp* info = nullptr) {
+    uint32_t count = 0;
+    kvochunktyp* list = nullptr;
+    if (KVOGetChunksInfo(p.string().c_str(), nullptr, info, &count, &list) != 1) return false;
+    out.assign(list, list + count);
+    KVOFreeGotChunkList(&list);
+    return true;
+}
+
+// The chunks of a file that is expected to list.
+inline std::vector<kvochunktyp> Chunks(const fs::path& p) {
+    std::vector<kvochunktyp> v;
+    EXPECT_TRUE(GetChunks(p, v));
+    return v;
+}
+
+// A chunk's data as the file holds them.
+inline std::vector<uint8_t> ChunkData(const fs::path& p, const kvochunktyp& c) {
+    const std::vector<uint8_t> b = ReadAll(p);
+    if (uint64_t(c.offset) + c.length > b.size()) {
+        ADD_FAILURE() << "chunk " << c.id << " lies outside the file";
+        return {};
+    }
+    return std::vector<uint8_t>(b.begin() + c.offset, b.begin() + c.offset + c.length);
+}
+
 // Drains the error list; returns the texts, newest first.
 inline std::vector<std::string> TakeErrors() {
     std::vector<std::string> texts;

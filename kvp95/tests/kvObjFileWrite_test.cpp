@@ -218,18 +218,8 @@ protected:
         path_ = Path("chunks.ovo");
         WriteAll(path_, ObjFileBytes(TGeo{}));
     }
-    std::vector<kvochunktyp> List() {
-        uint32_t count = 0;
-        kvochunktyp* list = nullptr;
-        EXPECT_EQ(KVOGetChunksInfo(path_.c_str(), nullptr, nullptr, &count, &list), 1);
-        std::vector<kvochunktyp> v(list, list + count);
-        KVOFreeGotChunkList(&list);
-        return v;
-    }
-    std::vector<uint8_t> Data(const kvochunktyp& c) {
-        const std::vector<uint8_t> b = ReadAll(path_);
-        return std::vector<uint8_t>(b.begin() + c.offset, b.begin() + c.offset + c.length);
-    }
+    std::vector<kvochunktyp> List() { return Chunks(path_); }
+    std::vector<uint8_t> Data(const kvochunktyp& c) { return ChunkData(path_, c); }
     void Add(uint32_t id, const std::string& text) {
         ASSERT_EQ(KVOAddChunk(path_.c_str(), id, uint32_t(text.size()), text.data()), 1);
     }

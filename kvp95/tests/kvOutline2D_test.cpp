@@ -81,9 +81,8 @@ TEST(Outline2D, ObjectFilesCarryTheOutlineBlock) {
     const fs::path p = TempPath("outline.ovo");
     ASSERT_EQ(kvWriteIObj(0, p.string().c_str(), i, nullptr, nullptr, 0, nullptr), 1);
     kvobjfileinfotyp info{};
-    uint32_t count = 0;
-    kvochunktyp* list = nullptr;
-    ASSERT_EQ(KVOGetChunksInfo(p.string().c_str(), nullptr, &info, &count, &list), 1);
+    std::vector<kvochunktyp> chunks;
+    ASSERT_TRUE(GetChunks(p, chunks, &info));
     EXPECT_EQ(info.outlOffset, info.geoOffset + info.geoLength + info.prevLength);
     EXPECT_EQ(info.outlLength, 8u + 2 + 8 * 5);
     const std::vector<uint8_t> b = ReadAll(p);

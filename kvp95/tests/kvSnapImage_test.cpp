@@ -79,10 +79,9 @@ TEST(SnapImage, OwnSnapObjectsTravelWithFilesAndImages) {
     // A snap object made automatically is not stored.
     cube->flags |= 0x02;
     ASSERT_EQ(kvWriteIObj(0, p.string().c_str(), i, nullptr, nullptr, 0, nullptr), 1);
-    uint32_t count = 0;
-    kvochunktyp* list = nullptr;
-    ASSERT_EQ(KVOGetChunksInfo(p.string().c_str(), nullptr, nullptr, &count, &list), 1);
-    EXPECT_EQ(count, 0u);
+    std::vector<kvochunktyp> chunks;
+    ASSERT_TRUE(GetChunks(p, chunks));
+    EXPECT_EQ(chunks.size(), 0u);
     cube->flags &= ~0x02u;
 
     uint8_t* image = nullptr;

@@ -29,9 +29,8 @@ TEST(StdPreview, FilesCarryAPreviewAndTheEngineSettingsComeBack) {
     const fs::path p = TempPath("preview.ovo");
     ASSERT_EQ(kvWriteIObj(0, p.string().c_str(), i, nullptr, nullptr, 0, nullptr), 1);
     kvobjfileinfotyp info{};
-    uint32_t count = 0;
-    kvochunktyp* list = nullptr;
-    ASSERT_EQ(KVOGetChunksInfo(p.string().c_str(), nullptr, &info, &count, &list), 1);
+    std::vector<kvochunktyp> chunks;
+    ASSERT_TRUE(GetChunks(p, chunks, &info));
     ASSERT_EQ(info.prevLength, 8246u);
     EXPECT_EQ(info.prevOffset, info.geoOffset + info.geoLength);
     const std::vector<uint8_t> b = ReadAll(p);
