@@ -117,6 +117,7 @@ char* PfadZusammensetzen(char* dest, size_t destGroesse, const char* ordner, con
 // alone). The folder is empty when the program's path cannot be read whole.
 std::string ProgrammordnerDatei(const char* name);
 bool VerzeichnisExistiert(const char* pfad);
+bool DateiExistiert(const char* pfad);   // a file, not a folder
 bool VerzeichnispfadAnlegen(const char* pfad);
 bool VerzeichnisBeschreibbar(const char* ordner);
 void FilterTrennerErsetzen(char* text);

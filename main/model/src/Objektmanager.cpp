@@ -53,11 +53,6 @@ std::string DoppelteTrennerZusammenfassen(const char* name) {
   return s;
 }
 
-bool DateiVorhanden(const std::string& name) {
-  const DWORD a = GetFileAttributesA(name.c_str());
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // The part of a name that is searched in folders: after the marker when there is one, else
 // the file name with its extension.
 std::string Suchteil(const std::string& name) {
@@ -88,15 +83,15 @@ bool DateiImSuchpfadFinden(const char* name, const char* suchpfad, const char* a
     std::string ordner = pfade.substr(anfang, ende - anfang);
     if (!ordner.empty()) {
       if (ordner.back() != '\\') ordner += '\\';
-      if (DateiVorhanden(ordner + teil)) {
+      if (DateiExistiert((ordner + teil).c_str())) {
         gefunden = ordner + teil;
         return true;
       }
     }
     anfang = ende + 1;
   }
-  if (DateiVorhanden(voll)) return gefunden = voll, true;
-  if (!StrIstLeer(alternativ) && DateiVorhanden(alternativ)) return gefunden = alternativ, true;
+  if (DateiExistiert(voll.c_str())) return gefunden = voll, true;
+  if (DateiExistiert(alternativ)) return gefunden = alternativ, true;
   char puffer[MAX_PATH];
   char* dateiteil = nullptr;
   const DWORD n = SearchPathA(nullptr, teil.c_str(), nullptr, MAX_PATH, puffer, &dateiteil);
@@ -109,7 +104,7 @@ bool DateiImBaumFinden(const char* name, const char* basis, std::string& gefunde
   std::string ordner = basis;
   if (ordner.back() != '\\') ordner += '\\';
   const std::string teil = Suchteil(name);
-  if (DateiVorhanden(ordner + teil)) return gefunden = ordner + teil, true;
+  if (DateiExistiert((ordner + teil).c_str())) return gefunden = ordner + teil, true;
   WIN32_FIND_DATAA d;
   HANDLE h = FindFirstFileA((ordner + "*").c_str(), &d);
   if (h == INVALID_HANDLE_VALUE) return false;

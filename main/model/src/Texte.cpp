@@ -357,6 +357,12 @@ bool VerzeichnisExistiert(const char* pfad) {
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool DateiExistiert(const char* pfad) {
+    if (StrIstLeer(pfad)) return false;
+    const DWORD a = ::GetFileAttributesA(pfad);
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool VerzeichnispfadAnlegen(const char* pfad) {
     char ordner[PfadPufferGroesse];
     DateinameZerlegen(pfad, ordner, nullptr, nullptr);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -161,6 +162,12 @@ TEST(Texte, FoldersAndShortenedPaths) {
     const std::string tief = basis + "\\a\\b\\";
     EXPECT_TRUE(VerzeichnispfadAnlegen((tief + "datei.txt").c_str()));
     EXPECT_TRUE(VerzeichnisExistiert((basis + "\\a\\b").c_str()));
+    EXPECT_FALSE(DateiExistiert((basis + "\\a\\b").c_str())) << "a folder is no file";
+    EXPECT_FALSE(DateiExistiert((tief + "datei.txt").c_str()));
+    if (FILE* f = std::fopen((tief + "datei.txt").c_str(), "wb")) std::fclose(f);
+    EXPECT_TRUE(DateiExistiert((tief + "datei.txt").c_str()));
+    ::DeleteFileA((tief + "datei.txt").c_str());
+    EXPECT_FALSE(DateiExistiert(nullptr));
     EXPECT_TRUE(VerzeichnispfadAnlegen((tief + "datei.txt").c_str()));   // all there already
     EXPECT_TRUE(VerzeichnisBeschreibbar(basis.c_str()));
     EXPECT_FALSE(VerzeichnisBeschreibbar((basis + "\\fehlt").c_str()));

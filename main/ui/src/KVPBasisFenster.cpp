@@ -23,12 +23,6 @@
 
 namespace {
 
-// Popup ids of the three menus, handed out depth-first (the type-700 resources hold the same).
-bool FileExists(const std::string& path) {
-  DWORD a = GetFileAttributesA(path.c_str());
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 std::string ResString(UINT id, const char* fallback) {
   const char* t = ResText(id);
   return t ? t : fallback;
@@ -145,6 +139,7 @@ bool IsSeparator(HMENU menu, int pos) {
 
 }  // namespace
 
+// Popup ids of the three menus, handed out depth-first (the type-700 resources hold the same).
 void tKVPBasisFenster::PopupIdsVergeben(HMENU menu, const uint16_t* ids, size_t count) {
   size_t next = 0;
   GiveIds(menu, ids, count, next);
@@ -182,8 +177,8 @@ void tKVPBasisFenster::MenueTrimmen(HMENU menu, bool designMenue) {
   if (!netz)
     for (UINT id : {3040u, 3041u, 3045u, 160u}) MenuepunktLoeschen(menu, id);
   std::string folder = ProgrammordnerDatei(nullptr);
-  if (!FileExists(folder + ResString(4438, "Service.hlp"))) MenuepunktLoeschen(menu, 832);
-  if (!FileExists(folder + ResString(4439, "Partner.hlp"))) MenuepunktLoeschen(menu, 833);
+  if (!DateiExistiert((folder + ResString(4438, "Service.hlp")).c_str())) MenuepunktLoeschen(menu, 832);
+  if (!DateiExistiert((folder + ResString(4439, "Partner.hlp")).c_str())) MenuepunktLoeschen(menu, 833);
   DoppelteTrennerLoeschen(menu);
   if (designMenue && !OptionVorhanden("-MINIDIB")) MenuepunktLoeschen(menu, 991);
 }
@@ -418,9 +413,9 @@ void tKVPBasisFenster::VerzoegerterBeginn() {
   // user accepts, is the project commands' business.
   const std::string autosave = AutosaveFile();
   const std::string& kommandozeile = StartoptionenDesProgramms().Projektdatei;
-  if (!kommandozeile.empty() && FileExists(kommandozeile)) {
+  if (!kommandozeile.empty() && DateiExistiert(kommandozeile.c_str())) {
     GewaehlteProjektdatei = kommandozeile;
-  } else if (KeineAndereInstanz && FileExists(autosave)) {
+  } else if (KeineAndereInstanz && DateiExistiert(autosave.c_str())) {
     const char* q = ResText(4105);
     if (FwMeldung(q ? q : "", Programmname(), MB_YESNO | MB_ICONQUESTION) == IDYES) GewaehlteProjektdatei = autosave;
   }
