@@ -1,5 +1,6 @@
 // The first steps of the instance set-up: the start options and the creation of the main window.
 #include "Einstellungen.h"
+#include "Hardware3D.h"
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
 #include "StartoptionenDialog.h"
@@ -33,8 +34,6 @@ void Ansichtseinstellungen3D() {
   INIAbschnittTextSetzen("3D");
   const int32_t stufe = INILongLesenBegrenzt(24609, 0, 0, 2);
   const bool trueColor = INIBoolLesen(24612, false);
-  // The render unit's hardware test is not part of the main window's program yet: the views
-  // draw in software, at the chosen scale.
-  PufferSkalierungSetzen(1 << stufe, false);
+  PufferSkalierungSetzen(1 << stufe, Hardware3DVerfuegbar());
   PufferFarbtiefeSetzen(2 + 2 * (trueColor ? 1 : 0));
 }

@@ -6,6 +6,7 @@
 #include "Klaenge.h"
 #include "kvMDIFenster.h"
 #include "FwMeldungen.h"
+#include "Hardware3D.h"
 #include "Meldungen.h"
 #include "OvUtil.h"
 #include "OwlDialog.h"
@@ -261,8 +262,8 @@ bool HauptfensterFuerSchnittstelle(kvConFensterInfo& info) {
   info.Menues[1] = haupt->Modusmenues[0];
   info.Menues[2] = haupt->Modusmenues[1];
   for (int i = 0; i < 6; ++i) info.Leisten[i] = i + 1;
-  // No 3D hardware detection and no 3D input device service exist yet: both report none.
-  info.Hardware3D = 0;
+  info.Hardware3D = Hardware3DVerfuegbar() ? 1 : 0;
+  // No 3D input device service exists yet: it reports none.
   info.Eingabegeraet3D = 0;
   return true;
 }

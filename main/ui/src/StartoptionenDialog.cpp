@@ -2,6 +2,7 @@
 #include "StartoptionenDialog.h"
 
 #include "Einstellungen.h"
+#include "Hardware3D.h"
 #include "Hauptfenster.h"
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
@@ -227,6 +228,7 @@ int32_t StartoptionenDialogAusfuehren(TWindowsObject* eltern, tStartoptionenSatz
     return MeldungUmleiten(titel, nullptr, IDCANCEL);
   }
   auto* dialog = new tdlgStartoptionen(eltern, satz, warnung);
+  dialog->Hardware3D = Hardware3DVerfuegbar();
   TApplication* app = Application();
   if (app) return app->ExecDialog(dialog);
   const int32_t antwort = dialog->Execute();
