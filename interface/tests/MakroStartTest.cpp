@@ -231,7 +231,17 @@ TEST_F(MakroStart, LeftoverMacroProgramsAreTerminated) {
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     std::string zeile = "\"" + programm + "\"";
-    ASSERT_TRUE(::CreateProcessA(programm.c_str(), zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    // The leftover program is the test's own set-up: a start that Wine refuses now and then on a
+    // busy machine is tried again before the test gives up, with the system's error code.
+    bool gestartet = false;
+    DWORD fehler = 0;
+    for (int versuch = 0; versuch < 3 && !gestartet; ++versuch) {
+        if (versuch) ::Sleep(200);
+        gestartet = ::CreateProcessA(programm.c_str(), zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                     &si, &pi);
+        if (!gestartet) fehler = ::GetLastError();
+    }
+    ASSERT_TRUE(gestartet) << "starting " << programm << " failed, error " << fehler;
     ::WaitForInputIdle(pi.hProcess, 2000);
     EXPECT_EQ(kvConKillRunningMacros(), 1);
     EXPECT_EQ(::WaitForSingleObject(pi.hProcess, 10000), WAIT_OBJECT_0);

@@ -113,6 +113,7 @@ void HostTest::IniAbschnittAnhaengen(const char* abschnitt, const std::vector<st
 
 std::string HostTest::Kopieren(const char* gebaut, const std::string& neuerName) {
     const std::string ziel = ordner_ + "\\" + neuerName;
-    ::CopyFileA((Programmordner() + "\\" + gebaut).c_str(), ziel.c_str(), FALSE);
+    if (!::CopyFileA((Programmordner() + "\\" + gebaut).c_str(), ziel.c_str(), FALSE))
+        ADD_FAILURE() << "copying " << gebaut << " to " << ziel << " failed, error " << ::GetLastError();
     return ziel;
 }
