@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GeoPunkt.h"
+#include "GeoPunktfolge.h"
 
 class CGeoEbene;
 class CGeoKontur3D;
@@ -30,27 +31,16 @@ public:
     bool operator!=(const CGeoDreieck2D& d) const { return !(*this == d); }
 };
 
-class CGeoKontur2D {
+class CGeoKontur2D : public CGeoPunktfolge<CGeoPunkt2D> {
 public:
-    bool closed = false;
-    std::vector<CGeoPunkt2D> points;
-
-    CGeoKontur2D() = default;
-    explicit CGeoKontur2D(bool geschlossen) : closed(geschlossen) {}
+    using CGeoPunktfolge::CGeoPunktfolge;
 
     // ---- container ----
-    int Anzahl() const { return static_cast<int>(points.size()); }
-    const CGeoPunkt2D& Punkt(int i) const;
-    CGeoPunkt2D& Punkt(int i);
-    int PunktAnhaengen(const CGeoPunkt2D& p);
     void PunktVoranstellen(const CGeoPunkt2D& p);
-    int PunktEinfuegen(int i, const CGeoPunkt2D& p);
-    void Leeren() { points.clear(); }
     void Zuweisen(const CGeoKontur2D& k);
     void AusKontur3D(const CGeoKontur3D& k3);
 
     // ---- edges and measures ----
-    int AnzahlKanten() const;
     bool Kante(int i, CGeoStrecke2D& s) const;
     double Laenge() const;
     bool Umrechteck(CGeoPunkt2D& min, CGeoPunkt2D& max) const;
@@ -102,7 +92,6 @@ public:
     static bool SplineAbtasten(int n, const float* xs, const float* ys, double abstand, CGeoKontur2D& ziel);
 
 private:
-    int KantenIndex(int i) const;
 };
 
 // Work record of the interpolating cubic spline: twelve single-precision arrays and the count.

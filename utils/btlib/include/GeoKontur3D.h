@@ -8,25 +8,15 @@
 #include "GeoEbene.h"
 #include "GeoMatrix44.h"
 #include "GeoPunkt.h"
+#include "GeoPunktfolge.h"
 
 class CGeoKontur2D;
 
-class CGeoKontur3D {
+class CGeoKontur3D : public CGeoPunktfolge<CGeoPunkt3D> {
 public:
-    bool closed = false;
-    std::vector<CGeoPunkt3D> points;
+    using CGeoPunktfolge::CGeoPunktfolge;
 
-    CGeoKontur3D() = default;
-    explicit CGeoKontur3D(bool geschlossen) : closed(geschlossen) {}
-
-    // ---- container and measures ----
-    int Anzahl() const { return static_cast<int>(points.size()); }
-    const CGeoPunkt3D& Punkt(int i) const;
-    CGeoPunkt3D& Punkt(int i);
-    int PunktAnhaengen(const CGeoPunkt3D& p);
-    int PunktEinfuegen(int i, const CGeoPunkt3D& p);
-    void Leeren() { points.clear(); }
-    int AnzahlKanten() const;
+    // ---- measures ----
     bool Kante(int i, CGeoStrecke3D& s) const;
     double Laenge() const;
     bool Umquader(CGeoPunkt3D& min, CGeoPunkt3D& max) const;

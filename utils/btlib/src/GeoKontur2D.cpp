@@ -7,36 +7,9 @@
 #include "GeoEbene.h"
 #include "GeoKontur3D.h"
 
-namespace {
-
-const char kIndexFehler[] = "Index out of Range!";
-
-}  // namespace
-
 // ---- container ----
 
-const CGeoPunkt2D& CGeoKontur2D::Punkt(int i) const {
-    if (i < 0 || i >= Anzahl()) throw kIndexFehler;
-    return points[i];
-}
-
-CGeoPunkt2D& CGeoKontur2D::Punkt(int i) {
-    if (i < 0 || i >= Anzahl()) throw kIndexFehler;
-    return points[i];
-}
-
-int CGeoKontur2D::PunktAnhaengen(const CGeoPunkt2D& p) {
-    points.push_back(p);
-    return Anzahl();
-}
-
 void CGeoKontur2D::PunktVoranstellen(const CGeoPunkt2D& p) { points.insert(points.begin(), p); }
-
-int CGeoKontur2D::PunktEinfuegen(int i, const CGeoPunkt2D& p) {
-    if (i < 0 || i >= Anzahl()) throw kIndexFehler;
-    points.insert(points.begin() + i, p);
-    return Anzahl();
-}
 
 void CGeoKontur2D::Zuweisen(const CGeoKontur2D& k) {
     if (&k == this) return;
@@ -52,18 +25,6 @@ void CGeoKontur2D::AusKontur3D(const CGeoKontur3D& k3) {
 }
 
 // ---- edges and measures ----
-
-int CGeoKontur2D::AnzahlKanten() const {
-    const int n = Anzahl();
-    if (n == 0) return 0;
-    return closed ? n : n - 1;
-}
-
-int CGeoKontur2D::KantenIndex(int i) const {
-    const int n = Anzahl();
-    i %= n;
-    return i < 0 ? i + n : i;
-}
 
 bool CGeoKontur2D::Kante(int i, CGeoStrecke2D& s) const {
     const int n = Anzahl();

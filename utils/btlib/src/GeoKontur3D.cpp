@@ -6,47 +6,13 @@
 
 #include "GeoKontur2D.h"
 
-namespace {
-
-const char kIndexFehler[] = "Index out of Range!";
-
-}  // namespace
-
-const CGeoPunkt3D& CGeoKontur3D::Punkt(int i) const {
-    if (i < 0 || i >= Anzahl()) throw kIndexFehler;
-    return points[i];
-}
-
-CGeoPunkt3D& CGeoKontur3D::Punkt(int i) {
-    if (i < 0 || i >= Anzahl()) throw kIndexFehler;
-    return points[i];
-}
-
-int CGeoKontur3D::PunktAnhaengen(const CGeoPunkt3D& p) {
-    points.push_back(p);
-    return Anzahl();
-}
-
-int CGeoKontur3D::PunktEinfuegen(int i, const CGeoPunkt3D& p) {
-    if (i < 0 || i >= Anzahl()) throw kIndexFehler;
-    points.insert(points.begin() + i, p);
-    return Anzahl();
-}
-
-int CGeoKontur3D::AnzahlKanten() const {
-    const int n = Anzahl();
-    if (n == 0) return 0;
-    return closed ? n : n - 1;
-}
-
 bool CGeoKontur3D::Kante(int i, CGeoStrecke3D& s) const {
     const int n = Anzahl();
     if (n < 2) {
         s.a.x = s.a.y = s.a.z = s.b.x = s.b.y = s.b.z = 0;
         return false;
     }
-    int k = i % n;
-    if (k < 0) k += n;
+    const int k = KantenIndex(i);
     s.a = points[k];
     s.b = points[k + 1 == n ? 0 : k + 1];
     return true;
