@@ -42,7 +42,6 @@ public:
 
     // ---- edges and measures ----
     bool Kante(int i, CGeoStrecke2D& s) const;
-    double Laenge() const;
     bool Umrechteck(CGeoPunkt2D& min, CGeoPunkt2D& max) const;
     bool UmrechteckAlsKontur(CGeoKontur2D& k) const;
     bool Mittelpunkt(CGeoPunkt2D& p) const;

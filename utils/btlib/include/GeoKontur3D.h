@@ -18,7 +18,6 @@ public:
 
     // ---- measures ----
     bool Kante(int i, CGeoStrecke3D& s) const;
-    double Laenge() const;
     bool Umquader(CGeoPunkt3D& min, CGeoPunkt3D& max) const;
     bool HatPunkt(const CGeoPunkt3D& p) const;
     bool HatDoppeltePunkte() const;

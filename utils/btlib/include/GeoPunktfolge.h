@@ -32,6 +32,15 @@ public:
         if (n == 0) return 0;
         return closed ? n : n - 1;
     }
+    // The length of all edges; a closed sequence counts its edge back to the first point.
+    double Laenge() const {
+        const int n = Anzahl();
+        if (n < 2) return 0;
+        double l = 0;
+        for (int i = 0; i + 1 < n; ++i) l += points[i].Abstand(points[i + 1]);
+        if (closed) l += points[n - 1].Abstand(points[0]);
+        return l;
+    }
 
 protected:
     // Any edge number, also negative or past the end, taken round the sequence (n > 0).

@@ -42,15 +42,6 @@ bool CGeoKontur2D::Kante(int i, CGeoStrecke2D& s) const {
     return true;
 }
 
-double CGeoKontur2D::Laenge() const {
-    const int n = Anzahl();
-    if (n < 2) return 0;
-    double l = 0;
-    for (int i = 0; i + 1 < n; ++i) l += points[i].Abstand(points[i + 1]);
-    if (closed) l += points[n - 1].Abstand(points[0]);
-    return l;
-}
-
 bool CGeoKontur2D::Umrechteck(CGeoPunkt2D& min, CGeoPunkt2D& max) const {
     min.x = min.y = max.x = max.y = 0;
     if (Anzahl() < 3) return false;

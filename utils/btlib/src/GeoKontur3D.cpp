@@ -18,15 +18,6 @@ bool CGeoKontur3D::Kante(int i, CGeoStrecke3D& s) const {
     return true;
 }
 
-double CGeoKontur3D::Laenge() const {
-    const int n = Anzahl();
-    if (n < 2) return 0;
-    double l = 0;
-    for (int i = 0; i + 1 < n; ++i) l += points[i].Abstand(points[i + 1]);
-    if (closed) l += points[n - 1].Abstand(points[0]);
-    return l;
-}
-
 bool CGeoKontur3D::Umquader(CGeoPunkt3D& min, CGeoPunkt3D& max) const {
     min.x = min.y = min.z = max.x = max.y = max.z = 0;
     if (points.empty()) return false;
