@@ -41,6 +41,15 @@ bool ReadFileHeader(FILE* f, const char* path, bool acceptProject, FileHeader& h
     return true;
 }
 
+bool OpenWithHeader(const char* path, bool acceptProject, FileCloser& fc, FileHeader& h, uint32_t& fileLen) {
+    fc.f = std::fopen(path, "rb");
+    if (!fc.f) {
+        kvReportError(kvErrOpenFile, "Error opening file %s", path);
+        return false;
+    }
+    return ReadFileHeader(fc.f, path, acceptProject, h, fileLen);
+}
+
 namespace {
 bool FitsFile(const kvochunktyp& c, uint32_t fileLen) {
     return c.offset >= kHeaderBytes && uint64_t(c.offset) + c.length <= fileLen;
@@ -150,14 +159,10 @@ OVVISU_API int KVOGetChunksInfo(const char* path, char* name, kvobjfileinfotyp* 
         if (count) *count = 0;
         if (list) *list = nullptr;
         if (!path) return 0;
-        FileCloser fc{std::fopen(path, "rb")};
-        if (!fc.f) {
-            kvReportError(kvErrOpenFile, "Error opening file %s", path);
-            return 0;
-        }
+        FileCloser fc{nullptr};
         FileHeader h;
         uint32_t fileLen = 0;
-        if (!ReadFileHeader(fc.f, path, true, h, fileLen)) return 0;
+        if (!OpenWithHeader(path, true, fc, h, fileLen)) return 0;
         if (info) HeaderToInfo(h, *info);
         CopyHeaderName(h, name);
         std::vector<kvochunktyp> recs;

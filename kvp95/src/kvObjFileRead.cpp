@@ -124,14 +124,10 @@ OVVISU_API int kvGetLanguage(char* lang) {
 OVVISU_API int kvReadObjInfo(const char* path, char* name, kvobjfileinfotyp* info) {
     return kvo::Guarded([&]() -> int {
         if (!path || !info) return 0;
-        FileCloser fc{std::fopen(path, "rb")};
-        if (!fc.f) {
-            kvReportError(kvErrOpenFile, "Error opening file %s", path);
-            return 0;
-        }
+        FileCloser fc{nullptr};
         FileHeader h;
         uint32_t fileLen = 0;
-        if (!ReadFileHeader(fc.f, path, false, h, fileLen)) return 0;
+        if (!OpenWithHeader(path, false, fc, h, fileLen)) return 0;
         HeaderToInfo(h, *info);
         CopyHeaderName(h, name);
         if (std::any_of(std::begin(g_known), std::end(g_known), [](const KnownChunk& k) { return k.wanted; }))

@@ -141,6 +141,9 @@ void CopyHeaderName(const FileHeader& h, char* name);
 // and reports failures with the path. acceptProject also takes a project file's tag.
 bool ReadFileHeader(FILE* f, const char* path, bool acceptProject, FileHeader& h,
                     uint32_t& fileLen);
+// Opens the file for reading into fc and reads its header as ReadFileHeader does; a file that
+// cannot be opened is reported too.
+bool OpenWithHeader(const char* path, bool acceptProject, FileCloser& fc, FileHeader& h, uint32_t& fileLen);
 // The chunk records of a checked header: the slots and, with the marker in slot 4, the
 // extension directory. False for a directory that does not fit the file.
 bool ReadChunkDirectory(FILE* f, const FileHeader& h, uint32_t fileLen,
