@@ -316,12 +316,15 @@ TEST_F(IntersectorTest, OldVersionsStillJoinSimpleCorners) {
     }
 }
 
-TEST(kvWallExports, IntersectorAndRoomBuilderAreExportedByName) {
+TEST(kvWallExports, IntersectorAndTessellatorAreExportedByName) {
     HMODULE dll = LoadLibraryA("OvVisu.dll");
     ASSERT_NE(dll, nullptr);
     for (const char* name :
          {"SetWallIntersectorVersion", "kvNewWallList", "kvDelWallList", "kvAddOneWall",
-          "kvGetAllWallCnt", "kvGetAllWalls", "kvGetAllWallPnts", "kvGetAllWallSegInds"})
+          "kvGetAllWallCnt", "kvGetAllWalls", "kvGetAllWallPnts", "kvGetAllWallSegInds",
+          "AllocateTesselPol", "DeallocateTesselPol", "BeginPolygon", "AddHolePolygon",
+          "EndPolygon", "EndPolygon2", "DeallocateTesselPntsAndTris",
+          "DeallocateTesselPntsAndTris2"})
         EXPECT_NE(GetProcAddress(dll, name), nullptr) << name;
     FreeLibrary(dll);
 }
