@@ -16,9 +16,6 @@
 #include "kvterrain.h"
 #include "kvsnap.h"
 #include "kvsunmodel.h"
-#include "kvwall.h"
-#include "kvroombuild.h"
-#include "kvtessel.h"
 
 // ---- library entry, version and entry points kept for older callers ----------------------
 OVVISU_API int kvGetDLLVersion(int* major, int* minor);
