@@ -35,7 +35,7 @@ std::vector<WandEingabeSatz> Plan(int r) {
     for (int row = 0; row <= r; ++row)
         for (int col = 0; col < r; ++col) add(col * room + room / 2, row * room, 0.0);
     for (int col = 0; col <= r; ++col)
-        for (int row = 0; row < r; ++row) add(col * room, row * room + room / 2, M_PI / 2);
+        for (int row = 0; row < r; ++row) add(col * room, row * room + room / 2, 1.5707963267948966);
     return out;
 }
 

@@ -107,7 +107,7 @@ void ComputeTable(Ctx& c) {
             if (!kvWallSegCross(o0, o1, n0, n1)) continue;
             c.v[i][j] = true;
             ++c.hits;
-            float s;
+            float s = 0;
             const kvWallV2 e0 = Ec(c, i), e1 = Ec(c, i + 1);
             if (LineParam(e0, e1, n0, n1, &s)) {
                 c.t[i][j] = Along(e0, e1, s);

@@ -168,7 +168,7 @@ TEST(kvTessel, SharpFourPointedStarLosesItsCentre) {
     // Tips at distance 4, inner points at distance 0.3: tips are sharper than 10 degrees.
     Pts star;
     for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4, r = (i % 2) ? 0.3 : 4;
+        const double a = i * 0.7853981633974483, r = (i % 2) ? 0.3 : 4;
         star.push_back({static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a)), 0,
                         static_cast<uint32_t>(i + 1)});
     }

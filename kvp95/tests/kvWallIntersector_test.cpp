@@ -50,7 +50,9 @@ Result Fetch(kvwalllisttyp* l) {
     r.segs.resize(s + 1);
     EXPECT_EQ(kvGetAllWalls(l, r.walls.data()), 1);
     EXPECT_EQ(kvGetAllWallPnts(l, r.pnts.data()), 1);
-    if (s > 0) EXPECT_EQ(kvGetAllWallSegInds(l, r.segs.data()), 1);
+    if (s > 0) {
+        EXPECT_EQ(kvGetAllWallSegInds(l, r.segs.data()), 1);
+    }
     r.walls.resize(w);
     r.pnts.resize(p);
     r.segs.resize(s);
