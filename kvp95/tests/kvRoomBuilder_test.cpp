@@ -69,7 +69,9 @@ struct RoomBuilderTest : ::testing::Test {
         kviobjtyp* r = nullptr;
         kvEndRoom(0, nullptr, &r);   // closes a room a failed test left open
         if (r) kvDelRoom(&r);
-        if (room) EXPECT_EQ(kvDelRoom(&room), 1);
+        if (room) {
+            EXPECT_EQ(kvDelRoom(&room), 1);
+        }
     }
     void Begin(int32_t number = 12) {
         ASSERT_EQ(kvBeginRoom(number, 4711, static_cast<uint32_t>(mats.size()), 0, mats.data(), nullptr), 1);
@@ -141,8 +143,10 @@ TEST_F(RoomBuilderTest, PassedOverContours) {
     EXPECT_EQ(room->roomInfo->portalCnt, 2u);
 }
 
+// A negative depth sends the reveals to the other side of the face and winds them the other
+// way round, so that they still face into the opening.
 TEST_F(RoomBuilderTest, RevealWindingFollowsTheDepthsSign) {
-    double normalY[2];
+    double normalZ[2], reach[2];
     for (int run = 0; run < 2; ++run) {
         Begin();
         WallFace face(1.5f, 0.9f, 2.5f, 2.1f, run ? -0.2f : 0.2f, 0);
@@ -150,7 +154,7 @@ TEST_F(RoomBuilderTest, RevealWindingFollowsTheDepthsSign) {
         ASSERT_EQ(face.Add(), 1);
         ASSERT_EQ(kvEndRoom(0, nullptr, &room), 1);
         // The sill reveal (horizontal quad under the window): its normal's z tells the winding.
-        double nz = 0;
+        double nz = 0, y = 0;
         const kvobjtyp* obj = room->obj;
         for (uint32_t s = 0; s < obj->subObjCnt; ++s)
             for (uint32_t f = 0; f < obj->subObjs[s].areaCnt; ++f) {
@@ -160,12 +164,17 @@ TEST_F(RoomBuilderTest, RevealWindingFollowsTheDepthsSign) {
                 const vct3 a = p[ar.p[0]].p, b = p[ar.p[1]].p, c = p[ar.p[2]].p;
                 if (std::fabs(a.z - 0.9f) > 1e-4 || std::fabs(c.z - 0.9f) > 1e-4) continue;
                 nz = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+                for (int k = 0; k < 4; ++k)
+                    if (std::fabs(p[ar.p[k]].p.y) > std::fabs(y)) y = p[ar.p[k]].p.y;
             }
-        normalY[run] = nz;
+        normalZ[run] = nz;
+        reach[run] = y;
         EXPECT_EQ(kvDelRoom(&room), 1);
     }
-    EXPECT_NE(normalY[0], 0);
-    EXPECT_LT(normalY[0] * normalY[1], 0);
+    EXPECT_GT(normalZ[0], 0);   // the sill's reveal faces up into the window
+    EXPECT_GT(normalZ[1], 0);
+    EXPECT_NEAR(reach[0], 0.2, 1e-5);
+    EXPECT_NEAR(reach[1], -0.2, 1e-5);
 }
 
 TEST_F(RoomBuilderTest, FullWallRevealsMeetInBetween) {

@@ -39,7 +39,7 @@ struct Tess {
                 find(p.tag, x, y);
                 return;
             }
-            double ax, ay, bx, by;
+            double ax = 0, ay = 0, bx = 0, by = 0;
             find(p.tagA, &ax, &ay);
             find(p.tagB, &bx, &by);
             *x = ax + (bx - ax) * p.t;
