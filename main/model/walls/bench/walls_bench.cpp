@@ -1,0 +1,118 @@
+// Times a storey of walls in the grid of the plan benchmark (R x R rooms of 4 m, walls 240 mm
+// thick and 4.24 m long, every fourth turned by 0.002 rad): adding all walls (intersection,
+// tracing, rooms), writing the wall-list image and reading it back. Best of five runs each.
+//   walls_bench [R]      (default 32: 2,112 walls, 1,024 rooms)
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Geschoss.h"
+#include "Kontur.h"
+#include "Mauerliste.h"
+#include "Undo.h"
+#include "Urmauer.h"
+
+namespace walls_bench {
+
+struct tAchse {
+    tV2 a, e;
+};
+
+std::vector<tAchse> Raster(int r) {
+    const double raum = 4.0, laenge = 4.24;
+    std::vector<std::pair<std::pair<double, double>, double>> mitten;
+    for (int row = 0; row <= r; ++row)
+        for (int col = 0; col < r; ++col) mitten.push_back({{col * raum + raum / 2, row * raum}, 0.0});
+    for (int col = 0; col <= r; ++col)
+        for (int row = 0; row < r; ++row) mitten.push_back({{col * raum, row * raum + raum / 2}, 3.14159265358979323846 / 2});
+    std::vector<tAchse> achsen;
+    int k = 0;
+    for (const auto& m : mitten) {
+        const double w = m.second + (k % 4 == 3 ? 0.002 : 0.0);
+        ++k;
+        const double dx = std::cos(w) * laenge / 2, dy = std::sin(w) * laenge / 2;
+        achsen.push_back({{static_cast<float>(m.first.first - dx), static_cast<float>(m.first.second - dy)},
+                          {static_cast<float>(m.first.first + dx), static_cast<float>(m.first.second + dy)}});
+    }
+    return achsen;
+}
+
+double Jetzt() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct tPruefwerte {
+    int32_t Waende = 0, Segmente = 0, Raeume = 0, Bytes = 0;
+    double Flaeche = 0;
+};
+
+tPruefwerte Zaehlen(tkvMauerliste& l, int32_t bytes) {
+    tPruefwerte p;
+    p.Waende = l.Count;
+    for (int32_t i = 0; i < l.Count; ++i) p.Segmente += l.Mauer(i)->AnzahlSegmente();
+    p.Raeume = l.AnzahlRaeume();
+    for (int32_t i = 1; i <= p.Raeume; ++i) p.Flaeche += l.dieWohnung->Raum(i)->Flaeche();
+    p.Bytes = bytes;
+    return p;
+}
+
+}  // namespace walls_bench
+
+int main(int argc, char** argv) {
+    using namespace walls_bench;
+    const int r = argc > 1 ? std::atoi(argv[1]) : 32;
+    if (!WandVerschneider()) {
+        std::printf("OvVisu.dll offers no wall intersector\n");
+        return 1;
+    }
+    const auto achsen = Raster(r);
+    double bestHinzu = 1e30, bestSchreiben = 1e30, bestLesen = 1e30;
+    tPruefwerte p, q;
+    for (int lauf = 0; lauf < 5; ++lauf) {
+        tovpGebaeude gebaeude;
+        tkvEinGeschoss geschoss(&gebaeude, 0, 2.5f);
+        auto* liste = new tkvMauerliste(&geschoss);
+        const tMauerProps props = Mauertyp(1);
+        double t0 = Jetzt();
+        for (const tAchse& a : achsen) liste->AtInsert(liste->Count, static_cast<TBPObject*>(new tkvUrmauer(a.a, a.e, props, &geschoss, 0, liste)));
+        for (int32_t i = 0; i < liste->Count; ++i) liste->Mauer(i)->WaendeEinziehen();
+        const bool ok = liste->AddAllWalls(false, false);
+        bestHinzu = std::fmin(bestHinzu, Jetzt() - t0);
+        if (!ok) std::printf("run %d: adding the walls failed\n", lauf);
+
+        t0 = Jetzt();
+        const int32_t n = liste->nBytesZumSpeichern();
+        std::vector<uint8_t> bild(static_cast<size_t>(n));
+        tSpeicherCursor c = tSpeicherCursor::Schreiben(bild.data(), bild.size());
+        liste->inSpeicherSchreiben(c);
+        bestSchreiben = std::fmin(bestSchreiben, Jetzt() - t0);
+        p = Zaehlen(*liste, n);
+        delete liste;
+
+        tkvEinGeschoss geschoss2(&gebaeude, 0, 2.5f);
+        auto* geladen = new tkvMauerliste(&geschoss2);
+        t0 = Jetzt();
+        // Reading the image alone: the walls with their segments, without the rebuild.
+        tSpeicherCursor l = tSpeicherCursor::Lesen(bild.data(), bild.size());
+        std::vector<tkvUrmauer*> waende;
+        l.Pos = MauerlisteKopfGroesse;
+        std::string fehler;
+        for (int32_t i = 0; i < p.Waende; ++i) waende.push_back(tkvUrmauer::AusSpeicherLaden(l, &geschoss2, geladen, fehler));
+        bestLesen = std::fmin(bestLesen, Jetzt() - t0);
+        for (tkvUrmauer* m : waende) delete m;
+        tSpeicherCursor l2 = tSpeicherCursor::Lesen(bild.data(), bild.size());
+        geladen->OrvanAusSpeicherLaden(l2, fehler);
+        q = Zaehlen(*geladen, geladen->nBytesZumSpeichern());
+        delete geladen;
+    }
+    std::printf("plan %d 1: walls %d, segments %d, rooms %d, room area %.4f m2, image %d bytes\n", r, p.Waende,
+                p.Segmente, p.Raeume, p.Flaeche, p.Bytes);
+    std::printf("after reload: walls %d, segments %d, rooms %d, room area %.4f m2, image %d bytes\n", q.Waende,
+                q.Segmente, q.Raeume, q.Flaeche, q.Bytes);
+    std::printf("add all walls %.1f ms, save %.1f ms, load %.1f ms, save + load %.1f ms (best of 5)\n", bestHinzu,
+                bestSchreiben, bestLesen, bestSchreiben + bestLesen);
+    return 0;
+}

@@ -1,0 +1,143 @@
+// A storey's wall list: the owning collection of its walls with the wall intersection pipeline
+// (hand the walls to the engine's intersector, read the result back, rebuild the faces' segments,
+// trace the contours, make rooms), wall insertion and deletion with undo, the sorter and the
+// separation points of a face, and the wall list's memory image.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BPObjekt.h"
+#include "Raum.h"
+#include "Verschneider.h"
+
+class tkvEinGeschoss;
+class tkvUrmauer;
+class tkvSegment;
+class tkvKontur;
+class tkvWand;
+class tSegmentUndRaumMerker;
+
+// Base of every wall list (the storey's, a window's, a wall's neighbours).
+class tkvBasisMauerliste : public TCollection {
+public:
+    tkvBasisMauerliste(bool besitzt, int32_t limit, int32_t delta) : TCollection(besitzt, limit, delta) {}
+    virtual bool LoescheSelektion() { return false; }
+    virtual void RaumkolorierungNeu(int32_t) {}
+};
+
+constexpr int32_t RMPropsGroesse = 197;
+constexpr int32_t MauerlisteKopfGroesse = 24;
+
+class tkvMauerliste : public tkvBasisMauerliste {
+public:
+    // rmProps: the 197 bytes of edge-dimensioning properties (nil: zeros).
+    tkvMauerliste(tkvEinGeschoss* geschoss, const uint8_t* rmProps = nullptr);
+    ~tkvMauerliste() override;
+
+    tkvWohnung* dieWohnung = nullptr;   // owned
+    TCollection dieKonturen;            // owned
+    TCollection dieEchtenKonturen;      // owned
+    kvwalllisttyp* WallListHandle = nullptr;
+    tVerschnittergebnis dasErgebnis;    // valid between fetch and release of one pass
+    tkvEinGeschoss* dasGeschoss = nullptr;
+    tPersistenteRaeume dieFestenRaeume;
+    bool SauberVerfolgt = false;
+    bool MerkerSelbstErzeugt = false;
+    tSegmentUndRaumMerker* derSegmentUndRaumMerker = nullptr;   // not owned
+    TCollection* dieNeuErzeugtenPersRaeume = nullptr;           // not owning
+    uint8_t dieRMProps[RMPropsGroesse] = {};
+    bool FTWLsWurdenGeloescht = false;
+    // The virtual walls' image, kept as read until virtual walls are built here.
+    std::vector<uint8_t> dieVirtuellenWaendeAbbild;
+    int32_t dieGeschossIDNummer = 0;
+    // The intersector version the building asks for (0 .. 3; anything else keeps the engine's).
+    int32_t VerschneiderVersion = 3;
+
+    tkvUrmauer* Mauer(int32_t i) const { return AtAls<tkvUrmauer>(i); }
+    tkvKontur* Kontur(int32_t i) const { return dieKonturen.AtAls<tkvKontur>(i); }
+
+    // ---- lookups ----
+    tkvUrmauer* MauerMitUID(int32_t id) const;
+    tkvRaum* RaumMitNr(int32_t nummer) const;
+    tkvKontur* inKontur(const tV2& p) const;
+    tkvKontur* KonturAnStelle(const tV2& p, bool loecher) const;
+    int32_t AnzahlRaeume() const;   // rooms without the flat
+
+    // ---- intersection pipeline ----
+    bool AddOneWall(tkvUrmauer* mauer);
+    bool AddOneWallMitUNDO(tkvUrmauer* mauer);
+    bool AddAllWalls(bool schonEingetragen, bool gaubenPruefen);
+    bool AddAllWallsMitUNDO(bool schonEingetragen, bool gaubenPruefen);
+    void NeuHochziehen(bool verschneiderBehalten = false, bool mitUndo = false, bool neuEinpassen = false,
+                       bool gaubenPruefen = true);
+    bool MauernKoenntenVerlegtWerden();
+    bool MauernHinzufuegen();
+    bool kvp32WalldatenAbholen();
+    void kvp32WalldatenFreigeben();
+    bool dieNeuenSegmenteEintragen();
+    bool KonturenVerfolgen();
+    tkvSegment* NaechstesSegment(tkvSegment* s, int32_t art);
+    bool inRaeumeAufteilen();
+    bool RaeumeZuordnen() { return true; }
+    // The point of the fetched result at position j of the segment index array (nil outside).
+    const WandPunktSatz* SegmentPunkt(int32_t j) const;
+
+    // ---- segment and room marker ----
+    void SegmentUNDRaumMerkerErzeugen();
+    void SegmentUNDRaumMerkerEntfernen();
+    void SegmenteAbgleichenBeginnen(tkvWand*) {}
+    void SegmenteAbgleichenBeenden(tkvWand*) {}
+    void FesteRaeumeZuruecksetzen();
+    void FesteRaeumeAuslichten();
+    void PersRaumErzeugt(tPersistenterRaum* p);
+
+    // ---- deletion ----
+    void MauerLoeschen(tkvUrmauer* mauer, bool mitUndo);
+    void AlleMauernLoeschen(bool mitUndo);
+    int32_t nLoeschbareWaende() const { return Count; }
+
+    // ---- memory image ----
+    int32_t nByteZumSpeichern(int32_t& wandBytes, int32_t& virtuelleBytes, int32_t& propsBytes);
+    int32_t nBytesZumSpeichern() override;
+    bool inSpeicherSchreiben(tSpeicherCursor& cursor) override;
+    // Reads walls, virtual walls and properties and rebuilds; false with the reason in fehler
+    // (then nothing was added to the list).
+    bool OrvanAusSpeicherLaden(tSpeicherCursor& cursor, std::string& fehler);
+
+private:
+    void VersionSetzen();
+    void AufbauVorbereiten();
+    bool ErgebnisVerarbeiten();
+    void KonturenFreigeben();
+    void VerschneiderNeu();
+};
+
+// The wall list of a storey (nil when none was made for it).
+tkvMauerliste* MauerlisteVon(tkvEinGeschoss* geschoss);
+
+// Walls ordered thickest first (tolerance 0.005), then longest first; not owning, duplicates allowed.
+class tMauerSortierer : public TSortedCollection {
+public:
+    explicit tMauerSortierer(tkvMauerliste& liste);
+    int32_t Compare(void* a, void* b) override;
+};
+
+// A separation point of a face: its position and the two elements that cause it.
+class tSegmentTrennpunkt : public TBPObject {
+public:
+    tSegmentTrennpunkt(void* erster, void* zweiter, float position) : Position(position), Erster(erster), Zweiter(zweiter) {}
+    float Position = 0;
+    void* Erster = nullptr;
+    void* Zweiter = nullptr;
+};
+
+// Separation points sorted by position; positions within 0.005 count as equal.
+class tkvSegmentTrennpunkte : public TSortedCollection {
+public:
+    tkvSegmentTrennpunkte() : TSortedCollection(true, 4, 4) {}
+    int32_t Compare(void* a, void* b) override;
+};
+
+// Cuts a box (min, max) to the plan area and merges it into (bmin, bmax); false when outside.
+bool MinMaxImPlanbereich2D(tV2& bmin, tV2& bmax, const tV2& min, const tV2& max);

@@ -1,0 +1,85 @@
+// What the wall list needs of rooms: the flat that holds a storey's rooms and outline holes,
+// the rooms made from closed inner contours, the persistent rooms that carry a room's number and
+// name across rebuilds, and the collection in which a room's segments vote for its persistent
+// room by length.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BPObjekt.h"
+#include "Vektoren.h"
+
+class tkvKontur;
+class tkvMauerliste;
+class tkvEinGeschoss;
+
+// A room's data that outlives re-tracing.
+class tPersistenterRaum : public TBPObject {
+public:
+    explicit tPersistenterRaum(int32_t nummer) : Nummer(nummer) {}
+    int32_t Nummer = 0;
+    std::string Name;
+    bool Vergeben = false;   // a room of the running rebuild holds it
+};
+
+class tPersistenteRaeume : public TCollection {
+public:
+    tPersistenteRaeume() : TCollection(true, 10, 20) {}
+    tPersistenterRaum* Raum(int32_t i) const { return AtAls<tPersistenterRaum>(i); }
+    tPersistenterRaum* MitNummer(int32_t nummer) const;
+    // The smallest number from ab on that no persistent room carries.
+    int32_t NaechsteFreieNummer(int32_t ab) const;
+    void Zuruecksetzen();
+};
+
+class tkvRaum : public TBPObject {
+public:
+    tkvRaum(tkvMauerliste* liste, tkvKontur* kontur, int32_t nummer);
+    ~tkvRaum() override;
+    tkvMauerliste* dieMauerliste = nullptr;
+    tkvKontur* dieKontur = nullptr;   // not owned
+    int32_t dieRaumnummer = 0;
+    tPersistenterRaum* derPersRaum = nullptr;   // not owned: the storey's persistent rooms
+    TCollection dieUmgebendenRaeume;            // not owned
+    tkvRaum* derUmgebendeRaum = nullptr;
+    TCollection dieLoecher;                     // not owned: hole contours
+
+    virtual bool binDieWohnung() const { return false; }
+    // 1: the contour lies inside this room; 3: this room lies inside it; 2: apart.
+    virtual int32_t BeziehungZu(const tkvKontur* kontur) const;
+    void BestimmeUmgebendenRaum();
+    // Unless it has one, lets the segments of its contour vote by length for a persistent room.
+    void BestimmeMaterialUndPersRaum();
+    float Flaeche() const;
+};
+
+// The flat: a room without contour that holds all rooms of the storey (itself first) and the
+// outer contours as its holes.
+class tkvWohnung : public tkvRaum {
+public:
+    explicit tkvWohnung(tkvMauerliste* liste) : tkvRaum(liste, nullptr, 0), dieRaeume(false, 10, 10) {}
+    ~tkvWohnung() override;
+    TCollection dieRaeume;   // the flat first, then the rooms (owned except the flat)
+    bool binDieWohnung() const override { return true; }
+    int32_t BeziehungZu(const tkvKontur*) const override { return 1; }
+    tkvRaum* Raum(int32_t i) const { return dieRaeume.AtAls<tkvRaum>(i); }
+    void Ausraeumen();   // frees the rooms, keeps the flat
+    bool WohnungLeer() const { return dieRaeume.Count <= 1; }
+    void FindeLoecher(TCollection& konturen);
+};
+
+// Candidates weighed by length; the heaviest wins (equal weights: the smallest key).
+class tBDmaterialsammlung {
+public:
+    void NeuesMaterial(int32_t schluessel, int32_t wert, float gewicht);
+    // The winner's key (0 without candidates) and value.
+    int32_t DerGewinner(int32_t& wert) const;
+
+private:
+    struct tEintrag {
+        int32_t Schluessel, Wert;
+        float Gewicht;
+    };
+    std::vector<tEintrag> eintraege_;   // sorted by key
+};

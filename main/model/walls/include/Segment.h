@@ -1,0 +1,100 @@
+// A wall segment: one visible stretch of a wall face between two intersection points. Contours
+// are traced from segments, rooms take their persistent data through them, and the segment
+// carries the surface settings of its stretch of wall across every new intersection.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Selektierbares.h"
+#include "Wandsaetze.h"
+
+class tkvWand;
+class tkvUrmauer;
+class tkvKontur;
+class tkvMauerliste;
+
+// Roof clip result of a segment (kind 0 clipped away, 1 not clipped, 2 clipped), with its
+// table of (fraction along the segment, height) pairs.
+class tClipObjekt : public TBPObject {
+public:
+    int32_t Art = 1;
+    std::vector<float> Lambdas, Hoehen;
+};
+
+constexpr int32_t SegmentTypeInfo = 12;
+
+class tkvSegment : public tkvInNurEinemGeschossSelektierbares {
+public:
+    // vorgabeID: the stored object number of a loaded segment (0: a fresh id).
+    tkvSegment(tkvWand* wand, const WandPunktSatz& start, const WandPunktSatz& ende, const tTexturSatz& textur,
+               bool sichtbar, bool fassade, const float linienfarbe[3], int32_t materialdaten);
+    ~tkvSegment() override;
+
+    tkvWand* dieWand = nullptr;
+    tkvKontur* meineKonturen[2] = {nullptr, nullptr};
+    int32_t derMaterialIndex = -1;
+    int32_t derMaterialIndex2 = -1;
+    WandPunktSatz dieStartecke, dieEndecke;
+    float dieLambdas[2] = {0, 0};
+    float dieMauerLambdas[2] = {0, 0};
+    tTexturSatz dieTexProps, dieTexPropsBasis;
+    float dieLinienfarbe[3] = {0, 0, 0};
+    bool istSichtbar = true;
+    tTexturSatz dieRaumTexProps[2];
+    int32_t derPersRaum = 0;           // number of the persistent room last bordered (0: none)
+    int32_t derGeladenePersRaum = 0;   // the token read from an image
+    bool gehoertZurFassade = false;
+    bool gehoertZurFassadeGemerkt = false;
+    tClipObjekt* dieClipDaten = nullptr;          // owned
+    tClipObjekt* dieSchnittClipDaten = nullptr;   // owned
+    tClipObjekt* dieLochClipDaten = nullptr;      // owned as well: nothing else frees it
+    tkvSegment* derVorgaenger = nullptr;
+    tkvSegment* dieVorlaeufer[2] = {nullptr, nullptr};
+    tkvSegment* dieNachfolger[2] = {nullptr, nullptr};
+    tkvSegment* dasGegensegment = nullptr;
+    bool imKuehlschrank = false;
+    int32_t dieLightMapGroesse = 0;
+    std::vector<tV2> PolyMerker;    // contour polygon as the user left it
+    std::vector<tV2> dasKonturPoly;
+    bool hatKonturPoly = false;
+    bool KonturPolyBearbeitet = false;
+    uint8_t dieKonturPolyEinstellungen[19] = {};
+    LinieUndFuellung dieLinieUndFuellung;
+    bool mitPutz = false;
+    float diePutzstaerke = 0.015f;
+    int32_t derLinientyp = 0;   // the line type the segment takes from its wall
+
+    tkvUrmauer* dieMauer() const;
+    tV2 gp(int i) const { return i == 0 ? PunktVon(dieStartecke) : PunktVon(dieEndecke); }
+    float gLam(int i) const { return dieLambdas[i]; }
+    float Laenge() const;
+    virtual void lamMauerBerechnen();
+    void LadenAbschliessen() { lamMauerBerechnen(); }
+    void RichtungUmdrehen();
+    tkvKontur* dieKontur() const { return meineKonturen[0]; }
+    // Starts a contour at this segment when it has none yet and lets it trace itself.
+    void NeueKontur(tkvMauerliste* liste);
+    float pickFlaeche() const;
+
+    // Fit tests of an opening at axis position x with width w.
+    bool LiegtImInneren(float x) const;
+    bool LiegtImInnerenEX(float x) const;
+    bool kannFTWLEinfuegen(float x, float w) const;
+    bool kannFTWLEinfuegenEX(float x, float w) const;
+    bool kannFTWLTeilweiseEinfuegen(float x, float w) const;
+    bool kannFTWLTeilweiseEinfuegenEX(float x, float w) const;
+    bool SegmentSichtbar() const { return !dieClipDaten || dieClipDaten->Art != 0; }
+    int32_t Geclippt() const { return dieClipDaten ? dieClipDaten->Art : 1; }
+    void ClippdatenLoeschen();
+
+    int32_t TypeInfoID() override { return SegmentTypeInfo; }
+    int32_t UndoResID() override { return 16943; }
+    bool AllgemeinLoeschenIntern(bool& flag) override {
+        flag = false;
+        return false;
+    }
+    tUndoObjekt* ErzeugeUndoObjektIntern(int32_t) override { return nullptr; }
+};
+
+// True while a project is being opened: openings then fit with 0.9 of their half width.
+extern bool ProjektWirdGeoeffnet;

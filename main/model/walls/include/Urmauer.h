@@ -1,0 +1,123 @@
+// A wall: a straight axis, a thickness and a wall type's settings. Its rectangle's four sides are
+// its faces; the intersector hands it its outline and the faces their segments. The wall also
+// answers where openings fit and which walls a wide window runs across, and it stores itself
+// as a memory image (versions 0 to 4).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Selektierbares.h"
+#include "Verschneider.h"
+#include "Wand.h"
+#include "Wandsaetze.h"
+
+class tkvMauerliste;
+class tkvSegment;
+class tkvEinGeschoss;
+
+constexpr int32_t MauerTypeInfo = 2;
+constexpr uint32_t MauerVerschnitten = 0x2;   // the intersector answered for the wall this pass
+constexpr float MauerMindestlaenge = 0.0099f;
+
+// Where the wall image is going (decides versions and texture sources).
+enum class tMauerabbildArt { V4, V3, V1 };
+
+class tkvUrmauer : public tkvInNurEinemGeschossSelektierbares {
+public:
+    // liste nil: the storey's wall list.
+    tkvUrmauer(const tV2& start, const tV2& ende, const tMauerProps& props, tkvEinGeschoss* geschoss,
+               int32_t materialRef, tkvMauerliste* liste = nullptr);
+    ~tkvUrmauer() override;
+
+    tkvWand* dieWandseiten[4] = {nullptr, nullptr, nullptr, nullptr};   // owned
+    tV2 derAnfangspunkt, derEndpunkt;
+    float dieLaenge = 0;
+    WandPunktSatz dieEcken[4];   // outline corners as the intersector left them
+    tV2 dieRohecken[4];
+    tEckzustand dieEckzustaende[4];
+    int32_t dieVerschneiderNummer = -1;
+    tMauerProps dieMProps, dieOrgMProps;
+    tV2 dieFensterenden[2];
+    tkvMauerliste* dieMauerliste = nullptr;
+    int32_t derListenIndex = -1;
+    uint8_t AbschlussartAnfang = 0, AbschlussartEnde = 0;
+    bool ErweiterterMauerabschluss = false;
+    bool DeckeAnzeigen = false, DeckeAussenInnen = false, BodenAnzeigen = false, BodenAussenInnen = false;
+    WandPunktSatz dieKonturBezugsspanne[2];
+    uint8_t reichtInsObereGeschoss = 0;
+    uint8_t WandKonturSeitenTextur = 0;
+    LinieUndFuellung dieLinieUndFuellung;
+    uint8_t mitDaechernVerschneiden = 0;
+    uint8_t mitTreppenVerschneiden = 1;
+    std::vector<int32_t> DaecherNichtClippen;
+    std::vector<int32_t> TreppenZumClippen;
+    uint8_t Konturzustand = 0;
+    // The dialog library's layer layout data, kept opaque as read or made.
+    std::vector<uint8_t> dieLayoutDaten;
+    bool hatWandPolSchnitt = false;
+    uint8_t dieWandPolSeite = 0;
+    std::vector<int32_t> dieWandIDs;   // ids of the wall-polygon intersection
+    int32_t LinientypModus = 0;        // the base's line-type-and-fill mode
+    uint8_t FuellFlag = 0;
+    int32_t dieMaterialReferenz = 0;
+
+    // ---- geometry ----
+    bool Initialisieren(const tV2& start, const tV2& ende, const tMauerProps& props);
+    virtual void WaendeEinziehen();
+    virtual void WaendeVerschieben();
+    bool NeueEndenSetzen(const tV2& start, const tV2& ende);
+    bool istGueltig() const { return dieLaenge > MauerMindestlaenge; }
+    float DieDicke() const { return dieMProps.Dicke; }
+    void lamsMauerberechnen();
+    // Axis position of a point: its projection on the axis, metres from the start point.
+    float Achsenposition(const tV2& p) const;
+    // The point lies in the wall's outline quadrilateral.
+    bool istInnerhalbPunkt(const tV2& p) const;
+    tkvSegment* SegmentNr(int32_t seite, int32_t i) const;
+    int32_t AnzahlSegmente() const;
+
+    // ---- intersection ----
+    bool AnOUTWALLAnpassen(const tVerschnittergebnis& ergebnis, const tVerschnitteneWand& satz, int32_t k,
+                           tkvMauerliste* liste);
+    void AnOUTWALLAnpassenAbschliessen();
+    void WurdeUeberdeckt();
+    void SegmenteAusKonturenEntfernen();
+    // The 36-byte record for the intersector: raw corners and the wall's id.
+    void EingabeSatz(uint8_t satz[WandEingabeSatzGroesse]) const;
+    uint32_t Kennung() const { return static_cast<uint32_t>(EID.id); }
+
+    // ---- openings ----
+    // Axis position and the segments of faces 0 and 2 an opening of width w fits into.
+    void BerechneFOTParameter(const tV2& punkt, tkvSegment*& seg2, float w, tkvSegment*& seg0, float& position,
+                              uint8_t& seite) const;
+    void BerechneFOTParameterEX(const tV2& punkt, tkvSegment*& seg2, float w, float mindestbreite,
+                                tkvSegment*& seg0, float& position, uint8_t& seite) const;
+    bool kannFTWLEinfuegenOhneAndere(const tV2& punkt, float w) const;
+    // Walls a window of width w at centre c with direction d runs across (empty: only this one,
+    // or an end runs past a free wall end); records the window's ends in dieFensterenden.
+    void FuelleFensterMauerliste(TCollection& liste, const tV2& d, float w, const tV2& c);
+
+    // ---- memory image ----
+    int32_t nBytesZumSpeichernEX();
+    bool inSpeicherSchreibenEX(tSpeicherCursor& cursor);
+    int32_t nBytesZumSpeichern() override;
+    bool inSpeicherSchreiben(tSpeicherCursor& cursor) override;
+    // Loads a wall of any version; nil with the reason in fehler when the image is damaged.
+    static tkvUrmauer* AusSpeicherLaden(tSpeicherCursor& cursor, tkvEinGeschoss* geschoss, tkvMauerliste* liste,
+                                        std::string& fehler);
+    // Image variant chosen by the persistence operations (V3 normally, V1 for the transfer copy).
+    static tMauerabbildArt PersistenzVariante;
+
+    int32_t TypeInfoID() override { return MauerTypeInfo; }
+    int32_t UndoResID() override { return 17008; }
+    bool AllgemeinLoeschenIntern(bool& flag) override;
+    tUndoObjekt* ErzeugeUndoObjektIntern(int32_t art) override;
+
+private:
+    int32_t AbbildGroesse(tMauerabbildArt art);
+    bool AbbildSchreiben(tSpeicherCursor& cursor, tMauerabbildArt art);
+};
+
+// The version of the last wall image read (kept for the loaders of the openings).
+extern int32_t LetzteGeleseneMauerversion;

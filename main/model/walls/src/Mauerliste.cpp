@@ -1,0 +1,590 @@
+#include "Mauerliste.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "GanzeWelt.h"
+#include "Geschoss.h"
+#include "Kontur.h"
+#include "MauerUndo.h"
+#include "Meldungen.h"
+#include "Meldungsprotokoll.h"
+#include "Planbereich.h"
+#include "Segment.h"
+#include "Urmauer.h"
+
+namespace mauerliste_intern {
+
+std::unordered_map<const tkvEinGeschoss*, tkvMauerliste*>& Listen() {
+    static std::unordered_map<const tkvEinGeschoss*, tkvMauerliste*> listen;
+    return listen;
+}
+
+// The storey's id number (room numbers are derived from it). The storey stand-in of the model
+// base carries none yet, so a list starts with 0 and the storey's owner sets it.
+int32_t GeschossIDVon(const tkvEinGeschoss*) { return 0; }
+
+constexpr int32_t kRaumnummerBasis = 8192;
+constexpr int32_t kRaumnummerJeGeschoss = 4096;
+
+// One visible stretch of the raw result, for the trial run's closed-loop check.
+struct tStrecke {
+    WandPunktSatz Start, Ende;
+    int32_t Satz;
+};
+
+std::vector<std::vector<tStrecke>> StreckenDesErgebnisses(const tVerschnittergebnis& e) {
+    std::vector<std::vector<tStrecke>> alle(e.Waende.size());
+    const int32_t np = static_cast<int32_t>(e.Punkte.size());
+    const int32_t ni = static_cast<int32_t>(e.Segmentindizes.size());
+    auto punkt = [&](int32_t j) {
+        if (j < 0 || j >= ni) return WandPunktSatz{};
+        const int32_t p = e.Segmentindizes[j];
+        return p >= 0 && p < np ? e.Punkte[p] : WandPunktSatz{};
+    };
+    for (int32_t k = 0; k < static_cast<int32_t>(e.Waende.size()); ++k) {
+        const tVerschnitteneWand& w = e.Waende[k];
+        WandPunktSatz ecke[4];
+        for (int i = 0; i < 4; ++i) {
+            ecke[i] = w.Ecke[i] >= 0 && w.Ecke[i] < np ? e.Punkte[w.Ecke[i]] : WandPunktSatz{};
+            if (ecke[i].wallA == -1) ecke[i].wallA = k;
+            if (ecke[i].wallB == -1) ecke[i].wallB = k;
+        }
+        int32_t s = w.ErsterIndex;
+        for (int i = 0; i < 4; ++i) {
+            int32_t n = std::max(0, w.Seitenanzahl[i]);
+            const int32_t naechster = s + n;
+            if (w.Seitenflags & (1 << i)) {
+                auto add = [&](const WandPunktSatz& a, const WandPunktSatz& b) { alle[k].push_back({a, b, k}); };
+                if (n == 0) {
+                    add(ecke[i], ecke[(i + 1) % 4]);
+                } else {
+                    int32_t f = s;
+                    if (w.Seitenflags & (1 << (i + 4))) add(ecke[i], punkt(f)), --n, ++f;
+                    for (int32_t j = 0; j < n / 2; ++j) add(punkt(f + 2 * j), punkt(f + 2 * j + 1));
+                    if (n % 2 == 1) add(punkt(f + n - 1), ecke[(i + 1) % 4]);
+                }
+            }
+            s = naechster;
+        }
+    }
+    return alle;
+}
+
+// Every visible stretch of every side can be followed around a closed loop of the result.
+bool MauernVerlegbarPruefen(const tVerschnittergebnis& e) {
+    const auto alle = StreckenDesErgebnisses(e);
+    const int32_t nw = static_cast<int32_t>(alle.size());
+    auto naechste = [&](const tStrecke& s) -> const tStrecke* {
+        auto passt = [&](int32_t a, int32_t b) { return a >= 0 && a < nw && (a != s.Satz || a == b); };
+        int32_t w = -1;
+        if (passt(s.Ende.wallA, s.Ende.wallB)) w = s.Ende.wallA;
+        else if (passt(s.Ende.wallB, s.Ende.wallA)) w = s.Ende.wallB;
+        if (w < 0) return nullptr;
+        for (const tStrecke& t : alle[w])
+            if (GleicherPunktSatz(t.Start, s.Ende)) return &t;
+        return nullptr;
+    };
+    size_t gesamt = 0;
+    for (const auto& a : alle) gesamt += a.size();
+    for (const auto& a : alle)
+        for (const tStrecke& start : a) {
+            const tStrecke* s = &start;
+            size_t schritte = 0;
+            do {
+                s = naechste(*s);
+                if (!s || ++schritte > gesamt) return false;
+            } while (s != &start);
+        }
+    return true;
+}
+
+}  // namespace mauerliste_intern
+
+tkvMauerliste* MauerlisteVon(tkvEinGeschoss* geschoss) {
+    auto& l = mauerliste_intern::Listen();
+    auto it = l.find(geschoss);
+    return it == l.end() ? nullptr : it->second;
+}
+
+tkvMauerliste::tkvMauerliste(tkvEinGeschoss* geschoss, const uint8_t* rmProps)
+    : tkvBasisMauerliste(true, 10, 100),
+      dieKonturen(true, 4, 100),
+      dieEchtenKonturen(true, 10, 10),
+      dasGeschoss(geschoss),
+      dieGeschossIDNummer(mauerliste_intern::GeschossIDVon(geschoss)) {
+    if (const tWandVerschneider* v = WandVerschneider()) v->kvNewWallList(&WallListHandle);
+    dieWohnung = new tkvWohnung(this);
+    if (rmProps) std::memcpy(dieRMProps, rmProps, RMPropsGroesse);
+    if (geschoss) mauerliste_intern::Listen()[geschoss] = this;
+}
+
+tkvMauerliste::~tkvMauerliste() {
+    delete dieWohnung;
+    dieWohnung = nullptr;
+    KonturenFreigeben();
+    delete dieNeuErzeugtenPersRaeume;
+    if (WallListHandle) {
+        const tWandVerschneider* v = WandVerschneider();
+        if (!v || !v->kvDelWallList(&WallListHandle)) VisuFehlerProtokollieren("Wandliste nicht freigegeben");
+    }
+    FreeAll();
+    auto& l = mauerliste_intern::Listen();
+    auto it = l.find(dasGeschoss);
+    if (it != l.end() && it->second == this) l.erase(it);
+}
+
+// ---- lookups ----
+
+tkvUrmauer* tkvMauerliste::MauerMitUID(int32_t id) const {
+    for (int32_t i = 0; i < Count; ++i)
+        if (Mauer(i)->EID.id == id) return Mauer(i);
+    return nullptr;
+}
+
+tkvRaum* tkvMauerliste::RaumMitNr(int32_t nummer) const {
+    if (!dieWohnung) return nullptr;
+    for (int32_t i = 0; i < dieWohnung->dieRaeume.Count; ++i)
+        if (dieWohnung->Raum(i)->dieRaumnummer == nummer) return dieWohnung->Raum(i);
+    return nullptr;
+}
+
+tkvKontur* tkvMauerliste::inKontur(const tV2& p) const {
+    for (int32_t i = 0; i < dieKonturen.Count; ++i)
+        if (Kontur(i)->PunktInnerhalb(p)) return Kontur(i);
+    return nullptr;
+}
+
+tkvKontur* tkvMauerliste::KonturAnStelle(const tV2& p, bool loecher) const {
+    const TCollection& liste = loecher ? dieWohnung->dieLoecher : dieKonturen;
+    tkvKontur* antwort = nullptr;
+    for (int32_t i = 0; i < liste.Count; ++i) {
+        auto* k = liste.AtAls<tkvKontur>(i);
+        if (k->PunktInnerhalb(p) && (!antwort || k->BeziehungZu(*antwort) == 1)) antwort = k;
+    }
+    return antwort;
+}
+
+int32_t tkvMauerliste::AnzahlRaeume() const {
+    return dieWohnung && dieWohnung->dieRaeume.Count > 0 ? dieWohnung->dieRaeume.Count - 1 : 0;
+}
+
+// ---- pipeline ----
+
+void tkvMauerliste::VersionSetzen() {
+    if (const tWandVerschneider* v = WandVerschneider()) v->SetWallIntersectorVersion(VerschneiderVersion);
+}
+
+void tkvMauerliste::VerschneiderNeu() {
+    const tWandVerschneider* v = WandVerschneider();
+    if (!v) return;
+    if (WallListHandle && !v->kvDelWallList(&WallListHandle)) VisuFehlerProtokollieren("Wandliste nicht freigegeben");
+    WallListHandle = nullptr;
+    v->kvNewWallList(&WallListHandle);
+}
+
+void tkvMauerliste::KonturenFreigeben() {
+    dieKonturen.FreeAll();
+    dieEchtenKonturen.FreeAll();
+}
+
+void tkvMauerliste::AufbauVorbereiten() {
+    VersionSetzen();
+    FTWLsWurdenGeloescht = false;
+    delete dieNeuErzeugtenPersRaeume;
+    dieNeuErzeugtenPersRaeume = nullptr;
+    dieWohnung->Ausraeumen();
+    KonturenFreigeben();
+}
+
+bool tkvMauerliste::ErgebnisVerarbeiten() {
+    dieNeuenSegmenteEintragen();
+    if (!KonturenVerfolgen()) return false;
+    inRaeumeAufteilen();
+    RaeumeZuordnen();
+    return true;
+}
+
+bool tkvMauerliste::AddOneWall(tkvUrmauer* mauer) {
+    AufbauVorbereiten();
+    AtInsert(Count, static_cast<TBPObject*>(mauer));
+    mauer->dieMauerliste = this;
+    mauer->WaendeEinziehen();
+    bool ok = false;
+    const tWandVerschneider* v = WandVerschneider();
+    uint8_t satz[WandEingabeSatzGroesse];
+    mauer->EingabeSatz(satz);
+    if (v && WallListHandle && v->kvAddOneWall(WallListHandle, satz)) {
+        if (kvp32WalldatenAbholen()) ok = ErgebnisVerarbeiten();
+        kvp32WalldatenFreigeben();
+    } else {
+        VisuFehlerProtokollieren(v ? "Die Wand wurde vom Wandverschneider abgelehnt" : "Kein Wandverschneider");
+    }
+    return ok;
+}
+
+bool tkvMauerliste::AddOneWallMitUNDO(tkvUrmauer* mauer) {
+    mauer->UndoschrittBeginnen(0);
+    SegmentUNDRaumMerkerErzeugen();
+    bool ok = false;
+    try {
+        ok = AddOneWall(mauer);
+    } catch (...) {
+        ok = false;
+    }
+    SegmentUNDRaumMerkerEntfernen();
+    mauer->UndoschrittBeenden(ok);
+    return ok;
+}
+
+bool tkvMauerliste::AddAllWalls(bool schonEingetragen, bool) {
+    AufbauVorbereiten();
+    bool ok = false;
+    if (Count == 0) {
+        inRaeumeAufteilen();
+        ok = true;
+    } else if (schonEingetragen || MauernHinzufuegen()) {
+        if (kvp32WalldatenAbholen()) ok = ErgebnisVerarbeiten();
+        kvp32WalldatenFreigeben();
+    }
+    return ok;
+}
+
+bool tkvMauerliste::AddAllWallsMitUNDO(bool schonEingetragen, bool gaubenPruefen) {
+    SegmentUNDRaumMerkerErzeugen();
+    bool ok = false;
+    try {
+        ok = AddAllWalls(schonEingetragen, gaubenPruefen);
+    } catch (...) {
+        ok = false;
+    }
+    SegmentUNDRaumMerkerEntfernen();
+    return ok;
+}
+
+void tkvMauerliste::NeuHochziehen(bool verschneiderBehalten, bool mitUndo, bool, bool gaubenPruefen) {
+    if (!verschneiderBehalten) VerschneiderNeu();
+    if (mitUndo)
+        AddAllWallsMitUNDO(verschneiderBehalten, gaubenPruefen);
+    else
+        AddAllWalls(verschneiderBehalten, gaubenPruefen);
+}
+
+bool tkvMauerliste::MauernKoenntenVerlegtWerden() {
+    VersionSetzen();
+    VerschneiderNeu();
+    if (Count == 0) return true;
+    bool ok = false;
+    try {
+        if (!MauernHinzufuegen()) {
+            VerschneiderNeu();
+            return false;
+        }
+        if (kvp32WalldatenAbholen()) ok = mauerliste_intern::MauernVerlegbarPruefen(dasErgebnis);
+    } catch (...) {
+        ok = false;
+    }
+    kvp32WalldatenFreigeben();
+    return ok;
+}
+
+bool tkvMauerliste::MauernHinzufuegen() {
+    const tWandVerschneider* v = WandVerschneider();
+    if (!v || !WallListHandle) return false;
+    uint8_t satz[WandEingabeSatzGroesse];
+    for (int32_t i = 0; i < Count; ++i) {
+        Mauer(i)->EingabeSatz(satz);
+        if (!v->kvAddOneWall(WallListHandle, satz)) {
+            VisuFehlerProtokollieren("Die Wand wurde vom Wandverschneider abgelehnt");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool tkvMauerliste::kvp32WalldatenAbholen() { return VerschnittergebnisHolen(WallListHandle, dasErgebnis); }
+
+void tkvMauerliste::kvp32WalldatenFreigeben() { dasErgebnis.Leeren(); }
+
+const WandPunktSatz* tkvMauerliste::SegmentPunkt(int32_t j) const {
+    if (j < 0 || j >= static_cast<int32_t>(dasErgebnis.Segmentindizes.size())) return nullptr;
+    const int32_t p = dasErgebnis.Segmentindizes[j];
+    if (p < 0 || p >= static_cast<int32_t>(dasErgebnis.Punkte.size())) return nullptr;
+    return &dasErgebnis.Punkte[p];
+}
+
+namespace mauerliste_intern {
+// The walls of the result's records, by record index (filled while the segments are entered).
+std::vector<tkvUrmauer*>& SatzWaende() {
+    static std::vector<tkvUrmauer*> waende;
+    return waende;
+}
+}  // namespace mauerliste_intern
+
+bool tkvMauerliste::dieNeuenSegmenteEintragen() {
+    for (int32_t i = 0; i < Count; ++i) Mauer(i)->Zustandsbits &= ~3u;
+    std::unordered_map<uint32_t, tkvUrmauer*> nachID;
+    nachID.reserve(static_cast<size_t>(Count) * 2);
+    for (int32_t i = 0; i < Count; ++i) nachID[Mauer(i)->Kennung()] = Mauer(i);
+    auto& satzWaende = mauerliste_intern::SatzWaende();
+    satzWaende.assign(dasErgebnis.Waende.size(), nullptr);
+    for (int32_t k = 0; k < static_cast<int32_t>(dasErgebnis.Waende.size()); ++k) {
+        const tVerschnitteneWand& satz = dasErgebnis.Waende[k];
+        auto it = nachID.find(satz.Wert);
+        if (it == nachID.end() || (it->second->Zustandsbits & MauerVerschnitten)) continue;
+        satzWaende[k] = it->second;
+        it->second->AnOUTWALLAnpassen(dasErgebnis, satz, k, this);
+    }
+    for (int32_t i = 0; i < Count; ++i)
+        if (!(Mauer(i)->Zustandsbits & MauerVerschnitten)) Mauer(i)->WurdeUeberdeckt();
+    for (int32_t i = 0; i < Count; ++i) Mauer(i)->AnOUTWALLAnpassenAbschliessen();
+    return true;
+}
+
+tkvSegment* tkvMauerliste::NaechstesSegment(tkvSegment* s, int32_t art) {
+    if (!s) return nullptr;
+    if (s->dieNachfolger[art]) return s->dieNachfolger[art];
+    const WandPunktSatz& e = s->dieEndecke;
+    const tkvUrmauer* eigen = s->dieMauer();
+    const auto& satzWaende = mauerliste_intern::SatzWaende();
+    const int32_t n = static_cast<int32_t>(satzWaende.size());
+    auto angenommen = [&](int32_t a, int32_t b) -> tkvUrmauer* {
+        if (a < 0 || a >= n || !satzWaende[a]) return nullptr;
+        tkvUrmauer* w = satzWaende[a];
+        return w != eigen || a == b ? w : nullptr;
+    };
+    tkvUrmauer* w = angenommen(e.wallA, e.wallB);
+    if (!w) w = angenommen(e.wallB, e.wallA);
+    if (!w) return nullptr;
+    for (tkvWand* f : w->dieWandseiten) {
+        if (!f) continue;
+        for (int32_t i = 0; i < f->dieSegmente.Count; ++i)
+            if (GleicherPunktSatz(f->Segment(i)->dieStartecke, e)) return f->Segment(i);
+    }
+    return nullptr;
+}
+
+bool tkvMauerliste::KonturenVerfolgen() {
+    KonturenFreigeben();
+    for (int32_t i = 0; i < Count; ++i) {
+        tkvUrmauer* m = Mauer(i);
+        if (!(m->Zustandsbits & MauerVerschnitten)) {
+            m->WurdeUeberdeckt();
+            continue;
+        }
+        for (tkvWand* f : m->dieWandseiten)
+            for (int32_t j = 0; f && j < f->dieSegmente.Count; ++j) f->Segment(j)->NeueKontur(this);
+    }
+    // Join open contours whose ends meet within 0.001.
+    TCollection offen(false, 4, 20);
+    for (int32_t i = 0; i < dieKonturen.Count; ++i)
+        if (Kontur(i)->istOffen()) offen.AtInsert(offen.Count, dieKonturen.Items[i]);
+    int32_t vorher;
+    do {
+        vorher = offen.Count;
+        for (int32_t i = 0; i < offen.Count; ++i) {
+            auto* ki = offen.AtAls<tkvKontur>(i);
+            if (ki->AnzahlSegmente() == 0) continue;
+            const tV2 start = ki->Segment(0)->gp(0);
+            const tV2 ende = ki->Segment(ki->AnzahlSegmente() - 1)->gp(1);
+            for (int32_t j = i + 1; j < offen.Count;) {
+                auto* kj = offen.AtAls<tkvKontur>(j);
+                const int32_t nj = kj->AnzahlSegmente();
+                const bool vorne = nj > 0 && V2Abstand(start, kj->Segment(nj - 1)->gp(1)) < 0.001f;
+                const bool hinten = !vorne && nj > 0 && V2Abstand(ende, kj->Segment(0)->gp(0)) < 0.001f;
+                if (!vorne && !hinten) {
+                    ++j;
+                    continue;
+                }
+                for (int32_t t = 0; t < nj; ++t) {
+                    tkvSegment* s = kj->Segment(t);
+                    s->meineKonturen[0] = ki;
+                    ki->dieSegmente.AtInsert(vorne ? t : ki->dieSegmente.Count, static_cast<TBPObject*>(s));
+                }
+                kj->dieSegmente.DeleteAll();
+                dieKonturen.Delete(static_cast<TBPObject*>(kj));
+                offen.AtDelete(j);
+                delete kj;
+            }
+            ki->BerechneBBox();
+        }
+    } while (offen.Count != vorher);
+    offen.DeleteAll();
+    for (int32_t i = 0; i < dieKonturen.Count; ++i)
+        if (Kontur(i)->istOffen()) return !SauberVerfolgt;
+    SauberVerfolgt = true;
+    return true;
+}
+
+bool tkvMauerliste::inRaeumeAufteilen() {
+    using namespace mauerliste_intern;
+    FesteRaeumeZuruecksetzen();
+    tkvWohnung* w = dieWohnung;
+    if (dieKonturen.Count > 0) {
+        w->dieRaeume.AtInsert(w->dieRaeume.Count, static_cast<TBPObject*>(w));
+        for (int32_t i = 0; i < dieKonturen.Count; ++i) {
+            tkvKontur* k = Kontur(i);
+            if (k->istOffen() || k->istAussen()) continue;
+            const int32_t nummer = kRaumnummerBasis + kRaumnummerJeGeschoss * dieGeschossIDNummer + w->dieRaeume.Count + 1;
+            auto* r = new tkvRaum(this, k, nummer);
+            if (k->Konvex()) k->dieKonturflags |= kfOhneZ;
+            else k->dieKonturflags &= ~kfOhneZ;
+            w->dieRaeume.AtInsert(w->dieRaeume.Count, static_cast<TBPObject*>(r));
+        }
+        const int32_t n = w->dieRaeume.Count;
+        for (int32_t j = 0; j < n; ++j)
+            for (int32_t k = j + 1; k < n; ++k) {
+                tkvRaum* rj = w->Raum(j);
+                tkvRaum* rk = w->Raum(k);
+                const int32_t rel = rj->BeziehungZu(rk->dieKontur);
+                if (rel == 1) rk->dieUmgebendenRaeume.AtInsert(rk->dieUmgebendenRaeume.Count, static_cast<TBPObject*>(rj));
+                else if (rel == 3) rj->dieUmgebendenRaeume.AtInsert(rj->dieUmgebendenRaeume.Count, static_cast<TBPObject*>(rk));
+            }
+        for (int32_t j = 0; j < n; ++j) w->Raum(j)->BestimmeUmgebendenRaum();
+        w->FindeLoecher(dieKonturen);
+        // A room lying inside another is that room's hole.
+        for (int32_t j = 1; j < n; ++j) {
+            tkvRaum* r = w->Raum(j);
+            if (r->derUmgebendeRaum && !r->derUmgebendeRaum->binDieWohnung())
+                r->derUmgebendeRaum->dieLoecher.AtInsert(r->derUmgebendeRaum->dieLoecher.Count,
+                                                          static_cast<TBPObject*>(r->dieKontur));
+        }
+        for (int32_t j = 1; j < n; ++j) w->Raum(j)->BestimmeMaterialUndPersRaum();
+    }
+    for (int32_t j = 0; j < w->dieRaeume.Count; ++j) {
+        tkvRaum* r = w->Raum(j);
+        if (r->dieLoecher.Count == 1) {
+            auto* k = r->dieLoecher.AtAls<tkvKontur>(0);
+            if (k->Konvex()) k->dieKonturflags |= kfOhneZ;
+            else k->dieKonturflags &= ~kfOhneZ;
+        }
+    }
+    FesteRaeumeAuslichten();
+    return true;
+}
+
+// ---- marker ----
+
+void tkvMauerliste::SegmentUNDRaumMerkerErzeugen() {
+    tSegmentUndRaumMerker* m = nullptr;
+    try {
+        m = new tSegmentUndRaumMerker(this);
+    } catch (...) {
+        return;
+    }
+    derSegmentUndRaumMerker = m;
+    tUndoObjekt* u = m;
+    UndoschrittDefinieren(u);
+    if (!u) {
+        derSegmentUndRaumMerker = nullptr;
+        return;
+    }
+    MerkerSelbstErzeugt = true;
+}
+
+void tkvMauerliste::SegmentUNDRaumMerkerEntfernen() {
+    if (derSegmentUndRaumMerker && MerkerSelbstErzeugt) {
+        tUndoObjekt* u = derSegmentUndRaumMerker;
+        derSegmentUndRaumMerker = nullptr;
+        UndoschrittBeenden(u, true);
+    }
+    MerkerSelbstErzeugt = false;
+}
+
+void tkvMauerliste::FesteRaeumeZuruecksetzen() { dieFestenRaeume.Zuruecksetzen(); }
+
+void tkvMauerliste::FesteRaeumeAuslichten() {
+    for (int32_t i = dieFestenRaeume.Count - 1; i >= 0; --i) {
+        tPersistenterRaum* p = dieFestenRaeume.Raum(i);
+        if (p->Vergeben) continue;
+        dieFestenRaeume.AtDelete(i);
+        if (dieNeuErzeugtenPersRaeume) dieNeuErzeugtenPersRaeume->Delete(static_cast<TBPObject*>(p));
+        // A marker keeps the dropped room for undo and redo; without one it goes.
+        if (derSegmentUndRaumMerker)
+            derSegmentUndRaumMerker->dieGemerktenRaeume.AtInsert(derSegmentUndRaumMerker->dieGemerktenRaeume.Count,
+                                                                static_cast<TBPObject*>(p));
+        else
+            delete p;
+    }
+}
+
+void tkvMauerliste::PersRaumErzeugt(tPersistenterRaum* p) {
+    if (!dieNeuErzeugtenPersRaeume) dieNeuErzeugtenPersRaeume = new TCollection(false, 10, 10);
+    dieNeuErzeugtenPersRaeume->AtInsert(dieNeuErzeugtenPersRaeume->Count, static_cast<TBPObject*>(p));
+}
+
+// ---- deletion ----
+
+void tkvMauerliste::MauerLoeschen(tkvUrmauer* mauer, bool mitUndo) {
+    const int32_t position = IndexOf(static_cast<TBPObject*>(mauer));
+    if (position < 0) return;
+    const bool vorherVerlegbar = MauernKoenntenVerlegtWerden();
+    if (mitUndo) mauer->UndoschrittBeginnen(1);
+    AtDelete(position);
+    const bool angenommen = MauernKoenntenVerlegtWerden() || !vorherVerlegbar;
+    if (!angenommen) {
+        AtInsert(position, static_cast<TBPObject*>(mauer));
+        WarnungAusResource(1090);
+    } else if (!mitUndo) {
+        mauer->SegmenteAusKonturenEntfernen();
+        delete mauer;
+        mauer = nullptr;
+    }
+    NeuHochziehen(angenommen, angenommen && mitUndo, false, true);
+    if (mitUndo) mauer->UndoschrittBeenden(angenommen);
+}
+
+void tkvMauerliste::AlleMauernLoeschen(bool mitUndo) {
+    while (Count > 0) {
+        tkvUrmauer* m = Mauer(Count - 1);
+        if (mitUndo) m->UndoschrittBeginnen(1);
+        AtDelete(Count - 1);
+        if (mitUndo)
+            m->UndoschrittBeenden(true);
+        else
+            delete m;
+    }
+    if (!mitUndo) dieFestenRaeume.FreeAll();
+    NeuHochziehen(false, mitUndo, false, true);
+}
+
+// ---- sorter, separation points, plan area ----
+
+tMauerSortierer::tMauerSortierer(tkvMauerliste& liste) : TSortedCollection(false, 1, liste.Count + 1) {
+    Duplicates = true;
+    for (int32_t i = 0; i < liste.Count; ++i) Insert(static_cast<TBPObject*>(liste.Mauer(i)));
+}
+
+int32_t tMauerSortierer::Compare(void* a, void* b) {
+    auto* ma = static_cast<tkvUrmauer*>(static_cast<TBPObject*>(a));
+    auto* mb = static_cast<tkvUrmauer*>(static_cast<TBPObject*>(b));
+    const float da = ma->DieDicke(), db = mb->DieDicke();
+    if (da > db + 0.005f) return -1;
+    if (da < db - 0.005f) return 1;
+    if (ma->dieLaenge > mb->dieLaenge) return -1;
+    if (ma->dieLaenge < mb->dieLaenge) return 1;
+    return 0;
+}
+
+int32_t tkvSegmentTrennpunkte::Compare(void* a, void* b) {
+    const float pa = static_cast<tSegmentTrennpunkt*>(static_cast<TBPObject*>(a))->Position;
+    const float pb = static_cast<tSegmentTrennpunkt*>(static_cast<TBPObject*>(b))->Position;
+    if (std::fabs(pa - pb) <= 0.005f) return 0;
+    return pa < pb ? -1 : 1;
+}
+
+bool MinMaxImPlanbereich2D(tV2& bmin, tV2& bmax, const tV2& min, const tV2& max) {
+    tBereichF b;
+    HolePlanbereich(b);
+    const float x0 = std::max(std::min(min.x, max.x), b.x), x1 = std::min(std::max(min.x, max.x), b.x + b.breite);
+    if (x0 >= x1) return false;
+    const float y0 = std::max(std::min(min.y, max.y), b.y), y1 = std::min(std::max(min.y, max.y), b.y + b.hoehe);
+    if (y0 >= y1) return false;
+    bmin.x = std::min(bmin.x, x0);
+    bmin.y = std::min(bmin.y, y0);
+    bmax.x = std::max(bmax.x, x1);
+    bmax.y = std::max(bmax.y, y1);
+    return true;
+}

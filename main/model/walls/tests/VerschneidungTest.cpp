@@ -1,0 +1,169 @@
+// Walls through the engine's intersector: segments, contours and rooms after every change, with
+// undo and redo, and the round trip of a traced storey's image. These tests need OvVisu's wall
+// intersector and are skipped (with the reason) where the engine does not offer it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "Kontur.h"
+#include "Meldungsprotokoll.h"
+#include "Segment.h"
+#include "Testgeschoss.h"
+#include "kverror.h"
+
+namespace verschneidung_test {
+
+#define OHNE_VERSCHNEIDER_UEBERSPRINGEN() \
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector"
+
+int32_t Nummer(int32_t id, int32_t n) { return 8192 + 4096 * id + n; }
+
+int32_t Konturen(tkvMauerliste& l, uint16_t flag, bool gesetzt) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < l.dieKonturen.Count; ++i)
+        if (((l.Kontur(i)->dieKonturflags & flag) != 0) == gesetzt) ++n;
+    return n;
+}
+
+std::set<int32_t> Raumnummern(tkvMauerliste& l) {
+    std::set<int32_t> n;
+    for (int32_t i = 1; i < l.dieWohnung->dieRaeume.Count; ++i) n.insert(l.dieWohnung->Raum(i)->dieRaumnummer);
+    return n;
+}
+
+TEST(Verschneidung, RechteckErgibtEinenRaum) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t(3);
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    tkvMauerliste& l = *t.liste;
+    EXPECT_EQ(l.dieKonturen.Count, 2);
+    EXPECT_EQ(Konturen(l, kfAussen, true), 1);
+    EXPECT_EQ(Konturen(l, kfOffen, true), 0);
+    ASSERT_EQ(l.AnzahlRaeume(), 1);
+    tkvRaum* r = l.dieWohnung->Raum(1);
+    EXPECT_EQ(r->dieRaumnummer, Nummer(3, 2));
+    EXPECT_NEAR(r->Flaeche(), 4.76 * 3.76, 1e-3);
+    EXPECT_TRUE(r->dieKontur->Konvex());
+    EXPECT_EQ(l.dieWohnung->dieLoecher.Count, 1);
+    EXPECT_TRUE(l.SauberVerfolgt);
+    for (int32_t i = 0; i < l.Count; ++i) {
+        EXPECT_EQ(l.Mauer(i)->dieVerschneiderNummer, i);
+        EXPECT_GE(l.Mauer(i)->AnzahlSegmente(), 2);
+    }
+    // A point in the room lies in its contour; the outline's contour is the flat's hole.
+    EXPECT_EQ(l.KonturAnStelle({2.5f, 2}, false), r->dieKontur);
+    EXPECT_EQ(l.RaumMitNr(Nummer(3, 2)), r);
+}
+
+TEST(Verschneidung, EinzelneWandMachtKeinenRaum) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t;
+    ASSERT_TRUE(t.liste->AddOneWall(t.Wand(0, 0, 4, 0)));
+    EXPECT_EQ(t.liste->dieKonturen.Count, 1);
+    EXPECT_TRUE(t.liste->Kontur(0)->istAussen());
+    EXPECT_EQ(t.liste->Kontur(0)->AnzahlSegmente(), 4);
+    EXPECT_EQ(t.liste->AnzahlRaeume(), 0);
+}
+
+// A fifth wall splits the room: the first part keeps number and name, the other gets the next
+// number; deleting the wall merges them under the data of the part with the longer border.
+TEST(Verschneidung, TeilenUndZusammenlegen) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t(1);
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    tkvMauerliste& l = *t.liste;
+    ASSERT_EQ(l.AnzahlRaeume(), 1);
+    l.dieWohnung->Raum(1)->derPersRaum->Name = "Wohnen";
+    tkvUrmauer* teiler = t.Wand(3, 0, 3, 4);
+    ASSERT_TRUE(l.AddOneWall(teiler));
+    ASSERT_EQ(l.AnzahlRaeume(), 2);
+    EXPECT_EQ(Raumnummern(l), (std::set<int32_t>{Nummer(1, 2), Nummer(1, 3)}));
+    tkvRaum* erster = l.dieWohnung->Raum(1);
+    EXPECT_EQ(erster->dieRaumnummer, Nummer(1, 2));
+    EXPECT_EQ(erster->derPersRaum->Name, "Wohnen");
+    EXPECT_EQ(l.dieWohnung->Raum(2)->derPersRaum->Name, "");
+    double summe = l.dieWohnung->Raum(1)->Flaeche() + l.dieWohnung->Raum(2)->Flaeche();
+    EXPECT_NEAR(summe, 4.76 * 3.76 - 0.24 * 3.76, 1e-3);
+    const int32_t groesser = l.dieWohnung->Raum(1)->Flaeche() > l.dieWohnung->Raum(2)->Flaeche()
+                                 ? l.dieWohnung->Raum(1)->dieRaumnummer
+                                 : l.dieWohnung->Raum(2)->dieRaumnummer;
+
+    l.MauerLoeschen(teiler, false);
+    EXPECT_EQ(l.Count, 4);
+    ASSERT_EQ(l.AnzahlRaeume(), 1);
+    EXPECT_EQ(l.dieWohnung->Raum(1)->dieRaumnummer, groesser);
+    EXPECT_EQ(l.dieFestenRaeume.Count, 1);   // the other persistent room is gone
+    EXPECT_NEAR(l.dieWohnung->Raum(1)->Flaeche(), 4.76 * 3.76, 1e-3);
+}
+
+TEST(Verschneidung, EinfuegenMitUndoUndRedo) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t(2);
+    ASSERT_TRUE(t.Rechteck(5, 4, true));
+    tkvMauerliste& l = *t.liste;
+    l.dieWohnung->Raum(1)->derPersRaum->Name = "Kueche";
+    ASSERT_TRUE(l.AddOneWallMitUNDO(t.Wand(2, 0, 2, 4)));
+    ASSERT_EQ(l.AnzahlRaeume(), 2);
+    const std::set<int32_t> geteilt = Raumnummern(l);
+    const int32_t segmenteGeteilt = [&] {
+        int32_t n = 0;
+        for (int32_t i = 0; i < l.Count; ++i) n += l.Mauer(i)->AnzahlSegmente();
+        return n;
+    }();
+
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(l.Count, 4);
+    ASSERT_EQ(l.AnzahlRaeume(), 1);
+    EXPECT_EQ(l.dieWohnung->Raum(1)->dieRaumnummer, Nummer(2, 2));
+    EXPECT_EQ(l.dieWohnung->Raum(1)->derPersRaum->Name, "Kueche");
+
+    ASSERT_TRUE(RedoAusfuehren(1));
+    EXPECT_EQ(l.Count, 5);
+    ASSERT_EQ(l.AnzahlRaeume(), 2);
+    EXPECT_EQ(Raumnummern(l), geteilt);
+    int32_t segmente = 0;
+    for (int32_t i = 0; i < l.Count; ++i) segmente += l.Mauer(i)->AnzahlSegmente();
+    EXPECT_EQ(segmente, segmenteGeteilt);
+
+    // Undo back to the empty storey: no walls, no rooms.
+    ASSERT_TRUE(UndoAusfuehren(5));
+    EXPECT_EQ(l.Count, 0);
+    EXPECT_EQ(l.AnzahlRaeume(), 0);
+}
+
+// A traced storey's image loads into another storey and writes the same bytes again.
+TEST(Verschneidung, GeschossabbildKreislauf) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss a(1);
+    ASSERT_TRUE(a.Rechteck(5, 4));
+    ASSERT_TRUE(a.liste->AddOneWall(a.Wand(3, 0, 3, 4)));
+    const std::vector<uint8_t> bild = a.Abbild();
+    int32_t segmente = 0;
+    for (int32_t i = 0; i < a.liste->Count; ++i) segmente += a.liste->Mauer(i)->AnzahlSegmente();
+    EXPECT_EQ(bild.size(), 24u + 5 * 315u + 351u * segmente + 197u);
+
+    tTestgeschoss b(1);
+    tSpeicherCursor c = tSpeicherCursor::Lesen(bild.data(), bild.size());
+    std::string fehler;
+    ASSERT_TRUE(b.liste->OrvanAusSpeicherLaden(c, fehler)) << fehler;
+    EXPECT_EQ(b.liste->Count, 5);
+    EXPECT_EQ(b.liste->AnzahlRaeume(), 2);
+    EXPECT_EQ(b.Abbild(), bild);
+}
+
+// A refused wall leaves the engine's reasons in the message log instead of dropping them.
+TEST(Verschneidung, EngineFehlerInsMeldungsprotokoll) {
+    tMeldungsprotokoll protokoll;
+    protokoll.Einschalten();
+    kvAppendError("kvwall.cpp", 12, kvErrNoMemory, "kein Speicher fuer die Wand");
+    VisuFehlerProtokollieren("Die Wand wurde vom Wandverschneider abgelehnt");
+    protokoll.Ausschalten();
+    ASSERT_EQ(protokoll.Zeilen().size(), 2u);
+    EXPECT_NE(protokoll.Zeilen()[1].find("kein Speicher fuer die Wand"), std::string::npos);
+    EXPECT_TRUE(VisuFehlerAbholen().empty());
+}
+
+#undef OHNE_VERSCHNEIDER_UEBERSPRINGEN
+
+}  // namespace verschneidung_test
