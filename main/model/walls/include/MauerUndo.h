@@ -3,11 +3,14 @@
 // their persistent data back.
 #pragma once
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "Undo.h"
 
 class tkvUrmauer;
 class tkvMauerliste;
+class tkvWand;
 
 // Inserting (einfuegen) or deleting one wall. While the wall is out of its list the step owns it.
 class tUndoMauerLoeschenOderEinfuegen : public tUndoObjekt {
@@ -22,14 +25,29 @@ public:
     bool UNDOREDOStop() override;
 };
 
-// Keeps the persistent rooms that a rebuild dropped; replayed, it gives them back to the list
-// and rebuilds, so the rooms find their numbers and names again.
+// Which persistent room each stretch of a face bordered.
+struct tSegmentMerker {
+    float Lambda0, Lambda1;
+    int32_t PersRaum;
+};
+using tWandmerker = std::unordered_map<const tkvWand*, std::vector<tSegmentMerker>>;
+
+// Remembers, per wall face, the persistent rooms the segments bordered before and after a
+// rebuild, and keeps the persistent rooms that a rebuild dropped. Replayed, it gives the
+// dropped rooms back, rebuilds, and hands the new segments the memory of the state it returns
+// to, so the rooms find their numbers and names again.
 class tSegmentUndRaumMerker : public tUndoObjekt {
 public:
     explicit tSegmentUndRaumMerker(tkvMauerliste* liste);
     ~tSegmentUndRaumMerker() override;
     tkvMauerliste* dieListe = nullptr;
     TCollection dieGemerktenRaeume;   // owned persistent rooms
+    tWandmerker Vorher, Nachher;
+    bool Rueckgaengig = true;         // the next replay returns to the state before
+    bool Wiederherstellen = false;    // a replay runs
+    void Erfassen(tWandmerker& ziel) const;
+    // During a replay: the face's new segments take the remembered persistent rooms.
+    void SegmenteAbgleichenBeenden(tkvWand* wand) const;
     bool UNDOREDOStart() override;
     bool UNDOREDOStop() override;
 };

@@ -87,7 +87,7 @@ public:
     void SegmentUNDRaumMerkerErzeugen();
     void SegmentUNDRaumMerkerEntfernen();
     void SegmenteAbgleichenBeginnen(tkvWand*) {}
-    void SegmenteAbgleichenBeenden(tkvWand*) {}
+    void SegmenteAbgleichenBeenden(tkvWand* wand);
     void FesteRaeumeZuruecksetzen();
     void FesteRaeumeAuslichten();
     void PersRaumErzeugt(tPersistenterRaum* p);

@@ -1,8 +1,12 @@
 #include "MauerUndo.h"
 
+#include <algorithm>
+
 #include "Mauerliste.h"
 #include "Raum.h"
+#include "Segment.h"
 #include "Urmauer.h"
+#include "Wand.h"
 
 namespace mauerundo_intern {
 constexpr int32_t kTextEinfuegen = 17008;
@@ -50,8 +54,39 @@ bool tSegmentUndRaumMerker::UNDOREDOStart() {
     for (int32_t i = 0; i < dieGemerktenRaeume.Count; ++i)
         dieListe->dieFestenRaeume.AtInsert(dieListe->dieFestenRaeume.Count, dieGemerktenRaeume.Items[i]);
     dieGemerktenRaeume.DeleteAll();
+    Wiederherstellen = true;
     dieListe->NeuHochziehen();
+    Wiederherstellen = false;
+    Rueckgaengig = !Rueckgaengig;
     return true;
+}
+
+void tSegmentUndRaumMerker::Erfassen(tWandmerker& ziel) const {
+    ziel.clear();
+    for (int32_t i = 0; dieListe && i < dieListe->Count; ++i)
+        for (const tkvWand* w : dieListe->Mauer(i)->dieWandseiten) {
+            if (!w) continue;
+            std::vector<tSegmentMerker>& v = ziel[w];
+            for (int32_t j = 0; j < w->dieSegmente.Count; ++j) {
+                const tkvSegment* s = w->Segment(j);
+                v.push_back({s->dieLambdas[0], s->dieLambdas[1], s->derPersRaum});
+            }
+        }
+}
+
+void tSegmentUndRaumMerker::SegmenteAbgleichenBeenden(tkvWand* wand) const {
+    if (!Wiederherstellen || !wand) return;
+    const tWandmerker& quelle = Rueckgaengig ? Vorher : Nachher;
+    auto it = quelle.find(wand);
+    if (it == quelle.end()) return;
+    for (int32_t j = 0; j < wand->dieSegmente.Count; ++j) {
+        tkvSegment* s = wand->Segment(j);
+        float best = 0;
+        for (const tSegmentMerker& m : it->second) {
+            const float u = std::min(s->dieLambdas[1], m.Lambda1) - std::max(s->dieLambdas[0], m.Lambda0);
+            if (u > best) best = u, s->derPersRaum = m.PersRaum;
+        }
+    }
 }
 
 bool tSegmentUndRaumMerker::UNDOREDOStop() {

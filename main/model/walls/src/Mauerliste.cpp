@@ -475,6 +475,7 @@ void tkvMauerliste::SegmentUNDRaumMerkerErzeugen() {
         return;
     }
     derSegmentUndRaumMerker = m;
+    m->Erfassen(m->Vorher);
     tUndoObjekt* u = m;
     UndoschrittDefinieren(u);
     if (!u) {
@@ -486,11 +487,16 @@ void tkvMauerliste::SegmentUNDRaumMerkerErzeugen() {
 
 void tkvMauerliste::SegmentUNDRaumMerkerEntfernen() {
     if (derSegmentUndRaumMerker && MerkerSelbstErzeugt) {
+        derSegmentUndRaumMerker->Erfassen(derSegmentUndRaumMerker->Nachher);
         tUndoObjekt* u = derSegmentUndRaumMerker;
         derSegmentUndRaumMerker = nullptr;
         UndoschrittBeenden(u, true);
     }
     MerkerSelbstErzeugt = false;
+}
+
+void tkvMauerliste::SegmenteAbgleichenBeenden(tkvWand* wand) {
+    if (derSegmentUndRaumMerker) derSegmentUndRaumMerker->SegmenteAbgleichenBeenden(wand);
 }
 
 void tkvMauerliste::FesteRaeumeZuruecksetzen() { dieFestenRaeume.Zuruecksetzen(); }
