@@ -363,9 +363,6 @@ bool LinienstaerkenAus();
 // Copies the shared marking pens, brushes and colours (selection colour and blue) into the base.
 void MarkierungsfarbenAktualisieren(void* stift, void* stiftZiel, void* brush, void* brushZiel,
                                     uint32_t farbe, uint32_t farbeZiel);
-// Relation of two point sets: 3 edges cross, 1 first inside second, 2 second inside first, 0 apart.
-int32_t V2PolygonLage(const tV2* a, int32_t na, const tV2* b, int32_t nb);
-bool V2PunktImPolygon(const tV2& p, const tV2* punkte, int32_t n);
 // Resolves persistent room records to their room element (the rooms install it).
 using tRaumElementVon = tkvSelektierbares* (*)(TBPObject* objekt);
 void RaumElementAufloesungSetzen(tRaumElementVon aufloesung);

@@ -11,6 +11,7 @@
 #include "Automationsmeldungen.h"
 #include "Elementsammlungen.h"
 #include "Geschoss.h"
+#include "Polygonhilfen.h"
 #include "Programmzustand.h"
 #include "ResTexte.h"
 #include "Strecken.h"
@@ -339,31 +340,13 @@ bool SchneidetKante(const tV2& p, const tV2& q, const tV2* punkte, int32_t n, do
 }
 }  // namespace
 
-bool V2PunktImPolygon(const tV2& p, const tV2* punkte, int32_t n) {
-    bool innen = false;
-    for (int32_t i = 0, j = n - 1; i < n; j = i++) {
-        const tV2 &a = punkte[i], &b = punkte[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) innen = !innen;
-    }
-    return innen;
-}
-
-int32_t V2PolygonLage(const tV2* a, int32_t na, const tV2* b, int32_t nb) {
-    if (na <= 0 || nb <= 0) return 0;
-    for (int32_t i = 0; i < na; ++i)
-        if (SchneidetKante(a[i], a[(i + 1) % na], b, nb, 0, 1)) return 3;
-    if (V2PunktImPolygon(a[0], b, nb)) return 1;
-    if (V2PunktImPolygon(b[0], a, na)) return 2;
-    return 0;
-}
-
 bool tkvSelektierbares::imPolygon(const tAnsichtsKontext* kontext, const tAuswahlPolygon& polygon, bool vollstaendig,
                                   int32_t x) {
     if (polygon.Anzahl < 3 || !imRahmen(kontext, PolygonRahmen(polygon), vollstaendig, x)) return false;
     const tV2* punkte = nullptr;
     int32_t n = 0;
     HoleEsFuerPolytest(punkte, n);
-    const int32_t lage = V2PolygonLage(punkte, n, polygon.Punkte, polygon.Anzahl);
+    const int32_t lage = V2PolygonLage(punkte, n - 1, polygon.Punkte, polygon.Anzahl - 1);
     return vollstaendig ? lage == 1 : lage != 0;
 }
 
@@ -380,8 +363,8 @@ bool tkvSelektierbares::PunkteImPolygon(const tV2& p, const tV2& q, bool vollsta
     if (polygon.Anzahl < 3 || !PunkteImRahmen(p, q, vollstaendig, x, PolygonRahmen(polygon), strecke)) return false;
     if (strecke) {
         const bool kreuzt = SchneidetKante(p, q, polygon.Punkte, polygon.Anzahl, 0, 1);
-        const bool pInnen = V2PunktImPolygon(p, polygon.Punkte, polygon.Anzahl);
-        const bool qInnen = V2PunktImPolygon(q, polygon.Punkte, polygon.Anzahl);
+        const bool pInnen = V2PunktImPolygon(p, polygon.Punkte, polygon.Anzahl - 1);
+        const bool qInnen = V2PunktImPolygon(q, polygon.Punkte, polygon.Anzahl - 1);
         if (vollstaendig) return !kreuzt && pInnen && qInnen;
         return kreuzt || pInnen || qInnen;
     }
