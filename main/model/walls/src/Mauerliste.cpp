@@ -162,7 +162,8 @@ tkvKontur* tkvMauerliste::KonturAnStelle(const tV2& p, bool loecher) const {
     tkvKontur* antwort = nullptr;
     for (int32_t i = 0; i < liste.Count; ++i) {
         auto* k = liste.AtAls<tkvKontur>(i);
-        if (k->PunktInnerhalb(p) && (!antwort || k->BeziehungZu(*antwort) == 1)) antwort = k;
+        // A containing contour that lies inside the answer so far is the better answer.
+        if (k->PunktInnerhalb(p) && (!antwort || antwort->BeziehungZu(*k) == 1)) antwort = k;
     }
     return antwort;
 }
