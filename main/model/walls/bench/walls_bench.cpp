@@ -1,7 +1,7 @@
 // Times a storey of walls in the grid of the plan benchmark (R x R rooms of 4 m, walls 240 mm
 // thick and 4.24 m long, every fourth turned by 0.002 rad): adding all walls (intersection,
 // tracing, rooms), writing the wall-list image and reading it back. Best of five runs each.
-//   walls_bench [R]      (default 32: 2,112 walls, 1,024 rooms)
+//   walls_bench [R [TURN]]   (default 32: 2,112 walls, 1,024 rooms; TURN in rad, default 0.002)
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,7 +21,7 @@ struct tAchse {
     tV2 a, e;
 };
 
-std::vector<tAchse> Raster(int r) {
+std::vector<tAchse> Raster(int r, double drehung) {
     const double raum = 4.0, laenge = 4.24;
     std::vector<std::pair<std::pair<double, double>, double>> mitten;
     for (int row = 0; row <= r; ++row)
@@ -31,7 +31,7 @@ std::vector<tAchse> Raster(int r) {
     std::vector<tAchse> achsen;
     int k = 0;
     for (const auto& m : mitten) {
-        const double w = m.second + (k % 4 == 3 ? 0.002 : 0.0);
+        const double w = m.second + (k % 4 == 3 ? drehung : 0.0);
         ++k;
         const double dx = std::cos(w) * laenge / 2, dy = std::sin(w) * laenge / 2;
         achsen.push_back({{static_cast<float>(m.first.first - dx), static_cast<float>(m.first.second - dy)},
@@ -45,7 +45,7 @@ double Jetzt() {
 }
 
 struct tPruefwerte {
-    int32_t Waende = 0, Segmente = 0, Raeume = 0, Bytes = 0;
+    int32_t Waende = 0, Segmente = 0, Raeume = 0, Bytes = 0, Konturen = 0, Offen = 0, Aussen = 0;
     double Flaeche = 0;
 };
 
@@ -54,6 +54,11 @@ tPruefwerte Zaehlen(tkvMauerliste& l, int32_t bytes) {
     p.Waende = l.Count;
     for (int32_t i = 0; i < l.Count; ++i) p.Segmente += l.Mauer(i)->AnzahlSegmente();
     p.Raeume = l.AnzahlRaeume();
+    p.Konturen = l.dieKonturen.Count;
+    for (int32_t i = 0; i < l.dieKonturen.Count; ++i) {
+        p.Offen += l.Kontur(i)->istOffen();
+        p.Aussen += l.Kontur(i)->istAussen();
+    }
     for (int32_t i = 1; i <= p.Raeume; ++i) p.Flaeche += l.dieWohnung->Raum(i)->Flaeche();
     p.Bytes = bytes;
     return p;
@@ -68,7 +73,7 @@ int main(int argc, char** argv) {
         std::printf("OvVisu.dll offers no wall intersector\n");
         return 1;
     }
-    const auto achsen = Raster(r);
+    const auto achsen = Raster(r, argc > 2 ? std::atof(argv[2]) : 0.002);
     double bestHinzu = 1e30, bestSchreiben = 1e30, bestLesen = 1e30;
     tPruefwerte p, q;
     for (int lauf = 0; lauf < 5; ++lauf) {
@@ -110,6 +115,7 @@ int main(int argc, char** argv) {
     }
     std::printf("plan %d 1: walls %d, segments %d, rooms %d, room area %.4f m2, image %d bytes\n", r, p.Waende,
                 p.Segmente, p.Raeume, p.Flaeche, p.Bytes);
+    std::printf("contours %d (open %d, outer %d)\n", p.Konturen, p.Offen, p.Aussen);
     std::printf("after reload: walls %d, segments %d, rooms %d, room area %.4f m2, image %d bytes\n", q.Waende,
                 q.Segmente, q.Raeume, q.Flaeche, q.Bytes);
     std::printf("add all walls %.1f ms, save %.1f ms, load %.1f ms, save + load %.1f ms (best of 5)\n", bestHinzu,

@@ -104,8 +104,13 @@ public:
     int32_t nBytesZumSpeichern() override;
     bool inSpeicherSchreiben(tSpeicherCursor& cursor) override;
     // Loads a wall of any version; nil with the reason in fehler when the image is damaged.
+    // ausClipboard: a pasted image, whose header is always read as a self-sized block.
     static tkvUrmauer* AusSpeicherLaden(tSpeicherCursor& cursor, tkvEinGeschoss* geschoss, tkvMauerliste* liste,
-                                        std::string& fehler);
+                                        std::string& fehler, bool ausClipboard = false);
+    // A wall pasted from the clipboard: the image must fill the block exactly; the same checks
+    // as for stored images refuse a damaged one (nil, reason in fehler).
+    static tkvUrmauer* AusClipboardLaden(const void* block, size_t groesse, tkvEinGeschoss* geschoss,
+                                         tkvMauerliste* liste, std::string& fehler);
     // Image variant chosen by the persistence operations (V3 normally, V1 for the transfer copy).
     static tMauerabbildArt PersistenzVariante;
 

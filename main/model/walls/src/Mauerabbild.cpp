@@ -360,8 +360,24 @@ bool tkvUrmauer::AbbildSchreiben(tSpeicherCursor& cursor, tMauerabbildArt art) {
 
 // ---- reading ----
 
+tkvUrmauer* tkvUrmauer::AusClipboardLaden(const void* block, size_t groesse, tkvEinGeschoss* geschoss,
+                                          tkvMauerliste* liste, std::string& fehler) {
+    if (!block) {
+        fehler = "no wall image";
+        return nullptr;
+    }
+    tSpeicherCursor c = tSpeicherCursor::Lesen(block, groesse);
+    tkvUrmauer* m = AusSpeicherLaden(c, geschoss, liste, fehler, true);
+    if (m && c.Pos != groesse) {
+        delete m;
+        fehler = "the wall image does not fill the clipboard block";
+        return nullptr;
+    }
+    return m;
+}
+
 tkvUrmauer* tkvUrmauer::AusSpeicherLaden(tSpeicherCursor& cursor, tkvEinGeschoss* geschoss, tkvMauerliste* liste,
-                                         std::string& fehler) {
+                                         std::string& fehler, bool ausClipboard) {
     using namespace mauerabbild_intern;
     tSpeicherCursor c = cursor;
     uint8_t kopf[kKopfV4] = {};
@@ -376,7 +392,8 @@ tkvUrmauer* tkvUrmauer::AusSpeicherLaden(tSpeicherCursor& cursor, tkvEinGeschoss
     LetzteGeleseneMauerversion = version;
     uint8_t schwanz[kSchwanz] = {};
     bool gelesen;
-    if (version == 2 || version == 3) {
+    const bool mitSchwanz = !ausClipboard && (version == 2 || version == 3);
+    if (mitSchwanz) {
         const int32_t fest = version == 2 ? kKopfV2 : kKopfV3;
         gelesen = AusSpeicherKopieren(kopf, c, fest);
         int32_t schwanzGroesse = version == 2 ? kSchwanzbereichV2 : FeldL(kopf, 210);
@@ -431,7 +448,7 @@ tkvUrmauer* tkvUrmauer::AusSpeicherLaden(tSpeicherCursor& cursor, tkvEinGeschoss
 
     tVariableAngaben a;
     bool mitVariablen = true;
-    if (version == 2 || version == 3) {
+    if (mitSchwanz) {
         m->dieLinieUndFuellung = LinieUndFuellungAus(schwanz);
         if (m->dieLinieUndFuellung.Linienart > 100) m->dieLinieUndFuellung = LinieUndFuellungFuerMauertyp(0);
         m->LinientypModus = std::max(0, FeldL(schwanz, 53));

@@ -93,13 +93,11 @@ TEST(Mauer, UeberdeckungGleicherEndenZaehltMehrAls2000) {
     tTestgeschoss t;
     tkvUrmauer* m = t.Wand(0, 0, 10, 0);
     m->WaendeEinziehen();
-    const float farbe[3] = {0, 0, 0};
-    tTexturSatz tex;
-    tkvSegment a(m->dieWandseiten[0], {1, -0.12f}, {4, -0.12f}, tex, true, false, farbe, 0);
-    tkvSegment b(m->dieWandseiten[0], {1, -0.12f}, {4, -0.12f}, tex, true, false, farbe, 0);
-    tkvSegment c(m->dieWandseiten[0], {0, -0.12f}, {5, -0.12f}, tex, true, false, farbe, 0);
-    EXPECT_GT(Ueberdeckungsmass(&a, &b), 2000);
-    EXPECT_FLOAT_EQ(Ueberdeckungsmass(&a, &c), 3);
+    auto a = SegmentAuf(m->dieWandseiten[0], {1, -0.12f}, {4, -0.12f});
+    auto b = SegmentAuf(m->dieWandseiten[0], {1, -0.12f}, {4, -0.12f});
+    auto c = SegmentAuf(m->dieWandseiten[0], {0, -0.12f}, {5, -0.12f});
+    EXPECT_GT(Ueberdeckungsmass(a.get(), b.get()), 2000);
+    EXPECT_FLOAT_EQ(Ueberdeckungsmass(a.get(), c.get()), 3);
     delete m;
 }
 
@@ -107,9 +105,8 @@ TEST(Mauer, OeffnungPasstNurStrengInnerhalbDesSegments) {
     tTestgeschoss t;
     tkvUrmauer* m = t.Wand(0, 0, 4, 0);
     m->WaendeEinziehen();
-    const float farbe[3] = {0, 0, 0};
-    tTexturSatz tex;
-    tkvSegment s(m->dieWandseiten[0], {1, -0.12f}, {3, -0.12f}, tex, true, false, farbe, 0);
+    auto segment = SegmentAuf(m->dieWandseiten[0], {1, -0.12f}, {3, -0.12f});
+    tkvSegment& s = *segment;
     struct {
         float x, w;
         bool ganz, teilweise;

@@ -190,6 +190,30 @@ TEST(Mauerabbild, BeschaedigteAbbilderWerdenAbgelehnt) {
     }
 }
 
+// A wall pasted from the clipboard passes the same checks; its image must fill the block.
+TEST(Mauerabbild, ClipboardbildGeprueft) {
+    tTestgeschoss t;
+    tkvUrmauer* m = WandMitSegmenten(t, 1);
+    const std::vector<uint8_t> gut = MauerAbbildV4(*m);
+    delete m;
+    std::string fehler;
+    tkvUrmauer* k = tkvUrmauer::AusClipboardLaden(gut.data(), gut.size(), &t.geschoss, t.liste, fehler);
+    ASSERT_NE(k, nullptr) << fehler;
+    EXPECT_EQ(MauerAbbildV4(*k), gut);
+    delete k;
+    std::vector<uint8_t> laenger = gut;
+    laenger.push_back(0);
+    std::vector<uint8_t> kurzerSegmentsatz = gut;
+    FeldLSetzen(kurzerSegmentsatz.data() + 315 + 12, 0, 188);
+    const std::vector<uint8_t> abgeschnitten(gut.begin(), gut.begin() + 300);
+    const std::vector<uint8_t>* faelle[] = {&laenger, &kurzerSegmentsatz, &abgeschnitten};
+    for (const std::vector<uint8_t>* b : faelle) {
+        fehler.clear();
+        EXPECT_EQ(tkvUrmauer::AusClipboardLaden(b->data(), b->size(), &t.geschoss, t.liste, fehler), nullptr);
+        EXPECT_FALSE(fehler.empty());
+    }
+}
+
 TEST(Mauerabbild, SegmentsatzMitStandardwerten) {
     tTestgeschoss t;
     tkvUrmauer* m = WandMitSegmenten(t, 0);

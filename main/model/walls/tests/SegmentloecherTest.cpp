@@ -11,10 +11,8 @@ TEST(Segmentloecher, LochkantenEntlangDesSegments) {
     tTestgeschoss t;
     tkvUrmauer* m = t.Wand(0, 0, 6, 0);
     m->WaendeEinziehen();
-    const float farbe[3] = {0, 0, 0};
-    tTexturSatz tex;
-    tkvSegment s(m->dieWandseiten[2], {6, 0.12f}, {0, 0.12f}, tex, true, false, farbe, 0);
-    tSegmentLochSchnitte schnitte(s);
+    auto s = SegmentAuf(m->dieWandseiten[2], {6, 0.12f}, {0, 0.12f});
+    tSegmentLochSchnitte schnitte(*s);
     // Edge 0.001 from the line: taken; 0.002 away: not.
     schnitte.TesteLoch({{1, 0.121f}, {2, 0.121f}, {2, 2}, {1, 2}});
     schnitte.TesteLoch({{3, 0.122f}, {4, 0.122f}, {4, 2}, {3, 2}});
@@ -29,16 +27,14 @@ TEST(Segmentloecher, UeberlappendeUndBeruehrendeZusammenfassen) {
     tTestgeschoss t;
     tkvUrmauer* m = t.Wand(0, 0, 6, 0);
     m->WaendeEinziehen();
-    const float farbe[3] = {0, 0, 0};
-    tTexturSatz tex;
-    tkvSegment s(m->dieWandseiten[0], {0, -0.12f}, {6, -0.12f}, tex, true, false, farbe, 0);
+    auto s = SegmentAuf(m->dieWandseiten[0], {0, -0.12f}, {6, -0.12f});
     struct {
         double a0, a1, b0, b1;
         int32_t anzahl;
         double ende;
     } faelle[] = {{1, 2, 1.5, 3, 1, 3}, {1, 2, 2, 3, 1, 3}, {1, 2, 2.5, 3, 2, 2}};
     for (const auto& f : faelle) {
-        tSegmentLochSchnitte schnitte(s);
+        tSegmentLochSchnitte schnitte(*s);
         schnitte.Insert(static_cast<TBPObject*>(tSegmentLochSchnitt::Init(f.a0, f.a1)));
         schnitte.Insert(static_cast<TBPObject*>(tSegmentLochSchnitt::Init(f.b1, f.b0)));
         schnitte.Zusammenfassen();

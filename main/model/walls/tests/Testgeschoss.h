@@ -1,10 +1,12 @@
 // A storey built in the test with its wall list, and walls made for it.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Geschoss.h"
 #include "Mauerliste.h"
+#include "Segment.h"
 #include "Undo.h"
 #include "Urmauer.h"
 
@@ -51,4 +53,12 @@ inline std::vector<uint8_t> MauerAbbildV4(tkvUrmauer& m) {
     tSpeicherCursor c = tSpeicherCursor::Schreiben(b.data(), b.size());
     m.inSpeicherSchreibenEX(c);
     return b;
+}
+
+// A plain segment on a face from a to b (not entered into the face).
+inline std::unique_ptr<tkvSegment> SegmentAuf(tkvWand* wand, const tV2& a, const tV2& b) {
+    const float farbe[3] = {0, 0, 0};
+    tTexturSatz tex;
+    return std::make_unique<tkvSegment>(wand, WandPunktSatz{a.x, a.y}, WandPunktSatz{b.x, b.y}, tex, true, false,
+                                        farbe, 0);
 }
