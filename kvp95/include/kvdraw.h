@@ -128,7 +128,7 @@ void ShadePoint(const kvpreparedmattyp* m, const vct3* p, const vct3* n, float o
 // Ambient, diffuse and specular terms in full, clamped as ShadePoint clamps.
 void ShadeFullColour(const kvpreparedmattyp* m, float out[3]);
 // 0.1 grey plus every active point light by its attenuation, each channel at most 1.
-void CalcPointLight(const vct3* p, vct3* colour);
+void ShadePointLightsOnly(const vct3* p, vct3* colour);
 // Sphere-map coordinates of the view direction mirrored at a unit normal.
 void ShadeSphereMap(const vct3* view, const vct3* n, float* u, float* v);
 // A point light's range parameter x: the attenuation k d^2 + c reaches 0 at sqrt(398 x^2 + ...).

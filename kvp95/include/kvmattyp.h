@@ -9,7 +9,7 @@ struct matTyp {
     float alpha;          // 24: transparency, 0 opaque
     float ka, kd, ks;     // 28, 32, 36
     float Oe;             // 40: highlight exponent
-    float e1, e2, e3;     // 44, 48, 52: derived by CalcMatExponentTerms
+    float e1, e2, e3;     // 44, 48, 52: derived by kvMatDeriveSpecular
     int32_t texIndex;     // 56: texture slot, -1 none
     uint32_t Bits;        // 60
 };

@@ -133,7 +133,7 @@ void kvSetTextureSwitch(int on);
 int kvTextureSwitch();
 // Lights one corner of a face into the vertex colour (unless the vertex keeps its colour) and
 // sets its drawing u, v; opacityOut (may be null) receives the face material's opacity.
-void kvLightCorner(kvvtxtyp* vtx, int corner, kvfacetyp* face, kviobjtyp* inst,
+void ShadeVertex(kvvtxtyp* vtx, int corner, kvfacetyp* face, kviobjtyp* inst,
                    float* opacityOut);
 // Identification values written into the vertex's first colour slot: kvMakeFaceId the
 // instance base OR the face's index; kvMakeFaceIdSide the pick code of kvPickCodeOfFace.

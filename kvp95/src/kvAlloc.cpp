@@ -17,7 +17,7 @@ void* kvAllocZeroed(const char* file, int line, size_t bytes, const char* type, 
     return p;
 }
 
-int kvStrDup(char** dest, const char* text) {
+int kvCopyText(char** dest, const char* text) {
     if (!dest) return 0;
     *dest = nullptr;
     if (!text) return 0;
@@ -29,7 +29,7 @@ int kvStrDup(char** dest, const char* text) {
     return 1;
 }
 
-int DebugTrace(const char* format, ...) {
+int kvDebugPrint(const char* format, ...) {
     (void)format;
     return 0;
 }

@@ -216,7 +216,7 @@ bool GroundBand(const kvClearStruct& r, const kvworldtyp* w, const recttyp& view
     }
     if (first > last) return false;
     kvpreparedmattyp pm{};
-    PrepareMaterial(r.groundMaterial, nullptr, &pm);
+    ShadeMaterialDerive(r.groundMaterial, nullptr, &pm);
     const vct3 n{0, 0, groundBelow ? 1.0f : -1.0f};
     ShadePoint(&pm, &far, &n, colour);
     for (int i = 0; i < 3; ++i)

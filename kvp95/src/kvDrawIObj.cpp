@@ -270,7 +270,7 @@ OVVISU_API int kvDrawIObj(kvdrawtyp* req) {
     }
 
     scope.HoldFpu();
-    kvCollectActiveLs(0, 0);
+    ShadeChainRebuild(0, 0);
     SetEye(world);
     ResetDCExtent();
     DrawLineObjects(req, inst, mode);

@@ -22,14 +22,14 @@ bool BeginHiddenLine() { return false; }
 void ApplyRoomNumbers(const kviobjtyp* iobj) {
     if (!iobj->roomInfo) return;
     kvSetCurrentRoomNos(iobj->roomInfo->room1, iobj->roomInfo->room2);
-    kvCollectActiveLs(1, 0);
+    ShadeChainRebuild(1, 0);
 }
 
 void SetCurrentRoom(kviobjtyp* iobj) {
     if (!iobj->setCurrentRoom) return;
     int changed = 0;
     iobj->setCurrentRoom(iobj, &changed);
-    if (changed) kvCollectActiveLs(1, 0);
+    if (changed) ShadeChainRebuild(1, 0);
 }
 
 void DrawInto(kvdrawtyp* req, kviobjtyp* iobj) {

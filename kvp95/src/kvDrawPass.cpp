@@ -162,7 +162,7 @@ void TriId(kvpnttyp* a, kvpnttyp* b, kvpnttyp* t, kvareatyp* f, kviobjtyp* i, ui
 
 // The corners lit before clipping, so that the pieces carry the face's colours.
 void LightCorners(const Pass& c, kvareatyp* f) {
-    for (int k = 0; k < Corners(f); ++k) kvLightCorner(Pnt(c, f, k), k, f, c.inst, nullptr);
+    for (int k = 0; k < Corners(f); ++k) ShadeVertex(Pnt(c, f, k), k, f, c.inst, nullptr);
 }
 
 void Clipped(const Pass& c, kvareatyp* f, uint32_t edgeMask, kvClipTriFn fn, const float* colour,

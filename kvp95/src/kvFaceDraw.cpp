@@ -91,7 +91,7 @@ uint32_t TextureMode(const kvfacetyp* face, kvTexPixelBlock* block) {
 
 // ---- lit flat faces --------------------------------------------------------------------
 void FlatMode(kvvtxtyp* a, kvfacetyp* face, kviobjtyp* inst) {
-    kvLightCorner(a, 0, face, inst, &kvCurTri.opacity);
+    ShadeVertex(a, 0, face, inst, &kvCurTri.opacity);
     kvCurTri.mode = KV_RAST_DEPTH | Transparent(kvCurTri.opacity);
 }
 
@@ -173,8 +173,8 @@ OVVISU_API void kvDrawFaceGouraud(kvfacetyp* face, kviobjtyp* inst) {
     const bool quad = face->flags & kAreaQuad;
     kvvtxtyp* v[4] = {Corner(face, inst, 0), Corner(face, inst, 1), Corner(face, inst, 2),
                       quad ? Corner(face, inst, 3) : nullptr};
-    kvLightCorner(v[0], 0, face, inst, &kvCurTri.opacity);
-    for (int k = 1; k < (quad ? 4 : 3); ++k) kvLightCorner(v[k], k, face, inst, nullptr);
+    ShadeVertex(v[0], 0, face, inst, &kvCurTri.opacity);
+    for (int k = 1; k < (quad ? 4 : 3); ++k) ShadeVertex(v[k], k, face, inst, nullptr);
     kvCurTri.mode = GouraudMode(face, inst);
     void (*driver)() = kvCurTri.texture ? &Persp : &Plain;
     if (!quad) {
@@ -191,9 +191,9 @@ OVVISU_API void kvDrawFaceGouraud(kvfacetyp* face, kviobjtyp* inst) {
 
 OVVISU_API void kvDrawTriGouraud(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, kvfacetyp* face, kviobjtyp* inst) {
     if (!Usable(face, inst) || !a || !b || !c) return;
-    kvLightCorner(a, 0, face, inst, &kvCurTri.opacity);
-    kvLightCorner(b, 1, face, inst, nullptr);
-    kvLightCorner(c, 2, face, inst, nullptr);
+    ShadeVertex(a, 0, face, inst, &kvCurTri.opacity);
+    ShadeVertex(b, 1, face, inst, nullptr);
+    ShadeVertex(c, 2, face, inst, nullptr);
     kvCurTri.mode = GouraudMode(face, inst);
     Draw(a, b, c, inst, kvCurTri.texture ? &Persp : &Plain);
 }
@@ -322,7 +322,7 @@ void LightMap(kvfacetyp* face, kviobjtyp* inst, kvtextyp* lightMap, kvvtxtyp* co
     kvvtxtyp* a = corners[0];
     SetColour(a, kWhite);
     a->flags |= kvVtxKeepColour;
-    kvLightCorner(a, 0, face, inst, &kvCurTri.opacity);
+    ShadeVertex(a, 0, face, inst, &kvCurTri.opacity);
     kvTexPixelBlock* lmBlock = kvTexBlock(lightMap);
     kvTexPixelBlock* own = kvTextureSwitch() ? FaceBlock(face, inst) : nullptr;
     if (own) {

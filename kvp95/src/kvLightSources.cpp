@@ -27,7 +27,7 @@ void StorePosDir(lstyp* ls, const vct3* posdir) {
 OVVISU_API int kvAddLsExt2(int kind, const vct3* posdir, const vct3* col, int shadow,
                            int lmsamples, float radius, int soft, lstyp** out) {
     const float colour[3] = {col ? col->x : 1.0f, col ? col->y : 1.0f, col ? col->z : 1.0f};
-    return AddGeneralLs(1, kind != 0 ? 1 : 0, posdir, colour, shadow, lmsamples, radius, soft, out,
+    return ShadeLightCreate(1, kind != 0 ? 1 : 0, posdir, colour, shadow, lmsamples, radius, soft, out,
                         nullptr);
 }
 

@@ -31,7 +31,7 @@ lstyp* kvActiveLs() { return g_activeLs; }
 float kvGlobalIntensity() { return g_globalIntensity; }
 const float* kvAmbientLight() { return g_ambient; }
 
-int AddGeneralLs(int on, int positional, const vct3* pos, const float colour[3], int castsShadow,
+int ShadeLightCreate(int on, int positional, const vct3* pos, const float colour[3], int castsShadow,
                  int creatorValue, float softRadius, int softFlag, lstyp** out, kviobjtyp* owner) {
     lstyp* ls = kvNew<lstyp>();
     if (!ls) {
@@ -78,7 +78,7 @@ OVVISU_API int kvDeleteLs(lstyp** handle) {
     return 1;
 }
 
-void kvCollectActiveLs(int force, int skipConditional) {
+void ShadeChainRebuild(int force, int skipConditional) {
     if (!force && !g_lsChanged) return;
     g_activeLs = nullptr;
     lstyp* tail = nullptr;
@@ -97,7 +97,7 @@ void ShadeLightSetRange(lstyp* ls, float x) {
 }
 
 void ShadeChainRebuildAll(int32_t* count) {
-    kvCollectActiveLs(1, 1);
+    ShadeChainRebuild(1, 1);
     int32_t n = 0;
     for (const lstyp* ls = g_activeLs; ls; ls = ls->nextActive) ++n;
     if (count) *count = n;
@@ -107,12 +107,12 @@ void ShadeChainRebuildAll(int32_t* count) {
 OVVISU_API int kvSetGlobalIntensity(float intensity) {
     if (!(intensity > 0)) return 0;
     g_globalIntensity = 0.85f * intensity;
-    kvRefreshAllPreparedMats();
+    ShadeMaterialsDeriveAll();
     return 1;
 }
 
 OVVISU_API void kvDefineAmbLs(const float colour[3]) {
     if (!colour) return;
     for (int i = 0; i < 3; ++i) g_ambient[i] = colour[i];
-    kvRefreshAllPreparedMats();
+    ShadeMaterialsDeriveAll();
 }

@@ -330,7 +330,7 @@ int kvLineObjDraw(kvdrawtyp* req, kviobjtyp* iobj, kvpreparedmattyp* pmats, kvte
             if (!req->buf) return 0;
             kvSetCurrentFBuffer(static_cast<RamStruct*>(req->buf));
         }
-        kvCollectActiveLs(0, 0);
+        ShadeChainRebuild(0, 0);
         ResetDCExtent();
     }
     ctx.eye = world->eye;

@@ -28,7 +28,7 @@ void FreeLineObj(kvlineobjtyp* lo) {
 }  // namespace
 
 void kvRefreshLineObjMats(kvlineobjtyp* lo) {
-    ApplyTexsToPreparedMats(lo->matCnt, lo->texs, lo->texCnt, lo->pmats);
+    ShadeMaterialsDerive(lo->matCnt, lo->texs, lo->texCnt, lo->pmats);
 }
 
 void kvFreeLineObj(kvlineobjtyp* lo) { FreeLineObj(lo); }
@@ -57,7 +57,7 @@ OVVISU_API int kvBeginLineObjExt(uint32_t texCnt, kvtextyp** texs, uint32_t matC
             }
         }
         lo->matCnt = matCnt;
-        if (!PrepareMaterials(matCnt, lo->texs, lo->texCnt, mats, &lo->pmats)) {
+        if (!ShadeMaterialsBuild(matCnt, lo->texs, lo->texCnt, mats, &lo->pmats)) {
             FreeLineObj(lo);
             return 0;
         }
@@ -212,7 +212,7 @@ OVVISU_API int kvSetLineObjMat(const matTyp* m, kvlineobjtyp* lo, uint32_t n, ma
     if (old) kvMatFromPrepared(&lo->pmats[n], old);
     kvtextyp* tex = nullptr;
     if ((m->Bits & kMatTextured) && lo->texs) tex = lo->texs[m->texIndex];
-    PrepareMaterial(m, tex, &lo->pmats[n]);
+    ShadeMaterialDerive(m, tex, &lo->pmats[n]);
     return 1;
 }
 

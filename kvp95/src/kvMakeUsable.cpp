@@ -186,7 +186,7 @@ void ConnectOpenEdges(kvobjtyp* obj, Workspace& ws, float tol) {
             edges.push_back({f, k, obj->pnts[ps].p, obj->pnts[pe].p, ps, pe, false});
         }
     }
-    DebugTrace("Found %d bounding edges for connection test.\n", static_cast<int>(edges.size()));
+    kvDebugPrint("Found %d bounding edges for connection test.\n", static_cast<int>(edges.size()));
     int connected = 0;
     for (size_t i = 0; i < edges.size(); ++i) {
         if (edges[i].done) continue;
@@ -208,7 +208,7 @@ void ConnectOpenEdges(kvobjtyp* obj, Workspace& ws, float tol) {
             ++connected;
         }
     }
-    DebugTrace("Connected %d bounding edges.\n", connected);
+    kvDebugPrint("Connected %d bounding edges.\n", connected);
 }
 
 // Index of G's edge joining points x and y in either direction, -1 if none.

@@ -6,7 +6,7 @@
 #include "kvcore.h"
 #include "kvlineobj.h"
 
-void CalcMatExponentTerms(float Oe, float* e1, float* e2, float* e3) {
+void kvMatDeriveSpecular(float Oe, float* e1, float* e2, float* e3) {
     if (Oe > 0.1f) {
         const float a = static_cast<float>(-1.0 / (std::sqrt(static_cast<double>(Oe)) * Oe));
         *e1 = a;
@@ -28,7 +28,7 @@ void CopyMatValues(const matTyp* m, kvpreparedmattyp* pm) {
     pm->kd = m->kd;
     pm->ks = m->ks;
     pm->Oe = m->Oe;
-    CalcMatExponentTerms(m->Oe, &pm->e1, &pm->e2, &pm->e3);
+    kvMatDeriveSpecular(m->Oe, &pm->e1, &pm->e2, &pm->e3);
     pm->texIndex = m->texIndex;
     pm->Bits = m->Bits;
 }
@@ -66,23 +66,23 @@ kvtextyp* TexOf(const kvpreparedmattyp* pm, kvtextyp** texs, uint32_t texCount) 
 }
 }  // namespace
 
-void PrepareMaterial(const matTyp* m, kvtextyp* tex, kvpreparedmattyp* pm) {
+void ShadeMaterialDerive(const matTyp* m, kvtextyp* tex, kvpreparedmattyp* pm) {
     CopyMatValues(m, pm);
     ComputeTerms(pm, tex);
 }
 
-int PrepareMaterials(uint32_t count, kvtextyp** texs, uint32_t texCount, const matTyp* mats,
+int ShadeMaterialsBuild(uint32_t count, kvtextyp** texs, uint32_t texCount, const matTyp* mats,
                      kvpreparedmattyp** out) {
     *out = nullptr;
     kvpreparedmattyp* pms = kvNew<kvpreparedmattyp>(count ? count : 1);
     if (!pms) return 0;
     for (uint32_t i = 0; i < count; ++i) CopyMatValues(&mats[i], &pms[i]);
-    ApplyTexsToPreparedMats(count, texs, texCount, pms);
+    ShadeMaterialsDerive(count, texs, texCount, pms);
     *out = pms;
     return 1;
 }
 
-void ApplyTexsToPreparedMats(uint32_t count, kvtextyp** texs, uint32_t texCount,
+void ShadeMaterialsDerive(uint32_t count, kvtextyp** texs, uint32_t texCount,
                              kvpreparedmattyp* pms) {
     if (!pms) return;
     for (uint32_t i = 0; i < count; ++i) ComputeTerms(&pms[i], TexOf(&pms[i], texs, texCount));
@@ -113,10 +113,10 @@ void kvMatFromPrepared(const kvpreparedmattyp* pm, matTyp* out) {
     out->Bits = pm->Bits;
 }
 
-void kvRefreshAllPreparedMats() {
+void ShadeMaterialsDeriveAll() {
     for (kvobjtyp* o = kvFirstObj(); o; o = o->next) {
         for (kviobjtyp* i = o->firstIObj; i; i = i->next)
-            ApplyTexsToPreparedMats(o->matCnt, i->texs, o->texCnt, i->pmats);
+            ShadeMaterialsDerive(o->matCnt, i->texs, o->texCnt, i->pmats);
         for (kvlinenodetyp* n = o->lineObjs; n; n = n->next) kvRefreshLineObjMats(n->lineObj);
     }
 }

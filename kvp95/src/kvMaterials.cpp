@@ -46,7 +46,7 @@ uint32_t ApplyBitsRule(kvobjtyp* obj, uint32_t n, uint32_t oldBits, uint32_t new
 }
 
 void RefreshIObjMats(kviobjtyp* iobj) {
-    ApplyTexsToPreparedMats(iobj->obj->matCnt, iobj->texs, iobj->obj->texCnt, iobj->pmats);
+    ShadeMaterialsDerive(iobj->obj->matCnt, iobj->texs, iobj->obj->texCnt, iobj->pmats);
 }
 }  // namespace
 
@@ -73,7 +73,7 @@ OVVISU_API int kvSetObjMat(matTyp* m, kvobjtyp* obj, uint32_t n, matTyp* old) {
     for (kviobjtyp* i = obj->firstIObj; i; i = i->next) {
         std::free(i->pmats);
         i->pmats = nullptr;
-        PrepareMaterials(obj->matCnt, i->texs, obj->texCnt, obj->mats, &i->pmats);
+        ShadeMaterialsBuild(obj->matCnt, i->texs, obj->texCnt, obj->mats, &i->pmats);
     }
     return 1;
 }
@@ -174,7 +174,7 @@ OVVISU_API int kvSetIObjMaterialByIndex(kviobjtyp* iobj, uint32_t n, const matTy
     pm.kd = m->kd;
     pm.ks = m->ks;
     pm.Oe = m->Oe;
-    CalcMatExponentTerms(m->Oe, &pm.e1, &pm.e2, &pm.e3);
+    kvMatDeriveSpecular(m->Oe, &pm.e1, &pm.e2, &pm.e3);
     pm.texIndex = m->texIndex;
     RefreshIObjMats(iobj);
     return 1;

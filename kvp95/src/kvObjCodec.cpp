@@ -451,7 +451,7 @@ void FillMaterials(const Parsed& p, kvobjtyp* obj) {
         m.Oe = r.v[10];
         m.texIndex = int32_t(r.tex < obj->texCnt ? r.tex : 0);
         m.Bits = r.flags & 0x3F;
-        CalcMatExponentTerms(m.Oe, &m.e1, &m.e2, &m.e3);
+        kvMatDeriveSpecular(m.Oe, &m.e1, &m.e2, &m.e3);
     }
 }
 

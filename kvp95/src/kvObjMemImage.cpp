@@ -109,7 +109,7 @@ int ReadCompactImage(const uint8_t* payload, uint32_t available, kvobjtyp** obj,
         std::free(rec);
         return 0;
     }
-    if (!kvStrDup(&rec->name, z->name ? z->name : "")) {
+    if (!kvCopyText(&rec->name, z->name ? z->name : "")) {
         kvFreeZV3ObjInfo(&z);
         std::free(rec);
         kvDelObj(obj);

@@ -163,7 +163,7 @@ OVVISU_API int kvMakeGeneralIObj(kvobjtyp* obj, uint32_t user, kvtextyp** texs,
         for (uint32_t k = 0; k < obj->lampCnt; ++k) {
             vct3 p;
             MCtoWC(&obj->lamps[k].pos, &p, iobj->pos);
-            if (!AddGeneralLs(static_cast<int>(lampSwitch), 1, &p, obj->lamps[k].colour, 1, 4,
+            if (!ShadeLightCreate(static_cast<int>(lampSwitch), 1, &p, obj->lamps[k].colour, 1, 4,
                               0.05f, 1, &iobj->lamps[k], iobj))
                 break;
         }
@@ -171,7 +171,7 @@ OVVISU_API int kvMakeGeneralIObj(kvobjtyp* obj, uint32_t user, kvtextyp** texs,
     iobj->flags |= kIObjMoved;
     iobj->flags &= ~kIObjInverseValid;
     if (obj->animCnt) kvGeneralSetPosAndTimeOfIObj(iobj, iobj->pos, 0.0f);
-    if (faces) return PrepareMaterials(obj->matCnt, iobj->texs, obj->texCnt, obj->mats, &iobj->pmats);
+    if (faces) return ShadeMaterialsBuild(obj->matCnt, iobj->texs, obj->texCnt, obj->mats, &iobj->pmats);
     return 1;
 }
 

@@ -831,7 +831,7 @@ KV_API int kvChangeRoomTex(kviobjtyp* room, uint32_t index, kvtextyp* texture) {
     if (!obj) return 1;
     if (!room->texs || index >= obj->texCnt) return 0;
     room->texs[index] = texture;
-    if (room->pmats) ApplyTexsToPreparedMats(obj->matCnt, room->texs, obj->texCnt, room->pmats);
+    if (room->pmats) ShadeMaterialsDerive(obj->matCnt, room->texs, obj->texCnt, room->pmats);
     return 1;
 }
 

@@ -139,7 +139,7 @@ void kvMatConstColour(const kvpreparedmattyp* m, float out[3]) {
     }
 }
 
-void CalcPointLight(const vct3* p, vct3* colour) {
+void ShadePointLightsOnly(const vct3* p, vct3* colour) {
     float c[3] = {0.1f, 0.1f, 0.1f};
     for (const lstyp* ls = kvActiveLs(); ls; ls = ls->nextActive) {
         if (!ls->on || !ls->positional) continue;
@@ -241,7 +241,7 @@ bool FacesEye(kvfacetyp* face, const kviobjtyp* inst) {
 }
 }  // namespace
 
-void kvLightCorner(kvvtxtyp* vtx, int corner, kvfacetyp* face, kviobjtyp* inst,
+void ShadeVertex(kvvtxtyp* vtx, int corner, kvfacetyp* face, kviobjtyp* inst,
                    float* opacityOut) {
     const kvpreparedmattyp* m = MaterialOf(face, inst);
     if (opacityOut) {

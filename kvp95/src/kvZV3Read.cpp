@@ -54,7 +54,7 @@ matTyp DecodeMaterial(In& r) {
     const uint32_t field = r.U8();
     const uint32_t bits = r.U8();
     m.Bits = kMatBitsMarker | (field << 10) | (bits & 0x7F);
-    CalcMatExponentTerms(m.Oe, &m.e1, &m.e2, &m.e3);
+    kvMatDeriveSpecular(m.Oe, &m.e1, &m.e2, &m.e3);
     return m;
 }
 
@@ -374,7 +374,7 @@ OVVISU_API int kvStreamReadZV3ObjFromMem(const void* block, uint32_t available, 
         o->bmax = {std::max(o->bmax.x, p.bbox[3]), std::max(o->bmax.y, p.bbox[4]), std::max(o->bmax.z, p.bbox[5])};
         auto* rec = static_cast<kvzv3infotyp*>(
             kvAllocZeroed(__FILE__, __LINE__, sizeof(kvzv3infotyp), "kvzv3infotyp", 1, "", 0));
-        if (!rec || !kvStrDup(&rec->name, p.name.c_str())) {
+        if (!rec || !kvCopyText(&rec->name, p.name.c_str())) {
             std::free(rec);
             kvDelObj(&o);
             *obj = held;

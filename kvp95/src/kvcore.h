@@ -15,9 +15,9 @@ void* kvAllocZeroed(const char* file, int line, size_t bytes, const char* type, 
 template <class T> T* kvNew(size_t count = 1) {
     return static_cast<T*>(kvAllocZeroed("???", 99999, sizeof(T) * count, "", 0, "", 0));
 }
-int kvStrDup(char** dest, const char* text);
+int kvCopyText(char** dest, const char* text);
 // Debug lines of the engine: prints nothing, as before.
-int DebugTrace(const char* format, ...);
+int kvDebugPrint(const char* format, ...);
 
 // ---- lights -----------------------------------------------------------------------------
 using kvLsCallback = int (*)(lstyp* ls);
@@ -42,29 +42,29 @@ struct lstyp {
     lstyp* nextActive;
 };
 
-int AddGeneralLs(int on, int positional, const vct3* pos, const float colour[3], int castsShadow,
+int ShadeLightCreate(int on, int positional, const vct3* pos, const float colour[3], int castsShadow,
                  int creatorValue, float softRadius, int softFlag, lstyp** out, kviobjtyp* owner);
 void kvMarkLightsChanged();
 bool kvLightsChanged();
 lstyp* kvFirstLs();
 lstyp* kvActiveLs();
-void kvCollectActiveLs(int force, int skipConditional);
+void ShadeChainRebuild(int force, int skipConditional);
 float kvGlobalIntensity();
 const float* kvAmbientLight();
 
 // ---- material preparation ---------------------------------------------------------------
-void CalcMatExponentTerms(float Oe, float* e1, float* e2, float* e3);
+void kvMatDeriveSpecular(float Oe, float* e1, float* e2, float* e3);
 // texCount bounds the texture index into texs (texs may be null).
-void PrepareMaterial(const matTyp* m, kvtextyp* tex, kvpreparedmattyp* pm);
-int PrepareMaterials(uint32_t count, kvtextyp** texs, uint32_t texCount, const matTyp* mats,
+void ShadeMaterialDerive(const matTyp* m, kvtextyp* tex, kvpreparedmattyp* pm);
+int ShadeMaterialsBuild(uint32_t count, kvtextyp** texs, uint32_t texCount, const matTyp* mats,
                      kvpreparedmattyp** out);
-void ApplyTexsToPreparedMats(uint32_t count, kvtextyp** texs, uint32_t texCount,
+void ShadeMaterialsDerive(uint32_t count, kvtextyp** texs, uint32_t texCount,
                              kvpreparedmattyp* pms);
 int PrepareIObjMaterial(kviobjtyp* iobj, const matTyp* m, uint32_t n);
 // The material a prepared material was made from.
 void kvMatFromPrepared(const kvpreparedmattyp* pm, matTyp* out);
 // Recomputes every prepared material of every instance (after a lighting change).
-void kvRefreshAllPreparedMats();
+void ShadeMaterialsDeriveAll();
 
 // ---- snap objects (the parts the core needs) ---------------------------------------------
 int RefreshIObjSnapObj(kviobjtyp* iobj);

@@ -47,16 +47,16 @@ public:
     lstyp* Directional(vct3 shining) {
         const float white[3] = {1, 1, 1};
         lstyp* l = nullptr;
-        AddGeneralLs(1, 0, &shining, white, 0, 0, 0, 0, &l, nullptr);
+        ShadeLightCreate(1, 0, &shining, white, 0, 0, 0, 0, &l, nullptr);
         mine_.push_back(l);
-        kvCollectActiveLs(1, 0);
+        ShadeChainRebuild(1, 0);
         return l;
     }
     ~OwnLights() {
         for (lstyp*& l : mine_) kvDeleteLs(&l);
         for (auto& s : saved_) s.first->on = s.second;
         kvMarkLightsChanged();
-        kvCollectActiveLs(1, 0);
+        ShadeChainRebuild(1, 0);
     }
 private:
     std::vector<std::pair<lstyp*, int32_t>> saved_;
@@ -211,7 +211,7 @@ TEST(kvDrawLighting, CornersLitByTheActiveLightsAndTheirSide) {
         kvareatyp* f = &o->areas[i];
         kvpnttyp* p = &o->pnts[f->p[0]];
         p->flags &= ~0x4u;
-        kvLightCorner(p, 0, f, v.inst, nullptr);
+        ShadeVertex(p, 0, f, v.inst, nullptr);
         if (f->norm->n.y < -0.5f) {
             for (int c = 0; c < 3; ++c) EXPECT_GT(p->rgb[c], m->ambient[c] + 0.5f * m->diffuse1[c]);
         } else {
@@ -227,18 +227,18 @@ TEST(kvDrawLighting, CornersLitByTheActiveLightsAndTheirSide) {
     backFace->flags |= kAreaTwoSided;
     kvpnttyp* p = &o->pnts[backFace->p[1]];
     p->flags &= ~0x4u;
-    kvLightCorner(p, 1, backFace, v.inst, nullptr);
+    ShadeVertex(p, 1, backFace, v.inst, nullptr);
     EXPECT_GT(p->rgb[0], m->ambient[0] + 0.5f * m->diffuse1[0]);
     backFace->flags &= ~kAreaTwoSided;
     // A vertex that keeps its colour is left alone; opacity is still reported, ghosted or not.
     p->flags |= kvVtxKeepColour;
     p->rgb[0] = 0.25f;
     float opacity = -1;
-    kvLightCorner(p, 1, backFace, v.inst, &opacity);
+    ShadeVertex(p, 1, backFace, v.inst, &opacity);
     EXPECT_EQ(p->rgb[0], 0.25f);
     EXPECT_EQ(opacity, 0.0f);
     kvSetGhostFlag(1);
-    kvLightCorner(p, 1, backFace, v.inst, &opacity);
+    ShadeVertex(p, 1, backFace, v.inst, &opacity);
     EXPECT_FLOAT_EQ(opacity, 0.3f);
     kvSetGhostFlag(0);
     p->flags &= ~kvVtxKeepColour;
@@ -344,13 +344,13 @@ TEST(kvDrawLighting, ActiveChainAsksConditionalLights) {
     lstyp* plain = lights.Directional({0, 0, 1});
     lstyp* asked = lights.Directional({0, 1, 0});
     asked->condCb = [](lstyp*) { return 0; };
-    kvCollectActiveLs(1, 0);
+    ShadeChainRebuild(1, 0);
     EXPECT_EQ(kvActiveLs(), plain);
     EXPECT_EQ(plain->nextActive, nullptr);
     asked->condCb = [](lstyp*) { return 1; };
-    kvCollectActiveLs(1, 0);
+    ShadeChainRebuild(1, 0);
     EXPECT_EQ(plain->nextActive, asked);
-    kvCollectActiveLs(1, 1);  // callbacks skipped: conditional lights stay out
+    ShadeChainRebuild(1, 1);  // callbacks skipped: conditional lights stay out
     EXPECT_EQ(plain->nextActive, nullptr);
     int32_t n = 0;
     ShadeChainRebuildAll(&n);

@@ -192,7 +192,7 @@ TEST_F(LineDraw, LitColoursPerMode) {
     lstyp* ls = nullptr;
     const vct3 dir{0, 1, 0};
     const float white[3] = {1, 1, 1};
-    ASSERT_EQ(AddGeneralLs(1, 0, &dir, white, 0, 0, 0, 0, &ls, nullptr), 1);
+    ASSERT_EQ(ShadeLightCreate(1, 0, &dir, white, 0, 0, 0, 0, &ls, nullptr), 1);
     matTyp grey = TestMat(0.5f, 0.5f, 0.5f);
     grey.ka = 0; grey.kd = 1; grey.ks = 0;
     const std::vector<kvlinepnttyp> pts = {Pnt(-0.5f, 0, 0.1f), Pnt(0.5f, 0, 0.1f)};
@@ -203,7 +203,7 @@ TEST_F(LineDraw, LitColoursPerMode) {
         EXPECT_EQ(Px(50, row), 0x7F7F7Fu) << mode;
     }
     EXPECT_EQ(kvDeleteLs(&ls), 1);
-    kvCollectActiveLs(1, 0);
+    ShadeChainRebuild(1, 0);
     kvFillFZBuffer(buf_, nullptr);
     ASSERT_EQ(Draw(Make(0, pts, 0, grey), 1), 1);
     EXPECT_EQ(Px(50, row), 0u);  // no light, no ambient: black
@@ -232,7 +232,7 @@ TEST_F(LineDraw, PointColoursAreInterpolatedInModeThreeOnly) {
 TEST_F(LineDraw, UnlitLineObjectDrawsTheMaterialsConstantColour) {
     // Diffuse-only grey and no light: lit it is black, unlit it is its constant colour in every
     // lit mode. The points' own colours are zero and count only with the point-colour flag.
-    kvCollectActiveLs(1, 0);
+    ShadeChainRebuild(1, 0);
     matTyp grey = TestMat(0.5f, 0.5f, 0.5f);
     grey.ka = 0; grey.kd = 1; grey.ks = 0;
     const std::vector<kvlinepnttyp> pts = {Pnt(-0.5f, 0, 0.1f, 0, 0, 0), Pnt(0.5f, 0, 0.1f, 0, 0, 0)};
@@ -347,7 +347,7 @@ TEST_F(LineDraw, InstanceMatricesPlaceTheLineObject) {
     req.buf = buf_;
     req.mode = 1;
     kvSetCurrentFBuffer(buf_);  // the instance drawer names the target
-    kvCollectActiveLs(1, 0);
+    ShadeChainRebuild(1, 0);
     ASSERT_EQ(kvLineObjDraw(&req, &inst, lo->pmats, lo->texs), 1);
     const int row = Row(0.1f);
     EXPECT_EQ(Px(Col(-0.2f), row), 0u);

@@ -79,10 +79,10 @@ TEST(kvLod, LampsAreDeletedAndSwitched) {
     ASSERT_EQ(kvSwitchIObjLs(i, 0), 1);
     EXPECT_EQ(i->lamps[0]->on, 0);
     EXPECT_EQ(i->lamps[1]->on, 0);
-    kvCollectActiveLs(1, 0);
+    ShadeChainRebuild(1, 0);
     EXPECT_EQ(kvActiveLs(), nullptr);
     kvSwitchIObjLs(i, 1);
-    kvCollectActiveLs(0, 0);
+    ShadeChainRebuild(0, 0);
     ASSERT_NE(kvActiveLs(), nullptr);
     EXPECT_EQ(kvActiveLs()->nextActive, i->lamps[1]);
 

@@ -48,7 +48,7 @@ TEST(kvMatCodec, RoundTripAndShortInput) {
     matTyp m = TestMat(0.1f, 0.2f, 0.3f, 0.4f);
     m.texIndex = -1;
     m.Bits = 0xAFFE0011u;
-    CalcMatExponentTerms(m.Oe, &m.e1, &m.e2, &m.e3);
+    kvMatDeriveSpecular(m.Oe, &m.e1, &m.e2, &m.e3);
     uint8_t bytes[64];
     ASSERT_EQ(kvMatToBytes(&m, bytes, sizeof bytes), 1);
     EXPECT_EQ(bytes[56], 0xFF);  // texture index -1, little-endian
@@ -153,7 +153,7 @@ TEST_F(MatFixture, TexturesOfInstances) {
     ASSERT_EQ(kvSetTexsOfIObj(a, arr), 1);
     kvFreeGotSubName(nullptr);
     std::free(a->pmats);
-    ASSERT_EQ(PrepareMaterials(obj->matCnt, a->texs, obj->texCnt, obj->mats, &a->pmats), 1);
+    ASSERT_EQ(ShadeMaterialsBuild(obj->matCnt, a->texs, obj->texCnt, obj->mats, &a->pmats), 1);
     EXPECT_FLOAT_EQ(a->pmats[0].texFactor[0], 0.5f);
     kvtextyp t2{{0.25f, 1, 1}, 0};
     ASSERT_EQ(kvReplaceTexOfIObj(&t1, &t2, a), 1);

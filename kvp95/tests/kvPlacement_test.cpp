@@ -167,7 +167,7 @@ TEST(kvPlacement, RoomPlacementNeedsRoomMembership) {
     ASSERT_EQ(kvMakeIObj(obj, 0, nullptr, 3, 3, 1, 0, Identity(), &member), 1);
     ASSERT_NE(member->lamps[0]->roomNos, nullptr);
     EXPECT_EQ(member->lamps[0]->roomNos[0], 3);
-    kvCollectActiveLs(1, 0);
+    ShadeChainRebuild(1, 0);
     EXPECT_EQ(kvSetPosOfIObj(member, 4, 5, Identity()), 1);
     EXPECT_TRUE(kvLightsChanged());
     int32_t r1, r2;

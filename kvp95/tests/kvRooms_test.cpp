@@ -169,12 +169,12 @@ TEST_F(RoomFixture, LampLightsShineOnlyInTheirRooms) {
     kviobjtyp* lamp = nullptr;
     ASSERT_EQ(kvMakeIObj(lampObj, 0, nullptr, 4, 4, 1, 0, Identity(), &lamp), 1);
     kvSetCurrentRoomNos(3, 3);
-    kvCollectActiveLs(1, 0);
+    ShadeChainRebuild(1, 0);
     EXPECT_EQ(kvActiveLs(), nullptr);
     kvSetCurrentRoomNos(4, 9);
-    kvCollectActiveLs(1, 0);
+    ShadeChainRebuild(1, 0);
     EXPECT_EQ(kvActiveLs(), lamp->lamps[0]);
-    kvCollectActiveLs(1, 1);  // conditional lights skipped
+    ShadeChainRebuild(1, 1);  // conditional lights skipped
     EXPECT_EQ(kvActiveLs(), nullptr);
     kvDelIObj(&lamp, nullptr);
     kvDelObj(&lampObj);
