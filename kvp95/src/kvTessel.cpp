@@ -533,6 +533,17 @@ template <class Pnt> int End(uint32_t* pntCnt, Pnt** pnts, uint32_t* triCnt, kvt
     return 1;
 }
 
+template <class Pnt> void FreeResult(Pnt** pnts, kvtesseltrityp** tris) {
+    if (pnts) {
+        std::free(*pnts);
+        *pnts = nullptr;
+    }
+    if (tris) {
+        std::free(*tris);
+        *tris = nullptr;
+    }
+}
+
 }  // namespace kvtessel
 
 KV_API int AllocateTesselPol(uint32_t count, kvtesselpnttyp** out) {
@@ -602,25 +613,11 @@ KV_API int EndPolygon2(uint32_t* pntCnt, kvtesseloutpnt2typ** pnts, uint32_t* tr
 }
 
 KV_API int DeallocateTesselPntsAndTris(kvtesseloutpnttyp** pnts, kvtesseltrityp** tris) {
-    if (pnts) {
-        std::free(*pnts);
-        *pnts = nullptr;
-    }
-    if (tris) {
-        std::free(*tris);
-        *tris = nullptr;
-    }
+    kvtessel::FreeResult(pnts, tris);
     return 1;
 }
 
 KV_API int DeallocateTesselPntsAndTris2(kvtesseloutpnt2typ** pnts, kvtesseltrityp** tris) {
-    if (pnts) {
-        std::free(*pnts);
-        *pnts = nullptr;
-    }
-    if (tris) {
-        std::free(*tris);
-        *tris = nullptr;
-    }
+    kvtessel::FreeResult(pnts, tris);
     return 1;
 }
