@@ -1,54 +1,285 @@
-// Storeys and buildings as the model base needs them: an element's storey gives its levels, its
-// display test and its building, and takes the element's change events; a building holds its
-// storeys and its dummy element and can be moved and rotated as a whole. The project's list of
-// buildings is the order in which project-wide deletions walk them.
+// Storeys and buildings. A storey is one level of a building: its kind and designation, its raw
+// floor and its top, the height record with the thicknesses of covering, ceiling and floor, and
+// the storey's contents (the wall list with every element of the level). A building is the
+// collection of its storeys, lowest first, with its name, description, rotation, options and
+// design variant. Elements of the model base ask their storey for its levels, its display test
+// and its building, and send it their change events.
+//
+// The storey's contents plug in through tGeschossInhalt: until the wall list's own kind is
+// installed (GeschossInhaltArtSetzen), the bytes a storey read from a file are kept as read and
+// written back unchanged, and a new storey holds an empty wall list image.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "BPObjekt.h"
+#include "Speicherabbild.h"
 #include "Vektoren.h"
 
 class tovpGebaeude;
+class tkvEinGeschoss;
 class tkvSelektierbares;
+class tovpAlleGebaeude;
+
+// ---- height record ------------------------------------------------------------------------------
+// 515 bytes in memory; its first 507 bytes travel with the storey image.
+struct tGRec {
+    float dieBelagdicke = 0.08f;       // covering of the ceiling: the floor build-up above
+    float dieRohdeckendicke = 0.16f;   // raw ceiling slab
+    float dieUnterbaudicke = 0.0f;     // suspended ceiling
+    float dieFussbodendicke = 0.1f;    // this storey's floor build-up
+    float dieGeschosshoehe = 2.8f;     // finished floor to the finished floor above
+    uint8_t Reserviert[386] = {};      // carried whole, read by nobody
+    char derName[101] = {};
+    float diePutzdicke = 0.015f;
+    int32_t dasPutzmaterial = -1;      // index of the plaster material; never stored
+};
+constexpr int32_t kGRecBildGroesse = 507;
+void GRecKodieren(const tGRec& r, uint8_t* ziel);            // the 507 stored bytes
+void GRecDekodieren(const uint8_t* quelle, tGRec& r);         // keeps plaster fields
+
+// Lintel heights of doors and windows (11 bytes stored).
+struct tSturzhoehen {
+    uint8_t festFuerTueren = 0;
+    uint8_t festFuerFenster = 0;
+    uint8_t HoehenAbOKRD = 0;
+    float shTueren = 2.01f;
+    float shFenster = 2.01f;
+};
+constexpr int32_t kSturzhoehenGroesse = 11;
+void SturzhoehenKodieren(const tSturzhoehen& s, uint8_t* ziel);
+void SturzhoehenDekodieren(const uint8_t* quelle, tSturzhoehen& s);
+// The program's lintel defaults that new storeys take.
+tSturzhoehen& SturzhoehenVorgabe();
+
+// Texture-properties record of a finish surface (47 bytes); the texture field sits at 35.
+constexpr int32_t kTexPropsGroesse = 47;
+constexpr int32_t kTexPropsTexturfeld = 35;
+void TexPropsVorgabe(uint8_t* ziel);   // default properties with byte 34 set
+
+// ---- the storey's contents ----------------------------------------------------------------------
+class tGeschossInhalt {
+public:
+    virtual ~tGeschossInhalt() = default;
+    virtual int32_t nBytesZumSpeichern() = 0;
+    virtual bool inSpeicherSchreiben(tSpeicherCursor& c) = 0;
+    // No rooms: the storey counts as empty.
+    virtual bool IstLeer() = 0;
+    // The contents are bytes kept as read: operations that would have to change them refuse.
+    virtual bool Bewahrt() = 0;
+    // The storey's heights changed (collection of changed elements or nil).
+    virtual void AnNeueHoeheAnpassen(void* sammlung) = 0;
+};
+// Makes the contents of a storey: from its image (cursor at the wall-list image, bounded by the
+// storey's entry) or empty (nil cursor). Nil on a bad image.
+using tGeschossInhaltArt = tGeschossInhalt* (*)(tkvEinGeschoss* geschoss, tSpeicherCursor* bild);
+void GeschossInhaltArtSetzen(tGeschossInhaltArt art);   // nil: kept bytes again
+tGeschossInhalt* GeschossInhaltErzeugen(tkvEinGeschoss* geschoss, tSpeicherCursor* bild);
+
+// Contents kept byte for byte; a new one is the empty wall-list image (24-byte header, zeros).
+class tBewahrterGeschossInhalt : public tGeschossInhalt {
+public:
+    std::vector<uint8_t> Bytes;
+    int32_t nBytesZumSpeichern() override { return static_cast<int32_t>(Bytes.size()); }
+    bool inSpeicherSchreiben(tSpeicherCursor& c) override;
+    bool IstLeer() override;
+    bool Bewahrt() override;
+    void AnNeueHoeheAnpassen(void*) override {}
+};
+constexpr int32_t kLeereMauerlisteGroesse = 24;
+
+// ---- storey ids ----------------------------------------------------------------------------------
+// The project-wide pool of storey ids: the first free number is handed out and returned when
+// its storey goes.
+int32_t GeschossIDReservieren();
+bool GeschossIDBelegen(int32_t id);   // false when taken
+void GeschossIDFreigeben(int32_t id);
+void GeschossIDsZuruecksetzen();
+
+// ---- storey ----------------------------------------------------------------------------------------
+constexpr int32_t kGeschossartBodenplatte = 9;
+// Kind names (resource texts 1509 + kind).
+const char* GeschossartName(int32_t art);
+bool GeschossartNummeriert(int32_t art);
 
 class tkvEinGeschoss : public TBPObject {
 public:
-    tkvEinGeschoss(tovpGebaeude* gebaeude, float unten, float oben);
+    // level: the finished floor, for kind 9 the raw floor.
+    tkvEinGeschoss(tovpGebaeude* gebaeude, const tSturzhoehen& sturz, float niveau, const tGRec& grec,
+                   int32_t id, uint8_t art);
     ~tkvEinGeschoss() override;
 
-    tovpGebaeude* dasGebaeude = nullptr;   // not owned
-    float Niveaus[4] = {0, 0, 0, 0};        // level 1 lower, level 3 upper
-    bool NichtInsRaumbuch = false;
-    bool Dargestellt = true;
-    // Change events received from the elements (or-ed) and how often the storey was reported
-    // as changed; the storey's rebuilding reads and clears them.
+    uint8_t dieGeschossart = 3;
+    char* dieBezeichnung = nullptr;
+    char* dieBeschreibung = nullptr;
+    int32_t dieGeschossID = 0;
+    tovpGebaeude* dasGebaeude = nullptr;      // not owned
+    tGeschossInhalt* dieMauerliste = nullptr;  // owned
+    int32_t derPositionsIndex = -1;
+    int32_t dieArtNummer = 0;
+    float derRohfussboden = 0;
+    float dieOberkante = 0;
+    tGRec derGRec;
+    float dieVerschiebung = 0;
+    float dieVerschiebungOben = 0;
+    uint8_t dieAbschlussTexturen[3][kTexPropsGroesse] = {};
+    int32_t dieErsteMaterialNr = 0;
+    int32_t derNumeriererEID = 0;    // the storey's unique id in the room book
+    int32_t dieMateriallisteID = 0;
+    tSturzhoehen dieSturzhoehen;
+    uint8_t derReserveWert = 0;
+    // How often dependents were told that the storey changed or must be raised again.
+    int32_t AnzahlAenderungen = 0;
+    int32_t AnzahlNeuaufbauten = 0;
     int32_t EmpfangeneBits = 0;
     int32_t AnzahlEvents = 0;
-    int32_t AnzahlAenderungen = 0;
 
-    virtual void EventAusloesen(int32_t bits, int32_t sofort);
-    virtual float dasNiveau(int32_t stufe);
+    int32_t nBytesZumSpeichern() override;
+    bool inSpeicherSchreiben(tSpeicherCursor& c) override;
+    // Reads a current image (cursor bounded to it); nil and the reason in fehler when the image is
+    // too short or newer. renumber: a fresh id is drawn and the pair recorded.
+    static tkvEinGeschoss* AusSpeicherLaden(tovpGebaeude* gebaeude, tSpeicherCursor& c,
+                                            std::string& fehler);
+    // The older product's 517-byte record followed by its contents (kept).
+    static tkvEinGeschoss* AusSpeicherLaden_KVP(tovpGebaeude* gebaeude, tSpeicherCursor& c,
+                                                std::string& fehler);
+
+    void NeueBezeichnung();
+    int32_t derIndex() const;
+    virtual float dasNiveau(int32_t art);
+    float GeschossHoehe() const { return derGRec.dieGeschosshoehe; }
+    float LichteHoehe() { return dasNiveau(2) - dasNiveau(1); }
+    bool inGeschosshoehe(bool& zwischen, float z);
+    bool hatUnterbau() const { return derGRec.dieUnterbaudicke > 0.01f + 0.02f; }
+    bool istBodenplatte() const { return dieGeschossart == kGeschossartBodenplatte; }
+    bool NichtInsRaumbuch() const { return dieGeschossart == 0 || dieGeschossart == 9; }
+    bool IstLeer() { return !dieMauerliste || dieMauerliste->IstLeer(); }
+    void Hoehenmasse(float& unten, float& oben, float& gezeigtUnten, float& gezeigtOben);
+
+    void HoleGRec(tGRec& r) const { r = derGRec; }
+    bool NeuerGRec(const tGRec& r, void* sammlung, uint8_t art);
+    bool NeuerGRecEX(const tGRec& r, void* sammlung, uint8_t art, float oberkante, float roh);
+    void NeueHoehe(void* sammlung, float h);
+    void NeueHoeheEX(void* sammlung, float h);
+    void NeueFussbodendicke(float d);
+    void NeueFussbodendickeEx(float d);
+    void NeueFussbodendickeExEx(float d) { NeueFussbodendickeEx(d); }
+    void FuerVerschiebungVorbereiten(bool neuAufbau, float d);
+    void FuerVerschiebungVorbereitenEX(bool neuAufbau, float d);
+    void Durchzaehlen(int32_t& zaehler) { dieErsteMaterialNr = zaehler; zaehler += 3; }
+
     virtual bool WirdDargestellt(const void* filter);
+    virtual void EventAusloesen(int32_t bits, int32_t sofort);
+    void SetzeBeschreibung(const char* text);
+
+private:
+    void ErsterTexPropsZuSchreiben(uint8_t* ziel, int32_t i) const;
 };
+
+// ---- building -------------------------------------------------------------------------------------
+constexpr int32_t kMaxGeschosse = 99;
 
 class tovpGebaeude : public TBPObject {
 public:
-    tovpGebaeude();
+    tovpGebaeude(const char* name, float drehwinkel, int32_t index, int32_t version);
     ~tovpGebaeude() override;
 
-    TCollection dieGeschosse;                       // storeys, lowest first, not owned
-    tkvSelektierbares* dasDummyGebaeude = nullptr;  // the element standing for the building
-    tV2 Verschiebung;                               // accumulated placement
-    float Drehung = 0;
-    tV2 Drehzentrum;
+    // The storeys, lowest raw level first; owned.
+    TCollection dieGeschosse;
+    char* derName = nullptr;
+    char* dieBeschreibung = nullptr;
+    bool wirdGeladen = false;
+    tkvSelektierbares* dasDummyGebaeude = nullptr;   // the element standing for the building
+    tV2 derLetzteBezugspunkt;
+    tV2 dieAchseU{1, 0};
+    tV2 dieAchseV{0, 1};
+    float derDrehwinkel = 0;
+    int32_t derGebaeudeIndex = 0;
+    int32_t dieMauerverschneiderVersion = 3;
+    int32_t derNumeriererEID = 0;
+    int32_t derVariantenIndex = -1;
+    void* meineVariante = nullptr;               // tkvEineVariante, not owned
+    int32_t derListenGeschossIndex = 0;
+    bool GebaeudeaussparungDesign = true;
+    bool GebaeudeaussparungKonstruktion = true;
+    int32_t dieNummer = 1;
+    bool InRauminfos = true;
+    tV2 Verschiebung;                            // accumulated horizontal moves
     int32_t AnzahlAenderungen = 0;
+
+    int32_t Count() const { return dieGeschosse.Count; }
+    tkvEinGeschoss* Geschoss(int32_t i) const { return dieGeschosse.AtAls<tkvEinGeschoss>(i); }
+    int32_t IndexVon(tkvEinGeschoss* g) { return dieGeschosse.IndexOf(g); }
+    // Element images of this building whose kinds are not built yet, by kind (chunk id without
+    // the building's index), kept as read and written back unchanged.
+    std::vector<std::pair<uint32_t, std::vector<uint8_t>>> BewahrteBilder;
+    bool BewahrteElemente() const;
+
+    // Memory image (the building's own record, without storeys).
+    int32_t nBytesZumSpeichern() override;
+    bool inSpeicherSchreiben(tSpeicherCursor& c) override;
+    static tovpGebaeude* AusSpeicher(tSpeicherCursor& c, int32_t index, std::string& fehler);
+
+    // The sorted insert: refused for a raw level already present or when full.
+    bool SortiertEinfuegen(tkvEinGeschoss* g);
+    void GeschosseNumerieren();
+    void NeuerNameUndBeschreibung(const char* name, const char* beschreibung);
+    int32_t nGeschosse(int32_t& nichtLeer);
+    void AngrenzendeGs(tkvEinGeschoss* g, tkvEinGeschoss*& unten, const void* filter,
+                       tkvEinGeschoss*& oben);
+    tkvEinGeschoss* OberstesGeschoss(const void* filter);
+    tkvEinGeschoss* UnterstesGeschoss(const void* filter);
+    tkvEinGeschoss* UnterstesGeschossEx(const void* filter);
+    tkvEinGeschoss* GeschossInHoehe(const void* filter, bool& zwischen, bool ausweichen, float z);
+    tkvEinGeschoss* GeschossMitID(int32_t id) const;
+
+    // Storey creation and deletion (without dialogs); nil or false when refused.
+    tkvEinGeschoss* NeuesGeschoss(int32_t index, uint8_t art, const tGRec& grec, float niveau);
+    tkvEinGeschoss* ErstesGeschoss(uint8_t art, const tGRec& grec);
+    tkvEinGeschoss* NeuesGeschossOben(uint8_t art, const tGRec& grec);
+    tkvEinGeschoss* NeuesGeschossUnten(uint8_t art, const tGRec& grec);
+    tkvEinGeschoss* NeuesGeschossOberhalb(tkvEinGeschoss* g);
+    // anpassung: the adjustment choice 0..5 for the storeys around the deleted one.
+    bool GeschossLoeschen(tkvEinGeschoss* g, int32_t anpassung);
+    // Takes a loaded storey; a storey repeating a sibling's raw level is kept (inserted after it)
+    // and reported through doppelt.
+    bool GeschossAusSpeicherEinfuegen(tkvEinGeschoss* g, bool& doppelt);
+    void WurdeGeladen() { wirdGeladen = false; }
+
+    // Heights.
+    bool SetzeNeuenGRec(tkvEinGeschoss* g, const tGRec& r, float x, int32_t anpassung);
+    bool SetzeNeuenGRecIntern(tkvEinGeschoss* g, const tGRec& r, float x, int32_t anpassung,
+                              bool unterkanteHalten);
+    bool GeschossHoeheAendern(tkvEinGeschoss* g, float h, int32_t anpassung);
+    bool RueckeGeschosseZurecht();
+    void AllesVerschiebenInitialisieren();
+    void AllesVerschieben();
 
     virtual void VerschiebeHorizontal(const tV2& d);
     virtual void RotiereRelativ(const tV2& zentrum, float winkel);
+    // True when some storey's contents are kept bytes (edits that touch them are refused).
+    bool HatBewahrteInhalte() const;
 };
+
+// Hooks of the project root: gathering all storeys after renumbering and the building list of
+// project-wide deletions. The root installs them.
+struct tProjektHaken {
+    void (*GeschosseSammeln)() = nullptr;
+    TCollection* (*AlleGebaeudeListe)() = nullptr;
+};
+tProjektHaken& ProjektHaken();
 
 // The project's buildings in their order (not owned).
 TCollection& ProjektGebaeude();
 
 // Reports a storey or building as changed (kind 1: element change).
 void GeschossOderGebaeudeGeaendert(tkvEinGeschoss* geschoss, tovpGebaeude* gebaeude, int32_t art);
+// The storey's elements must be raised again.
+void GeschossNeuAufbauen(tkvEinGeschoss* geschoss, bool wohnungAbbauen);
+// Suppressors of the change hubs (set while the project is emptied or a building moves).
+extern uint8_t ProjektWirdGeleert;
+extern uint8_t GebaeudeWirdVerschoben;
+
+// The last refusal of an edit of kept contents (for the caller's message).
+const char* BewahrtVerweigerungText();

@@ -60,7 +60,7 @@ bool tbpNumerierObjekt::RB_KenntGebaeude(tovpGebaeude*) { return true; }
 int32_t tbpNumerierObjekt::RB_AnzahlGeschosse(void*, void*) { return 0; }
 int32_t tbpNumerierObjekt::RB_GeschossNr(void*, void*, void*) { return 0; }
 bool tbpNumerierObjekt::RB_KenntGeschoss(tkvEinGeschoss* g) {
-    return g && RB_KenntGebaeude(g->dasGebaeude) && !g->NichtInsRaumbuch;
+    return g && RB_KenntGebaeude(g->dasGebaeude) && !g->NichtInsRaumbuch();
 }
 int32_t tbpNumerierObjekt::RB_AnzahlRaeume(void*, void*) { return 0; }
 int32_t tbpNumerierObjekt::RB_RaumNr(void*, void*, void*) { return 0; }

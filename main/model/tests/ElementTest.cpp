@@ -87,7 +87,7 @@ TEST_F(Element, HitTests) {
 
 TEST_F(Element, SelectableOnlyInItsOwnStoreyAndLabels) {
     tTestElement* e = u.Neu(0, 0);
-    tkvEinGeschoss anderes(&u.Gebaeude, 3, 5);
+    tkvEinGeschoss anderes(&u.Gebaeude, SturzhoehenVorgabe(), 3.0f, tGRec{}, 1, 3);
     tAnsichtsKontext eigener{&u.Geschoss, nullptr}, fremder{&anderes, nullptr};
     EXPECT_TRUE(e->kannSelektiertSein(&eigener));
     EXPECT_FALSE(e->kannSelektiertSein(&fremder));
@@ -272,7 +272,7 @@ TEST_F(Element, CollectionsCopyAndSort) {
     tGlobaleSammlung global(true, 10, 10, 0);
     auto* e = new tTestElement(&u.Geschoss, nullptr, 1, 1);
     global.Insert(static_cast<TBPObject*>(e));
-    tkvEinGeschoss ziel(&u.Gebaeude, 3, 6);
+    tkvEinGeschoss ziel(&u.Gebaeude, SturzhoehenVorgabe(), 3.0f, tGRec{}, 2, 3);
     EXPECT_TRUE(global.KopiereGeschoss(&ziel, &u.Geschoss));
     EXPECT_EQ(global.Count, 2);
     EXPECT_EQ(DieUndoschritte()->Count, 0) << "without an open step the copy is inserted plainly";
@@ -329,9 +329,9 @@ TEST_F(Element, BuildingMoveAndRotationGoThroughTheBuildingAndTheMainWindow) {
     // The step turns the building back about the centre and then moves it back.
     const tV2 vorher = u.Gebaeude.Verschiebung;
     UndoAusfuehren(1);
-    EXPECT_NEAR(u.Gebaeude.Drehung, -0.5f, 1e-6);
+    EXPECT_NEAR(u.Gebaeude.derDrehwinkel, -0.5f, 1e-6);
     RedoAusfuehren(1);
-    EXPECT_NEAR(u.Gebaeude.Drehung, 0, 1e-6);
+    EXPECT_NEAR(u.Gebaeude.derDrehwinkel, 0, 1e-6);
     EXPECT_NEAR(V2Abstand(u.Gebaeude.Verschiebung, vorher), 0, 1e-5);
 
     e->RotiereMitUNDO({0, 0}, 0.25f);

@@ -158,10 +158,11 @@ public:
 
 // Puts every test onto a clean undo list and world.
 struct tElementUmgebung {
-    tovpGebaeude Gebaeude;
-    tkvEinGeschoss Geschoss{&Gebaeude, 0.0f, 2.5f};
+    tovpGebaeude Gebaeude{"", 0.0f, 0, 3};
+    tkvEinGeschoss Geschoss{&Gebaeude, SturzhoehenVorgabe(), 0.0f, tGRec{}, 0, 3};
     tGeschossSammlung Sammlung{true, 10, 10, 0};
     tElementUmgebung() {
+        Gebaeude.dieGeschosse.Insert(&Geschoss);
         UndoschritteFreigeben();
         MeldungenUmleiten(true);
     }

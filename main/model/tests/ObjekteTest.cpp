@@ -133,8 +133,9 @@ TEST_F(ObjekteTest, FiveCursorsWithTheSizesOfTheirTable) {
 
 TEST_F(ObjekteTest, PlainCursorSitsOnTheStoreyAtTheMouseFactor) {
   ASSERT_TRUE(MauscursorObjekteErzeugen());
-  tkvEinGeschoss geschoss(nullptr, 0, 3);
-  geschoss.Niveaus[1] = 1.5f;
+  tGRec grec;
+  grec.dieFussbodendicke = 0.1f;
+  tkvEinGeschoss geschoss(nullptr, SturzhoehenVorgabe(), 1.5f, grec, 0, 3);   // finished floor 1.5
   t2DCursorObjekt* c = derEinfacheCursor();
   c->MoveTo({2, 3, 7}, &geschoss, 2);
   const tMatrix44& m = c->MK_WK();
@@ -151,8 +152,9 @@ TEST_F(ObjekteTest, PlainCursorSitsOnTheStoreyAtTheMouseFactor) {
 
 TEST_F(ObjekteTest, PlumbLineRunsFromTheStoreyToThePoint) {
   ASSERT_TRUE(MauscursorObjekteErzeugen());
-  tkvEinGeschoss geschoss(nullptr, 0, 3);
-  geschoss.Niveaus[1] = 1.5f;
+  tGRec grec;
+  grec.dieFussbodendicke = 0.1f;
+  tkvEinGeschoss geschoss(nullptr, SturzhoehenVorgabe(), 1.5f, grec, 0, 3);   // finished floor 1.5
   tkvCursorlotObjekt* lot = dasCursorlot();
   lot->MoveTo({1, 1, 3.51f}, &geschoss, 1);
   EXPECT_NEAR(lot->dieSkalierung.z, 2.0f, 1e-5f);

@@ -15,6 +15,9 @@ constexpr UINT kGrauMeldung = 1534;
 constexpr uint16_t kCmBeenden = 1054;
 constexpr uint16_t kCmNeuesFenster = 1441;
 constexpr uint16_t kCmStartoptionen = 814;
+// The project commands of the file menu.
+constexpr uint16_t kCmNeu = 801, kCmOeffnen = 802, kCmSpeichern = 803, kCmSpeichernUnter = 804,
+                   kCmSchliessen = 805;
 constexpr UINT kWMStartoptionen = 2839;
 
 // A registered handler of a thread message.
@@ -206,8 +209,28 @@ class tKVPBasisFenster : public tkvMDIfenster {
   void MDIActivate() override;
   char* KatalogBasispfad();
   // Recent file n (1..8) of the file menu: a file that cannot be read is reported and leaves
-  // the list, a readable one is recorded as the chosen project.
+  // the list, a readable one is opened as the project.
   void CMDateiNr(uint16_t n);
+
+  // Project commands (new, open, save, save as, close) and the project's name in the title.
+  // A nil or empty name asks with the project file dialog.
+  bool __NeuesProjekt();
+  bool __ProjektOeffnen(const char* datei);
+  bool __ProjektSpeichern();
+  bool __ProjektSpeichernUnter(const char* datei);
+  bool __ProjektSchliessen();
+  void Projektstatuswurdeveraendert();
+  // The project's file and the name shown for it.
+  std::string ProjektDateiname;
+  std::string ProjektAnzeigename() const;
+  // The project file dialog (save: the save-as form); empty when cancelled. Replaceable for
+  // unattended runs.
+  using tProjektdateiWahl = std::string (*)(HWND besitzer, bool speichern, const char* vorschlag);
+  static tProjektdateiWahl ProjektdateiWahlSetzen(tProjektdateiWahl wahl);
+  // The open view windows' stored state and their restoring after an open.
+  bool ViewListeSchreiben(std::vector<uint8_t>& block);
+  bool DesktopSchreiben(std::vector<uint8_t>& block);
+  void DesktopLaden();
   // The menu commands of this layer, whichever window held the focus; false for other ids.
   bool Menuebefehl(uint16_t id);
 

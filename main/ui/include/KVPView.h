@@ -3,6 +3,9 @@
 #pragma once
 #include "kvMDIFenster.h"
 
+#include <cstdint>
+#include <vector>
+
 class tKVPView : public tkvFenstermitParasiten {
  public:
   // `nummer` is the view's number in the frame's count; it names the window.
@@ -13,6 +16,14 @@ class tKVPView : public tkvFenstermitParasiten {
   int32_t aktuellerSchnitt() override { return AktiverSchnitt; }
   int32_t AktiverSchnitt = 0;  // index of the section world the section managers show
   void Done() override;
+
+  // The view's state stored with the project: the 179-byte file status that the main window
+  // lists, and the view's own image in the desktop chunk.
+  std::vector<uint8_t> DateiStatus();
+  int32_t nByteZumSpeichern();
+  std::vector<uint8_t> inSpeicher();
+  // Takes a stored status and image back (placement, worlds, display mode, section).
+  void AusDateiStatus(const std::vector<uint8_t>& status, const std::vector<uint8_t>& bild);
 
  protected:
   tMBManager* MBManagerErzeugen(uint8_t modus, uint8_t art) override;

@@ -419,6 +419,9 @@ void tKVPBasisFenster::VerzoegerterBeginn() {
     const char* q = ResText(4105);
     if (FwMeldung(q ? q : "", Programmname(), MB_YESNO | MB_ICONQUESTION) == IDYES) GewaehlteProjektdatei = autosave;
   }
+  if (!GewaehlteProjektdatei.empty() && __ProjektOeffnen(GewaehlteProjektdatei.c_str()) &&
+      GewaehlteProjektdatei == autosave)
+    ProjektDateiname.clear();   // the recovery copy has no name of its own: saving asks for one
   // Asked once: the file goes whatever the answer.
   DeleteFileA(autosave.c_str());
   if (WindowHandle) UpdateWindow(WindowHandle);
@@ -580,6 +583,14 @@ bool tKVPBasisFenster::Menuebefehl(uint16_t id) {
     StartoptionenDialog(1);
     return true;
   }
+  switch (id) {
+    case kCmNeu: __NeuesProjekt(); return true;
+    case kCmOeffnen: __ProjektOeffnen(nullptr); return true;
+    case kCmSpeichern: __ProjektSpeichern(); return true;
+    case kCmSpeichernUnter: __ProjektSpeichernUnter(nullptr); return true;
+    case kCmSchliessen: __ProjektSchliessen(); return true;
+    default: break;
+  }
   // The quick-info switches of the bars (1055) and of the views (988).
   if (id == 1055 || id == 988) {
     const int art = id == 1055 ? 0 : 1;
@@ -605,6 +616,7 @@ void tKVPBasisFenster::CMDateiNr(uint16_t n) {
   }
   CloseHandle(f);
   GewaehlteProjektdatei = name;
+  __ProjektOeffnen(name.c_str());
 }
 
 void tKVPBasisFenster::WMMeasureItem(TMessage& msg) {

@@ -3,6 +3,9 @@
 
 #include "Hauptfenster.h"
 #include "kvManager.h"
+#include "MBManager.h"
+
+#include <cstring>
 
 #include <string>
 
@@ -70,3 +73,77 @@ void tKVPView::Done() {
 }
 
 bool IstKVPView(TWindowsObject* fenster) { return dynamic_cast<tKVPView*>(fenster) != nullptr; }
+
+// ---- stored state --------------------------------------------------------------------------------
+
+std::vector<uint8_t> tKVPView::DateiStatus() {
+  std::vector<uint8_t> s(179, 0);
+  s[0] = static_cast<uint8_t>(Nummer);
+  s[1] = Ansichtsart;
+  s[2] = Displaymodus;
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  if (WindowHandle && GetWindowPlacement(WindowHandle, &wp)) {
+    const LONG r[4] = {wp.rcNormalPosition.left, wp.rcNormalPosition.top, wp.rcNormalPosition.right,
+                       wp.rcNormalPosition.bottom};
+    for (int i = 0; i < 4; ++i) {
+      s[7 + 2 * i] = static_cast<uint8_t>(r[i]);
+      s[8 + 2 * i] = static_cast<uint8_t>(r[i] >> 8);
+    }
+    s[15] = static_cast<uint8_t>(wp.showCmd);
+    s[16] = static_cast<uint8_t>(wp.showCmd >> 8);
+  }
+  ViewWeltDaten plan, welt3D, unten, schnitte[kSchnittwelten];
+  HoleDieWelten(plan, welt3D, unten, schnitte);
+  uint8_t puffer[kViewWeltDatenGroesse];
+  ViewWeltDatenSchreiben(plan, puffer);
+  std::memcpy(s.data() + 17, puffer, kViewWeltDatenGroesse);
+  ViewWeltDatenSchreiben(welt3D, puffer);
+  std::memcpy(s.data() + 98, puffer, kViewWeltDatenGroesse);
+  return s;
+}
+
+int32_t tKVPView::nByteZumSpeichern() {
+  // Head, the empty background text; no storey, building or dwelling lists are shown yet.
+  return 678 + 1;
+}
+
+std::vector<uint8_t> tKVPView::inSpeicher() {
+  std::vector<uint8_t> b(static_cast<size_t>(nByteZumSpeichern()), 0);
+  auto setze = [&b](size_t off, int32_t v) {
+    for (int i = 0; i < 4; ++i) b[off + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+  };
+  setze(0, 678);
+  setze(4, static_cast<int32_t>(b.size()));
+  setze(104, 1);
+  ViewWeltDaten plan, welt3D, unten, schnitte[kSchnittwelten];
+  HoleDieWelten(plan, welt3D, unten, schnitte);
+  uint8_t puffer[kViewWeltDatenGroesse];
+  ViewWeltDatenSchreiben(unten, puffer);
+  std::memcpy(b.data() + 120, puffer, kViewWeltDatenGroesse);
+  for (int i = 0; i < kSchnittwelten; ++i) {
+    ViewWeltDatenSchreiben(schnitte[i], puffer);
+    std::memcpy(b.data() + 201 + kViewWeltDatenGroesse * static_cast<size_t>(i), puffer, kViewWeltDatenGroesse);
+  }
+  setze(622, AktiverSchnitt >= 0 ? AktiverSchnitt : -1);
+  return b;
+}
+
+void tKVPView::AusDateiStatus(const std::vector<uint8_t>& status, const std::vector<uint8_t>& bild) {
+  if (status.size() >= 17 && WindowHandle) {
+    auto i16 = [&status](size_t off) { return static_cast<int16_t>(status[off] | status[off + 1] << 8); };
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    GetWindowPlacement(WindowHandle, &wp);
+    wp.rcNormalPosition = {i16(7), i16(9), i16(11), i16(13)};
+    wp.showCmd = static_cast<UINT>(status[15] | status[16] << 8);
+    if (wp.rcNormalPosition.right > wp.rcNormalPosition.left && wp.rcNormalPosition.bottom > wp.rcNormalPosition.top &&
+        wp.showCmd != 0)
+      SetWindowPlacement(WindowHandle, &wp);
+  }
+  // The head is read from 108 bytes on; the section number sits at 622.
+  if (bild.size() >= 626) {
+    const int32_t schnitt = static_cast<int32_t>(bild[622] | bild[623] << 8 | bild[624] << 16 | static_cast<uint32_t>(bild[625]) << 24);
+    AktiverSchnitt = schnitt;
+  }
+}

@@ -66,12 +66,16 @@ TEST_F(RecentFixture, FileMenuShowsTheStoredFilesOnlyDuringTheMenuLoop) {
   EXPECT_EQ(GetMenuItemCount(datei), vorher);
 }
 
-TEST_F(RecentFixture, EntryCommandRecordsAReadableFileAndDropsAMissingOne) {
+TEST_F(RecentFixture, EntryCommandOpensAReadableFileAndDropsAMissingOne) {
   HWND w = Main()->WindowHandle;
   SetFocus(w);  // menu commands go to the window that holds the focus
   SendMessageA(w, WM_COMMAND, 817, 0);
   EXPECT_EQ(Main()->GewaehlteProjektdatei, vorhanden);
-  EXPECT_TRUE(protokoll.Zeilen().empty());
+  // The file exists but is no project: opening it reports why and opens nothing.
+  ASSERT_EQ(protokoll.Zeilen().size(), 1u);
+  EXPECT_NE(protokoll.Zeilen()[0].find(vorhanden), std::string::npos) << protokoll.Zeilen()[0];
+  EXPECT_FALSE(Main()->ProjektGeoeffnet);
+  protokoll.Leeren();
 
   SendMessageA(w, WM_COMMAND, 818, 0);
   EXPECT_EQ(Main()->GewaehlteProjektdatei, vorhanden);  // nothing chosen

@@ -1,0 +1,226 @@
+// The open project: its state block, its buildings (the project root) and variants, the chunks
+// it keeps for subsystems that are not built yet, and the procedures that save, open and close.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Geschoss.h"
+#include "Projektdatei.h"
+
+// ---- state block ------------------------------------------------------------------------------------
+constexpr int32_t kZustandGroesse = 10441;
+constexpr int32_t kZustandAltGroesse = 10429;
+constexpr int32_t kZustandAeltestGroesse = 10393;
+constexpr int32_t kZustandSchrift = 10117;
+
+// The default font in the state block: the 60-byte LOGFONT; older blocks hold the 50-byte form.
+struct tSchrift {
+    int32_t Hoehe = -12, Breite = 0, Neigung = 0, Ausrichtung = 0, Gewicht = 400;
+    uint8_t Kursiv = 0, Unterstrichen = 0, Durchgestrichen = 0, Zeichensatz = 0, Ausgabe = 0,
+            Clipping = 0, Qualitaet = 0, Familie = 0;
+    char Name[32] = {};
+};
+void SchriftKodieren(const tSchrift& s, uint8_t* ziel60);
+void SchriftDekodieren(const uint8_t* quelle60, tSchrift& s);
+void Schrift16Dekodieren(const uint8_t* quelle50, tSchrift& s);   // widened with sign
+
+// Converts a 10393-byte or 10429-byte older state to the current block; false for other sizes.
+bool ZustandKonvertieren(const std::vector<uint8_t>& alt, uint8_t* neu);
+
+// ---- project settings record ------------------------------------------------------------------------
+constexpr int32_t kEinstellungenGroesse = 119;
+struct tProjektEinstellungen {
+    float NachtFarbe[3] = {0.2f, 0.2f, 0.2f};
+    float TagFarbe[3] = {0.2f, 0.1f, 0.7f};
+    float Bezugspunkt[3] = {0, 0, 0};
+    uint8_t Massstab = 1;
+    uint16_t MassstabFrei = 20;
+    uint8_t Einheit = 1;
+    uint8_t Papierformat = 0;
+    float Geschosshoehe = 3.0f;
+    float Papierbreite = 0.1f;
+    float Papierhoehe = 0.1f;
+    uint8_t Reserviert[61] = {};
+    int16_t Reserve1 = 0;
+    uint8_t Reserve2 = 0;
+};
+void EinstellungenKodieren(const tProjektEinstellungen& e, uint8_t* ziel);
+void EinstellungenDekodieren(const uint8_t* quelle, tProjektEinstellungen& e);
+// Paper of formats 0..9 (width, height in metres); false for 10 and 11.
+bool Papiergroesse(uint8_t format, float& breite, float& hoehe);
+// The record that new projects take (read from the settings section "Projekt").
+tProjektEinstellungen& VorgabeEinstellungen();
+void ProjektEinstellungenLesen();
+void ProjektEinstellungenSchreiben(const tProjektEinstellungen& e);
+// The open project's record or the default record; the reference point is refreshed.
+tProjektEinstellungen& ProjektEinstellungen();
+extern bool GebrocheneDarstellung;
+extern bool FeetUndInchesTrennen;
+
+// ---- variants -------------------------------------------------------------------------------------
+class tkvEineVariante : public TBPObject {
+public:
+    tkvEineVariante(const char* name, tovpGebaeude* aktiv, bool sichtbar, int32_t bauteiltyp, const char* bemerkung);
+    ~tkvEineVariante() override;
+    char* Variantenname = nullptr;
+    char* Bemerkung = nullptr;
+    int32_t Bauteiltyp = 0;
+    bool IstSichtbar = true;
+    tovpGebaeude* aktGB = nullptr;
+    uint8_t GebaeudeAnzeige = 1;
+    std::vector<tovpGebaeude*> SelektierteGBs;
+    int32_t nBytesZumSpeichern() override;
+    // Building references are written as indexes in the given building list.
+    bool Schreiben(tSpeicherCursor& c, const std::vector<tovpGebaeude*>& bauten);
+    static tkvEineVariante* Lesen(tSpeicherCursor& c, const std::vector<tovpGebaeude*>& bauten, std::string& fehler);
+};
+
+struct tVariantenStand {
+    std::vector<std::unique_ptr<tkvEineVariante>> Liste;
+    tkvEineVariante* Aktuelle = nullptr;
+    uint8_t Anzeigeart = 0;
+    std::vector<tkvEineVariante*> WeitereSichtbare;
+};
+tVariantenStand& AlleVarianten();
+int32_t VariantenNBytes(bool mitKopf);
+bool VariantenInSpeicherSchreiben(tSpeicherCursor& c, const std::vector<tovpGebaeude*>& bauten);
+// Reads the block into the given state (replacing it) and binds the buildings' variant indexes.
+bool VariantenAusSpeicherLaden(const std::vector<uint8_t>& block, const std::vector<tovpGebaeude*>& bauten,
+                               tVariantenStand& ziel);
+void AlleVariantenVerwerfen();
+tkvEineVariante* VarianteHinzufuegen(const char* name, int32_t bauteiltyp);
+void VarianteEntfernen(tkvEineVariante* v);
+std::vector<tovpGebaeude*> HoleFuerVariante(tkvEineVariante* v);
+
+// ---- project root -------------------------------------------------------------------------------------
+// The buildings of the open project in their order (owned through the root's list).
+std::vector<tovpGebaeude*> AlleGebaeudeListe();
+int32_t GebaeudeAnzahl();
+tovpGebaeude* GebaeudeNr(int32_t i);
+// A new building named "Gebäude %li" (joins the current variant) with its first storey.
+tovpGebaeude* NeuesGebaeude();
+// Nil and nothing added when refused.
+tovpGebaeude* NeuesGebaeudeIntern(const char* name);
+void LoescheGebaeude(tovpGebaeude* b);
+void ProjektLeeren();
+// Every storey of every building, in a stable order (building order, then lowest first).
+const std::vector<tkvEinGeschoss*>& AlleExistierendenGeschosse();
+void SammleExistierendeGeschosse();
+tkvEinGeschoss* GeschossMitID(int32_t id);
+// Root image over a list of buildings.
+int32_t WurzelNBytes(const std::vector<tovpGebaeude*>& bauten);
+bool WurzelSchreiben(tSpeicherCursor& c, const std::vector<tovpGebaeude*>& bauten);
+// Reads the image's buildings (without storeys); false when the header is bad or the offset
+// table does not fit. Damaged single buildings are skipped and counted.
+bool WurzelLesen(const std::vector<uint8_t>& block, std::vector<tovpGebaeude*>& bauten, int32_t& uebersprungen);
+// Storey kinds' default height records.
+tGRec GeschossartVorgabe(int32_t art);
+
+// ---- storey copy ---------------------------------------------------------------------------------
+// Copies the source storey's contents into an empty target; refused (false) for kept contents.
+extern uint8_t GeschossKopierenAn;
+bool GeschossKopieren(tkvEinGeschoss* ziel, tkvEinGeschoss* quelle, int32_t modus, uint32_t optionen);
+
+// ---- units, snapping, angle raster -----------------------------------------------------------------
+void LaengeneinheitSetzen(uint8_t index);
+uint8_t Laengeneinheit();
+float LaengeneinheitFaktor();
+bool FangenAktiv();
+bool FangenImDesignmodusAktiv();
+void FangenUmschalten();
+extern bool FangenIstAn, FangenImDesignmodusIstAn;
+void FangradiusSetzen(float weltProPixel, int32_t toleranzPixel);
+bool ImFangradius(const tV2& a, const tV2& b);
+void WinkelrasterZulassen(bool erlaubt);
+bool WinkelrasterAktiv();
+bool WinkelrasterUmgeschaltet();
+bool WinkelrasterEingabeBeginnen();
+void WinkelrasterUmschaltenMerker();
+extern bool WinkelrasterAn;
+extern float WinkelrasterSchritt;
+void OrthoUmschalten();
+bool OrthoModus();
+
+// ---- the open project -------------------------------------------------------------------------------
+constexpr int32_t kAnsichtNordpfeilGroesse = 49;
+constexpr int32_t kAnsichtDruckGroesse = 437;
+constexpr int32_t kViewStatusGroesse = 179;
+constexpr int32_t kMaxViews = 20;
+
+class tKVPProjekt {
+public:
+    uint8_t Zustand[kZustandGroesse] = {};
+    bool Konvertiert = false;
+    bool Bearbeitet = true;
+    uint16_t Programmwort = 0;
+    std::vector<uint8_t> ViewListe;   // stored view-window list until the views are restored
+    std::vector<uint8_t> Desktop;
+    uint8_t AnsichtNordpfeil[kAnsichtNordpfeilGroesse] = {};
+    std::vector<uint8_t> AnsichtDruck;   // 437 bytes and the printer names that may follow
+    uint8_t Nordpfeil[5] = {};
+    int32_t NaechsteID = 0;
+    // Fixed chunks whose owners are not built, as read.
+    std::map<uint32_t, std::vector<uint8_t>> Bewahrt;
+    std::array<std::vector<uint8_t>, kVorgabenEintraege> Vorgaben;
+    double Dateiversion = 0;
+    std::string Versionstext;
+
+    uint8_t neuerArbeitsmodus(uint8_t modus);
+    void ProjektGeaendert() { Bearbeitet = true; }
+    void ProjektGespeichert() { Bearbeitet = false; }
+    bool ProjektBearbeitet() const { return Bearbeitet; }
+    tProjektEinstellungen Einstellungen() const;
+    void EinstellungenSetzen(const tProjektEinstellungen& e);
+    tSchrift Schrift() const;
+    int32_t ViewAnzahl() const;
+    // The stored view n (from 1): its 179-byte status and its image in the desktop chunk.
+    bool ViewEintragHolen(int32_t n, std::vector<uint8_t>& status, std::vector<uint8_t>& bild) const;
+};
+
+// The open project, nil when none.
+tKVPProjekt* AktuellesProjekt();
+// A new project from the default settings: one building with its first storey.
+bool NeuesProjekt();
+
+// What the main window gives the project file: its view windows and desktop.
+struct tProjektFenster {
+    // The view-window list (0x20000); false when no view window is open.
+    bool (*ViewListeSchreiben)(std::vector<uint8_t>& block) = nullptr;
+    // The desktop record with the views' images (0x1F0000).
+    bool (*DesktopSchreiben)(std::vector<uint8_t>& block) = nullptr;
+};
+tProjektFenster& ProjektFenster();
+// Checks a desktop record; false (with "Version zu groß") for a newer version.
+bool DesktopPruefen(const std::vector<uint8_t>& block);
+
+// ---- saving and opening ---------------------------------------------------------------------------------
+// Into a temporary file beside the target, which then replaces the target in one move; with
+// backup the former target becomes the ".bak" file. False with the pending message set.
+bool ProjektSpeichern(const char* ziel, bool sicherung);
+// Writes the open project into a virtual file.
+bool ProjektInDateiSchreiben(tVirtuelleDatei& datei);
+
+// A project file read whole and checked, not yet open.
+struct tGelesenesProjekt {
+    std::unique_ptr<tKVPProjekt> Projekt;
+    std::vector<tovpGebaeude*> Gebaeude;   // owned until taken
+    tVariantenStand Varianten;
+    int32_t UebersprungeneGeschosse = 0;   // damaged storey images
+    int32_t DoppelteNiveaus = 0;           // storeys repeating a sibling's level (kept)
+    ~tGelesenesProjekt();
+};
+// Reads and checks a current project file; nil with the pending message set.
+std::unique_ptr<tGelesenesProjekt> ProjektdateiLesen(const char* dateiname);
+// Reads an older block file; nil with the block file's message reported.
+std::unique_ptr<tGelesenesProjekt> BlockdateiLesen(const char* dateiname, bool melden);
+// Opens any project file: checked whole first, then the open project is closed and replaced.
+// False leaves the open project as it was.
+bool ProjektdateiOeffnen(const char* dateiname);
+// Closes the open project without a question.
+void ProjektSchliessenOhneFrage();
+// Damage notes of the last open (storeys skipped, repeated levels).
+const std::vector<std::string>& LetzteLadeHinweise();

@@ -1,0 +1,315 @@
+// Reading a project file whole into a checked, not yet open project; opening it in place of the
+// open project; new projects and closing.
+#include <windows.h>
+
+#include <cstdio>
+#include <algorithm>
+#include <cstring>
+
+#include "EindeutigeID.h"
+#include "Projekt.h"
+#include "ResTexte.h"
+#include "Texturnamen.h"
+
+namespace projektlesen_intern {
+
+std::unique_ptr<tKVPProjekt> gProjekt;
+std::vector<std::string> gHinweise;
+
+// Fixed chunks this program keeps as read until their owners are built.
+const uint32_t kBewahrteIDs[] = {0x1E0000, 0x8C0000, 0x920000, 0x1D0000, 0x200000, 0x870000, 0x880000,
+                                  0x7F0000, 0x230000, 0x260000, 0x270000, 0xB0000,  0x2C0000, 0x300000,
+                                  0x3C0000, 0x3E0000, 0x320000, 0x330000, 0x340000, 0x370000, 0x39FFF6,
+                                  0x390001, 0x3B0000};
+
+void AnsichtNordpfeilVorgabe(uint8_t* r) {
+    std::memset(r, 0, kAnsichtNordpfeilGroesse);
+    FeldLSetzen(r, 0, kAnsichtNordpfeilGroesse);
+    FeldLSetzen(r, 8 + 28, 255);
+    const uint8_t modi[9] = {2, 2, 2, 2, 1, 2, 2, 2, 2};
+    std::memcpy(r + 8 + 32, modi, 9);
+}
+
+std::vector<uint8_t> AnsichtDruckVorgabe() {
+    std::vector<uint8_t> r(kAnsichtDruckGroesse, 0);
+    FeldLSetzen(r.data(), 0, kAnsichtDruckGroesse);
+    FeldLSetzen(r.data(), 4, kAnsichtDruckGroesse);
+    r[435] = 11;
+    return r;
+}
+
+void ProjektVorgaben(tKVPProjekt& p) {
+    AnsichtNordpfeilVorgabe(p.AnsichtNordpfeil);
+    p.AnsichtDruck = AnsichtDruckVorgabe();
+    FeldSSetzen(p.Zustand, 1, 0.8f);
+    tSchrift s;
+    std::strcpy(s.Name, "ARIAL");
+    SchriftKodieren(s, p.Zustand + kZustandSchrift);
+}
+
+bool Fehler(int32_t id, const char* name) {
+    FehlermeldungVormerken(id, name);
+    return false;
+}
+
+// Reads every storey image of the storeys sub-directory; a damaged image is skipped and noted.
+bool GeschosseLesen(ChunkKontext& k, tovpGebaeude* b, const std::vector<uint8_t>& chunk, tGelesenesProjekt& ziel) {
+    std::vector<ChunkEintrag> eintraege;
+    if (!UnterverzeichnisLesen(k, chunk, kMaxGeschosse, eintraege)) return false;
+    for (const ChunkEintrag& e : eintraege) {
+        tPuffer p;
+        if (e.Laenge <= 0 || !ChunkLesen(*k.Datei, e, p)) return false;
+        tSpeicherCursor c = tSpeicherCursor::Lesen(p.Zeiger, static_cast<size_t>(p.Groesse));
+        std::string fehler;
+        tkvEinGeschoss* g = tkvEinGeschoss::AusSpeicherLaden(b, c, fehler);
+        PufferFreigeben(p);
+        if (!g) {
+            ++ziel.UebersprungeneGeschosse;
+            ProjektBeschaedigt = true;
+            gHinweise.push_back(std::string("Geschoss ") + std::to_string(e.ID) + " von " + (b->derName ? b->derName : "") + ": " + fehler);
+            continue;
+        }
+        bool doppelt = false;
+        if (!b->GeschossAusSpeicherEinfuegen(g, doppelt)) {
+            delete g;
+            return false;
+        }
+        if (doppelt) {
+            ++ziel.DoppelteNiveaus;
+            gHinweise.push_back(std::string("Geschoss ") + (g->dieBezeichnung ? g->dieBezeichnung : "") +
+                                " wiederholt das Niveau eines anderen Geschosses.");
+        }
+    }
+    b->WurdeGeladen();
+    return true;
+}
+
+bool GebaeudeLesen(ChunkKontext& k, tovpGebaeude* b, int32_t i, tGelesenesProjekt& ziel) {
+    for (const tGebaeudeChunk& gc : GebaeudeChunks()) {
+        const uint32_t id = gc.Art + 16u * static_cast<uint32_t>(i);
+        std::vector<uint8_t> bytes;
+        bool vorhanden = false;
+        if (!ChunkBytes(k, id, bytes, vorhanden)) {
+            // Roofs and roof helper-line texts that cannot be read fail the read.
+            if (gc.Art == 0x110000 || gc.Art == 0x8D0000 || gc.Art == kArtGeschosse) return false;
+            continue;
+        }
+        if (gc.Art == kArtGeschosse) {
+            if (!vorhanden || !GeschosseLesen(k, b, bytes, ziel)) return false;
+            continue;
+        }
+        // Temporary objects are written but never read back.
+        if (vorhanden && gc.Art != 0x600000) b->BewahrteBilder.emplace_back(gc.Art, std::move(bytes));
+    }
+    return true;
+}
+
+bool Lesen(tVirtuelleDatei& datei, tGelesenesProjekt& ziel) {
+    const char* name = datei.Bezeichnung();
+    ProjektDateiKopf kopf;
+    ChunkKontext k;
+    if (!ProjektdateiKopfLesen(datei, kopf, k)) return false;
+    tKVPProjekt& p = *ziel.Projekt;
+    p.Versionstext.assign(kopf.Versionstext, strnlen(kopf.Versionstext, 7 + 14));
+    p.Dateiversion = VersionsnummerAusText(kopf.Versionstext);
+    std::vector<uint8_t> b;
+    bool da = false;
+    if (!ChunkBytes(k, kIDEindeutig, b, da)) return false;
+    if (da && b.size() >= 12) p.NaechsteID = FeldL(b.data(), 8);
+    if (!ChunkBytes(k, kIDProgramm, b, da)) return false;
+    if (da && b.size() >= 18) p.Programmwort = static_cast<uint16_t>(b[16] | b[17] << 8);
+    if (!ChunkBytes(k, kIDZustand, b, da)) return false;
+    if (da) {
+        if (b.size() != static_cast<size_t>(kZustandGroesse)) return false;
+        std::memcpy(p.Zustand, b.data(), kZustandGroesse);
+    }
+    if (!ChunkBytes(k, kIDViews, b, da)) return false;
+    if (da) {
+        if (b.size() < 4 || (b[2] | b[3] << 8) > kMaxViews || b.size() < static_cast<size_t>(4 + kViewStatusGroesse * (b[2] | b[3] << 8)))
+            return false;
+        p.ViewListe = b;
+    }
+    if (!ChunkBytes(k, kIDDesktop, b, da)) return false;
+    if (da) {
+        if (!DesktopPruefen(b)) return false;
+        p.Desktop = b;
+    }
+    if (!ChunkBytes(k, kIDAnsichtNordpfeil, b, da)) return false;
+    if (da) {
+        if (b.size() < 16 || FeldL(b.data(), 4) != 0) return false;
+        std::memcpy(p.AnsichtNordpfeil, b.data(), std::min<size_t>(b.size(), kAnsichtNordpfeilGroesse));
+    }
+    if (!ChunkBytes(k, kIDAnsichtDruck, b, da)) return false;
+    if (da) {
+        if (b.size() < 48) return false;
+        p.AnsichtDruck = b;
+    }
+    for (uint32_t id : kBewahrteIDs) {
+        if (!ChunkBytes(k, id, b, da)) {
+            if (id == kIDProjektdaten) return false;
+            continue;
+        }
+        if (da) p.Bewahrt[id] = b;
+    }
+    // Texture names: every persistent texture number of the storeys is resolved through them.
+    if (!ChunkBytes(k, kIDTexturen, b, da)) return false;
+    TexturnamenLoeschen();
+    if (da) {
+        void* block = GlobalAlloc(GMEM_FIXED, b.size());
+        if (!block) return false;
+        std::memcpy(block, b.data(), b.size());
+        const bool ok = TexturnamenAusSpeicherLaden(block, false);
+        GlobalFree(block);
+        if (!ok) return false;
+    }
+    if (!ChunkBytes(k, kIDNordpfeil, b, da)) return false;
+    if (da && b.size() >= 5) std::memcpy(p.Nordpfeil, b.data(), 5);
+    // Buildings.
+    if (!ChunkBytes(k, kIDWurzel, b, da)) return false;
+    if (da) {
+        int32_t uebersprungen = 0;
+        if (!WurzelLesen(b, ziel.Gebaeude, uebersprungen)) return false;
+        if (uebersprungen) ProjektBeschaedigt = true;
+    } else {
+        ziel.Gebaeude.push_back(new tovpGebaeude("", 0.0f, 0, 3));
+    }
+    if (ziel.Gebaeude.empty()) return false;
+    for (size_t i = 0; i < ziel.Gebaeude.size(); ++i)
+        if (!GebaeudeLesen(k, ziel.Gebaeude[i], static_cast<int32_t>(i), ziel)) return false;
+    // Defaults, required.
+    if (!ChunkBytes(k, kIDVorgaben, b, da) || !da) return false;
+    {
+        std::vector<ChunkEintrag> eintraege;
+        if (!UnterverzeichnisLesen(k, b, kVorgabenEintraege, eintraege)) return false;
+        for (size_t i = 0; i < eintraege.size(); ++i) {
+            if (eintraege[i].Laenge <= 0) continue;
+            tPuffer pf;
+            if (!ChunkLesen(*k.Datei, eintraege[i], pf)) {
+                ProjektBeschaedigt = true;
+                continue;
+            }
+            p.Vorgaben[i].assign(static_cast<uint8_t*>(pf.Zeiger), static_cast<uint8_t*>(pf.Zeiger) + pf.Groesse);
+            PufferFreigeben(pf);
+        }
+    }
+    if (!ChunkBytes(k, kIDVarianten, b, da)) return false;
+    if (da && !VariantenAusSpeicherLaden(b, ziel.Gebaeude, ziel.Varianten)) ProjektBeschaedigt = true;
+    (void)name;
+    return true;
+}
+
+}  // namespace projektlesen_intern
+
+tGelesenesProjekt::~tGelesenesProjekt() {
+    Varianten.Liste.clear();
+    for (auto* b : Gebaeude) delete b;
+}
+
+const std::vector<std::string>& LetzteLadeHinweise() { return projektlesen_intern::gHinweise; }
+
+tKVPProjekt* AktuellesProjekt() { return projektlesen_intern::gProjekt.get(); }
+
+std::unique_ptr<tGelesenesProjekt> ProjektdateiLesen(const char* dateiname) {
+    FehlerZuruecksetzen();
+    projektlesen_intern::gHinweise.clear();
+    auto ziel = std::make_unique<tGelesenesProjekt>();
+    ziel->Projekt = std::make_unique<tKVPProjekt>();
+    projektlesen_intern::ProjektVorgaben(*ziel->Projekt);
+    FehlermeldungVormerken(17408, dateiname);
+    tVirtuelleDatei* datei = tVirtuelleDatei::Datei(dateiname, dateiname);
+    bool ok = false;
+    if (datei->Reset()) {
+        try {
+            ok = projektlesen_intern::Lesen(*datei, *ziel);
+        } catch (...) {
+            ok = false;
+        }
+        datei->Close();
+    }
+    delete datei;
+    if (!ok) {
+        if (VorgemerkteFehlerID() < 0)
+            FehlermeldungVormerken(17411, dateiname);
+        return nullptr;
+    }
+    return ziel;
+}
+
+namespace projektlesen_intern {
+
+bool IstBlockdatei(const char* dateiname) {
+    HANDLE h = CreateFileA(dateiname, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    char magie[8] = {};
+    DWORD n = 0;
+    const bool ok = ReadFile(h, magie, 8, &n, nullptr) && n == 8 && std::memcmp(magie, "Pelvarix", 8) == 0;
+    CloseHandle(h);
+    return ok;
+}
+
+void Uebernehmen(tGelesenesProjekt& g) {
+    ProjektSchliessenOhneFrage();
+    for (auto* b : g.Gebaeude) ProjektGebaeude().Insert(b);
+    g.Gebaeude.clear();
+    AlleVarianten().Liste = std::move(g.Varianten.Liste);
+    AlleVarianten().Aktuelle = g.Varianten.Aktuelle;
+    AlleVarianten().Anzeigeart = g.Varianten.Anzeigeart;
+    AlleVarianten().WeitereSichtbare = g.Varianten.WeitereSichtbare;
+    gProjekt = std::move(g.Projekt);
+    // The unique ids of new objects continue above the file's.
+    while (EIDZaehler() + 1 < gProjekt->NaechsteID) {
+        tEID e;
+        NeueEID(e);
+    }
+    LaengeneinheitSetzen(gProjekt->Einstellungen().Einheit);
+    SammleExistierendeGeschosse();
+    gProjekt->Bearbeitet = false;
+}
+
+}  // namespace projektlesen_intern
+
+bool ProjektdateiOeffnen(const char* dateiname) {
+    if (ProjektdateiBeschaeftigt) return false;
+    ProjektdateiBeschaeftigt = true;
+    std::unique_ptr<tGelesenesProjekt> g;
+    // Block files of the earlier generation start with their own magic; every other file is
+    // read as a current project file, which reports an identifier it does not accept.
+    if (!IstProjektdatei(dateiname) && projektlesen_intern::IstBlockdatei(dateiname)) {
+        g = BlockdateiLesen(dateiname, false);
+        if (g) g->Projekt->Konvertiert = true;
+    } else {
+        g = ProjektdateiLesen(dateiname);
+    }
+    ProjektdateiBeschaeftigt = false;
+    if (!g) return false;
+    projektlesen_intern::Uebernehmen(*g);
+    return true;
+}
+
+void ProjektSchliessenOhneFrage() {
+    projektlesen_intern::gProjekt.reset();
+    ProjektLeeren();
+}
+
+bool NeuesProjekt() {
+    ProjektSchliessenOhneFrage();
+    auto p = std::make_unique<tKVPProjekt>();
+    projektlesen_intern::ProjektVorgaben(*p);
+    tProjektEinstellungen e = VorgabeEinstellungen();
+    float b = 0, h = 0;
+    if (Papiergroesse(e.Papierformat, b, h)) {
+        e.Papierbreite = b;
+        e.Papierhoehe = h;
+    }
+    p->EinstellungenSetzen(e);
+    LaengeneinheitSetzen(e.Einheit);
+    char name[64];
+    std::snprintf(name, sizeof name, ResText(17760), 1L);
+    tovpGebaeude* geb = NeuesGebaeudeIntern(name);
+    if (!geb->ErstesGeschoss(3, GeschossartVorgabe(3))) {
+        ProjektLeeren();
+        return false;
+    }
+    projektlesen_intern::gProjekt = std::move(p);
+    return true;
+}

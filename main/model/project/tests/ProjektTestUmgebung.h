@@ -1,0 +1,100 @@
+// Shared set-up of the project tests: message boxes go to a log, a view window stands in for the
+// main window's list, and files go to a fresh temporary folder.
+#pragma once
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Meldungen.h"
+#include "Projekt.h"
+
+namespace projekttest {
+
+inline std::vector<std::string>& Meldungslog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+inline int32_t Protokollieren(void*, const char* text, tArgumentliste) {
+    Meldungslog().push_back(text ? text : "");
+    return 0;
+}
+
+// One open view window: the display word and one 179-byte status; the desktop with no images.
+inline bool EineView(std::vector<uint8_t>& b) {
+    b.assign(4 + kViewStatusGroesse, 0);
+    b[0] = 3;
+    b[2] = 1;
+    for (int i = 0; i < kViewStatusGroesse; ++i) b[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(i * 7);
+    return true;
+}
+inline bool KeineView(std::vector<uint8_t>& b) {
+    b.clear();
+    return false;
+}
+inline bool LeererDesktop(std::vector<uint8_t>& b) {
+    b.assign(40, 0);
+    FeldLSetzen(b.data(), 0, 40);
+    FeldLSetzen(b.data(), 4, 40);
+    FeldLSetzen(b.data(), 32, 2);
+    return true;
+}
+
+inline std::vector<uint8_t> DateiLesen(const std::string& name) {
+    std::vector<uint8_t> d;
+    HANDLE h = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return d;
+    d.resize(GetFileSize(h, nullptr));
+    DWORD n = 0;
+    if (!d.empty()) ReadFile(h, d.data(), static_cast<DWORD>(d.size()), &n, nullptr);
+    CloseHandle(h);
+    return d;
+}
+
+inline void DateiSchreiben(const std::string& name, const std::vector<uint8_t>& d) {
+    HANDLE h = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD n = 0;
+    if (!d.empty()) WriteFile(h, d.data(), static_cast<DWORD>(d.size()), &n, nullptr);
+    CloseHandle(h);
+}
+
+class ProjektTest : public ::testing::Test {
+protected:
+    std::string Ordner;
+    tMeldungsumleitung vorher;
+
+    void SetUp() override {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        static int zaehler = 0;
+        Ordner = std::string(temp) + "projtest_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++zaehler) + "\\";
+        CreateDirectoryA(Ordner.c_str(), nullptr);
+        MeldungenUnterdruecken();
+        MeldungsumleitungSetzen(vorher, Protokollieren, nullptr);
+        Meldungslog().clear();
+        ProjektFenster().ViewListeSchreiben = EineView;
+        ProjektFenster().DesktopSchreiben = LeererDesktop;
+        ProjektSchliessenOhneFrage();
+        FehlerZuruecksetzen();
+    }
+    void TearDown() override {
+        ProjektSchliessenOhneFrage();
+        tMeldungsumleitung ohne;
+        MeldungsumleitungSetzen(ohne, vorher.rueckruf, vorher.logger);
+        MeldungenZulassen();
+        WIN32_FIND_DATAA fd;
+        HANDLE f = FindFirstFileA((Ordner + "*").c_str(), &fd);
+        if (f != INVALID_HANDLE_VALUE) {
+            do DeleteFileA((Ordner + fd.cFileName).c_str());
+            while (FindNextFileA(f, &fd));
+            FindClose(f);
+        }
+        RemoveDirectoryA(Ordner.c_str());
+    }
+    std::string Pfad(const char* name) const { return Ordner + name; }
+};
+
+}  // namespace projekttest

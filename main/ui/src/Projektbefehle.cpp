@@ -1,0 +1,293 @@
+// The main window's project commands: new, open, save, save as and close, the recent files, the
+// project's name in the title, and the view windows' state stored with the project.
+#include <windows.h>
+#include <commdlg.h>
+
+#include <cstring>
+
+#include "Einstellungen.h"
+#include "Hauptfenster.h"
+#include "KVPView.h"
+#include "MBManager.h"
+#include "Meldungen.h"
+#include "Projekt.h"
+#include "Projekteinstellungen.h"
+#include "ResTexte.h"
+#include "ZuletztGeoeffnet.h"
+
+namespace projektbefehle_intern {
+
+tKVPBasisFenster* gFenster = nullptr;
+
+std::string Dialog(HWND besitzer, bool speichern, const char* vorschlag) {
+    char name[MAX_PATH] = {};
+    if (vorschlag) std::strncpy(name, vorschlag, MAX_PATH - 1);
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = besitzer;
+    ofn.lpstrFilter = "Orvan Projekte (*.ovpu)\0*.ovpu\0Orvan Projekte bis 2021 (*.ovp)\0*.ovp\0";
+    ofn.lpstrFile = name;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrDefExt = "ovpu";
+    ofn.Flags = speichern ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST;
+    const BOOL ok = speichern ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
+    return ok ? name : std::string();
+}
+
+tKVPBasisFenster::tProjektdateiWahl gWahl = &Dialog;
+
+bool ViewListe(std::vector<uint8_t>& b) { return gFenster && gFenster->ViewListeSchreiben(b); }
+bool Desktop(std::vector<uint8_t>& b) { return gFenster && gFenster->DesktopSchreiben(b); }
+
+// The settings store behind the project settings defaults.
+float Single(const char* s, const char* k, float v) {
+    INIAbschnittTextSetzen(s);
+    return INISingleLesenPerName(k, v);
+}
+int32_t Ganzzahl(const char* s, const char* k, int32_t v) {
+    INIAbschnittTextSetzen(s);
+    return INILongLesenPerName(k, v);
+}
+bool Wahr(const char* s, const char* k, bool v) {
+    INIAbschnittTextSetzen(s);
+    return INIBoolLesenPerName(k, v);
+}
+void SingleSchreiben(const char* s, const char* k, float v) {
+    INIAbschnittTextSetzen(s);
+    INISingleSchreibenPerName(k, v);
+}
+void GanzzahlSchreiben(const char* s, const char* k, int32_t v) {
+    INIAbschnittTextSetzen(s);
+    INILongSchreibenPerName(k, v);
+}
+void WahrSchreiben(const char* s, const char* k, bool v) {
+    INIAbschnittTextSetzen(s);
+    INIBoolSchreibenPerName(k, v);
+}
+
+void Anmelden(tKVPBasisFenster* f) {
+    gFenster = f;
+    ProjektFenster().ViewListeSchreiben = &ViewListe;
+    ProjektFenster().DesktopSchreiben = &Desktop;
+    tEinstellungsquelle& q = ProjektEinstellungsquelle();
+    if (!q.Single) {
+        q = {&Single, &Ganzzahl, &Wahr, &SingleSchreiben, &GanzzahlSchreiben, &WahrSchreiben};
+        ProjektEinstellungenLesen();
+    }
+}
+
+bool Lesbar(const std::string& name) {
+    HANDLE h = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(h);
+    return true;
+}
+
+bool EndetMit(const std::string& s, const char* ende) {
+    const size_t n = std::strlen(ende);
+    return s.size() >= n && _stricmp(s.c_str() + s.size() - n, ende) == 0;
+}
+
+}  // namespace projektbefehle_intern
+
+tKVPBasisFenster::tProjektdateiWahl tKVPBasisFenster::ProjektdateiWahlSetzen(tProjektdateiWahl wahl) {
+    auto alt = projektbefehle_intern::gWahl;
+    projektbefehle_intern::gWahl = wahl ? wahl : &projektbefehle_intern::Dialog;
+    return alt;
+}
+
+std::string tKVPBasisFenster::ProjektAnzeigename() const {
+    if (!AktuellesProjekt()) return {};
+    if (ProjektDateiname.empty()) return ResString(4103, "<Neues Projekt>");
+    std::string name = ProjektDateiname;
+    const size_t s = name.find_last_of("\\/:");
+    if (s != std::string::npos) name = name.substr(s + 1);
+    const size_t p = name.find_last_of('.');
+    if (p != std::string::npos) name = name.substr(0, p);
+    if (projektbefehle_intern::EndetMit(name, "_bundler")) name.resize(name.size() - 8);
+    if (name.size() > 80) name = name.substr(0, 80) + "...";
+    return name;
+}
+
+void tKVPBasisFenster::Projektstatuswurdeveraendert() {
+    ProjektGeoeffnet = AktuellesProjekt() != nullptr;
+    // With a project the frame carries the construction menu, without one the start menu.
+    HMENU soll = ProjektGeoeffnet ? Modusmenues[0] : Startmenue;
+    if (soll && Menue != soll && WindowHandle) {
+        Menue = soll;
+        HMENU fenster = nullptr;
+        const int pos = ChildMenuPos(soll);
+        if (pos >= 0) fenster = GetSubMenu(soll, pos);
+        if (derClient && derClient->WindowHandle)
+            SendMessageA(derClient->WindowHandle, WM_MDISETMENU, reinterpret_cast<WPARAM>(soll), reinterpret_cast<LPARAM>(fenster));
+        else
+            SetMenu(WindowHandle, soll);
+        DrawMenuBar(WindowHandle);
+    }
+    std::string titel = Fenstertitel ? Fenstertitel : Programmname();
+    if (ProjektGeoeffnet && !Fenstertitel) titel += " - " + ProjektAnzeigename();
+    SetCaption(titel.c_str());
+}
+
+bool tKVPBasisFenster::__NeuesProjekt() {
+    projektbefehle_intern::Anmelden(this);
+    if (AktuellesProjekt() && !__ProjektSchliessen()) return false;
+    const bool ok = NeuesProjekt();
+    ProjektDateiname.clear();
+    if (ok) NeueView(1);
+    Projektstatuswurdeveraendert();
+    return ok;
+}
+
+bool tKVPBasisFenster::__ProjektOeffnen(const char* datei) {
+    projektbefehle_intern::Anmelden(this);
+    std::string name = datei ? datei : "";
+    if (name.empty()) name = projektbefehle_intern::gWahl(WindowHandle, false, nullptr);
+    if (name.empty()) return false;
+    if (!projektbefehle_intern::Lesbar(name)) {
+        const tFmtArg arg(name.c_str());
+        FehlermeldungFmt(144, &arg, 1);
+        Dateiliste()->DateiEntfernen(name.c_str());
+        Dateiliste()->inINISchreiben();
+        return false;
+    }
+    // The file is read and checked whole before the open project is closed; a file that cannot
+    // be opened leaves the open project as it was.
+    if (!ProjektdateiOeffnen(name.c_str())) {
+        FehlerMelden(false);
+        Projektstatuswurdeveraendert();
+        return false;
+    }
+    ForEach([](TWindowsObject* c) {
+        if (IstKVPView(c) && c->WindowHandle) PostMessageA(c->WindowHandle, WM_CLOSE, 0, 0);
+    });
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    ProjektDateiname = name;
+    Dateiliste()->LRU(name.c_str());
+    Dateiliste()->inINISchreiben();
+    DesktopLaden();
+    FehlerMelden(false);   // damage found while reading, and the notes of the load
+    Projektstatuswurdeveraendert();
+    return true;
+}
+
+bool tKVPBasisFenster::__ProjektSpeichern() {
+    tKVPProjekt* p = AktuellesProjekt();
+    if (!p) return false;
+    // A project converted from the older format is never written over its source.
+    if (ProjektDateiname.empty() || p->Konvertiert) return __ProjektSpeichernUnter(nullptr);
+    std::string name = ProjektDateiname;
+    if (projektbefehle_intern::EndetMit(name, ".ovp") && !SpeichertKopie) {
+        Dateiliste()->DateiEntfernen(name.c_str());
+        name = name.substr(0, name.size() - 4) + ".ovpu";
+    }
+    if (!ProjektSpeichern(name.c_str(), true)) {
+        FehlerMelden(false);
+        return false;
+    }
+    ProjektDateiname = name;
+    Projektstatuswurdeveraendert();
+    return true;
+}
+
+bool tKVPBasisFenster::__ProjektSpeichernUnter(const char* datei) {
+    tKVPProjekt* p = AktuellesProjekt();
+    if (!p) return false;
+    std::string name = datei ? datei : "";
+    if (name.empty()) name = projektbefehle_intern::gWahl(WindowHandle, true, ProjektDateiname.c_str());
+    if (name.empty()) return false;
+    ProjektDateiname = name;
+    p->Konvertiert = false;
+    if (!__ProjektSpeichern()) {
+        ProjektDateiname.clear();
+        Projektstatuswurdeveraendert();
+        return false;
+    }
+    Dateiliste()->LRU(ProjektDateiname.c_str());
+    Dateiliste()->inINISchreiben();
+    Projektstatuswurdeveraendert();
+    return true;
+}
+
+bool tKVPBasisFenster::__ProjektSchliessen() {
+    if (!AktuellesProjekt()) {
+        Projektstatuswurdeveraendert();
+        return true;
+    }
+    if (!ProjektDateiname.empty() && Dateiliste()->PosinListe(ProjektDateiname.c_str()) == 0) {
+        Dateiliste()->DateiEinfuegen(ProjektDateiname.c_str());
+        Dateiliste()->inINISchreiben();
+    }
+    ProjektDateiname.clear();
+    ForEach([](TWindowsObject* c) {
+        if (IstKVPView(c) && c->WindowHandle) PostMessageA(c->WindowHandle, WM_CLOSE, 0, 0);
+    });
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    ProjektSchliessenOhneFrage();
+    Projektstatuswurdeveraendert();
+    return true;
+}
+
+// ---- the views' stored state -----------------------------------------------------------------------
+
+bool tKVPBasisFenster::ViewListeSchreiben(std::vector<uint8_t>& block) {
+    std::vector<tKVPView*> views;
+    ForEach([&views](TWindowsObject* c) {
+        if (auto* v = dynamic_cast<tKVPView*>(c); v && IstKVPView(c) && views.size() < kMaxViews) views.push_back(v);
+    });
+    block.assign(4 + kViewStatusGroesse * views.size(), 0);
+    block[0] = static_cast<uint8_t>(GlobalerModus);
+    block[1] = static_cast<uint8_t>(GlobalerModus >> 8);
+    block[2] = static_cast<uint8_t>(views.size());
+    for (size_t i = 0; i < views.size(); ++i) {
+        std::vector<uint8_t> status = views[i]->DateiStatus();
+        std::memcpy(block.data() + 4 + kViewStatusGroesse * i, status.data(), kViewStatusGroesse);
+    }
+    return !views.empty();
+}
+
+bool tKVPBasisFenster::DesktopSchreiben(std::vector<uint8_t>& block) {
+    std::vector<tKVPView*> views;
+    ForEach([&views](TWindowsObject* c) {
+        if (auto* v = dynamic_cast<tKVPView*>(c); v && IstKVPView(c) && views.size() < kMaxViews) views.push_back(v);
+    });
+    block.assign(40, 0);
+    FeldLSetzen(block.data(), 0, 40);
+    FeldLSetzen(block.data(), 12, static_cast<int32_t>(views.size()));
+    FeldLSetzen(block.data(), 20, static_cast<int32_t>(GlobalerModus));
+    FeldLSetzen(block.data(), 32, 2);
+    for (tKVPView* v : views) {
+        std::vector<uint8_t> bild = v->inSpeicher();
+        block.insert(block.end(), bild.begin(), bild.end());
+    }
+    FeldLSetzen(block.data(), 4, static_cast<int32_t>(block.size()));
+    return true;
+}
+
+void tKVPBasisFenster::DesktopLaden() {
+    tKVPProjekt* p = AktuellesProjekt();
+    const int32_t n = p ? p->ViewAnzahl() : 0;
+    DesktopLaedt = 1;
+    for (int32_t i = 1; i <= n; ++i) {
+        std::vector<uint8_t> status, bild;
+        if (!p->ViewEintragHolen(i, status, bild)) continue;
+        auto* v = dynamic_cast<tKVPView*>(NeueView(status[1]));
+        if (v) v->AusDateiStatus(status, bild);
+    }
+    // A project without stored views opens one plan view.
+    if (n == 0 && p) NeueView(1);
+    DesktopLaedt = 0;
+    if (p) {
+        p->ViewListe.clear();
+        p->Desktop.clear();
+    }
+}

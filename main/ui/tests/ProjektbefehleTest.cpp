@@ -1,0 +1,137 @@
+// The project commands of the main window: a new project is saved under a name, saved again
+// (with its backup), closed and opened again from the recent files; the title follows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AnwendungSchliessen.h"
+#include "Einstellungen.h"
+#include "Hauptfenster.h"
+#include "KVPView.h"
+#include "Meldungsprotokoll.h"
+#include "Projekt.h"
+#include "TestEinstellungen.h"
+#include "ZuletztGeoeffnet.h"
+
+namespace {
+
+void Pumpen() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+std::string gGewaehlt;
+std::string Gewaehlt(HWND, bool, const char*) { return gGewaehlt; }
+
+bool Existiert(const std::string& n) { return GetFileAttributesA(n.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+int DateienIn(const std::string& ordner) {
+  WIN32_FIND_DATAA fd;
+  int n = 0;
+  HANDLE f = FindFirstFileA((ordner + "*").c_str(), &fd);
+  if (f == INVALID_HANDLE_VALUE) return 0;
+  do
+    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++n;
+  while (FindNextFileA(f, &fd));
+  FindClose(f);
+  return n;
+}
+
+struct ProjektbefehleFixture : ::testing::Test {
+  std::string ini = TempDatei("orvanplus_projekte.ini");
+  std::string ordner = TempDatei("orvanplus_projekte\\");
+  tKVPApplication* app = nullptr;
+  tMeldungsprotokoll protokoll;
+  void SetUp() override {
+    MeldungenUnterdruecken();
+    protokoll.Einschalten();
+    FrischeEinstellungen(ini);
+    CreateDirectoryA(ordner.c_str(), nullptr);
+    tKVPBasisFenster::ProjektdateiWahlSetzen(&Gewaehlt);
+    app = new tKVPApplication();
+  }
+  void TearDown() override {
+    AnwendungSchliessen(app);
+    tKVPBasisFenster::ProjektdateiWahlSetzen(nullptr);
+    for (const char* n : {"Haus.ovpu", "Haus.bak", "Ziel.ovpu"}) DeleteFileA((ordner + n).c_str());
+    RemoveDirectoryA(ordner.c_str());
+    EinstellungenBeenden(ini);
+    protokoll.Ausschalten();
+    MeldungenZulassen();
+  }
+  tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }
+  std::string Titel() {
+    char t[256] = "";
+    GetWindowTextA(Main()->WindowHandle, t, sizeof t);
+    return t;
+  }
+  void Befehl(uint16_t id) {
+    SendMessageA(Main()->WindowHandle, WM_COMMAND, id, 0);
+    Pumpen();
+  }
+};
+
+TEST_F(ProjektbefehleFixture, NewSaveAsSaveCloseAndReopenFromTheRecentFiles) {
+  ASSERT_NE(Main(), nullptr);
+  Befehl(kCmNeu);
+  ASSERT_NE(AktuellesProjekt(), nullptr);
+  EXPECT_EQ(Main()->nViews(), 1) << "a new project opens its view";
+  EXPECT_NE(Titel().find("<Neues Projekt>"), std::string::npos) << Titel();
+  GebaeudeNr(0)->NeuesGeschossOben(4, GeschossartVorgabe(4));
+
+  const std::string haus = ordner + "Haus.ovpu";
+  gGewaehlt = haus;
+  Befehl(kCmSpeichernUnter);
+  ASSERT_TRUE(Existiert(haus));
+  EXPECT_NE(Titel().find(" - Haus"), std::string::npos) << Titel();
+  EXPECT_STREQ(Dateiliste()->Eintrag(1), haus.c_str());
+  EXPECT_FALSE(Existiert(ordner + "Haus.bak"));
+  Befehl(kCmSpeichern);
+  EXPECT_TRUE(Existiert(ordner + "Haus.bak")) << "the former file is kept as backup";
+  EXPECT_EQ(DateienIn(ordner), 2) << "no temporary file is left";
+
+  Befehl(kCmSchliessen);
+  EXPECT_EQ(AktuellesProjekt(), nullptr);
+  EXPECT_EQ(Main()->nViews(), 0);
+  EXPECT_EQ(Titel().find(" - "), std::string::npos) << Titel();
+
+  Main()->CMDateiNr(1);
+  Pumpen();
+  ASSERT_NE(AktuellesProjekt(), nullptr) << "opened from the recent files";
+  EXPECT_EQ(GebaeudeAnzahl(), 1);
+  ASSERT_EQ(GebaeudeNr(0)->Count(), 2);
+  EXPECT_STREQ(GebaeudeNr(0)->Geschoss(1)->dieBezeichnung, "1. Obergeschoss");
+  EXPECT_EQ(Main()->nViews(), 1) << "the stored view window comes back";
+  EXPECT_NE(Titel().find(" - Haus"), std::string::npos) << Titel();
+}
+
+TEST_F(ProjektbefehleFixture, SavingWithoutViewWindowFailsAndLeavesTheTarget) {
+  ASSERT_NE(Main(), nullptr);
+  Befehl(kCmNeu);
+  ASSERT_NE(AktuellesProjekt(), nullptr);
+  Main()->ForEach([](TWindowsObject* c) {
+    if (IstKVPView(c)) SendMessageA(c->WindowHandle, WM_CLOSE, 0, 0);
+  });
+  Pumpen();
+  ASSERT_EQ(Main()->nViews(), 0);
+  const std::string ziel = ordner + "Ziel.ovpu";
+  HANDLE f = CreateFileA(ziel.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD n = 0;
+  WriteFile(f, "alt", 3, &n, nullptr);
+  CloseHandle(f);
+  protokoll.Leeren();
+  EXPECT_FALSE(Main()->__ProjektSpeichernUnter(ziel.c_str()));
+  EXPECT_EQ(DateienIn(ordner), 1);
+  WIN32_FILE_ATTRIBUTE_DATA a{};
+  ASSERT_TRUE(GetFileAttributesExA(ziel.c_str(), GetFileExInfoStandard, &a));
+  EXPECT_EQ(a.nFileSizeLow, 3u) << "the target is untouched";
+  bool gemeldet = false;
+  for (const std::string& z : protokoll.Zeilen()) gemeldet |= z.find("zu speichern, ist ein Fehler aufgetreten") != std::string::npos;
+  EXPECT_TRUE(gemeldet) << "message 17536 is shown";
+  EXPECT_TRUE(Main()->ProjektDateiname.empty()) << "a failed save under a new name drops the name";
+}
+
+}  // namespace
