@@ -5,22 +5,13 @@
 #include <cstring>
 
 #include "Geschoss.h"
+#include "Texte.h"
 
 namespace gebaeude_intern {
 
 constexpr float kToleranz = 0.001f;
 constexpr float kLueckenToleranz = 0.0001f;
 constexpr int32_t kKopfGroesse = 35;
-
-char* TextKopie(const char* t) {
-    if (!t || !*t) return nullptr;
-    const size_t n = std::strlen(t);
-    char* k = new char[n + 1];
-    std::memcpy(k, t, n + 1);
-    return k;
-}
-
-int32_t TextLaenge(const char* t) { return t ? static_cast<int32_t>(std::strlen(t)) : 0; }
 
 float Freiraum(const tkvEinGeschoss* g) {
     const tGRec& r = g->derGRec;
@@ -47,7 +38,7 @@ tovpGebaeude::tovpGebaeude(const char* name, float drehwinkel, int32_t index, in
     derDrehwinkel = drehwinkel;
     dieAchseU = {std::cos(drehwinkel), std::sin(drehwinkel)};
     dieAchseV = {-std::sin(drehwinkel), std::cos(drehwinkel)};
-    derName = gebaeude_intern::TextKopie(name);
+    derName = StrKopieOderNil(name);
 }
 
 tovpGebaeude::~tovpGebaeude() {
@@ -65,19 +56,19 @@ tovpGebaeude::~tovpGebaeude() {
 void tovpGebaeude::NeuerNameUndBeschreibung(const char* name, const char* beschreibung) {
     delete[] derName;
     delete[] dieBeschreibung;
-    derName = gebaeude_intern::TextKopie(name);
-    dieBeschreibung = gebaeude_intern::TextKopie(beschreibung);
+    derName = StrKopieOderNil(name);
+    dieBeschreibung = StrKopieOderNil(beschreibung);
 }
 
 // ---- image ---------------------------------------------------------------------------------------------
 
 int32_t tovpGebaeude::nBytesZumSpeichern() {
-    return 37 + gebaeude_intern::TextLaenge(derName) + gebaeude_intern::TextLaenge(dieBeschreibung);
+    return 37 + StrLaengeSicher(derName) + StrLaengeSicher(dieBeschreibung);
 }
 
 bool tovpGebaeude::inSpeicherSchreiben(tSpeicherCursor& c) {
-    const int32_t n = gebaeude_intern::TextLaenge(derName);
-    const int32_t m = gebaeude_intern::TextLaenge(dieBeschreibung);
+    const int32_t n = StrLaengeSicher(derName);
+    const int32_t m = StrLaengeSicher(dieBeschreibung);
     bool ok = SchreibeL(c, gebaeude_intern::kKopfGroesse) && SchreibeL(c, 0) && SchreibeL(c, n + 1) &&
               SchreibeL(c, m + 1) && SchreibeS(c, derDrehwinkel) && SchreibeL(c, dieMauerverschneiderVersion) &&
               SchreibeL(c, derNumeriererEID) && SchreibeL(c, derVariantenIndex) &&
@@ -121,7 +112,7 @@ tovpGebaeude* tovpGebaeude::AusSpeicher(tSpeicherCursor& c, int32_t index, std::
     c.Pos += static_cast<size_t>(beschrLaenge);
     auto* b = new tovpGebaeude(name.c_str(), FeldS(k, 16), index, FeldL(k, 20));
     b->derNumeriererEID = FeldL(k, 24);
-    b->dieBeschreibung = gebaeude_intern::TextKopie(beschr.c_str());
+    b->dieBeschreibung = StrKopieOderNil(beschr.c_str());
     b->derVariantenIndex = FeldL(k, 28);
     b->GebaeudeaussparungDesign = k[32] != 0;
     b->GebaeudeaussparungKonstruktion = k[33] != 0;

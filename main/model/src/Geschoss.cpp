@@ -1,5 +1,6 @@
 // Storeys: construction, designation, the six levels, height changes and the storey image.
 #include "Geschoss.h"
+#include "Texte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,16 +25,6 @@ const char* gVerweigerung =
 
 constexpr int32_t kKopf = 712;
 constexpr int32_t kMinKopf = 525;
-
-char* TextKopie(const char* t) {
-    if (!t || !*t) return nullptr;
-    const size_t n = std::strlen(t);
-    char* k = new char[n + 1];
-    std::memcpy(k, t, n + 1);
-    return k;
-}
-
-int32_t TextLaenge(const char* t) { return t ? static_cast<int32_t>(std::strlen(t)) : 0; }
 
 // Run-time texture number to the number of this save's name table and back.
 int32_t TexturPersistent(int32_t laufzeit) {
@@ -208,7 +199,7 @@ tkvEinGeschoss::~tkvEinGeschoss() {
 
 void tkvEinGeschoss::SetzeBeschreibung(const char* text) {
     delete[] dieBeschreibung;
-    dieBeschreibung = geschoss_intern::TextKopie(text);
+    dieBeschreibung = StrKopieOderNil(text);
 }
 
 int32_t tkvEinGeschoss::derIndex() const {
@@ -219,7 +210,7 @@ void tkvEinGeschoss::NeueBezeichnung() {
     delete[] dieBezeichnung;
     dieBezeichnung = nullptr;
     if (dieGeschossart == 0 || dieGeschossart == 6) {
-        dieBezeichnung = geschoss_intern::TextKopie(derGRec.derName);
+        dieBezeichnung = StrKopieOderNil(derGRec.derName);
         return;
     }
     char puffer[160];
@@ -228,7 +219,7 @@ void tkvEinGeschoss::NeueBezeichnung() {
                       GeschossartName(dieGeschossart));
     else
         std::snprintf(puffer, sizeof puffer, "%s", GeschossartName(dieGeschossart));
-    dieBezeichnung = geschoss_intern::TextKopie(puffer);
+    dieBezeichnung = StrKopieOderNil(puffer);
 }
 
 float tkvEinGeschoss::dasNiveau(int32_t art) {
@@ -356,7 +347,7 @@ void tkvEinGeschoss::EventAusloesen(int32_t bits, int32_t) {
 
 int32_t tkvEinGeschoss::nBytesZumSpeichern() {
     return (dieMauerliste ? dieMauerliste->nBytesZumSpeichern() : 0) +
-           geschoss_intern::TextLaenge(dieBeschreibung) + 713;
+           StrLaengeSicher(dieBeschreibung) + 713;
 }
 
 void tkvEinGeschoss::ErsterTexPropsZuSchreiben(uint8_t* ziel, int32_t i) const {
@@ -369,7 +360,7 @@ void tkvEinGeschoss::ErsterTexPropsZuSchreiben(uint8_t* ziel, int32_t i) const {
 bool tkvEinGeschoss::inSpeicherSchreiben(tSpeicherCursor& c) {
     FortschrittEinsWeiter();
     uint8_t k[geschoss_intern::kKopf] = {};
-    const int32_t textLaenge = geschoss_intern::TextLaenge(dieBeschreibung);
+    const int32_t textLaenge = StrLaengeSicher(dieBeschreibung);
     FeldLSetzen(k, 0, 713 + textLaenge);
     FeldLSetzen(k, 4, 0);
     if (istBodenplatte()) {

@@ -159,7 +159,13 @@ public:
 // Puts every test onto a clean undo list and world.
 struct tElementUmgebung {
     tovpGebaeude Gebaeude{"", 0.0f, 0, 3};
-    tkvEinGeschoss Geschoss{&Gebaeude, SturzhoehenVorgabe(), 0.0f, tGRec{}, 0, 3};
+    // A storey of 2.5 m from the finished floor to the raw ceiling's underside.
+    static tGRec Hoehen() {
+        tGRec r;
+        r.dieGeschosshoehe = 2.5f + r.dieBelagdicke + r.dieRohdeckendicke;
+        return r;
+    }
+    tkvEinGeschoss Geschoss{&Gebaeude, SturzhoehenVorgabe(), 0.0f, Hoehen(), 0, 3};
     tGeschossSammlung Sammlung{true, 10, 10, 0};
     tElementUmgebung() {
         Gebaeude.dieGeschosse.Insert(&Geschoss);

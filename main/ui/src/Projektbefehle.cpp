@@ -99,7 +99,10 @@ tKVPBasisFenster::tProjektdateiWahl tKVPBasisFenster::ProjektdateiWahlSetzen(tPr
 
 std::string tKVPBasisFenster::ProjektAnzeigename() const {
     if (!AktuellesProjekt()) return {};
-    if (ProjektDateiname.empty()) return ResString(4103, "<Neues Projekt>");
+    if (ProjektDateiname.empty()) {
+        const char* t = ResText(4103);
+        return t && *t ? t : "<Neues Projekt>";
+    }
     std::string name = ProjektDateiname;
     const size_t s = name.find_last_of("\\/:");
     if (s != std::string::npos) name = name.substr(s + 1);

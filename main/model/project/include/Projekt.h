@@ -181,6 +181,8 @@ public:
     bool ViewEintragHolen(int32_t n, std::vector<uint8_t>& status, std::vector<uint8_t>& bild) const;
 };
 
+// The view and print records of a project that has none stored.
+void AnsichtsVorgaben(tKVPProjekt& p);
 // The open project, nil when none.
 tKVPProjekt* AktuellesProjekt();
 // A new project from the default settings: one building with its first storey.

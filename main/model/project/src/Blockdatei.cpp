@@ -174,13 +174,6 @@ std::unique_ptr<tGelesenesProjekt> BlockdateiLesen(const char* dateiname, bool m
     }
     ziel->Gebaeude.push_back(b);
     ziel->Projekt->Konvertiert = true;
-    FeldLSetzen(ziel->Projekt->AnsichtNordpfeil, 0, kAnsichtNordpfeilGroesse);
-    ziel->Projekt->AnsichtNordpfeil[8 + 28] = 255;
-    const uint8_t modi[9] = {2, 2, 2, 2, 1, 2, 2, 2, 2};
-    std::memcpy(ziel->Projekt->AnsichtNordpfeil + 40, modi, 9);
-    ziel->Projekt->AnsichtDruck.assign(kAnsichtDruckGroesse, 0);
-    FeldLSetzen(ziel->Projekt->AnsichtDruck.data(), 0, kAnsichtDruckGroesse);
-    FeldLSetzen(ziel->Projekt->AnsichtDruck.data(), 4, kAnsichtDruckGroesse);
-    ziel->Projekt->AnsichtDruck[435] = 11;
+    AnsichtsVorgaben(*ziel->Projekt);
     return ziel;
 }

@@ -39,8 +39,7 @@ std::vector<uint8_t> AnsichtDruckVorgabe() {
 }
 
 void ProjektVorgaben(tKVPProjekt& p) {
-    AnsichtNordpfeilVorgabe(p.AnsichtNordpfeil);
-    p.AnsichtDruck = AnsichtDruckVorgabe();
+    AnsichtsVorgaben(p);
     FeldSSetzen(p.Zustand, 1, 0.8f);
     tSchrift s;
     std::strcpy(s.Name, "ARIAL");
@@ -199,6 +198,11 @@ bool Lesen(tVirtuelleDatei& datei, tGelesenesProjekt& ziel) {
 }
 
 }  // namespace projektlesen_intern
+
+void AnsichtsVorgaben(tKVPProjekt& p) {
+    projektlesen_intern::AnsichtNordpfeilVorgabe(p.AnsichtNordpfeil);
+    p.AnsichtDruck = projektlesen_intern::AnsichtDruckVorgabe();
+}
 
 tGelesenesProjekt::~tGelesenesProjekt() {
     Varianten.Liste.clear();

@@ -7,22 +7,13 @@
 
 #include "Projekt.h"
 #include "ResTexte.h"
+#include "Texte.h"
 
 uint8_t GeschossKopierenAn = 1;
 
 namespace projektwurzel_intern {
 
 std::vector<tkvEinGeschoss*> gAlleGeschosse;
-
-char* TextKopie(const char* t) {
-    if (!t || !*t) return nullptr;
-    const size_t n = std::strlen(t);
-    char* k = new char[n + 1];
-    std::memcpy(k, t, n + 1);
-    return k;
-}
-
-int32_t TextLaenge(const char* t) { return t ? static_cast<int32_t>(std::strlen(t)) : 0; }
 
 TCollection* RootListe() { return &ProjektGebaeude(); }
 
@@ -183,8 +174,8 @@ bool WurzelLesen(const std::vector<uint8_t>& block, std::vector<tovpGebaeude*>& 
 
 tkvEineVariante::tkvEineVariante(const char* name, tovpGebaeude* aktiv, bool sichtbar, int32_t bauteiltyp,
                                  const char* bemerkung)
-    : Variantenname(projektwurzel_intern::TextKopie(name)),
-      Bemerkung(projektwurzel_intern::TextKopie(bemerkung)),
+    : Variantenname(StrKopieOderNil(name)),
+      Bemerkung(StrKopieOderNil(bemerkung)),
       Bauteiltyp(bauteiltyp),
       IstSichtbar(sichtbar),
       aktGB(aktiv) {}
@@ -195,7 +186,7 @@ tkvEineVariante::~tkvEineVariante() {
 }
 
 int32_t tkvEineVariante::nBytesZumSpeichern() {
-    return projektwurzel_intern::TextLaenge(Variantenname) + projektwurzel_intern::TextLaenge(Bemerkung) +
+    return StrLaengeSicher(Variantenname) + StrLaengeSicher(Bemerkung) +
            4 * static_cast<int32_t>(SelektierteGBs.size()) + 32;
 }
 
@@ -210,8 +201,8 @@ tovpGebaeude* AusIndex(const std::vector<tovpGebaeude*>& bauten, int32_t i) {
 }  // namespace projektwurzel_intern
 
 bool tkvEineVariante::Schreiben(tSpeicherCursor& c, const std::vector<tovpGebaeude*>& bauten) {
-    const int32_t l1 = projektwurzel_intern::TextLaenge(Variantenname) + 1;
-    const int32_t l2 = projektwurzel_intern::TextLaenge(Bemerkung) + 1;
+    const int32_t l1 = StrLaengeSicher(Variantenname) + 1;
+    const int32_t l2 = StrLaengeSicher(Bemerkung) + 1;
     bool ok = SchreibeL(c, 30) && SchreibeL(c, 0) && SchreibeB(c, IstSichtbar) &&
               SchreibeL(c, projektwurzel_intern::IndexIn(bauten, aktGB)) && SchreibeByte(c, GebaeudeAnzeige) &&
               SchreibeL(c, Bauteiltyp) && SchreibeL(c, static_cast<int32_t>(SelektierteGBs.size())) &&
