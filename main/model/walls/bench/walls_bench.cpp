@@ -77,8 +77,11 @@ int main(int argc, char** argv) {
     double bestHinzu = 1e30, bestSchreiben = 1e30, bestLesen = 1e30;
     tPruefwerte p, q;
     for (int lauf = 0; lauf < 5; ++lauf) {
-        tovpGebaeude gebaeude;
-        tkvEinGeschoss geschoss(&gebaeude, 0, 2.5f);
+        tovpGebaeude gebaeude("", 0.0f, 0, 3);
+        tGRec hoehen;
+        hoehen.dieBelagdicke = hoehen.dieRohdeckendicke = hoehen.dieFussbodendicke = 0;
+        hoehen.dieGeschosshoehe = 2.5f;
+        tkvEinGeschoss geschoss(&gebaeude, SturzhoehenVorgabe(), 0.0f, hoehen, 0, 3);
         auto* liste = new tkvMauerliste(&geschoss);
         const tMauerProps props = Mauertyp(1);
         double t0 = Jetzt();
@@ -97,7 +100,7 @@ int main(int argc, char** argv) {
         p = Zaehlen(*liste, n);
         delete liste;
 
-        tkvEinGeschoss geschoss2(&gebaeude, 0, 2.5f);
+        tkvEinGeschoss geschoss2(&gebaeude, SturzhoehenVorgabe(), 0.0f, hoehen, 1, 3);
         auto* geladen = new tkvMauerliste(&geschoss2);
         t0 = Jetzt();
         // Reading the image alone: the walls with their segments, without the rebuild.

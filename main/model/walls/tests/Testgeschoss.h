@@ -12,7 +12,8 @@
 
 class tTestgeschoss {
 public:
-    explicit tTestgeschoss(int32_t id = 3) : geschoss(&gebaeude, 0, 2.5f) {
+    explicit tTestgeschoss(int32_t id = 3) : geschoss(&gebaeude, SturzhoehenVorgabe(), 0.0f, Hoehen(), 0, 3) {
+        gebaeude.dieGeschosse.Insert(&geschoss);
         liste = new tkvMauerliste(&geschoss);
         liste->dieGeschossIDNummer = id;
     }
@@ -42,7 +43,14 @@ public:
         return b;
     }
 
-    tovpGebaeude gebaeude;
+    // A storey from 0 to 2.5 without floor, ceiling or covering thicknesses.
+    static tGRec Hoehen() {
+        tGRec r;
+        r.dieBelagdicke = r.dieRohdeckendicke = r.dieFussbodendicke = 0;
+        r.dieGeschosshoehe = 2.5f;
+        return r;
+    }
+    tovpGebaeude gebaeude{"", 0.0f, 0, 3};
     tkvEinGeschoss geschoss;
     tkvMauerliste* liste = nullptr;
 };
