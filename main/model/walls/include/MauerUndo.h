@@ -25,6 +25,17 @@ public:
     bool UNDOREDOStop() override;
 };
 
+// Inserting several walls at once: the walls from the old wall count on. While they are out of
+// their list the step owns them.
+class tUndoMehrerMauernLoeschenOderEinfuegen : public tUndoObjekt {
+public:
+    tUndoMehrerMauernLoeschenOderEinfuegen(tkvMauerliste* liste, int32_t alteAnzahl);
+    ~tUndoMehrerMauernLoeschenOderEinfuegen() override;
+    tkvMauerliste* dieListe = nullptr;
+    std::vector<tkvUrmauer*> dieMauern;
+    bool UNDOREDOStart() override;
+};
+
 // Which persistent room each stretch of a face bordered.
 struct tSegmentMerker {
     float Lambda0, Lambda1;

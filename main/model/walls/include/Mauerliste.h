@@ -4,6 +4,7 @@
 // separation points of a face, and the wall list's memory image.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,18 @@ public:
     void FesteRaeumeZuruecksetzen();
     void FesteRaeumeAuslichten();
     void PersRaumErzeugt(tPersistenterRaum* p);
+
+    // ---- several walls at once ----
+    // Receives each wall a producer builds.
+    using tMauerRueckruf = std::function<void(tkvUrmauer*)>;
+    using tMauerErzeuger = std::function<void(tkvMauerliste&, const tMauerRueckruf&)>;
+    // Takes the walls of herausnehmen out (not freed), lets the producer add walls and rebuilds
+    // when the intersector can lay out the result; otherwise the added walls are freed again.
+    bool MehrereMauernEinfuegenEX(TCollection* herausnehmen, bool mitUndo, const tMauerErzeuger& erzeuger);
+    bool MehrereMauernEinfuegen(bool mitUndo, const tMauerErzeuger& erzeuger) {
+        return MehrereMauernEinfuegenEX(nullptr, mitUndo, erzeuger);
+    }
+    void MLMauerEinfuegenCB(tkvUrmauer* mauer);
 
     // ---- deletion ----
     void MauerLoeschen(tkvUrmauer* mauer, bool mitUndo);

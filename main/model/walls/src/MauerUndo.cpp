@@ -40,6 +40,30 @@ bool tUndoMauerLoeschenOderEinfuegen::UNDOREDOStart() {
 
 bool tUndoMauerLoeschenOderEinfuegen::UNDOREDOStop() { return true; }
 
+tUndoMehrerMauernLoeschenOderEinfuegen::tUndoMehrerMauernLoeschenOderEinfuegen(tkvMauerliste* liste, int32_t alteAnzahl)
+    : tUndoObjekt(mauerundo_intern::kTextEinfuegen, 0, nullptr), dieListe(liste) {
+    for (int32_t i = std::max(0, alteAnzahl); liste && i < liste->Count; ++i) dieMauern.push_back(liste->Mauer(i));
+}
+
+tUndoMehrerMauernLoeschenOderEinfuegen::~tUndoMehrerMauernLoeschenOderEinfuegen() {
+    for (tkvUrmauer* m : dieMauern)
+        if (dieListe && dieListe->IndexOf(static_cast<TBPObject*>(m)) < 0) delete m;
+}
+
+bool tUndoMehrerMauernLoeschenOderEinfuegen::UNDOREDOStart() {
+    if (!dieListe) return false;
+    for (tkvUrmauer* m : dieMauern) {
+        const int32_t i = dieListe->IndexOf(static_cast<TBPObject*>(m));
+        if (i >= 0) {
+            dieListe->AtDelete(i);
+            m->SegmenteAusKonturenEntfernen();
+        } else {
+            dieListe->AtInsert(dieListe->Count, static_cast<TBPObject*>(m));
+        }
+    }
+    return true;
+}
+
 tSegmentUndRaumMerker::tSegmentUndRaumMerker(tkvMauerliste* liste)
     : tUndoObjekt(mauerundo_intern::kTextNeuaufbau, 0, nullptr), dieListe(liste), dieGemerktenRaeume(true, 2, 4) {}
 

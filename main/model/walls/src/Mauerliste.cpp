@@ -522,6 +522,52 @@ void tkvMauerliste::PersRaumErzeugt(tPersistenterRaum* p) {
     dieNeuErzeugtenPersRaeume->AtInsert(dieNeuErzeugtenPersRaeume->Count, static_cast<TBPObject*>(p));
 }
 
+// ---- several walls at once ----
+
+void tkvMauerliste::MLMauerEinfuegenCB(tkvUrmauer* mauer) {
+    if (!mauer) return;
+    AtInsert(Count, static_cast<TBPObject*>(mauer));
+    mauer->dieMauerliste = this;
+    mauer->WaendeEinziehen();
+}
+
+bool tkvMauerliste::MehrereMauernEinfuegenEX(TCollection* herausnehmen, bool mitUndo, const tMauerErzeuger& erzeuger) {
+    for (int32_t i = 0; herausnehmen && i < herausnehmen->Count; ++i) Delete(herausnehmen->Items[i]);
+    const int32_t alt = Count;
+    try {
+        erzeuger(*this, [this](tkvUrmauer* m) { MLMauerEinfuegenCB(m); });
+    } catch (...) {
+        return false;
+    }
+    if (Count == alt && (!herausnehmen || herausnehmen->Count == 0)) return true;
+    if (!MauernKoenntenVerlegtWerden()) {
+        while (Count > alt) AtFree(Count - 1);
+        NeuHochziehen();
+        return false;
+    }
+    tUndoObjekt* u = nullptr;
+    if (mitUndo) {
+        try {
+            u = new tUndoMehrerMauernLoeschenOderEinfuegen(this, alt);
+        } catch (...) {
+            u = nullptr;
+        }
+    }
+    bool ok = false;
+    try {
+        if (u) {
+            UndoschrittDefinieren(u);
+            ok = AddAllWallsMitUNDO(true, true);
+            UndoschrittBeenden(u, ok);
+        } else {
+            ok = AddAllWalls(true, true);
+        }
+    } catch (...) {
+        ok = false;
+    }
+    return ok;
+}
+
 // ---- deletion ----
 
 void tkvMauerliste::MauerLoeschen(tkvUrmauer* mauer, bool mitUndo) {

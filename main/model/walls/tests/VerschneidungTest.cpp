@@ -132,6 +132,48 @@ TEST(Verschneidung, EinfuegenMitUndoUndRedo) {
     EXPECT_EQ(l.AnzahlRaeume(), 0);
 }
 
+// A wall lying wholly inside another gets no record: it keeps its bit clear and has no segments.
+TEST(Verschneidung, UeberdeckteWandVerliertIhreSegmente) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t;
+    ASSERT_TRUE(t.liste->AddOneWall(t.Wand(0, 0, 6, 0, 0.36f)));
+    tkvUrmauer* innen = t.Wand(1, 0, 3, 0, 0.24f);
+    t.liste->AddOneWall(innen);
+    EXPECT_EQ(innen->Zustandsbits & MauerVerschnitten, 0u);
+    EXPECT_EQ(innen->AnzahlSegmente(), 0);
+    EXPECT_EQ(t.liste->dieKonturen.Count, 1);
+    EXPECT_GT(t.liste->Mauer(0)->AnzahlSegmente(), 0);
+}
+
+// Several walls in one step: one undo step takes them all out again; a producer that adds
+// nothing changes nothing; a producer that fails leaves the list without a rebuild.
+TEST(Verschneidung, MehrereWaendeAufEinmal) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t(4);
+    tkvMauerliste& l = *t.liste;
+    auto rechteck = [&](tkvMauerliste&, const tkvMauerliste::tMauerRueckruf& rein) {
+        const float p[5][2] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}};
+        for (int i = 0; i < 4; ++i) rein(t.Wand(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1]));
+    };
+    EXPECT_TRUE(l.MehrereMauernEinfuegen(true, [](tkvMauerliste&, const tkvMauerliste::tMauerRueckruf&) {}));
+    EXPECT_EQ(l.Count, 0);
+    ASSERT_TRUE(l.MehrereMauernEinfuegen(true, rechteck));
+    EXPECT_EQ(l.Count, 4);
+    ASSERT_EQ(l.AnzahlRaeume(), 1);
+    EXPECT_EQ(l.dieWohnung->Raum(1)->dieRaumnummer, Nummer(4, 2));
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(l.Count, 0);
+    EXPECT_EQ(l.AnzahlRaeume(), 0);
+    ASSERT_TRUE(RedoAusfuehren(1));
+    EXPECT_EQ(l.Count, 4);
+    ASSERT_EQ(l.AnzahlRaeume(), 1);
+    EXPECT_EQ(l.dieWohnung->Raum(1)->dieRaumnummer, Nummer(4, 2));
+    EXPECT_FALSE(l.MehrereMauernEinfuegen(false, [](tkvMauerliste&, const tkvMauerliste::tMauerRueckruf&) {
+        throw 1;
+    }));
+    EXPECT_EQ(l.Count, 4);
+}
+
 // A traced storey's image loads into another storey and writes the same bytes again.
 TEST(Verschneidung, GeschossabbildKreislauf) {
     OHNE_VERSCHNEIDER_UEBERSPRINGEN();
