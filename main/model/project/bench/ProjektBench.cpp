@@ -68,14 +68,16 @@ void Aufbauen() {
 
 }  // namespace projektbench
 
-int main() {
+// With a file name as argument the saved project is kept there.
+int main(int argc, char** argv) {
     using namespace projektbench;
     MeldungenUnterdruecken();
     ProjektFenster().ViewListeSchreiben = EineView;
     ProjektFenster().DesktopSchreiben = Desktop;
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
-    const std::string datei = std::string(temp) + "project_bench.ovpu";
+    const bool behalten = argc > 1;
+    const std::string datei = behalten ? std::string(argv[1]) : std::string(temp) + "project_bench.ovpu";
     const std::string kopie = std::string(temp) + "project_bench_kopie.ovpu";
     Aufbauen();
     double speichern = 1e9, oeffnen = 1e9, kopieren = 1e9;
@@ -106,7 +108,7 @@ int main() {
     std::printf("buildings 20, storeys 200, file %zu bytes\n", erste.size());
     std::printf("save best of 5: %.3f s\nopen best of 5: %.3f s\nCopyFileA best of 5: %.3f s\n", speichern, oeffnen, kopieren);
     std::printf("second save identical after reopening: %s\n", gleich ? "yes" : "no");
-    DeleteFileA(datei.c_str());
+    if (!behalten) DeleteFileA(datei.c_str());
     DeleteFileA(kopie.c_str());
     return 0;
 }
