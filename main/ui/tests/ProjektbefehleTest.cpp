@@ -98,9 +98,12 @@ TEST_F(ProjektbefehleFixture, NewSaveAsSaveCloseAndReopenFromTheRecentFiles) {
   EXPECT_EQ(Main()->nViews(), 0);
   EXPECT_EQ(Titel().find(" - "), std::string::npos) << Titel();
 
+  protokoll.Leeren();
   Main()->CMDateiNr(1);
   Pumpen();
   ASSERT_NE(AktuellesProjekt(), nullptr) << "opened from the recent files";
+  EXPECT_TRUE(protokoll.Zeilen().empty()) << "a sound file opens without a message";
+  EXPECT_EQ(GetMenu(Main()->WindowHandle), Main()->Modusmenues[0]) << "the project's menu";
   EXPECT_EQ(GebaeudeAnzahl(), 1);
   ASSERT_EQ(GebaeudeNr(0)->Count(), 2);
   EXPECT_STREQ(GebaeudeNr(0)->Geschoss(1)->dieBezeichnung, "1. Obergeschoss");

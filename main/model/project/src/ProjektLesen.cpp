@@ -231,7 +231,10 @@ std::unique_ptr<tGelesenesProjekt> ProjektdateiLesen(const char* dateiname) {
         datei->Close();
     }
     delete datei;
-    if (!ok) {
+    if (ok) {
+        // Read whole: no message is pending; the damage found on the way stays for the caller.
+        FehlermeldungVormerkenText(-1, "");
+    } else {
         if (VorgemerkteFehlerID() < 0)
             FehlermeldungVormerken(17411, dateiname);
         return nullptr;

@@ -58,6 +58,8 @@ TEST_F(ProjektTest, NewProjectSavesReopensEqualAndSavesTheSameBytes) {
     ASSERT_TRUE(ProjektSpeichern(datei.c_str(), true)) << VorgemerkterFehlerText();
     const std::vector<uint8_t> erste = DateiLesen(datei);
     ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str())) << VorgemerkterFehlerText();
+    EXPECT_EQ(VorgemerkteFehlerID(), -1) << "no message is left pending after a sound read";
+    EXPECT_FALSE(ProjektBeschaedigt);
     EXPECT_EQ(GebaeudeAnzahl(), 2);
     const auto nachher = Abbild();
     ASSERT_EQ(nachher.size(), vorher.size());
