@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BPObjekt.h"
+#include "Geschoss.h"
 #include "Raum.h"
 #include "Verschneider.h"
 
@@ -30,7 +31,8 @@ public:
 constexpr int32_t RMPropsGroesse = 197;
 constexpr int32_t MauerlisteKopfGroesse = 24;
 
-class tkvMauerliste : public tkvBasisMauerliste {
+// The storey's contents: the storey owns its wall list through tGeschossInhalt.
+class tkvMauerliste : public tkvBasisMauerliste, public tGeschossInhalt {
 public:
     // rmProps: the 197 bytes of edge-dimensioning properties (nil: zeros).
     tkvMauerliste(tkvEinGeschoss* geschoss, const uint8_t* rmProps = nullptr);
@@ -118,6 +120,12 @@ public:
     // (then nothing was added to the list).
     bool OrvanAusSpeicherLaden(tSpeicherCursor& cursor, std::string& fehler);
 
+    // ---- as the storey's contents ----
+    bool IstLeer() override { return AnzahlRaeume() == 0; }
+    bool Bewahrt() override { return false; }
+    // New storey heights change no plan geometry: walls, segments and rooms stay as they are.
+    void AnNeueHoeheAnpassen(void*) override {}
+
 private:
     void VersionSetzen();
     void AufbauVorbereiten();
@@ -128,6 +136,9 @@ private:
 
 // The wall list of a storey (nil when none was made for it).
 tkvMauerliste* MauerlisteVon(tkvEinGeschoss* geschoss);
+// Makes storeys hold real wall lists from now on (new ones empty, read ones from their image)
+// instead of keeping the wall-list bytes as read. The program calls it once at start.
+void MauerlisteAlsGeschossinhaltAnmelden();
 
 // Walls ordered thickest first (tolerance 0.005), then longest first; not owning, duplicates allowed.
 class tMauerSortierer : public TSortedCollection {

@@ -22,9 +22,21 @@ std::unordered_map<const tkvEinGeschoss*, tkvMauerliste*>& Listen() {
     return listen;
 }
 
-// The storey's id number (room numbers are derived from it). The storey stand-in of the model
-// base carries none yet, so a list starts with 0 and the storey's owner sets it.
-int32_t GeschossIDVon(const tkvEinGeschoss*) { return 0; }
+// The storey's id number: room numbers are derived from it.
+int32_t GeschossIDVon(const tkvEinGeschoss* g) { return g ? g->dieGeschossID : 0; }
+
+// The storey's contents as a wall list: empty, or read from the storey's image (nil when the
+// image is refused).
+tGeschossInhalt* MauerlisteFuerGeschoss(tkvEinGeschoss* g, tSpeicherCursor* bild) {
+    auto* l = new tkvMauerliste(g);
+    std::string fehler;
+    if (bild && !l->OrvanAusSpeicherLaden(*bild, fehler)) {
+        bild->Fehler = fehler;
+        delete l;
+        return nullptr;
+    }
+    return l;
+}
 
 constexpr int32_t kRaumnummerBasis = 8192;
 constexpr int32_t kRaumnummerJeGeschoss = 4096;
@@ -108,6 +120,8 @@ tkvMauerliste* MauerlisteVon(tkvEinGeschoss* geschoss) {
     auto it = l.find(geschoss);
     return it == l.end() ? nullptr : it->second;
 }
+
+void MauerlisteAlsGeschossinhaltAnmelden() { GeschossInhaltArtSetzen(&mauerliste_intern::MauerlisteFuerGeschoss); }
 
 tkvMauerliste::tkvMauerliste(tkvEinGeschoss* geschoss, const uint8_t* rmProps)
     : tkvBasisMauerliste(true, 10, 100),

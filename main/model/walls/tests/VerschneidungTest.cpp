@@ -194,6 +194,45 @@ TEST(Verschneidung, GeschossabbildKreislauf) {
     EXPECT_EQ(b.Abbild(), bild);
 }
 
+// Storeys hold real wall lists once they are installed: a storey's walls make rooms numbered
+// after its id, and its wall-list image reads back through the storey's contents.
+TEST(Verschneidung, WandlisteAlsGeschossinhalt) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    MauerlisteAlsGeschossinhaltAnmelden();
+    tovpGebaeude gebaeude{"", 0.0f, 0, 3};
+    const tGRec hoehen = tTestgeschoss::Hoehen();
+    auto* g = new tkvEinGeschoss(&gebaeude, SturzhoehenVorgabe(), 0.0f, hoehen, 5, 3);
+    auto* l = dynamic_cast<tkvMauerliste*>(g->dieMauerliste);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(MauerlisteVon(g), l);
+    EXPECT_TRUE(l->IstLeer());
+    const float p[5][2] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(l->AddOneWall(new tkvUrmauer({p[i][0], p[i][1]}, {p[i + 1][0], p[i + 1][1]}, Mauertyp(1), g, 0)));
+    ASSERT_FALSE(l->IstLeer());
+    EXPECT_EQ(l->dieWohnung->Raum(1)->dieRaumnummer, Nummer(5, 2));
+    std::vector<uint8_t> bild(static_cast<size_t>(l->nBytesZumSpeichern()));
+    tSpeicherCursor c = tSpeicherCursor::Schreiben(bild.data(), bild.size());
+    ASSERT_TRUE(l->inSpeicherSchreiben(c));
+    delete g;
+    GeschossIDsZuruecksetzen();
+
+    auto* h = new tkvEinGeschoss(&gebaeude, SturzhoehenVorgabe(), 0.0f, hoehen, 5, 3);
+    tSpeicherCursor lesen = tSpeicherCursor::Lesen(bild.data(), bild.size());
+    tGeschossInhalt* inhalt = GeschossInhaltErzeugen(h, &lesen);
+    ASSERT_NE(inhalt, nullptr);
+    EXPECT_EQ(static_cast<tkvMauerliste*>(inhalt)->Count, 4);
+    EXPECT_EQ(static_cast<tkvMauerliste*>(inhalt)->AnzahlRaeume(), 1);
+    delete inhalt;
+    std::vector<uint8_t> kaputt = bild;
+    FeldLSetzen(kaputt.data(), 0, 8);
+    tSpeicherCursor falsch = tSpeicherCursor::Lesen(kaputt.data(), kaputt.size());
+    EXPECT_EQ(GeschossInhaltErzeugen(h, &falsch), nullptr);
+    delete h;
+    GeschossInhaltArtSetzen(nullptr);
+    GeschossIDsZuruecksetzen();
+}
+
 // A refused wall leaves the engine's reasons in the message log instead of dropping them.
 TEST(Verschneidung, EngineFehlerInsMeldungsprotokoll) {
     tMeldungsprotokoll protokoll;
