@@ -5,6 +5,7 @@
 #include "FwMeldungen.h"
 #include "Grundhilfen.h"
 #include "Hauptfenster.h"
+#include "Mauerliste.h"
 #include "Programmstart.h"
 #include "Windowshilfen.h"
 
@@ -26,6 +27,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Chunk files accept differing byte sums (and mark the project damaged) only when asked.
   OhnePruefsumme = StartoptionenDesProgramms().NoChunkChkSum;
   ProgrammEinrichten();
+  // Storeys read and made from now on hold wall lists, not kept bytes.
+  MauerlisteAlsGeschossinhaltAnmelden();
   int code = ProgrammHauptteil([]() -> TApplication* { return new tKVPApplication(); });
   EinfacheFensterBeenden();
   OwlAtomeLoeschen();
