@@ -35,5 +35,12 @@ KV_API void kvAppendError(const char* file, int32_t line, int32_t code, const ch
 // any out pointer may be null.
 KV_API int kvGetError(int32_t* code, char* text, char* file, int32_t* line);
 // The same with the caller's buffer sizes; a size of 0 or less writes nothing to that buffer.
+// The engine's heap for callers: plain blocks (not zeroed, no error recorded), resized with
+// realloc's rules, returned with kvFree (null allowed). Every engine block handed to a caller
+// without a free function of its own goes back through kvFree.
+KV_API void* kvMalloc(int32_t size);
+KV_API void* kvRealloc(void* block, int32_t size);
+KV_API void kvFree(void* block);
+
 KV_API int kvGetErrorEx(int32_t* code, char* text, int32_t textSize, char* file,
                         int32_t fileSize, int32_t* line);

@@ -115,6 +115,20 @@ struct kvTexLevel {
     uint32_t paletteCount;
 };
 
+// The optional 32-bit chain of a block made from a picture of 2 or 4 bytes a pixel (kept in
+// memory only; the stored form has none): levels after level 0, the size of its level 0 and
+// per level the 0x00RRGGBB pixels with the level width in 16.16 fixed point.
+struct kvTexChainLevel {
+    uint32_t* pixels;
+    float uScale;
+};
+struct kvTexChain {
+    int32_t levels;
+    int32_t log2Width;
+    int32_t log2Height;
+    kvTexChainLevel level[1];  // levels + 1 entries
+};
+
 struct kvTexPixelBlock {
     uint32_t tag;
     int32_t levels;       // levels after level 0
@@ -122,7 +136,7 @@ struct kvTexPixelBlock {
     int32_t log2Height;
     float bias;
     uint32_t size;
-    void* chain;
+    kvTexChain* chain;    // null when the block has no 32-bit chain
     uint32_t id;
     kvTexLevel level[1];  // levels + 1 entries
 };

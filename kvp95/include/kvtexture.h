@@ -40,3 +40,7 @@ void kvTexBlockToBytes(const kvTexPixelBlock* block, uint8_t* out);
 // A block read from its stored form, allocated in one piece (free()); null when the bytes do
 // not hold a valid block.
 kvTexPixelBlock* kvTexBlockFromBytes(const uint8_t* in, size_t length);
+
+// Multiplies the mean colour and every palette entry's red, green and blue by the factors
+// (clamped to 0..255); the grey byte and the 32-bit chain stay. Hardware copies are dropped.
+OVVISU_API int kvDimmTex(kvtextyp* tex, float red, float green, float blue);

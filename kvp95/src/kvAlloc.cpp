@@ -17,6 +17,16 @@ void* kvAllocZeroed(const char* file, int line, size_t bytes, const char* type, 
     return p;
 }
 
+// Negative sizes are refused rather than turned into huge unsigned requests.
+OVVISU_API void* kvMalloc(int32_t size) { return size < 0 ? nullptr : std::malloc(size ? size : 1); }
+
+OVVISU_API void* kvRealloc(void* block, int32_t size) {
+    if (size < 0) return nullptr;
+    return std::realloc(block, size ? size : 1);
+}
+
+OVVISU_API void kvFree(void* block) { std::free(block); }
+
 int kvCopyText(char** dest, const char* text) {
     if (!dest) return 0;
     *dest = nullptr;

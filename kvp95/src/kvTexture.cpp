@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kvbackend.h"
 #include "kvbytes.h"
 #include "kvcore.h"
 #include "kvtexture.h"
@@ -136,6 +137,7 @@ OVVISU_API int kvMakeEmptyTex(kvtextyp** out) {
 OVVISU_API int kvDelTex(kvtextyp** tex) {
     if (!tex || !*tex) return 1;
     auto* t = reinterpret_cast<kvtexrectyp*>(*tex);
+    kvForgetTexInHardware(t->block);
     FreeNames(t);
     std::free(t->block);
     std::free(t);
@@ -295,5 +297,25 @@ OVVISU_API int GetTexInfo(kvtextyp* tex, float* colourOut, uint32_t* sizeOut, ch
     if (fileNameOut) *fileNameOut = t->fileName;
     if (!t->block) return 0;
     if (sizeOut) *sizeOut = t->block->size;
+    return 1;
+}
+
+OVVISU_API int kvDimmTex(kvtextyp* tex, float red, float green, float blue) {
+    if (!tex) return 1;
+    auto* t = reinterpret_cast<kvtexrectyp*>(tex);
+    kvForgetTexInHardware(t->block);
+    const float f[3] = {red, green, blue};
+    for (int c = 0; c < 3; ++c) t->head.colour[c] *= f[c];
+    kvTexPixelBlock* b = t->block;
+    if (!b) return 1;
+    uint32_t* pal = b->level[0].palette;
+    for (uint32_t i = 0; i < b->level[0].paletteCount; ++i) {
+        uint32_t c = pal[i] & 0xFF000000u;  // the grey byte stays
+        for (int k = 0; k < 3; ++k) {
+            const float v = static_cast<float>(pal[i] >> (16 - 8 * k) & 0xFF) * f[k];
+            c |= static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f)) << (16 - 8 * k);
+        }
+        pal[i] = c;
+    }
     return 1;
 }

@@ -1,0 +1,99 @@
+// Pictures of the engine outside the rasteriser: optimal colour tables, blits to devices and
+// between buffers, picture files, background pictures and their tiles.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "kvapi.h"
+#include "kvlinedraw.h"
+
+struct kvshapetyp;
+
+// ---- optimal colour table -------------------------------------------------------------------
+// At most maxColours colours (0x00RRGGBB) chosen for a picture of 2 or 4 bytes a pixel by
+// median cut; returns their count, 0 when memory is short or the picture is empty.
+int kvQuantizeColours(const RamStruct* image, uint32_t* table, int maxColours);
+// Up to 234 colours of the buffer in a 256-entry table (*tableOut, freed by kvDelOptimalCLUT)
+// and a 256-entry GDI palette with the 22 fixed colours after them.
+OVVISU_API int kvMakeOptimalCLUT(const RamStruct* buffer, HPALETTE* paletteOut, int32_t* countOut,
+                                 uint32_t** tableOut);
+OVVISU_API int kvDelOptimalCLUT(HPALETTE palette, uint32_t** table);
+
+// ---- picture files ----------------------------------------------------------------------------
+// The engine's BMP reader: top line first, 4 bytes a pixel for 24-bit files, 1 byte with a
+// 256-entry table for 1, 4 and 8 bits. Other formats and depths go to GDI+. Errors land in the
+// engine's error list (2 cannot open, 3 compressed, 4 corrupted); null on failure.
+RamStruct* kvReadBmpFile(const char* fileName, float* widthMetresOut, float* heightMetresOut);
+// A packed DIB (header and its pixel bits) as a new picture, top line first; the resolution
+// is taken as dots per inch. The second form keeps 8-bit pictures bottom line first.
+OVVISU_API int kvBmpToRamStruct(const BITMAPINFOHEADER* header, const void* bits, RamStruct** out,
+                                float* widthMetresOut, float* heightMetresOut);
+OVVISU_API int kvBmpToRamStruct2(const BITMAPINFOHEADER* header, const void* bits, RamStruct** out,
+                                 float* widthMetresOut, float* heightMetresOut);
+// A packed DIB in a global memory handle, checked against the handle's size.
+int kvDibHandleToRamStruct(HGLOBAL dib, RamStruct** out, float* widthMetresOut, float* heightMetresOut);
+OVVISU_API int kvLoadBMPFileFromResource(HMODULE module, const char* name, RamStruct** out);
+
+// ---- GDI+ ----------------------------------------------------------------------------------
+OVVISU_API int gdiPlusInit();
+OVVISU_API int gdiPlusExit();
+OVVISU_API int kvGdiPlusGetFileFormats(const char** patternsOut);
+OVVISU_API int kvGdiPlusBmpToRamStruct(const char* fileName, RamStruct** out, float* widthMetresOut,
+                                       float* heightMetresOut);
+OVVISU_API int kvGdiPlusLoadBitmap(const char* fileName, BITMAPINFOHEADER* headerOut, void** pixelsOut);
+OVVISU_API int kvFreeGotBits(void** block);
+
+// ---- blits and buffer copies ----------------------------------------------------------------
+// The host's alternative draw function (DrawDibDraw's parameter list): the first field is
+// handed back as its first argument, the fourth is the function; the middle two are unused.
+using kvAltDrawFn = BOOL(WINAPI*)(void* handle, HDC dc, int xDst, int yDst, int dxDst, int dyDst,
+                                  BITMAPINFOHEADER* header, void* bits, int xSrc, int ySrc, int dxSrc, int dySrc,
+                                  UINT flags);
+struct kvAltBitBltRec {
+    void* handle;
+    void* unused1;
+    void* unused2;
+    kvAltDrawFn draw;
+};
+OVVISU_API int kvDefineAltBitBlt(const kvAltBitBltRec* rec);
+OVVISU_API int kvDelAltBitBlt();
+// Copies the buffer (or sourceRect of it) to the device: modes 0, 2, 4 through the
+// alternative draw function, 1 as 8-bit indices into the caller's palette, 3 as 24-bit
+// pixels. The conversions work in scratch memory: the buffer keeps its picture.
+OVVISU_API int kvBitBltDC(HDC dc, int32_t mode, int32_t paletteCount, const uint32_t* palette, RamStruct* buffer,
+                          const recttyp* sourceRect, int32_t originX, int32_t originY, int32_t destHeight,
+                          int32_t zoom);
+OVVISU_API int kvBitBltDCS(HDC dc, int32_t mode, int32_t paletteCount, const uint32_t* palette, RamStruct* buffer,
+                           kvshapetyp* shape, int32_t originX, int32_t originY, int32_t destHeight, int32_t zoom);
+OVVISU_API int kvBitBltF(RamStruct* source, RamStruct* destination, recttyp* rect);
+OVVISU_API int kvBitBltFZ(RamStruct* source, RamStruct* destination, recttyp* rect);
+OVVISU_API int kvBitBltFS(RamStruct* source, RamStruct* destination, kvshapetyp* shape);
+OVVISU_API int kvBitBltFZS(RamStruct* source, RamStruct* destination, kvshapetyp* shape);
+OVVISU_API int kvMoveF(RamStruct* buffer, const recttyp* sourceRect, int32_t destinationX, int32_t destinationY);
+OVVISU_API int kvMoveFZ(RamStruct* buffer, const recttyp* sourceRect, int32_t destinationX, int32_t destinationY);
+OVVISU_API int kvFlipFBufferV(RamStruct* buffer);
+// The shared DIB header (1064 bytes) and the buffer's pixels converted in place for a host
+// that draws the DIB itself: mode 1 8-bit indices into the palette, mode 3 24-bit pixels.
+OVVISU_API int kvMakeWin16DIB(RamStruct* buffer, int32_t mode, int32_t paletteCount, const uint32_t* palette,
+                              void* headerOut, void** pixelsOut);
+// The shared DIB header as the last blit left it (tests and printing read it).
+const BITMAPINFO* kvSharedDibHeader();
+
+// The shape rule of the S operations: a null shape is the whole buffer (fn gets null), a shape
+// without a list stands for its bounds, otherwise each rectangle in list order; the first 0
+// ends the walk with 0.
+template <class Fn> int kvForEachShapeRect(const kvshapetyp* shape, Fn fn);
+#include "kvdraw.h"
+template <class Fn> int kvForEachShapeRect(const kvshapetyp* shape, Fn fn) {
+    if (!shape) return fn(static_cast<recttyp*>(nullptr));
+    if (!shape->first) {
+        recttyp r = shape->bounds;
+        return fn(&r);
+    }
+    for (const kvshapenodetyp* n = shape->first; n; n = n->next) {
+        recttyp r{n->x0, n->y0, n->x1 - n->x0, n->y1 - n->y0};
+        if (!fn(&r)) return 0;
+    }
+    return 1;
+}
