@@ -70,11 +70,15 @@ kvWallV2 Along(kvWallV2 a0, kvWallV2 a1, float s) {
     return {a0.x + (a1.x - a0.x) * s, a0.y + (a1.y - a0.y) * s};
 }
 
-// A new point where the closed segment a0-a1 meets the ray from r0 through r1.
+// A new point where the closed segment a0-a1 meets the ray from r0 through r1. A ray within
+// about 25.8 degrees of the segment's direction meets it far from any joint, if at all: that
+// counts as no hit, so nearly straight walls are not stretched along each other.
 kvWallPnt* RayPoint(Ctx& c, kvWallV2 a0, kvWallV2 a1, kvWallV2 r0, kvWallV2 r1) {
     const float dax = a1.x - a0.x, day = a1.y - a0.y, drx = r1.x - r0.x, dry = r1.y - r0.y;
     const float den = dax * dry - day * drx;
     if (den == 0) return nullptr;
+    const float la = std::sqrt(dax * dax + day * day), lr = std::sqrt(drx * drx + dry * dry);
+    if (std::fabs(dax * drx + day * dry) > 0.9f * la * lr) return nullptr;
     const float ex = r0.x - a0.x, ey = r0.y - a0.y;
     const float s = (ex * dry - ey * drx) / den, t = (ex * day - ey * dax) / den;
     if (s < 0 || s > 1 || t < 0) return nullptr;
@@ -252,9 +256,20 @@ bool JointEvenOdd(Ctx& c, int i, int j) {
     return true;
 }
 
+// Walls that run on nearly straight (within about 25.8 degrees) have their other faces meet
+// far from the joint, if at all: mitring them would stretch both walls along each other.
+bool StraightOn(kvWallV2 a, kvWallV2 b, kvWallV2 c) {
+    return kvWallSameDir(a, b, {2 * b.x - c.x, 2 * b.y - c.y});
+}
+
+// The mitre rules leave folding-back and straight-on joints alone.
+bool Mitrable(kvWallV2 a, kvWallV2 b, kvWallV2 c) {
+    return !kvWallSameDir(a, b, c) && !StraightOn(a, b, c);
+}
+
 bool JointEvenEven(Ctx& c, int i, int j) {
     if (!FreeE(c, i + 2) || !FreeN(c, j + 3)) return false;
-    if (kvWallSameDir(Ec(c, i), At(Pt(c, i, j)), Nc(c, j + 1))) return false;
+    if (!Mitrable(Ec(c, i), At(Pt(c, i, j)), Nc(c, j + 1))) return false;
     kvWallPnt* p = LinePoint(c, i + 2, false, j + 2);
     if (!p) return false;
     if (!kvWallLeft(At(p), Ec(c, i + 3), Ec(c, i)) || !kvWallLeft(At(p), Nc(c, j + 1), Nc(c, j + 2)))
@@ -280,7 +295,7 @@ bool JointOddEven(Ctx& c, int i, int j) {
 
 bool JointOddOdd(Ctx& c, int i, int j) {
     if (!FreeE(c, i) || !FreeN(c, j + 1)) return false;
-    if (kvWallSameDir(Ec(c, i + 2), At(Pt(c, i + 1, j + 3)), Nc(c, j + 3))) return false;
+    if (!Mitrable(Ec(c, i + 2), At(Pt(c, i + 1, j + 3)), Nc(c, j + 3))) return false;
     kvWallPnt* p = LinePoint(c, i + 3, true, j + 1);
     if (!p) return false;
     if (!kvWallLeft(At(p), Ec(c, i + 2), Ec(c, i + 3)) ||
@@ -292,17 +307,21 @@ bool JointOddOdd(Ctx& c, int i, int j) {
     return true;
 }
 
-Out JointBlock(Ctx& c, int i, int j) {
+// The mitres and trims of two overlapping wall ends; false when none applies.
+bool JointMoves(Ctx& c, int* pi, int* pj) {
+    int i = *pi, j = *pj;
     if (!V(c, i + 1, j + 3)) {
         i = M(i + 3);
         j = M(j + 1);
     }
-    bool done;
-    if (!(i & 1))
-        done = (j & 1) ? JointEvenOdd(c, i, j) : JointEvenEven(c, i, j);
-    else
-        done = (j & 1) ? JointOddOdd(c, i, j) : JointOddEven(c, i, j);
-    if (!done) JointDefault(c, i, j);
+    *pi = i;
+    *pj = j;
+    if (!(i & 1)) return (j & 1) ? JointEvenOdd(c, i, j) : JointEvenEven(c, i, j);
+    return (j & 1) ? JointOddOdd(c, i, j) : JointOddEven(c, i, j);
+}
+
+Out JointBlock(Ctx& c, int i, int j) {
+    if (!JointMoves(c, &i, &j)) JointDefault(c, i, j);
     return Out::Finish;
 }
 
@@ -317,7 +336,7 @@ bool EndIntoFaceEvenJ(Ctx& c, int i, int j) {
         return true;
     }
     if (!FreeE(c, i + 3)) return false;
-    if (!(i & 1) && !kvWallSameDir(Nc(c, j), At(Pt(c, i, j)), Ec(c, i + 1))) {
+    if (!(i & 1) && Mitrable(Nc(c, j), At(Pt(c, i, j)), Ec(c, i + 1))) {
         kvWallPnt* p = LinePoint(c, i + 2, true, j + 2);
         if (!kvWallLeft(At(p), Ec(c, i + 1), Ec(c, i + 2)) ||
             !kvWallLeft(At(p), Nc(c, j + 3), Nc(c, j)))
@@ -355,7 +374,7 @@ bool EndIntoFaceOddJ(Ctx& c, int i, int j) {
         return true;
     }
     if (!FreeE(c, i + 2)) return false;
-    if (!(i & 1) && !kvWallSameDir(Nc(c, j + 2), At(Pt(c, i, j + 1)), Ec(c, i))) {
+    if (!(i & 1) && Mitrable(Nc(c, j + 2), At(Pt(c, i, j + 1)), Ec(c, i))) {
         kvWallPnt* p = LinePoint(c, i + 2, false, j + 3);
         if (!kvWallLeft(At(p), Ec(c, i + 3), Ec(c, i)) ||
             !kvWallLeft(At(p), Nc(c, j + 2), Nc(c, j + 3)))
@@ -741,6 +760,10 @@ bool SharedRuleMatches(const Ctx& c, const SharedRule& r) {
            !kvWallLeftOrOn(Ec(c, t[3][0]), Nc(c, t[3][1]), Nc(c, t[3][2]));
 }
 
+// Resolves the pair when a shared-corner rule matches. Where neither wall end can be mitred
+// or trimmed, both joint points are the shared corner itself and hiding between them would
+// hide nothing, leaving an end face visible inside the other wall: the pair then goes to the
+// general union, which hides what lies inside.
 bool SharedCorner(Ctx& c) {
     for (const SharedRule& r : kShared) {
         if (!SharedRuleMatches(c, r)) continue;
@@ -748,7 +771,13 @@ bool SharedCorner(Ctx& c) {
         c.t[r.e1i][r.e1j] = c.t[r.e2i][r.e2j] = at;
         c.v[r.e1i][r.e1j] = c.v[r.e2i][r.e2j] = true;
         c.hits = 2;
-        JointBlock(c, r.i, r.j);
+        int i = r.i, j = r.j;
+        if (JointMoves(c, &i, &j)) {
+            Finish(c);
+        } else {
+            ComputeTable(c);
+            GeneralUnion(c);
+        }
         return true;
     }
     return false;
@@ -773,10 +802,7 @@ void kvWallResolve(kvwalllisttyp* list, kvWallNode* e, kvWallNode* n, bool fromA
     c.depth = depth;
     kvWallOffsetQuad(e, fromAdd ? 1 : -1, c.ep);
     for (int k = 0; k < 4; ++k) c.np[k] = kvWallCorner(n, k);
-    if (SharedCorner(c)) {
-        Finish(c);
-        return;
-    }
+    if (SharedCorner(c)) return;
     ComputeTable(c);
     if (c.hits == 0) {
         NoHit(c);
