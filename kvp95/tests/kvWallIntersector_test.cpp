@@ -41,6 +41,22 @@ struct Result {
     }
 };
 
+// Total length of the visible pieces of all sides.
+double VisibleLength(const Result& r) {
+    double total = 0;
+    for (size_t w = 0; w < r.walls.size(); ++w)
+        for (int k = 0; k < 4; ++k) {
+            if (!(r.walls[w].flags & (1 << k))) continue;
+            std::vector<Pt> chain{r.Corner(static_cast<int>(w), k)};
+            for (const Pt& p : r.Side(static_cast<int>(w), k)) chain.push_back(p);
+            chain.push_back(r.Corner(static_cast<int>(w), (k + 1) % 4));
+            bool vis = r.walls[w].flags & (0x10 << k);
+            for (size_t q = 0; q + 1 < chain.size(); ++q, vis = !vis)
+                if (vis) total += std::hypot(chain[q].x - chain[q + 1].x, chain[q].y - chain[q + 1].y);
+        }
+    return total;
+}
+
 Result Fetch(kvwalllisttyp* l) {
     int32_t w = -1, p = -1, s = -1;
     EXPECT_EQ(kvGetAllWallCnt(l, &w, &p, &s), 1);
@@ -306,6 +322,35 @@ TEST_F(IntersectorTest, ShallowFoldBackIsHiddenNotMitred) {
     ASSERT_EQ(face.size(), 1u);
     EXPECT_NEAR(face[0].y, 0.12, 2e-4);
     EXPECT_FALSE(r.walls[0].flags & (0x10 << 2));   // the face's piece at the fold is hidden
+}
+
+// Four walls meeting in a cross, each running from the far face of the crossing walls out:
+// the outline is the plus shape, with no end face left inside the crossing. The same with
+// walls on a grid of 4 m rooms, also with every fourth wall turned a little: the visible
+// outline is the rooms' inner perimeters plus the grid's outer one.
+TEST_F(IntersectorTest, CrossesAndGridsLeaveNoFaceInsideTheWalls) {
+    const Result r = Intersect({Axis(-4.12f, 0, 0.12f, 0, 0.24f, 1), Axis(-0.12f, 0, 4.12f, 0, 0.24f, 2),
+                                Axis(0, -4.12f, 0, 0.12f, 0.24f, 3), Axis(0, -0.12f, 0, 4.12f, 0.24f, 4)});
+    ASSERT_EQ(r.walls.size(), 4u);
+    EXPECT_NEAR(VisibleLength(r), 4 * (2 * 4.0 + 0.24), 1e-3);
+    for (int rooms : {2, 3}) {
+        for (double turn : {0.0, 0.002}) {
+            std::vector<WandEingabeSatz> ws;
+            auto add = [&](float ax, float ay, float bx, float by) {
+                const uint32_t k = static_cast<uint32_t>(ws.size());
+                const double a = std::atan2(by - ay, bx - ax) + (k % 4 == 3 ? turn : 0.0);
+                const float cx = (ax + bx) / 2, cy = (ay + by) / 2, h = 2.12f;
+                ws.push_back(Axis(cx - h * static_cast<float>(std::cos(a)), cy - h * static_cast<float>(std::sin(a)),
+                                  cx + h * static_cast<float>(std::cos(a)), cy + h * static_cast<float>(std::sin(a)), 0.24f, k));
+            };
+            for (int row = 0; row <= rooms; ++row)
+                for (int col = 0; col < rooms; ++col) add(4.0f * col, 4.0f * row, 4.0f * col + 4, 4.0f * row);
+            for (int col = 0; col <= rooms; ++col)
+                for (int row = 0; row < rooms; ++row) add(4.0f * col, 4.0f * row, 4.0f * col, 4.0f * row + 4);
+            const double expected = rooms * rooms * 4 * 3.76 + 4 * (4 * rooms + 0.24);
+            EXPECT_NEAR(VisibleLength(Intersect(ws)), expected, 0.05) << rooms << " " << turn;
+        }
+    }
 }
 
 TEST_F(IntersectorTest, OldVersionsStillJoinSimpleCorners) {
