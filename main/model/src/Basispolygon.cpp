@@ -89,10 +89,11 @@ tBasispolygon* tBasispolygon::CreateMitArray(int32_t n, tV2* punkte) {
 }
 
 namespace basispolygon_intern {
-// A new polygon of the given capacity holding the points (nil when it cannot be had).
-tBasispolygon* NeuMitPunkten(int32_t kapazitaet, const tV2* punkte, int32_t n) {
+// A new polygon of class T (capacity first, then the class's own constructor arguments) holding
+// the points; nil when it cannot be had.
+template <class T, class... A> T* NeuMitPunkten(int32_t kapazitaet, const tV2* punkte, int32_t n, A... a) {
     try {
-        auto* p = new tBasispolygon(kapazitaet);
+        auto* p = new T(kapazitaet, a...);
         if (n > 0) std::memcpy(p->PunkteFeld, punkte, sizeof(tV2) * n);
         p->Anzahl = n;
         p->GrenzenAktualisieren();
@@ -107,26 +108,26 @@ tBasispolygon* tBasispolygon::CreateAusListe(const tListe* liste) {
     if (!liste || liste->Anzahl <= 0 || !liste->Eintraege) return nullptr;
     std::vector<tV2> p(liste->Anzahl);
     for (int32_t i = 0; i < liste->Anzahl; ++i) std::memcpy(&p[i], liste->Eintraege + 16 * i, 8);
-    return bpi::NeuMitPunkten(liste->Anzahl + 1, p.data(), liste->Anzahl);
+    return bpi::NeuMitPunkten<tBasispolygon>(liste->Anzahl + 1, p.data(), liste->Anzahl);
 }
 
 tBasispolygon* tBasispolygon::CreateKopie(const tBasispolygon* andere, int32_t minimum) {
     if (!andere || andere->Anzahl < minimum) return nullptr;
-    tBasispolygon* p = bpi::NeuMitPunkten(andere->Anzahl, andere->PunkteFeld, andere->Anzahl);
+    tBasispolygon* p = bpi::NeuMitPunkten<tBasispolygon>(andere->Anzahl, andere->PunkteFeld, andere->Anzahl);
     if (p) p->Merker = andere->Merker;
     return p;
 }
 
 tBasispolygon* tBasispolygon::CreateAusPunkten(const tV2* punkte, int32_t last, int32_t minimum) {
     if (!punkte || last + 1 < minimum || last < -1) return nullptr;
-    return bpi::NeuMitPunkten(last + 2, punkte, last + 1);
+    return bpi::NeuMitPunkten<tBasispolygon>(last + 2, punkte, last + 1);
 }
 
 tBasispolygon* tBasispolygon::CreateAusPunkten3(const tV3* punkte, int32_t last, int32_t minimum) {
     if (!punkte || last + 1 < minimum || last < -1) return nullptr;
     std::vector<tV2> p(last + 1);
     for (int32_t i = 0; i <= last; ++i) p[i] = {punkte[i].x, punkte[i].y};
-    return bpi::NeuMitPunkten(last + 2, p.data(), last + 1);
+    return bpi::NeuMitPunkten<tBasispolygon>(last + 2, p.data(), last + 1);
 }
 
 bool tBasispolygon::PunkteErsetzen(const tV2* punkte, int32_t n) {
@@ -249,7 +250,7 @@ void tBasispolygon::GetMinMaxSystem(tV2& min, tV2& max, const tV2& u, const tV2&
 // whose far end is the chain's first point closes the ring and adds nothing.
 tBasispolygon* tBasispolygon::SegmenteVerketten() {
     if (Anzahl % 2 != 0) return nullptr;
-    tBasispolygon* r = bpi::NeuMitPunkten(Anzahl, PunkteFeld, std::min(Anzahl, 2));
+    tBasispolygon* r = bpi::NeuMitPunkten<tBasispolygon>(Anzahl, PunkteFeld, std::min(Anzahl, 2));
     if (!r || Anzahl == 0) return r;
     std::vector<bool> benutzt(Anzahl, false);
     for (int32_t runde = 0; runde < Anzahl / 2; ++runde) {
@@ -718,15 +719,7 @@ tSimples2DPolygon* MitFuellung(tSimples2DPolygon* p, uint8_t fuellart, int32_t f
     return p;
 }
 tSimples2DPolygon* Neu2D(int32_t kapazitaet, int32_t farbe, int32_t stiftstil, const tV2* punkte, int32_t n) {
-    try {
-        auto* p = new tSimples2DPolygon(kapazitaet, farbe, stiftstil);
-        if (n > 0) std::memcpy(p->PunkteFeld, punkte, sizeof(tV2) * n);
-        p->Anzahl = n;
-        p->GrenzenAktualisieren();
-        return p;
-    } catch (const tStillerAbbruch&) {
-        return nullptr;
-    }
+    return NeuMitPunkten<tSimples2DPolygon>(kapazitaet, punkte, n, farbe, stiftstil);
 }
 }  // namespace basispolygon_intern
 

@@ -1,0 +1,73 @@
+// The selectable element of one storey whose shape is an outline it owns (the base of roofs,
+// ceiling holes, terrain forms, pits and similar flat elements): hit tests, frame selection,
+// corner-wise moves of the corners that lay in the last selection frame, drawing with its
+// rubber band, and outline replacement and corner moves as undo steps.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Basispolygon.h"
+#include "Selektierbares.h"
+#include "UndoGenerisch.h"
+
+constexpr int32_t UndoUmrissBearbeiten = 17013;
+constexpr int32_t UndoEckpunktVerschieben = 17016;
+
+class tkvINEGSmitPolygon : public tkvInNurEinemGeschossSelektierbares {
+public:
+    // Takes the outline over; throws tStillerAbbruch when it is nil.
+    tkvINEGSmitPolygon(tSimples2DPolygon* polygon, int32_t typInfo, uint32_t flags, tkvEinGeschoss* geschoss,
+                       tMaterialListe* liste, int32_t materialdaten);
+    ~tkvINEGSmitPolygon() override;
+
+    tSimples2DPolygon* dasPolygon = nullptr;
+    int32_t MarkierteEcke = -1;
+    uint8_t Treffer = 0;
+    std::vector<int32_t> Markierte;   // corners inside the last selection frame, in index order
+
+    // Overrides of the selectable element.
+    bool istInnerhalb(const tV2& punkt) override;
+    bool imRahmen(const tAnsichtsKontext* kontext, const tRechteckS& rahmen, bool vollstaendig, int32_t x) override;
+    void Selektiere(bool an, int32_t x) override;
+    void MaleInDC(tExtDC* dc, void* ansicht, int32_t modus) override;
+    void MaleVerschoben(tExtDC* dc, void* ansicht, const tV2& verschiebung) override;
+    void dasRotationsZentrum(tV2& punkt) override;
+    bool MehrfachKopierbar() override { return true; }
+    void VerschiebeHorizontal(const tV2& d) override;
+    void UmrissGeaendert() override;
+    void TransformiereLinear(const tTransformMitDet& t) override;
+
+    // New virtual operations, in their slot order.
+    virtual void EckenAnpassen();
+    virtual void neuesPolygon(tSimples2DPolygon* p);
+    virtual void EckpunktNr(int32_t i, tV2& r);
+    virtual void NeuerEckpunkt(int32_t i, const tV2& q);
+    virtual bool mitEcken() { return EckenVerschiebbar(); }
+    virtual bool EckenVerschiebbar() { return true; }
+    virtual bool AlsPolygonMalen() { return false; }
+    virtual void neuesPolygonMitUNDO(tSimples2DPolygon* p);
+    virtual void NeuerEckpunktMitUNDO(int32_t i, const tV2& q);
+
+    // The view's world-to-screen mapping: a tWeltAbbildung handed as the view (plan views
+    // install theirs; nil draws with the identity).
+    static tWeltAbbildung AbbildungVon(void* ansicht);
+
+private:
+    bool EinigeEckenGewaehlt() const;
+};
+
+class tUndoNeuesPolygon : public tUndoSelektierbaresVeraendern {
+public:
+    tUndoNeuesPolygon(tkvINEGSmitPolygon* element, int32_t textResID, int32_t zusatzResID);
+    ~tUndoNeuesPolygon() override;
+    bool UNDOREDOIntern(int32_t modus) override;
+    tSimples2DPolygon* dasPolygon = nullptr;   // owned: the outline to put back
+};
+
+class tUndoNeuerEckpunkt : public tUndoSelektierbaresVeraendern {
+public:
+    tUndoNeuerEckpunkt(tkvINEGSmitPolygon* element, int32_t index, int32_t textResID, int32_t zusatzResID);
+    bool UNDOREDOIntern(int32_t modus) override;
+    int32_t Index;
+    tV2 Punkt;
+};

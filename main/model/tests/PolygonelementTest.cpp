@@ -1,0 +1,125 @@
+// The single-storey element with an outline: framed corners move alone, outline replacement and
+// corner moves as exact undo steps, a deactivated element draws nothing, the rubber band.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "ElementTestelement.h"
+#include "ExtDC.h"
+#include "Polygonelement.h"
+
+namespace polygonelement_test {
+
+class tTestUmriss : public tkvINEGSmitPolygon {
+public:
+    using tkvINEGSmitPolygon::tkvINEGSmitPolygon;
+    int32_t TypeInfoID() override { return TestArt; }
+    int32_t UndoResID() override { return TestResID; }
+    bool AllgemeinLoeschenIntern(bool&) override { return false; }
+    tUndoObjekt* ErzeugeUndoObjektIntern(int32_t) override { return nullptr; }
+};
+
+tSimples2DPolygon* Rechteck() {
+    const tV2 p[4] = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+    return tSimples2DPolygon::CreateAusPunkten(p, 3, RGB(0, 0, 255), PS_SOLID);
+}
+
+struct Polygonelement : ::testing::Test {
+    tElementUmgebung u;
+    std::unique_ptr<tTestUmriss> e{new tTestUmriss(Rechteck(), TestArt, 0, &u.Geschoss, nullptr, 0)};
+};
+
+TEST_F(Polygonelement, FramedCornersMoveAloneAllCornersMoveTheOutline) {
+    EXPECT_TRUE(V2Gleich(e->dieEcken[2], {4, 3}));
+    const tRechteckS rechts{3, -1, 5, 4};
+    EXPECT_TRUE(e->imRahmen(nullptr, rechts, false, 0));
+    EXPECT_EQ(e->Markierte, (std::vector<int32_t>{1, 2}));
+    e->VerschiebeHorizontal({1, 0});
+    EXPECT_TRUE(V2Gleich(e->dasPolygon->PunkteFeld[0], {0, 0}));
+    EXPECT_TRUE(V2Gleich(e->dasPolygon->PunkteFeld[1], {5, 0}));
+    EXPECT_TRUE(V2Gleich(e->dasPolygon->PunkteFeld[2], {5, 3}));
+    EXPECT_TRUE(V2Gleich(e->dieEcken[1], {5, 0}));
+    const tRechteckS alles{-1, -1, 6, 4};
+    EXPECT_TRUE(e->imRahmen(nullptr, alles, true, 0));
+    EXPECT_EQ(e->Markierte.size(), 4u);
+    e->VerschiebeHorizontal({0, 2});
+    EXPECT_TRUE(V2Gleich(e->dasPolygon->PunkteFeld[0], {0, 2}));
+    EXPECT_NEAR(e->dasPolygon->Flaeche(), 15, 1e-5);
+    e->Selektiere(true, 0);
+    e->MarkierteEcke = 2;
+    e->Selektiere(false, 0);
+    EXPECT_EQ(e->MarkierteEcke, -1);
+    EXPECT_TRUE(e->Markierte.empty());
+    e->neuesPolygon(nullptr);   // keeps the old outline
+    EXPECT_NE(e->dasPolygon, nullptr);
+    EXPECT_TRUE(e->istInnerhalb({1, 3}));
+}
+
+TEST_F(Polygonelement, OutlineAndCornerChangesAreExactUndoSteps) {
+    const tV2 neu[3] = {{0, 0}, {6, 0}, {0, 6}};
+    e->neuesPolygonMitUNDO(tSimples2DPolygon::CreateAusPunkten(neu, 2, 0, 0));
+    ASSERT_EQ(DieUndoschritte()->Count, 1);
+    EXPECT_EQ(e->dasPolygon->Anzahl, 3);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    std::unique_ptr<tSimples2DPolygon> alt(Rechteck());
+    EXPECT_TRUE(e->dasPolygon->Gleich(alt.get()));
+    EXPECT_TRUE(V2Gleich(e->dieEcken[2], {4, 3}));
+    ASSERT_TRUE(RedoAusfuehren(1));
+    EXPECT_EQ(e->dasPolygon->Anzahl, 3);
+    EXPECT_TRUE(V2Gleich(e->dasPolygon->PunkteFeld[1], {6, 0}));
+    e->NeuerEckpunktMitUNDO(1, {7.5f, 0.25f});
+    ASSERT_EQ(DieUndoschritte()->Count, 2);
+    EXPECT_TRUE(V2Gleich(e->dasPolygon->PunkteFeld[1], {7.5f, 0.25f}));
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_TRUE(V2Gleich(e->dasPolygon->PunkteFeld[1], {6, 0}));
+    ASSERT_TRUE(RedoAusfuehren(1));
+    EXPECT_TRUE(V2Gleich(e->dasPolygon->PunkteFeld[1], {7.5f, 0.25f}));
+    UndoschritteFreigeben();
+}
+
+struct Bild {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP bmp = nullptr;
+    HGDIOBJ alt = nullptr;
+    Bild() {
+        BITMAPINFO bi = {};
+        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 64, 64, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        bmp = ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        alt = ::SelectObject(dc, bmp);
+        std::memset(bits, 0xFF, 64 * 64 * 4);
+    }
+    ~Bild() {
+        ::SelectObject(dc, alt);
+        ::DeleteObject(bmp);
+        ::DeleteDC(dc);
+    }
+    std::vector<uint8_t> Inhalt() {
+        ::GdiFlush();
+        const auto* b = static_cast<const uint8_t*>(bits);
+        return std::vector<uint8_t>(b, b + 64 * 64 * 4);
+    }
+};
+
+TEST_F(Polygonelement, DrawingRubberBandAndDeactivation) {
+    Bild b;
+    std::unique_ptr<tExtDC> dc(tExtDC::AusDC(b.dc, false));
+    tWeltAbbildung abb{10, 10, 5, 5};
+    const std::vector<uint8_t> leer = b.Inhalt();
+    e->tmpDeaktiviert = true;
+    e->MaleInDC(dc.get(), &abb, 1);
+    EXPECT_EQ(b.Inhalt(), leer);
+    e->tmpDeaktiviert = false;
+    e->MaleInDC(dc.get(), &abb, 1);
+    EXPECT_NE(b.Inhalt(), leer);
+    const std::vector<uint8_t> gemalt = b.Inhalt();
+    e->MaleVerschoben(dc.get(), &abb, {0.5f, 0.5f});
+    EXPECT_NE(b.Inhalt(), gemalt);
+    e->MaleVerschoben(dc.get(), &abb, {0.5f, 0.5f});
+    EXPECT_EQ(b.Inhalt(), gemalt);   // drawn twice the band leaves the picture as it was
+}
+
+}  // namespace polygonelement_test
