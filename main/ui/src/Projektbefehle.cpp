@@ -171,6 +171,8 @@ bool tKVPBasisFenster::__ProjektOeffnen(const char* datei) {
         DispatchMessageA(&msg);
     }
     ProjektDateiname = name;
+    // An older file is kept as a copy before the project is edited.
+    AktuellesProjekt()->KopieVorBearbeitungAnlegen(name);
     Dateiliste()->LRU(name.c_str());
     Dateiliste()->inINISchreiben();
     DesktopLaden();

@@ -168,6 +168,12 @@ public:
     std::array<std::vector<uint8_t>, kVorgabenEintraege> Vorgaben;
     double Dateiversion = 0;
     std::string Versionstext;
+    // The file is older than the program: a copy is asked for before the project is edited.
+    bool KopieVorBearbeitung = false;
+    // Takes the request: copies the file beside itself (name up to its first "." and the
+    // version text with "_" for ".", or "old") and clears the request; false when none was due
+    // or the copy failed.
+    bool KopieVorBearbeitungAnlegen(const std::string& datei, std::string* kopie = nullptr);
 
     uint8_t neuerArbeitsmodus(uint8_t modus);
     void ProjektGeaendert() { Bearbeitet = true; }

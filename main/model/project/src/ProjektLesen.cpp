@@ -109,8 +109,14 @@ bool Lesen(tVirtuelleDatei& datei, tGelesenesProjekt& ziel) {
     ChunkKontext k;
     if (!ProjektdateiKopfLesen(datei, kopf, k)) return false;
     tKVPProjekt& p = *ziel.Projekt;
-    p.Versionstext.assign(kopf.Versionstext, strnlen(kopf.Versionstext, 7 + 14));
+    // The number's text (at most 7 characters) names a copy of an older file.
+    const size_t start = std::strstr(kopf.Versionstext, "Veldo") ? 14 : 8;
+    const size_t laenge = strnlen(kopf.Versionstext, sizeof kopf.Versionstext);
+    p.Versionstext = laenge > start ? std::string(kopf.Versionstext + start, std::min<size_t>(7, laenge - start)) : std::string();
     p.Dateiversion = VersionsnummerAusText(kopf.Versionstext);
+    // A file older than this program is copied before it is edited; the request is taken and
+    // cleared by whoever makes the copy.
+    p.KopieVorBearbeitung = p.Dateiversion < VersionsnummerAusText(ResText(4097));
     std::vector<uint8_t> b;
     bool da = false;
     if (!ChunkBytes(k, kIDEindeutig, b, da)) return false;

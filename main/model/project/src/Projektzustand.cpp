@@ -265,6 +265,20 @@ tSchrift tKVPProjekt::Schrift() const {
     return s;
 }
 
+bool tKVPProjekt::KopieVorBearbeitungAnlegen(const std::string& datei, std::string* kopie) {
+    if (!KopieVorBearbeitung) return false;
+    KopieVorBearbeitung = false;
+    const size_t ordner = datei.find_last_of("\\/:");
+    const size_t punkt = datei.find('.', ordner == std::string::npos ? 0 : ordner + 1);
+    std::string endung = Versionstext;
+    for (char& c : endung)
+        if (c == '.' || c == ' ') c = '_';
+    if (endung.empty()) endung = "old";
+    const std::string name = (punkt == std::string::npos ? datei + "." : datei.substr(0, punkt + 1)) + endung;
+    if (kopie) *kopie = name;
+    return name != datei && CopyFileA(datei.c_str(), name.c_str(), FALSE);
+}
+
 int32_t tKVPProjekt::ViewAnzahl() const {
     return ViewListe.size() >= 4 ? static_cast<int32_t>(ViewListe[2] | ViewListe[3] << 8) : 0;
 }

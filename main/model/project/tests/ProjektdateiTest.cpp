@@ -258,6 +258,28 @@ TEST_F(ProjektTest, DamagedFilesAreRefusedAndTheOpenProjectStays) {
     EXPECT_EQ(AktuellesProjekt(), vorher);
 }
 
+TEST_F(ProjektTest, OlderFileIsCopiedOnceBeforeEditing) {
+    ASSERT_TRUE(NeuesProjekt());
+    const std::string datei = Pfad("Alt.ovpu");
+    ASSERT_TRUE(ProjektSpeichern(datei.c_str(), false));
+    ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str()));
+    EXPECT_FALSE(AktuellesProjekt()->KopieVorBearbeitung) << "a file of this program needs no copy";
+    std::vector<uint8_t> d = DateiLesen(datei);
+    std::memset(d.data() + 36, 0, 64);
+    std::memcpy(d.data() + 36, "Orvan  +2019.1.0", 16);
+    DateiSchreiben(datei, d);
+    ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str()));
+    tKVPProjekt* p = AktuellesProjekt();
+    EXPECT_TRUE(p->KopieVorBearbeitung);
+    EXPECT_EQ(p->Versionstext, "2019.1.");
+    std::string kopie;
+    EXPECT_TRUE(p->KopieVorBearbeitungAnlegen(datei, &kopie));
+    EXPECT_EQ(kopie, Pfad("Alt.2019_1_"));
+    EXPECT_EQ(DateiLesen(kopie), d);
+    EXPECT_FALSE(p->KopieVorBearbeitung) << "the request is cleared after use";
+    EXPECT_FALSE(p->KopieVorBearbeitungAnlegen(datei)) << "and not repeated";
+}
+
 TEST_F(ProjektTest, ShortStoreyImageIsSkippedAndReported) {
     ASSERT_TRUE(NeuesProjekt());
     GebaeudeNr(0)->NeuesGeschossOben(4, GeschossartVorgabe(4));
