@@ -56,6 +56,17 @@ private:
     bool EinigeEckenGewaehlt() const;
 };
 
+// A plain collection of such elements with two fit tests for new outlines.
+class tkvINEGSmPCollection : public TCollection {
+public:
+    tkvINEGSmPCollection(bool besitzt, int32_t limit, int32_t delta) : TCollection(besitzt, limit, delta) {}
+    tkvINEGSmitPolygon* Element(int32_t i) const;
+    // The ring (points 0 .. last) is disjoint from every element's outline.
+    bool PasstRein(const tV2* punkte, int32_t last) const;
+    // The first element whose outline contains the ring; nil for none.
+    tkvINEGSmitPolygon* LochPasstRein(const tV2* punkte, int32_t last) const;
+};
+
 class tUndoNeuesPolygon : public tUndoSelektierbaresVeraendern {
 public:
     tUndoNeuesPolygon(tkvINEGSmitPolygon* element, int32_t textResID, int32_t zusatzResID);

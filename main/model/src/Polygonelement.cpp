@@ -176,6 +176,25 @@ void tkvINEGSmitPolygon::NeuerEckpunktMitUNDO(int32_t i, const tV2& q) {
     if (u) UndoschrittBeenden(true);
 }
 
+// ---- collection ----
+tkvINEGSmitPolygon* tkvINEGSmPCollection::Element(int32_t i) const {
+    return dynamic_cast<tkvINEGSmitPolygon*>(static_cast<TBPObject*>(At(i)));
+}
+
+bool tkvINEGSmPCollection::PasstRein(const tV2* punkte, int32_t last) const {
+    for (int32_t i = 0; i < Count; ++i)
+        if (tkvINEGSmitPolygon* e = Element(i))
+            if (!V2PolygoneDisjunkt(punkte, last, e->dasPolygon->PunkteFeld, e->dasPolygon->Anzahl - 1)) return false;
+    return true;
+}
+
+tkvINEGSmitPolygon* tkvINEGSmPCollection::LochPasstRein(const tV2* punkte, int32_t last) const {
+    for (int32_t i = 0; i < Count; ++i)
+        if (tkvINEGSmitPolygon* e = Element(i))
+            if (V2PolygonInnerhalb(punkte, last, e->dasPolygon->PunkteFeld, e->dasPolygon->Anzahl - 1)) return e;
+    return nullptr;
+}
+
 // ---- undo steps ----
 tUndoNeuesPolygon::tUndoNeuesPolygon(tkvINEGSmitPolygon* element, int32_t textResID, int32_t zusatzResID)
     : tUndoSelektierbaresVeraendern(element, textResID, zusatzResID, nullptr) {

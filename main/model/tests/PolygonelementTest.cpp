@@ -20,7 +20,24 @@ public:
     int32_t UndoResID() override { return TestResID; }
     bool AllgemeinLoeschenIntern(bool&) override { return false; }
     tUndoObjekt* ErzeugeUndoObjektIntern(int32_t) override { return nullptr; }
+    // The test kind's image: 0 header size 8 | 4 image size | 8 the outline's image.
+    int32_t nBytesZumSpeichern() override { return 8 + dasPolygon->nBytesZumSpeichern(); }
+    bool inSpeicherSchreiben(tSpeicherCursor& c) override {
+        return SchreibeL(c, 8) && SchreibeL(c, nBytesZumSpeichern()) && dasPolygon->inSpeicherSchreiben(c);
+    }
+    bool inEigenesGeschossEinfuegen(bool, bool) override {
+        if (Sammlung) Sammlung->Insert(static_cast<TBPObject*>(this));
+        return Sammlung != nullptr;
+    }
+    TCollection* Sammlung = nullptr;
+    static tkvSelektierbares* Lesen(tSpeicherCursor& c, tkvEinGeschoss* g, const tV2&) {
+        int32_t kopf = 0, groesse = 0;
+        if (!LeseL(c, kopf) || !LeseL(c, groesse)) return nullptr;
+        tSimples2DPolygon* p = tSimples2DPolygon::CreateAusSpeicher(c);
+        return p ? new tTestUmriss(p, TestArt, 0, g, nullptr, 0) : nullptr;
+    }
 };
+constexpr int32_t kDeckenlochArt = 16;   // a kind the clipboard reads; the test kind stands in for it
 
 tSimples2DPolygon* Rechteck() {
     const tV2 p[4] = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
@@ -120,6 +137,43 @@ TEST_F(Polygonelement, DrawingRubberBandAndDeactivation) {
     EXPECT_NE(b.Inhalt(), gemalt);
     e->MaleVerschoben(dc.get(), &abb, {0.5f, 0.5f});
     EXPECT_EQ(b.Inhalt(), gemalt);   // drawn twice the band leaves the picture as it was
+}
+
+TEST_F(Polygonelement, PastedFromAClipboardBlockAroundItsCentre) {
+    const tV2 p[4] = {{8, 8}, {12, 8}, {12, 12}, {8, 12}};   // rotation centre (10, 10)
+    e->neuesPolygon(tSimples2DPolygon::CreateAusPunkten(p, 3, 0, 0));
+    std::vector<uint8_t> block(12 + e->nBytesZumSpeichern());
+    const int32_t kopf[3] = {kDeckenlochArt, 1, e->nBytesZumSpeichern()};
+    std::memcpy(block.data(), kopf, 12);
+    tSpeicherCursor c = tSpeicherCursor::Schreiben(block.data() + 12, block.size() - 12);
+    ASSERT_TRUE(e->inSpeicherSchreiben(c));
+    ASSERT_TRUE(ClipboardLeserRegistrieren(kDeckenlochArt, &tTestUmriss::Lesen));
+    std::unique_ptr<tkvSelektierbares> neu(ElementAusClipboardblock(block.data(), block.size(), &u.Geschoss, {15, 10}));
+    ClipboardLeserRegistrieren(kDeckenlochArt, nullptr);
+    auto* k = dynamic_cast<tTestUmriss*>(neu.get());
+    ASSERT_NE(k, nullptr);
+    TCollection sammlung(false, 4, 4);
+    k->Sammlung = &sammlung;
+    EXPECT_TRUE(k->EinfuegenNachCtrlV({15, 10}));
+    EXPECT_EQ(sammlung.Count, 1);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(k->dasPolygon->PunkteFeld[i].x, p[i].x + 5) << i;
+        EXPECT_FLOAT_EQ(k->dasPolygon->PunkteFeld[i].y, p[i].y) << i;
+    }
+}
+
+TEST_F(Polygonelement, CollectionFitTests) {
+    tkvINEGSmPCollection leer(false, 4, 4);
+    const tV2 klein[3] = {{1, 1}, {2, 1}, {1, 2}};
+    EXPECT_TRUE(leer.PasstRein(klein, 2));
+    EXPECT_EQ(leer.LochPasstRein(klein, 2), nullptr);
+    tkvINEGSmPCollection c(false, 4, 4);
+    c.Insert(static_cast<TBPObject*>(e.get()));
+    EXPECT_FALSE(c.PasstRein(klein, 2));
+    EXPECT_EQ(c.LochPasstRein(klein, 2), e.get());
+    const tV2 weit[3] = {{10, 10}, {11, 10}, {10, 11}};
+    EXPECT_TRUE(c.PasstRein(weit, 2));
+    EXPECT_EQ(c.LochPasstRein(weit, 2), nullptr);
 }
 
 }  // namespace polygonelement_test
