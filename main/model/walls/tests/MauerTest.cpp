@@ -152,7 +152,33 @@ TEST(Mauer, FensterUeberMehrereWaende) {
     tkvUrmauer* zurueck = t.Wand(4, 0, 0, 0);
     t.liste->AtInsert(1, static_cast<TBPObject*>(zurueck));
     a->FuelleFensterMauerliste(liste, {1, 0}, 40.0f, {2, 0});
-    EXPECT_LE(liste.Count, 2);
+    EXPECT_EQ(liste.Count, 2);
+}
+
+// The segment frees all three of its clip results.
+class tZaehlClip : public tClipObjekt {
+public:
+    tZaehlClip() { ++Lebend; }
+    ~tZaehlClip() override { --Lebend; }
+    static int32_t Lebend;
+};
+int32_t tZaehlClip::Lebend = 0;
+
+TEST(Mauer, SegmentGibtSeineClipdatenFrei) {
+    tTestgeschoss t;
+    tkvUrmauer* m = t.Wand(0, 0, 4, 0);
+    m->WaendeEinziehen();
+    {
+        auto s = SegmentAuf(m->dieWandseiten[0], {0, -0.12f}, {4, -0.12f});
+        s->dieClipDaten = new tZaehlClip;
+        s->dieSchnittClipDaten = new tZaehlClip;
+        s->dieLochClipDaten = new tZaehlClip;
+        s->dieClipDaten->Art = 0;
+        EXPECT_FALSE(s->SegmentSichtbar());
+        EXPECT_EQ(tZaehlClip::Lebend, 3);
+    }
+    EXPECT_EQ(tZaehlClip::Lebend, 0);
+    delete m;
 }
 
 TEST(Mauer, SortiererUndTrennpunkte) {
