@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "Bibliothekslisten.h"
 #include "Geschoss.h"
+#include "Meldungen.h"
 
 // ---- records ----
 
@@ -549,6 +551,7 @@ bool ListenblockLesen(const tPuffer& block) {
 }  // namespace
 
 bool MaterialLadenVorbereiten(const tPuffer& materialblock, tPuffer& listenblock) {
+    BibliothekslistenRegistrieren();   // the stairs', roofs', windows' and dormers' lists
     MaterialSammlerFreigeben();
     LaderFreigeben();
     MaterialmanagerBesorgen();
@@ -574,6 +577,7 @@ tMaterialListe* MatListeAusID(int32_t id, tbpNumerierObjektMitMaterial* besitzer
     tMaterialListeImpl* liste = nullptr;
     if (typ == 1) liste = new tEinfacheMaterialListe(besitzer, m);
     else if (typ >= 0 && typ < static_cast<int32_t>(gMacher.size()) && gMacher[typ]) liste = gMacher[typ](besitzer, m);
+    else Fehlermeldung("Materialliste %li: unbekannte Art %li", Argumente(static_cast<long>(id), static_cast<long>(typ)));
     if (!liste) return nullptr;
     const int32_t lesen = eintrag < ListeEintrag ? eintrag : ListeEintrag;
     int32_t werte[3] = {0, 0, 0};
