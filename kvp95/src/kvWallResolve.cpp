@@ -588,6 +588,9 @@ Out FourHit(Ctx& c) {
 
 void Trim(Ctx& c, int i, int j) {
     if (!kvWallLeft(c.np[M(j)], c.ep[M(i)], c.ep[M(i + 1)])) j += 2;
+    // Looked at again after another wall moved, an end already joined to a third wall keeps
+    // its joint: trimming it would tear the joint open.
+    if (!c.fromAdd && (c.n->c[M(j + 3)]->refs >= 2 || c.n->c[M(j)]->refs >= 2)) return;
     kvWallHide(c.e, i, Pt(c, i, j), Pt(c, i, j + 2));
     kvWallMove(c.n, j + 3, Pt(c, i, j + 2), false, Pt(c, i, j), false);
 }

@@ -57,6 +57,27 @@ double VisibleLength(const Result& r) {
     return total;
 }
 
+// Points where the visible outline does not go on: every point of a closed outline ends
+// exactly two visible pieces.
+int LooseEnds(const Result& r) {
+    std::vector<int> degree(r.pnts.size(), 0);
+    for (size_t w = 0; w < r.walls.size(); ++w) {
+        int32_t at = r.walls[w].firstSegInd;
+        for (int k = 0; k < 4; ++k) {
+            std::vector<int32_t> chain{r.walls[w].corner[k]};
+            for (int q = 0; q < r.walls[w].sideCnt[k]; ++q) chain.push_back(r.segs[at + q]);
+            at += r.walls[w].sideCnt[k];
+            chain.push_back(r.walls[w].corner[(k + 1) % 4]);
+            bool vis = (r.walls[w].flags & (1 << k)) && (r.walls[w].flags & (0x10 << k));
+            for (size_t q = 0; q + 1 < chain.size(); ++q, vis = !vis)
+                if (vis) ++degree[chain[q]], ++degree[chain[q + 1]];
+        }
+    }
+    int loose = 0;
+    for (int d : degree) loose += d != 0 && d != 2;
+    return loose;
+}
+
 Result Fetch(kvwalllisttyp* l) {
     int32_t w = -1, p = -1, s = -1;
     EXPECT_EQ(kvGetAllWallCnt(l, &w, &p, &s), 1);
@@ -351,6 +372,26 @@ TEST_F(IntersectorTest, CrossesAndGridsLeaveNoFaceInsideTheWalls) {
             EXPECT_NEAR(VisibleLength(Intersect(ws)), expected, 0.05) << rooms << " " << turn;
         }
     }
+}
+
+// A wall end joined to a slightly turned wall keeps that joint when a wall added later moves
+// and looks at it again: the outline stays closed.
+TEST_F(IntersectorTest, JointsSurviveRechecksAfterLaterMoves) {
+    auto rect = [](double cx, double cy, double a, uint32_t id) {
+        const double c = std::cos(a), s = std::sin(a), hl = 2.12, hw = 0.12;
+        const double p[4][2] = {{-hl, -hw}, {hl, -hw}, {hl, hw}, {-hl, hw}};
+        float xy[8];
+        for (int k = 0; k < 4; ++k) {
+            xy[2 * k] = static_cast<float>(cx + p[k][0] * c - p[k][1] * s);
+            xy[2 * k + 1] = static_cast<float>(cy + p[k][0] * s + p[k][1] * c);
+        }
+        return WandEingabeSatz{xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7], id};
+    };
+    const double up = 1.5707963267948966;
+    const Result r = Intersect({rect(2, 16, 0, 1), rect(2, 20, 0, 2), rect(0, 14, up + 0.002, 3),
+                                rect(0, 18, up, 4)});
+    ASSERT_EQ(r.walls.size(), 4u);
+    EXPECT_EQ(LooseEnds(r), 0);
 }
 
 TEST_F(IntersectorTest, OldVersionsStillJoinSimpleCorners) {
