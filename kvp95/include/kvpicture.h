@@ -97,3 +97,73 @@ template <class Fn> int kvForEachShapeRect(const kvshapetyp* shape, Fn fn) {
     }
     return 1;
 }
+
+// ---- screen primitives ------------------------------------------------------------------------
+// A filled circle at the centre's depth (depth-tested, depth plane unchanged); colour 0x00RRGGBB.
+OVVISU_API int kvDrawFilledCircleFZ(RamStruct* buffer, const vct3* centre, float radius, uint32_t colour);
+// A block of any buffer copied into a 2-byte frame + depth buffer where depth is nearer.
+OVVISU_API int kvDrawFZFBuffer16(const RamStruct* source, RamStruct* destination, int32_t sourceX, int32_t sourceY,
+                                 int32_t destinationX, int32_t destinationY, int32_t width, int32_t height,
+                                 int32_t depth);
+
+// ---- edge smoothing ---------------------------------------------------------------------------
+// The in-place filter on pixel rows: format 32 (0x00RRGGBB), 555 or 565; pitch in pixels.
+void kvEdgeFilter(void* pixels, int32_t width, int32_t height, int32_t pitch, int format);
+OVVISU_API int kvDoFilter(RamStruct* buffer);
+OVVISU_API int kvFilterAndShrink(RamStruct* source, RamStruct* destination, int32_t rows, int32_t filter);
+
+// ---- Glide back-end -----------------------------------------------------------------------------
+OVVISU_API int kvVooDooExits();
+OVVISU_API int kvVooDooInit(int32_t windowFlag, RamStruct** recordOut, int32_t* widthOut, int32_t* heightOut,
+                            int32_t* windowedOut, int32_t force640);
+OVVISU_API int kvVooDooSetUse(int32_t use);
+OVVISU_API int kvVooDooDispOnOff(int32_t on, HWND window);
+OVVISU_API int kvVooDooExit();
+OVVISU_API int kvVooDooBufferSwap(int32_t flag);
+OVVISU_API int kvVooDooBufferSwapEX(HWND window, int32_t flag);
+OVVISU_API int kvVooDooMoveWindow();
+OVVISU_API int kvVooDooResizeWindow();
+OVVISU_API int kvVooDooSetContext(HWND window);
+OVVISU_API int kvBitBltFZtoVooDooEx(RamStruct* buffer, int32_t convert, int32_t backBuffer, int32_t xOffset,
+                                    int32_t yOffset, const recttyp* rect, int32_t unused);
+OVVISU_API int kvBitBltFZtoVooDoo(RamStruct* buffer, int32_t convert, int32_t backBuffer, int32_t xOffset,
+                                  int32_t yOffset, const recttyp* rect);
+OVVISU_API int kvBitBltFZfromVooDoo(RamStruct* buffer, int32_t convert, int32_t backBuffer, int32_t xOffset,
+                                    int32_t yOffset, recttyp* rect);
+OVVISU_API int kvBitBltFZStoVooDoo(RamStruct* buffer, int32_t convert, int32_t backBuffer, int32_t xOffset,
+                                   int32_t yOffset, kvshapetyp* shape);
+OVVISU_API int kvBitBltFZSfromVooDoo(RamStruct* buffer, int32_t convert, int32_t backBuffer, int32_t xOffset,
+                                     int32_t yOffset, kvshapetyp* shape);
+
+// ---- background pictures ----------------------------------------------------------------------
+// Pictures cut into 256 x 256 tiles (at most 20 columns, 16 rows), each tile a texture block.
+OVVISU_API int BackPicToTexArr32(RamStruct* picture);
+OVVISU_API int BackPicToTexArr(RamStruct* picture);
+OVVISU_API int kvLoadBackgroundPic(const char* fileName, RamStruct** out, int32_t* widthOut, int32_t* heightOut);
+OVVISU_API int kvLoadBackgroundPic32(const char* fileName, RamStruct** out, int32_t* widthOut, int32_t* heightOut);
+OVVISU_API int kvLoadBackgroundPic8(const char* fileName, RamStruct** out, int32_t* widthOut, int32_t* heightOut);
+OVVISU_API int kvFreeBackgroundPic(RamStruct** picture);
+
+// ---- files and DIBs ---------------------------------------------------------------------------
+// A new texture from a picture file (BMP, else GDI+) with levels, at most 1024 x 1024; its
+// physical size from the picture's resolution; *sizeOut grows by the block and the record.
+OVVISU_API int kvLoadTex(const char* fileName, int32_t reserved, kvtextyp** out, float* widthMetresOut,
+                         float* heightMetresOut, uint32_t* sizeOut);
+// The same from a packed DIB in a global handle; the name (may be null) becomes the file name.
+OVVISU_API int kvDIBToTex(const char* name, HGLOBAL dib, int32_t reserved, int32_t flipRows, float* widthMetresOut,
+                          float* heightMetresOut, kvtextyp** out, uint32_t* sizeOut);
+// Level 0 as an 8-bit BMP file; row order 0 stores the texture's last row first.
+OVVISU_API int kvSaveTex(kvtextyp* tex, float widthMetres, float heightMetres, const char* fileName);
+OVVISU_API int kvSaveTex2(kvtextyp* tex, float widthMetres, float heightMetres, const char* fileName,
+                          int32_t rowOrder);
+// A 16-bit BMP image of level 0 (freed by kvFreeDIBMadeByTexToDIB), the 8246-byte mini DIB,
+// and an 8-bit packed DIB in a movable global handle.
+OVVISU_API int kvTexToDIB(kvtextyp* tex, uint8_t** dibOut, uint32_t* sizeOut);
+OVVISU_API int kvFreeDIBMadeByTexToDIB(uint8_t** dib);
+OVVISU_API int kvTexToMiniDib(kvtextyp* tex, uint8_t* buffer);
+OVVISU_API int kvTexToHDIB(kvtextyp* tex, HGLOBAL* handleOut, uint32_t* sizeOut);
+OVVISU_API int kvGetTexInfo2(kvtextyp* tex, char** fileNameOut, char** texNameOut, int32_t* texValueOut);
+OVVISU_API int kvSetTexInfo2(kvtextyp* tex, const char* fileName, const char* texName, int32_t texValue);
+// The object's texture names into a buffer of size bytes: consecutive zero-terminated names
+// ended by an empty one; 0 when they do not fit (nothing beyond size is written).
+OVVISU_API int kvGetObjTexNames(const kvobjtyp* obj, int32_t* countOut, char* names, int32_t size);

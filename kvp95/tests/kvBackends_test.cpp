@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kvdirectx.h"
+#include "kvglide.h"
+#include "kvglidetex.h"
+#include "kvpicture.h"
+#include "kvtexture.h"
+
+namespace {
+// A recording Glide: every call the texture cache makes is noted with its arguments.
+std::vector<std::string> g_calls;
+uint32_t RecMin(int32_t) { g_calls.push_back("min"); return 0; }
+uint32_t RecMax(int32_t) { g_calls.push_back("max"); return 4 * 1024 * 1024; }
+kvGrTexInfo g_info{};
+uint32_t g_lastAddress = 0;
+void RecDownload(int32_t, uint32_t address, int32_t, const kvGrTexInfo* info) {
+    g_info = *info;
+    g_lastAddress = address;
+    g_calls.push_back("download");
+}
+void RecFilter(int32_t, int32_t mn, int32_t) { g_calls.push_back("filter " + std::to_string(mn)); }
+void RecSource(int32_t, uint32_t, int32_t, const kvGrTexInfo*) { g_calls.push_back("source"); }
+void RecTable(int32_t, int32_t, const void*) { g_calls.push_back("table"); }
+
+struct RecordingGlide {
+    RecordingGlide() {
+        kvGlideClearTextures();
+        g_calls.clear();
+        kvGlideTable[kvGl_grTexMinAddress] = reinterpret_cast<kvGlideProc>(RecMin);
+        kvGlideTable[kvGl_grTexMaxAddress] = reinterpret_cast<kvGlideProc>(RecMax);
+        kvGlideTable[kvGl_grTexDownloadMipMap] = reinterpret_cast<kvGlideProc>(RecDownload);
+        kvGlideTable[kvGl_grTexFilterMode] = reinterpret_cast<kvGlideProc>(RecFilter);
+        kvGlideTable[kvGl_grTexSource] = reinterpret_cast<kvGlideProc>(RecSource);
+        kvGlideTable[kvGl_grTexDownloadTable] = reinterpret_cast<kvGlideProc>(RecTable);
+    }
+    ~RecordingGlide() {
+        kvGlideClearTextures();
+        kvGlideResetTable();
+    }
+};
+
+// An 8-bit picture of two colours as a texture with levels.
+kvtextyp* MakeTex(int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i & 1);
+    uint32_t table[2] = {0x102030, 0xF0E0D0};
+    RamStruct r{};
+    r.pixels = px.data();
+    r.width = w;
+    r.height = h;
+    r.bytesPerPixel = 1;
+    r.colourCount = 2;
+    r.colours = table;
+    kvtextyp* t = nullptr;
+    kvMakeEmptyTex(&t);
+    RamStructToTex(&r, 1024, 1024, 1, 0, t, nullptr);
+    return t;
+}
+}  // namespace
+
+TEST(kvGlideTexCache, LayoutOfTheBoardsTextures) {
+    struct Case { int lw, lh, levels, skip, aspect, largeLod, smallLod; float s, t; } cases[] = {
+        {9, 9, 9, 1, 3, 0, 8, 256, 256},  // 512 x 512 downloaded from its 256 x 256 level
+        {8, 6, 6, 0, 1, 0, 6, 256, 64},   // 256 x 64
+        {3, 4, 3, 0, 4, 4, 7, 128, 256},  // 8 x 16
+        {4, 0, 0, 0, 0, 4, 4, 256, 32},   // 16 x 1
+    };
+    for (const Case& c : cases) {
+        kvGlideTexPlan p{};
+        ASSERT_EQ(kvGlideTexLayout(c.lw, c.lh, c.levels, 0, &p), 1);
+        EXPECT_EQ(p.skip, c.skip);
+        EXPECT_EQ(p.aspect, c.aspect) << c.lw << "x" << c.lh;
+        EXPECT_EQ(p.largeLod, c.largeLod);
+        EXPECT_EQ(p.smallLod, c.smallLod);
+        EXPECT_EQ(p.sScale, c.s);
+        EXPECT_EQ(p.tScale, c.t);
+    }
+    kvGlideTexPlan p{};
+    EXPECT_EQ(kvGlideTexLayout(9, 9, 0, 0, &p), 0);  // too big and no level to fall back on
+}
+
+TEST(kvGlideTexCache, BindsDownloadOnceAndForgetForcesANewDownload) {
+    RecordingGlide glide;
+    kvtextyp* t = MakeTex(64, 64);
+    const kvTexPixelBlock* b = kvTexBlock(t);
+    ASSERT_NE(b, nullptr);
+    float s = 0, tt = 0;
+    ASSERT_EQ(kvGlideBindTexture(b, nullptr, &s, &tt), 1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"min", "max", "download", "filter 1", "source", "table"}));
+    EXPECT_EQ(g_info.format, kvGrTexFmtP8);
+    EXPECT_EQ(s, 256.0f);
+    g_calls.clear();
+    ASSERT_EQ(kvGlideBindTexture(b, nullptr, &s, &tt), 1);
+    EXPECT_TRUE(g_calls.empty());  // the same texture again: no Glide call
+    // Dimming drops it from the cache: the next bind downloads again.
+    kvDimmTex(t, 0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(kvGlideCachedCount(), 0);
+    ASSERT_EQ(kvGlideBindTexture(b, nullptr, &s, &tt), 1);
+    EXPECT_EQ(g_calls.front(), "download");
+    kvDelTex(&t);
+    EXPECT_EQ(kvGlideCachedCount(), 0);
+}
+
+TEST(kvDirectX, WithoutAUsableDeviceEveryEntryAnswersNotAvailable) {
+    // Wine's ddraw without a 3D driver, or no ddraw at all: detection fails with a code.
+    const int exists = dxDirectXExists();
+    const int code = dxGetLastError();
+    EXPECT_TRUE(code == kvdxOk || code == kvdxNoDevice || code == kvdxFullScreenOnly || code == kvdxNotInstalled);
+    if (exists || kvdxAvailable()) GTEST_SKIP() << "a DirectX device answered";
+    kvdxDisplayMode* modes = reinterpret_cast<kvdxDisplayMode*>(1);
+    int32_t count = -1;
+    EXPECT_EQ(kvdxGetDisplayModes(&modes, &count), 0);
+    EXPECT_EQ(modes, nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(kvdxGetDisplayModes(nullptr, &count), 0);
+    EXPECT_EQ(kvdxSelectDisplayMode(1, 0), 0);
+    EXPECT_EQ(kvdxSelectDisplayMode(0, 0), 0);
+    RamStruct* rec = nullptr;
+    int32_t w = 0, h = 0, windowed = 0;
+    EXPECT_EQ(dxInit(&rec, &w, &h, &windowed), 0);
+    EXPECT_EQ(dxDirectXSetUse(1), 0);
+    EXPECT_EQ(kvUseDirectX, 0);
+    EXPECT_EQ(dxDispOnOff(1, nullptr), 0);
+    EXPECT_EQ(dxBeginPaint(), 0);
+    EXPECT_EQ(dxEndPaint(), 0);
+    EXPECT_EQ(dxBufferSwap(nullptr), E_FAIL);
+    EXPECT_EQ(kvUseGlide, 0);
+}
+
+TEST(kvGlide, WithoutTheLibraryEveryEntryAnswersNotInstalled) {
+    EXPECT_EQ(kvVooDooExits(), 0);  // no GLIDE2x.DLL beside the program
+    RamStruct* rec = nullptr;
+    int32_t w = -1, h = -1, windowed = -1;
+    EXPECT_EQ(kvVooDooInit(0, &rec, &w, &h, &windowed, 0), 0);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(kvVooDooSetUse(1), 0);
+    EXPECT_EQ(kvUseGlide, 0);
+    EXPECT_EQ(kvUseDirectX, 0);
+    EXPECT_EQ(kvVooDooDispOnOff(1, nullptr), 0);
+    EXPECT_EQ(kvVooDooBufferSwap(1), 0);
+    EXPECT_EQ(kvVooDooBufferSwapEX(nullptr, 1), 0);
+    EXPECT_EQ(kvVooDooMoveWindow(), 0);
+    EXPECT_EQ(kvVooDooResizeWindow(), 0);
+    EXPECT_EQ(kvVooDooSetContext(nullptr), 1);
+    RamStruct* buf = nullptr;
+    ASSERT_EQ(kvNewFZBuffer(8, 8, 2, &buf), 1);
+    recttyp r{0, 0, 8, 8};
+    EXPECT_EQ(kvBitBltFZtoVooDoo(buf, 1, 1, 0, 0, &r), 0);
+    EXPECT_EQ(kvBitBltFZfromVooDoo(buf, 1, 1, 0, 0, &r), 0);
+    EXPECT_EQ(kvVooDooExit(), 1);
+    // Software drawing is untouched: a clear still reaches the buffer's memory.
+    kvSetClearColor(1, 0, 0);
+    EXPECT_EQ(kvFillFZBuffer(buf, nullptr), 1);
+    EXPECT_EQ(static_cast<uint16_t*>(buf->pixels)[0], 0x7C00);
+    kvDelFZBuffer(&buf);
+}
