@@ -46,6 +46,11 @@ OVVISU_API int dxDrawLine(const float* p1, const float* p2, uint32_t colour);
 OVVISU_API int dxDrawFilledCircle(float x, float y, float depth, float radius, uint32_t colour);
 OVVISU_API int kvDxDrawFZFBuffer16(const RamStruct* buffer, int32_t x, int32_t y, int32_t targetX,
                                    int32_t targetY, int32_t width, int32_t height, float depth);
+// Whether this build can set a Direct3D device up (contexts, surfaces, drawing); detection
+// reports a device only then.
+int kvdxDeviceLayerBuilt();
+// Whether the last detection found a driver that passed its steps (before the check above).
+int kvdxDriverEnumerated();
 // The back-end's state for the rest of the engine.
 int kvdxAvailable();
 int kvdxDisplayOn();

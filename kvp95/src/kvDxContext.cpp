@@ -16,6 +16,8 @@ HookedWindow* g_hooked = nullptr;  // windows with a context; none while no devi
 HWND g_current = nullptr;
 }  // namespace kvdxcontext
 
+int kvdxDeviceLayerBuilt() { return 0; }
+
 void dxForgetAllTextures(const kvTexPixelBlock*) {
     // Every hooked window's cache would be emptied here; without contexts there is none.
     for (kvdxcontext::HookedWindow* w = kvdxcontext::g_hooked; w; w = w->next) (void)w->window;

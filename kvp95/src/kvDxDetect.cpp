@@ -163,7 +163,10 @@ OVVISU_API int dxDirectXExists() {
     auto enumerate = reinterpret_cast<kvdxdetect::PFN_EnumExA>(reinterpret_cast<void (*)()>(g.entries[3]));
     if (FAILED(enumerate(kvdxdetect::DriverStep, nullptr, DDENUM_DETACHEDSECONDARYDEVICES | DDENUM_NONDISPLAYDEVICES)))
         return 0;
-    g.available = g.enumerated;
+    // A driver counts only when this build can also set a device up on it; the device layer
+    // (contexts, surfaces, drawing) is not part of it yet, so a driver that answered the
+    // detection still ends as "no device".
+    g.available = g.enumerated && kvdxDeviceLayerBuilt();
     if (!g.windowedPossible) g.lastError = kvdxFullScreenOnly;
     if (!g.available) {
         g.lastError = kvdxNoDevice;
@@ -227,6 +230,8 @@ OVVISU_API int dxDirectXSetUse(int32_t use) {
     kvUseDirectX = use ? 1 : 0;
     return 1;
 }
+
+int kvdxDriverEnumerated() { return kvdxdetect::g.enumerated; }
 
 int kvdxAvailable() { return kvdxdetect::g.available; }
 int kvdxDisplayOn() { return kvdxdetect::g.displayOn; }

@@ -109,7 +109,12 @@ TEST(kvDirectX, WithoutAUsableDeviceEveryEntryAnswersNotAvailable) {
     const int exists = dxDirectXExists();
     const int code = dxGetLastError();
     EXPECT_TRUE(code == kvdxOk || code == kvdxNoDevice || code == kvdxFullScreenOnly || code == kvdxNotInstalled);
-    if (exists || kvdxAvailable()) GTEST_SKIP() << "a DirectX device answered";
+    // The device layer is not built, so a driver that answered is still no device.
+    EXPECT_EQ(exists, 0);
+    EXPECT_EQ(kvdxAvailable(), 0);
+    if (kvdxDriverEnumerated()) {
+        EXPECT_EQ(code, kvdxNoDevice);
+    }
     kvdxDisplayMode* modes = reinterpret_cast<kvdxDisplayMode*>(1);
     int32_t count = -1;
     EXPECT_EQ(kvdxGetDisplayModes(&modes, &count), 0);
