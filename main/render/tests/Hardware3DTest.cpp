@@ -82,9 +82,11 @@ struct Hardware : ::testing::Test {
 }  // namespace
 
 TEST_F(Hardware, OhneBackendsIstNichtsVerfuegbar) {
-  HardwareSchnittstelleSetzen(nullptr);  // the engine library as built: no back-end inside
-  EXPECT_FALSE(HardwareSchnittstelle().GlideGebunden());
-  EXPECT_FALSE(HardwareSchnittstelle().DirectXGebunden());
+  // The engine library as built: both back-ends' entries are there, but no Glide library
+  // beside the program and no DirectX device it can set up.
+  HardwareSchnittstelleSetzen(nullptr);
+  EXPECT_TRUE(HardwareSchnittstelle().GlideGebunden());
+  EXPECT_TRUE(HardwareSchnittstelle().DirectXGebunden());
   EXPECT_FALSE(Hardware3DVerfuegbar());
   EXPECT_FALSE(HardwareArtVerfuegbar(0));
   EXPECT_FALSE(HardwareArtVerfuegbar(1));
