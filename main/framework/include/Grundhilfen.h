@@ -31,9 +31,20 @@ RECT KnopfRand();
 void KnopfMalen(HDC dc, HDC bildDc, HICON icon, const RECT& r, int breite, int hoehe, int bildX, int bildY,
                 int zustand, bool weiss, bool aktiv, bool rahmen);
 
+// A button image with a text written into a copy of it (yellow, transparent, at the bottom
+// centre) and a yellow outline inside the rectangle; nothing is drawn when the copy fails.
+void KnopfMitTextMalen(HDC dc, HDC bildDc, HICON icon, const RECT& r, int breite, int hoehe, int bildX, int bildY,
+                       int zustand, bool weiss, bool aktiv, HFONT schrift, const char* text, bool rahmen);
+
 // ---- angles and layers ----------------------------------------------------------------------
 double GradInRad(double x);
 double RadInGrad(double x);
+double ArcTan2(double y, double x);
+double Tangens(double winkel);
+float KomplementwinkelAusSteigung(float lauf, float steigung);  // pi/2 - arctan(run / rise)
+float HoeheAusWinkel(float lauf, float winkel);                 // run / tan(pi/2 - angle)
+void Vektor4Negieren(float v[4]);
+void Single4Init(float v[4], float wert);
 
 #pragma pack(push, 1)
 struct tSchicht {
@@ -47,6 +58,35 @@ void SchichtNormieren(tSchicht& s);
 void SchichtSetzen(uint8_t art, tSchicht& s, float dicke);
 void SchichtSetzenWennPositiv(tSchicht& s, uint8_t art, float dicke);
 bool SchichtVorhanden(const tSchicht& s);
+bool SchichtenGleich(const tSchicht& a, const tSchicht& b);
+void SchichtKopieren(const tSchicht& quelle, uint8_t art, tSchicht& ziel, float dicke);
+
+#pragma pack(push, 1)
+struct tSchichtTripel {
+  tSchicht Schichten[3];
+};
+#pragma pack(pop)
+static_assert(sizeof(tSchichtTripel) == 15);
+void SchichtenHolen2(const tSchichtTripel& t, tSchicht& a, tSchicht& b);
+void SchichtenHolen3(const tSchichtTripel& t, tSchicht& a, tSchicht& b, tSchicht& c);
+void SchichtenSetzen3(const tSchicht& a, const tSchicht& b, const tSchicht& c, tSchichtTripel& t);
+void SchichtenStandard(tSchichtTripel& t);
+
+// ---- points, flags and message records ---------------------------------------------------------
+bool PunkteGleich(const POINT& a, const POINT& b);
+int PunkteVergleichen(const POINT& a, const POINT& b);  // x, then y: -1, 0, 1
+bool PunktPositiv(const POINT& p);
+// The 16-byte message record {number, first, second, result} of four 32-bit fields.
+struct tNachricht16 {
+  uint32_t Nummer, Erster, Zweiter, Ergebnis;
+};
+static_assert(sizeof(tNachricht16) == 16);
+void ErgebnisLoeschen(tNachricht16& n);
+void Nachricht16Kopieren(const tNachricht16& quelle, tNachricht16& ziel);
+inline uint8_t Nicht(uint8_t b) { return b ? 0 : 1; }
+inline bool IstEins(uint8_t b) { return b == 1; }
+inline bool IstZwei(uint8_t b) { return b == 2; }
+inline bool FlagsEinsOderZwei(uint32_t flags) { return (flags & 6) != 0; }
 
 // ---- ids --------------------------------------------------------------------------------------
 bool GUIDGesetzt(const GUID& g);
@@ -55,6 +95,12 @@ int GUIDVergleichen(const GUID& a, const GUID& b);
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; an all-zero id gives "" and false. Buffer >= 39.
 bool GUIDAlsText(const GUID& g, char* puffer);
 bool GUIDAusText(const char* text, GUID& g);
+void GUIDNeu(GUID& g);
+
+// Starts the hatch library's catalogue from the file; the program-wide hatches-ready flag follows.
+// Without the library (bound by name) it fails.
+bool SchraffurenLaden(const char* datei);
+bool SchraffurenBereit();
 
 // ---- light settings of the real-time light and shadow calculation (37 bytes stored) ----------
 struct tLichtFlaeche {

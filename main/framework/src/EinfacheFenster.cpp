@@ -5,6 +5,7 @@
 #include "Grundhilfen.h"
 #include "Kurzinfo.h"
 #include "Owl.h"
+#include "PlusMinus.h"
 
 #include <stdexcept>
 
@@ -232,6 +233,7 @@ void EinfacheFensterInitialisieren() {
   KlasseAnmelden(nullptr, &RahmenKlasseFuellen, "3DFarbflaeche32", &Make<t3DFarbflaeche>);
   KlasseAnmelden(nullptr, &RahmenKlasseFuellen, "3DLinientypflaeche32", &Make<t3DLinientypflaeche>);
   KlasseAnmelden(nullptr, &RahmenKlasseFuellen, "3DWallLayoutArea32", &Make<t3DWallLayoutArea>);
+  PlusMinusKlassenAnmelden();
 }
 
 void EinfacheFensterBeenden() {

@@ -150,6 +150,118 @@ void KnopfMalen(HDC dc, HDC bildDc, HICON icon, const RECT& r, int breite, int h
 
 double GradInRad(double x) { return x * 0.017453292519943295; }
 double RadInGrad(double x) { return x * 57.29577951308232; }
+double ArcTan2(double y, double x) { return std::atan2(y, x); }
+double Tangens(double winkel) { return std::tan(winkel); }
+float KomplementwinkelAusSteigung(float lauf, float steigung) {
+  return static_cast<float>(1.5707963267948966 - std::atan(static_cast<double>(lauf) / steigung));
+}
+float HoeheAusWinkel(float lauf, float winkel) {
+  return static_cast<float>(lauf / std::tan(1.5707963267948966 - static_cast<double>(winkel)));
+}
+void Vektor4Negieren(float v[4]) {
+  for (int i = 0; i < 4; ++i) v[i] = -v[i];
+}
+void Single4Init(float v[4], float wert) {
+  v[0] = wert;
+  v[1] = v[2] = v[3] = 0;
+}
+
+bool SchichtenGleich(const tSchicht& a, const tSchicht& b) { return a.Art == b.Art && a.Dicke == b.Dicke; }
+
+void SchichtKopieren(const tSchicht& quelle, uint8_t art, tSchicht& ziel, float dicke) {
+  ziel = quelle;
+  SchichtSetzenWennPositiv(ziel, art, dicke);
+}
+
+void SchichtenHolen2(const tSchichtTripel& t, tSchicht& a, tSchicht& b) {
+  a = t.Schichten[0];
+  b = t.Schichten[1];
+}
+
+void SchichtenHolen3(const tSchichtTripel& t, tSchicht& a, tSchicht& b, tSchicht& c) {
+  SchichtenHolen2(t, a, b);
+  c = t.Schichten[2];
+}
+
+void SchichtenSetzen3(const tSchicht& a, const tSchicht& b, const tSchicht& c, tSchichtTripel& t) {
+  t.Schichten[0] = a;
+  t.Schichten[1] = b;
+  t.Schichten[2] = c;
+}
+
+void SchichtenStandard(tSchichtTripel& t) {
+  for (tSchicht& s : t.Schichten) s = tSchicht{1, 0.015f};
+}
+
+bool PunkteGleich(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+int PunkteVergleichen(const POINT& a, const POINT& b) {
+  if (a.x != b.x) return a.x < b.x ? -1 : 1;
+  if (a.y != b.y) return a.y < b.y ? -1 : 1;
+  return 0;
+}
+bool PunktPositiv(const POINT& p) { return p.x > 0 && p.y > 0; }
+void ErgebnisLoeschen(tNachricht16& n) { n.Ergebnis = 0; }
+void Nachricht16Kopieren(const tNachricht16& quelle, tNachricht16& ziel) {
+  ziel = quelle;
+  ziel.Ergebnis = 0;
+}
+
+void GUIDNeu(GUID& g) {
+  if (FAILED(CoCreateGuid(&g))) g = GUID{};
+}
+
+namespace grundhilfen_schraffur {
+bool g_bereit = false;
+}
+
+bool SchraffurenLaden(const char* datei) {
+  using PFN_Init = int32_t (*)(const char*);
+  HMODULE m = GetModuleHandleA("OvHatch.dll");
+  if (!m) m = LoadLibraryA("OvHatch.dll");
+  auto init = m ? reinterpret_cast<PFN_Init>(reinterpret_cast<void (*)()>(GetProcAddress(m, "OvHatchInitHatches")))
+                : nullptr;
+  grundhilfen_schraffur::g_bereit = init && init(datei ? datei : "") != -1;
+  return grundhilfen_schraffur::g_bereit;
+}
+
+bool SchraffurenBereit() { return grundhilfen_schraffur::g_bereit; }
+
+void KnopfMitTextMalen(HDC dc, HDC bildDc, HICON icon, const RECT& r, int breite, int hoehe, int, int, int zustand,
+                       bool weiss, bool aktiv, HFONT schrift, const char* text, bool rahmen) {
+  if (breite <= 0 || hoehe <= 0 || !bildDc) return;
+  HDC kopieDc = CreateCompatibleDC(dc);
+  HBITMAP kopie = CreateCompatibleBitmap(dc, breite, hoehe);
+  if (!kopieDc || !kopie) {
+    if (kopie) DeleteObject(kopie);
+    if (kopieDc) DeleteDC(kopieDc);
+    return;
+  }
+  HGDIOBJ altesBild = SelectObject(kopieDc, kopie);
+  BitBlt(kopieDc, 0, 0, breite, hoehe, bildDc, 0, 0, SRCCOPY);
+  HGDIOBJ alteSchrift = schrift ? SelectObject(kopieDc, schrift) : nullptr;
+  const char* t = text ? text : "";
+  SIZE s{};
+  GetTextExtentPoint32A(kopieDc, t, static_cast<int>(std::strlen(t)), &s);
+  SetBkMode(kopieDc, TRANSPARENT);
+  SetTextColor(kopieDc, RGB(255, 255, 0));
+  TextOutA(kopieDc, (breite - s.cx) / 2, hoehe - s.cy, t, static_cast<int>(std::strlen(t)));
+  if (alteSchrift) SelectObject(kopieDc, alteSchrift);
+  KnopfMalen(dc, kopieDc, icon, r, breite, hoehe, 0, 0, zustand, weiss, aktiv, rahmen);
+  SelectObject(kopieDc, altesBild);
+  DeleteObject(kopie);
+  DeleteDC(kopieDc);
+  const int innen = rahmen ? 1 : 0;
+  HPEN gelb = CreatePen(PS_SOLID, 1, RGB(255, 255, 0));
+  HGDIOBJ alterStift = SelectObject(dc, gelb);
+  const POINT ecken[5] = {{r.left + 1 + innen, r.top + 1 + innen},
+                          {r.right - 2 - innen, r.top + 1 + innen},
+                          {r.right - 2 - innen, r.bottom - 2 - innen},
+                          {r.left + 1 + innen, r.bottom - 2 - innen},
+                          {r.left + 1 + innen, r.top + 1 + innen}};
+  Polyline(dc, ecken, 5);
+  SelectObject(dc, alterStift);
+  DeleteObject(gelb);
+}
 
 void SchichtNormierenMit(tSchicht& s, uint8_t art, float vorgabe) {
   if (s.Dicke > 0) {

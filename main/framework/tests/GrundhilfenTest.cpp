@@ -125,4 +125,70 @@ TEST(Grundhilfen, LibrariesThatAreAbsentAreSkipped) {
   EXPECT_EQ(TreppenPolygonSetzen(nullptr, 0, 2, punkte), 0);
 }
 
+TEST(Grundhilfen, WinkelSchichttripelPunkteUndNachrichten) {
+  EXPECT_NEAR(KomplementwinkelAusSteigung(1, 1), 0.7853982f, 1e-6);
+  EXPECT_NEAR(HoeheAusWinkel(2, 0.7853982f), 2.0f, 1e-5);
+  EXPECT_NEAR(ArcTan2(1, -1), 2.356194490192345, 1e-12);
+  float v[4] = {1, -2, 3, 0};
+  Vektor4Negieren(v);
+  EXPECT_EQ(v[1], 2);
+  Single4Init(v, 5);
+  EXPECT_TRUE(v[0] == 5 && v[1] == 0 && v[2] == 0 && v[3] == 0);
+
+  tSchichtTripel t{};
+  SchichtenStandard(t);
+  tSchicht a{}, b{}, c{};
+  SchichtenHolen3(t, a, b, c);
+  EXPECT_TRUE(SchichtenGleich(a, tSchicht{1, 0.015f}) && SchichtenGleich(c, a));
+  SchichtKopieren(tSchicht{2, 0.1f}, 3, b, 0);  // no positive thickness: the copy stays
+  EXPECT_TRUE(SchichtenGleich(b, tSchicht{2, 0.1f}));
+  SchichtKopieren(tSchicht{2, 0.1f}, 3, b, 0.5f);
+  EXPECT_TRUE(SchichtenGleich(b, tSchicht{3, 0.4f}));
+  SchichtenSetzen3(b, a, a, t);
+  EXPECT_EQ(t.Schichten[0].Art, 3);
+
+  EXPECT_EQ(PunkteVergleichen(POINT{1, 5}, POINT{2, 0}), -1);
+  EXPECT_EQ(PunkteVergleichen(POINT{2, 5}, POINT{2, 0}), 1);
+  EXPECT_EQ(PunkteVergleichen(POINT{2, 0}, POINT{2, 0}), 0);
+  EXPECT_FALSE(PunktPositiv(POINT{1, 0}));
+  tNachricht16 n{1, 2, 3, 4}, kopie{};
+  Nachricht16Kopieren(n, kopie);
+  EXPECT_TRUE(kopie.Nummer == 1 && kopie.Zweiter == 3 && kopie.Ergebnis == 0);
+  EXPECT_TRUE(FlagsEinsOderZwei(4) && !FlagsEinsOderZwei(9));
+  EXPECT_EQ(Nicht(7), 0);
+  GUID g1{}, g2{};
+  GUIDNeu(g1);
+  GUIDNeu(g2);
+  EXPECT_TRUE(GUIDGesetzt(g1));
+  EXPECT_FALSE(GUIDGleich(g1, g2));
+  // Without the hatch library the catalogue cannot start.
+  EXPECT_FALSE(SchraffurenLaden("Schraffuren.dat"));
+  EXPECT_FALSE(SchraffurenBereit());
+}
+
+TEST(Grundhilfen, KnopfMitTextSchreibtGelbInDieKopie) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 40, 30, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP ziel = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bild = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC bildDc = CreateCompatibleDC(nullptr);
+  HGDIOBJ altBild = SelectObject(bildDc, bild);
+  HGDIOBJ altZiel = SelectObject(dc, ziel);
+  const RECT r{0, 0, 40, 30};
+  KnopfMitTextMalen(dc, bildDc, nullptr, r, 30, 24, 0, 0, 0, false, true, nullptr, "A", false);
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 255, 0));  // the outline
+  bool textGelb = false;
+  for (int x = 2; x < 32 && !textGelb; ++x)
+    for (int y = 10; y < 24 && !textGelb; ++y) textGelb = GetPixel(dc, x, y) == RGB(255, 255, 0);
+  EXPECT_TRUE(textGelb);
+  SelectObject(dc, altZiel);
+  SelectObject(bildDc, altBild);
+  DeleteObject(ziel);
+  DeleteObject(bild);
+  DeleteDC(bildDc);
+  DeleteDC(dc);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // The start options ("Feste Programmeinstellungen"): the program settings that take effect at
 // the next start, their record in the settings store and the dialog that edits them.
 #pragma once
-#include "OwlDialog.h"
+#include "Dialogbasen.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +36,7 @@ bool StartEinstellungenVorhanden();
 bool ProjektNameBeiNeu();
 void ProjektNameBeiNeuSetzen(bool an);
 
-class tdlgStartoptionen : public TDialog {
+class tdlgStartoptionen : public tDialogWithExternalChild {
  public:
   // Dialog resource 4127; `warnung` enables the note that changes apply at the next start.
   tdlgStartoptionen(TWindowsObject* eltern, tStartoptionenSatz& satz, bool warnung);
@@ -45,13 +45,21 @@ class tdlgStartoptionen : public TDialog {
   bool Hardware3D = false;  // with 3D hardware the pixel size is the hardware's, not chosen here
 
   void SetupWindow() override;
+  // The texts of the record go through the dialog's own buffers.
   void TransferData(uint16_t richtung) override;
-  void idOkEX(int32_t result) override;
   // The three "durchsuchen" buttons: a folder chosen replaces the edit's text.
   void PfadSuchen(int edit);
 
  protected:
   void Dispatch(uint32_t number, TMessage& msg) override;
+  // The flag of new projects is a setting of its own, stored on OK.
+  void idOKCanClose() override;
+
+ private:
+  char pfade_[3][kPfadLaenge + 1] = {};
+  char listen_[3][kPfadlisteLaenge + 1] = {};
+  uint8_t projektname_ = 0;
+  void PufferFuellen();
 };
 
 // Runs the dialog on the record; answers the dialog result (1 confirmed). While message boxes

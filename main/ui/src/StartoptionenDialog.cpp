@@ -6,7 +6,9 @@
 #include "Hauptfenster.h"
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
+#include "Schalter.h"
 #include "Texte.h"
+#include "Zahleneditoren.h"
 
 #include <commctrl.h>
 #include <shlobj.h>
@@ -56,18 +58,6 @@ void TextSchreiben(const char* abschnitt, const char* schluessel, const std::str
   INIAbschnittTextSetzen(abschnitt);
   INIStringSchreibenPerName(schluessel, text.substr(0, laenge).c_str());
 }
-
-std::string ItemText(TDialog& d, int id, size_t laenge) {
-  std::vector<char> puffer(laenge + 1);
-  d.GetItemText(id, puffer.data(), static_cast<int>(puffer.size()));
-  return puffer.data();
-}
-
-void Anhaken(TDialog& d, int id, bool an) {
-  if (d.WindowHandle) CheckDlgButton(d.WindowHandle, id, an ? BST_CHECKED : BST_UNCHECKED);
-}
-
-bool Angehakt(TDialog& d, int id) { return d.WindowHandle && IsDlgButtonChecked(d.WindowHandle, id) == BST_CHECKED; }
 
 }  // namespace
 
@@ -123,68 +113,60 @@ void ProjektNameBeiNeuSetzen(bool an) {
 // ---- the dialog ---------------------------------------------------------------------------------
 
 tdlgStartoptionen::tdlgStartoptionen(TWindowsObject* eltern, tStartoptionenSatz& satz, bool warnung)
-    : TDialog(eltern, MAKEINTRESOURCEA(4127)), Satz(satz), Warnung(warnung) {}
+    : tDialogWithExternalChild(eltern, MAKEINTRESOURCEA(4127), 0), Satz(satz), Warnung(warnung) {
+  PufferFuellen();
+  projektname_ = ProjektNameBeiNeu() ? 1 : 0;
+  new tbpCheckbox(this, kMipMaps, &Satz.MipMaps);
+  ZweiRadiobuttonsErzeugen(this, false, kHighColor, kTrueColor, &Satz.TrueColor);
+  new tbpCheckbox(this, kExplorer, &Satz.ExplorerIntegriert);
+  new tbpCheckbox(this, kProjektname, &projektname_);
+  new tLongEdit(this, kCache, &Satz.Cache, kCacheMin, kCacheMax);
+  const int pfadItems[3] = {kTexturpfad, kObjektpfad, kMaterialpfad};
+  const int listenItems[3] = {kAltTexturen, kAltObjekte, kAltMaterialien};
+  for (int i = 0; i < 3; ++i) {
+    new tkontrolliertesEdit(this, pfadItems[i], pfade_[i], kPfadLaenge + 1);
+    new tkontrolliertesEdit(this, listenItems[i], listen_[i], kPfadlisteLaenge + 1);
+  }
+}
+
+void tdlgStartoptionen::PufferFuellen() {
+  const std::string* pfade[3] = {&Satz.Texturpfad, &Satz.Objektbasispfad, &Satz.Materialpfad};
+  const std::string* listen[3] = {&Satz.AlternativeTexturpfade, &Satz.AlternativeObjektpfade,
+                                  &Satz.AlternativeMaterialpfade};
+  for (int i = 0; i < 3; ++i) {
+    std::snprintf(pfade_[i], sizeof pfade_[i], "%s", pfade[i]->c_str());
+    std::snprintf(listen_[i], sizeof listen_[i], "%s", listen[i]->c_str());
+  }
+}
 
 void tdlgStartoptionen::SetupWindow() {
-  TDialog::SetupWindow();
-  if (Hardware3D)
+  // The pixel size is offered only where no 3D hardware decides it.
+  if (Hardware3D) {
     for (int id : {kPixelGruppe, kPixel1, kPixel2, kPixel4}) DestroyItem(id);
+  } else {
+    const int pixel[3] = {kPixel1, kPixel2, kPixel4};
+    for (int i = 0; i < 3; ++i) new tbpRadiobutton(this, pixel[i], i, &Satz.Pixelgroesse, 2, false);
+  }
+  tDialogWithExternalChild::SetupWindow();
   EnableItem(kWarnung, Warnung);
-  SendDlgItemMsg(kTexturpfad, EM_LIMITTEXT, kPfadLaenge, 0);
-  SendDlgItemMsg(kObjektpfad, EM_LIMITTEXT, kPfadLaenge, 0);
-  SendDlgItemMsg(kMaterialpfad, EM_LIMITTEXT, kPfadLaenge, 0);
-  for (int id : {kAltTexturen, kAltObjekte, kAltMaterialien}) SendDlgItemMsg(id, EM_LIMITTEXT, kPfadlisteLaenge, 0);
   SendDlgItemMsg(kCacheDreher, UDM_SETRANGE32, kCacheMin, kCacheMax);
   UDACCEL schritt{0, 10};
   SendDlgItemMsg(kCacheDreher, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&schritt));
-  TransferData(tfSetData);
 }
 
 void tdlgStartoptionen::TransferData(uint16_t richtung) {
-  if (!WindowHandle) return;
-  tStartoptionenSatz& s = Satz;
-  if (richtung == tfSetData) {
-    Anhaken(*this, kMipMaps, s.MipMaps != 0);
-    Anhaken(*this, kHighColor, s.TrueColor == 0);
-    Anhaken(*this, kTrueColor, s.TrueColor != 0);
-    Anhaken(*this, kExplorer, s.ExplorerIntegriert != 0);
-    SetDlgItemInt(WindowHandle, kCache, static_cast<UINT>(std::clamp(s.Cache, kCacheMin, kCacheMax)), FALSE);
-    if (GetItemHandle(kPixel1)) {
-      Anhaken(*this, kPixel1, s.Pixelgroesse == 0);
-      Anhaken(*this, kPixel2, s.Pixelgroesse == 1);
-      Anhaken(*this, kPixel4, s.Pixelgroesse == 2);
-    }
-    SetItemText(kTexturpfad, s.Texturpfad.c_str());
-    SetItemText(kObjektpfad, s.Objektbasispfad.c_str());
-    SetItemText(kMaterialpfad, s.Materialpfad.c_str());
-    SetItemText(kAltMaterialien, s.AlternativeMaterialpfade.c_str());
-    SetItemText(kAltTexturen, s.AlternativeTexturpfade.c_str());
-    SetItemText(kAltObjekte, s.AlternativeObjektpfade.c_str());
-    Anhaken(*this, kProjektname, ProjektNameBeiNeu());
-    return;
+  tDialogWithExternalChild::TransferData(richtung);
+  if (richtung != tfGetData) return;
+  std::string* pfade[3] = {&Satz.Texturpfad, &Satz.Objektbasispfad, &Satz.Materialpfad};
+  std::string* listen[3] = {&Satz.AlternativeTexturpfade, &Satz.AlternativeObjektpfade,
+                            &Satz.AlternativeMaterialpfade};
+  for (int i = 0; i < 3; ++i) {
+    *pfade[i] = pfade_[i];
+    *listen[i] = listen_[i];
   }
-  s.MipMaps = Angehakt(*this, kMipMaps) ? 1 : 0;
-  s.TrueColor = Angehakt(*this, kTrueColor) ? 1 : 0;
-  s.ExplorerIntegriert = Angehakt(*this, kExplorer) ? 1 : 0;
-  BOOL zahl = FALSE;
-  const UINT cache = GetDlgItemInt(WindowHandle, kCache, &zahl, FALSE);
-  if (zahl) s.Cache = std::clamp(static_cast<int32_t>(std::min<UINT>(cache, kCacheMax)), kCacheMin, kCacheMax);
-  // Without the pixel-size group (3D hardware) the stored size stays.
-  if (GetItemHandle(kPixel1))
-    s.Pixelgroesse = Angehakt(*this, kPixel4) ? 2 : (Angehakt(*this, kPixel2) ? 1 : 0);
-  s.Texturpfad = ItemText(*this, kTexturpfad, kPfadLaenge);
-  s.Objektbasispfad = ItemText(*this, kObjektpfad, kPfadLaenge);
-  s.Materialpfad = ItemText(*this, kMaterialpfad, kPfadLaenge);
-  s.AlternativeMaterialpfade = ItemText(*this, kAltMaterialien, kPfadlisteLaenge);
-  s.AlternativeTexturpfade = ItemText(*this, kAltTexturen, kPfadlisteLaenge);
-  s.AlternativeObjektpfade = ItemText(*this, kAltObjekte, kPfadlisteLaenge);
 }
 
-void tdlgStartoptionen::idOkEX(int32_t result) {
-  const bool projektname = Angehakt(*this, kProjektname);
-  TDialog::idOkEX(result);
-  ProjektNameBeiNeuSetzen(projektname);
-}
+void tdlgStartoptionen::idOKCanClose() { ProjektNameBeiNeuSetzen(projektname_ != 0); }
 
 void tdlgStartoptionen::PfadSuchen(int edit) {
   char start[256] = "";
@@ -218,7 +200,7 @@ void tdlgStartoptionen::Dispatch(uint32_t number, TMessage& msg) {
     case kChildRouting + kObjektSuchen: PfadSuchen(kObjektpfad); return;
     case kChildRouting + kTexturSuchen: PfadSuchen(kTexturpfad); return;
     case kChildRouting + kMaterialSuchen: PfadSuchen(kMaterialpfad); return;
-    default: TDialog::Dispatch(number, msg);
+    default: tDialogWithExternalChild::Dispatch(number, msg);
   }
 }
 

@@ -1,0 +1,34 @@
+// Two small dialogs of the dialog chain: a one-line text prompt and the in-place edit of one
+// unit value (a double click on a chart label).
+#pragma once
+#include "Dialogbasen.h"
+
+class tSingleEditMitEinheit;
+
+// Resource 5239: item 959 edits a heap copy of the variable's text; on OK the variable's old text
+// is freed and the copy stored in it (nil for an empty text).
+class tdlgTextEingabe : public tDialogWithExternalChild {
+ public:
+  tdlgTextEingabe(TWindowsObject* parent, char** variable);
+  ~tdlgTextEingabe() override;
+  char** Variable;
+  char* Kopie = nullptr;
+  void idOKCanClose() override;
+};
+// Runs the prompt modally; true when it ended with OK.
+bool TextEingabe(TWindowsObject* parent, char** text);
+
+// Resource 4442: item 512 edits a copy of the reference edit's value in its unit and limits;
+// 513 shows the label's text, 514 the unit's name. On OK the text goes into the reference edit.
+class tdlgDBCLKEdit : public tDialogWithExternalChild {
+ public:
+  tdlgDBCLKEdit(TWindowsObject* parent, HWND label, tSingleEditMitEinheit* referenz);
+  HWND Label;
+  tSingleEditMitEinheit* Referenz;
+  float Wert = 0;
+  void SetupWindow() override;
+  void idOKCanClose() override;
+};
+bool DBCLKEditAusfuehren(TWindowsObject* parent, HWND label, tSingleEditMitEinheit* referenz);
+// The unit names the dialog shows: "mm", "cm", "m", "Inch", "Yard", "Feet", "Grad", "Prozent", "".
+const char* EinheitName(int32_t einheit);

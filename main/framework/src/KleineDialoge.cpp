@@ -1,0 +1,74 @@
+// The text prompt and the in-place unit value edit.
+#include "KleineDialoge.h"
+
+#include "Einheiten.h"
+#include "OwlApp.h"
+#include "Zahleneditoren.h"
+
+#include <string>
+
+namespace kleinedialoge_intern {
+
+constexpr int kTextItem = 959;
+constexpr uint16_t kTextGroesse = 16097;
+
+int32_t Ausfuehren(TDialog* dialog) {
+  try {
+    if (TApplication* app = Application()) return app->ExecDialog(dialog);
+    const int32_t r = dialog->Execute();
+    TWindowsObject::Free(dialog);
+    return r;
+  } catch (...) {
+    return IDCANCEL;
+  }
+}
+
+}  // namespace kleinedialoge_intern
+
+tdlgTextEingabe::tdlgTextEingabe(TWindowsObject* parent, char** variable)
+    : tDialogWithExternalChild(parent, MAKEINTRESOURCEA(5239), 0), Variable(variable) {
+  Kopie = (variable && *variable) ? StrNeu(*variable) : nullptr;
+  new tbppCharEdit(this, kleinedialoge_intern::kTextItem, &Kopie);
+}
+
+tdlgTextEingabe::~tdlgTextEingabe() { delete[] Kopie; }
+
+void tdlgTextEingabe::idOKCanClose() {
+  if (!Variable) return;
+  delete[] *Variable;
+  *Variable = Kopie;
+  Kopie = nullptr;
+}
+
+bool TextEingabe(TWindowsObject* parent, char** text) {
+  return kleinedialoge_intern::Ausfuehren(new tdlgTextEingabe(parent, text)) == IDOK;
+}
+
+const char* EinheitName(int32_t einheit) { return (einheit >= 0 && einheit < 8) ? EinheitText(0, einheit) : ""; }
+
+tdlgDBCLKEdit::tdlgDBCLKEdit(TWindowsObject* parent, HWND label, tSingleEditMitEinheit* referenz)
+    : tDialogWithExternalChild(parent, MAKEINTRESOURCEA(4442), 0), Label(label), Referenz(referenz) {
+  if (!referenz) return;
+  referenz->WertHolen(&Wert);
+  new tSingleEditMitEinheit(this, 512, referenz->Einheit, &Wert, referenz->Minimum, referenz->Maximum);
+}
+
+void tdlgDBCLKEdit::SetupWindow() {
+  tDialogWithExternalChild::SetupWindow();
+  char text[256] = "";
+  if (Label) GetWindowTextA(Label, text, sizeof text);
+  SetItemText(513, text);
+  if (!Referenz) return;
+  SetItemText(512, Referenz->TextHolen().c_str());
+  SetItemText(514, EinheitName(Referenz->Einheit));
+}
+
+void tdlgDBCLKEdit::idOKCanClose() {
+  char text[256] = "";
+  GetItemText(512, text, sizeof text);
+  if (Referenz && Referenz->WindowHandle) SetWindowTextA(Referenz->WindowHandle, text);
+}
+
+bool DBCLKEditAusfuehren(TWindowsObject* parent, HWND label, tSingleEditMitEinheit* referenz) {
+  return kleinedialoge_intern::Ausfuehren(new tdlgDBCLKEdit(parent, label, referenz)) == IDOK;
+}
