@@ -643,7 +643,9 @@ bool tLongEdit::TextInSingle(const char* text, float& x) {
 float tLongEdit::TextinWert(const char* text) {
   float x = 0;
   if (!TextInSingle(text, x)) x = 0;
-  const float tief = std::trunc(Minimum), hoch = std::trunc(Maximum + 0.9999f);
+  // In double: a float sum rounds 10240.9999 up to 10241.
+  const float tief = std::trunc(Minimum);
+  const float hoch = static_cast<float>(std::trunc(static_cast<double>(Maximum) + 0.9999));
   return std::clamp(x, tief, std::max(tief, hoch));
 }
 
