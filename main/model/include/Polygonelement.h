@@ -31,6 +31,11 @@ public:
     void Selektiere(bool an, int32_t x) override;
     void MaleInDC(tExtDC* dc, void* ansicht, int32_t modus) override;
     void MaleVerschoben(tExtDC* dc, void* ansicht, const tV2& verschiebung) override;
+    void MaleRotiert(tExtDC* dc, void* ansicht, const tV2& zentrum, float winkel) override;
+    void MaleKopieInDC(tExtDC* dc, void* ansicht, const tMatrix44& m) override;
+    bool istInnerhalb2(const tAnsichtsKontext* kontext, const tV2& punkt, float toleranz) override;
+    bool imPolygon(const tAnsichtsKontext* kontext, const tAuswahlPolygon& polygon, bool vollstaendig,
+                   int32_t x) override;
     void dasRotationsZentrum(tV2& punkt) override;
     bool MehrfachKopierbar() override { return true; }
     void VerschiebeHorizontal(const tV2& d) override;
@@ -54,6 +59,8 @@ public:
 
 private:
     bool EinigeEckenGewaehlt() const;
+    // The closed outline, moved or turned, drawn inverting (drawn twice it is gone again).
+    void GummibandMalen(tExtDC* dc, void* ansicht, const tSimples2DPolygon& umriss);
 };
 
 // A plain collection of such elements with two fit tests for new outlines.

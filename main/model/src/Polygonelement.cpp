@@ -2,6 +2,7 @@
 #include "Polygonelement.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "ExtDC.h"
 #include "Geschoss.h"
@@ -126,30 +127,65 @@ void tkvINEGSmitPolygon::MaleInDC(tExtDC* dc, void* ansicht, int32_t modus) {
     ::DeleteObject(stift);
 }
 
-void tkvINEGSmitPolygon::MaleVerschoben(tExtDC* dc, void* ansicht, const tV2& d) {
-    if (!dc || dasPolygon->Anzahl == 0) return;
+void tkvINEGSmitPolygon::GummibandMalen(tExtDC* dc, void* ansicht, const tSimples2DPolygon& umriss) {
+    if (!dc || umriss.Anzahl == 0) return;
     const tWeltAbbildung abb = AbbildungVon(ansicht);
     HPEN stift = ::CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
     HGDIOBJ alt = dc->SelectObject(stift);
     const int alterModus = dc->SetROP2(R2_NOT);
     auto bild = [&](int32_t i) {
-        tV2 p = dasPolygon->PunkteFeld[i % dasPolygon->Anzahl];
-        V2AddiereAuf(p, d);
-        POINT q;
         int32_t x = 0, y = 0;
-        abb.WeltZuBild(p, x, y);
-        q = {x, y};
-        return q;
+        abb.WeltZuBild(umriss.PunkteFeld[i % umriss.Anzahl], x, y);
+        return POINT{x, y};
     };
     const POINT start = bild(0);
     ::MoveToEx(dc->DC(), start.x, start.y, nullptr);
-    for (int32_t i = 1; i <= dasPolygon->Anzahl; ++i) {
+    for (int32_t i = 1; i <= umriss.Anzahl; ++i) {
         const POINT q = bild(i);
         ::LineTo(dc->DC(), q.x, q.y);
     }
     dc->SetROP2(alterModus);
     dc->SelectObject(alt);
     ::DeleteObject(stift);
+}
+
+void tkvINEGSmitPolygon::MaleVerschoben(tExtDC* dc, void* ansicht, const tV2& d) {
+    std::unique_ptr<tSimples2DPolygon> k(tSimples2DPolygon::Kopie(dasPolygon));
+    if (!k) return;
+    k->Verschieben(d);
+    GummibandMalen(dc, ansicht, *k);
+}
+
+void tkvINEGSmitPolygon::MaleRotiert(tExtDC* dc, void* ansicht, const tV2& zentrum, float winkel) {
+    std::unique_ptr<tSimples2DPolygon> k(tSimples2DPolygon::Kopie(dasPolygon));
+    if (!k) return;
+    k->DreheUm(zentrum, winkel);
+    GummibandMalen(dc, ansicht, *k);
+}
+
+void tkvINEGSmitPolygon::MaleKopieInDC(tExtDC* dc, void* ansicht, const tMatrix44& m) {
+    if (!dc) return;
+    dasPolygon->MaleInDCEX(dc->DC(), nullptr, m, false, false, true, -1, AbbildungVon(ansicht));
+}
+
+bool tkvINEGSmitPolygon::istInnerhalb2(const tAnsichtsKontext*, const tV2& punkt, float toleranz) {
+    // A mapping that only scales by 1 / tolerance: the marker size stands for 6 x tolerance.
+    const float s = toleranz != 0 ? 1 / toleranz : 1;
+    int32_t i = 0;
+    const int32_t art = dasPolygon->PunktNahe(punkt, tWeltAbbildung{s, s, 0, 0}, i);
+    return art >= 1 && art <= 3;
+}
+
+bool tkvINEGSmitPolygon::imPolygon(const tAnsichtsKontext*, const tAuswahlPolygon& polygon, bool vollstaendig,
+                                   int32_t) {
+    Markierte.clear();
+    std::unique_ptr<tBasispolygon> auswahl(
+        tBasispolygon::CreateAusPunkten(polygon.Punkte, polygon.Anzahl - 1, 3));
+    if (!auswahl) return false;
+    for (int32_t i = 0; i < dasPolygon->Anzahl; ++i)
+        if (auswahl->PunktInnen(dasPolygon->PunkteFeld[i])) Markierte.push_back(i);
+    const int32_t lage = dasPolygon->Lage(auswahl.get());
+    return vollstaendig ? lage == 1 : lage != 0;
 }
 
 void tkvINEGSmitPolygon::neuesPolygonMitUNDO(tSimples2DPolygon* p) {

@@ -137,6 +137,25 @@ TEST_F(Polygonelement, DrawingRubberBandAndDeactivation) {
     EXPECT_NE(b.Inhalt(), gemalt);
     e->MaleVerschoben(dc.get(), &abb, {0.5f, 0.5f});
     EXPECT_EQ(b.Inhalt(), gemalt);   // drawn twice the band leaves the picture as it was
+    e->MaleRotiert(dc.get(), &abb, {2, 1.5f}, 0.3f);
+    EXPECT_NE(b.Inhalt(), gemalt);
+    e->MaleRotiert(dc.get(), &abb, {2, 1.5f}, 0.3f);
+    EXPECT_EQ(b.Inhalt(), gemalt);
+}
+
+TEST_F(Polygonelement, NearnessAndPolygonSelection) {
+    // Tolerance 0 scales by 1: the marker size of 6 stands for 6 world units.
+    EXPECT_TRUE(e->istInnerhalb2(nullptr, {9, 1}, 0));
+    EXPECT_FALSE(e->istInnerhalb2(nullptr, {11, 1}, 0));
+    EXPECT_TRUE(e->istInnerhalb2(nullptr, {4.5f, 1}, 0.1f));   // 0.6 reaches the edge
+    EXPECT_FALSE(e->istInnerhalb2(nullptr, {4.7f, 1}, 0.1f));
+    const tV2 rechts[4] = {{3, -1}, {6, -1}, {6, 4}, {3, 4}};
+    EXPECT_TRUE(e->imPolygon(nullptr, {rechts, 4}, false, 0));
+    EXPECT_FALSE(e->imPolygon(nullptr, {rechts, 4}, true, 0));
+    EXPECT_EQ(e->Markierte, (std::vector<int32_t>{1, 2}));
+    const tV2 alles[4] = {{-1, -1}, {6, -1}, {6, 4}, {-1, 4}};
+    EXPECT_TRUE(e->imPolygon(nullptr, {alles, 4}, true, 0));
+    EXPECT_EQ(e->Markierte.size(), 4u);
 }
 
 TEST_F(Polygonelement, PastedFromAClipboardBlockAroundItsCentre) {
