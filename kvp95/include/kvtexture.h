@@ -24,8 +24,9 @@ OVVISU_API int kvDelTex(kvtextyp** tex);
 // its stored form; 0 (and *out null) for a wrong tag or a blob that does not hold what its
 // header announces.
 OVVISU_API int kvColBLOBtoTex(const float* colour, const void* blob, uint32_t length, kvtextyp** out);
-// Fills the texture's pixel block and mean colour from an image. This library converts 8-bit
-// pictures of power-of-two size within the limits; other images are refused (0).
+// Fills the texture's pixel block and mean colour from an image of 1, 2 or 4 bytes a pixel:
+// brought to the nearer power of two within the limits, quantised and dithered to 8 bits
+// unless it already is such a picture; 2- and 4-byte pictures also keep a 32-bit chain.
 OVVISU_API int RamStructToTex(const RamStruct* image, int32_t maxWidth, int32_t maxHeight,
                               int32_t withLevels, int32_t flipRows, kvtextyp* tex, uint32_t* sizeOut);
 // A record that views level 0 of the texture (no copy); freed by DelTexToRamStruct.

@@ -8,6 +8,8 @@
 #include "kvbackend.h"
 #include "kvbytes.h"
 #include "kvcore.h"
+#include "kvpicture.h"
+#include "kvquant.h"
 #include "kvtexture.h"
 
 namespace {
@@ -32,11 +34,31 @@ bool SizesOk(int32_t lw, int32_t lh, int32_t levels, uint32_t paletteCount) {
            levels <= std::min(lw, lh) && paletteCount >= 1 && paletteCount <= 256;
 }
 
+size_t BlockHead(int32_t levels) { return Pad4(offsetof(kvTexPixelBlock, level) + sizeof(kvTexLevel) * (levels + 1)); }
+
+size_t BlockAllocBytes(int32_t lw, int32_t lh, int32_t levels, uint32_t paletteCount) {
+    return BlockHead(levels) + 4 * size_t{paletteCount} + AllTexelBytes(lw, lh, levels);
+}
+
+// Points the level entries at the palette and texels behind the header again (after the
+// block moved).
+void RebaseBlock(kvTexPixelBlock* b) {
+    auto* base = reinterpret_cast<uint8_t*>(b);
+    const uint32_t count = b->level[0].paletteCount;
+    auto* palette = reinterpret_cast<uint32_t*>(base + BlockHead(b->levels));
+    uint8_t* texels = base + BlockHead(b->levels) + 4 * size_t{count};
+    for (int32_t i = 0; i <= b->levels; ++i) {
+        b->level[i].texels = texels;
+        b->level[i].palette = palette;
+        texels += LevelBytes(b->log2Width, b->log2Height, i);
+    }
+}
+
 // One allocation: the header with its level entries, the palette, every level's texels.
 // Pointers are set, texels and palette left zero.
 kvTexPixelBlock* NewBlock(int32_t lw, int32_t lh, int32_t levels, uint32_t paletteCount, float bias) {
-    const size_t head = Pad4(offsetof(kvTexPixelBlock, level) + sizeof(kvTexLevel) * (levels + 1));
-    const size_t total = head + 4 * size_t{paletteCount} + AllTexelBytes(lw, lh, levels);
+    const size_t head = BlockHead(levels);
+    const size_t total = BlockAllocBytes(lw, lh, levels, paletteCount);
     auto* base = static_cast<uint8_t*>(kvAllocZeroed("kvTexture", __LINE__, total, "kvTexPixelBlock", 1, "", 0));
     if (!base) return nullptr;
     auto* b = reinterpret_cast<kvTexPixelBlock*>(base);
@@ -219,18 +241,156 @@ OVVISU_API int kvColBLOBtoTex(const float* colour, const void* blob, uint32_t le
     return 1;
 }
 
-OVVISU_API int RamStructToTex(const RamStruct* image, int32_t maxWidth, int32_t maxHeight, int32_t withLevels,
-                              int32_t /*flipRows*/, kvtextyp* tex, uint32_t* sizeOut) {
-    if (sizeOut) *sizeOut = 0;
-    if (!image || !tex || !image->pixels) return 0;
-    // Only 8-bit pictures that need no scaling and no new palette are converted here.
+namespace kvtexconv {
+// The nearer power of two (ties up) as an exponent, capped, then halved while above max.
+int32_t TargetExp(int32_t size, int32_t maxSize, int32_t cap) {
+    int32_t b = 0;
+    while (b < 31 && (int64_t{1} << b) <= size) ++b;  // 2^(b-1) <= size < 2^b
+    int32_t e = (int64_t{1} << b) - size <= size - (int64_t{1} << (b - 1)) ? b : b - 1;
+    if (e > cap) e = cap;
+    while (e > 0 && (int64_t{1} << e) > maxSize) --e;
+    return e < 0 ? 0 : e;
+}
+
+struct Owned {
+    RamStruct r{};
+    ~Owned() { std::free(r.pixels); }
+};
+
+// The image as 4-byte pixels (1-byte through its table, 2-byte widened by << 3), rows
+// reversed with flipRows; 2-byte images stay 2-byte unless widen is set.
+bool Expand(const RamStruct* in, bool flip, bool widen2, Owned& out) {
+    const int32_t w = in->width, h = in->height;
+    const int32_t bpp = (in->bytesPerPixel == 2 && !widen2) ? 2 : 4;
+    out.r.width = w;
+    out.r.height = h;
+    out.r.bytesPerPixel = bpp;
+    out.r.pixels = kvAllocZeroed("???", 99999, static_cast<size_t>(w) * h * bpp, "", 0, "", 0);
+    if (!out.r.pixels) return false;
+    for (int32_t y = 0; y < h; ++y) {
+        const int32_t sy = flip ? h - 1 - y : y;
+        const size_t so = static_cast<size_t>(sy) * w, dor = static_cast<size_t>(y) * w;
+        if (bpp == 2) {
+            std::memcpy(static_cast<uint16_t*>(out.r.pixels) + dor, static_cast<const uint16_t*>(in->pixels) + so,
+                        static_cast<size_t>(w) * 2);
+            continue;
+        }
+        auto* o = static_cast<uint32_t*>(out.r.pixels) + dor;
+        for (int32_t x = 0; x < w; ++x) {
+            if (in->bytesPerPixel == 1) {
+                const uint8_t idx = static_cast<const uint8_t*>(in->pixels)[so + x];
+                o[x] = in->colours && idx < in->colourCount ? in->colours[idx] & 0xFFFFFF : 0;
+            } else if (in->bytesPerPixel == 2) {
+                const uint32_t p = static_cast<const uint16_t*>(in->pixels)[so + x];
+                o[x] = (p >> 10 & 0x1F) << 19 | (p >> 5 & 0x1F) << 11 | (p & 0x1F) << 3;
+            } else {
+                o[x] = static_cast<const uint32_t*>(in->pixels)[so + x] & 0xFFFFFF;
+            }
+        }
+    }
+    return true;
+}
+
+bool Scaled(const RamStruct* src, int32_t w, int32_t h, bool flip, Owned& out) {
+    out.r.width = w;
+    out.r.height = h;
+    out.r.bytesPerPixel = src->bytesPerPixel;
+    out.r.pixels = kvAllocZeroed("???", 99999, static_cast<size_t>(w) * h * src->bytesPerPixel, "", 0, "", 0);
+    if (!out.r.pixels) return false;
+    return kvScaleFBuf(src->bytesPerPixel == 4, flip, const_cast<RamStruct*>(src), &out.r) != 0;
+}
+
+// The 8-bit picture of the texture: the image itself when it already is one of the right
+// size, else scaled to the nearer power of two, quantised and dithered.
+bool To8Bit(const RamStruct* image, int32_t maxW, int32_t maxH, bool flip, Owned& pixels8, uint32_t* table,
+            RamStruct& out) {
     const int32_t w = image->width, h = image->height;
-    if (image->bytesPerPixel != 1 || !image->colours || image->colourCount < 1 || !PowerOfTwo(w) ||
-        !PowerOfTwo(h) || w > maxWidth || h > maxHeight)
+    if (image->bytesPerPixel == 1 && PowerOfTwo(w) && PowerOfTwo(h) && w <= maxW && h <= maxH) {
+        out = *image;
+        return image->colours && image->colourCount >= 1;
+    }
+    Owned full, scaled;
+    if (!Expand(image, image->bytesPerPixel == 1 && flip, false, full)) return false;
+    const int32_t tw = 1 << TargetExp(w, maxW, 10), th = 1 << TargetExp(h, maxH, 10);
+    if (!Scaled(&full.r, tw, th, flip, scaled)) return false;
+    const int n = kvQuantizeColours(&scaled.r, table, 256);
+    if (n <= 0) return false;
+    pixels8.r.pixels = kvAllocZeroed("???", 99999, static_cast<size_t>(tw) * th, "", 0, "", 0);
+    if (!pixels8.r.pixels) return false;
+    out = RamStruct{};
+    out.pixels = pixels8.r.pixels;
+    out.width = tw;
+    out.height = th;
+    out.bytesPerPixel = 1;
+    out.colourCount = n;
+    out.colours = table;
+    return kvDitherToPalette(&scaled.r, &out, 0) == 1;
+}
+
+// The 32-bit chain of a picture of 2 or 4 bytes a pixel, appended to the block (which moves).
+kvTexPixelBlock* AppendChain(kvTexPixelBlock* b, size_t blockBytes, const RamStruct* image, int32_t maxW,
+                             int32_t maxH, bool withLevels, bool flip) {
+    Owned full;
+    if (!Expand(image, flip, true, full)) return nullptr;
+    const int32_t ew = TargetExp(image->width, maxW, 30), eh = TargetExp(image->height, maxH, 30);
+    const int32_t levels = withLevels ? std::min(ew, eh) : 0;
+    const size_t table = Pad4(offsetof(kvTexChain, level) + sizeof(kvTexChainLevel) * (levels + 1));
+    size_t pixels = 0;
+    for (int32_t i = 0; i <= levels; ++i) pixels += (size_t{4} << (ew - i)) << (eh - i);
+    const size_t at = (blockBytes + 7) & ~size_t{7};
+    auto* grown = static_cast<uint8_t*>(std::realloc(b, at + table + pixels));
+    if (!grown) return nullptr;
+    auto* nb = reinterpret_cast<kvTexPixelBlock*>(grown);
+    // The level pointers are rebased by the caller; the chain is set up here.
+    auto* chain = reinterpret_cast<kvTexChain*>(grown + at);
+    chain->levels = levels;
+    chain->log2Width = ew;
+    chain->log2Height = eh;
+    uint32_t* px = reinterpret_cast<uint32_t*>(grown + at + table);
+    for (int32_t i = 0; i <= levels; ++i) {
+        chain->level[i] = {px, levels ? static_cast<float>(size_t{1} << (16 + ew - i)) : 1.0f};
+        px += (size_t{1} << (ew - i)) << (eh - i);
+    }
+    nb->chain = chain;
+    RamStruct level0{};
+    level0.pixels = chain->level[0].pixels;
+    level0.width = 1 << ew;
+    level0.height = 1 << eh;
+    level0.bytesPerPixel = 4;
+    kvScaleFBuf(1, 0, &full.r, &level0);
+    for (int32_t i = 1; i <= levels; ++i) {
+        RamStruct from = level0, to{};
+        from.pixels = chain->level[i - 1].pixels;
+        from.width = 1 << (ew - i + 1);
+        from.height = 1 << (eh - i + 1);
+        to.pixels = chain->level[i].pixels;
+        to.width = 1 << (ew - i);
+        to.height = 1 << (eh - i);
+        to.bytesPerPixel = 4;
+        kvScaleFBuf(1, 0, &from, &to);
+    }
+    return nb;
+}
+}  // namespace kvtexconv
+
+OVVISU_API int RamStructToTex(const RamStruct* image, int32_t maxWidth, int32_t maxHeight, int32_t withLevels,
+                              int32_t flipRows, kvtextyp* tex, uint32_t* sizeOut) {
+    if (sizeOut) *sizeOut = 0;
+    if (!image || !tex || !image->pixels || image->width <= 0 || image->height <= 0 || maxWidth < 1 ||
+        maxHeight < 1)
         return 0;
+    if (image->bytesPerPixel != 1 && image->bytesPerPixel != 2 && image->bytesPerPixel != 4) return 0;
     auto* t = reinterpret_cast<kvtexrectyp*>(tex);
-    const uint32_t tableCount = static_cast<uint32_t>(std::min(image->colourCount, 256));
-    const auto* px = static_cast<const uint8_t*>(image->pixels);
+    kvForgetTexInHardware(t->block);
+    std::free(t->block);
+    t->block = nullptr;
+    kvtexconv::Owned pixels8;
+    uint32_t quantised[256] = {};
+    RamStruct pic{};
+    if (!kvtexconv::To8Bit(image, maxWidth, maxHeight, flipRows != 0, pixels8, quantised, pic)) return 0;
+    const int32_t w = pic.width, h = pic.height;
+    const uint32_t tableCount = static_cast<uint32_t>(std::min(pic.colourCount, 256));
+    const auto* px = static_cast<const uint8_t*>(pic.pixels);
     // Mean colour over the used palette entries; one entry alone makes a plain colour.
     std::vector<uint32_t> uses(256, 0);
     for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) ++uses[px[i]];
@@ -239,12 +399,10 @@ OVVISU_API int RamStructToTex(const RamStruct* image, int32_t maxWidth, int32_t 
     for (uint32_t i = 0; i < 256; ++i) {
         if (!uses[i]) continue;
         ++used;
-        const uint32_t c = i < tableCount ? image->colours[i] : 0;
+        const uint32_t c = i < tableCount ? pic.colours[i] : 0;
         for (int k = 0; k < 3; ++k) sum[k] += static_cast<double>(uses[i]) * (c >> (16 - 8 * k) & 0xFF);
     }
     for (int k = 0; k < 3; ++k) t->head.colour[k] = static_cast<float>(sum[k] / (static_cast<double>(w) * h * 255.0));
-    std::free(t->block);
-    t->block = nullptr;
     if (used == 1) return 1;
     const int32_t lw = Log2(w), lh = Log2(h);
     const int32_t levels = withLevels ? std::min(lw, lh) : 0;
@@ -253,12 +411,22 @@ OVVISU_API int RamStructToTex(const RamStruct* image, int32_t maxWidth, int32_t 
     if (!b) return 0;
     int32_t transparent = -1;
     for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t c = i < tableCount ? image->colours[i] & 0xFFFFFF : 0;
+        const uint32_t c = i < tableCount ? pic.colours[i] & 0xFFFFFF : 0;
         b->level[0].palette[i] = c | Grey(c) << 24;
-        if (transparent < 0 && i < tableCount && image->colours[i] == 0) transparent = static_cast<int32_t>(i);
+        if (transparent < 0 && i < tableCount && pic.colours[i] == 0) transparent = static_cast<int32_t>(i);
     }
     std::memcpy(b->level[0].texels, px, static_cast<size_t>(w) * h);
     for (int32_t i = 0; i < levels; ++i) HalveLevel(b, i, transparent);
+    if (image->bytesPerPixel != 1) {
+        kvTexPixelBlock* withChain = kvtexconv::AppendChain(b, BlockAllocBytes(lw, lh, levels, count), image,
+                                                            maxWidth, maxHeight, withLevels != 0, flipRows != 0);
+        if (!withChain) {
+            std::free(b);
+            return 0;
+        }
+        b = withChain;
+        RebaseBlock(b);
+    }
     t->block = b;
     if (sizeOut) *sizeOut = b->size;
     return 1;

@@ -53,17 +53,26 @@ TEST(Texture, EightBitPictureBecomesABlockWithLevels) {
     EXPECT_EQ(tex, nullptr);
 }
 
-TEST(Texture, SingleColourPictureHasNoBlockAndOthersAreRefused) {
+TEST(Texture, SingleColourPictureHasNoBlockAndOtherSizesAreConverted) {
     Picture8 one(2, 2, {1, 1, 1, 1}, {0, 0x336699});
     kvtextyp* tex = nullptr;
     ASSERT_EQ(kvMakeEmptyTex(&tex), 1);
     ASSERT_EQ(RamStructToTex(&one.pic, 1024, 1024, 1, 0, tex, nullptr), 1);
     EXPECT_EQ(kvTexBlock(tex), nullptr);
     EXPECT_NEAR(tex->colour[0], 0x33 / 255.0, 1e-6);
+    // Sizes that are no power of two or above the limits are scaled and quantised.
     Picture8 odd(3, 2, {0, 1, 0, 1, 0, 1}, {0, 0x336699});
-    EXPECT_EQ(RamStructToTex(&odd.pic, 1024, 1024, 1, 0, tex, nullptr), 0);
-    Picture8 big(4, 2, {0, 1, 0, 1, 0, 1, 0, 1}, {0, 0x336699});
-    EXPECT_EQ(RamStructToTex(&big.pic, 2, 1024, 1, 0, tex, nullptr), 0);
+    EXPECT_EQ(RamStructToTex(&odd.pic, 1024, 1024, 1, 0, tex, nullptr), 1);
+    ASSERT_NE(kvTexBlock(tex), nullptr);
+    EXPECT_EQ(kvTexBlock(tex)->log2Width, 2);  // 3 ties between 2 and 4: up
+    EXPECT_EQ(kvTexBlock(tex)->log2Height, 1);
+    Picture8 big(4, 2, {0, 0, 0, 0, 1, 1, 1, 1}, {0, 0x336699});
+    EXPECT_EQ(RamStructToTex(&big.pic, 2, 1024, 1, 0, tex, nullptr), 1);
+    ASSERT_NE(kvTexBlock(tex), nullptr);
+    EXPECT_EQ(kvTexBlock(tex)->log2Width, 1);
+    Picture8 none(2, 2, {0, 0, 0, 0}, {0});
+    none.pic.bytesPerPixel = 3;
+    EXPECT_EQ(RamStructToTex(&none.pic, 1024, 1024, 1, 0, tex, nullptr), 0);
     kvDelTex(&tex);
 }
 
