@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "kvcore.h"
+#include "kvglide.h"
+#include "kvglidetex.h"
 #include "kvlinedraw.h"
 
 int kvUseGlide = 0;
@@ -45,9 +47,15 @@ void FillDepth(RamStruct* buf, size_t first, size_t count) {
     for (size_t i = 0; i < count; ++i) z[i] = kvDepthCleared;
 }
 
-// The software clear; the hardware back-ends clear their own surfaces, and none is built in.
+// The software clear. Glide clears its whole buffer (the rectangle is not used); the DirectX
+// device layer is not part of this build, so with DirectX in use nothing is cleared here.
 int Fill(RamStruct* buf, recttyp* rect, bool depth) {
-    if (!buf || kvUseGlide || kvUseDirectX) return 1;
+    if (kvUseGlide) {
+        kvGlideResetState();
+        grBufferClear(g_clear32, 0, 0);
+        return 1;
+    }
+    if (!buf || kvUseDirectX) return 1;
     if (!rect) {
         const size_t n = static_cast<size_t>(buf->width) * buf->height;
         FillPixels(buf, 0, n);

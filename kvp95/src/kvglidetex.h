@@ -20,3 +20,14 @@ int kvGlideBindTexture(const kvTexPixelBlock* block, const kvTexPixelBlock* seco
 void kvGlideClearTextures();
 // Entries in the cache (for the display's diagnostics and tests).
 int kvGlideCachedCount();
+
+// ---- drawing through Glide ------------------------------------------------------------------
+struct kvtrityp;
+// The last mode set on the board (0x80000000 before anything was drawn, 1 after a reset).
+uint32_t kvGlideCurrentMode();
+// Opaque, depth-tested, untextured drawing.
+void kvGlideResetState();
+void kvGlideTriangle(kvtrityp* tri);
+// A screen rectangle, textured with the block (decal) or in the colour.
+void kvGlideQuad(float x, float y, float width, float height, float s0, float t0, float s1, float t1, float depth,
+                 const float* colour, const kvTexPixelBlock* block);

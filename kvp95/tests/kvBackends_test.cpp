@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "kvglide.h"
 #include "kvglidetex.h"
 #include "kvpicture.h"
+#include "kvraster.h"
 #include "kvtexture.h"
 
 namespace {
@@ -162,4 +165,78 @@ TEST(kvGlide, WithoutTheLibraryEveryEntryAnswersNotInstalled) {
     EXPECT_EQ(kvFillFZBuffer(buf, nullptr), 1);
     EXPECT_EQ(static_cast<uint16_t*>(buf->pixels)[0], 0x7C00);
     kvDelFZBuffer(&buf);
+}
+
+namespace {
+std::vector<std::string> g_state;
+void RecDepthFn(int32_t f) { g_state.push_back("depthfn " + std::to_string(f)); }
+void RecDepthMask(int32_t on) { g_state.push_back("mask " + std::to_string(on)); }
+void RecBlend(int32_t a, int32_t b, int32_t, int32_t) { g_state.push_back("blend " + std::to_string(a) + std::to_string(b)); }
+void RecCombine(int32_t f) { g_state.push_back("combine " + std::to_string(f)); }
+void RecChroma(int32_t on) { g_state.push_back("chroma " + std::to_string(on)); }
+void RecTri(const kvGrVertex*, const kvGrVertex*, const kvGrVertex*) { g_state.push_back("tri"); }
+void RecGet(void* s) { g_state.push_back("get"); std::memset(s, 1, 8); }
+void RecSet(const void*) { g_state.push_back("set"); }
+void RecClear(uint32_t c, uint32_t, uint32_t) { g_state.push_back("clear " + std::to_string(c)); }
+
+struct RecordingBoard : RecordingGlide {
+    RecordingBoard() {
+        g_state.clear();
+        kvGlideTable[kvGl_grDepthBufferFunction] = reinterpret_cast<kvGlideProc>(RecDepthFn);
+        kvGlideTable[kvGl_grDepthMask] = reinterpret_cast<kvGlideProc>(RecDepthMask);
+        kvGlideTable[kvGl_grAlphaBlendFunction] = reinterpret_cast<kvGlideProc>(RecBlend);
+        kvGlideTable[kvGl_guColorCombineFunction] = reinterpret_cast<kvGlideProc>(RecCombine);
+        kvGlideTable[kvGl_grChromakeyMode] = reinterpret_cast<kvGlideProc>(RecChroma);
+        kvGlideTable[kvGl_grDrawTriangle] = reinterpret_cast<kvGlideProc>(RecTri);
+        kvGlideTable[kvGl_grGlideGetState] = reinterpret_cast<kvGlideProc>(RecGet);
+        kvGlideTable[kvGl_grGlideSetState] = reinterpret_cast<kvGlideProc>(RecSet);
+        kvGlideTable[kvGl_grBufferClear] = reinterpret_cast<kvGlideProc>(RecClear);
+    }
+};
+
+kvvtxtyp V(float x, float y) {
+    kvvtxtyp v{};
+    v.dc[0] = x;
+    v.dc[1] = y;
+    v.dc[2] = 100;
+    v.dc[3] = 1;
+    v.rgb[0] = 1;
+    return v;
+}
+}  // namespace
+
+TEST(kvGlideDraw, StateChangesOnlyWhereTheModeDiffers) {
+    RecordingBoard board;
+    kvGlideResetState();
+    EXPECT_EQ(kvGlideCurrentMode(), 1u);
+    g_state.clear();
+    kvvtxtyp a = V(0, 0), b = V(10, 0), c = V(0, 10);
+    kvtrityp t{&a, &b, &c, nullptr, nullptr, 0, KV_RAST_DEPTH | KV_RAST_GOURAUD};
+    kvGlideTriangle(&t);
+    kvGlideTriangle(&t);  // the second opaque triangle changes nothing on the board
+    EXPECT_EQ(g_state, (std::vector<std::string>{"tri", "tri"}));
+    g_state.clear();
+    t.mode = KV_RAST_TRANSPARENT;
+    t.opacity = 0.5f;
+    kvGlideTriangle(&t);
+    EXPECT_EQ(g_state, (std::vector<std::string>{"depthfn 7", "blend 15", "mask 0", "tri"}));
+    // A light-mapped triangle: the second pass runs between saving and restoring the state.
+    kvtextyp* tex = MakeTex(16, 16);
+    g_state.clear();
+    t.mode = KV_RAST_DEPTH | KV_RAST_LIGHTMAP;
+    t.lightMap = kvTexBlock(tex);
+    kvGlideTriangle(&t);
+    ASSERT_GE(g_state.size(), 5u);
+    const auto get = std::find(g_state.begin(), g_state.end(), "get");
+    ASSERT_NE(get, g_state.end());
+    EXPECT_EQ(g_state.back(), "set");
+    EXPECT_EQ(std::count(g_state.begin(), g_state.end(), "tri"), 2);
+    kvDelTex(&tex);
+    // A clear while Glide is in use goes to the board after a reset.
+    g_state.clear();
+    kvUseGlide = 1;
+    kvSetClearColor(1, 0, 0);
+    EXPECT_EQ(kvFillFZBuffer(nullptr, nullptr), 1);
+    kvUseGlide = 0;
+    EXPECT_EQ(g_state.back(), "clear " + std::to_string(0xFF0000));
 }
