@@ -55,6 +55,11 @@ public:
     float GetFlaeche() const;
     tkvRaum* derRAum() const { return derInterneRaum; }
     int32_t TypeInfoID() override { return 11; }
+    // Bottom and top height of the walls along the contour.
+    virtual float WandUnten() const;
+    virtual float WandOben() const;
+    // Raises every segment in chain order into the room being built.
+    void WaendeHochziehen(const int32_t* Indextabelle, bool Texturversatz);
 
 private:
     void InnenpunktSuchen();

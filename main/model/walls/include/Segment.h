@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "FTWLSammlung.h"
 #include "Selektierbares.h"
 #include "Wandsaetze.h"
 
@@ -12,6 +13,7 @@ class tkvWand;
 class tkvUrmauer;
 class tkvKontur;
 class tkvMauerliste;
+class tkvRoomWallAdder;
 
 // Roof clip result of a segment (kind 0 clipped away, 1 not clipped, 2 clipped), with its
 // table of (fraction along the segment, height) pairs.
@@ -63,6 +65,7 @@ public:
     bool mitPutz = false;
     float diePutzstaerke = 0.015f;
     int32_t derLinientyp = 0;   // the line type the segment takes from its wall
+    tkvFTWLSammlung dieFTWLs__;   // the openings cut into this stretch of face
 
     tkvUrmauer* dieMauer() const;
     tV2 gp(int i) const { return i == 0 ? PunktVon(dieStartecke) : PunktVon(dieEndecke); }
@@ -86,6 +89,22 @@ public:
     bool SegmentSichtbar() const { return !dieClipDaten || dieClipDaten->Art != 0; }
     int32_t Geclippt() const { return dieClipDaten ? dieClipDaten->Art : 1; }
     void ClippdatenLoeschen();
+
+    // Raising into the room being built in the 3D engine. nurKuehlschrank: raise only a
+    // segment set aside in the cold store. Indextabelle maps the segment's material index to
+    // the room's (none: the index itself). Texturversatz shifts the texture by the height
+    // between the room's ceiling underside and the storey's top.
+    virtual void WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabelle, bool Texturversatz);
+    void WandHochziehen(const int32_t* Indextabelle, bool Texturversatz) {
+        WandHochziehenEX(false, Indextabelle, Texturversatz);
+    }
+    int32_t derIndex(const int32_t* Indextabelle) const;
+    // Level i (0 raw floor, 1 finished floor, 2, 3 ceiling underside, 4 storey top) of the
+    // segment's room, which takes its storey's levels.
+    virtual float MeinNiveau(int32_t i) const;
+    float dasUntereNiveau() const { return MeinNiveau(0); }
+    void LoecherausSchneiden(tkvRoomWallAdder& adder, const tV2& texUrsprung, const tV2& richtung, float vz,
+                             float su, float sv, float unteresNiveau, float wandOben) const;
 
     int32_t TypeInfoID() override { return SegmentTypeInfo; }
     int32_t UndoResID() override { return 16943; }

@@ -47,6 +47,8 @@ void TexturSatzInitialisieren(tTexturSatz& t, float grau = 0.7f);
 // 2 and 10 at least 0.0001.
 bool TexPropsGesund(const uint8_t* props);
 bool GleicheTexturSaetze(const tTexturSatz& a, const tTexturSatz& b);
+// Horizontal and vertical texture scale; a scale too small to divide by counts as 1.
+void TexturSkalen(const tTexturSatz& t, float& su, float& sv);
 
 // One wall type's settings record (91 bytes when stored).
 struct tMauerProps {

@@ -61,6 +61,14 @@ void TexturSatzInitialisieren(tTexturSatz& t, float grau) {
     t.RLWert = 0.015f;
 }
 
+void TexturSkalen(const tTexturSatz& t, float& su, float& sv) {
+    using namespace wandsaetze_intern;
+    su = FeldS(t.Props, kSkalierung);
+    sv = FeldS(t.Props, kSkalierung + 4);
+    if (!(su >= 0.0001f)) su = 1;
+    if (!(sv >= 0.0001f)) sv = 1;
+}
+
 bool TexPropsGesund(const uint8_t* props) {
     return FeldL(props, 39) >= 0 && FeldL(props, 43) >= 0 && FeldS(props, 2) >= 0.0001f &&
            FeldS(props, 10) >= 0.0001f;

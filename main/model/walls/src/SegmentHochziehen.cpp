@@ -1,0 +1,92 @@
+// Raising a segment and its contour into the room the 3D engine is building: the face of the
+// segment between the contour's bottom and top, with the holes of its openings.
+#include <cmath>
+
+#include "Geschoss.h"
+#include "Kontur.h"
+#include "Raum.h"
+#include "RoomWallAdder.h"
+#include "Segment.h"
+#include "Urmauer.h"
+#include "Wand.h"
+
+namespace segmenthochziehen_intern {
+
+// The inset face of an invisible segment keeps this far from its edges (and a quarter of the
+// face at most), so that it is seen as a gap behind the face rather than a face of its own.
+constexpr float kRand = 0.1f;
+
+tkvEinGeschoss* GeschossVon(const tkvSegment& s) {
+    if (s.dieKontur() && s.dieKontur()->dasGeschoss) return s.dieKontur()->dasGeschoss;
+    return s.dieGeschossVar;
+}
+
+float KonturNiveau(const tkvKontur& k, int32_t i) { return k.dasGeschoss ? k.dasGeschoss->dasNiveau(i) : 0; }
+
+}  // namespace segmenthochziehen_intern
+
+float tkvKontur::WandUnten() const {
+    const bool stockwerk = !derInterneRaum || (derInterneRaum->binDieWohnung() && istAussen());
+    return segmenthochziehen_intern::KonturNiveau(*this, stockwerk ? 0 : 1);
+}
+
+float tkvKontur::WandOben() const {
+    const bool stockwerk = !derInterneRaum || (derInterneRaum->binDieWohnung() && istAussen());
+    return segmenthochziehen_intern::KonturNiveau(*this, stockwerk ? 4 : 3);
+}
+
+void tkvKontur::WaendeHochziehen(const int32_t* Indextabelle, bool Texturversatz) {
+    for (int32_t i = 0; i < AnzahlSegmente(); ++i) Segment(i)->WandHochziehen(Indextabelle, Texturversatz);
+}
+
+float tkvSegment::MeinNiveau(int32_t i) const {
+    tkvEinGeschoss* g = segmenthochziehen_intern::GeschossVon(*this);
+    return g ? g->dasNiveau(i) : 0;
+}
+
+int32_t tkvSegment::derIndex(const int32_t* Indextabelle) const {
+    if (!Indextabelle || derMaterialIndex < 0) return derMaterialIndex;
+    return Indextabelle[derMaterialIndex];
+}
+
+void tkvSegment::LoecherausSchneiden(tkvRoomWallAdder& adder, const tV2& texUrsprung, const tV2& richtung, float vz,
+                                     float su, float sv, float unteresNiveau, float wandOben) const {
+    const float dicke = dieMauer() ? dieMauer()->DieDicke() : 0;
+    dieFTWLs__.Loecherausschneiden(adder, gp(0), richtung, texUrsprung, vz, su, sv, MeinNiveau(1), unteresNiveau,
+                                   wandOben, dicke);
+}
+
+void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabelle, bool Texturversatz) {
+    const tkvUrmauer* mauer = dieMauer();
+    const bool erweitert = mauer && mauer->ErweiterterMauerabschluss;
+    if (!SegmentSichtbar() || (nurKuehlschrank && !imKuehlschrank) || !dieKontur()) return;
+    // Walls with user-shaped outlines are raised as whole bodies, and segments cut by a roof
+    // follow their clip profile: neither is a plain rectangle of this face.
+    if (erweitert || Geclippt() != 1) return;
+    const float unteres = dasUntereNiveau();
+    const float wandOben = dieKontur()->WandOben();
+    const float unten = dieKontur()->WandUnten() - unteres, oben = wandOben - unteres;
+    float su = 1, sv = 1;
+    TexturSkalen(dieTexProps, su, sv);
+    const tV2 a = gp(0), b = gp(1);
+    const float laenge = std::hypot(b.x - a.x, b.y - a.y);
+    if (laenge <= 0) return;
+    const tV2 d{(b.x - a.x) / laenge, (b.y - a.y) / laenge};
+    const float vo = Texturversatz ? (MeinNiveau(4) - MeinNiveau(2)) / sv : 0;
+
+    tkvRoomWallAdder adder(8, 32);
+    adder.EinfacheWand(a, b, unten, oben, 0, 0, su, sv);
+    if (!istSichtbar) {
+        const float h = oben - unten;
+        const float rh = std::fmin(segmenthochziehen_intern::kRand, 0.25f * h);
+        const float s = std::fmin(segmenthochziehen_intern::kRand, 0.25f * laenge);
+        const float e = std::fmax(laenge - segmenthochziehen_intern::kRand, 0.75f * laenge);
+        adder.StarteNeueKontur(-1, 0, 0, 0);
+        adder.EinfacheWand({a.x + d.x * s, a.y + d.y * s}, {a.x + d.x * e, a.y + d.y * e}, unten + rh, oben - rh,
+                           s / su, rh / sv + vo, su, sv);
+    } else if (nurKuehlschrank || !imKuehlschrank) {
+        LoecherausSchneiden(adder, a, d, 0, su, sv, unteres, wandOben);
+    }
+    adder.AddRealRoomWall(static_cast<uint32_t>(derIndex(Indextabelle)), d, false, unteres,
+                          static_cast<uint32_t>(EID.id));
+}

@@ -1,0 +1,142 @@
+// Raising a storey's room into the engine's room object: each segment's face between the
+// contour's bottom and top, its openings cut as holes with reveals inside the wall.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Kontur.h"
+#include "Raum.h"
+#include "Segment.h"
+#include "Testgeschoss.h"
+#include "kvroombuild.h"
+
+namespace hochziehen_test {
+
+double Dreiecksflaeche(vct3 a, vct3 b, vct3 c) {
+    const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    const double x = uy * vz - uz * vy, y = uz * vx - ux * vz, z = ux * vy - uy * vx;
+    return std::sqrt(x * x + y * y + z * z) / 2;
+}
+
+// What the room object holds of one segment: its face's triangles, its reveal quads and how far
+// the reveals' corners lie from the wall's axis.
+struct tSegmentMass {
+    double Dreiecke = 0, Laibungen = 0;
+    int32_t nLaibungen = 0;
+    double MaxAchsabstand = 0;
+};
+
+tSegmentMass Messen(const kvobjtyp* obj, uint32_t wert) {
+    tSegmentMass s;
+    for (uint32_t i = 0; i < obj->subObjCnt; ++i) {
+        const kvsubobjtyp& so = obj->subObjs[i];
+        for (uint32_t f = 0; f < so.areaCnt; ++f) {
+            const kvareatyp& ar = so.areas[f];
+            if (ar.tag != wert) continue;
+            const vct3 p0 = so.pnts[ar.p[0]].p, p1 = so.pnts[ar.p[1]].p, p2 = so.pnts[ar.p[2]].p;
+            if (!(ar.flags & kAreaQuad)) {
+                s.Dreiecke += Dreiecksflaeche(p0, p1, p2);
+                continue;
+            }
+            const vct3 p3 = so.pnts[ar.p[3]].p;
+            s.Laibungen += Dreiecksflaeche(p0, p1, p2) + Dreiecksflaeche(p0, p2, p3);
+            ++s.nLaibungen;
+            for (const vct3& p : {p0, p1, p2, p3}) s.MaxAchsabstand = std::fmax(s.MaxAchsabstand, std::fabs(p.y));
+        }
+    }
+    return s;
+}
+
+struct Hochziehen : ::testing::Test {
+    tTestgeschoss t{3};
+    std::vector<matTyp> materialien = std::vector<matTyp>(2);
+    kviobjtyp* raum = nullptr;
+    tkvKontur* kontur = nullptr;
+    tkvSegment* sued = nullptr;   // the room's segment along the wall on the x axis
+
+    void SetUp() override {
+        if (!WandVerschneider()) {
+            GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+        }
+        ASSERT_TRUE(t.Rechteck(4, 3));
+        ASSERT_EQ(t.liste->AnzahlRaeume(), 1);
+        kontur = t.liste->dieWohnung->Raum(1)->dieKontur;
+        ASSERT_NE(kontur, nullptr);
+        for (int32_t i = 0; i < kontur->AnzahlSegmente(); ++i) {
+            tkvSegment* s = kontur->Segment(i);
+            s->derMaterialIndex = 1;
+            if (std::fabs(s->gp(0).y - 0.12f) < 1e-4f && std::fabs(s->gp(1).y - 0.12f) < 1e-4f) sued = s;
+        }
+        ASSERT_NE(sued, nullptr);
+    }
+    void TearDown() override {
+        if (raum) EXPECT_EQ(kvDelRoom(&raum), 1);
+    }
+    void RaumBauen() {
+        ASSERT_EQ(kvBeginRoom(t.liste->dieWohnung->Raum(1)->dieRaumnummer, 0,
+                              static_cast<uint32_t>(materialien.size()), 0, materialien.data(), nullptr),
+                  1);
+        kontur->WaendeHochziehen(nullptr, false);
+        ASSERT_EQ(kvEndRoom(0, nullptr, &raum), 1);
+        ASSERT_NE(raum, nullptr);
+        ASSERT_NE(raum->obj, nullptr);
+    }
+    tSegmentMass Sued() { return Messen(raum->obj, static_cast<uint32_t>(sued->EID.id)); }
+};
+
+TEST_F(Hochziehen, FaceRunsFromFloorToCeiling) {
+    EXPECT_NEAR(kontur->WandUnten(), 0, 1e-6);
+    EXPECT_NEAR(kontur->WandOben(), 2.5, 1e-6);
+    RaumBauen();
+    // Four faces without openings: the room's perimeter times its height, no reveals.
+    double summe = 0;
+    for (int32_t i = 0; i < kontur->AnzahlSegmente(); ++i) {
+        const tSegmentMass m = Messen(raum->obj, static_cast<uint32_t>(kontur->Segment(i)->EID.id));
+        EXPECT_EQ(m.nLaibungen, 0);
+        summe += m.Dreiecke;
+    }
+    EXPECT_NEAR(summe, 2 * (3.76 + 2.76) * 2.5, 1e-3);
+}
+
+// A window of 1.0 x 1.2 m: the face keeps its area less the window's, and the four edges of
+// the hole get reveals that reach into the wall, not into the room.
+TEST_F(Hochziehen, WindowCutsHoleWithRevealsIntoTheWall) {
+    ASSERT_TRUE(sued->dieFTWLs__.Einfuegen({1.0f, 2.0f, 0.9f, 2.1f}));
+    RaumBauen();
+    const tSegmentMass m = Sued();
+    EXPECT_NEAR(m.Dreiecke, 3.76 * 2.5 - 1.0 * 1.2, 1e-3);
+    EXPECT_EQ(m.nLaibungen, 4);
+    const double tiefe = 0.24 + 0.003;   // the wall's thickness with the reveal's extra reach
+    EXPECT_NEAR(m.Laibungen, (2 * 1.0 + 2 * 1.2) * tiefe, 1e-3);
+    // From the face at y = 0.12 to just beyond the outer face at y = -0.12; into the room
+    // they would reach y = 0.363.
+    EXPECT_NEAR(m.MaxAchsabstand, 0.12 + 0.003, 1e-4);
+}
+
+// A door standing on the floor: no reveal along its floor edge; a shallow opening's reveals
+// keep its own depth.
+// Sills on the floor and just below it (as door outlines reach) behave alike.
+TEST_F(Hochziehen, DoorOnTheFloorHasNoRevealAtItsSill) {
+    for (const float sims : {0.0f, -0.01f}) {
+        SCOPED_TRACE(sims);
+        sued->dieFTWLs__.dieOeffnungen.clear();
+        ASSERT_TRUE(sued->dieFTWLs__.Einfuegen({0.5f, 1.5f, sims, 2.0f, 0.1f}));
+        if (raum) kvDelRoom(&raum);
+        RaumBauen();
+        const tSegmentMass m = Sued();
+        EXPECT_NEAR(m.Dreiecke, 3.76 * 2.5 - 1.0 * 2.0, 1e-3);
+        EXPECT_EQ(m.nLaibungen, 3);
+        EXPECT_NEAR(m.Laibungen, (2 * 2.0 + 1.0) * 0.103, 1e-3);
+    }
+}
+
+TEST(Oeffnungen, EmptyOrInvertedOpeningsAreRefused) {
+    tkvFTWLSammlung f;
+    const tSegmentOeffnung falsch[] = {{1, 1, 0, 2}, {2, 1, 0, 2}, {1, 2, 1, 1}, {1, 2, 2, 1}, {1, 2, 0, 2, -0.1f}};
+    for (const tSegmentOeffnung& o : falsch) EXPECT_FALSE(f.Einfuegen(o));
+    EXPECT_TRUE(f.dieOeffnungen.empty());
+}
+
+}  // namespace hochziehen_test
