@@ -72,7 +72,9 @@ struct Hochziehen : ::testing::Test {
         ASSERT_NE(sued, nullptr);
     }
     void TearDown() override {
-        if (raum) EXPECT_EQ(kvDelRoom(&raum), 1);
+        if (raum) {
+            EXPECT_EQ(kvDelRoom(&raum), 1);
+        }
     }
     void RaumBauen() {
         ASSERT_EQ(kvBeginRoom(t.liste->dieWohnung->Raum(1)->dieRaumnummer, 0,
@@ -123,7 +125,9 @@ TEST_F(Hochziehen, DoorOnTheFloorHasNoRevealAtItsSill) {
         SCOPED_TRACE(sims);
         sued->dieFTWLs__.dieOeffnungen.clear();
         ASSERT_TRUE(sued->dieFTWLs__.Einfuegen({0.5f, 1.5f, sims, 2.0f, 0.1f}));
-        if (raum) kvDelRoom(&raum);
+        if (raum) {
+            ASSERT_EQ(kvDelRoom(&raum), 1);
+        }
         RaumBauen();
         const tSegmentMass m = Sued();
         EXPECT_NEAR(m.Dreiecke, 3.76 * 2.5 - 1.0 * 2.0, 1e-3);
