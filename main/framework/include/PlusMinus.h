@@ -31,8 +31,8 @@ class tPlusMinus : public tsimplesFenster {
   void WMMouseMove(TMessage& msg) override;
   void WMTimer(TMessage& msg) override;
   void WMEnable(TMessage& msg) override;
-  // The split of the client area into the shown parts.
-  virtual void TeileBerechnen();
+  // The split of the client area into the shown parts (by the style's horizontal bit).
+  void TeileBerechnen();
   // Reads the style and the partner from the creation data (a leading size word is skipped).
   void StilUebernehmen(LONG fensterstil, const void* erzeugungsdaten);
 
@@ -46,7 +46,6 @@ class tPlusMinus : public tsimplesFenster {
 class tPlusMinusHorizontal : public tPlusMinus {
  public:
   using tPlusMinus::tPlusMinus;
-  void TeileBerechnen() override;
 
  protected:
   void DreieckMalen(HDC dc, const RECT& r, int teil, bool aktiv) override;

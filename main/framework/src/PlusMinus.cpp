@@ -78,20 +78,14 @@ void tPlusMinus::TeileBerechnen() {
     Teile[0] = Teile[1] = c;
     return;
   }
-  Teile[0] = RECT{c.left + 1, c.top + 1, c.right - 1, c.bottom / 2};
-  Teile[1] = RECT{c.left + 1, c.bottom / 2 + 1, c.right - 1, c.bottom - 1};
-}
-
-void tPlusMinusHorizontal::TeileBerechnen() {
-  RECT c{};
-  GetClientRect(Fenster, &c);
-  if ((Stil & (stOben | stUnten)) != (stOben | stUnten)) {
-    InflateRect(&c, -1, -1);
-    Teile[0] = Teile[1] = c;
-    return;
+  // The vertical variant splits at half height, the horizontal one at half width.
+  if (Stil & stHorizontal) {
+    Teile[0] = RECT{c.left + 1, c.top + 1, c.right / 2, c.bottom - 1};
+    Teile[1] = RECT{c.right / 2 + 1, c.top + 1, c.right - 1, c.bottom - 1};
+  } else {
+    Teile[0] = RECT{c.left + 1, c.top + 1, c.right - 1, c.bottom / 2};
+    Teile[1] = RECT{c.left + 1, c.bottom / 2 + 1, c.right - 1, c.bottom - 1};
   }
-  Teile[0] = RECT{c.left + 1, c.top + 1, c.right / 2, c.bottom - 1};
-  Teile[1] = RECT{c.right / 2 + 1, c.top + 1, c.right - 1, c.bottom - 1};
 }
 
 int tPlusMinus::TeilUnter(POINT p) const {
