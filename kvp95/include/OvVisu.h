@@ -16,6 +16,7 @@
 #include "kvterrain.h"
 #include "kvsnap.h"
 #include "kvsunmodel.h"
+#include "kvclip.h"
 
 // ---- library entry, version and entry points kept for older callers ----------------------
 OVVISU_API int kvGetDLLVersion(int* major, int* minor);
@@ -141,11 +142,6 @@ struct kvconturstyp {
     vct3** conturs;
     uint32_t* counts;
 };
-struct kvpolholtyp {
-    uint32_t count;
-    vct3** conturs;
-    uint32_t* counts;
-};
 using kvUVCallback = int (*)(uint32_t user, uint32_t face, uint32_t tag, int done,
                              const float pos[3], float* u, float* v);
 using kvWireCallback = int (*)(const int32_t* points, int32_t count);
@@ -155,7 +151,6 @@ OVVISU_API int kvCalcXYZUVFromXYZUVOfObj(kvobjtyp* obj, uint32_t user, kvUVCallb
 OVVISU_API int kvGetObjConturs(kvobjtyp* obj, kvconturstyp* out);
 OVVISU_API int kvFreeObjConturs(kvconturstyp* c);
 OVVISU_API int kvGetObjAreas(kvobjtyp* obj, uint32_t* count, kvpolholtyp** out);
-OVVISU_API int kvFreePolHols3D(uint32_t count, kvpolholtyp** polys);
 OVVISU_API int kvGetAutoAnimNo(kviobjtyp* iobj, uint32_t n, int32_t* number);
 OVVISU_API int kvDefineAnalyticRaytraceFunction(kviobjtyp* iobj, kvRtPrepareFn prepare,
                                                 void* intersect, uint32_t user);

@@ -1,7 +1,9 @@
 // Drawing instance lists: the face budget shared among the instances, the rooms' lights
 // following each instance, the device rectangles gathered into a shape or one union, and the
 // dependent drawing of rooms seen through portals.
+#include "kvahl.h"
 #include "kvcore.h"
+#include "kvraylight.h"
 #include "kvdraw.h"
 #include "kvroom.h"
 #include "kvworld.h"
@@ -14,9 +16,36 @@ recttyp g_accumulated = {0, 0, 0, 0};
 
 bool HiddenLineMode(uint32_t mode) { return mode >= KV_DRAW_AHL && mode <= KV_DRAW_AHL_SET1_OPEN; }
 
-// The analytic hidden-line computation is not part of this library: it cannot be begun, which
-// the drawers answer as they answer a computation that is already open.
-bool BeginHiddenLine() { return false; }
+bool BeginHiddenLine() { return kvBeginAHL() != 0; }
+
+// Modes 129 and 131 end the run and draw its visible lines into the request's buffer; 130 and
+// 132 leave it open for the caller to end.
+bool EndsHiddenLine(uint32_t mode) { return mode == KV_DRAW_AHL || mode == KV_DRAW_AHL_SET1; }
+
+bool DrawHiddenLineResult(kvdrawtyp* req, kvAHLProgressFn progress) {
+    int32_t count = 0;
+    int32_t* counts = nullptr;
+    float** lines = nullptr;
+    void** owners = nullptr;
+    if (!kvEndAHL(&count, &counts, &lines, &owners, progress)) return false;
+    kvSetCurrentFBuffer(static_cast<RamStruct*>(req->buf));
+    for (int32_t i = 0; i < count; ++i)
+        for (int32_t j = 0; j + 1 < counts[i]; ++j) {
+            const float* a = lines[i] + 3 * j;
+            const vct3 from = {a[0], a[1], a[2]}, to = {a[3], a[4], a[5]};
+            kvDrawLine(&from, &to, nullptr, 1, nullptr);
+        }
+    return kvAHLFreeResult(&counts, &lines, &owners) != 0;
+}
+
+// A run that failed after it began is ended and its result discarded.
+void DiscardHiddenLine() {
+    int32_t count = 0;
+    int32_t* counts = nullptr;
+    float** lines = nullptr;
+    void** owners = nullptr;
+    if (kvEndAHL(&count, &counts, &lines, &owners, nullptr)) kvAHLFreeResult(&counts, &lines, &owners);
+}
 
 // Lights bound to rooms follow the instance about to be drawn.
 void ApplyRoomNumbers(const kviobjtyp* iobj) {
@@ -41,7 +70,7 @@ void DrawInto(kvdrawtyp* req, kviobjtyp* iobj) {
 }  // namespace
 
 OVVISU_API int kvDrawIObjList(kvdrawtyp* req, kviobjtyp** list, kvshapetyp* shape,
-                              kvAHLProgressFn /*progress*/) {
+                              kvAHLProgressFn progress) {
     if (!req || !list) return 0;
     const uint32_t maxFaces = req->maxFaces;
     int ok = 1;
@@ -69,26 +98,34 @@ OVVISU_API int kvDrawIObjList(kvdrawtyp* req, kviobjtyp** list, kvshapetyp* shap
     }
     req->rect = shape ? shape->bounds : local;
     req->maxFaces = maxFaces;
+    if (EndsHiddenLine(req->mode) && !DrawHiddenLineResult(req, progress)) return 0;
     return ok;
 }
 
 OVVISU_API int kvDrawIObjAndDependent(kvdrawtyp* req, kviobjtyp** list, int force,
-                                      kvAHLProgressFn /*progress*/) {
+                                      kvAHLProgressFn progress) {
     if (!req) return 0;
-    if (HiddenLineMode(req->mode) && !BeginHiddenLine()) return 0;
-    if (req->iobj) return kvDrawIObjDependents(req, list, 0, force) ? 1 : 0;
-    recttyp acc = {0, 0, 0, 0};
-    if (list) {
-        kvdrawtyp copy = *req;
-        for (kviobjtyp** it = list; *it; ++it) {
-            copy.iobj = *it;
-            ApplyRoomNumbers(*it);
-            if (!kvDrawIObj(&copy)) return 0;
-            UnionRect(&copy.rect, &acc);
+    const bool hidden = HiddenLineMode(req->mode);
+    if (hidden && !BeginHiddenLine()) return 0;
+    bool ok = true;
+    if (req->iobj) {
+        ok = kvDrawIObjDependents(req, list, 0, force) != 0;
+    } else {
+        recttyp acc = {0, 0, 0, 0};
+        if (list) {
+            kvdrawtyp copy = *req;
+            for (kviobjtyp** it = list; ok && *it; ++it) {
+                copy.iobj = *it;
+                ApplyRoomNumbers(*it);
+                ok = kvDrawIObj(&copy) != 0;
+                UnionRect(&copy.rect, &acc);
+            }
         }
+        if (ok) req->rect = acc;
     }
-    req->rect = acc;
-    return 1;
+    if (ok && EndsHiddenLine(req->mode)) return DrawHiddenLineResult(req, progress) ? 1 : 0;
+    if (!ok && hidden) DiscardHiddenLine();
+    return ok ? 1 : 0;
 }
 
 int kvDrawIObjDependents(kvdrawtyp* req, kviobjtyp** list, uint32_t level, int force) {

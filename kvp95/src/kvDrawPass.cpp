@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kvahl.h"
 #include "kvcore.h"
 #include "kvdraw.h"
 #include "kvdrawclip.h"
@@ -14,7 +15,7 @@
 
 // ---- the pass ------------------------------------------------------------------------------
 namespace {
-enum class Kind { Edges, EdgesAndArea, Faces, Shadow, Pick, FaceId, Wire, Unavailable, Unknown };
+enum class Kind { Edges, EdgesAndArea, Faces, Shadow, Pick, FaceId, Wire, HiddenLine, Unknown };
 
 struct Pass {
     kviobjtyp* inst;
@@ -38,8 +39,7 @@ Kind KindOf(uint32_t mode) {
     case 123: case 124: case 125: case 126: return Kind::Pick;
     case 127: return Kind::FaceId;
     case 128: case 133: return Kind::Wire;
-    // The analytic hidden-line computation is not part of this library.
-    case 129: case 130: case 131: case 132: return Kind::Unavailable;
+    case 129: case 130: case 131: case 132: return Kind::HiddenLine;
     default: return Kind::Unknown;
     }
 }
@@ -214,6 +214,26 @@ void EdgesAndArea(const Pass& c, kvareatyp* f) {
     FillArea(c, f, mask, (m >= 2 && back) ? area2 : area1);
 }
 
+// Hands a visible face, projected to device coordinates, to the open hidden-line run with its
+// outline and marked edges; every face hides what lies behind it. A face reaching behind the eye
+// has no usable projection and is left out.
+void HiddenLineFace(const Pass& c, kvareatyp* f) {
+    int back = 0;
+    if (!kvFaceVisibleSide(f, c.inst, &back)) return;
+    const uint32_t mask = OutlineMask(c, f, back);
+    const int n = Corners(f);
+    float p[4][3];
+    for (int i = 0; i < n; ++i) {
+        kvdcpnttyp d{};
+        if (!MCtoDC(&Pnt(c, f, i)->p, &d, c.inst->mcToDc) || !(d.w > 0)) return;
+        p[i][0] = d.x;
+        p[i][1] = d.y;
+        p[i][2] = d.z;
+    }
+    if (n == 4) kvAHLAddQuad(p[0], p[1], p[2], p[3], mask | kvAHLHides, c.inst);
+    else kvAHLAddTri(p[0], p[1], p[2], mask | kvAHLHides, c.inst);
+}
+
 void Face(const Pass& c, kvareatyp* f) {
     switch (c.kind) {
     case Kind::Edges: {
@@ -256,6 +276,7 @@ void Face(const Pass& c, kvareatyp* f) {
         if (c.clip) Clipped(c, f, 0, TriPick, nullptr, false);
         else kvDrawFaceIdSide(f, c.inst);
         return;
+    case Kind::HiddenLine: HiddenLineFace(c, f); return;
     case Kind::FaceId:
         if (!kvFaceVisible(f, c.inst)) return;
         if (c.clip) Clipped(c, f, 0, TriId, nullptr, false);
@@ -328,7 +349,7 @@ int kvDrawFacePass(kviobjtyp* inst, const kvworldtyp* world, uint32_t mode,
     c.args = args;
     c.mode = mode;
     c.kind = KindOf(mode);
-    if (c.kind == Kind::Unknown || c.kind == Kind::Unavailable) return 0;
+    if (c.kind == Kind::Unknown) return 0;
     kvSetTextureSwitch(mode == 2 || mode == 3 ? 1 : 0);
     const bool twoPasses = c.kind == Kind::Faces;
     if (c.kind == Kind::Wire) kvWireBegin(args->hdc, args->pen, mode == KV_DRAW_CALLBACK);

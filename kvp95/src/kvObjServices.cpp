@@ -287,19 +287,6 @@ OVVISU_API int kvFreeObjConturs(kvconturstyp* c) {
     return 1;
 }
 
-OVVISU_API int kvFreePolHols3D(uint32_t count, kvpolholtyp** polys) {
-    if (!polys || !*polys) return 1;
-    for (uint32_t i = 0; i < count; ++i) {
-        kvpolholtyp& p = (*polys)[i];
-        for (uint32_t k = 0; k < p.count && p.conturs; ++k) std::free(p.conturs[k]);
-        std::free(p.conturs);
-        std::free(p.counts);
-    }
-    std::free(*polys);
-    *polys = nullptr;
-    return 1;
-}
-
 OVVISU_API int kvGetObjAreas(kvobjtyp* obj, uint32_t* count, kvpolholtyp** out) {
     if (!obj || !count || !out) return 0;
     *count = 0;
@@ -307,18 +294,23 @@ OVVISU_API int kvGetObjAreas(kvobjtyp* obj, uint32_t* count, kvpolholtyp** out) 
     if (!*out) return 0;
     for (uint32_t f = 0; f < obj->areaCnt; ++f) {
         kvpolholtyp& p = (*out)[f];
-        p.conturs = kvNew<vct3*>(1);
-        p.counts = kvNew<uint32_t>(1);
-        vct3* pts = kvNew<vct3>(3);
+        p.conturs = kvNew<float*>(1);
+        p.counts = kvNew<int32_t>(1);
+        float* pts = kvNew<float>(9);
         if (!p.conturs || !p.counts || !pts) {
             std::free(pts);
-            kvFreePolHols3D(f + 1, out);
+            kvFreePolHols3D(static_cast<int32_t>(f + 1), out);
             return 0;
         }
         p.count = 1;
         p.conturs[0] = pts;
         p.counts[0] = 3;
-        for (int k = 0; k < 3; ++k) pts[k] = obj->pnts[obj->areas[f].p[k]].p;
+        for (int k = 0; k < 3; ++k) {
+            const vct3& q = obj->pnts[obj->areas[f].p[k]].p;
+            pts[3 * k] = q.x;
+            pts[3 * k + 1] = q.y;
+            pts[3 * k + 2] = q.z;
+        }
     }
     *count = obj->areaCnt;
     return 1;

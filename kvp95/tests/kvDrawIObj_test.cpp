@@ -13,6 +13,7 @@
 #include "kvraster.h"
 #include "kvroom.h"
 #include "kvdrawpass.h"
+#include "kvahl.h"
 
 namespace {
 // A 100 x 100 32-bit frame and depth buffer under the parallel test camera, cleared black.
@@ -177,8 +178,8 @@ TEST_F(DrawFixture, RequestsAndModesThatDrawNothing) {
     r.rect = {1, 2, 3, 4};
     EXPECT_EQ(kvDrawIObj(&r), 0);
     EXPECT_EQ(r.rect.w, 3);
-    // Unknown modes and modes whose output is not available here fail.
-    for (uint32_t mode : {8u, 17u, 129u, 132u}) {
+    // Unknown modes fail.
+    for (uint32_t mode : {8u, 17u}) {
         r = Request(i, mode);
         EXPECT_EQ(kvDrawIObj(&r), 0) << mode;
     }
@@ -331,9 +332,16 @@ TEST_F(DrawFixture, ListsShareTheBudgetAndDrawInListOrder) {
     r.iobj = nullptr;
     EXPECT_EQ(kvDrawIObjAndDependent(&r, nullptr, 0, nullptr), 1);
     EXPECT_EQ(r.rect.w, 0);
-    // The analytic hidden-line modes cannot begin their computation here.
+    // The analytic hidden-line modes cannot begin while another run is open.
+    ASSERT_EQ(kvBeginAHL(), 1);
     r = Request(nullptr, KV_DRAW_AHL);
     EXPECT_EQ(kvDrawIObjList(&r, orders[0], nullptr, nullptr), 0);
+    EXPECT_EQ(kvDrawIObjAndDependent(&r, orders[0], 0, nullptr), 0);
+    int32_t count = 0;
+    int32_t* counts = nullptr;
+    float** lines = nullptr;
+    void** owners = nullptr;
+    EXPECT_EQ(kvEndAHL(&count, &counts, &lines, &owners, nullptr), 0);
 }
 
 TEST_F(DrawFixture, MiniDibOfACubeFillsThePicture) {
@@ -640,4 +648,46 @@ TEST_F(DrawFixture, ListEntriesBringTheirRoomsAlong) {
     EXPECT_EQ(r1, 3);
     EXPECT_EQ(r2, 4);
     kvSetCurrentRoomNos(-1, -1);
+}
+
+TEST_F(DrawFixture, HiddenLineRunCollectsTheListAndDrawsItsOutline) {
+    kvobjtyp* o = Keep(QuadStrip(1));
+    kviobjtyp* i = Instance(o, 0.8f, 0, 0);
+    kviobjtyp* list[2] = {i, nullptr};
+    // Mode 130 leaves the run open: a second list in mode 129 is refused at its start.
+    kvdrawtyp r = Request(nullptr, KV_DRAW_AHL_OPEN);
+    ASSERT_EQ(kvDrawIObjList(&r, list, nullptr, nullptr), 1);
+    EXPECT_EQ(kvAHLStarted(), 1);
+    r = Request(nullptr, KV_DRAW_AHL);
+    EXPECT_EQ(kvDrawIObjList(&r, list, nullptr, nullptr), 0);
+    int32_t count = 0;
+    int32_t* counts = nullptr;
+    float** lines = nullptr;
+    void** owners = nullptr;
+    ASSERT_EQ(kvEndAHL(&count, &counts, &lines, &owners, nullptr), 1);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(counts[0], 5);  // the closed outline of the quad
+    EXPECT_EQ(counts[1], -1);
+    EXPECT_EQ(owners[0], i);
+    const kvdcpnttyp lo = Device({-0.2f, 0, -0.2f}), hi = Device({0.2f, 0, 0.2f});
+    for (int k = 0; k < 5; ++k) {
+        const float x = lines[0][3 * k], y = lines[0][3 * k + 1];
+        EXPECT_TRUE(std::fabs(x - lo.x) < 0.02f || std::fabs(x - hi.x) < 0.02f) << x;
+        EXPECT_TRUE(std::fabs(y - lo.y) < 0.02f || std::fabs(y - hi.y) < 0.02f) << y;
+        EXPECT_EQ(lines[0][3 * k + 2], 0.0f);
+    }
+    EXPECT_EQ(kvAHLFreeResult(&counts, &lines, &owners), 1);
+
+    // Mode 129 ends the run and draws the lines (black on white) but fills nothing.
+    kvSetClearColor(1, 1, 1);
+    kvFillFZBuffer(buf_, nullptr);
+    r = Request(nullptr, KV_DRAW_AHL);
+    ASSERT_EQ(kvDrawIObjList(&r, list, nullptr, nullptr), 1);
+    EXPECT_EQ(kvAHLStarted(), 0);
+    const kvdcpnttyp left = Device({-0.2f, 0, 0}), mid = Device({0, 0, 0});
+    int dark = 0;
+    for (int dx = -1; dx <= 1; ++dx) dark += Pixel(left.x + dx, left.y) == 0;
+    EXPECT_GE(dark, 1);
+    EXPECT_EQ(Pixel(mid.x, mid.y), 0x00FFFFFFu);
+    kvSetClearColor(0, 0, 0);
 }

@@ -142,15 +142,15 @@ TEST(kvGetObjAreas, OneTriangleContourPerFace) {
     ASSERT_EQ(kvGetObjAreas(obj, &count, &areas), 1);
     ASSERT_EQ(count, 6u);
     for (uint32_t f = 0; f < count; ++f) {
-        ASSERT_EQ(areas[f].count, 1u);
-        ASSERT_EQ(areas[f].counts[0], 3u);
+        ASSERT_EQ(areas[f].count, 1);
+        ASSERT_EQ(areas[f].counts[0], 3);
         for (int k = 0; k < 3; ++k) {
             const vct3 q = obj->pnts[obj->areas[f].p[k]].p;
-            EXPECT_EQ(areas[f].conturs[0][k].x, q.x);
-            EXPECT_EQ(areas[f].conturs[0][k].z, q.z);
+            EXPECT_EQ(areas[f].conturs[0][3 * k], q.x);
+            EXPECT_EQ(areas[f].conturs[0][3 * k + 2], q.z);
         }
     }
-    EXPECT_EQ(kvFreePolHols3D(count, &areas), 1);
+    EXPECT_EQ(kvFreePolHols3D(static_cast<int32_t>(count), &areas), 1);
     EXPECT_EQ(areas, nullptr);
     kvDelObj(&obj);
 }
