@@ -394,6 +394,22 @@ bool MakeGroupNodes(const int32_t* order, int32_t from, int32_t to, List& newFac
     return true;
 }
 
+// Unlinks every node of the list for which gone(index) says so (gone also frees it).
+template <class Node, class Gone> void RemoveIf(List& list, Grow<Node>& pool, Gone gone) {
+    int32_t prev = -1;
+    for (int32_t i = list.head; i >= 0;) {
+        const int32_t next = pool[i].next;
+        if (gone(i)) {
+            if (prev >= 0) pool[prev].next = next;
+            else list.head = next;
+            if (list.tail == i) list.tail = prev;
+        } else {
+            prev = i;
+        }
+        i = next;
+    }
+}
+
 int SmallestCorner(const Face& f, int axis, int tie) {
     int m = 0;
     for (int i = 1; i < f.count; ++i) {
@@ -447,34 +463,18 @@ int ahlSweep(kvAHLProgress progress, float start, float span) {
         if (ok && activeFaces.head >= 0 && newSegs.head >= 0) clip.ClipList(activeFaces, newSegs);
         ok = ok && !clip.failed;
         // Retire what lies wholly before the sweep position.
-        int32_t prev = -1;
-        for (int32_t fi = activeFaces.head; ok && fi >= 0;) {
-            const int32_t next = P().faces[fi].next;
-            if (P().faces[fi].box[0] <= x) {
-                if (prev >= 0) P().faces[prev].next = next;
-                else activeFaces.head = next;
-                if (activeFaces.tail == fi) activeFaces.tail = prev;
-                FreeFaceNode(fi);
-            } else {
-                prev = fi;
-            }
-            fi = next;
-        }
+        RemoveIf(activeFaces, P().faces, [&](int32_t fi) {
+            if (P().faces[fi].box[0] > x) return false;
+            FreeFaceNode(fi);
+            return true;
+        });
         Append(activeFaces, newFaces, true);
-        prev = -1;
-        for (int32_t gi = activeSegs.head; ok && gi >= 0;) {
-            const int32_t next = P().segs[gi].next;
-            if (P().segs[gi].box[0] <= x) {
-                ok = Emit(P().segs[gi]);
-                if (prev >= 0) P().segs[prev].next = next;
-                else activeSegs.head = next;
-                if (activeSegs.tail == gi) activeSegs.tail = prev;
-                FreeSeg(gi);
-            } else {
-                prev = gi;
-            }
-            gi = next;
-        }
+        RemoveIf(activeSegs, P().segs, [&](int32_t gi) {
+            if (!ok || P().segs[gi].box[0] > x) return false;
+            ok = Emit(P().segs[gi]);
+            FreeSeg(gi);
+            return true;
+        });
         Append(activeSegs, newSegs, false);
         i = j;
     }

@@ -15,6 +15,13 @@ RamStruct View(void* pixels, int w, int h, int bpp) {
     r.bytesPerPixel = bpp;
     return r;
 }
+// An 8-bit palette image over out.
+RamStruct Palette(std::vector<uint8_t>& out, int w, int h, uint32_t* pal, int n) {
+    RamStruct d = View(out.data(), w, h, 1);
+    d.colours = pal;
+    d.colourCount = n;
+    return d;
+}
 uint16_t P555(int r, int g, int b) { return static_cast<uint16_t>(r << 10 | g << 5 | b); }
 int Cell(int r, int g, int b) { return r * 1024 + g * 32 + b; }
 }  // namespace kvquanttest
@@ -80,9 +87,7 @@ TEST(kvQuantise, DitherDiffusesErrorsAndRespectsBlackAndExactColours) {
     std::vector<uint32_t> grey(4, 0x606060);
     std::vector<uint8_t> out(8, 0xEE);
     RamStruct s = View(grey.data(), 2, 2, 4);
-    RamStruct d = View(out.data(), 2, 2, 1);
-    d.colours = pal;
-    d.colourCount = 2;
+    RamStruct d = Palette(out, 2, 2, pal, 2);
     ASSERT_EQ(kvDitherToPalette(&s, &d, 3), 1);
     EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 2), (std::vector<uint8_t>{0, 1}));
     EXPECT_EQ(std::vector<uint8_t>(out.begin() + 4, out.begin() + 6), (std::vector<uint8_t>{0, 0}));
@@ -95,9 +100,7 @@ TEST(kvQuantise, DitherDiffusesErrorsAndRespectsBlackAndExactColours) {
                                  0x000000, 0x808080, 0x808080, 0x808080, 0x808080};
     std::vector<uint8_t> o2(16, 0xEE);
     RamStruct s2 = View(img.data(), 5, 2, 4);
-    RamStruct d2 = View(o2.data(), 5, 2, 1);
-    d2.colours = pal2;
-    d2.colourCount = 3;
+    RamStruct d2 = Palette(o2, 5, 2, pal2, 3);
     ASSERT_EQ(kvDitherToPalette(&s2, &d2, 3), 1);
     // 0xB0 becomes grey; its error of 48 would have lifted 0x3C to grey, but black lies below.
     EXPECT_EQ(std::vector<uint8_t>(o2.begin(), o2.begin() + 5), (std::vector<uint8_t>{1, 0, 1, 1, 1}));
@@ -110,9 +113,7 @@ TEST(kvQuantise, DitherDiffusesErrorsAndRespectsBlackAndExactColours) {
     std::vector<uint16_t> red(3, P555(31, 0, 0));
     std::vector<uint8_t> o3(4, 0xEE);
     RamStruct s3 = View(red.data(), 3, 1, 2);
-    RamStruct d3 = View(o3.data(), 3, 1, 1);
-    d3.colours = pal3;
-    d3.colourCount = 2;
+    RamStruct d3 = Palette(o3, 3, 1, pal3, 2);
     ASSERT_EQ(kvDitherToPalette(&s3, &d3, 0), 1);
     EXPECT_EQ(o3, (std::vector<uint8_t>{1, 1, 1, 0xEE}));
     d3.colours = nullptr;
