@@ -196,6 +196,29 @@ void kvClassifyBBox(const float box[6], int* cls, uint32_t* crossed, const kvmat
 int kvClipPlaneCount();
 // The NPC form of additional plane k (null when there is none).
 const float* kvClipPlaneNPC(int k);
+// A clip-segment register: the homogeneous NPC ends P0 and P1 of the segment being cut.
+struct kvclipsegtyp {
+    float p0[4];
+    float p1[4];
+};
+// The registers of the clipping edge drawer and of the wire edge projector.
+kvclipsegtyp* kvClipSegRegister();
+kvclipsegtyp* kvWireClipSegRegister();
+// One cut of the register's segment by a plane, a and b the signed distances of P0 and P1
+// (positive kept): the end outside moves onto the plane. 1 when something remains.
+int kvClipSegStep(float a, float b);
+int kvWireClipSegStep(float a, float b);
+// Cuts the register's segment by the view volume (w - y, x, z, w - x, y, w - z) and then by
+// each additional plane in crossed; 0 as soon as nothing remains.
+int kvClipSegToPlanes(kvclipsegtyp* reg, int (*step)(float, float), uint32_t crossed);
+// The nearest additional plane ahead of the ray: *t its distance (0 when none), *leaving 1
+// when the ray crosses from the kept side to the cut-away side. 1 when a plane lies ahead.
+int kvRayToClipPlanes(const vct3* origin, const vct3* dir, float* t, int* leaving);
+// Face against the view volume and the additional planes the object's box crossed (crossed:
+// the object's word; out: the face's planes): 0 inside, 1 outside, 2 crossing. The NPC
+// positions of its corners are left in kvClipFaceNPC.
+int kvClassifyFace(kvareatyp* face, kviobjtyp* iobj, uint32_t objCrossed, uint32_t* crossed);
+const float (*kvClipFaceNPC())[4];
 
 // ---- line-object drawing --------------------------------------------------------------------
 // A segment end in the clipper: homogeneous NPC position, colour and texture coordinate.
