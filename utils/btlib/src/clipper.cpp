@@ -167,31 +167,29 @@ public:
     // chain reversed.
     void Emit(GeoClipPolygon* result) {
         int32_t count = 0;
+        size_t total = 0;
         for (GeoOutPolygon* p = head_; p; p = p->next) {
             if (!p->active) continue;
             int32_t n = 0;
             for (GeoOutVertex* v = p->leftEnd; v; v = v->next) ++n;
             p->active = n > 2 ? n : 0;
             count += n > 2;
+            if (n > 2) total += static_cast<size_t>(n);
         }
-        GeoClipPolygon out{0, nullptr, nullptr};
-        if (count > 0) {
-            try {
-                out.hole = new int32_t[count];
-                out.contour = new GeoVertexList[count];
-                for (GeoOutPolygon* p = head_; p; p = p->next) {
-                    if (!p->active) continue;
-                    GeoVertexList& contour = out.contour[out.num_contours];
-                    contour.vertex = new GeoClipVertex[p->active];
-                    contour.num_vertices = p->active;
-                    out.hole[out.num_contours++] = p->hole;
-                    int32_t at = p->active - 1;
-                    for (GeoOutVertex* v = p->leftEnd; v; v = v->next) contour.vertex[at--] = {v->x, v->y};
-                }
-            } catch (...) {
-                geo_free_clip_polygon(&out);
-                throw;
-            }
+        if (count == 0) {
+            *result = {0, nullptr, nullptr};
+            return;
+        }
+        GeoClipPolygon out = AllocateContourBlock(count, total);
+        GeoClipVertex* next = reinterpret_cast<GeoClipVertex*>(out.contour + count);
+        int32_t c = 0;
+        for (GeoOutPolygon* p = head_; p; p = p->next) {
+            if (!p->active) continue;
+            out.contour[c] = {p->active, next};
+            out.hole[c++] = p->hole;
+            GeoClipVertex* at = next + p->active;
+            for (GeoOutVertex* v = p->leftEnd; v; v = v->next) *--at = {v->x, v->y};
+            next += p->active;
         }
         *result = out;
     }

@@ -119,7 +119,7 @@ void MakeBound(ClipWorkspace& ws, GeoEdge* e, int32_t numEdges, int32_t start, i
         edge.pred = i > 0 ? &e[i - 1] : nullptr;
         edge.nextBound = nullptr;
     }
-    ws.bounds.push_back({v[start].y, e, seq++});
+    ws.bounds.push_back({v[start].y, e[0].bottom.x, e[0].slope, e, seq++});
 }
 
 // Number of further strictly rising steps from kept vertex `from` in direction `step`.
@@ -144,8 +144,9 @@ void BuildBounds(ClipWorkspace& ws, const GeoClipPolygon* polygon, int kind, Geo
         const GeoVertexList& contour = polygon->contour[c];
         for (int32_t i = 0; i < VertexCount(contour); ++i) total += IsKept(contour.vertex, i, contour.num_vertices);
     }
+    // Never shrunk: growing back after a small call would clear every edge again.
     std::vector<GeoEdge>& edges = ws.edges[kind];
-    edges.resize(total);
+    if (edges.size() < total) edges.resize(total);
     size_t used = 0;
 
     for (int32_t c = 0; c < polygon->num_contours; ++c) {
@@ -183,8 +184,8 @@ void BuildBounds(ClipWorkspace& ws, const GeoClipPolygon* polygon, int kind, Geo
 void BuildLocalMinima(ClipWorkspace& ws) {
     std::sort(ws.bounds.begin(), ws.bounds.end(), [](const BoundEntry& a, const BoundEntry& b) {
         if (a.y != b.y) return a.y < b.y;
-        if (a.first->bottom.x != b.first->bottom.x) return a.first->bottom.x < b.first->bottom.x;
-        if (a.first->slope != b.first->slope) return a.first->slope < b.first->slope;
+        if (a.x != b.x) return a.x < b.x;
+        if (a.slope != b.slope) return a.slope < b.slope;
         return a.seq < b.seq;
     });
     ws.localMins.clear();

@@ -79,8 +79,11 @@ struct GeoBBox {
     double xmin, ymin, xmax, ymax;
 };
 
+// The sort keys are copied from the bound's first edge so sorting never follows the pointer.
 struct BoundEntry {
     double y;
+    double x;
+    double slope;
     GeoEdge* first;
     int32_t seq;
 };
@@ -124,6 +127,12 @@ struct ClipWorkspace {
     NodePool<GeoOutPolygon> polygons;
     NodePool<GeoOutVertex> vertices;
 };
+
+// A result polygon in one heap block: the contour array, then every contour's vertices back to
+// back, then the hole flags. One allocation per result instead of one per contour; the caller
+// sets each contour's count and vertex pointer in order, contiguously, before anyone frees it.
+// geo_free_clip_polygon recognises the layout and releases the block at once.
+GeoClipPolygon AllocateContourBlock(int32_t numContours, size_t numVertices);
 
 // The calling thread's workspace, with its pools reset.
 ClipWorkspace& AcquireWorkspace();

@@ -245,3 +245,31 @@ TEST(ClipPolygons, NewestContourComesFirst) {
     EXPECT_EQ(r.contour[1].vertex[0].y, 0);
     geo_free_clip_polygon(&r);
 }
+
+TEST(ClipRecords, ContourAddedToAClipResultKeepsTheResultsContours) {
+    // A result holds its arrays differently from a polygon built contour by contour; appending
+    // to it and freeing it must work all the same.
+    Polygon s({Box(0, 0, 1, 1), Box(0, 5, 2, 6)}), empty;
+    GeoClipPolygon r;
+    geo_clip_polygons(GEO_UNION, &s.p, &empty.p, &r);
+    ASSERT_EQ(r.num_contours, 2);
+    const double before = FlaggedArea(r);
+    Ring ring = Box(10, 10, 13, 11);
+    GeoVertexList list{4, ring.data()};
+    geo_add_contour(&r, &list, 1);
+    ASSERT_EQ(r.num_contours, 3);
+    EXPECT_EQ(r.hole[0], 0);
+    EXPECT_EQ(r.hole[2], 1);
+    EXPECT_EQ(r.contour[0].vertex[0].y, 5);
+    EXPECT_EQ(r.contour[1].vertex[0].y, 0);
+    EXPECT_NEAR(FlaggedArea(r), before - 3, 1e-12);
+
+    // The appended polygon is a clipper input like any other.
+    GeoClipPolygon u;
+    geo_clip_polygons(GEO_UNION, &r, &empty.p, &u);
+    EXPECT_NEAR(FlaggedArea(u), 6, 1e-12);
+    geo_free_clip_polygon(&r);
+    EXPECT_EQ(r.num_contours, 0);
+    EXPECT_EQ(r.contour, nullptr);
+    geo_free_clip_polygon(&u);
+}
