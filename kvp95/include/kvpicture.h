@@ -45,6 +45,9 @@ OVVISU_API int kvGdiPlusLoadBitmap(const char* fileName, BITMAPINFOHEADER* heade
 OVVISU_API int kvFreeGotBits(void** block);
 
 // ---- blits and buffer copies ----------------------------------------------------------------
+// The clip of the clears and copies: a negative corner moves to the edge (the rectangle is not
+// cut there), the far edges cut it; written back. False when nothing is left.
+bool kvClipRectToBuffer(const RamStruct* buffer, recttyp* rect);
 // The host's alternative draw function (DrawDibDraw's parameter list): the first field is
 // handed back as its first argument, the fourth is the function; the middle two are unused.
 using kvAltDrawFn = BOOL(WINAPI*)(void* handle, HDC dc, int xDst, int yDst, int dxDst, int dyDst,

@@ -91,16 +91,6 @@ bool Copyable(const RamStruct* s, const RamStruct* d) {
            s->bytesPerPixel == d->bytesPerPixel && (s->bytesPerPixel == 2 || s->bytesPerPixel == 4);
 }
 
-// The clip of the clears: negative corners move to the edge, far edges cut; written back.
-bool Clip(const RamStruct* b, recttyp* r) {
-    if (r->w == 0 || r->h == 0) return false;
-    if (r->x < 0) r->x = 0;
-    if (r->y < 0) r->y = 0;
-    if (r->x + r->w > b->width) r->w = b->width - r->x;
-    if (r->y + r->h > b->height) r->h = b->height - r->y;
-    return r->w > 0 && r->h > 0;
-}
-
 int Copy(RamStruct* s, RamStruct* d, recttyp* rect, bool withZ) {
     if (kvUseGlide || kvUseDirectX) return 1;
     if (!Copyable(s, d)) return 1;
@@ -112,7 +102,7 @@ int Copy(RamStruct* s, RamStruct* d, recttyp* rect, bool withZ) {
         if (withZ) std::memcpy(d->zValues, s->zValues, n * 2);
         return 1;
     }
-    if (!Clip(s, rect)) return 1;
+    if (!kvClipRectToBuffer(s, rect)) return 1;
     for (int32_t r = 0; r < rect->h; ++r) {
         const size_t at = static_cast<size_t>(rect->y + r) * s->width + rect->x;
         std::memcpy(static_cast<uint8_t*>(d->pixels) + at * bpp, static_cast<const uint8_t*>(s->pixels) + at * bpp,

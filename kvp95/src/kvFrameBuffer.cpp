@@ -7,6 +7,7 @@
 #include "kvglide.h"
 #include "kvglidetex.h"
 #include "kvlinedraw.h"
+#include "kvpicture.h"
 
 int kvUseGlide = 0;
 int kvUseDirectX = 0;
@@ -22,7 +23,10 @@ int32_t RoundUp(int32_t v, int32_t to) { return (v + to - 1) / to * to; }
 
 // Clips a clear rectangle to the buffer the way callers expect: a negative corner moves to
 // the edge (the rectangle is not cut there), the far edges cut it; the result is written back.
-bool ClipRect(const RamStruct* buf, recttyp* r) {
+bool ClipRect(const RamStruct* buf, recttyp* r) { return kvClipRectToBuffer(buf, r); }
+}  // namespace
+
+bool kvClipRectToBuffer(const RamStruct* buf, recttyp* r) {
     if (r->w == 0 || r->h == 0) return false;
     if (r->x < 0) r->x = 0;
     if (r->y < 0) r->y = 0;
@@ -30,6 +34,8 @@ bool ClipRect(const RamStruct* buf, recttyp* r) {
     if (r->y + r->h > buf->height) r->h = buf->height - r->y;
     return r->w > 0 && r->h > 0;
 }
+
+namespace {
 
 void FillPixels(RamStruct* buf, size_t first, size_t count) {
     if (buf->bytesPerPixel == 2) {
