@@ -17,6 +17,8 @@ public:
     void PunktHinzufuegen(const kvroomvtxtyp& p);
     // A rectangle standing on the plan line p -> q from height z0 to z1.
     void EinfacheWand(const tV2& p, const tV2& q, float z0, float z1, float uo, float vo, float su, float sv);
+    // A quadrangle on the plan line p -> q: from z1 to z2 at p and from z3 to z4 at q.
+    void Trapez(const tV2& p, const tV2& q, float z1, float z2, float z3, float z4);
     // Closes the contour being collected: a last point repeating the first is dropped.
     void KonturAbschliessen();
     // Closes the current contour and starts the next. The values are those of the engine's

@@ -41,6 +41,13 @@ void tkvRoomWallAdder::EinfacheWand(const tV2& p, const tV2& q, float z0, float 
     PunktHinzufuegen({p.x, p.y, z1, uo, vo});
 }
 
+void tkvRoomWallAdder::Trapez(const tV2& p, const tV2& q, float z1, float z2, float z3, float z4) {
+    PunktHinzufuegen({p.x, p.y, z1, 0, 0});
+    PunktHinzufuegen({q.x, q.y, z3, 0, 0});
+    PunktHinzufuegen({q.x, q.y, z4, 0, 0});
+    PunktHinzufuegen({p.x, p.y, z2, 0, 0});
+}
+
 void tkvRoomWallAdder::KonturAbschliessen() {
     if (punkteInKontur_ > 1) {
         const kvroomvtxtyp& erster = punkte_[punkte_.size() - static_cast<size_t>(punkteInKontur_)];
