@@ -103,6 +103,15 @@ public:
     // segment's room, which takes its storey's levels.
     virtual float MeinNiveau(int32_t i) const;
     float dasUntereNiveau() const { return MeinNiveau(0); }
+    // Height of the start or end corner's top for closing gaps: by the clip kind the bottom, the
+    // top, or the bottom raised by the clip profile's first or last height.
+    float zEcke(bool amEnde, float unten, float oben) const;
+    // Closes the gap between this segment's end and the start of the next segment round the
+    // wall with a quadrangle, where a hidden stretch of the wall would leave it open.
+    void LueckeSchliessen(float unten, float oben);
+    // The segment that follows this one round its wall: on its face, else on the next face
+    // that has segments.
+    tkvSegment* NaechstesSegmentDerMauer() const;
     void LoecherausSchneiden(tkvRoomWallAdder& adder, const tV2& texUrsprung, const tV2& richtung, float vz,
                              float su, float sv, float unteresNiveau, float wandOben) const;
 

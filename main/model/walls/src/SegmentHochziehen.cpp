@@ -2,6 +2,7 @@
 // segment between the contour's bottom and top, with the holes of its openings.
 #include <cmath>
 
+#include "ClipWallAdder.h"
 #include "Geschoss.h"
 #include "Kontur.h"
 #include "Raum.h"
@@ -19,6 +20,20 @@ constexpr float kRand = 0.1f;
 tkvEinGeschoss* GeschossVon(const tkvSegment& s) {
     if (s.dieKontur() && s.dieKontur()->dasGeschoss) return s.dieKontur()->dasGeschoss;
     return s.dieGeschossVar;
+}
+
+// Gap faces keep this far inside the faces they join.
+constexpr float kLueckenRand = 0.005f;
+constexpr float kGleicheEcke = 0.001f;
+// The material slot of a room that holds the plain colour of cut wall cores.
+constexpr uint32_t kKernmaterial = 2;
+
+bool HatUnsichtbaresSegment(const tkvUrmauer& m) {
+    for (const tkvWand* w : m.dieWandseiten)
+        if (w)
+            for (int32_t i = 0; i < w->nAktiveSegmente(); ++i)
+                if (!w->Segment(i)->istSichtbar) return true;
+    return false;
 }
 
 float KonturNiveau(const tkvKontur& k, int32_t i) { return k.dasGeschoss ? k.dasGeschoss->dasNiveau(i) : 0; }
@@ -62,7 +77,7 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
     if (!SegmentSichtbar() || (nurKuehlschrank && !imKuehlschrank) || !dieKontur()) return;
     // Walls with user-shaped outlines are raised as whole bodies, and segments cut by a roof
     // follow their clip profile: neither is a plain rectangle of this face.
-    if (erweitert || Geclippt() != 1) return;
+    if (erweitert) return;
     const float unteres = dasUntereNiveau();
     const float wandOben = dieKontur()->WandOben();
     const float unten = dieKontur()->WandUnten() - unteres, oben = wandOben - unteres;
@@ -74,8 +89,11 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
     const tV2 d{(b.x - a.x) / laenge, (b.y - a.y) / laenge};
     const float vo = Texturversatz ? (MeinNiveau(4) - MeinNiveau(2)) / sv : 0;
 
-    tkvRoomWallAdder adder(8, 32);
-    adder.EinfacheWand(a, b, unten, oben, 0, 0, su, sv);
+    tClipWallAdder adder(8, 32);
+    if (Geclippt() == 1)
+        adder.EinfacheWand(a, b, unten, oben, 0, 0, su, sv);
+    else
+        adder.GeclippteWand(a, b, unten, oben, 0, 0, su, sv, *dieClipDaten);
     if (!istSichtbar) {
         const float h = oben - unten;
         const float rh = std::fmin(segmenthochziehen_intern::kRand, 0.25f * h);
@@ -89,4 +107,43 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
     }
     adder.AddRealRoomWall(static_cast<uint32_t>(derIndex(Indextabelle)), d, false, unteres,
                           static_cast<uint32_t>(EID.id));
+    if (mauer && segmenthochziehen_intern::HatUnsichtbaresSegment(*mauer)) LueckeSchliessen(unten, oben);
+}
+
+float tkvSegment::zEcke(bool amEnde, float unten, float oben) const {
+    switch (Geclippt()) {
+        case 0: return unten;
+        case 1: return oben;
+        case 2:
+            if (dieClipDaten->Hoehen.empty()) return unten;
+            return unten + (amEnde ? dieClipDaten->Hoehen.back() : dieClipDaten->Hoehen.front());
+        default: return 0;
+    }
+}
+
+tkvSegment* tkvSegment::NaechstesSegmentDerMauer() const {
+    const tkvUrmauer* m = dieMauer();
+    if (!dieWand || !m) return nullptr;
+    const int32_t i = dieWand->dieSegmente.IndexOf(const_cast<tkvSegment*>(this));
+    if (i >= 0 && i + 1 < dieWand->nAktiveSegmente()) return dieWand->Segment(i + 1);
+    for (int32_t k = 1; k < 4; ++k) {
+        const tkvWand* w = m->dieWandseiten[(dieWand->dieSeite + k) % 4];
+        if (w && w->nAktiveSegmente() > 0) return w->Segment(0);
+    }
+    return nullptr;
+}
+
+void tkvSegment::LueckeSchliessen(float unten, float oben) {
+    const tkvUrmauer* m = dieMauer();
+    if (!m || m->ErweiterterMauerabschluss) return;
+    const tkvSegment* n = NaechstesSegmentDerMauer();
+    if (!n) return;
+    const tV2 ende = gp(1), weiter = n->gp(0);
+    const float l = std::hypot(weiter.x - ende.x, weiter.y - ende.y);
+    if (l <= segmenthochziehen_intern::kGleicheEcke) return;
+    const float r = segmenthochziehen_intern::kLueckenRand;
+    tkvRoomWallAdder adder(4, 4);
+    adder.Trapez(weiter, ende, unten + r, n->zEcke(false, unten, oben) - r, unten + r, zEcke(true, unten, oben) - r);
+    adder.AddRealRoomWall(segmenthochziehen_intern::kKernmaterial, {(weiter.x - ende.x) / l, (weiter.y - ende.y) / l},
+                          false, dasUntereNiveau(), static_cast<uint32_t>(EID.id));
 }

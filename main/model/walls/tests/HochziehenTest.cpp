@@ -28,13 +28,14 @@ struct tSegmentMass {
     double MaxAchsabstand = 0;
 };
 
-tSegmentMass Messen(const kvobjtyp* obj, uint32_t wert) {
+// material: only faces of this material of the room (-1: all).
+tSegmentMass Messen(const kvobjtyp* obj, uint32_t wert, int32_t material = -1) {
     tSegmentMass s;
     for (uint32_t i = 0; i < obj->subObjCnt; ++i) {
         const kvsubobjtyp& so = obj->subObjs[i];
         for (uint32_t f = 0; f < so.areaCnt; ++f) {
             const kvareatyp& ar = so.areas[f];
-            if (ar.tag != wert) continue;
+            if (ar.tag != wert || (material >= 0 && ar.matIndex != material)) continue;
             const vct3 p0 = so.pnts[ar.p[0]].p, p1 = so.pnts[ar.p[1]].p, p2 = so.pnts[ar.p[2]].p;
             if (!(ar.flags & kAreaQuad)) {
                 s.Dreiecke += Dreiecksflaeche(p0, p1, p2);
@@ -51,7 +52,7 @@ tSegmentMass Messen(const kvobjtyp* obj, uint32_t wert) {
 
 struct Hochziehen : ::testing::Test {
     tTestgeschoss t{3};
-    std::vector<matTyp> materialien = std::vector<matTyp>(2);
+    std::vector<matTyp> materialien = std::vector<matTyp>(3);
     kviobjtyp* raum = nullptr;
     tkvKontur* kontur = nullptr;
     tkvSegment* sued = nullptr;   // the room's segment along the wall on the x axis
@@ -85,7 +86,9 @@ struct Hochziehen : ::testing::Test {
         ASSERT_NE(raum, nullptr);
         ASSERT_NE(raum->obj, nullptr);
     }
-    tSegmentMass Sued() { return Messen(raum->obj, static_cast<uint32_t>(sued->EID.id)); }
+    tSegmentMass Sued(int32_t material = -1) {
+        return Messen(raum->obj, static_cast<uint32_t>(sued->EID.id), material);
+    }
 };
 
 TEST_F(Hochziehen, FaceRunsFromFloorToCeiling) {
@@ -98,6 +101,8 @@ TEST_F(Hochziehen, FaceRunsFromFloorToCeiling) {
         const tSegmentMass m = Messen(raum->obj, static_cast<uint32_t>(kontur->Segment(i)->EID.id));
         EXPECT_EQ(m.nLaibungen, 0);
         summe += m.Dreiecke;
+        // With every stretch of the walls shown no gap needs closing.
+        EXPECT_EQ(Messen(raum->obj, static_cast<uint32_t>(kontur->Segment(i)->EID.id), 2).Dreiecke, 0);
     }
     EXPECT_NEAR(summe, 2 * (3.76 + 2.76) * 2.5, 1e-3);
 }
@@ -134,6 +139,53 @@ TEST_F(Hochziehen, DoorOnTheFloorHasNoRevealAtItsSill) {
         EXPECT_EQ(m.nLaibungen, 3);
         EXPECT_NEAR(m.Laibungen, (2 * 2.0 + 1.0) * 0.103, 1e-3);
     }
+}
+
+// A wall roofed over part of its length: the face's top follows the clip profile (a hair above
+// it); a segment clipped away entirely raises nothing.
+TEST_F(Hochziehen, FaceTopFollowsTheClipProfile) {
+    struct tFall {
+        int32_t Art;
+        std::vector<float> Lambdas, Hoehen;
+        double Flaeche;
+    };
+    const double l = 3.76;
+    const tFall faelle[] = {
+        {2, {0, 1}, {2.5f, 1.5f}, l * (2.0 + 0.001)},
+        {2, {0, 0.5f, 1}, {1.0f, 2.0f, 1.0f}, l * (1.5 + 0.001)},
+        {0, {}, {}, 0},
+    };
+    for (const tFall& f : faelle) {
+        SCOPED_TRACE(f.Lambdas.size());
+        sued->ClippdatenLoeschen();
+        sued->dieClipDaten = new tClipObjekt;
+        sued->dieClipDaten->Art = f.Art;
+        sued->dieClipDaten->Lambdas = f.Lambdas;
+        sued->dieClipDaten->Hoehen = f.Hoehen;
+        if (raum) {
+            ASSERT_EQ(kvDelRoom(&raum), 1);
+        }
+        RaumBauen();
+        EXPECT_NEAR(Sued().Dreiecke, f.Flaeche, 1e-3);
+    }
+}
+
+// A hidden stretch of a wall leaves the gap to the next segment round the wall open: a
+// quadrangle in the core material closes it, inset from the floor and the top.
+TEST_F(Hochziehen, GapToTheNextSegmentIsClosed) {
+    const tkvSegment* n = sued->NaechstesSegmentDerMauer();
+    ASSERT_NE(n, nullptr);
+    // Round the wall's end the next segment is the outer face's first: the gap runs across the
+    // wall's end diagonally, from the inner to the outer corner.
+    EXPECT_EQ(n->dieWand->dieMauer, sued->dieWand->dieMauer);
+    const double luecke = std::hypot(n->gp(0).x - sued->gp(1).x, n->gp(0).y - sued->gp(1).y);
+    EXPECT_NEAR(luecke, 0.24 * std::sqrt(2.0), 1e-4);
+    sued->istSichtbar = false;
+    RaumBauen();
+    EXPECT_NEAR(Sued(2).Dreiecke, luecke * (2.5 - 2 * 0.005), 1e-3);
+    // The hidden segment's own face is a frame round an inset gap 0.1 inside its edges.
+    EXPECT_NEAR(Sued(1).Dreiecke, 3.76 * 2.5 - (3.76 - 0.2) * (2.5 - 0.2), 1e-3);
+    EXPECT_EQ(Sued(1).nLaibungen, 0);
 }
 
 TEST(Oeffnungen, EmptyOrInvertedOpeningsAreRefused) {
