@@ -2,38 +2,15 @@
 // above, as 2D polygons, built from boundary edges chained end to end.
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
+#include "kvchain.h"
 #include "kvobjcodec.h"
 
 namespace {
 
 constexpr float kUp = 0.001f;
-
-// The polygons being built; the current one is the last. Module state of one call.
-struct OutlinePolygon {
-    std::vector<vct3> pts;
-};
-std::vector<OutlinePolygon> g_polys;
-
-bool kvOutlinePointsEqual(const vct3& a, const vct3& b) {
-    const vct3 d = kv::Sub(a, b);
-    return kv::Dot(d, d) < 1.0000001e-6f;
-}
-
-void kvFreeOutlineLists() { std::vector<OutlinePolygon>().swap(g_polys); }
-
-void kvAddOutlineEdge(const vct3& a, const vct3& b) {
-    if (kvOutlinePointsEqual(a, b)) return;
-    if (!g_polys.empty()) {
-        std::vector<vct3>& p = g_polys.back().pts;
-        if (kvOutlinePointsEqual(a, p.front())) { p.insert(p.begin(), b); return; }
-        if (kvOutlinePointsEqual(b, p.front())) { p.insert(p.begin(), a); return; }
-        if (kvOutlinePointsEqual(a, p.back())) { p.push_back(b); return; }
-        if (kvOutlinePointsEqual(b, p.back())) { p.push_back(a); return; }
-    }
-    g_polys.push_back({{a, b}});
-}
 
 void CollectEdges(const kvobjtyp* obj, const kvmat44 m) {
     kvmat44 w, inv;
@@ -55,7 +32,8 @@ void CollectEdges(const kvobjtyp* obj, const kvmat44 m) {
             const bool turns = a.nb[k] < obj->areaCnt && s * nz[a.nb[k]] < kUp;
             if (!free && !turns) continue;
             const uint32_t p = a.p[k], q = a.p[(k + 1) % n];
-            if (p < obj->pntCnt && q < obj->pntCnt) kvAddOutlineEdge(pos[p], pos[q]);
+            if (p < obj->pntCnt && q < obj->pntCnt && !kvChainAddSegment(&pos[p].x, &pos[q].x))
+                throw std::bad_alloc();
         }
     }
 }
@@ -79,40 +57,41 @@ OVVISU_API int kvGet2DPols(kvobjtyp* obj, const kvmat44 m, uint32_t* pntCnt, uin
     try {
         CollectEdges(obj, m);
     } catch (...) {
-        kvFreeOutlineLists();
+        kvChainFree();
         return 0;
     }
+    const auto& lines = kvChainPolylines();
     size_t n = 0;
     bool fits = true;
-    for (const auto& p : g_polys) {
-        n += p.pts.size();
-        fits = fits && p.pts.size() <= 65535;
+    for (const auto& p : lines) {
+        n += p.size();
+        fits = fits && p.size() <= 65535;
     }
     if (!fits) n = 0;
-    if (!n || g_polys.empty() || g_polys.size() > 65535) {
-        kvFreeOutlineLists();
+    if (!n || lines.empty() || lines.size() > 65535) {
+        kvChainFree();
         return 0;
     }
     auto* xy = static_cast<float*>(kvAllocZeroed(__FILE__, __LINE__, 8 * n, "float", int(n), "", 8));
-    auto* c = static_cast<uint16_t*>(kvAllocZeroed(__FILE__, __LINE__, 2 * g_polys.size(), "uint16", 1, "", 2));
+    auto* c = static_cast<uint16_t*>(kvAllocZeroed(__FILE__, __LINE__, 2 * lines.size(), "uint16", 1, "", 2));
     if (!xy || !c) {
         std::free(xy);
         std::free(c);
-        kvFreeOutlineLists();
+        kvChainFree();
         return 0;
     }
     size_t at = 0;
-    for (size_t k = 0; k < g_polys.size(); ++k) {
-        c[k] = uint16_t(g_polys[k].pts.size());
-        for (const vct3& p : g_polys[k].pts) {
+    for (size_t k = 0; k < lines.size(); ++k) {
+        c[k] = uint16_t(lines[k].size());
+        for (const vct3& p : lines[k]) {
             xy[at++] = p.x;
             xy[at++] = p.y;
         }
     }
     *pntCnt = uint32_t(n);
-    *polyCnt = uint32_t(g_polys.size());
+    *polyCnt = uint32_t(lines.size());
     *pts = xy;
     *counts = c;
-    kvFreeOutlineLists();
+    kvChainFree();
     return 1;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "kvchain.h"
 #include "kvObjFileTestUtil.h"
 
 using namespace kvt;
@@ -102,3 +103,30 @@ TEST(Outline2D, ObjectFilesCarryTheOutlineBlock) {
 }
 
 }  // namespace
+
+TEST(kvChain, SegmentsJoinOnlyTheCurrentPolyline) {
+    const float p1[3] = {0, 0, 0}, p2[3] = {1, 0, 0}, p3[3] = {1, 1, 0}, p4[3] = {0, 1, 0};
+    const float p5[3] = {5, 5, 5}, p6[3] = {6, 5, 5}, p7[3] = {2, 0, 0};
+    kvChainFree();
+    // A closed run: the closing segment puts its first end in front.
+    EXPECT_EQ(kvChainAddSegment(p1, p2), 1);
+    EXPECT_EQ(kvChainAddSegment(p2, p3), 1);
+    EXPECT_EQ(kvChainAddSegment(p3, p4), 1);
+    EXPECT_EQ(kvChainAddSegment(p4, p1), 1);
+    ASSERT_EQ(kvChainPolylines().size(), 1u);
+    const auto& ring = kvChainPolylines()[0];
+    ASSERT_EQ(ring.size(), 5u);
+    EXPECT_EQ(ring[0].x, 0);
+    EXPECT_EQ(ring[0].y, 1);
+    EXPECT_EQ(ring[4].y, 1);
+    // A segment meeting an earlier polyline starts a new one.
+    EXPECT_EQ(kvChainAddSegment(p5, p6), 1);
+    EXPECT_EQ(kvChainAddSegment(p2, p7), 1);
+    EXPECT_EQ(kvChainPolylines().size(), 3u);
+    // Ends closer than 0.001 are one point: nothing added.
+    const float near5[3] = {5, 5, 5.0005f};
+    EXPECT_EQ(kvChainAddSegment(p5, near5), 1);
+    EXPECT_EQ(kvChainPolylines().size(), 3u);
+    kvChainFree();
+    EXPECT_TRUE(kvChainPolylines().empty());
+}
