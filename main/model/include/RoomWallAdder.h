@@ -32,6 +32,9 @@ public:
     // the plan direction, V upward. material: index into the room's materials; element: the
     // value the engine keeps with the face and its reveals; dz raises every point.
     bool AddRealRoomWall(uint32_t material, const tV2& richtung, bool flag, float dz, uint32_t element);
+    // Hands the collected face over as a horizontal one: facing down (a ceiling, a top cap)
+    // or up; xZuerst takes x as its first axis.
+    bool AddXYRoomWall(uint32_t material, bool xZuerst, bool unten, float dz, uint32_t element);
     bool AddRoomWallEX(uint32_t material, tV3 v, tV3 u, uint32_t art, bool flag, float dz, uint32_t element);
 
     int32_t AnzahlKonturen() const { return static_cast<int32_t>(konturen_.size()); }

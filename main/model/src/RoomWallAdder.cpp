@@ -93,6 +93,11 @@ bool tkvRoomWallAdder::AddRealRoomWall(uint32_t material, const tV2& richtung, b
     return AddRoomWallEX(material, {0, 0, 1}, {richtung.x, richtung.y, 0}, 1, flag, dz, element);
 }
 
+bool tkvRoomWallAdder::AddXYRoomWall(uint32_t material, bool xZuerst, bool unten, float dz, uint32_t element) {
+    const tV3 x{1, 0, 0}, y{0, 1, 0};
+    return AddRoomWallEX(material, xZuerst ? y : x, xZuerst ? x : y, unten ? 3 : 2, unten, dz, element);
+}
+
 bool tkvRoomWallAdder::AddRoomWallEX(uint32_t material, tV3 v, tV3 u, uint32_t art, bool flag, float dz,
                                      uint32_t element) {
     const vct3 achseU = roomwalladder_intern::Normiert(u), achseV = roomwalladder_intern::Normiert(v);
