@@ -109,6 +109,8 @@ public:
     // Closes the gap between this segment's end and the start of the next segment round the
     // wall with a quadrangle, where a hidden stretch of the wall would leave it open.
     void LueckeSchliessen(float unten, float oben);
+    // The wall's bottom and top caps, round its faces' segments.
+    void MauerKappenHinzufuegen(tkvRoomWallAdder& adder, float unten, float oben);
     // The segment that follows this one round its wall: on its face, else on the next face
     // that has segments.
     tkvSegment* NaechstesSegmentDerMauer() const;

@@ -146,4 +146,30 @@ void tkvSegment::LueckeSchliessen(float unten, float oben) {
     adder.Trapez(weiter, ende, unten + r, n->zEcke(false, unten, oben) - r, unten + r, zEcke(true, unten, oben) - r);
     adder.AddRealRoomWall(segmenthochziehen_intern::kKernmaterial, {(weiter.x - ende.x) / l, (weiter.y - ende.y) / l},
                           false, dasUntereNiveau(), static_cast<uint32_t>(EID.id));
+    const tkvWand* vorn = m->dieWandseiten[0];
+    if (dieWand == vorn && vorn->Segment(0) == this) MauerKappenHinzufuegen(adder, unten, oben);
+}
+
+void tkvSegment::MauerKappenHinzufuegen(tkvRoomWallAdder& adder, float unten, float oben) {
+    const tkvUrmauer* m = dieMauer();
+    if (!m) return;
+    const float r = segmenthochziehen_intern::kLueckenRand;
+    const uint32_t kern = segmenthochziehen_intern::kKernmaterial;
+    const uint32_t element = static_cast<uint32_t>(EID.id);
+    for (const tkvWand* w : m->dieWandseiten)
+        for (int32_t i = 0; w && i < w->nAktiveSegmente(); ++i) {
+            const tkvSegment* s = w->Segment(i);
+            adder.PunktHinzufuegen({s->gp(0).x, s->gp(0).y, unten + r, 0, 0});
+            adder.PunktHinzufuegen({s->gp(1).x, s->gp(1).y, unten + r, 0, 0});
+        }
+    adder.AddXYRoomWall(kern, false, false, dasUntereNiveau(), element);
+    for (int32_t k = 3; k >= 0; --k) {
+        const tkvWand* w = m->dieWandseiten[k];
+        for (int32_t i = w ? w->nAktiveSegmente() - 1 : -1; i >= 0; --i) {
+            const tkvSegment* s = w->Segment(i);
+            adder.PunktHinzufuegen({s->gp(1).x, s->gp(1).y, s->zEcke(true, unten, oben) - r, 0, 0});
+            adder.PunktHinzufuegen({s->gp(0).x, s->gp(0).y, s->zEcke(false, unten, oben) - r, 0, 0});
+        }
+    }
+    adder.AddXYRoomWall(kern, false, true, dasUntereNiveau(), element);
 }

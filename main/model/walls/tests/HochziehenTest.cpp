@@ -188,6 +188,35 @@ TEST_F(Hochziehen, GapToTheNextSegmentIsClosed) {
     EXPECT_EQ(Sued(1).nLaibungen, 0);
 }
 
+// The first segment of a wall's front face closes its gap and caps the wall at the bottom and
+// the top, round the corners of all its faces' segments.
+TEST_F(Hochziehen, FrontFaceCapsTheWall) {
+    sued->istSichtbar = false;
+    tkvSegment* vorn = sued->dieMauer()->dieWandseiten[0]->Segment(0);
+    const tkvSegment* n = vorn->NaechstesSegmentDerMauer();
+    ASSERT_NE(n, nullptr);
+    const double luecke = std::hypot(n->gp(0).x - vorn->gp(1).x, n->gp(0).y - vorn->gp(1).y);
+    double umriss = 0;   // the area within the corners of all the wall's segments
+    std::vector<tV2> ecken;
+    for (const tkvWand* w : sued->dieMauer()->dieWandseiten)
+        for (int32_t i = 0; w && i < w->nAktiveSegmente(); ++i) {
+            ecken.push_back(w->Segment(i)->gp(0));
+            ecken.push_back(w->Segment(i)->gp(1));
+        }
+    for (size_t i = 0; i < ecken.size(); ++i) {
+        const tV2& a = ecken[i];
+        const tV2& b = ecken[(i + 1) % ecken.size()];
+        umriss += (a.x * b.y - b.x * a.y) / 2;
+    }
+    EXPECT_NEAR(std::fabs(umriss), (4.24 + 3.76) / 2 * 0.24, 1e-3);
+    ASSERT_EQ(kvBeginRoom(1, 0, static_cast<uint32_t>(materialien.size()), 0, materialien.data(), nullptr), 1);
+    vorn->WandHochziehen(nullptr, false);
+    ASSERT_EQ(kvEndRoom(0, nullptr, &raum), 1);
+    ASSERT_NE(raum, nullptr);
+    const tSegmentMass m = Messen(raum->obj, static_cast<uint32_t>(vorn->EID.id), 2);
+    EXPECT_NEAR(m.Dreiecke, luecke * (2.5 - 2 * 0.005) + 2 * std::fabs(umriss), 1e-3);
+}
+
 TEST(Oeffnungen, EmptyOrInvertedOpeningsAreRefused) {
     tkvFTWLSammlung f;
     const tSegmentOeffnung falsch[] = {{1, 1, 0, 2}, {2, 1, 0, 2}, {1, 2, 1, 1}, {1, 2, 2, 1}, {1, 2, 0, 2, -0.1f}};
