@@ -224,9 +224,9 @@ bool BuildClipInput(ClipWorkspace& ws, GeoClipOp op, const GeoClipPolygon* subje
     return true;
 }
 
-void AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge) {
-    GeoEdge* prev = nullptr;
-    GeoEdge* at = aet;
+GeoEdge* AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge, GeoEdge* from) {
+    GeoEdge* prev = from;
+    GeoEdge* at = from ? from->next : aet;
     while (at && !(edge->xBottom < at->xBottom || (edge->xBottom == at->xBottom && edge->slope < at->slope))) {
         prev = at;
         at = at->next;
@@ -239,6 +239,7 @@ void AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge) {
     } else {
         aet = edge;
     }
+    return edge;
 }
 
 // Coincident edges above the boundary travel as one bundle: the rightmost is the head and
@@ -268,7 +269,63 @@ void BundleBoundary(GeoEdge* aet, double yb) {
     }
 }
 
-void RemoveEndingEdges(GeoEdge*& aet, double yb, double yt) {
+namespace {
+
+// Inserts the edges that carry a bundle into a list ordered by x at the scanbeam top, starting
+// from its right end; every node passed over on the way left is a crossing within the beam.
+class CrossingCollector {
+public:
+    CrossingCollector(ClipWorkspace& ws, double dy) : ws_(ws), dy_(dy) {
+        ws.crossings.clear();
+        ws.sorted.clear();
+    }
+
+    void Add(GeoEdge* edge) {
+        if (edge->bundleState[kAbove] != kBundleHead && !edge->bundle[kAbove][kClip] &&
+            !edge->bundle[kAbove][kSubject]) {
+            return;
+        }
+        int32_t owner = -1;  // node whose prev link receives the new node; -1: the list top
+        int32_t at = top_;
+        while (at >= 0) {
+            const GeoSortedEdge& node = ws_.sorted[at];
+            const double den = (node.xTop - node.xBottom) - (edge->xTop - edge->xBottom);
+            if (edge->xTop >= node.xTop || edge->slope == node.slope || std::fabs(den) <= kGeoClipEpsilon) break;
+            const double r = (edge->xBottom - node.xBottom) / den;
+            ws_.crossings.push_back(
+                {{node.edge, edge}, node.xBottom + r * (node.xTop - node.xBottom), r * dy_, seq_++});
+            owner = at;
+            at = node.prev;
+        }
+        ws_.sorted.push_back({edge, edge->xBottom, edge->xTop, edge->slope, at});
+        const int32_t placed = static_cast<int32_t>(ws_.sorted.size()) - 1;
+        if (owner < 0) {
+            top_ = placed;
+        } else {
+            ws_.sorted[owner].prev = placed;
+        }
+    }
+
+    // Crossings by height within the beam; equal heights keep the order they were found in.
+    void Finish() {
+        if (ws_.crossings.size() > 1) {
+            std::sort(ws_.crossings.begin(), ws_.crossings.end(), [](const GeoIntersection& a, const GeoIntersection& b) {
+                return a.y != b.y ? a.y < b.y : a.seq < b.seq;
+            });
+        }
+    }
+
+private:
+    ClipWorkspace& ws_;
+    double dy_;
+    int32_t top_ = -1;
+    int32_t seq_ = 0;
+};
+
+}  // namespace
+
+void EndBoundary(ClipWorkspace& ws, GeoEdge*& aet, double yb, double yt, bool beamAbove) {
+    CrossingCollector crossings(ws, yt - yb);
     for (GeoEdge* e = aet; e; e = e->next) {
         if (e->top.y == yb) {
             GeoEdge* prev = e->prev;
@@ -289,47 +346,10 @@ void RemoveEndingEdges(GeoEdge*& aet, double yb, double yt) {
             }
         } else {
             e->xTop = e->top.y == yt ? e->top.x : e->bottom.x + e->slope * (yt - e->bottom.y);
+            if (beamAbove) crossings.Add(e);
         }
     }
-}
-
-// Inserts the edges that carry a bundle into a list ordered by x at the scanbeam top, starting
-// from its right end; every node passed over on the way left is a crossing within the beam.
-void BuildIntersections(ClipWorkspace& ws, GeoEdge* aet, double dy) {
-    ws.crossings.clear();
-    ws.sorted.clear();
-    int32_t top = -1;
-    int32_t seq = 0;
-    for (GeoEdge* edge = aet; edge; edge = edge->next) {
-        if (edge->bundleState[kAbove] != kBundleHead && !edge->bundle[kAbove][kClip] &&
-            !edge->bundle[kAbove][kSubject]) {
-            continue;
-        }
-        int32_t owner = -1;  // node whose prev link receives the new node; -1: the list top
-        int32_t at = top;
-        while (at >= 0) {
-            const GeoSortedEdge& node = ws.sorted[at];
-            const double den = (node.xTop - node.xBottom) - (edge->xTop - edge->xBottom);
-            if (edge->xTop >= node.xTop || edge->slope == node.slope || std::fabs(den) <= kGeoClipEpsilon) break;
-            const double r = (edge->xBottom - node.xBottom) / den;
-            ws.crossings.push_back(
-                {{node.edge, edge}, node.xBottom + r * (node.xTop - node.xBottom), r * dy, seq++});
-            owner = at;
-            at = node.prev;
-        }
-        ws.sorted.push_back({edge, edge->xBottom, edge->xTop, edge->slope, at});
-        const int32_t placed = static_cast<int32_t>(ws.sorted.size()) - 1;
-        if (owner < 0) {
-            top = placed;
-        } else {
-            ws.sorted[owner].prev = placed;
-        }
-    }
-    if (ws.crossings.size() > 1) {
-        std::sort(ws.crossings.begin(), ws.crossings.end(), [](const GeoIntersection& a, const GeoIntersection& b) {
-            return a.y != b.y ? a.y < b.y : a.seq < b.seq;
-        });
-    }
+    if (beamAbove) crossings.Finish();
 }
 
 bool BundlesAdjacent(const GeoEdge* e0, const GeoEdge* e1) {

@@ -156,10 +156,13 @@ inline int Combine(GeoClipOp op, int c, int s) {
     }
 }
 
-void AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge);
+// Inserts edge into the active list by x, then slope, searching from `from` (an active edge
+// that does not sort after it; null: the list head). Returns edge, the start for the next one.
+GeoEdge* AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge, GeoEdge* from);
 void BundleBoundary(GeoEdge* aet, double yb);
-void RemoveEndingEdges(GeoEdge*& aet, double yb, double yt);
-void BuildIntersections(ClipWorkspace& ws, GeoEdge* aet, double dy);
+// One walk at the end of a boundary: removes the edges ending at yb, sets the others' x at yt
+// and, when a scanbeam follows, collects its crossings in ws.crossings.
+void EndBoundary(ClipWorkspace& ws, GeoEdge*& aet, double yb, double yt, bool beamAbove);
 bool BundlesAdjacent(const GeoEdge* e0, const GeoEdge* e1);
 void SwapCrossingBundles(GeoEdge*& aet, GeoEdge* e0, GeoEdge* e1, bool stopAtFlaggedEdge);
 void AdvanceEdges(GeoEdge*& aet, double yt);
@@ -253,24 +256,23 @@ void RunSweep(ClipWorkspace& ws, GeoClipOp op, Output& out) {
     int parity[2] = {op == GEO_DIFFERENCE ? 1 : 0, 0};
     GeoEdge* aet = nullptr;
     size_t pending = 0;
-    double yt = 0.0, dy = 0.0;
+    double yt = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const double yb = table[i];
-        if (i + 1 < n) {
-            yt = table[i + 1];
-            dy = yt - yb;
-        }
+        if (i + 1 < n) yt = table[i + 1];
         if (pending < ws.localMins.size() && ws.localMins[pending].y == yb) {
-            for (GeoEdge* e = ws.localMins[pending].firstBound; e; e = e->nextBound) AddEdgeToActive(aet, e);
+            // The bounds of one local minimum come sorted as the list is: each insertion
+            // starts where the one before it ended.
+            GeoEdge* from = nullptr;
+            for (GeoEdge* e = ws.localMins[pending].firstBound; e; e = e->nextBound) from = AddEdgeToActive(aet, e, from);
             ++pending;
         }
         out.BeginBoundary();
         BundleBoundary(aet, yb);
         ClassifyBoundary(aet, yb, op, parity, out);
-        RemoveEndingEdges(aet, yb, yt);
+        EndBoundary(ws, aet, yb, yt, i + 1 < n);
         if (i + 1 == n) break;
 
-        BuildIntersections(ws, aet, dy);
         std::vector<GeoIntersection>& crossings = ws.crossings;
         for (size_t c = 0; c < crossings.size(); ++c) {
             // Three or more edges meeting in one point reach here in an order set by rounding;
