@@ -219,6 +219,9 @@ class tKVPBasisFenster : public tkvMDIfenster {
   bool __ProjektSpeichern();
   bool __ProjektSpeichernUnter(const char* datei);
   bool __ProjektSchliessen();
+  // Saves, discards or keeps the open project's unsaved changes as the close mode and the user's
+  // answer decide; false when the project must stay open.
+  bool __AenderungenKlaeren();
   void Projektstatuswurdeveraendert();
   // The project's file and the name shown for it.
   std::string ProjektDateiname;

@@ -482,8 +482,9 @@ char* tKVPBasisFenster::KatalogBasispfad() {
 }
 
 bool tKVPBasisFenster::CanClose() {
-  // The framework's test of the children; an open project would be closed here with its
-  // question whether to save.
+  // Leaving the program closes the open project first, with its question whether to save;
+  // cancelling it keeps the program running.
+  if (!__ProjektSchliessen()) return false;
   return tkvMDIfenster::CanClose();
 }
 

@@ -155,6 +155,8 @@ bool tKVPBasisFenster::__ProjektOeffnen(const char* datei) {
         Dateiliste()->inINISchreiben();
         return false;
     }
+    // The user decides about the open project's changes before it is replaced.
+    if (AktuellesProjekt() && !__AenderungenKlaeren()) return false;
     // The file is read and checked whole before the open project is closed; a file that cannot
     // be opened leaves the open project as it was.
     if (!ProjektdateiOeffnen(name.c_str())) {
@@ -219,11 +221,23 @@ bool tKVPBasisFenster::__ProjektSpeichernUnter(const char* datei) {
     return true;
 }
 
+bool tKVPBasisFenster::__AenderungenKlaeren() {
+    switch (SchliessentscheidungTreffen()) {
+        case tSchliessentscheidung::OffenLassen: return false;
+        case tSchliessentscheidung::SpeichernPflicht: return __ProjektSpeichern();
+        case tSchliessentscheidung::SpeichernWeiter: __ProjektSpeichern(); return true;
+        case tSchliessentscheidung::Schliessen: break;
+    }
+    return true;
+}
+
 bool tKVPBasisFenster::__ProjektSchliessen() {
     if (!AktuellesProjekt()) {
         Projektstatuswurdeveraendert();
         return true;
     }
+    // Unsaved changes are saved, discarded or keep the project open, as the user decides.
+    if (!__AenderungenKlaeren()) return false;
     if (!ProjektDateiname.empty() && Dateiliste()->PosinListe(ProjektDateiname.c_str()) == 0) {
         Dateiliste()->DateiEinfuegen(ProjektDateiname.c_str());
         Dateiliste()->inINISchreiben();

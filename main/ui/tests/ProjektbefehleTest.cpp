@@ -40,6 +40,12 @@ int DateienIn(const std::string& ordner) {
   return n;
 }
 
+size_t Gefragt(const tMeldungsprotokoll& p) {
+  size_t n = 0;
+  for (const std::string& z : p.Zeilen()) n += z.find("Wollen Sie das aktuelle Projekt jetzt speichern?") != std::string::npos;
+  return n;
+}
+
 struct ProjektbefehleFixture : ::testing::Test {
   std::string ini = TempDatei("orvanplus_projekte.ini");
   std::string ordner = TempDatei("orvanplus_projekte\\");
@@ -48,6 +54,7 @@ struct ProjektbefehleFixture : ::testing::Test {
   void SetUp() override {
     MeldungenUnterdruecken();
     protokoll.Einschalten();
+    protokoll.AntwortSetzen(IDNO);   // a changed project left at the end is discarded
     FrischeEinstellungen(ini);
     CreateDirectoryA(ordner.c_str(), nullptr);
     tKVPBasisFenster::ProjektdateiWahlSetzen(&Gewaehlt);
@@ -135,6 +142,59 @@ TEST_F(ProjektbefehleFixture, SavingWithoutViewWindowFailsAndLeavesTheTarget) {
   for (const std::string& z : protokoll.Zeilen()) gemeldet |= z.find("zu speichern, ist ein Fehler aufgetreten") != std::string::npos;
   EXPECT_TRUE(gemeldet) << "message 17536 is shown";
   EXPECT_TRUE(Main()->ProjektDateiname.empty()) << "a failed save under a new name drops the name";
+}
+
+TEST_F(ProjektbefehleFixture, AChangedProjectIsSavedDiscardedOrKeptAsTheUserAnswers) {
+  ASSERT_NE(Main(), nullptr);
+  Befehl(kCmNeu);
+  tKVPProjekt* neu = AktuellesProjekt();
+  ASSERT_NE(neu, nullptr);
+
+  // Cancel keeps the project open, whether closing, making a new one, opening or leaving.
+  protokoll.AntwortSetzen(IDCANCEL);
+  protokoll.Leeren();
+  Befehl(kCmSchliessen);
+  Befehl(kCmNeu);
+  const std::string haus = ordner + "Haus.ovpu";
+  EXPECT_FALSE(Main()->__ProjektOeffnen(haus.c_str())) << "no file yet: refused before any question";
+  SendMessageA(Main()->WindowHandle, WM_CLOSE, 0, 0);
+  Pumpen();
+  EXPECT_TRUE(IsWindow(Main()->WindowHandle)) << "the program keeps running";
+  EXPECT_EQ(AktuellesProjekt(), neu);
+  EXPECT_EQ(Main()->nViews(), 1);
+  EXPECT_EQ(Gefragt(protokoll), 3u);
+
+  // Yes saves (here under a chosen name) and closes.
+  protokoll.AntwortSetzen(IDYES);
+  gGewaehlt = haus;
+  Befehl(kCmSchliessen);
+  EXPECT_EQ(AktuellesProjekt(), nullptr);
+  ASSERT_TRUE(Existiert(haus));
+  const std::string gespeichert = TempDatei("orvanplus_projekte_vergleich.ovpu");
+  ASSERT_TRUE(CopyFileA(haus.c_str(), gespeichert.c_str(), FALSE));
+
+  // A project as saved closes without a question.
+  protokoll.Leeren();
+  ASSERT_TRUE(Main()->__ProjektOeffnen(haus.c_str()));
+  Befehl(kCmSchliessen);
+  EXPECT_EQ(AktuellesProjekt(), nullptr);
+  EXPECT_EQ(Gefragt(protokoll), 0u);
+
+  // No discards the changes: the file stays as it was.
+  ASSERT_TRUE(Main()->__ProjektOeffnen(haus.c_str()));
+  GebaeudeNr(0)->NeuesGeschossOben(4, GeschossartVorgabe(4));
+  AktuellesProjekt()->ProjektGeaendert();
+  protokoll.AntwortSetzen(IDNO);
+  Befehl(kCmSchliessen);
+  EXPECT_EQ(AktuellesProjekt(), nullptr);
+  EXPECT_EQ(Gefragt(protokoll), 1u);
+  HANDLE a = CreateFileA(haus.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE b = CreateFileA(gespeichert.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  EXPECT_EQ(GetFileSize(a, nullptr), GetFileSize(b, nullptr));
+  CloseHandle(a);
+  CloseHandle(b);
+  EXPECT_FALSE(Existiert(ordner + "Haus.bak")) << "nothing was written again";
+  DeleteFileA(gespeichert.c_str());
 }
 
 }  // namespace

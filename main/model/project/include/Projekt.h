@@ -230,5 +230,22 @@ std::unique_ptr<tGelesenesProjekt> BlockdateiLesen(const char* dateiname, bool m
 bool ProjektdateiOeffnen(const char* dateiname);
 // Closes the open project without a question.
 void ProjektSchliessenOhneFrage();
+// ---- the question before the open project is closed --------------------------------------------------
+// How a close treats the open project's unsaved changes: 0 saves them, 1 asks, 2 discards them.
+constexpr int32_t kSchliessenSpeichern = 0;
+constexpr int32_t kSchliessenFragen = 1;
+constexpr int32_t kSchliessenVerwerfen = 2;
+int32_t& Schliessmodus();   // 1 unless changed
+enum class tSchliessentscheidung {
+    Schliessen,          // nothing to save, or the changes are discarded
+    SpeichernWeiter,     // save, then close whatever the save's outcome
+    SpeichernPflicht,    // save; close only when the save succeeded
+    OffenLassen          // the user cancelled: the project stays open
+};
+// What a close does with the open project, asking "Wollen Sie das aktuelle Projekt jetzt
+// speichern?" (Yes/No/Cancel) when it has unsaved changes and the close mode asks. While boxes
+// are suppressed the question goes to the message redirection, whose reply is the answer.
+tSchliessentscheidung SchliessentscheidungTreffen();
+
 // Damage notes of the last open (storeys skipped, repeated levels).
 const std::vector<std::string>& LetzteLadeHinweise();
