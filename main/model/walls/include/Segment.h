@@ -109,6 +109,12 @@ public:
     // Closes the gap between this segment's end and the start of the next segment round the
     // wall with a quadrangle, where a hidden stretch of the wall would leave it open.
     void LueckeSchliessen(float unten, float oben);
+    // True for a segment of the same wall whose stretch along the wall overlaps this one's.
+    virtual bool LiegtGegenueber(const tkvSegment* andere) const;
+    // A segment set aside in the cold store is drawn on its own: its face in the room gets a
+    // hole over its whole stretch, and the rooms behind it see through that hole.
+    virtual void WegenKuehlschrankWegschneiden(bool nurKuehlschrank, tkvRoomWallAdder& adder, float unten,
+                                               float oben) const;
     // The wall's bottom and top caps, round its faces' segments.
     void MauerKappenHinzufuegen(tkvRoomWallAdder& adder, float unten, float oben);
     // The segment that follows this one round its wall: on its face, else on the next face

@@ -25,6 +25,8 @@ tkvEinGeschoss* GeschossVon(const tkvSegment& s) {
 // Gap faces keep this far inside the faces they join.
 constexpr float kLueckenRand = 0.005f;
 constexpr float kGleicheEcke = 0.001f;
+// How far the cold store's hole reaches beyond the segment's face on every side.
+constexpr float kKuehlschrankRand = 0.05f;
 // The material slot of a room that holds the plain colour of cut wall cores.
 constexpr uint32_t kKernmaterial = 2;
 
@@ -105,9 +107,41 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
     } else if (nurKuehlschrank || !imKuehlschrank) {
         LoecherausSchneiden(adder, a, d, 0, su, sv, unteres, wandOben);
     }
+    WegenKuehlschrankWegschneiden(nurKuehlschrank, adder, unten, oben);
     adder.AddRealRoomWall(static_cast<uint32_t>(derIndex(Indextabelle)), d, false, unteres,
                           static_cast<uint32_t>(EID.id));
     if (mauer && segmenthochziehen_intern::HatUnsichtbaresSegment(*mauer)) LueckeSchliessen(unten, oben);
+}
+
+bool tkvSegment::LiegtGegenueber(const tkvSegment* andere) const {
+    if (!andere || andere->dieMauer() != dieMauer()) return false;
+    const float a0 = std::fmin(dieMauerLambdas[0], dieMauerLambdas[1]);
+    const float a1 = std::fmax(dieMauerLambdas[0], dieMauerLambdas[1]);
+    const float b0 = std::fmin(andere->dieMauerLambdas[0], andere->dieMauerLambdas[1]);
+    const float b1 = std::fmax(andere->dieMauerLambdas[0], andere->dieMauerLambdas[1]);
+    return a0 < b1 && a1 > b0;
+}
+
+void tkvSegment::WegenKuehlschrankWegschneiden(bool nurKuehlschrank, tkvRoomWallAdder& adder, float unten,
+                                               float oben) const {
+    if (nurKuehlschrank || !istSichtbar || !imKuehlschrank) return;
+    const tV2 s = gp(0), e = gp(1);
+    const float l = std::hypot(e.x - s.x, e.y - s.y);
+    if (l <= 0) return;
+    const float r = segmenthochziehen_intern::kKuehlschrankRand;
+    const tV2 d{(e.x - s.x) / l, (e.y - s.y) / l};
+    const tV2 a{s.x - d.x * r, s.y - d.y * r}, b{e.x + d.x * r, e.y + d.y * r};
+    adder.StarteNeueKontur(-1, 0, 0, 0);
+    adder.EinfacheWand(b, a, unten - r, oben + r, 0, 0, 1, 1);
+    const tkvUrmauer* m = dieMauer();
+    const tkvWand* gegenueber = m && dieWand ? m->dieWandseiten[(dieWand->dieSeite + 2) % 4] : nullptr;
+    for (int32_t i = 0; gegenueber && i < gegenueber->nAktiveSegmente(); ++i) {
+        const tkvSegment* g = gegenueber->Segment(i);
+        const tkvRaum* raum = g->dieKontur() ? g->dieKontur()->derInterneRaum : nullptr;
+        if (!raum || !LiegtGegenueber(g)) continue;
+        adder.StarteNeueKontur(raum->dieRaumnummer, 0, kvRoomConNotCut, 0);
+        adder.EinfacheWand(b, a, unten - r, oben + r, 0, 0, 1, 1);
+    }
 }
 
 float tkvSegment::zEcke(bool amEnde, float unten, float oben) const {

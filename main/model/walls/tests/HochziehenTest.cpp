@@ -2,6 +2,7 @@
 // contour's bottom and top, its openings cut as holes with reveals inside the wall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Raum.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
+#include "kvroom.h"
 #include "kvroombuild.h"
 
 namespace hochziehen_test {
@@ -215,6 +217,57 @@ TEST_F(Hochziehen, FrontFaceCapsTheWall) {
     ASSERT_NE(raum, nullptr);
     const tSegmentMass m = Messen(raum->obj, static_cast<uint32_t>(vorn->EID.id), 2);
     EXPECT_NEAR(m.Dreiecke, luecke * (2.5 - 2 * 0.005) + 2 * std::fabs(umriss), 1e-3);
+}
+
+// A segment in the cold store leaves a hole over its whole face in the room, through which the
+// room behind the wall is seen; the cold store's own raising draws the face with its openings.
+TEST_F(Hochziehen, ColdStoredSegmentIsCutOutOfTheRoom) {
+    ASSERT_TRUE(sued->dieFTWLs__.Einfuegen({1.0f, 2.0f, 0.9f, 2.1f}));
+    sued->imKuehlschrank = true;
+    RaumBauen();
+    EXPECT_NEAR(Sued().Dreiecke, 0, 1e-6);
+    ASSERT_NE(raum->roomInfo, nullptr);
+    EXPECT_EQ(raum->roomInfo->portalCnt, 0u);   // outside the wall lies no room
+    ASSERT_EQ(kvDelRoom(&raum), 1);
+    ASSERT_EQ(kvBeginRoom(1, 0, static_cast<uint32_t>(materialien.size()), 0, materialien.data(), nullptr), 1);
+    sued->WandHochziehenEX(true, nullptr, false);
+    ASSERT_EQ(kvEndRoom(0, nullptr, &raum), 1);
+    ASSERT_NE(raum, nullptr);
+    EXPECT_NEAR(Sued().Dreiecke, 3.76 * 2.5 - 1.0 * 1.2, 1e-3);
+    EXPECT_EQ(Sued().nLaibungen, 4);
+}
+
+// Across a wall between two rooms the cold-stored stretch is a portal towards the other room.
+TEST(HochziehenZweiRaeume, ColdStoreHoleLooksIntoTheRoomBehind) {
+    if (!WandVerschneider()) {
+        GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    }
+    tTestgeschoss t{3};
+    ASSERT_TRUE(t.Rechteck(6, 3));
+    ASSERT_TRUE(t.liste->AddOneWall(t.Wand(3, 0, 3, 3)));
+    ASSERT_EQ(t.liste->AnzahlRaeume(), 2);
+    tkvRaum* links = t.liste->dieWohnung->Raum(1);
+    tkvRaum* rechts = t.liste->dieWohnung->Raum(2);
+    if (links->dieKontur->derInnenpunkt.x > 3) std::swap(links, rechts);
+    tkvSegment* trenn = nullptr;   // the left room's segment along the dividing wall
+    for (int32_t i = 0; i < links->dieKontur->AnzahlSegmente(); ++i) {
+        tkvSegment* s = links->dieKontur->Segment(i);
+        s->derMaterialIndex = 0;
+        if (std::fabs(s->gp(0).x - 2.88f) < 1e-4f && std::fabs(s->gp(1).x - 2.88f) < 1e-4f) trenn = s;
+    }
+    ASSERT_NE(trenn, nullptr);
+    trenn->imKuehlschrank = true;
+    std::vector<matTyp> materialien(3);
+    ASSERT_EQ(kvBeginRoom(links->dieRaumnummer, 0, 3, 0, materialien.data(), nullptr), 1);
+    links->dieKontur->WaendeHochziehen(nullptr, false);
+    kviobjtyp* raum = nullptr;
+    ASSERT_EQ(kvEndRoom(0, nullptr, &raum), 1);
+    ASSERT_NE(raum, nullptr);
+    EXPECT_NEAR(Messen(raum->obj, static_cast<uint32_t>(trenn->EID.id)).Dreiecke, 0, 1e-6);
+    ASSERT_NE(raum->roomInfo, nullptr);
+    ASSERT_EQ(raum->roomInfo->portalCnt, 1u);
+    EXPECT_EQ(raum->roomInfo->portals[0].roomBehind, rechts->dieRaumnummer);
+    EXPECT_EQ(kvDelRoom(&raum), 1);
 }
 
 TEST(Oeffnungen, EmptyOrInvertedOpeningsAreRefused) {
