@@ -367,3 +367,13 @@ OVCONN_API void kvConBMHandleWillBeDestoyed(int32_t handle, int32_t wert) {
     } catch (...) {
     }
 }
+
+void AnAlleMakrosFeuern(DISPID ereignis, const std::function<void(EreignisArgumente&)>& fuellen,
+                        const std::function<void()>& danach) {
+    FuerJedeVerbindung([&](COrvan* wurzel) {
+        EreignisArgumente args;
+        if (fuellen) fuellen(args);
+        wurzel->Feuern(ereignis, args);
+        if (danach) danach();
+    });
+}

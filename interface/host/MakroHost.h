@@ -3,12 +3,14 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ovConn.h"
 
 class COrvan;
+class EreignisArgumente;
 
 // ---- host registration ----------------------------------------------------------------------
 struct HostDaten {
@@ -106,3 +108,19 @@ void EinKlickAnfordern(int32_t verbindung, int32_t anfrageId);
 // ---- server part ----------------------------------------------------------------------------
 bool ServerStarten();
 void ServerBeenden();
+
+// ---- macro chunks of the project being loaded or saved (the root object's side) --------------
+// Size of a chunk of the project being loaded; -1 without a size function or for an unknown id.
+int32_t MacroChunkSize(uint32_t chunkId);
+// Reads a chunk through the host (0 without a reader) and marks it read, so it is not kept.
+int32_t ReadMacroChunk(uint32_t chunkId, int32_t groesse, void* puffer);
+// Passes a chunk to the host's writer while the macros' announced count lasts; 0 otherwise.
+int32_t WriteMacroChunk(uint32_t chunkId, int32_t groesse, const void* daten);
+const char* LoadingFileName();
+bool LoadingOnlySomeBuildings();
+// Deletes the kept chunk files (at a new load and at the library's shut-down).
+void BehalteneChunksFreigeben();
+// Fires an event to every connected macro: fuellen gives each call its arguments, danach runs
+// after each macro's call (for in/out arguments). A failing sink does not stop the others.
+void AnAlleMakrosFeuern(DISPID ereignis, const std::function<void(EreignisArgumente&)>& fuellen,
+                        const std::function<void()>& danach = {});

@@ -96,6 +96,7 @@ OVCONN_API void kvConFinish() {
         MakroListeFreigeben();
         StartEintraegeFreigeben();
         AenderungsTabelleFreigeben();
+        BehalteneChunksFreigeben();
         WrapperTabelleFreigeben();
         ReleaseDueLibraries(true);
     } catch (...) {

@@ -165,6 +165,24 @@ OVCONN_API intptr_t kvConCreateHtmlView(intptr_t a, intptr_t b, intptr_t c, intp
 OVCONN_API intptr_t kvConHtmlNavigateTo(intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 OVCONN_API intptr_t kvConHtmlDestroy(intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 
+// ---------------------------------------------------------------------------------------------
+// Macro chunks while a project is loaded or saved. Macros keep their data in the project file
+// as chunks with ids 0x10000000 to 0x2FFFFFFF; the library hands them what they ask for, passes
+// on what they write, and keeps the chunks of macros that are not running in temporary files so
+// that the next save writes them back unchanged. Buildings are the host's handles (unique ids).
+using kvConChunkGroesse = int32_t (*)(uint32_t chunkId, int32_t* groesse);             // non-zero: known
+using kvConChunkLesen = int32_t (*)(uint32_t chunkId, int32_t groesse, void* puffer);  // non-zero: read
+using kvConChunkSchreiben = int32_t (*)(uint32_t chunkId, int32_t groesse, const void* daten);
+OVCONN_API int32_t kvConLoadStart(const char* dateiname, int32_t nurEinigeGebaeude, int32_t gebaeudeAnzahl,
+                                  const int32_t* gebaeudeListe, int32_t chunkAnzahl, const uint32_t* chunkIds);
+OVCONN_API int32_t kvConLoadBuilding(int32_t gebaeude, int32_t gebaeudeNr, kvConChunkGroesse groesse,
+                                     kvConChunkLesen lesen);
+OVCONN_API int32_t kvConLoadStop(int32_t erfolg);
+OVCONN_API int32_t kvConSaveStart(const char* dateiname, int32_t autoSicherung, int32_t gebaeudeAnzahl,
+                                  const int32_t* gebaeudeListe, int32_t* chunkAnzahl);
+OVCONN_API int32_t kvConSaveBuilding(int32_t gebaeude, int32_t gebaeudeNr, kvConChunkSchreiben schreiben);
+OVCONN_API int32_t kvConSaveStop();
+
 // Function types for callers that bind the library by name.
 using PFN_kvConRegisterCallbacks = decltype(&kvConRegisterCallbacks);
 using PFN_kvConFinish = void (*)();
@@ -200,7 +218,8 @@ enum kvConDispId : DISPID {
 
 // Dispatch ids of _OrvanEvents.
 enum kvConEreignis : DISPID {
-    EV_ProgramExit = 1, EV_ExecuteMenuItem = 4, EV_GotOneClick = 5, EV_ProjectClosed = 18,
+    EV_ProgramExit = 1, EV_ExecuteMenuItem = 4, EV_GotOneClick = 5, EV_LoadComplete = 11,
+    EV_LoadBuilding = 12, EV_LoadStart = 13, EV_SaveStart = 14, EV_SaveBuilding = 15, EV_ProjectClosed = 18,
     EV_NewCurrentProject = 24, EV_InputModeChanged = 26, EV_ProjectChange = 27,
     EV_ChangeNotify = 28, EV_ExternalViewsVisibilityChanged = 37, EV_Object3DInserted = 38,
     EV_GlobalModeChanged = 51, EV_UndoRedoDon = 52, EV_StoryChanged = 53, EV_SelectionChanged = 54,

@@ -42,6 +42,27 @@ EreignisArgumente& EreignisArgumente::I2(int16_t v) {
     return *this;
 }
 
+EreignisArgumente& EreignisArgumente::Bool(bool v) {
+    Neu(VT_BOOL).boolVal = v ? VARIANT_TRUE : VARIANT_FALSE;
+    return *this;
+}
+
+EreignisArgumente& EreignisArgumente::Text(const char* v) {
+    VARIANT& x = Neu(VT_BSTR);
+    x.bstrVal = nullptr;
+    if (!v) return *this;
+    const int n = ::MultiByteToWideChar(CP_ACP, 0, v, -1, nullptr, 0);
+    if (n <= 0) return *this;
+    x.bstrVal = ::SysAllocStringLen(nullptr, static_cast<UINT>(n - 1));
+    if (x.bstrVal) ::MultiByteToWideChar(CP_ACP, 0, v, -1, x.bstrVal, n);
+    return *this;
+}
+
+EreignisArgumente& EreignisArgumente::I4Ref(int32_t* v) {
+    Neu(VT_BYREF | VT_I4).plVal = reinterpret_cast<LONG*>(v);
+    return *this;
+}
+
 EreignisArgumente& EreignisArgumente::Dispatch(IDispatch* v) {
     Neu(VT_DISPATCH).pdispVal = v;
     if (v) v->AddRef();

@@ -18,6 +18,9 @@ public:
     EreignisArgumente& I4(int32_t v);
     EreignisArgumente& R4(float v);
     EreignisArgumente& I2(int16_t v);
+    EreignisArgumente& Bool(bool v);
+    EreignisArgumente& Text(const char* v);        // ANSI in, a BSTR of its own (null for nil)
+    EreignisArgumente& I4Ref(int32_t* v);          // in/out on one variable of the caller
     EreignisArgumente& Dispatch(IDispatch* v);     // takes its own reference
     EreignisArgumente& BoolRef(VARIANT_BOOL* v);   // in/out on one variable of the caller
     EreignisArgumente& VariantRef(VARIANT* v);     // in/out
