@@ -36,6 +36,14 @@ int32_t gBehalten = 0;
 
 void ZustandLeeren() { gTransfer = Transfer{}; }
 
+// A load or a save begins from a cleared state with its file, flag and building count.
+void Beginnen(const char* dateiname, bool flag, int32_t gebaeudeAnzahl) {
+    ZustandLeeren();
+    gTransfer.dateiname = dateiname ? dateiname : "";
+    gTransfer.flag = flag;
+    gTransfer.gebaeudeAnzahl = gebaeudeAnzahl;
+}
+
 // Writes the chunks no macro read into temporary files; a chunk the host cannot size or read
 // is not kept.
 void UngeleseneBehalten() {
@@ -129,10 +137,7 @@ OVCONN_API int32_t kvConLoadStart(const char* dateiname, int32_t nurEinigeGebaeu
                                   const int32_t*, int32_t chunkAnzahl, const uint32_t* chunkIds) {
     namespace gt = gebaeudetransfer_intern;
     try {
-        gt::ZustandLeeren();
-        gt::gTransfer.dateiname = dateiname ? dateiname : "";
-        gt::gTransfer.flag = nurEinigeGebaeude != 0;
-        gt::gTransfer.gebaeudeAnzahl = gebaeudeAnzahl;
+        gt::Beginnen(dateiname, nurEinigeGebaeude != 0, gebaeudeAnzahl);
         gt::gTransfer.erwartet = gebaeudeAnzahl;
         BehalteneChunksFreigeben();
         if (chunkIds)
@@ -172,10 +177,7 @@ OVCONN_API int32_t kvConSaveStart(const char* dateiname, int32_t autoSicherung, 
                                   const int32_t*, int32_t* chunkAnzahl) {
     namespace gt = gebaeudetransfer_intern;
     try {
-        gt::ZustandLeeren();
-        gt::gTransfer.dateiname = dateiname ? dateiname : "";
-        gt::gTransfer.flag = autoSicherung != 0;
-        gt::gTransfer.gebaeudeAnzahl = gebaeudeAnzahl;
+        gt::Beginnen(dateiname, autoSicherung != 0, gebaeudeAnzahl);
         // Every macro says how many chunks it will write; their sum is the write budget.
         int32_t zaehler = 0;
         AnAlleMakrosFeuern(
