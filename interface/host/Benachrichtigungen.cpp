@@ -318,13 +318,9 @@ OVCONN_API int32_t kvConDesignObjNotificationInserted(int32_t objekt, int32_t wa
             lage.parray = matrix;
             VARIANT_BOOL diesmal = VARIANT_FALSE;
             EreignisArgumente args;
-            auto wrapper = [](int32_t h) -> IDispatch* {
-                if (!h) return nullptr;
-                COrvanObject* w = WrapperDesElements(h);
-                if (!w) w = CreateWrapperForElement(h);
-                return w ? w->Dispatch() : nullptr;
-            };
-            args.Dispatch(wrapper(objekt)).Dispatch(wrapper(wandSegment)).Dispatch(wrapper(fangObjekt));
+            args.Dispatch(ElementObjektFuerEreignis(objekt))
+                .Dispatch(ElementObjektFuerEreignis(wandSegment))
+                .Dispatch(ElementObjektFuerEreignis(fangObjekt));
             args.VariantRef(&lage).BoolRef(&diesmal);
             wurzel->Feuern(EV_Object3DInserted, args);
             if (diesmal && position && (lage.vt & VT_ARRAY) && lage.parray &&

@@ -156,6 +156,10 @@ OVCONN_API int32_t kvConLoadBuilding(int32_t gebaeude, int32_t gebaeudeNr, kvCon
         gt::gTransfer.gebaeudeNr = gebaeudeNr;
         gt::gTransfer.groesse = groesse;
         gt::gTransfer.lesen = lesen;
+        // Macros read their chunks while they hear of the building (null: the project level).
+        AnAlleMakrosFeuern(EV_LoadBuilding, [gebaeude, gebaeudeNr](EreignisArgumente& a) {
+            a.Dispatch(ElementObjektFuerEreignis(gebaeude)).I4(gebaeudeNr);
+        });
         if (gebaeudeNr >= 0) --gt::gTransfer.erwartet;
         if (gt::gTransfer.erwartet > 0) return 1;
         gt::UngeleseneBehalten();
@@ -202,6 +206,10 @@ OVCONN_API int32_t kvConSaveBuilding(int32_t gebaeude, int32_t gebaeudeNr, kvCon
         if (gebaeude == 0 && gebaeudeNr < 0) gt::BehalteneZurueckschreiben();
         gt::gTransfer.gebaeude = gebaeude;
         gt::gTransfer.gebaeudeNr = gebaeudeNr;
+        // Macros write their chunks while they hear of the building.
+        AnAlleMakrosFeuern(EV_SaveBuilding, [gebaeude, gebaeudeNr](EreignisArgumente& a) {
+            a.I4(gebaeudeNr).Dispatch(ElementObjektFuerEreignis(gebaeude));
+        });
     } catch (...) {
     }
     return 1;

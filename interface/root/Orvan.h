@@ -153,4 +153,7 @@ COrvanObject* WrapperDesElements(int32_t handle);
 // A new wrapper bound to the element and cached in it; null for a null handle. The wrapper
 // table holds its reference; the caller gets none.
 COrvanObject* CreateWrapperForElement(int32_t handle);
+// The element's automation object for an event: the cached wrapper or a new one; null for a
+// null handle. The caller gets no reference.
+IDispatch* ElementObjektFuerEreignis(int32_t handle);
 void WrapperTabelleFreigeben();

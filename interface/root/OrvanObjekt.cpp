@@ -46,6 +46,13 @@ COrvanObject* CreateWrapperForElement(int32_t handle) {
     return w;
 }
 
+IDispatch* ElementObjektFuerEreignis(int32_t handle) {
+    if (!handle) return nullptr;
+    COrvanObject* w = WrapperDesElements(handle);
+    if (!w) w = CreateWrapperForElement(handle);
+    return w ? w->Dispatch() : nullptr;
+}
+
 void WrapperTabelleFreigeben() {
     std::vector<COrvanObject*> alle;
     alle.swap(gWrapper);

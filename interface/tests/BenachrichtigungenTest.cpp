@@ -1,6 +1,7 @@
 // Notifications reaching a registered in-process macro, and the change-notification table.
 #include <vector>
 
+#include "MakroHost.h"
 #include "MakroTabelle.h"
 #include "Orvan.h"
 #include "TestHost.h"
@@ -147,6 +148,30 @@ TEST_F(Benachrichtigungen, InsertedObjectsAskOnlyMacrosWatchingInsertionsOfObjec
 namespace {
 
 // An object that only counts its references.
+TEST_F(Benachrichtigungen, LoadsAndSavesAskTheMacrosForTheirChunks) {
+    ASSERT_TRUE(MacroIsConnected(0));
+    kvConLoadStart("Z:\\tmp\\Haus.ovpu", 0, 1, nullptr, 0, nullptr);
+    kvConLoadBuilding(0, 0, nullptr, nullptr);
+    kvConLoadBuilding(0, -1, nullptr, nullptr);
+    kvConLoadStop(1);
+    EXPECT_EQ(Ereignisse(), (Liste{{EV_LoadStart, 0}, {EV_LoadBuilding, 0}, {EV_LoadBuilding, -1},
+                                   {EV_LoadComplete, VARIANT_TRUE}}));
+    // The macro announces two chunks: the save expects them and refuses a third.
+    int32_t anzahl = -1;
+    kvConSaveStart("Z:\\tmp\\Haus.ovpu", 0, 1, nullptr, &anzahl);
+    EXPECT_EQ(anzahl, 2);
+    static int32_t geschrieben = 0;
+    geschrieben = 0;
+    kvConSaveBuilding(0, -1, [](uint32_t, int32_t, const void*) -> int32_t { return ++geschrieben; });
+    const uint8_t daten[3] = {1, 2, 3};
+    EXPECT_EQ(WriteMacroChunk(0x10000001, 3, daten), 1);
+    EXPECT_EQ(WriteMacroChunk(0x10000002, 3, daten), 2);
+    EXPECT_EQ(WriteMacroChunk(0x10000003, 3, daten), 0);
+    EXPECT_EQ(geschrieben, 2);
+    kvConSaveStop();
+    EXPECT_EQ(Ereignisse(), (Liste{{EV_SaveStart, 2000}, {EV_SaveBuilding, 0}}));
+}
+
 struct Gezaehlt : IDispatch {
     LONG referenzen = 1;
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override {

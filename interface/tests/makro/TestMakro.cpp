@@ -45,6 +45,11 @@ public:
             if (v.vt == VT_I4) wert = v.lVal;
             else if (v.vt == VT_I2) wert = v.iVal;
             else if (v.vt == (VT_BYREF | VT_BOOL)) wert = 1000;
+            else if (v.vt == VT_BOOL) wert = v.boolVal;
+            else if (v.vt == (VT_BYREF | VT_I4) && v.plVal) {   // a count asked of the macro: 2
+                *v.plVal = 2;
+                wert = 2000;
+            }
         }
         gEreignisse[gAnzahl] = id;
         gWerte[gAnzahl++] = wert;
