@@ -102,6 +102,7 @@ void MakeBound(ClipWorkspace& ws, GeoEdge* e, int32_t numEdges, int32_t start, i
         edge.xBottom = v[at].x;
         at = (at + step + m) % m;
         edge.top = v[at];
+        edge.topY = v[at].y;
         edge.xTop = edge.xBottom;
         edge.slope = (edge.top.x - edge.bottom.x) / (edge.top.y - edge.bottom.y);
         edge.kind = kind;
@@ -247,7 +248,7 @@ GeoEdge* AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge, GeoEdge* from) {
 void BundleBoundary(GeoEdge* aet, double yb) {
     if (!aet) return;
     auto init = [yb](GeoEdge* e) {
-        e->bundle[kAbove][e->kind] = e->top.y != yb;
+        e->bundle[kAbove][e->kind] = e->topY != yb;
         e->bundle[kAbove][1 - e->kind] = 0;
         e->bundleState[kAbove] = kUnbundled;
     };
@@ -257,7 +258,7 @@ void BundleBoundary(GeoEdge* aet, double yb) {
         init(e);
         if (!e->bundle[kAbove][e->kind]) continue;
         if (std::fabs(e0->xBottom - e->xBottom) <= kGeoClipEpsilon &&
-            std::fabs(e0->slope - e->slope) <= kGeoClipEpsilon && e0->top.y != yb) {
+            std::fabs(e0->slope - e->slope) <= kGeoClipEpsilon && e0->topY != yb) {
             e->bundle[kAbove][e->kind] ^= e0->bundle[kAbove][e->kind];
             e->bundle[kAbove][1 - e->kind] = e0->bundle[kAbove][1 - e->kind];
             e->bundleState[kAbove] = kBundleHead;
@@ -327,7 +328,7 @@ private:
 void EndBoundary(ClipWorkspace& ws, GeoEdge*& aet, double yb, double yt, bool beamAbove) {
     CrossingCollector crossings(ws, yt - yb);
     for (GeoEdge* e = aet; e; e = e->next) {
-        if (e->top.y == yb) {
+        if (e->topY == yb) {
             GeoEdge* prev = e->prev;
             GeoEdge* next = e->next;
             if (prev) {
@@ -345,7 +346,7 @@ void EndBoundary(ClipWorkspace& ws, GeoEdge*& aet, double yb, double yt, bool be
                 }
             }
         } else {
-            e->xTop = e->top.y == yt ? e->top.x : e->bottom.x + e->slope * (yt - e->bottom.y);
+            e->xTop = e->topY == yt ? e->top.x : e->bottom.x + e->slope * (yt - e->bottom.y);
             if (beamAbove) crossings.Add(e);
         }
     }
@@ -394,7 +395,7 @@ void AdvanceEdges(GeoEdge*& aet, double yt) {
     for (GeoEdge* e = aet; e; e = next) {
         next = e->next;
         GeoEdge* succ = e->succ;
-        if (e->top.y == yt && succ) {
+        if (e->topY == yt && succ) {
             // The bound continues above: its next edge takes this one's place and state.
             succ->out[kBelow] = e->out[kAbove];
             succ->bundleState[kBelow] = e->bundleState[kAbove];

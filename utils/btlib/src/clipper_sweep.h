@@ -39,19 +39,22 @@ struct GeoOutPolygon {
     GeoOutVertex* rightTail;
 };
 
-// One edge of a bound (a chain of strictly rising edges starting at a local minimum).
+// One edge of a bound (a chain of strictly rising edges starting at a local minimum). The
+// fields every walk of the active edge list reads come first, in one cache line: wide plans
+// keep hundreds of edges active, and each boundary walks them several times.
 struct GeoEdge {
-    GeoClipVertex bottom, top;
-    double xBottom;  // x at the bottom of the current scanbeam
-    double xTop;     // x at its top
-    double slope;    // dx per unit of y; bounds hold no horizontal edges
-    int32_t kind;
-    int32_t bundle[2][2];   // [side][kind]: this bundle carries an edge of that kind there
-    int32_t side[2];        // [kind]: inside status of that polygon just left of the edge
-    int32_t bundleState[2];
+    GeoEdge* next;          // neighbours in the active edge list
+    GeoEdge* prev;
+    double xBottom;         // x at the bottom of the current scanbeam
+    double xTop;            // x at its top
+    double slope;           // dx per unit of y; bounds hold no horizontal edges
+    double topY;            // top.y, beside the other hot fields
+    int8_t kind;
+    int8_t bundle[2][2];    // [side][kind]: this bundle carries an edge of that kind there
+    int8_t side[2];         // [kind]: inside status of that polygon just left of the edge
+    int8_t bundleState[2];
     GeoOutPolygon* out[2];  // [side]
-    GeoEdge* prev;          // neighbours in the active edge list
-    GeoEdge* next;
+    GeoClipVertex bottom, top;
     GeoEdge* pred;          // neighbours in the bound
     GeoEdge* succ;
     GeoEdge* nextBound;     // next bound starting at the same local minimum
