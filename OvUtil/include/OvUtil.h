@@ -41,20 +41,8 @@ struct OvFillStyleEx {
 static_assert(sizeof(OvFillStyle) == 15);
 static_assert(sizeof(OvFillStyleEx) == 31);
 
-#ifndef OV_TDLGTEXTUREPROPS_DEFINED
-#define OV_TDLGTEXTUREPROPS_DEFINED
-// The 13 texture-property values of a surface, owned by the dialog library: an int32 flag, eight
-// floats (values 5 to 9: scale u, scale v, rotation in radians, shift u, shift v), two int32
-// flags, two floats.
-struct tDlgTextureProps {
-    int32_t flag1;
-    float values[8];
-    int32_t flag2;
-    int32_t flag3;
-    float values2[2];
-};
-static_assert(sizeof(tDlgTextureProps) == 52);
-#endif
+// The 13 texture-property values of a surface, owned by the dialog library.
+#include "DlgTextureProps.h"
 
 // ---------------------------------------------------------------------------------------------
 // The ini file class: one file, read and written value by value through the profile functions.

@@ -16,12 +16,12 @@ namespace {
 // The handles made by mini_open that are still open: a stale or foreign pointer is refused
 // instead of being used.
 std::mutex g_handlesLock;
-std::unordered_set<const COvIniFile*> g_handles;
+std::unordered_set<const COvIniFile*> g_handlesMiniSettings;
 
-bool IsOpen(mini_handle h) {
+bool IsOpenMiniSettings(mini_handle h) {
     if (!h) return false;
     std::lock_guard<std::mutex> lock(g_handlesLock);
-    return g_handles.count(h) != 0;
+    return g_handlesMiniSettings.count(h) != 0;
 }
 
 // The value of a present key; false when the key (or its section) is missing.
@@ -30,7 +30,7 @@ bool Read(mini_handle h, const char* section, const char* key, std::string& valu
 }
 
 bool Valid(mini_handle h, const char* section, const char* key, const void* data) {
-    return section && key && data && IsOpen(h);
+    return section && key && data && IsOpenMiniSettings(h);
 }
 
 // Rounds to a power of ten: p = 0 whole numbers, p = -5 five decimals.
@@ -46,7 +46,7 @@ long LRound(double x) { return static_cast<long>(static_cast<uint32_t>(Whole(x))
 
 uint8_t Byte(double x) { return static_cast<uint8_t>(LRound(x) & 0xFF); }
 
-uint32_t Colour(double r, double g, double b) {
+uint32_t ColourMiniSettings(double r, double g, double b) {
     return static_cast<uint32_t>(Byte(r)) | static_cast<uint32_t>(Byte(g)) << 8 |
            static_cast<uint32_t>(Byte(b)) << 16;
 }
@@ -69,9 +69,9 @@ void PushFill(std::vector<double>& v, const OvFillStyle& f) {
 void TakeFill(const double* n, OvFillStyle& f) {
     f.kind = Byte(n[0]);
     f.value = static_cast<uint32_t>(Whole(n[1]));
-    f.colour1 = Colour(n[2], n[3], n[4]);
+    f.colour1 = ColourMiniSettings(n[2], n[3], n[4]);
     f.value1 = Byte(n[5]);
-    f.colour2 = Colour(n[6], n[7], n[8]);
+    f.colour2 = ColourMiniSettings(n[6], n[7], n[8]);
     f.value2 = Byte(n[9]);
 }
 
@@ -92,7 +92,7 @@ OVUTIL_CAPI mini_handle mini_open_ex(const char* path, int flags) {
     COvIniFile* ini = new (std::nothrow) COvIniFile(path, readOnly ? 0u : 1u);
     if (!ini) return nullptr;
     std::lock_guard<std::mutex> lock(g_handlesLock);
-    g_handles.insert(ini);
+    g_handlesMiniSettings.insert(ini);
     return ini;
 }
 
@@ -106,7 +106,7 @@ OVUTIL_CAPI int mini_close(mini_handle* handle) {
     if (!handle || !*handle) return 0;
     {
         std::lock_guard<std::mutex> lock(g_handlesLock);
-        if (g_handles.erase(*handle) == 0) return 0;
+        if (g_handlesMiniSettings.erase(*handle) == 0) return 0;
     }
     delete *handle;
     return 1;
@@ -206,7 +206,7 @@ OVUTIL_CAPI int mini_read_penstyle(mini_handle h, const char* section, const cha
     if (ReadNumbers(h, section, key, n, 5) != 0) return -1;
     pen->style = static_cast<int32_t>(LRound(n[0]));
     pen->width = static_cast<float>(n[1]);
-    pen->colour = Colour(n[2], n[3], n[4]);
+    pen->colour = ColourMiniSettings(n[2], n[3], n[4]);
     return 0;
 }
 
@@ -284,24 +284,28 @@ OVUTIL_CAPI int mini_read_texprops(mini_handle h, const char* section, const cha
     double n[13];
     if (ReadNumbers(h, section, key, n, 13) != 0) return -1;
     auto flag = [](double x) { return std::fabs(x) >= 0.0001 ? 1 : 0; };
-    props->flag1 = flag(n[0]);
-    for (int i = 0; i < 8; ++i) props->values[i] = static_cast<float>(n[1 + i]);
-    props->flag2 = flag(n[9]);
-    props->flag3 = flag(n[10]);
-    props->values2[0] = static_cast<float>(n[11]);
-    props->values2[1] = static_cast<float>(n[12]);
+    float* const values[8] = {&props->red, &props->green, &props->blue, &props->xRepeat,
+                              &props->yRepeat, &props->rotation, &props->shiftU, &props->shiftV};
+    props->textured = flag(n[0]);
+    for (int i = 0; i < 8; ++i) *values[i] = static_cast<float>(n[1 + i]);
+    props->originalSize = flag(n[9]);
+    props->hasOwnSize = flag(n[10]);
+    props->textureWidth = static_cast<float>(n[11]);
+    props->textureHeight = static_cast<float>(n[12]);
     return 0;
 }
 
 OVUTIL_CAPI int mini_write_texprops(mini_handle h, const char* section, const char* key,
                                     const tDlgTextureProps* props) {
     if (!Valid(h, section, key, props)) return -1;
+    const float values[8] = {props->red, props->green, props->blue, props->xRepeat,
+                             props->yRepeat, props->rotation, props->shiftU, props->shiftV};
     double v[13];
-    v[0] = props->flag1 ? 1 : 0;
-    for (int i = 0; i < 8; ++i) v[1 + i] = PRound(props->values[i], -5);
-    v[9] = props->flag2 ? 1 : 0;
-    v[10] = props->flag3 ? 1 : 0;
-    v[11] = PRound(props->values2[0], -5);
-    v[12] = PRound(props->values2[1], -5);
+    v[0] = props->textured ? 1 : 0;
+    for (int i = 0; i < 8; ++i) v[1 + i] = PRound(values[i], -5);
+    v[9] = props->originalSize ? 1 : 0;
+    v[10] = props->hasOwnSize ? 1 : 0;
+    v[11] = PRound(props->textureWidth, -5);
+    v[12] = PRound(props->textureHeight, -5);
     return mini_write_doubles(h, section, key, v, 13);
 }

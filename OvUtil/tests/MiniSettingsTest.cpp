@@ -171,16 +171,16 @@ TEST_F(MiniSettings, FillStylesWithTheirHatchGuid) {
 }
 
 TEST_F(MiniSettings, TexturePropertiesRoundTrip) {
-    tDlgTextureProps props{5, {0.5f, 1, 2, 3, 0.25f, 1.5f, 0.1f, -2}, 0, -1, {7, 8.125f}};
+    tDlgTextureProps props{5, 0.5f, 1, 2, 3, 0.25f, 1.5f, 0.1f, -2, 0, -1, 7, 8.125f};
     ASSERT_EQ(mini_write_texprops(h_, "S", "tex", &props), 0);
     EXPECT_EQ(Raw("tex"), "1,0.500000,1,2,3,0.250000,1.500000,0.100000,-2,0,1,7,8.125000");
     tDlgTextureProps back{};
     ASSERT_EQ(mini_read_texprops(h_, "S", "tex", &back), 0);
-    EXPECT_EQ(back.flag1, 1);
-    EXPECT_EQ(back.flag2, 0);
-    EXPECT_EQ(back.flag3, 1);
-    EXPECT_EQ(back.values[4], 0.25f);
-    EXPECT_EQ(back.values2[1], 8.125f);
+    EXPECT_EQ(back.textured, 1);
+    EXPECT_EQ(back.originalSize, 0);
+    EXPECT_EQ(back.hasOwnSize, 1);
+    EXPECT_EQ(back.yRepeat, 0.25f);
+    EXPECT_EQ(back.textureHeight, 8.125f);
 }
 
 TEST(MiniOpen, FilesMustExistAndAllowTheAccess) {
