@@ -7,7 +7,11 @@
 #include "OvUtilGfx.h"
 #include "gdi_handles.h"
 
-using namespace ovutil;
+using ovutil::ScopedSelect;
+using ovutil::UniqueBitmap;
+using ovutil::UniqueBrush;
+using ovutil::UniqueMemoryDc;
+using ovutil::UniqueRegion;
 
 namespace {
 

@@ -16,6 +16,10 @@ using std::min;
 }  // namespace Gdiplus
 #include <gdiplus.h>
 
+// The whole file speaks GDI+: its names are brought in here, inside a namespace of the file's
+// own, so they stay out of the files compiled after this one. The exported functions have C
+// linkage and are the ones OvUtilGfx.h declares.
+namespace ovgdiplus {
 using namespace Gdiplus;
 
 namespace {
@@ -685,3 +689,5 @@ OVUTIL_CAPI int32_t gdiPlusScreen(void) {
     ::ReleaseDC(nullptr, screen);
     return 1;
 }
+
+}  // namespace ovgdiplus

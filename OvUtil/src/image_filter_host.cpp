@@ -14,7 +14,30 @@
 #include "OvUtil.h"
 #include "image_filter_record.h"
 
-using namespace ovfilter;
+using ovfilter::BufferID;
+using ovfilter::BufferProcs;
+using ovfilter::FilterEntry;
+using ovfilter::FilterRecord;
+using ovfilter::Handle;
+using ovfilter::HandleProcs;
+using ovfilter::OSErr;
+using ovfilter::PSPixelMap;
+using ovfilter::PSPoint;
+using ovfilter::PSRGBColor;
+using ovfilter::PSRect;
+using ovfilter::PSVRect;
+using ovfilter::kKeyCategory;
+using ovfilter::kKeyEntryWin64;
+using ovfilter::kKeyEntryX64;
+using ovfilter::kKeyKind;
+using ovfilter::kKeyName;
+using ovfilter::kKeyVersion;
+using ovfilter::kKindFilter;
+using ovfilter::kSelectorContinue;
+using ovfilter::kSelectorFinish;
+using ovfilter::kSelectorParameters;
+using ovfilter::kSelectorPrepare;
+using ovfilter::kSelectorStart;
 
 // The filter object: one per loaded plug-in module.
 class PSFilter_ {

@@ -466,7 +466,7 @@ private:
 };
 
 // Stores the count first, so it is set even when the array cannot be allocated.
-int32_t Deliver(const std::vector<Point>& corners, OvUtil_Triangle** triangles,
+int32_t DeliverTriangulation(const std::vector<Point>& corners, OvUtil_Triangle** triangles,
                 uint32_t* count) {
     const size_t n = corners.size() / 3;
     if (count) *count = static_cast<uint32_t>(n);
@@ -483,7 +483,7 @@ int32_t Triangulate(int32_t total, int32_t outlineCount, const Point* points,
                     OvUtil_Triangle** triangles, uint32_t* count) {
     std::vector<Point> corners;
     if (!points || total < outlineCount || total < 3 || outlineCount < 0)
-        return Deliver(corners, triangles, count);
+        return DeliverTriangulation(corners, triangles, count);
 
     Extent ex;
     for (int32_t i = 0; i < outlineCount; ++i) {
@@ -494,7 +494,7 @@ int32_t Triangulate(int32_t total, int32_t outlineCount, const Point* points,
     }
     const float w = ex.maxX - ex.minX, h = ex.maxY - ex.minY;
     // A flat or empty extent gives no bounding triangle to insert into: nothing to cover.
-    if (!(w > 0) || !(h > 0)) return Deliver(corners, triangles, count);
+    if (!(w > 0) || !(h > 0)) return DeliverTriangulation(corners, triangles, count);
 
     Point bound[3] = {{ex.minX - w, ex.minY - h},
                       {ex.minX + 4 * w, ex.minY - h},
@@ -525,7 +525,7 @@ int32_t Triangulate(int32_t total, int32_t outlineCount, const Point* points,
         readOut.Face(&q->e[0], corners);
         readOut.Face(&q->e[2], corners);
     }
-    return Deliver(corners, triangles, count);
+    return DeliverTriangulation(corners, triangles, count);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Lower(std::string s) {
+std::string LowerSettingsSearch(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -42,11 +42,11 @@ TEST_F(SettingsSearch, HigherNumbersFirstAndTheInstallationBeforeTheCurrentFolde
     ovtest::WriteFile(work_ + "\\zt3.ini", "[a]\n");
     ovtest::WriteFile(install_ + "\\zt.ini", "[a]\n");
     // A settings file in the current folder must not win over the installation's.
-    EXPECT_EQ(Found(nullptr, nullptr, nullptr), Lower(install_ + "\\zt.ini"));
+    EXPECT_EQ(Found(nullptr, nullptr, nullptr), LowerSettingsSearch(install_ + "\\zt.ini"));
     ovtest::WriteFile(install_ + "\\zt2.ini", "[a]\n");
-    EXPECT_EQ(Found(nullptr, nullptr, nullptr), Lower(install_ + "\\zt2.ini"));
+    EXPECT_EQ(Found(nullptr, nullptr, nullptr), LowerSettingsSearch(install_ + "\\zt2.ini"));
     ::SetEnvironmentVariableA("ZT", nullptr);
-    EXPECT_EQ(Lower(Found(nullptr, nullptr, nullptr)), Lower(work_ + "\\zt3.ini"));
+    EXPECT_EQ(LowerSettingsSearch(Found(nullptr, nullptr, nullptr)), LowerSettingsSearch(work_ + "\\zt3.ini"));
 }
 
 TEST_F(SettingsSearch, NoSettingsFileAnywhere) {
@@ -63,17 +63,17 @@ TEST_F(SettingsSearch, FilesInTheFoldersListedInTheSettings) {
     ::CreateDirectoryA(p2.c_str(), nullptr);
     ovtest::WriteFile(p2 + "\\cat.dat", "x");
     ovtest::WriteFile(install_ + "\\zt.ini", "[System]\nProfile=" + p1 + ";" + p2 + "\nLeer=\n");
-    EXPECT_EQ(Found("System", "Profile", "cat.dat"), Lower(p2 + "\\cat.dat"));
+    EXPECT_EQ(Found("System", "Profile", "cat.dat"), LowerSettingsSearch(p2 + "\\cat.dat"));
     Found("System", "Profile", "none.dat", -1);
     Found("System", "Leer", "none.dat", -1);
-    EXPECT_EQ(Found("", "", "none.dat"), Lower(install_ + "\\zt.ini"));
+    EXPECT_EQ(Found("", "", "none.dat"), LowerSettingsSearch(install_ + "\\zt.ini"));
     // A file in the installation comes before one of the same name in the current folder.
     ovtest::WriteFile(install_ + "\\both.txt", "i");
     ovtest::WriteFile(work_ + "\\both.txt", "w");
-    EXPECT_EQ(Found(nullptr, nullptr, "both.txt"), Lower(install_ + "\\both.txt"));
+    EXPECT_EQ(Found(nullptr, nullptr, "both.txt"), LowerSettingsSearch(install_ + "\\both.txt"));
     ovtest::WriteFile(work_ + "\\here.txt", "w");
-    EXPECT_EQ(Found(nullptr, nullptr, "here.txt"), Lower(work_ + "\\here.txt"));
-    EXPECT_EQ(Found(nullptr, nullptr, (p2 + "\\cat.dat").c_str()), Lower(p2 + "\\cat.dat"));
+    EXPECT_EQ(Found(nullptr, nullptr, "here.txt"), LowerSettingsSearch(work_ + "\\here.txt"));
+    EXPECT_EQ(Found(nullptr, nullptr, (p2 + "\\cat.dat").c_str()), LowerSettingsSearch(p2 + "\\cat.dat"));
 }
 
 TEST_F(SettingsSearch, FolderEntryOfTheSettings) {
@@ -83,7 +83,7 @@ TEST_F(SettingsSearch, FolderEntryOfTheSettings) {
     EXPECT_STREQ(out, "c:\\orvan\\profile\\");
     ovtest::MessageLog log;
     EXPECT_EQ(OvUtil_ZT_SuchePfad("System", "Fehlt", out), -1);
-    EXPECT_TRUE(log.Contains("Sektion System oder Eintrag Fehlt in " + Lower(install_ + "\\zt.ini") +
+    EXPECT_TRUE(log.Contains("Sektion System oder Eintrag Fehlt in " + LowerSettingsSearch(install_ + "\\zt.ini") +
                              " nicht gefunden!"));
 }
 

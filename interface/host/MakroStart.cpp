@@ -38,7 +38,7 @@ int StartEintragNehmen(DWORD pid, int32_t geerbt, uint32_t menuId, int32_t autom
     return static_cast<int>(frei - gStarts.begin());
 }
 
-std::string Klein(std::string s) {
+std::string KleinMakroStart(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
@@ -105,7 +105,7 @@ bool ProgrammStarten(const char* kommandozeile, uint32_t menuId, int32_t geerbt,
     // another program followed by arguments.
     if (!::CreateProcessA(programm.empty() ? nullptr : programm.c_str(), zeile.data(), nullptr, nullptr, FALSE,
                           NORMAL_PRIORITY_CLASS, nullptr, nullptr, &si, &pi)) {
-        const std::string klein = Klein(kommando);
+        const std::string klein = KleinMakroStart(kommando);
         const std::string hub = "macrohub.exe\"";
         if (klein.size() >= hub.size() && klein.compare(klein.size() - hub.size(), hub.size(), hub) == 0)
             ::ShellExecuteA(Host().fenster.Hauptfenster, "runas", programm.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -380,7 +380,7 @@ OVCONN_API int32_t kvConKillRunningMacros() {
     HANDLE suche = ::FindFirstFileA((MakroOrdner() + "\\*.EXE").c_str(), &fd);
     if (suche != INVALID_HANDLE_VALUE) {
         do
-            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) namen.push_back(Klein(fd.cFileName));
+            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) namen.push_back(KleinMakroStart(fd.cFileName));
         while (::FindNextFileA(suche, &fd));
         ::FindClose(suche);
     }
@@ -392,7 +392,7 @@ OVCONN_API int32_t kvConKillRunningMacros() {
     for (BOOL ok = ::Process32First(schnappschuss, &pe); ok; ok = ::Process32Next(schnappschuss, &pe)) {
         // The calling program itself is never a leftover macro.
         if (pe.th32ProcessID == ::GetCurrentProcessId()) continue;
-        if (std::find(namen.begin(), namen.end(), Klein(Dateiteil(pe.szExeFile))) == namen.end()) continue;
+        if (std::find(namen.begin(), namen.end(), KleinMakroStart(Dateiteil(pe.szExeFile))) == namen.end()) continue;
         if (HANDLE p = ::OpenProcess(PROCESS_TERMINATE, FALSE, pe.th32ProcessID)) {
             ::TerminateProcess(p, 9);
             ::CloseHandle(p);

@@ -28,7 +28,7 @@ std::string Kleingeschrieben(std::string s) {
     return s;
 }
 
-std::string Dateiteil(const char* pfad) {
+std::string DateiteilRegistrierung(const char* pfad) {
     const char* schraeg = std::strrchr(pfad, '\\');
     return schraeg ? schraeg + 1 : pfad;
 }
@@ -164,14 +164,14 @@ OVCONN_API int32_t kvConOrvanInstanceIsRunning() {
     char pfad[MAX_PATH];
     const DWORD n = ::GetModuleFileNameA(nullptr, pfad, sizeof pfad);
     if (n == 0 || n >= sizeof pfad) return 0;
-    const std::string eigener = Kleingeschrieben(Dateiteil(pfad));
+    const std::string eigener = Kleingeschrieben(DateiteilRegistrierung(pfad));
     HANDLE schnappschuss = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (schnappschuss == INVALID_HANDLE_VALUE) return 0;
     int anzahl = 0;
     PROCESSENTRY32 pe{};
     pe.dwSize = sizeof pe;
     for (BOOL ok = ::Process32First(schnappschuss, &pe); ok; ok = ::Process32Next(schnappschuss, &pe))
-        if (Kleingeschrieben(Dateiteil(pe.szExeFile)) == eigener) ++anzahl;
+        if (Kleingeschrieben(DateiteilRegistrierung(pe.szExeFile)) == eigener) ++anzahl;
     ::CloseHandle(schnappschuss);
     return anzahl > 1 ? 1 : 0;
 }

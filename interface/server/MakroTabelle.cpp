@@ -20,7 +20,7 @@ struct WartendeBibliothek {
 };
 std::vector<WartendeBibliothek> gWartend;
 
-int32_t EintragNehmen() {
+int32_t EintragNehmenMakroTabelle() {
     for (size_t i = 0; i < gTabelle.size(); ++i)
         if (gTabelle[i].frei) {
             gTabelle[i] = MakroEintrag{};
@@ -69,7 +69,7 @@ int32_t MacroAutoStart(int32_t index) {
 }
 
 int32_t MacroConnect(COrvan* wurzel, const char* hilfedatei, HWND fenster, bool hauptfensterZeigen, HWND eltern) {
-    const int32_t index = EintragNehmen();
+    const int32_t index = EintragNehmenMakroTabelle();
     MakroEintrag& e = gTabelle[static_cast<size_t>(index)];
     e.hilfedatei = hilfedatei ? std::string(hilfedatei).substr(0, 259) : std::string();
     e.verbindung = wurzel;

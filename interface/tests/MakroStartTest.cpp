@@ -27,13 +27,13 @@ int32_t __stdcall Zwei(IDispatch*, int32_t argument) {
     return argument;
 }
 
-template <class Fn> Fn Funktion(const std::string& modul, const char* name) {
+template <class Fn> Fn FunktionMakroStart(const std::string& modul, const char* name) {
     HMODULE m = ::GetModuleHandleA(modul.c_str());
     return m ? reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(::GetProcAddress(m, name))) : nullptr;
 }
 
 int32_t Wert(const std::string& modul, const char* name) {
-    auto f = Funktion<int32_t (*)()>(modul, name);
+    auto f = FunktionMakroStart<int32_t (*)()>(modul, name);
     return f ? f() : -1;
 }
 
@@ -102,7 +102,7 @@ TEST_F(MakroStart, AMacroLibraryNamedInTheIniConnectsAndGetsIdleTurnsAndMessages
     EXPECT_EQ(kvConPreTranslateMessage(&msg), 0);
 
     // Disconnected, the macro gets no idle turns.
-    Funktion<void (*)()>("MakroA.dll", "TestMakroBeenden")();
+    FunktionMakroStart<void (*)()>("MakroA.dll", "TestMakroBeenden")();
     EXPECT_FALSE(MacroIsConnected(0));
     EXPECT_EQ(kvConOnIdle(3), 0);
 }

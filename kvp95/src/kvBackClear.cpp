@@ -193,11 +193,11 @@ bool GroundBand(const kvClearStruct& r, const kvworldtyp* w, const recttyp& view
                 int32_t& first, int32_t& last, float colour[3]) {
     if (!r.groundMaterial) return false;
     const vct3 d = Dir(w);
-    const vct3 far{1e10f * d.x, 1e10f * d.y, 0};
+    const vct3 farAway{1e10f * d.x, 1e10f * d.y, 0};
     const kvmat44& m = w->wcToDc;
-    const double div = far.x * m[0][3] + far.y * m[1][3] + far.z * m[2][3] + m[3][3];
+    const double div = farAway.x * m[0][3] + farAway.y * m[1][3] + farAway.z * m[2][3] + m[3][3];
     if (std::fabs(div) <= 1e-8) return false;
-    const int32_t H = static_cast<int32_t>((far.x * m[0][1] + far.y * m[1][1] + far.z * m[2][1] + m[3][1]) / div);
+    const int32_t H = static_cast<int32_t>((farAway.x * m[0][1] + farAway.y * m[1][1] + farAway.z * m[2][1] + m[3][1]) / div);
     const int32_t y = view.y, end = view.y + view.h;
     first = y;
     last = end - 1;
@@ -218,7 +218,7 @@ bool GroundBand(const kvClearStruct& r, const kvworldtyp* w, const recttyp& view
     kvpreparedmattyp pm{};
     ShadeMaterialDerive(r.groundMaterial, nullptr, &pm);
     const vct3 n{0, 0, groundBelow ? 1.0f : -1.0f};
-    ShadePoint(&pm, &far, &n, colour);
+    ShadePoint(&pm, &farAway, &n, colour);
     for (int i = 0; i < 3; ++i)
         if (r.groundColour) colour[i] *= r.groundColour[i];
     return true;

@@ -8,9 +8,9 @@
 #include "kvworld.h"
 
 namespace {
-constexpr int kMaxPlanes = 6 + 16;
+constexpr int kMaxPlanesDrawClip = 6 + 16;
 // A face of four corners cut by every plane has at most 4 + planes corners.
-constexpr int kMaxVerts = 4 + kMaxPlanes + 2;
+constexpr int kMaxVerts = 4 + kMaxPlanesDrawClip + 2;
 
 struct ClipVtx {
     float h[4];
@@ -100,7 +100,7 @@ void Load(ClipVtx* v, const kvpnttyp& p, const kviobjtyp* inst, uint32_t edge) {
 }
 
 int ClipAll(ClipVtx* a, ClipVtx* b, int n, uint32_t crossed, ClipVtx** result) {
-    Plane planes[kMaxPlanes];
+    Plane planes[kMaxPlanesDrawClip];
     const int np = CollectPlanes(crossed, planes);
     for (int i = 0; i < np && n >= 3; ++i) {
         n = ClipPoly(a, n, planes[i], b);
@@ -138,7 +138,7 @@ bool ClipSegment(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* ins
     ClipVtx& vb = *outB;
     Load(&va, *a, inst, 0);
     Load(&vb, *b, inst, 0);
-    Plane planes[kMaxPlanes];
+    Plane planes[kMaxPlanesDrawClip];
     const int np = CollectPlanes(crossed, planes);
     for (int i = 0; i < np; ++i) {
         const float da = Dist(planes[i], va.h), db = Dist(planes[i], vb.h);

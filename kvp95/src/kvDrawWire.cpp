@@ -75,7 +75,7 @@ uint32_t SegmentColour(const kviobjtyp* inst, uint32_t matIndex) {
 
 int32_t Short(float v) { return static_cast<int16_t>(static_cast<int32_t>(v)); }
 
-bool Project(kvpnttyp* p, const kviobjtyp* inst) {
+bool ProjectDrawWire(kvpnttyp* p, const kviobjtyp* inst) {
     if (p->flags & kPntDeviceValid) return true;
     kvdcpnttyp d;
     if (!MCtoDC(&p->p, &d, inst->mcToDc)) return false;
@@ -135,7 +135,7 @@ void kvWireAddSeg(const float a[2], const float b[2], uint32_t colour) {
 }
 
 void kvWireEdgeNoClip(kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst, uint32_t matIndex) {
-    if (!inst->obj || !Project(a, inst) || !Project(b, inst)) return;
+    if (!inst->obj || !ProjectDrawWire(a, inst) || !ProjectDrawWire(b, inst)) return;
     kvWireAddSeg(a->dc, b->dc, SegmentColour(inst, matIndex));
 }
 

@@ -36,8 +36,8 @@ enum : uint32_t {
 
 bool KnownMode(uint32_t m) { return m <= kModeHiddenLineAll || (m >= kModeDC && m <= kModeCallback); }
 bool HardwareMode(uint32_t m) { return m == kModeDC || m == kModeCallback; }
-bool HiddenLineMode(uint32_t m) { return m >= kModeAHLFirst && m <= kModeAHLLast; }
-bool UnlitMode(uint32_t m) { return m == kModeHiddenLine || m == kModeHiddenLineAll || HiddenLineMode(m); }
+bool HiddenLineModeLineDraw(uint32_t m) { return m >= kModeAHLFirst && m <= kModeAHLLast; }
+bool UnlitMode(uint32_t m) { return m == kModeHiddenLine || m == kModeHiddenLineAll || HiddenLineModeLineDraw(m); }
 
 void Multiply(const kvmat44 a, const kvmat44 b, kvmat44 out) {
     if (kv::IsUnitMarker(a)) { kv::CopyMat(b, out); return; }
@@ -55,7 +55,7 @@ uint32_t Outcode(const float h[4]) {
     return b;
 }
 
-void Lerp(kvlineclipvtx& out, const kvlineclipvtx& a, const kvlineclipvtx& b, float t,
+void LerpLineDraw(kvlineclipvtx& out, const kvlineclipvtx& a, const kvlineclipvtx& b, float t,
           const kvlinedrawctx* ctx) {
     for (int i = 0; i < 4; ++i) out.h[i] = a.h[i] + (b.h[i] - a.h[i]) * t;
     if (ctx->interpColour)
@@ -70,10 +70,10 @@ bool ClipStep(float a, float b, bool keepPositive, kvlineclipvtx& v1, kvlineclip
     if (!keepPositive) { a = -a; b = -b; }
     if (a > 0 && b <= 0) {
         const kvlineclipvtx from = v1, to = v2;
-        Lerp(v2, from, to, a / (a - b), ctx);
+        LerpLineDraw(v2, from, to, a / (a - b), ctx);
     } else if (b > 0 && a <= 0) {
         const kvlineclipvtx from = v2, to = v1;
-        Lerp(v1, from, to, b / (b - a), ctx);
+        LerpLineDraw(v1, from, to, b / (b - a), ctx);
     }
     return a > 0 || b > 0;
 }
@@ -271,7 +271,7 @@ void kvLineObjDrawSeg(const kvlinedevvtx* a, const kvlinedevvtx* b, kvlinedrawct
         kvRastLineSetup(&a->p, &b->p, a->col, 1, nullptr);
         return;
     }
-    if (HiddenLineMode(ctx->mode)) return;  // no hidden-line computation to collect into
+    if (HiddenLineModeLineDraw(ctx->mode)) return;  // no hidden-line computation to collect into
     if (UnlitMode(ctx->mode)) {
         kvRastLineSetup(&a->p, &b->p, nullptr, 1, nullptr);
         return;
@@ -339,7 +339,7 @@ int kvLineObjDraw(kvdrawtyp* req, kviobjtyp* iobj, kvpreparedmattyp* pmats, kvte
     if (parallel) Normalize(&dir);
     kvSetShadeViewer(&world->eye, parallel, parallel ? &dir : nullptr);
 
-    if (HiddenLineMode(mode)) {
+    if (HiddenLineModeLineDraw(mode)) {
         // The hidden-line computation is not part of this library: starting it fails, which
         // ends the drawing with the state restored.
         kvSetCurrentFBuffer(savedBuf);

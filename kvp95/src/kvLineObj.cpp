@@ -8,7 +8,7 @@
 namespace {
 constexpr uint32_t kLineObjBaseSize = 324;
 
-void WidenBox(vct3& bmin, vct3& bmax, const vct3& p) {
+void WidenBoxLineObj(vct3& bmin, vct3& bmax, const vct3& p) {
     if (p.x < bmin.x) bmin.x = p.x;
     if (p.y < bmin.y) bmin.y = p.y;
     if (p.z < bmin.z) bmin.z = p.z;
@@ -106,7 +106,7 @@ OVVISU_API int kvEndLineObj(kvlineobjtyp** handle, kvlineobjtyp** out) {
         lo->bmax = {-1e20f, -1e20f, -1e20f};
         for (uint32_t i = 0; i < lo->polyCnt; ++i)
             for (uint32_t k = 0; k < lo->polys[i].pntCnt; ++k)
-                WidenBox(lo->bmin, lo->bmax, lo->polys[i].pnts[k].p);
+                WidenBoxLineObj(lo->bmin, lo->bmax, lo->polys[i].pnts[k].p);
     }
     *out = lo;
     *handle = nullptr;
@@ -133,7 +133,7 @@ void AddLineObjsToBox(const kvlinenodetyp* first, const kvmat44 m, vct3* bmin, v
             for (uint32_t k = 0; k < lo->polys[i].pntCnt; ++k) {
                 vct3 w;
                 MCtoWC(&lo->polys[i].pnts[k].p, &w, m);
-                WidenBox(*bmin, *bmax, w);
+                WidenBoxLineObj(*bmin, *bmax, w);
             }
     }
 }

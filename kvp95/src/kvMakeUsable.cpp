@@ -48,7 +48,7 @@ constexpr uint32_t kNone = 0xFFFFFFFFu;
 
 int EdgeCount(const kvareatyp& a) { return (a.flags & kAreaQuad) ? 4 : 3; }
 uint16_t EdgeBit(int k) { return static_cast<uint16_t>(kAreaEdge0Visible << k); }
-bool TwoSided(const kvareatyp& a) { return (a.flags & kAreaTwoSided) != 0; }
+bool TwoSidedMakeUsable(const kvareatyp& a) { return (a.flags & kAreaTwoSided) != 0; }
 float Len2(vct3 v) { return kv::Dot(v, v); }
 
 uint32_t SubIndexOf(const kvobjtyp* obj, const kvsubobjtyp& s) {
@@ -149,7 +149,7 @@ void FindNeighbours(kvobjtyp* obj, Workspace& ws) {
                 const uint32_t g = ws.listFaces[li];
                 if (g == f) continue;
                 const int nG = EdgeCount(A[g]);
-                const bool twoSided = TwoSided(A[f]) || TwoSided(A[g]);
+                const bool twoSided = TwoSidedMakeUsable(A[f]) || TwoSidedMakeUsable(A[g]);
                 for (int m = 0; m < nG; ++m) {
                     if (A[g].nb[m] != g) continue;
                     const uint32_t c = A[g].p[m], d = A[g].p[(m + 1) % nG];
@@ -389,7 +389,7 @@ uint32_t MergeTrianglesToQuads(kvobjtyp* obj, Workspace& ws) {
             if (kv::Dot(kv::Cross(n, kv::Sub(pk, pkm)), kv::Sub(q, pk)) <= 0) continue;
             if (kv::Dot(kv::Cross(n, kv::Sub(pkm, pk1)), kv::Sub(q, pk1)) <= 0) continue;
             float dot = kv::Dot(n, ws.items[g].n);
-            if (TwoSided(F) || TwoSided(G)) dot = std::fabs(dot);
+            if (TwoSidedMakeUsable(F) || TwoSidedMakeUsable(G)) dot = std::fabs(dot);
             if (!(dot > 0.99999f)) continue;
             const float w = Len2(kv::Sub(pk1, pk));
             if (w >= bestW) { bestW = w; bestK = k; }

@@ -17,7 +17,9 @@
 #include "kverror.h"
 #include "kvobjcodec.h"
 
-using namespace kvo;
+using kvo::AppendAnimChunk;
+using kvo::In;
+using kvo::Out;
 
 namespace {
 

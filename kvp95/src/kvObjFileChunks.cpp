@@ -85,7 +85,23 @@ bool ReadChunkDirectory(FILE* f, const FileHeader& h, uint32_t fileLen,
 
 }  // namespace kvo
 
-using namespace kvo;
+using kvo::ByteSum;
+using kvo::CopyHeaderName;
+using kvo::DecodeChunkRec;
+using kvo::DecodeHeader;
+using kvo::EncodeChunkRec;
+using kvo::EncodeHeader;
+using kvo::FileCloser;
+using kvo::FileHeader;
+using kvo::GetShortString;
+using kvo::HeaderToInfo;
+using kvo::MagicKind;
+using kvo::OpenWithHeader;
+using kvo::ReadChunkDirectory;
+using kvo::ReadFileHeader;
+using kvo::kExtMarker;
+using kvo::kHeaderBytes;
+using kvo::kNameWidth;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "kvobjcodec.h"
 
-using namespace kvo;
+using kvo::Out;
 
 namespace {
 

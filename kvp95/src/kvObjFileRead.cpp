@@ -12,7 +12,19 @@
 #include "kverror.h"
 #include "kvobjcodec.h"
 
-using namespace kvo;
+using kvo::AppendAnimChunk;
+using kvo::BuildObjFromGeo;
+using kvo::ByteSum;
+using kvo::CopyHeaderName;
+using kvo::DecodeHeader;
+using kvo::FileCloser;
+using kvo::FileHeader;
+using kvo::HeaderToInfo;
+using kvo::In;
+using kvo::MagicKind;
+using kvo::OpenWithHeader;
+using kvo::ReadChunkDirectory;
+using kvo::kNameWidth;
 
 namespace {
 

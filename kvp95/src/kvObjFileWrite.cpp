@@ -11,7 +11,22 @@
 #include "kverror.h"
 #include "kvobjcodec.h"
 
-using namespace kvo;
+using kvo::ByteSum;
+using kvo::EncodeGeo;
+using kvo::EncodeHeader;
+using kvo::FileCloser;
+using kvo::FileHeader;
+using kvo::GeoCounts;
+using kvo::GeoSource;
+using kvo::MagicField;
+using kvo::Out;
+using kvo::PutShortString;
+using kvo::SourceCounts;
+using kvo::TexBlockNames;
+using kvo::kHeaderBytes;
+using kvo::kNameWidth;
+using kvo::kNarrowLimit;
+using kvo::kvMakeStdMiniDib;
 
 namespace {
 
@@ -60,7 +75,7 @@ void TransformGeometry(const kvobjtyp* o, const kvmat44 w, GeoSource& s) {
 }
 
 // Texture slot names: the caller's table, else the object's texture-name block.
-std::vector<std::string> SlotNames(const kvobjtyp* o, const kvobjproptyp* props) {
+std::vector<std::string> SlotNamesObjFileWrite(const kvobjtyp* o, const kvobjproptyp* props) {
     std::vector<std::string> names(o->texCnt);
     if (props && props->texNames) {
         for (uint32_t i = 0; i < o->texCnt; ++i)
@@ -228,7 +243,7 @@ OVVISU_API int kvWriteIObj(int mergeTex, const char* path, kviobjtyp* iobj,
         WriteMatrix(iobj, centre, w);
         if (centre) iobj->flags |= kIObjMoved;
         TransformGeometry(o, w, s);
-        const uint32_t texBytes = PlanTextures(SlotNames(o, props), mergeTex != 0, s);
+        const uint32_t texBytes = PlanTextures(SlotNamesObjFileWrite(o, props), mergeTex != 0, s);
 
         FileHeader h{};
         const GeoCounts c = SourceCounts(s);

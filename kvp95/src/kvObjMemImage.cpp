@@ -9,7 +9,17 @@
 #include "kverror.h"
 #include "kvobjcodec.h"
 
-using namespace kvo;
+using kvo::BuildObjFromGeo;
+using kvo::DecodeHeader;
+using kvo::EncodeGeo;
+using kvo::EncodeHeader;
+using kvo::FileHeader;
+using kvo::GeoSource;
+using kvo::In;
+using kvo::MagicField;
+using kvo::MagicKind;
+using kvo::Out;
+using kvo::kHeaderBytes;
 
 namespace {
 

@@ -122,7 +122,7 @@ bool CompareInstance(const kvobjtyp* obj, const kviobjtyp* iobj, uint32_t& pOff,
 // ---- outlines -----------------------------------------------------------------------------
 constexpr uint16_t kEdgeUsed0 = 0x1000;
 uint16_t UsedBit(int k) { return static_cast<uint16_t>(kEdgeUsed0 << k); }
-int Edges(const kvareatyp& a) { return (a.flags & kAreaQuad) ? 4 : 3; }
+int EdgesObjServices(const kvareatyp& a) { return (a.flags & kAreaQuad) ? 4 : 3; }
 bool Valid(const kvareatyp& a) { return (a.flags & kAreaSmooth) != 0; }
 
 // The next border edge after edge k of face f, walking around the edge's end point.
@@ -130,7 +130,7 @@ bool NextBorderEdge(kvobjtyp* obj, uint32_t f, int k, uint32_t* outFace, int* ou
     uint32_t g = f;
     for (;;) {
         const kvareatyp& G = obj->areas[g];
-        const int n = Edges(G);
+        const int n = EdgesObjServices(G);
         const int k2 = (k + 1) % n;
         if (G.nb[k2] == g) {
             if (G.flags & UsedBit(k2)) return false;
@@ -143,8 +143,8 @@ bool NextBorderEdge(kvobjtyp* obj, uint32_t f, int k, uint32_t* outFace, int* ou
         const uint32_t a = G.p[k2], b = G.p[(k2 + 1) % n];
         const kvareatyp& H = obj->areas[h];
         int m = -1;
-        for (int e = 0; e < Edges(H); ++e)
-            if (H.p[e] == b && H.p[(e + 1) % Edges(H)] == a) m = e;
+        for (int e = 0; e < EdgesObjServices(H); ++e)
+            if (H.p[e] == b && H.p[(e + 1) % EdgesObjServices(H)] == a) m = e;
         if (m < 0) return false;
         g = h;
         k = m;
@@ -189,13 +189,13 @@ int kvCollectObjConturs(kvobjtyp* obj, kvconturstyp* out, int* totalPoints, cons
         vct3* write = block ? block + total : nullptr;
         uint32_t n = 0;
         if (Valid(a)) {
-            for (int e = 0; e < Edges(a) && !n; ++e) {
+            for (int e = 0; e < EdgesObjServices(a) && !n; ++e) {
                 if ((a.flags & UsedBit(e)) || a.nb[e] != f) continue;
                 n = Trace(obj, f, e, write, pointLimit);
                 if (!n) break;
             }
         } else {
-            n = static_cast<uint32_t>(Edges(a));
+            n = static_cast<uint32_t>(EdgesObjServices(a));
             if (write && write + n - 1 > pointLimit) n = 0;
             for (uint32_t k = 0; write && k < n; ++k) write[k] = obj->pnts[a.p[k]].p;
             a.flags |= 0xF000;
@@ -239,7 +239,7 @@ OVVISU_API int kvCalcXYZUVFromXYZUVOfObj(kvobjtyp* obj, uint32_t user, kvUVCallb
     for (uint32_t i = 0; i < obj->pntCnt; ++i) obj->pnts[i].flags &= ~kPntOnlyCrease;
     for (uint32_t f = 0; f < obj->areaCnt; ++f) {
         const kvareatyp& a = obj->areas[f];
-        for (int k = 0; k < Edges(a); ++k) {
+        for (int k = 0; k < EdgesObjServices(a); ++k) {
             kvpnttyp& p = obj->pnts[a.p[k]];
             const float pos[3] = {p.p.x, p.p.y, p.p.z};
             const int done = (p.flags & kPntOnlyCrease) ? 1 : 0;

@@ -8,14 +8,14 @@
 #include "kvRasterInt.h"
 
 namespace {
-constexpr double kOne = 131072.0;  // one pixel in 15.17
+constexpr double kOneRasterSetup = 131072.0;  // one pixel in 15.17
 constexpr float kReach = 0.49f;    // how far outside the target a corner may lie
 
 int64_t Trunc(double v) { return static_cast<int64_t>(v); }
-uint32_t Wrap(double v) { return static_cast<uint32_t>(static_cast<int64_t>(v)); }
+uint32_t WrapRasterSetup(double v) { return static_cast<uint32_t>(static_cast<int64_t>(v)); }
 
 // The row that a position y falls in: the first row strictly below it.
-int32_t RowOf(double y) { return static_cast<int32_t>(Trunc(y * kOne) >> 17) + 1; }
+int32_t RowOf(double y) { return static_cast<int32_t>(Trunc(y * kOneRasterSetup) >> 17) + 1; }
 
 void SetShortEdge(kvEdgeState& e, int32_t X, int32_t S) {
     e.shortErr = (X & 0x1FFFF) - 0x20000;
@@ -47,7 +47,7 @@ bool kvMakeTriGeo(const kvvtxtyp* a, const kvvtxtyp* b, const kvvtxtyp* c, kvTri
     g.midRow = RowOf(g.my);
     g.endRow = RowOf(g.by);
     if (g.endRow == g.firstRow) return false;
-    g.p = static_cast<double>(static_cast<int64_t>(g.firstRow) * 131072 - Trunc(g.ty * kOne)) / kOne;
+    g.p = static_cast<double>(static_cast<int64_t>(g.firstRow) * 131072 - Trunc(g.ty * kOneRasterSetup)) / kOneRasterSetup;
     return true;
 }
 
@@ -61,9 +61,9 @@ void kvSetupLongEdge(kvEdgeState& e, const kvTriGeo& g, RamStruct* t) {
     const int32_t bpp = t->bytesPerPixel;
     e.leftLong = g.D > 0 ? 1 : 0;
     e.invArea = 1.0 / g.D;
-    const double F = g.dx2 / g.h * kOne;
+    const double F = g.dx2 / g.h * kOneRasterSetup;
     const int32_t S = static_cast<int32_t>(Trunc(F));
-    const int32_t X = static_cast<int32_t>(Trunc(g.tx * kOne) + Trunc(F * g.p));
+    const int32_t X = static_cast<int32_t>(Trunc(g.tx * kOneRasterSetup) + Trunc(F * g.p));
     e.longErr = (X & 0x1FFFF) - 0x20000;
     e.longInc = S & 0x1FFFF;
     e.longMinor = S >> 17;
@@ -88,7 +88,7 @@ uint32_t kvSetupAttr(kvEdgeState& e, const kvTriGeo& g, int a, const double v[3]
     const int64_t ix = Trunc(d.dx), iy = Trunc(d.dy);
     e.attr[a].edgeMinor = static_cast<uint32_t>(iy + ix * e.longMinor);
     e.attr[a].edgeMajor = e.attr[a].edgeMinor + static_cast<uint32_t>(ix);
-    e.attr[a].edge = Wrap(v[0] + d.dx * (e.longX - g.tx) + d.dy * g.p + offset);
+    e.attr[a].edge = WrapRasterSetup(v[0] + d.dx * (e.longX - g.tx) + d.dy * g.p + offset);
     return static_cast<uint32_t>(ix);
 }
 
@@ -96,16 +96,16 @@ uint32_t kvSetupAttr(kvEdgeState& e, const kvTriGeo& g, int a, const double v[3]
 void kvWalkHalves(kvEdgeState& e, const kvTriGeo& g, kvRasterFn walk) {
     e.firstRow = g.firstRow;
     if (e.firstRow < g.midRow) {
-        const double F = g.dx1 / g.dy1 * kOne;
-        SetShortEdge(e, static_cast<int32_t>(Trunc(g.tx * kOne) + Trunc(F * g.p)), static_cast<int32_t>(Trunc(F)));
+        const double F = g.dx1 / g.dy1 * kOneRasterSetup;
+        SetShortEdge(e, static_cast<int32_t>(Trunc(g.tx * kOneRasterSetup) + Trunc(F * g.p)), static_cast<int32_t>(Trunc(F)));
         e.endRow = g.midRow;
         walk();
     }
     e.firstRow = std::max(e.firstRow, g.midRow);
     if (e.firstRow < g.endRow) {
-        const double F = (g.bx - g.mx) / (g.by - g.my) * kOne;
-        const double pre = 1.0 - static_cast<double>(Trunc(g.my * kOne) & 0x1FFFF) / kOne;
-        SetShortEdge(e, static_cast<int32_t>(Trunc(g.mx * kOne) + Trunc(pre * F)), static_cast<int32_t>(Trunc(F)));
+        const double F = (g.bx - g.mx) / (g.by - g.my) * kOneRasterSetup;
+        const double pre = 1.0 - static_cast<double>(Trunc(g.my * kOneRasterSetup) & 0x1FFFF) / kOneRasterSetup;
+        SetShortEdge(e, static_cast<int32_t>(Trunc(g.mx * kOneRasterSetup) + Trunc(pre * F)), static_cast<int32_t>(Trunc(F)));
         e.endRow = g.endRow;
         walk();
     }

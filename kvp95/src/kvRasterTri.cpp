@@ -12,8 +12,8 @@ kvRasterStateTyp kvRasterState{};
 namespace {
 constexpr int kMaxSplitDepth = 8;  // perspective subdivision levels, a guard against bad weights
 
-int64_t Trunc(double v) { return static_cast<int64_t>(v); }
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+int64_t TruncRasterTri(double v) { return static_cast<int64_t>(v); }
+float Clamp01RasterTri(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 // Texture coordinates of a block on the triangle: picks the level, sets the fetch fields and
 // the u, v attributes; returns the level.
@@ -57,7 +57,7 @@ Mode16 ReadMode16(const kvtrityp* tri) {
     m.lightMap = m.depth && m.tex && (mode & KV_RAST_LIGHTMAP);
     // Without depth a triangle draws opaque; in occlusion mode the opacity sets the value.
     m.transparent = (m.depth || m.occlusion) && (mode & KV_RAST_TRANSPARENT);
-    m.op = m.transparent ? Clamp01(tri->opacity) : 1.0f;
+    m.op = m.transparent ? Clamp01RasterTri(tri->opacity) : 1.0f;
     return m;
 }
 
@@ -66,18 +66,18 @@ Mode16 ReadMode16(const kvtrityp* tri) {
 void FlatColours16(const kvtrityp* tri, const Mode16& m) {
     kvRasterStateTyp& st = kvRasterState;
     kvSpan16State& s = st.s16;
-    const float c[3] = {Clamp01(tri->va->rgb[0]), Clamp01(tri->va->rgb[1]), Clamp01(tri->va->rgb[2])};
-    s.lightRed = static_cast<uint32_t>(Trunc(c[0] * m.op * 31744.0f)) & 0x7C00;
-    s.lightGreen = static_cast<uint32_t>(Trunc(c[1] * m.op * 992.0f)) & 0x3E0;
-    s.lightBlue = static_cast<uint32_t>(Trunc(c[2] * m.op * 31.0f)) & 0x1F;
+    const float c[3] = {Clamp01RasterTri(tri->va->rgb[0]), Clamp01RasterTri(tri->va->rgb[1]), Clamp01RasterTri(tri->va->rgb[2])};
+    s.lightRed = static_cast<uint32_t>(TruncRasterTri(c[0] * m.op * 31744.0f)) & 0x7C00;
+    s.lightGreen = static_cast<uint32_t>(TruncRasterTri(c[1] * m.op * 992.0f)) & 0x3E0;
+    s.lightBlue = static_cast<uint32_t>(TruncRasterTri(c[2] * m.op * 31.0f)) & 0x1F;
     s.flatColour = s.lightRed | s.lightGreen | s.lightBlue;
-    s.destFactor = static_cast<uint32_t>(Trunc((1.0f - m.op) * 256.0f));
-    s.destFactor16 = static_cast<uint32_t>(Trunc((1.0f - m.op) * 65536.0f));
+    s.destFactor = static_cast<uint32_t>(TruncRasterTri((1.0f - m.op) * 256.0f));
+    s.destFactor16 = static_cast<uint32_t>(TruncRasterTri((1.0f - m.op) * 65536.0f));
     if (m.occlusion) s.flatColour = s.destFactor;
     if (st.mmx) {
         for (auto& f : st.m.mmxFlat) f = static_cast<uint16_t>(s.flatColour);
         for (int i = 0; i < 3; ++i)
-            st.m.mmxLight[2 - i] = static_cast<uint16_t>(Trunc(c[i] * m.op * 255.0f) & ~0xE);
+            st.m.mmxLight[2 - i] = static_cast<uint16_t>(TruncRasterTri(c[i] * m.op * 255.0f) & ~0xE);
         st.m.mmxLight[3] = 0;
     }
 }
@@ -89,7 +89,7 @@ void Gouraud16(kvEdgeState& e, const kvTriGeo& g, float op) {
     uint32_t* steps[3] = {&s.spanRedStep, &s.spanGreenStep, &s.spanBlueStep};
     for (int ch = 0; ch < 3; ++ch) {
         double v[3];
-        for (int i = 0; i < 3; ++i) v[i] = Clamp01(g.v[i]->rgb[ch]) * scale[ch];
+        for (int i = 0; i < 3; ++i) v[i] = Clamp01RasterTri(g.v[i]->rgb[ch]) * scale[ch];
         *steps[ch] = kvSetupAttr(e, g, kAttrR + ch, v, half[ch]);
     }
 }
@@ -175,7 +175,7 @@ uint32_t SpanColour32(const kvtrityp* tri, float op, int32_t level) {
     }
     uint32_t bytes[3];
     for (int ch = 0; ch < 3; ++ch)
-        bytes[ch] = static_cast<uint32_t>(Trunc(Clamp01(tri->va->rgb[ch]) * 255.0f * op)) & 0xFF;
+        bytes[ch] = static_cast<uint32_t>(TruncRasterTri(Clamp01RasterTri(tri->va->rgb[ch]) * 255.0f * op)) & 0xFF;
     return bytes[0] << 16 | bytes[1] << 8 | bytes[2];
 }
 
@@ -183,7 +183,7 @@ void Gouraud32(kvEdgeState& e, const kvTriGeo& g, float op) {
     int32_t step[3];
     for (int ch = 0; ch < 3; ++ch) {
         double v[3];
-        for (int i = 0; i < 3; ++i) v[i] = Clamp01(g.v[i]->rgb[ch]) * 255.0 * 16777216.0 * op;
+        for (int i = 0; i < 3; ++i) v[i] = Clamp01RasterTri(g.v[i]->rgb[ch]) * 255.0 * 16777216.0 * op;
         step[ch] = static_cast<int32_t>(kvSetupAttr(e, g, kAttrR + ch, v, 8388608.0));
     }
     // The widest row plus one, and one more for the rounding of the edges.
@@ -203,7 +203,7 @@ void Draw32(const kvtrityp* tri, RamStruct* t, bool reject) {
     if (tex && !kvTexBlockOk(tri->texture)) return;
     if (lightMap && !kvTexBlockOk(tri->lightMap)) return;
     const bool transparent = mode & KV_RAST_TRANSPARENT;
-    const float op = transparent ? Clamp01(tri->opacity) : 1.0f;
+    const float op = transparent ? Clamp01RasterTri(tri->opacity) : 1.0f;
     kvTriGeo g;
     if (!kvMakeTriGeo(tri->va, tri->vb, tri->vc, g)) return;
     bool needUV;
@@ -293,7 +293,7 @@ void WrapU(kvtrityp* tri) {
     toward(tri->vc->u0, tri->vb->u0);
 }
 
-void Persp(kvtrityp* tri, int bytesPerPixel) {
+void PerspRasterTri(kvtrityp* tri, int bytesPerPixel) {
     if (!CornersOk(tri) || !Target(bytesPerPixel)) return;
     if (tri->mode & KV_RAST_WRAPU) WrapU(tri);
     Subdivide(*tri, tri->va, tri->vb, tri->vc, 0, bytesPerPixel == 4);
@@ -322,7 +322,7 @@ void InsetCorners(kvvtxtyp* v[3], uint32_t flags, float D) {
     for (int i = 0; i < 3; ++i) { v[i]->dc[0] = nx[i]; v[i]->dc[1] = ny[i]; }
 }
 
-void Inset(kvtrityp* tri, uint32_t edgeFlags, int bytesPerPixel) {
+void InsetRasterTri(kvtrityp* tri, uint32_t edgeFlags, int bytesPerPixel) {
     if (g_insetOff || !CornersOk(tri)) return;
     RamStruct* t = Target(bytesPerPixel);
     if (!t || !t->zValues) return;
@@ -350,10 +350,10 @@ OVVISU_API void kvRasterTri32(kvtrityp* tri) {
     if (RamStruct* t = Target(4); t && CornersOk(tri)) Draw32(tri, t, true);
 }
 
-OVVISU_API void kvRasterTriPersp16(kvtrityp* tri) { Persp(tri, 2); }
-OVVISU_API void kvRasterTriPersp32(kvtrityp* tri) { Persp(tri, 4); }
-OVVISU_API void kvRasterInsetTri16(kvtrityp* tri, uint32_t edgeFlags) { Inset(tri, edgeFlags, 2); }
-OVVISU_API void kvRasterInsetTri32(kvtrityp* tri, uint32_t edgeFlags) { Inset(tri, edgeFlags, 4); }
+OVVISU_API void kvRasterTriPersp16(kvtrityp* tri) { PerspRasterTri(tri, 2); }
+OVVISU_API void kvRasterTriPersp32(kvtrityp* tri) { PerspRasterTri(tri, 4); }
+OVVISU_API void kvRasterInsetTri16(kvtrityp* tri, uint32_t edgeFlags) { InsetRasterTri(tri, edgeFlags, 2); }
+OVVISU_API void kvRasterInsetTri32(kvtrityp* tri, uint32_t edgeFlags) { InsetRasterTri(tri, edgeFlags, 4); }
 void kvSetInsetFillOff(int off) { g_insetOff = off != 0; }
 
 OVVISU_API void kvRasterUseMMX(int on) { kvRasterState.mmx = on ? 32 : 0; }

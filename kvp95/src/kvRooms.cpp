@@ -111,7 +111,7 @@ int EnterRoomPortal(kvdrawtyp* req, kviobjtyp* other, int* yes, int* again) {
     return 1;
 }
 
-int SetCurrentRoom(kviobjtyp* iobj, int* changed) {
+int SetCurrentRoomRooms(kviobjtyp* iobj, int* changed) {
     *changed = 0;
     if (!MadeWithRooms(iobj)) return 1;
     const int32_t room = iobj->roomInfo->room1;
@@ -156,7 +156,7 @@ void kvInstallRoomCallbacks(kviobjtyp* iobj) {
     iobj->collectPortals = CollectRoomPortals;
     iobj->iobjVisible = RoomIObjVisible;
     iobj->enterPortal = EnterRoomPortal;
-    iobj->setCurrentRoom = SetCurrentRoom;
+    iobj->setCurrentRoom = SetCurrentRoomRooms;
     iobj->makeRoomInfo = MakeRoomInfo;
     iobj->freeRoomInfo = FreeRoomInfo;
 }
@@ -206,5 +206,5 @@ OVVISU_API int kvGetIObjRoomNos(kviobjtyp* iobj, int32_t* r1, int32_t* r2) {
 kvCollectPortalsFn kvRoomCollectPortals() { return CollectRoomPortals; }
 kvIObjVisibleFn kvRoomIObjVisible() { return RoomIObjVisible; }
 kvEnterPortalFn kvRoomEnterPortal() { return EnterRoomPortal; }
-kvSetCurrentRoomFn kvRoomSetCurrent() { return SetCurrentRoom; }
+kvSetCurrentRoomFn kvRoomSetCurrent() { return SetCurrentRoomRooms; }
 int kvLsInCurrentRooms(lstyp* ls) { return LsInCurrentRooms(ls); }

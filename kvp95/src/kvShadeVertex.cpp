@@ -193,10 +193,10 @@ vct3 FaceNormal(kvfacetyp* face, const kviobjtyp* inst) {
     return t;
 }
 
-int EdgeCount(const kvfacetyp* f) { return (f->flags & kAreaQuad) ? 4 : 3; }
+int EdgeCountShadeVertex(const kvfacetyp* f) { return (f->flags & kAreaQuad) ? 4 : 3; }
 bool Sharp(const kvfacetyp* f, int edge) { return (f->flags & (kAreaEdge0Visible << edge)) != 0; }
 
-kvfacetyp* Neighbour(kvfacetyp* face, int edge, const kvobjtyp* obj) {
+kvfacetyp* NeighbourShadeVertex(kvfacetyp* face, int edge, const kvobjtyp* obj) {
     if (!(face->flags & kAreaSmooth) || !obj->areas) return nullptr;
     const uint32_t n = face->nb[edge];
     if (n >= obj->areaCnt) return nullptr;
@@ -208,7 +208,7 @@ kvfacetyp* Neighbour(kvfacetyp* face, int edge, const kvobjtyp* obj) {
 bool ShareSoftEdge(const kvfacetyp* a, const kvfacetyp* b, const kvobjtyp* obj) {
     if (!(a->flags & kAreaSmooth)) return false;
     const size_t bi = static_cast<size_t>(b - obj->areas);
-    for (int e = 0; e < EdgeCount(a); ++e)
+    for (int e = 0; e < EdgeCountShadeVertex(a); ++e)
         if (a->nb[e] == bi && !Sharp(a, e)) return true;
     return false;
 }
@@ -217,10 +217,10 @@ bool ShareSoftEdge(const kvfacetyp* a, const kvfacetyp* b, const kvobjtyp* obj) 
 // edges at the corner that are not sharp.
 vct3 SmoothNormal(kvfacetyp* face, int corner, const kviobjtyp* inst) {
     const kvobjtyp* obj = inst->obj;
-    const int n = EdgeCount(face);
+    const int n = EdgeCountShadeVertex(face);
     const int eAfter = corner, eBefore = (corner + n - 1) % n;
-    kvfacetyp* after = Sharp(face, eAfter) ? nullptr : Neighbour(face, eAfter, obj);
-    kvfacetyp* before = Sharp(face, eBefore) ? nullptr : Neighbour(face, eBefore, obj);
+    kvfacetyp* after = Sharp(face, eAfter) ? nullptr : NeighbourShadeVertex(face, eAfter, obj);
+    kvfacetyp* before = Sharp(face, eBefore) ? nullptr : NeighbourShadeVertex(face, eBefore, obj);
     vct3 sum = FaceNormal(face, inst);
     const bool bothSoft = !Sharp(face, eAfter) && !Sharp(face, eBefore);
     if (bothSoft) {

@@ -8,7 +8,8 @@
 #include "kvobjcodec.h"
 #include "kvsnap.h"
 
-using namespace kvo;
+using kvo::In;
+using kvo::Out;
 
 namespace {
 

@@ -23,7 +23,7 @@ void SetArea(kvsnapareatyp& a, const vct3 c[4]) {
     a.isA = a.snapsOn = a.prefered = 0xFFFFFFFFu;
 }
 
-void Widen(kvsnapobjtyp* s, const vct3& p) {
+void WidenSnapObj(kvsnapobjtyp* s, const vct3& p) {
     const float v[3] = {p.x, p.y, p.z};
     for (int i = 0; i < 3; ++i) {
         if (v[i] < s->box[i]) s->box[i] = v[i];
@@ -38,11 +38,11 @@ void kvSnapObjBox(kvsnapobjtyp* s) {
         return;
     }
     for (int i = 0; i < 3; ++i) { s->box[i] = 1e10f; s->box[3 + i] = -1e10f; }
-    for (uint32_t i = 0; i < s->pntCnt; ++i) Widen(s, s->pnts[i].p);
-    for (uint32_t i = 0; i < s->edgeCnt; ++i) { Widen(s, s->edges[i].p1); Widen(s, s->edges[i].p2); }
+    for (uint32_t i = 0; i < s->pntCnt; ++i) WidenSnapObj(s, s->pnts[i].p);
+    for (uint32_t i = 0; i < s->edgeCnt; ++i) { WidenSnapObj(s, s->edges[i].p1); WidenSnapObj(s, s->edges[i].p2); }
     for (uint32_t i = 0; i < s->areaCnt; ++i) {
         const int n = (s->areas[i].flags & 1) ? 4 : 3;
-        for (int k = 0; k < n; ++k) Widen(s, s->areas[i].p[k]);
+        for (int k = 0; k < n; ++k) WidenSnapObj(s, s->areas[i].p[k]);
     }
 }
 

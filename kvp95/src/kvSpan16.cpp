@@ -64,7 +64,7 @@ inline bool Shade(const kvSpan16State& s, uint32_t r, uint32_t g, uint32_t b, ui
 
 // The span of member F: spanCount pixels from spanPixel in the direction of spanDir.
 template <unsigned F>
-void Span() {
+void SpanSpan16() {
     kvSpan16State& s = kvRasterState.s16;
     const intptr_t dir = s.spanDir ? 1 : -1;
     // A span to decreasing columns subtracts every step.
@@ -108,7 +108,7 @@ void SpanFill() {
 }
 
 template <unsigned F>
-void WalkMember() { kvWalkRows16<CarryOf(F), &Span<F>>(); }
+void WalkMember() { kvWalkRows16<CarryOf(F), &SpanSpan16<F>>(); }
 
 // Occlusion spans: the pixel keeps the smaller value, or takes flatColour when it is >= 256.
 template <bool Keyed>

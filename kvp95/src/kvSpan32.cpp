@@ -8,12 +8,12 @@
 #include "kvRasterInt.h"
 
 namespace {
-constexpr unsigned kWrite = 1, kGouraud = 2, kTex = 4, kTrans = 8, kKey = 0x10, kLightMap = 0x20,
+constexpr unsigned kWriteSpan32 = 1, kGouraudSpan32 = 2, kTexSpan32 = 4, kTransSpan32 = 8, kKeySpan32 = 0x10, kLightMapSpan32 = 0x20,
                    kMask = 0x40;
 
-constexpr unsigned CarryOf(unsigned f) {
-    return kCarryZ | ((f & kGouraud) ? kCarryRGB : 0) | ((f & (kTex | kMask)) ? kCarryUV : 0) |
-           ((f & kLightMap) ? kCarryLm : 0);
+constexpr unsigned CarryOfSpan32(unsigned f) {
+    return kCarryZ | ((f & kGouraudSpan32) ? kCarryRGB : 0) | ((f & (kTexSpan32 | kMask)) ? kCarryUV : 0) |
+           ((f & kLightMapSpan32) ? kCarryLm : 0);
 }
 
 inline uint32_t Lit(uint32_t c, uint32_t L) {
@@ -28,12 +28,12 @@ inline uint32_t LitMapped(uint32_t c, uint32_t L, uint32_t m) {
     return out;
 }
 
-inline uint32_t ScaleDest(const kvSpan32State& s, uint32_t d) {
+inline uint32_t ScaleDestSpan32(const kvSpan32State& s, uint32_t d) {
     return s.destRed[d >> 16 & 0xFF] + s.destGreen[d >> 8 & 0xFF] + s.destBlue[d & 0xFF];
 }
 
 template <unsigned F>
-void Span() {
+void SpanSpan32() {
     kvSpan32State& s = kvRasterState.s32;
     uint32_t* px = s.spanPixel;
     int16_t* zp = s.spanDepth;
@@ -41,23 +41,23 @@ void Span() {
     for (int32_t i = 0; i < s.spanCount; ++i, ++px, ++zp) {
         const int16_t zv = static_cast<int16_t>(static_cast<int32_t>(z) >> 16);
         if (zv < *zp) {
-            const uint32_t L = (F & kGouraud) ? s.colourRamp[i] + s.spanColour : s.spanColour;
+            const uint32_t L = (F & kGouraudSpan32) ? s.colourRamp[i] + s.spanColour : s.spanColour;
             uint32_t src = L;
             bool draw = true;
-            if (F & (kTex | kMask)) {
+            if (F & (kTexSpan32 | kMask)) {
                 const uint32_t c = kvTexel(s.tex, u, v);
-                if ((F & (kKey | kMask)) && c == 0) draw = false;
-                else if (F & kLightMap) src = LitMapped(c, L, kvTexel(s.lm, lu, lv));
-                else if (F & kTex) src = Lit(c, L);
+                if ((F & (kKeySpan32 | kMask)) && c == 0) draw = false;
+                else if (F & kLightMapSpan32) src = LitMapped(c, L, kvTexel(s.lm, lu, lv));
+                else if (F & kTexSpan32) src = Lit(c, L);
             }
             if (draw) {
-                *px = (F & kTrans) ? ScaleDest(s, *px) + src : src;
-                if (F & kWrite) *zp = zv;
+                *px = (F & kTransSpan32) ? ScaleDestSpan32(s, *px) + src : src;
+                if (F & kWriteSpan32) *zp = zv;
             }
         }
         z += s.spanDepthStep;
-        if (F & (kTex | kMask)) { u += s.spanUStep; v += s.spanVStep; }
-        if (F & kLightMap) { lu += s.spanLmUStep; lv += s.spanLmVStep; }
+        if (F & (kTexSpan32 | kMask)) { u += s.spanUStep; v += s.spanVStep; }
+        if (F & kLightMapSpan32) { lu += s.spanLmUStep; lv += s.spanLmVStep; }
     }
     s.spanPixel = px;
     s.spanDepth = zp;
@@ -72,7 +72,7 @@ inline uint32_t Packed(const kvEdgeState& e) {
 // The walker: with the long edge on the right the span starts n pixels to its left, and every
 // accumulator is moved back by n pixel steps.
 template <unsigned F>
-void Walk() {
+void WalkSpan32() {
     kvEdgeState& e = kvRasterState.e32;
     kvSpan32State& s = kvRasterState.s32;
     for (int32_t row = e.firstRow; row < e.endRow; ++row) {
@@ -88,23 +88,23 @@ void Walk() {
             s.spanV = e.attr[kAttrV].edge - ub * s.spanVStep;
             s.spanLmU = e.attr[kAttrLU].edge - ub * s.spanLmUStep;
             s.spanLmV = e.attr[kAttrLV].edge - ub * s.spanLmVStep;
-            if (F & kGouraud) s.spanColour = Packed(e) - s.colourRamp[back];
-            Span<F>();
+            if (F & kGouraudSpan32) s.spanColour = Packed(e) - s.colourRamp[back];
+            SpanSpan32<F>();
         }
-        kvStepEdges<CarryOf(F)>(e);
+        kvStepEdges<CarryOfSpan32(F)>(e);
     }
     e.firstRow = e.endRow;
 }
 
-constexpr unsigned kD = kWrite;
+constexpr unsigned kDSpan32 = kWriteSpan32;
 }  // namespace
 
 const kvRasterFn kvTri32Table[19] = {
-    &Walk<kD>, &Walk<kD | kGouraud>, &Walk<kD | kTex>, &Walk<kD | kTex | kGouraud>,
-    &Walk<kTrans>, &Walk<kTrans | kGouraud>, &Walk<kTrans | kTex>, &Walk<kTrans | kTex | kGouraud>,
-    &Walk<kD>, &Walk<kD | kGouraud>, &Walk<kD | kTex | kKey>, &Walk<kD | kTex | kGouraud | kKey>,
-    &Walk<kTrans>, &Walk<kTrans | kGouraud>, &Walk<kTrans | kTex | kKey>, &Walk<kTrans | kTex | kGouraud | kKey>,
-    &Walk<kD | kTex | kLightMap>, &Walk<kTrans | kTex | kLightMap>, &Walk<kD | kMask>,
+    &WalkSpan32<kDSpan32>, &WalkSpan32<kDSpan32 | kGouraudSpan32>, &WalkSpan32<kDSpan32 | kTexSpan32>, &WalkSpan32<kDSpan32 | kTexSpan32 | kGouraudSpan32>,
+    &WalkSpan32<kTransSpan32>, &WalkSpan32<kTransSpan32 | kGouraudSpan32>, &WalkSpan32<kTransSpan32 | kTexSpan32>, &WalkSpan32<kTransSpan32 | kTexSpan32 | kGouraudSpan32>,
+    &WalkSpan32<kDSpan32>, &WalkSpan32<kDSpan32 | kGouraudSpan32>, &WalkSpan32<kDSpan32 | kTexSpan32 | kKeySpan32>, &WalkSpan32<kDSpan32 | kTexSpan32 | kGouraudSpan32 | kKeySpan32>,
+    &WalkSpan32<kTransSpan32>, &WalkSpan32<kTransSpan32 | kGouraudSpan32>, &WalkSpan32<kTransSpan32 | kTexSpan32 | kKeySpan32>, &WalkSpan32<kTransSpan32 | kTexSpan32 | kGouraudSpan32 | kKeySpan32>,
+    &WalkSpan32<kDSpan32 | kTexSpan32 | kLightMapSpan32>, &WalkSpan32<kTransSpan32 | kTexSpan32 | kLightMapSpan32>, &WalkSpan32<kDSpan32 | kMask>,
 };
 
 void kvBuildColourRamp(int32_t count, int32_t stepRed, int32_t stepGreen, int32_t stepBlue,

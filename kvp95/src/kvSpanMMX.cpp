@@ -6,8 +6,8 @@
 #include "kvRasterInt.h"
 
 namespace {
-enum Kind { kFlat, kGouraud, kTex, kTexGouraud };
-constexpr uint32_t kRed = 0x7C00, kGreen = 0x3E0, kBlue = 0x1F;
+enum KindSpanMMX { kFlat, kGouraudSpanMMX, kTexSpanMMX, kTexGouraud };
+constexpr uint32_t kRedSpanMMX = 0x7C00, kGreenSpanMMX = 0x3E0, kBlueSpanMMX = 0x1F;
 // Masks of the 1 to 3 pixels left at the end of a span, by direction.
 constexpr uint32_t kTailUp[4] = {0, 0x000000FF, 0x0000FFFF, 0x00FFFFFF};
 constexpr uint32_t kTailDown[4] = {0, 0xFF000000, 0xFFFF0000, 0xFFFFFF00};
@@ -30,31 +30,31 @@ inline uint16_t LitTexel8(uint32_t c, uint32_t lr, uint32_t lg, uint32_t lb) {
     return static_cast<uint16_t>((r & 0xF8) << 7 | (g & 0xF8) << 2 | b >> 3);
 }
 
-template <Kind K>
+template <KindSpanMMX K>
 inline uint16_t Colour(const kvSpan16State& s, const kvMMXState& m, const Accs& a) {
     switch (K) {
     case kFlat:
         return m.mmxFlat[0];
-    case kGouraud:
-        return static_cast<uint16_t>((a.r >> 16 & kRed) | (a.g >> 16 & kGreen) | (a.b >> 16 & kBlue));
-    case kTex:
+    case kGouraudSpanMMX:
+        return static_cast<uint16_t>((a.r >> 16 & kRedSpanMMX) | (a.g >> 16 & kGreenSpanMMX) | (a.b >> 16 & kBlueSpanMMX));
+    case kTexSpanMMX:
         return LitTexel8(kvTexel(s.tex, a.u, a.v), m.mmxLight[2], m.mmxLight[1], m.mmxLight[0]);
     default:
         return LitTexel8(kvTexel(s.tex, a.u, a.v), a.lr >> 16 & 0xFF, a.lg >> 16 & 0xFF, a.lb >> 16 & 0xFF);
     }
 }
 
-template <Kind K>
-inline void Advance(Accs& a, const Accs& st, uint32_t times) {
+template <KindSpanMMX K>
+inline void AdvanceSpanMMX(Accs& a, const Accs& st, uint32_t times) {
     a.z += st.z * times;
-    if (K == kGouraud) { a.r += st.r * times; a.g += st.g * times; a.b += st.b * times; }
-    if (K == kTex || K == kTexGouraud) { a.u += st.u * times; a.v += st.v * times; }
+    if (K == kGouraudSpanMMX) { a.r += st.r * times; a.g += st.g * times; a.b += st.b * times; }
+    if (K == kTexSpanMMX || K == kTexGouraud) { a.u += st.u * times; a.v += st.v * times; }
     if (K == kTexGouraud) { a.lr += st.lr * times; a.lg += st.lg * times; a.lb += st.lb * times; }
 }
 
 // The span: groups of four in the span's direction, then a tail of one to three pixels.
-template <Kind K, bool Depth>
-void Span() {
+template <KindSpanMMX K, bool Depth>
+void SpanSpanMMX() {
     kvSpan16State& s = kvRasterState.s16;
     kvMMXState& m = kvRasterState.m;
     const bool up = s.spanDir != 0;
@@ -99,10 +99,10 @@ void Span() {
             Accs t = a;
             for (int k = 0; k < inGroup; ++k) {
                 if (mask >> (8 * byteOf(k)) & 0xFF) base[byteOf(k)] = Colour<K>(s, m, t);
-                Advance<K>(t, st, 1);
+                AdvanceSpanMMX<K>(t, st, 1);
             }
         }
-        Advance<K>(a, st, static_cast<uint32_t>(inGroup));
+        AdvanceSpanMMX<K>(a, st, static_cast<uint32_t>(inGroup));
         px += up ? inGroup : -inGroup;
         if (Depth) zp += up ? inGroup : -inGroup;
         count -= inGroup;
@@ -112,18 +112,18 @@ void Span() {
     s.spanCount = 0;
 }
 
-template <Kind K, bool Depth>
-void Walk() {
-    constexpr unsigned carry = (Depth ? kCarryZ : 0) | ((K == kGouraud || K == kTexGouraud) ? kCarryRGB : 0) |
-                               ((K == kTex || K == kTexGouraud) ? kCarryUV : 0);
-    kvWalkRows16<carry, &Span<K, Depth>>();
+template <KindSpanMMX K, bool Depth>
+void WalkSpanMMX() {
+    constexpr unsigned carry = (Depth ? kCarryZ : 0) | ((K == kGouraudSpanMMX || K == kTexGouraud) ? kCarryRGB : 0) |
+                               ((K == kTexSpanMMX || K == kTexGouraud) ? kCarryUV : 0);
+    kvWalkRows16<carry, &SpanSpanMMX<K, Depth>>();
 }
 }  // namespace
 
-void kvWalkMMXFlat16() { Walk<kFlat, false>(); }
-void kvWalkMMXGouraud16() { Walk<kGouraud, false>(); }
-void kvWalkMMXTex16() { Walk<kTex, false>(); }
-void kvWalkMMXFlatDepth16() { Walk<kFlat, true>(); }
-void kvWalkMMXGouraudDepth16() { Walk<kGouraud, true>(); }
-void kvWalkMMXTexDepth16() { Walk<kTex, true>(); }
-void kvWalkMMXTexGouraudDepth16() { Walk<kTexGouraud, true>(); }
+void kvWalkMMXFlat16() { WalkSpanMMX<kFlat, false>(); }
+void kvWalkMMXGouraud16() { WalkSpanMMX<kGouraudSpanMMX, false>(); }
+void kvWalkMMXTex16() { WalkSpanMMX<kTexSpanMMX, false>(); }
+void kvWalkMMXFlatDepth16() { WalkSpanMMX<kFlat, true>(); }
+void kvWalkMMXGouraudDepth16() { WalkSpanMMX<kGouraudSpanMMX, true>(); }
+void kvWalkMMXTexDepth16() { WalkSpanMMX<kTexSpanMMX, true>(); }
+void kvWalkMMXTexGouraudDepth16() { WalkSpanMMX<kTexGouraud, true>(); }

@@ -9,7 +9,16 @@
 #include "kverror.h"
 #include "kvobjcodec.h"
 
-using namespace kvo;
+using kvo::ByteSum;
+using kvo::DecodeGeoHead;
+using kvo::GeoBytes;
+using kvo::GeoCounts;
+using kvo::GetShortString;
+using kvo::In;
+using kvo::kGeoHeadBytes;
+using kvo::kLightBytes;
+using kvo::kMatBytes;
+using kvo::kTexSlotBytes;
 
 namespace {
 

@@ -27,7 +27,7 @@ std::string TexKey(const std::string& name) {
     return k;
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 0.001f; }
+bool NearZV3Merge(float a, float b) { return std::fabs(a - b) <= 0.001f; }
 
 // Material order of the merge: colours and factors within 0.001, then the texture (or its
 // value from the table), then the bits, then the position.
@@ -37,7 +37,7 @@ int CompareMats(const matTyp& a, const matTyp& b, const uint32_t* table, uint32_
     const float vb[10] = {b.diffuse[0], b.diffuse[1], b.diffuse[2], b.specular[0], b.specular[1],
                           b.specular[2], b.ka, b.kd, b.ks, b.Oe};
     for (int i = 0; i < 10; ++i)
-        if (!Near(va[i], vb[i])) return va[i] < vb[i] ? -1 : 1;
+        if (!NearZV3Merge(va[i], vb[i])) return va[i] < vb[i] ? -1 : 1;
     auto texValue = [table, texCnt](const matTyp& m) -> uint32_t {
         if (!table) return uint32_t(m.texIndex);
         if (!(m.Bits & kMatTextured) || m.texIndex < 0 || uint32_t(m.texIndex) >= texCnt) return 0;

@@ -11,7 +11,9 @@
 #include "kverror.h"
 #include "kvobjcodec.h"
 
-using namespace kvo;
+using kvo::AllocObjBlock;
+using kvo::In;
+using kvo::ObjBlockCounts;
 
 namespace {
 

@@ -11,7 +11,8 @@
 
 #include "kvobjcodec.h"
 
-using namespace kvo;
+using kvo::In;
+using kvo::Out;
 
 namespace {
 
@@ -32,7 +33,7 @@ bool Textured(const kvobjtyp* o, const kvareatyp& a) {
     return a.matIndex < o->matCnt && (o->mats[a.matIndex].Bits & kMatTextured);
 }
 
-int Corners(const kvareatyp& a) { return (a.flags & kAreaQuad) ? 4 : 3; }
+int CornersZV3Write(const kvareatyp& a) { return (a.flags & kAreaQuad) ? 4 : 3; }
 
 // ---- the token stream of one sub-object -------------------------------------------------------------
 class StreamEncoder {
@@ -73,7 +74,7 @@ private:
         for (uint32_t f = 0; f < sub_.areaCnt; ++f) {
             const kvareatyp& a = sub_.areas[f];
             if (!Textured(o_, a)) continue;
-            for (int k = 0; k < Corners(a); ++k) {
+            for (int k = 0; k < CornersZV3Write(a); ++k) {
                 if (a.p[k] >= o_->pntCnt) continue;
                 const kvpnttyp& p = o_->pnts[a.p[k]];
                 out_.uv[0] = std::min(out_.uv[0], p.u);
@@ -125,7 +126,7 @@ private:
         const kvareatyp& a = o_->areas[fi];
         std::vector<std::pair<int, uint32_t>> edges;
         if (!(a.flags & kAreaSmooth) || depth >= 8192) return {};
-        const int n = Corners(a);
+        const int n = CornersZV3Write(a);
         for (int k = 0; k < n; ++k)
             if (a.nb[k] != fi) edges.push_back({CachePos(a.p[k]) + CachePos(a.p[(k + 1) % n]), a.nb[k]});
         std::stable_sort(edges.begin(), edges.end(),
@@ -188,7 +189,7 @@ private:
 
     bool EncodeFace(uint32_t fi) {
         const kvareatyp& a = o_->areas[fi];
-        const int n = Corners(a);
+        const int n = CornersZV3Write(a);
         uint32_t c[4];
         for (int k = 0; k < n; ++k) {
             c[k] = a.p[k];
@@ -337,8 +338,8 @@ bool SameUV(const kvobjtyp* o, uint32_t p, uint32_t q) {
 }
 
 bool FaceMatches(const kvobjtyp* o, const kvareatyp& a, const kvareatyp& b, const kvmat44 m) {
-    if (a.matIndex != b.matIndex || Corners(a) != Corners(b)) return false;
-    const int n = Corners(a);
+    if (a.matIndex != b.matIndex || CornersZV3Write(a) != CornersZV3Write(b)) return false;
+    const int n = CornersZV3Write(a);
     const bool tex = Textured(o, a);
     for (int rot = 0; rot < n; ++rot) {
         bool all = true;
@@ -367,9 +368,9 @@ bool IsRigidCopy(const kvobjtyp* o, const kvsubobjtyp& a, const kvsubobjtyp& b, 
         if (r < 0.999f || r > 1.001f) return false;
     }
     const kvareatyp &fa = o->areas[la[0].face], &fb = o->areas[lb[0].face];
-    if (fa.matIndex != fb.matIndex || Corners(fa) != Corners(fb)) return false;
+    if (fa.matIndex != fb.matIndex || CornersZV3Write(fa) != CornersZV3Write(fb)) return false;
     if (Textured(o, fa))
-        for (int k = 0; k < Corners(fa); ++k)
+        for (int k = 0; k < CornersZV3Write(fa); ++k)
             if (!SameUV(o, fa.p[k], fb.p[k])) return false;
     kvmat44 ma, mb, inv;
     if (!Frame(o, fa, ma) || !Frame(o, fb, mb) || !kv::InvertFull(ma, inv)) return false;
@@ -382,7 +383,7 @@ bool IsRigidCopy(const kvobjtyp* o, const kvsubobjtyp& a, const kvsubobjtyp& b, 
 }
 
 // ---- the payload ----------------------------------------------------------------------------------------
-uint8_t ColourByte(float v) { return v < 0 ? 0 : v > 1 ? 255 : uint8_t(v * 255.0f); }
+uint8_t ColourByteZV3Write(float v) { return v < 0 ? 0 : v > 1 ? 255 : uint8_t(v * 255.0f); }
 
 uint16_t Fixed(float v, int bits) {
     const float one = float(1 << bits);
@@ -392,8 +393,8 @@ uint16_t Fixed(float v, int bits) {
 }
 
 void EncodeMaterial(Out& o, const matTyp& m) {
-    for (float c : m.diffuse) o.U8(ColourByte(c));
-    for (float c : m.specular) o.U8(ColourByte(c));
+    for (float c : m.diffuse) o.U8(ColourByteZV3Write(c));
+    for (float c : m.specular) o.U8(ColourByteZV3Write(c));
     o.U16(Fixed(m.alpha, 16));
     for (float v : {m.ka, m.kd, m.ks, m.Oe}) o.U16(Fixed(v, 8));
     o.U16(uint16_t(m.texIndex));
@@ -519,7 +520,7 @@ int WriteZV3(kvobjtyp* obj, const kvzv3infotyp* info, uint8_t** block, uint32_t*
     geo.Bytes(name.c_str(), name.size() + 1);
     if (listBytes) geo.Bytes(obj->texNames, listBytes);
     for (uint32_t i = 0; i < obj->lampCnt; ++i) {
-        for (float c : obj->lamps[i].colour) geo.U8(ColourByte(c));
+        for (float c : obj->lamps[i].colour) geo.U8(ColourByteZV3Write(c));
         geo.F32(obj->lamps[i].pos.x);
         geo.F32(obj->lamps[i].pos.y);
         geo.F32(obj->lamps[i].pos.z);

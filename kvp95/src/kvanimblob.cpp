@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint32_t kHeaderBytes = 108;
+constexpr uint32_t kHeaderBytesAnimblob = 108;
 constexpr uint32_t kRecordBytes = 148;
 constexpr uint32_t kTrackBytes = 32;
 using kv::KeyGroups;
@@ -58,7 +58,7 @@ Plan MakePlan(kvsimpleanimtyp* a) {
     }
     std::vector<Listed> reversed(p.arrays.rbegin(), p.arrays.rend());
     p.arrays.swap(reversed);
-    p.keyRecOffset = kHeaderBytes + kRecordBytes + kTrackBytes * p.trackCnt;
+    p.keyRecOffset = kHeaderBytesAnimblob + kRecordBytes + kTrackBytes * p.trackCnt;
     uint32_t keyBytes = 0;
     for (Listed& l : p.arrays) {
         l.keyOffset = p.keyRecOffset + keyBytes;
@@ -88,12 +88,12 @@ bool kvWriteAnimSection(kvsimpleanimtyp* a, const Plan& p, uint8_t* block) {
     w.U32(p.keyRecCnt);
     w.U32(p.valueCnt);
     w.Seek(88);
-    w.U32(kHeaderBytes);
+    w.U32(kHeaderBytesAnimblob);
     w.Seek(96);
     w.U32(p.keyRecOffset);
     w.U32(p.valueOffset);
 
-    w.Seek(kHeaderBytes);
+    w.Seek(kHeaderBytesAnimblob);
     WriteMat(w, a->pre);
     WriteMat(w, a->post);
     uint32_t trackFlags = 0;
@@ -183,7 +183,7 @@ bool ReadKeys(kv::ByteReader& r, const TrackDesc& d, uint32_t width, uint32_t va
 bool ParseBlob(const uint8_t* block, uint32_t size, ParsedBlob& out) {
     kv::ByteReader r(block, size);
     uint32_t recOffset, valueOffset, valueCnt;
-    if (size < kHeaderBytes) return false;
+    if (size < kHeaderBytesAnimblob) return false;
     r.Seek(80);
     r.U32(valueCnt);
     r.Seek(88);
@@ -314,14 +314,14 @@ int kvSimpleAnimFromBLOB(const uint8_t* block, kvsimpleanimtyp** out) {
     *out = nullptr;
     if (!block) return 0;
     // The block's length is what its own header says it holds.
-    kv::ByteReader r(block, kHeaderBytes);
+    kv::ByteReader r(block, kHeaderBytesAnimblob);
     uint32_t valueCnt, valueOffset;
     r.Seek(80);
     r.U32(valueCnt);
     r.Seek(100);
     r.U32(valueOffset);
     const uint64_t size = static_cast<uint64_t>(valueOffset) + 4ull * valueCnt;
-    if (size < kHeaderBytes + kRecordBytes || size > 0xFFFFFFFFull) return 0;
+    if (size < kHeaderBytesAnimblob + kRecordBytes || size > 0xFFFFFFFFull) return 0;
     return kvSimpleAnimFromBLOBEx(block, static_cast<uint32_t>(size), out);
 }
 

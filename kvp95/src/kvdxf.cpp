@@ -17,7 +17,7 @@ std::string Fixed6(double v) {
     return std::string(buf, r.ptr);
 }
 
-void Put(FILE* f, const char* line) {
+void PutDxf(FILE* f, const char* line) {
     std::fputs(line, f);
     std::fputc('\n', f);
 }
@@ -26,8 +26,8 @@ void PutCorner(FILE* f, int n, const float* p) {
     static const char* codes[4][3] = {{" 10", " 20", " 30"}, {" 11", " 21", " 31"},
                                       {" 12", " 22", " 32"}, {" 13", " 23", " 33"}};
     for (int c = 0; c < 3; ++c) {
-        Put(f, codes[n][c]);
-        Put(f, Fixed6(p[c]).c_str());
+        PutDxf(f, codes[n][c]);
+        PutDxf(f, Fixed6(p[c]).c_str());
     }
 }
 
@@ -68,20 +68,20 @@ int kvDxfOpen(const char* path, FILE** out) {
     if (!path || !out) return 0;
     *out = std::fopen(path, "wt");
     if (!*out) return 0;
-    Put(*out, "  0");
-    Put(*out, "SECTION");
-    Put(*out, "  2");
-    Put(*out, "ENTITIES");
+    PutDxf(*out, "  0");
+    PutDxf(*out, "SECTION");
+    PutDxf(*out, "  2");
+    PutDxf(*out, "ENTITIES");
     return 1;
 }
 
 int kvDxfFace(FILE* f, const char* layer, const float* p1, const float* p2, const float* p3,
               const float* p4) {
     if (!f || !p1 || !p2 || !p3) return 0;
-    Put(f, "  0");
-    Put(f, "3DFACE");
-    Put(f, "  8");
-    Put(f, layer ? layer : "Default");
+    PutDxf(f, "  0");
+    PutDxf(f, "3DFACE");
+    PutDxf(f, "  8");
+    PutDxf(f, layer ? layer : "Default");
     PutCorner(f, 0, p1);
     PutCorner(f, 1, p2);
     PutCorner(f, 2, p3);
@@ -91,10 +91,10 @@ int kvDxfFace(FILE* f, const char* layer, const float* p1, const float* p2, cons
 
 int kvDxfClose(FILE** f) {
     if (!f || !*f) return 0;
-    Put(*f, "  0");
-    Put(*f, "ENDSEC");
-    Put(*f, "  0");
-    Put(*f, "EOF");
+    PutDxf(*f, "  0");
+    PutDxf(*f, "ENDSEC");
+    PutDxf(*f, "  0");
+    PutDxf(*f, "EOF");
     if (std::fclose(*f) != 0) return 0;
     *f = nullptr;
     return 1;

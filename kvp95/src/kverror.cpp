@@ -33,7 +33,7 @@ char* CopyText(const char* s) {
 }
 
 // Copies src (empty when absent) into a buffer of size bytes, cutting it to fit.
-void CopyOut(char* dst, int32_t size, const char* src) {
+void CopyOutError(char* dst, int32_t size, const char* src) {
     if (!dst || size <= 0) return;
     const char* s = src ? src : "";
     size_t n = std::strlen(s);
@@ -92,8 +92,8 @@ int kvGetErrorEx(int32_t* code, char* text, int32_t textSize, char* file, int32_
     if (!rec) return 0;
     if (code) *code = rec->code;
     if (line) *line = rec->line;
-    CopyOut(text, textSize, rec->text);
-    CopyOut(file, fileSize, rec->file);
+    CopyOutError(text, textSize, rec->text);
+    CopyOutError(file, fileSize, rec->file);
     g_last = rec->prev;
     if (g_last) g_last->next = nullptr;
     else g_first = nullptr;

@@ -11,13 +11,13 @@
 
 namespace {
 
-float Dist2(const float* a, const float* b, int n) {
+float Dist2Genanim(const float* a, const float* b, int n) {
     float d = 0;
     for (int i = 0; i < n; ++i) d += (a[i] - b[i]) * (a[i] - b[i]);
     return d;
 }
 
-void AppendKey(kvkeyphrasetyp* ph, float time, const float* vals) {
+void AppendKeyGenanim(kvkeyphrasetyp* ph, float time, const float* vals) {
     kvkeytyp& k = ph->keys[ph->keyCnt++];
     k.time = time;
     k.useCount = 1;
@@ -103,19 +103,19 @@ int kvGenerateAnimFromKeys(uint32_t n, const kvmat44* mats, const float* times, 
         kvquattyp q;
         kvMakeTRSFromM(mats[i], &tr, &q, &sc);
         const float pos[3] = {tr.x, tr.y, tr.z}, scl[3] = {sc.x, sc.y, sc.z};
-        if (Dist2(pos, lastPos, 3) > 1e-7f) {
-            AppendKey(a->pos, times[i], pos);
+        if (Dist2Genanim(pos, lastPos, 3) > 1e-7f) {
+            AppendKeyGenanim(a->pos, times[i], pos);
             std::memcpy(lastPos, pos, sizeof lastPos);
         }
         const float qv[3] = {q.x, q.y, q.z};
-        if (Dist2(qv, lastRot, 3) > 1e-7f) {
+        if (Dist2Genanim(qv, lastRot, 3) > 1e-7f) {
             float angle = static_cast<float>(-2.0 * std::acos(static_cast<double>(q.w)));
             if (angle < 0) angle += 6.283185f;
             const float rot[5] = {q.x, q.y, q.z, q.w, angle};
-            AppendKey(a->rot, times[i], rot);
+            AppendKeyGenanim(a->rot, times[i], rot);
             std::memcpy(lastRot, qv, sizeof lastRot);
         }
-        if (Dist2(scl, unit, 3) > 1e-7f) AppendKey(a->scale, times[i], scl);
+        if (Dist2Genanim(scl, unit, 3) > 1e-7f) AppendKeyGenanim(a->scale, times[i], scl);
     }
     for (int t = 0; t < 3; ++t) {
         kvkeyphrasetyp*& ph = kvTrack(a, t);

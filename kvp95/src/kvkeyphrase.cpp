@@ -38,7 +38,7 @@ bool Wraps(int32_t mode) {
            mode == kvModeRepeatOffset;
 }
 
-void Copy(float* out, const float* in, uint32_t n) { std::memcpy(out, in, n * sizeof(float)); }
+void CopyKeyphrase(float* out, const float* in, uint32_t n) { std::memcpy(out, in, n * sizeof(float)); }
 
 int Evaluate(kvkeyphrasetyp* ph, float x, float* out) {
     if (!ph || !out || ph->keyCnt <= 0 || !ph->keys || ph->compCnt > kvMaxComps) return 0;
@@ -46,7 +46,7 @@ int Evaluate(kvkeyphrasetyp* ph, float x, float* out) {
     kvkeytyp* keys = ph->keys;
     const int32_t last = ph->keyCnt - 1;
     if (ph->keyCnt == 1) {
-        Copy(out, keys[0].vals, n);
+        CopyKeyphrase(out, keys[0].vals, n);
         return 1;
     }
     const float m = ph->curStart, e = ph->curEnd, span = e - m;
@@ -79,13 +79,13 @@ int Evaluate(kvkeyphrasetyp* ph, float x, float* out) {
     // Step 6: outside the range, hold or extrapolate.
     if (!loop && (w < m || w > e)) {
         if (w < m) {
-            Copy(out, ph->startVals, n);
+            CopyKeyphrase(out, ph->startVals, n);
             if (ph->curPre == kvModeExtrapolate)
                 for (uint32_t c = 0; c < n; ++c) out[c] += (w - m) * keys[i].tout[c];
             Capture(keys[i].tout, n);
         } else {
             const int32_t j = i + 1 < last ? i + 1 : last;
-            Copy(out, ph->endVals, n);
+            CopyKeyphrase(out, ph->endVals, n);
             if (ph->curAft == kvModeExtrapolate)
                 for (uint32_t c = 0; c < n; ++c) out[c] += (w - e) * keys[j].tin[c];
             Capture(keys[j].tin, n);
@@ -108,21 +108,21 @@ int Evaluate(kvkeyphrasetyp* ph, float x, float* out) {
         bool done = false;
         float s = 0;
         if (dt == 0) {
-            Copy(out, p, n);
+            CopyKeyphrase(out, p, n);
             Capture(a, n);
             done = true;
         } else {
             s = (w - keys[i].time) / dt;
             if (s <= 0) {
                 if (i > 0) {
-                    Copy(out, p, n);
+                    CopyKeyphrase(out, p, n);
                     Capture(a, n);
                     done = true;
                 } else {
                     s = 0.00001f;
                 }
             } else if (s >= 1) {
-                Copy(out, q, n);
+                CopyKeyphrase(out, q, n);
                 Capture(b, n);
                 done = true;
             }
@@ -168,7 +168,7 @@ int Evaluate(kvkeyphrasetyp* ph, float x, float* out) {
                     Capture(dir, 3);
                 }
             } else {
-                Copy(out, p, n);
+                CopyKeyphrase(out, p, n);
                 Capture(a, n);
             }
         }
@@ -244,9 +244,9 @@ int CalcKeyPhraseEnds(kvkeyphrasetyp* ph) {
     KbTangents(k[last], prev, next, n, ph->lastIn, ph->lastOut);
     float vals[kvMaxComps] = {};
     if (!Evaluate(ph, ph->curStart, vals)) return 0;
-    Copy(ph->startVals, vals, n);
+    CopyKeyphrase(ph->startVals, vals, n);
     if (!Evaluate(ph, ph->curEnd, vals)) return 0;
-    Copy(ph->endVals, vals, n);
+    CopyKeyphrase(ph->endVals, vals, n);
     return 1;
 }
 
@@ -260,9 +260,9 @@ int SetRangeAndEnds(kvkeyphrasetyp* ph, float start, float end, int32_t pre, int
     const uint32_t n = ph->compCnt;
     float vals[kvMaxComps] = {};
     Evaluate(ph, ph->curStart, vals);
-    Copy(ph->startVals, vals, n);
+    CopyKeyphrase(ph->startVals, vals, n);
     const int r = Evaluate(ph, ph->curEnd, vals);
-    Copy(ph->endVals, vals, n);
+    CopyKeyphrase(ph->endVals, vals, n);
     return r;
 }
 }  // namespace

@@ -5,14 +5,14 @@
 
 namespace {
 
-int EdgeCount(const kvareatyp* f) { return (f->flags & kAreaQuad) ? 4 : 3; }
+int EdgeCountRtexport(const kvareatyp* f) { return (f->flags & kAreaQuad) ? 4 : 3; }
 
 bool EdgeVisible(const kvareatyp* f, int e) {
     return (f->flags & (kAreaEdge0Visible << e)) != 0;
 }
 
 // The face across edge e, or null when the edge has no neighbour (its own index).
-const kvareatyp* Neighbour(const kvareatyp* f, int e, const kvobjtyp* obj) {
+const kvareatyp* NeighbourRtexport(const kvareatyp* f, int e, const kvobjtyp* obj) {
     const uint32_t nb = f->nb[e];
     if (nb >= obj->areaCnt) return nullptr;
     const kvareatyp* g = &obj->areas[nb];
@@ -36,23 +36,23 @@ void kvCornerNormal(const kvpnttyp* p, int k, const kvareatyp* f, const kvobjtyp
         return;
     }
     if (!(p->flags & kPntSmoothAndCrease)) { *out = *n; return; }
-    const int edges = EdgeCount(f);
+    const int edges = EdgeCountRtexport(f);
     const int e1 = k == 0 ? edges - 1 : k - 1;  // ends at the corner
     const int e2 = k;                            // starts there
     const bool v1 = EdgeVisible(f, e1), v2 = EdgeVisible(f, e2);
     if (v1 && v2) { *out = *n; return; }
     const vct3 own = ModelNormal(f);
     if (v1 != v2) {
-        const kvareatyp* g = Neighbour(f, v1 ? e2 : e1, obj);
+        const kvareatyp* g = NeighbourRtexport(f, v1 ? e2 : e1, obj);
         if (!g) { *out = *n; return; }
         ToWorld(kv::Add(own, ModelNormal(g)), m, n, out);
         return;
     }
-    const kvareatyp* g1 = Neighbour(f, e1, obj);
-    const kvareatyp* g2 = Neighbour(f, e2, obj);
+    const kvareatyp* g1 = NeighbourRtexport(f, e1, obj);
+    const kvareatyp* g2 = NeighbourRtexport(f, e2, obj);
     if (g1 && g2) {
         const uint32_t i1 = static_cast<uint32_t>(g1 - obj->areas);
-        for (int e = 0; e < EdgeCount(g2); ++e)
+        for (int e = 0; e < EdgeCountRtexport(g2); ++e)
             if (g2->nb[e] == i1 && !EdgeVisible(g2, e)) {
                 ToWorld(kv::Add(kv::Add(own, ModelNormal(g1)), ModelNormal(g2)), m, n, out);
                 return;

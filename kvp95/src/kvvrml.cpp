@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiVrml = 3.14159265358979323846;
 constexpr double kTol = 1e-6;
 // The engine's lamp lights carry no lighting-influence value: lamps count in full.
 constexpr double kInfluence = 1.0;
@@ -24,7 +24,7 @@ V3 Conv(const vct3& p) { return {p.x, p.z, -p.y}; }
 V3 Sub(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-bool Near(double a, double b) { return std::fabs(a - b) <= kTol; }
+bool NearVrml(double a, double b) { return std::fabs(a - b) <= kTol; }
 
 // What the VRML material of a face is made from.
 struct MatDesc {
@@ -39,11 +39,11 @@ struct MatDesc {
     double transValue = 0, ior = 0, phong = 0;
 
     bool Same(const MatDesc& o) const {
-        if (!Near(ka, o.ka) || !Near(shininess, o.shininess) || !Near(transparency, o.transparency))
+        if (!NearVrml(ka, o.ka) || !NearVrml(shininess, o.shininess) || !NearVrml(transparency, o.transparency))
             return false;
         for (int c = 0; c < 3; ++c)
-            if (!Near(diffuse[c], o.diffuse[c]) || !Near(ambient[c], o.ambient[c]) ||
-                !Near(specular[c], o.specular[c]) || !Near(emissive[c], o.emissive[c]))
+            if (!NearVrml(diffuse[c], o.diffuse[c]) || !NearVrml(ambient[c], o.ambient[c]) ||
+                !NearVrml(specular[c], o.specular[c]) || !NearVrml(emissive[c], o.emissive[c]))
                 return false;
         return true;
     }
@@ -85,7 +85,7 @@ MatDesc Describe(const matTyp& m, const float* tex) {
     return d;
 }
 
-matTyp MaterialOf(const kviobjtyp* iobj, uint32_t n) {
+matTyp MaterialOfVrml(const kviobjtyp* iobj, uint32_t n) {
     matTyp m{};
     if (iobj->pmats) kvMatFromPrepared(&iobj->pmats[n], &m);
     else m = iobj->obj->mats[n];
@@ -106,7 +106,7 @@ int32_t Intern(std::vector<double>& list, const double* v, int comps) {
     const size_t n = list.size() / static_cast<size_t>(comps);
     for (size_t i = n; i-- > 0;) {
         bool same = true;
-        for (int c = 0; c < comps && same; ++c) same = Near(list[i * static_cast<size_t>(comps) + static_cast<size_t>(c)], v[c]);
+        for (int c = 0; c < comps && same; ++c) same = NearVrml(list[i * static_cast<size_t>(comps) + static_cast<size_t>(c)], v[c]);
         if (same) return static_cast<int32_t>(i);
     }
     list.insert(list.end(), v, v + comps);
@@ -358,7 +358,7 @@ void AddFace(Mesh& mesh, const kviobjtyp* iobj, const kvareatyp& a, bool tex, kv
 
     const kvtextyp* t = nullptr;
     if (tex) {
-        const matTyp m = MaterialOf(iobj, a.matIndex);
+        const matTyp m = MaterialOfVrml(iobj, a.matIndex);
         if ((m.Bits & 0x01) && a.texIndex >= 0 && static_cast<uint32_t>(a.texIndex) < obj->texCnt && iobj->texs)
             t = iobj->texs[a.texIndex];
     }
@@ -427,7 +427,7 @@ void WriteLights(kv::VrmlWriter& w, const kviobjtyp* iobj) {
 
 // Rows of one list, grouped: instances of one object with equal lamp colours follow each
 // other and share a group number.
-struct Row { kviobjtyp* iobj; const kviobjtyp* head; int group; };
+struct RowVrml { kviobjtyp* iobj; const kviobjtyp* head; int group; };
 
 bool SameLamps(const kviobjtyp* a, const kviobjtyp* b) {
     const uint32_t n = a->obj->lampCnt;
@@ -437,13 +437,13 @@ bool SameLamps(const kviobjtyp* a, const kviobjtyp* b) {
         const lstyp* lb = b->lamps ? b->lamps[l] : nullptr;
         if (!la || !lb) { if (la != lb) return false; continue; }
         for (int c = 0; c < 3; ++c)
-            if (!Near(la->colour[c], lb->colour[c])) return false;
+            if (!NearVrml(la->colour[c], lb->colour[c])) return false;
     }
     return true;
 }
 
-std::vector<Row> GroupRows(kvIObjList list) {
-    std::vector<Row> rows;
+std::vector<RowVrml> GroupRows(kvIObjList list) {
+    std::vector<RowVrml> rows;
     for (int i = 0; list[i]; ++i)
         rows.push_back({list[i], list[i]->obj ? list[i]->obj->firstIObj : nullptr, -1});
     int next = 0;
@@ -455,7 +455,7 @@ std::vector<Row> GroupRows(kvIObjList list) {
             if (rows[j].group >= 0 || !rows[j].iobj->obj || rows[j].head != rows[i].head ||
                 !rows[i].iobj->obj || !SameLamps(rows[i].iobj, rows[j].iobj))
                 continue;
-            Row moved = rows[j];
+            RowVrml moved = rows[j];
             moved.group = next;
             rows.erase(rows.begin() + static_cast<long>(j));
             rows.insert(rows.begin() + static_cast<long>(last + 1), moved);
@@ -476,11 +476,11 @@ void ConvertMatrix(const kvmat44 pos, double out[16]) {
     std::memcpy(out, r, sizeof r);
 }
 
-void ExportList(kv::VrmlWriter& w, kvIObjList list, bool tex) {
+void ExportListVrml(kv::VrmlWriter& w, kvIObjList list, bool tex) {
     if (!list) return;
-    const std::vector<Row> rows = GroupRows(list);
+    const std::vector<RowVrml> rows = GroupRows(list);
     int lastGroup = -1;
-    for (const Row& row : rows) {
+    for (const RowVrml& row : rows) {
         if (!row.iobj->obj) continue;
         double m[16];
         ConvertMatrix(row.iobj->pos, m);
@@ -543,7 +543,7 @@ int kvVrmlWriteObject(kviobjtyp* iobj, int withTextures) {
         bool valid = a.matIndex < obj->matCnt;
         for (int k = 0; k < ((a.flags & kAreaQuad) ? 4 : 3); ++k) valid &= a.p[k] < obj->pntCnt;
         if (!valid) continue;
-        const matTyp m = MaterialOf(iobj, a.matIndex);
+        const matTyp m = MaterialOfVrml(iobj, a.matIndex);
         const MatDesc d = Describe(m, TexColour(iobj, m));
         Mesh* mesh = nullptr;
         for (Mesh& x : meshes)
@@ -567,7 +567,7 @@ int kvVrmlRoomScene(kvdrawtyp* ctx, kvIObjList a, kvIObjList b, int withTextures
     try {
         kv::VrmlWriter& w = kv::TheVrmlWriter();
         w.SetAmbient(0.34, 0.34, 0.34);
-        double pos[3] = {0, 0, 0}, axis[3] = {0, 1, 0}, theta = 0, fov = kPi / 4;
+        double pos[3] = {0, 0, 0}, axis[3] = {0, 1, 0}, theta = 0, fov = kPiVrml / 4;
         if (ctx && ctx->world) {
             const kvworldtyp& wd = *ctx->world;
             pos[0] = wd.eye.x; pos[1] = wd.eye.z; pos[2] = -wd.eye.y;
@@ -577,18 +577,18 @@ int kvVrmlRoomScene(kvdrawtyp* ctx, kvIObjList a, kvIObjList b, int withTextures
             if (D == 0) { s = ax; c = std::sqrt(std::fmax(0.0, 1 - ax * ax)); }
             else { s = ax / D; c = bx / D; }
             theta = std::acos(std::fmax(-1.0, std::fmin(1.0, c)));
-            if (s < 0) theta = 2 * kPi - theta;
+            if (s < 0) theta = 2 * kPiVrml - theta;
             if (std::fabs(s * s + c * c - 1) > kTol) theta = 0;
             axis[0] = wd.up.x; axis[1] = wd.up.z; axis[2] = -wd.up.y;
             const double d = wd.dist, v = wd.vmin;
-            fov = 2 * (kPi / 2 - std::asin(d / std::sqrt(v * v + d * d)));
+            fov = 2 * (kPiVrml / 2 - std::asin(d / std::sqrt(v * v + d * d)));
         }
         kvVrmlOpenScene(path, static_cast<float>(pos[0]), static_cast<float>(pos[1]),
                         static_cast<float>(pos[2]), static_cast<float>(axis[0]),
                         static_cast<float>(axis[1]), static_cast<float>(axis[2]),
                         static_cast<float>(theta), static_cast<float>(fov), version);
-        ExportList(w, b, withTextures != 0);
-        ExportList(w, a, withTextures != 0);
+        ExportListVrml(w, b, withTextures != 0);
+        ExportListVrml(w, a, withTextures != 0);
         kvVrmlCloseScene();
     } catch (...) {
         kv::TheVrmlWriter().Close();  // the file is not left open after a failure

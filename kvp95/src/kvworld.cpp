@@ -204,7 +204,7 @@ void MCtoNPC(const vct3* p, float out[4], const kvmat44 m) {
 
 namespace {
 // The homogeneous mapping; false (nothing but w computed) when w is exactly 0.
-bool Project(const vct3* p, const kvmat44 m, float& x, float& y, float& z, float& w) {
+bool ProjectWorld(const vct3* p, const kvmat44 m, float& x, float& y, float& z, float& w) {
     const float px = p->x, py = p->y, pz = p->z;
     w = px * m[0][3] + py * m[1][3] + pz * m[2][3] + m[3][3];
     if (w == 0.0f) return false;
@@ -217,7 +217,7 @@ bool Project(const vct3* p, const kvmat44 m, float& x, float& y, float& z, float
 
 int MCtoDC(const vct3* p, kvdcpnttyp* out, const kvmat44 m) {
     float x, y, z, w;
-    const bool ok = Project(p, m, x, y, z, w);
+    const bool ok = ProjectWorld(p, m, x, y, z, w);
     out->w = w;
     if (!ok) return 0;
     out->x = x; out->y = y; out->z = z;
@@ -227,7 +227,7 @@ int MCtoDC(const vct3* p, kvdcpnttyp* out, const kvmat44 m) {
 
 int MCtoDC2(const vct3* p, kvdcpnttyp* out, const kvmat44 m) {
     float x, y, z, w;
-    const bool ok = Project(p, m, x, y, z, w);
+    const bool ok = ProjectWorld(p, m, x, y, z, w);
     out->w = w;
     if (!ok) return 0;
     out->x = x; out->y = y;
@@ -237,7 +237,7 @@ int MCtoDC2(const vct3* p, kvdcpnttyp* out, const kvmat44 m) {
 
 int MCtoDC3(const vct3* p, kvdcpnttyp* out, const kvmat44 m) {
     float x, y, z, w;
-    if (!Project(p, m, x, y, z, w)) return 0;
+    if (!ProjectWorld(p, m, x, y, z, w)) return 0;
     out->x = x; out->y = y; out->z = z;
     WidenExtent(x, y);
     return 1;
@@ -245,7 +245,7 @@ int MCtoDC3(const vct3* p, kvdcpnttyp* out, const kvmat44 m) {
 
 int DC3toMC(const vct3* p, vct3* out, const kvmat44 m) {
     float x, y, z, w;
-    if (!Project(p, m, x, y, z, w)) return 0;
+    if (!ProjectWorld(p, m, x, y, z, w)) return 0;
     *out = {x, y, z};
     return 1;
 }

@@ -272,8 +272,8 @@ TEST(kvDrawShape, RectanglesJoinCutAndBound) {
     recttyp inside = {2, 2, 3, 3};
     kvAddRecToShape(&inside, s);
     EXPECT_EQ(s->count, 1);  // covered: nothing added
-    recttyp far = {50, 50, 5, 5};
-    kvAddRecToShape(&far, s);
+    recttyp farAway = {50, 50, 5, 5};
+    kvAddRecToShape(&farAway, s);
     EXPECT_EQ(s->count, 2);
     EXPECT_EQ(s->bounds.x, 0);
     EXPECT_EQ(s->bounds.w, 55);

@@ -9,7 +9,13 @@
 #include "kvObjFileTestUtil.h"
 #include "kvanim.h"
 
-using namespace kvt;
+using kvt::ChunkData;
+using kvt::Load;
+using kvt::SetU32At;
+using kvt::TakeErrors;
+using kvt::TempPath;
+using kvt::U32At;
+namespace fs = std::filesystem;
 
 namespace {
 

@@ -6,7 +6,14 @@
 
 #include "kvObjFileTestUtil.h"
 
-using namespace kvt;
+using kvt::Chunks;
+using kvt::ExpectNear;
+using kvt::Load;
+using kvt::ReadAll;
+using kvt::TakeErrors;
+using kvt::TempPath;
+using kvt::U32At;
+namespace fs = std::filesystem;
 
 namespace {
 

@@ -7,7 +7,18 @@
 
 #include "kvObjFileTestUtil.h"
 
-using namespace kvt;
+using kvt::ExpectNear;
+using kvt::HasErrorStartingWith;
+using kvt::Load;
+using kvt::ObjFileBytes;
+using kvt::ObjListLength;
+using kvt::SetU32At;
+using kvt::Sum;
+using kvt::TGeo;
+using kvt::TakeErrors;
+using kvt::TempPath;
+using kvt::WriteAll;
+namespace fs = std::filesystem;
 
 namespace {
 

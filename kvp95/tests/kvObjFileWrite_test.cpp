@@ -7,7 +7,22 @@
 
 #include "kvObjFileTestUtil.h"
 
-using namespace kvt;
+using kvt::ChunkData;
+using kvt::Chunks;
+using kvt::ExpectNear;
+using kvt::ExpectSameObject;
+using kvt::HasErrorStartingWith;
+using kvt::Load;
+using kvt::ObjFileBytes;
+using kvt::ObjListLength;
+using kvt::ReadAll;
+using kvt::SetU32At;
+using kvt::TGeo;
+using kvt::TakeErrors;
+using kvt::TempPath;
+using kvt::U32At;
+using kvt::WriteAll;
+namespace fs = std::filesystem;
 
 namespace {
 

@@ -7,7 +7,13 @@
 #include "kvchain.h"
 #include "kvObjFileTestUtil.h"
 
-using namespace kvt;
+using kvt::GetChunks;
+using kvt::Load;
+using kvt::ReadAll;
+using kvt::Sum;
+using kvt::TempPath;
+using kvt::U32At;
+namespace fs = std::filesystem;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "kvraster.h"
 
 namespace {
-using Pixels = std::set<std::pair<int, int>>;
+using PixelsRasterTri = std::set<std::pair<int, int>>;
 
 struct V {
     float x, y, z = 100;
@@ -33,8 +33,8 @@ kvvtxtyp MakeVtx(const V& s) {
 
 // The pixels the fill rule gives, from exact edge positions: a pixel centre (c, r) is covered
 // when top < r <= bottom and left < c <= right at that row.
-Pixels RuleCoverage(const V& a, const V& b, const V& c, int w, int h) {
-    Pixels out;
+PixelsRasterTri RuleCoverage(const V& a, const V& b, const V& c, int w, int h) {
+    PixelsRasterTri out;
     const V* p[3] = {&a, &b, &c};
     const double top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
     for (int r = 0; r < h; ++r) {
@@ -84,8 +84,8 @@ protected:
         else static_cast<uint16_t*>(buf_->pixels)[i] = static_cast<uint16_t>(v);
     }
     int16_t Z(int x, int y) const { return buf_->zValues[y * buf_->width + x]; }
-    Pixels Drawn() const {
-        Pixels s;
+    PixelsRasterTri Drawn() const {
+        PixelsRasterTri s;
         for (int y = 0; y < buf_->height; ++y)
             for (int x = 0; x < buf_->width; ++x)
                 if (Px(x, y)) s.insert({x, y});
@@ -149,11 +149,11 @@ TEST_P(RasterTri, TrianglesSharingAnEdgeDrawItsPixelsOnce) {
     // A square cut along either diagonal: every pixel of the square exactly once.
     const V a{2, 2}, b{12, 2}, c{12, 12}, d{2, 12};
     const V halves[2][2][3] = {{{a, c, b}, {a, c, d}}, {{b, d, a}, {b, d, c}}};
-    Pixels square;
+    PixelsRasterTri square;
     for (int y = 3; y <= 12; ++y)
         for (int x = 3; x <= 12; ++x) square.insert({x, y});
     for (const auto& split : halves) {
-        Pixels both;
+        PixelsRasterTri both;
         for (const auto& t : split) {
             kvFillFZBuffer(buf_, nullptr);
             Tri(t[0], t[1], t[2], 0);
@@ -461,11 +461,11 @@ TEST_P(RasterTri, PerspectiveTrianglesCoverLikeThePlainOnes) {
     kvvtxtyp va = MakeVtx(a), vb = MakeVtx(b), vc = MakeVtx(c);
     kvtrityp t{&va, &vb, &vc, &tex.head, nullptr, 0, KV_RAST_DEPTH | KV_RAST_TEXTURE};
     if (Wide()) kvRasterTriPersp32(&t); else kvRasterTriPersp16(&t);
-    const Pixels split = Drawn();
+    const PixelsRasterTri split = Drawn();
     EXPECT_GT(split.size(), 60u);
     kvFillFZBuffer(buf_, nullptr);
     Tri(a, b, c, KV_RAST_DEPTH | KV_RAST_TEXTURE, &tex.head);
-    const Pixels plain = Drawn();
+    const PixelsRasterTri plain = Drawn();
     // The pieces' own edges round differently only for pixels exactly on the outline.
     const auto onOutline = [](const std::pair<int, int>& p) { return p.first == 1 || p.second == 1 || p.first + p.second == 15; };
     for (const auto& p : split) {

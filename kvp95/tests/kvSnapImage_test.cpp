@@ -6,7 +6,12 @@
 
 #include "kvObjFileTestUtil.h"
 
-using namespace kvt;
+using kvt::ExpectNear;
+using kvt::GetChunks;
+using kvt::Load;
+using kvt::TempPath;
+using kvt::U32At;
+namespace fs = std::filesystem;
 
 namespace {
 

@@ -7,7 +7,11 @@
 #include "kvObjFileTestUtil.h"
 #include "kvlinedraw.h"
 
-using namespace kvt;
+using kvt::GetChunks;
+using kvt::ReadAll;
+using kvt::Sum;
+using kvt::TempPath;
+namespace fs = std::filesystem;
 
 namespace {
 

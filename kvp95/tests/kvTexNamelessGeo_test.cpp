@@ -7,7 +7,11 @@
 
 #include "kvObjFileTestUtil.h"
 
-using namespace kvt;
+using kvt::HasErrorStartingWith;
+using kvt::Sum;
+using kvt::TGeo;
+using kvt::TakeErrors;
+using kvt::U32At;
 
 namespace {
 

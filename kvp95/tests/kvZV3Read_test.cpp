@@ -7,7 +7,14 @@
 
 #include "kvObjFileTestUtil.h"
 
-using namespace kvt;
+using kvt::Bytes;
+using kvt::Load;
+using kvt::ObjFileAround;
+using kvt::ObjListLength;
+using kvt::TakeErrors;
+using kvt::TempPath;
+using kvt::WriteAll;
+namespace fs = std::filesystem;
 
 namespace {
 

@@ -9,7 +9,14 @@
 
 #include "kvObjFileTestUtil.h"
 
-using namespace kvt;
+using kvt::Bytes;
+using kvt::ExpectNear;
+using kvt::Load;
+using kvt::ObjFileAround;
+using kvt::TempPath;
+using kvt::U32At;
+using kvt::WriteAll;
+namespace fs = std::filesystem;
 
 namespace {
 

@@ -7,14 +7,14 @@
 
 namespace {
 
-kvsimpleanimtyp* Empty() {
+kvsimpleanimtyp* EmptyAnimedit() {
     kvsimpleanimtyp* a = nullptr;
     EXPECT_EQ(kvNewSimpleAnim(&a), 1);
     return a;
 }
 
 // Adds a key with values v at time t to a track.
-int AddKey(kvsimpleanimtyp* a, int track, float t, std::vector<float> v) {
+int AddKeyAnimedit(kvsimpleanimtyp* a, int track, float t, std::vector<float> v) {
     kvkeytyp k{};
     k.time = t;
     k.vals = v.data();
@@ -74,17 +74,17 @@ TEST(KvAnimEdit, RecordedPathStartingAtTheOrigin) {
 }
 
 TEST(KvAnimEdit, AddReplaceInsertDelete) {
-    kvsimpleanimtyp* a = Empty();
-    ASSERT_EQ(AddKey(a, 0, 1.0f, {1, 0, 0}), 1);
-    ASSERT_EQ(AddKey(a, 0, 3.0f, {3, 0, 0}), 1);
-    ASSERT_EQ(AddKey(a, 0, 1.005f, {7, 0, 0}), 1);  // replaces the key at 1.0
+    kvsimpleanimtyp* a = EmptyAnimedit();
+    ASSERT_EQ(AddKeyAnimedit(a, 0, 1.0f, {1, 0, 0}), 1);
+    ASSERT_EQ(AddKeyAnimedit(a, 0, 3.0f, {3, 0, 0}), 1);
+    ASSERT_EQ(AddKeyAnimedit(a, 0, 1.005f, {7, 0, 0}), 1);  // replaces the key at 1.0
     EXPECT_EQ(KeyTimes(a->pos), (std::vector<float>{1.005f, 3.0f}));
     EXPECT_EQ(a->pos->keys[0].vals[0], 7);
-    ASSERT_EQ(AddKey(a, 0, 1.02f, {2, 0, 0}), 1);  // inserted
+    ASSERT_EQ(AddKeyAnimedit(a, 0, 1.02f, {2, 0, 0}), 1);  // inserted
     EXPECT_EQ(KeyTimes(a->pos), (std::vector<float>{1.005f, 1.02f, 3.0f}));
     EXPECT_EQ(a->pos->declStart, 1.005f);
     EXPECT_EQ(a->pos->curEnd, 3.0f);
-    EXPECT_EQ(AddKey(a, 4, 0, {0, 0, 0}), 0);
+    EXPECT_EQ(AddKeyAnimedit(a, 4, 0, {0, 0, 0}), 0);
 
     ASSERT_EQ(kvDelKeyOfSimpleAnim(a, 0, 99), 1);  // past the end: the last key
     EXPECT_EQ(KeyTimes(a->pos), (std::vector<float>{1.005f, 1.02f}));
@@ -93,7 +93,7 @@ TEST(KvAnimEdit, AddReplaceInsertDelete) {
     EXPECT_EQ(a->pos, nullptr);
     EXPECT_EQ(kvDelKeyOfSimpleAnim(a, 0, 0), 0);
 
-    ASSERT_EQ(AddKey(a, 1, 0, {0, 0, 0, 1}), 1);
+    ASSERT_EQ(AddKeyAnimedit(a, 1, 0, {0, 0, 0, 1}), 1);
     EXPECT_EQ(a->rot->interp, kvInterpSignFix);
     int32_t modes[8];
     for (int32_t& m : modes) m = 7;
@@ -108,10 +108,10 @@ TEST(KvAnimEdit, AddReplaceInsertDelete) {
 }
 
 TEST(KvAnimEdit, ChangeKeyTimeMergesCloseKeys) {
-    kvsimpleanimtyp* a = Empty();
-    AddKey(a, 0, 0, {0, 0, 0});
-    AddKey(a, 0, 1, {1, 0, 0});
-    AddKey(a, 0, 2, {2, 0, 0});
+    kvsimpleanimtyp* a = EmptyAnimedit();
+    AddKeyAnimedit(a, 0, 0, {0, 0, 0});
+    AddKeyAnimedit(a, 0, 1, {1, 0, 0});
+    AddKeyAnimedit(a, 0, 2, {2, 0, 0});
     uint32_t index = 2;
     ASSERT_EQ(kvChangeKeyTimeOfSimpleAnim(a, 0, &index, 0.5f), 1);
     EXPECT_EQ(index, 1u);
@@ -130,14 +130,14 @@ TEST(KvAnimEdit, ChangeKeyTimeMergesCloseKeys) {
 }
 
 TEST(KvAnimEdit, SizeAndRange) {
-    kvsimpleanimtyp* a = Empty();
+    kvsimpleanimtyp* a = EmptyAnimedit();
     float s = 1, e = 1;
     EXPECT_EQ(kvGetSimpleAnimStartEnd(a, &s, &e), 0);
     EXPECT_EQ(s, 0);
-    AddKey(a, 0, 0, {0, 0, 0});
-    AddKey(a, 0, 4, {1, 0, 0});
-    AddKey(a, 2, 10, {2, 2, 2});
-    AddKey(a, 2, 2, {1, 1, 1});
+    AddKeyAnimedit(a, 0, 0, {0, 0, 0});
+    AddKeyAnimedit(a, 0, 4, {1, 0, 0});
+    AddKeyAnimedit(a, 2, 10, {2, 2, 2});
+    AddKeyAnimedit(a, 2, 2, {1, 1, 1});
     ASSERT_EQ(kvGetSimpleAnimStartEnd(a, &s, &e), 1);
     EXPECT_EQ(s, 0);
     EXPECT_EQ(e, 10);
@@ -156,11 +156,11 @@ TEST(KvAnimEdit, SizeAndRange) {
 }
 
 TEST(KvAnimEdit, NearestAndCombinedKeys) {
-    kvsimpleanimtyp* a = Empty();
-    AddKey(a, 0, 0, {0, 0, 0});
-    AddKey(a, 0, 5, {1, 0, 0});
-    AddKey(a, 2, 5, {1, 1, 1});
-    AddKey(a, 2, 10, {2, 2, 2});
+    kvsimpleanimtyp* a = EmptyAnimedit();
+    AddKeyAnimedit(a, 0, 0, {0, 0, 0});
+    AddKeyAnimedit(a, 0, 5, {1, 0, 0});
+    AddKeyAnimedit(a, 2, 5, {1, 1, 1});
+    AddKeyAnimedit(a, 2, 10, {2, 2, 2});
     float s, e;
     int32_t count = 0;
     ASSERT_EQ(kvGetSimpleAnimCombineInfo(a, &s, &e, &count), 1);
@@ -192,7 +192,7 @@ TEST(KvAnimEdit, NearestAndCombinedKeys) {
 }
 
 TEST(KvAnimEdit, AddMatrixAsKey) {
-    kvsimpleanimtyp* a = Empty();
+    kvsimpleanimtyp* a = EmptyAnimedit();
     const vct3 P{0, 0, 0}, S{1, 1, 1};
     const kvquattyp R{0, 0, 0, 1};
     const float E[4] = {0, 0, 0, 0}, X[4] = {0, 0, 0, 0};
@@ -220,10 +220,10 @@ TEST(KvAnimEdit, AddMatrixAsKey) {
 }
 
 TEST(KvAnimEdit, RefusesAnimationsThatAreNotSimple) {
-    kvsimpleanimtyp* a = Empty();
+    kvsimpleanimtyp* a = EmptyAnimedit();
     a->flags = kvAnimSubObject;
     float s, e;
-    EXPECT_EQ(AddKey(a, 0, 0, {0, 0, 0}), 0);
+    EXPECT_EQ(AddKeyAnimedit(a, 0, 0, {0, 0, 0}), 0);
     EXPECT_EQ(kvGetSimpleAnimStartEnd(a, &s, &e), 0);
     EXPECT_EQ(kvDelSimpleAnim(&a), 0);
     a->flags = kvAnimSimple;

@@ -11,7 +11,7 @@
 namespace {
 
 // Three sash positions turning about a hinge at x = 1 over one second.
-kvsimpleanimtyp* Sash(float degrees) {
+kvsimpleanimtyp* SashGenanim(float degrees) {
     kvmat44 m[3];
     const float times[3] = {0, 0.5f, 1};
     for (int i = 0; i < 3; ++i) GetRotMat(3, degrees * i / 2, m[i]);
@@ -33,7 +33,7 @@ struct AnimatedObject {
 };
 
 TEST(KvGenAnim, SashMatricesGiveRotationKeysOnly) {
-    kvsimpleanimtyp* a = Sash(90);
+    kvsimpleanimtyp* a = SashGenanim(90);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->flags, kvAnimSubObject);
     ASSERT_NE(a->pos, nullptr);
@@ -67,7 +67,7 @@ TEST(KvGenAnim, SashMatricesGiveRotationKeysOnly) {
 
 TEST(KvGenAnim, PutAnimationsAndSubAnimationsIntoAnObject) {
     AnimatedObject o;
-    kvsimpleanimtyp* a[2] = {Sash(90), Sash(-90)};
+    kvsimpleanimtyp* a[2] = {SashGenanim(90), SashGenanim(-90)};
     a[1]->parent = a[0];
     ASSERT_EQ(kvPutGeneratedAnimsToObj(&o.obj, 2, a), 1);
     EXPECT_EQ(o.obj.animCnt, 3u);
@@ -146,7 +146,7 @@ TEST(KvGenAnim, EasySubAnimationNeedsASubObjectAnimation) {
 
 TEST(KvGenAnim, AssignmentSetsTheRanges) {
     AnimatedObject o;
-    kvsimpleanimtyp* a[1] = {Sash(90)};
+    kvsimpleanimtyp* a[1] = {SashGenanim(90)};
     ASSERT_EQ(kvPutGeneratedAnimsToObj(&o.obj, 1, a), 1);
     kvFreeGeneratedAnim(&a[0]);
     kvsubanimtyp half{};
@@ -193,7 +193,7 @@ TEST(KvGenAnim, AssignmentSetsTheRanges) {
 
 TEST(KvGenAnim, ReplacingSubAnimationsDropsAssignmentsIntoTheOldBlock) {
     AnimatedObject o;
-    kvsimpleanimtyp* a[1] = {Sash(90)};
+    kvsimpleanimtyp* a[1] = {SashGenanim(90)};
     ASSERT_EQ(kvPutGeneratedAnimsToObj(&o.obj, 1, a), 1);
     kvFreeGeneratedAnim(&a[0]);
     kvsubanimtyp d{};

@@ -9,11 +9,11 @@
 
 namespace {
 
-kvworldtyp ParallelWorld() { return TestCamera(true); }
+kvworldtyp ParallelWorldWorld() { return TestCamera(true); }
 kvworldtyp PerspectiveWorld() { return TestCamera(false); }
 
 TEST(KvWorld, ParallelLookAtLandsInTheViewportCentre) {
-    kvworldtyp w = ParallelWorld();
+    kvworldtyp w = ParallelWorldWorld();
     ASSERT_EQ(kvSetWorld(&w), 1);
     float npc[4];
     MCtoNPC(&w.lookAt, npc, w.wcToNpc);
@@ -89,21 +89,21 @@ TEST(KvWorld, ScreenExtentOfABoxForAKnownCamera) {
     EXPECT_EQ(r.h, 77 - 22);
 
     // Clipped to the viewport.
-    const vct3 far{100, 0, 0};
+    const vct3 farAway{100, 0, 0};
     kvdcpnttyp dc;
-    MCtoDC(&far, &dc, w.wcToDc);
+    MCtoDC(&farAway, &dc, w.wcToDc);
     GetDCExtentRect(&w, &r);
     EXPECT_EQ(r.x + r.w, 200);
 }
 
 TEST(KvWorld, RefusesDegenerateCameras) {
-    kvworldtyp w = ParallelWorld();
+    kvworldtyp w = ParallelWorldWorld();
     w.eye = w.lookAt;
     EXPECT_EQ(kvSetWorld(&w), 0);
-    w = ParallelWorld();
+    w = ParallelWorldWorld();
     w.eye = {0, 0, 10};  // looking straight down with up = z
     EXPECT_EQ(kvSetWorld(&w), 0);
-    w = ParallelWorld();
+    w = ParallelWorldWorld();
     w.dist = 0;
     EXPECT_EQ(kvSetWorld(&w), 0);
     w = PerspectiveWorld();
@@ -123,7 +123,7 @@ TEST(KvWorld, CameraAtTheWorldOriginIsNotAnIdentityMarker) {
 }
 
 TEST(KvWorld, ObliqueProjectionUsesTheDirection) {
-    kvworldtyp w = ParallelWorld();
+    kvworldtyp w = ParallelWorldWorld();
     w.projFlags = static_cast<int32_t>((kvProjMarker << 16) | 1);
     w.oblique = 1;
     w.projDir = {0, -2, 2};
@@ -151,7 +151,7 @@ TEST(KvWorld, MappingsWithZeroW) {
     const float npc[4] = {1, 1, 1, 0};
     EXPECT_EQ(NPCtoDC(npc, &out, m), 0);
 
-    kvworldtyp w = ParallelWorld();
+    kvworldtyp w = ParallelWorldWorld();
     ASSERT_EQ(kvSetWorld(&w), 1);
     float q[4] = {0.5f, 0.5f, 0.5f, 1};
     kvdcpnttyp o;
@@ -199,7 +199,7 @@ TEST(KvWorld, RectWorldAndWindow) {
 }
 
 TEST(KvWorld, NewChangeDeleteAndBytes) {
-    kvworldtyp templ = ParallelWorld();
+    kvworldtyp templ = ParallelWorldWorld();
     kvworldtyp* w = nullptr;
     ASSERT_EQ(kvNewWorld(&templ, &w), 1);
     ASSERT_NE(w, nullptr);

@@ -8,7 +8,18 @@
 
 #include "image_filter_record.h"
 
-using namespace ovfilter;
+using ovfilter::BufferID;
+using ovfilter::FilterRecord;
+using ovfilter::Handle;
+using ovfilter::HandleProcs;
+using ovfilter::PSPixelMap;
+using ovfilter::PSRect;
+using ovfilter::PSVRect;
+using ovfilter::kSelectorContinue;
+using ovfilter::kSelectorFinish;
+using ovfilter::kSelectorParameters;
+using ovfilter::kSelectorPrepare;
+using ovfilter::kSelectorStart;
 
 namespace {
 

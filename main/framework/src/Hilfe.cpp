@@ -25,7 +25,7 @@ tBalkenTextHook g_textHook = nullptr;
 tBalkenProzentHook g_prozentHook = nullptr;
 tKurzinfoHook g_kurzinfoHook = nullptr;
 bool g_eigeneAnbindung = false;
-tHilfeAnbindung g_anbindung;
+tHilfeAnbindung g_anbindungHilfe;
 
 void ManagerLoeschen() {
   tHilfeManager* alt = g_manager;
@@ -63,7 +63,7 @@ tHilfeManager* Manager() {
 
 // ---- binding of the outside libraries ---------------------------------------------------------
 
-template <class Fn> Fn Aufloesen(const char* modul, const char* name) {
+template <class Fn> Fn AufloesenHilfe(const char* modul, const char* name) {
   HMODULE m = GetModuleHandleA(modul);
   if (!m) return nullptr;
   return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(m, name)));
@@ -71,8 +71,8 @@ template <class Fn> Fn Aufloesen(const char* modul, const char* name) {
 
 // One entry: the installed set's, else the one of that name in the loaded library.
 template <class Fn> Fn Eintrag(Fn tHilfeAnbindung::*feld, const char* modul, const char* name) {
-  if (g_eigeneAnbindung) return g_anbindung.*feld;
-  return Aufloesen<Fn>(modul, name);
+  if (g_eigeneAnbindung) return g_anbindungHilfe.*feld;
+  return AufloesenHilfe<Fn>(modul, name);
 }
 
 auto ConnHilfe() { return Eintrag(&tHilfeAnbindung::coWinHelp, "ovConn.dll", "_coWinHelp"); }
@@ -458,7 +458,7 @@ HCURSOR HilfeCursor() { return Einheit().Cursor; }
 
 void HilfeAnbindungSetzen(const tHilfeAnbindung* anbindung) {
   g_eigeneAnbindung = anbindung != nullptr;
-  g_anbindung = anbindung ? *anbindung : tHilfeAnbindung{};
+  g_anbindungHilfe = anbindung ? *anbindung : tHilfeAnbindung{};
 }
 
 // ---- the help window --------------------------------------------------------------------------

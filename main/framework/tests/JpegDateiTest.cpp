@@ -14,7 +14,7 @@ namespace {
 const CLSID kFabrik = {0xcacaf262, 0x9370, 0x4615, {0xa1, 0x3b, 0x9f, 0x55, 0x39, 0xda, 0x4c, 0x0a}};
 const GUID kBGR24 = {0x6fddc324, 0x4e03, 0x4bfe, {0xb1, 0x85, 0x3d, 0x77, 0x76, 0x8d, 0xc9, 0x0c}};
 
-std::string TempFile(const char* name) {
+std::string TempFileJpegDatei(const char* name) {
   char dir[MAX_PATH];
   GetTempPathA(MAX_PATH, dir);
   return std::string(dir) + name;
@@ -65,7 +65,7 @@ bool Nahe(COLORREF a, COLORREF b) {
 bool Vorhanden(const std::string& datei) { return GetFileAttributesA(datei.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 TEST(JpegDatei, RowsKeepTheirOrderAndColours) {
-  std::string datei = TempFile("ov_zeilen.jpg");
+  std::string datei = TempFileJpegDatei("ov_zeilen.jpg");
   tJpegDatei j = zv3CreateJpegFile(datei.c_str(), 95, 16, 16, false);
   ASSERT_NE(j, 0);
   std::vector<COLORREF> rot(16, RGB(255, 0, 0)), blau(16, RGB(0, 0, 255));
@@ -81,7 +81,7 @@ TEST(JpegDatei, RowsKeepTheirOrderAndColours) {
 }
 
 TEST(JpegDatei, BadArgumentsAndUnfinishedFiles) {
-  std::string datei = TempFile("ov_halb.jpg");
+  std::string datei = TempFileJpegDatei("ov_halb.jpg");
   EXPECT_EQ(zv3CreateJpegFile(datei.c_str(), 85, 0, 10, false), 0);
   EXPECT_EQ(zv3CreateJpegFile("", 85, 10, 10, false), 0);
   EXPECT_EQ(zv3CreateJpegFile("Z:\\gibt\\es\\nicht\\x.jpg", 85, 10, 10, false), 0);
@@ -107,7 +107,7 @@ TEST(JpegDatei, BitmapSavedTopRowFirst) {
   FillRect(dc, &oben, gruen);
   FillRect(dc, &unten, gelb);
   SelectObject(dc, alt);
-  std::string datei = TempFile("ov_bitmap.jpg");
+  std::string datei = TempFileJpegDatei("ov_bitmap.jpg");
   ASSERT_TRUE(BitmapAlsJpegSpeichern(dc, bm, datei.c_str(), 90, false));
   tBild b = Lesen(datei);
   ASSERT_EQ(b.Breite, 20u);

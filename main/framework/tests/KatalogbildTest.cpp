@@ -16,7 +16,7 @@ std::string TempOrdner() {
   return dir;
 }
 
-std::vector<uint8_t> Lesen(const std::string& datei) {
+std::vector<uint8_t> LesenKatalogbild(const std::string& datei) {
   std::ifstream f(datei, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
@@ -41,7 +41,7 @@ TEST(Katalogbild, FileHoldsPictureThenNameWithItsZeros) {
   for (bool zusatz : {false, true}) {
     SCOPED_TRACE(zusatz);
     ASSERT_TRUE(KatalogbildSchreiben(datei, bild.data(), "Stuehle#", zusatz));
-    std::vector<uint8_t> inhalt = Lesen(datei);
+    std::vector<uint8_t> inhalt = LesenKatalogbild(datei);
     ASSERT_EQ(inhalt.size(), kKatalogbildGroesse + 9 + (zusatz ? 1 : 0));
     EXPECT_TRUE(std::equal(bild.begin(), bild.end(), inhalt.begin()));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&inhalt[kKatalogbildGroesse])), "Stuehle#");

@@ -15,7 +15,7 @@ namespace {
 
 LPARAM Pos(int x, int y) { return MAKELPARAM(x, y); }
 
-void Pump() {
+void PumpMDIFenster() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
@@ -217,23 +217,23 @@ struct FrameFixture : ::testing::Test {
     frame->X = 0, frame->Y = 0, frame->Width = 800, frame->Height = 600;
     ASSERT_TRUE(frame->CreateIt());
     ShowWindow(frame->WindowHandle, SW_SHOW);
-    Pump();
+    PumpMDIFenster();
   }
   void TearDown() override {
     TWindowsObject::Free(frame);
-    Pump();
+    PumpMDIFenster();
   }
   ProbeView* Open(const char* title, bool fertig = true) {
     auto* v = new ProbeView(frame, title, fertig);
     v->X = v->Y = 0;
     v->Width = 300, v->Height = 200;
     EXPECT_TRUE(v->CreateIt());
-    Pump();
+    PumpMDIFenster();
     return v;
   }
   void Activate(ProbeView* v) {
     SendMessageA(frame->derClient->WindowHandle, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(v->WindowHandle), 0);
-    Pump();
+    PumpMDIFenster();
   }
 };
 
@@ -399,7 +399,7 @@ TEST_F(FrameFixture, CurrentManagerFollowsTheActiveView) {
   EXPECT_GE(frame->activations, 3);
   // An iconic view yields its manager only when asked for iconic ones too.
   ShowWindow(a->WindowHandle, SW_MINIMIZE);
-  Pump();
+  PumpMDIFenster();
   if (frame->AktivesMDIFenster() == a) {
     EXPECT_EQ(frame->AktuellerMBManager(false), nullptr);
     EXPECT_EQ(frame->AktuellerMBManager(true), a->Manager[8]);
@@ -430,12 +430,12 @@ TEST_F(FrameFixture, ClosingViewsMovesTheCurrentManagerAndRendersAnew) {
   ProbeView* b = Open("Ansicht 2");
   tMBManager* mb = b->Manager[8];
   TWindowsObject::Free(b);
-  Pump();
+  PumpMDIFenster();
   EXPECT_EQ(alleWeltbetrachter().IndexOf(mb), -1);
   EXPECT_GE(zaehler.renders, 1);
   EXPECT_EQ(frame->AktuellerMBManager(false), a->Manager[8]);
   TWindowsObject::Free(a);
-  Pump();
+  PumpMDIFenster();
   EXPECT_EQ(frame->AktuellerMBManager(true), nullptr);
   alleWeltbetrachter().alsBetrachtermelden(&zaehler, false);
 }
@@ -497,7 +497,7 @@ TEST_F(FrameFixture, SizingTheViewReachesTheManagerOfItsClient) {
   ProbeView* v = Open("Ansicht 1");
   int vorher = v->M(8)->sizes;
   MoveWindow(v->WindowHandle, 10, 10, 400, 300, TRUE);
-  Pump();
+  PumpMDIFenster();
   EXPECT_GT(v->M(8)->sizes, vorher);
   RECT c;
   GetWindowRect(v->Multifenster()->WindowHandle, &c);
@@ -513,7 +513,7 @@ TEST_F(FrameFixture, TilingFreezesTheObserversAndLaysTheViewsSideBySide) {
   int vorher = a->M(8)->freezes;
   // The window menu's command, sent while a view holds the focus.
   SendMessageA(frame->WindowHandle, WM_COMMAND, 7952, 0);
-  Pump();
+  PumpMDIFenster();
   EXPECT_FALSE(FensterWerdenAngeordnet());
   EXPECT_GT(a->M(8)->freezes, vorher);
   EXPECT_EQ(a->M(8)->Einfrierzaehler, 0);

@@ -14,7 +14,7 @@
 bool SchnitteExportieren = false;
 namespace {
 tIstSchnitt gIstSchnitt = nullptr;
-void Sanduhr(bool an) {
+void SanduhrElementsammlungen(bool an) {
     static int32_t stufe = 0;
     static HCURSOR vorher = nullptr;
     if (an) {
@@ -29,13 +29,13 @@ void Sanduhr(bool an) {
 template <typename F>
 bool UnterSanduhr(F loeschen) {
     bool r = true;
-    Sanduhr(true);
+    SanduhrElementsammlungen(true);
     try {
         r = loeschen();
     } catch (...) {
         r = true;
     }
-    Sanduhr(false);
+    SanduhrElementsammlungen(false);
     return r;
 }
 }  // namespace

@@ -18,7 +18,7 @@ tV3 Einheit(const tV3& a) {
 }
 vct3 Vct(const tV3& a) { return {a.x, a.y, a.z}; }
 
-void Ecken(const tV3& lo, const tV3& hi, tV3 (&ecken)[8]) {
+void EckenKameraausrichtung(const tV3& lo, const tV3& hi, tV3 (&ecken)[8]) {
     for (int i = 0; i < 8; ++i)
         ecken[i] = {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
 }
@@ -80,7 +80,7 @@ bool KameraAufPunkteAusrichten(const tV3* punkte, int32_t letzter, const tV3& ri
 bool WeltAufBoxAusrichten(const tV3& minimum, const tV3& maximum, const tV3& richtung, tBereichF& weltbereich,
                           kvworldtyp& welt, float sichtwinkel) {
     tV3 ecken[8];
-    Ecken(minimum, maximum, ecken);
+    EckenKameraausrichtung(minimum, maximum, ecken);
     return KameraAufPunkteAusrichten(ecken, 7, richtung, weltbereich, welt, sichtwinkel);
 }
 
@@ -92,7 +92,7 @@ bool ParallelAufBoxAusrichten(const tV3& minimum, const tV3& maximum, const tV3&
     const tV3 seite = Einheit(Cross(d, {0, 0, 1}));
     if (Laenge(seite) == 0) return false;
     tV3 ecken[8];
-    Ecken(minimum, maximum, ecken);
+    EckenKameraausrichtung(minimum, maximum, ecken);
     float quer0 = 3.4e38f, quer1 = -3.4e38f, tief0 = 3.4e38f, tief1 = -3.4e38f;
     for (int i = 0; i < 8; ++i) {
         if (i < 4) {

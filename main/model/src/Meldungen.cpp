@@ -18,7 +18,7 @@ struct Titel {
     ~Titel() { StrFreigeben(text); }   // released at program end
 } gTitel;
 
-uint16_t gZaehler = 0;
+uint16_t gZaehlerMeldungen = 0;
 tMeldungsumleitung gUmleitung;
 
 int32_t SystemBox(void* fenster, const char* text, const char* titel, int32_t stil) {
@@ -58,7 +58,7 @@ void ResourceMeldung(int32_t id, tArgumentliste argumente, int32_t stil) {
         Umleiten(ResText(id), argumente);
         return;
     }
-    if (gZaehler == 0) MeldungAusResource(id, argumente, stil);
+    if (gZaehlerMeldungen == 0) MeldungAusResource(id, argumente, stil);
 }
 
 int32_t TextMeldung(const char* format, tArgumentliste argumente, int32_t stil) {
@@ -78,12 +78,12 @@ void MeldungsumleitungSetzen(tMeldungsumleitung& vorher, tMeldungsRueckruf rueck
 
 void SetzeMeldungstitel(const char* text) { StrErsetzen(gTitel.text, text); }
 const char* Meldungstitel() { return gTitel.text; }
-void MeldungenUnterdruecken() { ++gZaehler; }
+void MeldungenUnterdruecken() { ++gZaehlerMeldungen; }
 void MeldungenZulassen() {
-    if (gZaehler > 0) --gZaehler;
+    if (gZaehlerMeldungen > 0) --gZaehlerMeldungen;
 }
-bool MeldungenErlaubt() { return gZaehler == 0 && !AutomationAktiv; }
-uint16_t Meldungszaehler() { return gZaehler; }
+bool MeldungenErlaubt() { return gZaehlerMeldungen == 0 && !AutomationAktiv; }
+uint16_t Meldungszaehler() { return gZaehlerMeldungen; }
 
 int32_t Meldungsbox(void* fenster, const char* text, const char* titel, int32_t stil) {
     return gAnzeige(fenster, StrOderLeer(text), titel, stil);

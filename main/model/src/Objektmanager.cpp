@@ -21,7 +21,7 @@ bool GesamtenPfadDurchsuchen = false;
 bool ProjektMitEigenenObjekten = false;
 
 namespace {
-tObjektmanager* gManager = nullptr;
+tObjektmanager* gManagerObjektmanager = nullptr;
 
 // The cache keeps templates without instances up to this many bytes (equal is kept).
 constexpr uint32_t CacheGrenze = 0x100000;
@@ -120,14 +120,14 @@ bool DateiImBaumFinden(const char* name, const char* basis, std::string& gefunde
 
 // ---- singletons -----------------------------------------------------------------------------
 
-tObjektmanager* derObjektmanager() { return gManager; }
+tObjektmanager* derObjektmanager() { return gManagerObjektmanager; }
 
 void ObjektmanagerSetzen(tObjektmanager* manager) {
-  if (gManager != manager) FreeAndNilBP(gManager);
-  gManager = manager;
+  if (gManagerObjektmanager != manager) FreeAndNilBP(gManagerObjektmanager);
+  gManagerObjektmanager = manager;
 }
 
-void ObjektmanagerFreigeben() { FreeAndNilBP(gManager); }
+void ObjektmanagerFreigeben() { FreeAndNilBP(gManagerObjektmanager); }
 
 bool ObjektSucheErlauben(bool wert) {
   const bool vorher = ObjektsucheErlaubt;
@@ -136,12 +136,12 @@ bool ObjektSucheErlauben(bool wert) {
 }
 
 tObjektvorlage* BBoxVorlage(int32_t index, bool alternative) {
-  if (!gManager || index < 0 || index > 2) return nullptr;
-  if (alternative && gManager->dieBBoxVorlagen[index][1]) return gManager->dieBBoxVorlagen[index][1];
-  return gManager->dieBBoxVorlagen[index][0];
+  if (!gManagerObjektmanager || index < 0 || index > 2) return nullptr;
+  if (alternative && gManagerObjektmanager->dieBBoxVorlagen[index][1]) return gManagerObjektmanager->dieBBoxVorlagen[index][1];
+  return gManagerObjektmanager->dieBBoxVorlagen[index][0];
 }
 
-tObjektvorlage* CursorVorlage(int32_t index) { return gManager ? gManager->CursorVorlageIntern(index) : nullptr; }
+tObjektvorlage* CursorVorlage(int32_t index) { return gManagerObjektmanager ? gManagerObjektmanager->CursorVorlageIntern(index) : nullptr; }
 
 std::string ProgrammObjektordner() { return ProgrammordnerDatei("Elemente"); }
 
@@ -153,7 +153,7 @@ bool ObjektmanagerStarten(const char* basispfad, const char* alternativeOrdner, 
   ObjektmanagerSetzen(
       new tObjektmanager(programm.c_str(), programm.c_str(), basis.c_str(), nullptr, alternativ.c_str()));
   ObjektSucheErlauben(false);
-  const bool ok = gManager->BBoxLaden() && gManager->CursorsLaden();
+  const bool ok = gManagerObjektmanager->BBoxLaden() && gManagerObjektmanager->CursorsLaden();
   ObjektSucheErlauben(true);
   return ok;
 }
@@ -181,7 +181,7 @@ tObjektmanager::~tObjektmanager() {
   StrFreigeben(derObjektordner);
   StrFreigeben(derProjektObjektordner);
   StrFreigeben(derProjektTexturordner);
-  if (gManager == this) gManager = nullptr;
+  if (gManagerObjektmanager == this) gManagerObjektmanager = nullptr;
 }
 
 tObjektvorlage* tObjektmanager::Vorlage(int32_t i) const {

@@ -43,10 +43,10 @@ void RechteckMitMatrix33(const tRechteckS& r, const tMatrix33& m, tRechteckS& bo
 // ---- lines and segments ----
 namespace {
 float Kreuz(const tV2& u, const tV2& v) { return u.x * v.y - u.y * v.x; }
-tV2 Minus(const tV2& a, const tV2& b) { return {a.x - b.x, a.y - b.y}; }
+tV2 MinusStrecken(const tV2& a, const tV2& b) { return {a.x - b.x, a.y - b.y}; }
 }  // namespace
 
-bool V2LinksVon(const tV2& p, const tV2& a, const tV2& b) { return Kreuz(Minus(b, a), Minus(p, a)) >= 0; }
+bool V2LinksVon(const tV2& p, const tV2& a, const tV2& b) { return Kreuz(MinusStrecken(b, a), MinusStrecken(p, a)) >= 0; }
 bool V2ImViereck(const tV2& p, const tV2& c1, const tV2& c2, const tV2& c3, const tV2& c4) {
     return V2LinksVon(p, c1, c2) && V2LinksVon(p, c2, c3) && V2LinksVon(p, c3, c4) && V2LinksVon(p, c4, c1);
 }
@@ -62,26 +62,26 @@ bool V2ImKonvexenPolygon(const tV2& p, const tV2* punkte, int32_t n) {
     return true;
 }
 float V2Projektion(const tV2& p, const tV2& a, const tV2& b) {
-    const tV2 d = Minus(b, a);
-    const float s = V2Skalarprodukt(Minus(p, a), d);
+    const tV2 d = MinusStrecken(b, a);
+    const float s = V2Skalarprodukt(MinusStrecken(p, a), d);
     const float l = V2Laenge(d);
     return l > 0 ? s / l : s;
 }
 void V2PunktImAbstand(const tV2& a, const tV2& b, tV2& r, float d) {
-    const tV2 u = Minus(b, a);
+    const tV2 u = MinusStrecken(b, a);
     const float l = V2Laenge(u);
     if (l <= 0) { r = a; return; }   // no direction: the start point
     r = {a.x + d * u.x / l, a.y + d * u.y / l};
 }
 void V2Lotfusspunkt(const tV2& p, const tV2& basis, const tV2& dir, tV2& r) {
-    const float s = V2Skalarprodukt(Minus(p, basis), dir);
+    const float s = V2Skalarprodukt(MinusStrecken(p, basis), dir);
     r = {basis.x + s * dir.x, basis.y + s * dir.y};
 }
 bool V2AbstandZurStrecke(const tV2& p, const tV2& a, const tV2& b, float& abstand, float tol) {
-    const tV2 d = Minus(b, a);
+    const tV2 d = MinusStrecken(b, a);
     const float c = V2Skalarprodukt(d, d);
     if (!(c > 0)) return false;
-    const tV2 ap = Minus(p, a);
+    const tV2 ap = MinusStrecken(p, a);
     const float s = V2Skalarprodukt(d, ap);
     if (s < -tol || s > c + tol) return false;
     abstand = std::fabs(Kreuz(d, ap)) / std::sqrt(c);
@@ -91,10 +91,10 @@ bool V2AbstandZurStreckeExakt(const tV2& p, const tV2& a, const tV2& b, float& a
     return V2AbstandZurStrecke(p, a, b, abstand, 0);
 }
 bool V2AbstandZurStreckeMitLot(const tV2& p, const tV2& a, const tV2& b, tV2& fuss, float& abstand) {
-    const tV2 d = Minus(b, a);
+    const tV2 d = MinusStrecken(b, a);
     const float c = V2Skalarprodukt(d, d);
     if (!(c > 0)) return false;
-    const tV2 ap = Minus(p, a);
+    const tV2 ap = MinusStrecken(p, a);
     const float s = V2Skalarprodukt(d, ap);
     if (s < 0 || s > c) return false;
     abstand = std::fabs(Kreuz(d, ap)) / std::sqrt(c);
@@ -190,7 +190,7 @@ bool GleichungssystemLoesen2(const tV3& u, const tV3& v, double& s, double& t) {
     return true;
 }
 bool GeradeInNormalform(tV2& n, float& d, const tV2& a, const tV2& b) {
-    V2LinksNormale(Minus(b, a), n);
+    V2LinksNormale(MinusStrecken(b, a), n);
     const bool ok = V2Normieren(n);
     d = V2Skalarprodukt(n, a);
     return ok;

@@ -9,7 +9,7 @@
 
 namespace {
 
-float Dot(const tV3& a, const tV3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float DotSzenenausdehnung(const tV3& a, const tV3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 struct tSpanne {
     float lo, hi;
@@ -22,7 +22,7 @@ struct tSpanne {
 // The eight corners of the box projected on the direction widen the span.
 void BoxEntlangRichtung(const tV3& mi, const tV3& ma, const tV3& d, tSpanne& s) {
     for (int i = 0; i < 8; ++i)
-        s.Nehmen(Dot({(i & 1) ? ma.x : mi.x, (i & 2) ? ma.y : mi.y, (i & 4) ? ma.z : mi.z}, d));
+        s.Nehmen(DotSzenenausdehnung({(i & 1) ? ma.x : mi.x, (i & 2) ? ma.y : mi.y, (i & 4) ? ma.z : mi.z}, d));
 }
 
 void QuelleEntlangRichtung(tSzenenbox quelle, void* info, const tV3& d, tSpanne& s) {
@@ -70,10 +70,10 @@ bool GetMinMax(void* info, tV3& minimum, tV3& maximum) {
 void SichtweitenAusSzene(void* info, const tV3& auge, const tV3& ziel, bool mitFern, float& fern, float& distanz,
                          float& nah) {
     tV3 d{auge.x - ziel.x, auge.y - ziel.y, auge.z - ziel.z};
-    const float l = std::sqrt(Dot(d, d));
+    const float l = std::sqrt(DotSzenenausdehnung(d, d));
     if (l > 0) d = {d.x / l, d.y / l, d.z / l};
-    const float a = Dot(auge, d);
-    const float t = Dot(ziel, d);
+    const float a = DotSzenenausdehnung(auge, d);
+    const float t = DotSzenenausdehnung(ziel, d);
     tSpanne s{a, a};
     const tSzenenquellen& q = Szenenquellen();
     float hoehe = 0;

@@ -11,12 +11,12 @@
 namespace {
 const char kLeer[1] = {0};
 
-size_t Laenge(const char* t) { return t ? std::strlen(t) : 0; }
+size_t LaengeTexte(const char* t) { return t ? std::strlen(t) : 0; }
 
 // Copies at most n bytes of quelle and terminates; never writes beyond groesse.
 void KopiereBegrenzt(char* dest, size_t groesse, const char* quelle, size_t n) {
     if (!dest || groesse == 0) return;
-    const size_t m = std::min({n, Laenge(quelle), groesse - 1});
+    const size_t m = std::min({n, LaengeTexte(quelle), groesse - 1});
     if (m) std::memmove(dest, quelle, m);
     dest[m] = 0;
 }
@@ -25,7 +25,7 @@ void KopiereBegrenzt(char* dest, size_t groesse, const char* quelle, size_t n) {
 // ---- owned copies ----
 
 char* StrKopieOderNil(const char* text) {
-    const size_t n = Laenge(text);
+    const size_t n = LaengeTexte(text);
     if (n == 0) return nullptr;
     char* kopie = new char[n + 1];
     std::memcpy(kopie, text, n + 1);
@@ -47,7 +47,7 @@ char* StrErsetzen(char*& text, const char* neu) {
 const char* StrOderLeer(const char* text) { return text ? text : kLeer; }
 bool StrIstLeer(const char* text) { return !text || !*text; }
 const char* StrNilWennLeer(const char* text) { return StrIstLeer(text) ? nullptr : text; }
-int32_t StrLaengeSicher(const char* text) { return static_cast<int32_t>(Laenge(text)); }
+int32_t StrLaengeSicher(const char* text) { return static_cast<int32_t>(LaengeTexte(text)); }
 
 char* StrKopiereSicher(char* dest, size_t destGroesse, const char* quelle) {
     if (!dest) return nullptr;
@@ -327,7 +327,7 @@ char* DateinameMitEndungNeu(const char* pfad) {
 }
 
 void BackslashEntfernen(char* text) {
-    const size_t n = Laenge(text);
+    const size_t n = LaengeTexte(text);
     if (n > 0 && text[n - 1] == '\\') text[n - 1] = 0;
 }
 
@@ -390,7 +390,7 @@ bool VerzeichnisBeschreibbar(const char* ordner) {
 }
 
 void FilterTrennerErsetzen(char* text) {
-    const size_t n = Laenge(text);
+    const size_t n = LaengeTexte(text);
     if (n == 0) return;
     const char trenner = text[n - 1];
     for (size_t i = 0; i < n; ++i)

@@ -9,13 +9,13 @@ constexpr float kNull = 1e-15f;
 constexpr float kFast = 0.001f;
 constexpr float kPi = 3.14159265358979f;
 
-tMatrix44 Einheit() {
+tMatrix44 EinheitVektoren() {
     tMatrix44 m{};
     for (int i = 0; i < 4; ++i) m.m[i][i] = 1;
     return m;
 }
 tMatrix44 Keine() {
-    tMatrix44 m = Einheit();
+    tMatrix44 m = EinheitVektoren();
     m.m[3][3] = 0;
     return m;
 }
@@ -23,7 +23,7 @@ float& Komp(tV3& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
 float Komp(const tV3& v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
 }  // namespace
 
-const tMatrix44 MatrixEinheit = Einheit();
+const tMatrix44 MatrixEinheit = EinheitVektoren();
 const tMatrix44 MatrixKeine = Keine();
 const tV3 AchseX{1, 0, 0}, AchseY{0, 1, 0}, AchseZ{0, 0, 1};
 float Nordwinkel = 0;

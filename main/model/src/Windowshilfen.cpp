@@ -15,7 +15,7 @@ int g_hourglassBlock = 0;
 HCURSOR g_savedCursor = nullptr;
 tRessourcenMelder g_melder = nullptr;
 
-int Limited(double v) {
+int LimitedWindowshilfen(double v) {
   constexpr double kLimit = 33554431.0;
   if (v > kLimit) v = kLimit;
   if (v < -kLimit) v = -kLimit;
@@ -184,7 +184,7 @@ void EllipsePoints(float cx, float cy, float rx, float ry, float winkel, std::ve
   out.reserve(109);
   for (int i = 0; i <= 108; ++i) {
     double t = 2 * 3.14159265358979323846 * i / 108;
-    out.push_back(POINT{Limited(cx + ax * std::cos(t) + bx * std::sin(t)), Limited(cy - ay * std::cos(t) - by * std::sin(t))});
+    out.push_back(POINT{LimitedWindowshilfen(cx + ax * std::cos(t) + bx * std::sin(t)), LimitedWindowshilfen(cy - ay * std::cos(t) - by * std::sin(t))});
   }
 }
 

@@ -9,13 +9,13 @@
 
 namespace {
 
-struct Element : tObjektMitEindeutigerID {
+struct IdElement : tObjektMitEindeutigerID {
     int32_t art;
-    explicit Element(int32_t a = 5) : tObjektMitEindeutigerID(a), art(a) {}
+    explicit IdElement(int32_t a = 5) : tObjektMitEindeutigerID(a), art(a) {}
     int32_t TypeInfoID() override { return art; }
 };
-struct AnderesElement : Element {
-    using Element::Element;
+struct AnderesIdElement : IdElement {
+    using IdElement::IdElement;
 };
 struct Fremd : TBPObject {
     int32_t marke = EIDLebendMarke;
@@ -50,7 +50,7 @@ protected:
 
 TEST(EindeutigeID, FreshIdsCountUpAndRegister) {
     const int32_t vorher = EIDZaehler();
-    Element a;
+    IdElement a;
     EXPECT_EQ(a.EID.id, vorher + 1);
     EXPECT_EQ(a.EID.projektIndex, 0);
     EXPECT_EQ(a.EID.gespeicherteID, vorher + 1);
@@ -59,7 +59,7 @@ TEST(EindeutigeID, FreshIdsCountUpAndRegister) {
     EXPECT_EQ(ObjektZuEID(0), nullptr);
     EXPECT_EQ(ObjektZuEID(-3), nullptr);
 
-    Element ohne(1), auchOhne(0);
+    IdElement ohne(1), auchOhne(0);
     EXPECT_EQ(ohne.EID.id, 0);
     EXPECT_EQ(auchOhne.EID.id, 0);
     EXPECT_EQ(EIDZaehler(), vorher + 1);
@@ -68,7 +68,7 @@ TEST(EindeutigeID, FreshIdsCountUpAndRegister) {
 
     int32_t id;
     {
-        Element b;
+        IdElement b;
         id = b.EID.id;
         EXPECT_EQ(ObjektZuEID(id), &b);
     }
@@ -86,7 +86,7 @@ TEST(EindeutigeID, PagesAndOverwrites) {
     EXPECT_EQ(ObjektZuEID(seiten * 1024 + 5), nullptr);
     EXPECT_EQ(EIDSeitenAnzahl(), seiten);   // a lookup does not grow the page array
 
-    Element a, b;
+    IdElement a, b;
     const int32_t alteB = b.EID.id;
     b.EID.id = a.EID.id;
     EXPECT_TRUE(b.Registrieren());
@@ -100,22 +100,22 @@ TEST(EindeutigeID, PagesAndOverwrites) {
 }
 
 TEST(EindeutigeID, HandleTestLooksUpTheTableOfLiveObjects) {
-    Element a;
-    AnderesElement b;
+    IdElement a;
+    AnderesIdElement b;
     Fremd f;
     EXPECT_TRUE(IstGueltigesEIDObjekt(&a));
     EXPECT_FALSE(IstGueltigesEIDObjekt(nullptr));
     EXPECT_FALSE(IstGueltigesEIDObjekt(reinterpret_cast<void*>(0x1234)));
     EXPECT_FALSE(IstGueltigesEIDObjekt(&f));   // an unrelated object, even with the marker
-    EXPECT_EQ(IstGueltigesEIDObjektVon<AnderesElement>(&a), nullptr);
-    EXPECT_EQ(IstGueltigesEIDObjektVon<Element>(&b), &b);
-    auto* weg = new Element;
+    EXPECT_EQ(IstGueltigesEIDObjektVon<AnderesIdElement>(&a), nullptr);
+    EXPECT_EQ(IstGueltigesEIDObjektVon<IdElement>(&b), &b);
+    auto* weg = new IdElement;
     const void* stale = weg;
     delete weg;
     EXPECT_FALSE(IstGueltigesEIDObjekt(stale));
     // Many objects: the table grows and removes without losing members.
-    std::vector<Element*> viele;
-    for (int i = 0; i < 5000; ++i) viele.push_back(new Element);
+    std::vector<IdElement*> viele;
+    for (int i = 0; i < 5000; ++i) viele.push_back(new IdElement);
     for (size_t i = 0; i < viele.size(); i += 2) delete viele[i];
     for (size_t i = 1; i < viele.size(); i += 2) EXPECT_TRUE(IstGueltigesEIDObjekt(viele[i]));
     for (size_t i = 1; i < viele.size(); i += 2) delete viele[i];
@@ -126,19 +126,19 @@ TEST(EindeutigeID, TakingOverStoredIds) {
     GeladeneProjekteFreigeben();
     EIDZaehlerAnheben(3);
     const int32_t hoch = EIDZaehler() + 900;
-    Element a;
+    IdElement a;
     const int32_t frisch = a.EID.id;
     a.EIDUebernehmen(hoch);   // empty list: the stored id becomes the id
     EXPECT_EQ(a.EID.id, hoch);
     EXPECT_EQ(EIDZaehler(), hoch);
     EXPECT_EQ(ObjektZuEID(hoch), &a);
     EXPECT_EQ(ObjektZuEID(frisch), nullptr);
-    Element n;
+    IdElement n;
     EXPECT_EQ(n.EID.id, hoch + 1);
 
     GeladenesProjektEintragen("Z:\\Projekte\\Haus.ovp");
     EXPECT_EQ(AnzahlGeladeneProjekte(), 1);
-    Element b;
+    IdElement b;
     const int32_t eigene = b.EID.id;
     b.EIDUebernehmen(7);
     EXPECT_EQ(b.EID.id, eigene);
@@ -153,21 +153,21 @@ TEST(EindeutigeID, TakingOverStoredIds) {
     EXPECT_EQ(e.id, EIDZaehler());   // no current id: a fresh one
 
     AusClipboardEinfuegenAktiv = true;
-    Element c;
+    IdElement c;
     const int32_t cId = c.EID.id;
     c.EIDUebernehmen(12);
     EXPECT_EQ(c.EID.id, cId);
     EXPECT_EQ(c.EID.gespeicherteID, cId);
     AusClipboardEinfuegenAktiv = false;
 
-    Element ohne(1);
+    IdElement ohne(1);
     ohne.EIDUebernehmen(55);
     EXPECT_EQ(ohne.EID.id, 0);
     GeladeneProjekteFreigeben();
     EXPECT_EQ(AnzahlGeladeneProjekte(), 0);
 
     // A damaged stored id is not taken over, nor can a negative id enter the table.
-    Element d;
+    IdElement d;
     const int32_t dId = d.EID.id;
     for (int32_t schlecht : {-1, -5, -1023, -4096}) {
         d.EIDUebernehmen(schlecht);
@@ -181,13 +181,13 @@ TEST(EindeutigeID, TakingOverStoredIds) {
 }
 
 TEST_F(Benachrichtigung, MasksFilterAndTheQueueMergesInOrder) {
-    Element stumm(6);
+    IdElement stumm(6);
     stumm.EventAusloesen(8, true);
     stumm.EventAusloesen(8, false);
     EXPECT_TRUE(gGesendet.empty());
     EXPECT_TRUE(!ConnEreignisWarteschlange() || ConnEreignisWarteschlange()->Count == 0);
 
-    Element a, b, c;
+    IdElement a, b, c;
     a.EventAusloesen(8, false);
     b.EventAusloesen(2, false);
     a.EventAusloesen(16, false);
@@ -203,7 +203,7 @@ TEST_F(Benachrichtigung, MasksFilterAndTheQueueMergesInOrder) {
 }
 
 TEST_F(Benachrichtigung, ImmediateEventsSendQueuedBitsFirst) {
-    Element a;
+    IdElement a;
     a.EventAusloesen(8, false);
     a.EventAusloesen(16, true);
     const std::vector<std::pair<int32_t, int32_t>> erwartet = {{a.EID.id, 8}, {a.EID.id, 16}};
@@ -214,12 +214,12 @@ TEST_F(Benachrichtigung, ImmediateEventsSendQueuedBitsFirst) {
 }
 
 TEST_F(Benachrichtigung, InsertedIsReportedOnceAndSuspensionPassesAll) {
-    Element a;
+    IdElement a;
     a.EventAusloesen(EventEingefuegt, true);
     a.EventAusloesen(EventEingefuegt, true);
     EXPECT_EQ(gGesendet.size(), 1u);
 
-    Element s(6);   // kind 6 has mask 0, but a suspended element passes its bits unfiltered
+    IdElement s(6);   // kind 6 has mask 0, but a suspended element passes its bits unfiltered
     s.BenachrichtigungAussetzen(true);
     s.EventAusloesen(32, false);
     ASSERT_EQ(ConnEreignisWarteschlange()->Count, 1);
@@ -234,7 +234,7 @@ TEST_F(Benachrichtigung, InsertedIsReportedOnceAndSuspensionPassesAll) {
 }
 
 TEST_F(Benachrichtigung, DestructionDropsQueuedEventsAndSendsBitFourWhileFindable) {
-    auto* a = new Element;
+    auto* a = new IdElement;
     const int32_t id = a->EID.id;
     a->EventAusloesen(8, false);
     delete a;
@@ -246,7 +246,7 @@ TEST_F(Benachrichtigung, DestructionDropsQueuedEventsAndSendsBitFourWhileFindabl
 }
 
 namespace {
-Element* gOpfer = nullptr;
+IdElement* gOpfer = nullptr;
 int32_t LoeschtBeimSenden(int32_t handle, int32_t bits) {
     Aufzeichnen(handle, bits);
     if (gOpfer && bits == 8) {
@@ -258,8 +258,8 @@ int32_t LoeschtBeimSenden(int32_t handle, int32_t bits) {
 }  // namespace
 
 TEST_F(Benachrichtigung, AnElementDeletedWhileTheQueueFiresIsNotSentAgain) {
-    Element a;
-    gOpfer = new Element;
+    IdElement a;
+    gOpfer = new IdElement;
     const int32_t opferId = gOpfer->EID.id;
     a.EventAusloesen(8, false);
     gOpfer->EventAusloesen(16, false);
@@ -270,7 +270,7 @@ TEST_F(Benachrichtigung, AnElementDeletedWhileTheQueueFiresIsNotSentAgain) {
 }
 
 TEST(EindeutigeID, CounterBlockRoundTripAndBadBlocks) {
-    Element a;   // at least one id handed out
+    IdElement a;   // at least one id handed out
     uint8_t bytes[EIDZaehlerBlockGroesse];
     tSpeicherCursor c = tSpeicherCursor::Schreiben(bytes, sizeof bytes);
     ASSERT_TRUE(EIDZaehlerBlockSchreiben(c));
@@ -297,6 +297,6 @@ TEST(EindeutigeID, CounterBlockRoundTripAndBadBlocks) {
     tSpeicherCursor l = tSpeicherCursor::Lesen(bytes, sizeof bytes);
     EXPECT_TRUE(EIDZaehlerBlockLesen(l));
     EXPECT_EQ(EIDZaehler(), hoeher);
-    Element b;
+    IdElement b;
     EXPECT_EQ(b.EID.id, hoeher + 1);
 }

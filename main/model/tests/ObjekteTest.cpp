@@ -25,7 +25,7 @@ namespace {
 
 // Boxes are suppressed; their texts, formatted, land here.
 std::vector<std::string>* gLog = nullptr;
-int32_t LogSchreiben(void*, const char* text, tArgumentliste argumente) {
+int32_t LogSchreibenObjekte(void*, const char* text, tArgumentliste argumente) {
   char puffer[2048] = {};
   FormatiereSicher(puffer, sizeof puffer, text ? text : "", argumente);
   if (gLog) gLog->push_back(puffer);
@@ -45,7 +45,7 @@ protected:
   void SetUp() override {
     gLog = &log_;
     MeldungenUnterdruecken();
-    MeldungsumleitungSetzen(vorher_, LogSchreiben, nullptr);
+    MeldungsumleitungSetzen(vorher_, LogSchreibenObjekte, nullptr);
     ASSERT_TRUE(ObjektmanagerStarten(ordner_->c_str(), "", ordner_->c_str()));
   }
   void TearDown() override {

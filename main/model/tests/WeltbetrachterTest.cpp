@@ -8,20 +8,20 @@
 #include "Weltbetrachter.h"
 
 namespace {
-std::vector<std::string> gLog;
+std::vector<std::string> gLogWeltbetrachter;
 
 class tTestBetrachter : public tWeltbetrachter {
 public:
     explicit tTestBetrachter(std::string name) : tWeltbetrachter(&alleWeltbetrachter()), name_(std::move(name)) {}
     ~tTestBetrachter() override { alleWeltbetrachter().alsBetrachtermelden(this, false); }
-    void wbNeuRendern(bool erstes, bool) override { gLog.push_back(name_ + ":render" + (erstes ? "1" : "0")); }
-    void wbKopiereBuffer(bool eigenes) override { gLog.push_back(name_ + ":copy" + (eigenes ? "1" : "0")); }
+    void wbNeuRendern(bool erstes, bool) override { gLogWeltbetrachter.push_back(name_ + ":render" + (erstes ? "1" : "0")); }
+    void wbKopiereBuffer(bool eigenes) override { gLogWeltbetrachter.push_back(name_ + ":copy" + (eigenes ? "1" : "0")); }
     void wbElementInvalidierenEX(tkvSelektierbares*, tWeltbetrachter*, bool) override {
-        gLog.push_back(name_ + ":inv");
+        gLogWeltbetrachter.push_back(name_ + ":inv");
         if (Wirft) throw 1;
         if (Abmelden) alleWeltbetrachter().alsBetrachtermelden(Abmelden, false);
     }
-    void wbEinfrieren(bool, bool, bool anpassen) override { gLog.push_back(name_ + ":frz" + (anpassen ? "1" : "0")); }
+    void wbEinfrieren(bool, bool, bool anpassen) override { gLogWeltbetrachter.push_back(name_ + ":frz" + (anpassen ? "1" : "0")); }
     void wbGeschossLoeschen(tkvEinGeschoss*) override {}
     void wbEinheitGeloescht(void*) override {}
     void wbGebaeudeGeloescht(TCollection*) override {}
@@ -37,7 +37,7 @@ private:
 };
 
 struct Betrachter : ::testing::Test {
-    void SetUp() override { gLog.clear(); }
+    void SetUp() override { gLogWeltbetrachter.clear(); }
     static void Melden(tWeltbetrachter& b) { alleWeltbetrachter().alsBetrachtermelden(&b, true); }
 };
 }  // namespace
@@ -48,9 +48,9 @@ TEST_F(Betrachter, RenderingWithOneView) {
     Melden(a);
     EXPECT_EQ(alleWeltbetrachter().Count, 1) << "registering twice keeps one entry";
     alleWeltbetrachter().wbNeuRendern(&a, true);
-    EXPECT_TRUE(gLog.empty());
+    EXPECT_TRUE(gLogWeltbetrachter.empty());
     alleWeltbetrachter().wbNeuRendern(nullptr, true);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"a:render1"}));
+    EXPECT_EQ(gLogWeltbetrachter, (std::vector<std::string>{"a:render1"}));
 }
 
 TEST_F(Betrachter, RenderingWithThreeViewsCopiesBuffers) {
@@ -59,7 +59,7 @@ TEST_F(Betrachter, RenderingWithThreeViewsCopiesBuffers) {
     Melden(b);
     Melden(c);
     alleWeltbetrachter().wbNeuRendern(&b, true);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"a:render0", "c:render0", "b:copy1", "a:copy0", "c:copy0"}));
+    EXPECT_EQ(gLogWeltbetrachter, (std::vector<std::string>{"a:render0", "c:render0", "b:copy1", "a:copy0", "c:copy0"}));
 }
 
 TEST_F(Betrachter, EachToldOnceInOrderDespiteFaultsAndUnregistering) {
@@ -68,32 +68,32 @@ TEST_F(Betrachter, EachToldOnceInOrderDespiteFaultsAndUnregistering) {
     b.Wirft = true;
     c.Abmelden = &c;   // leaves while being told
     alleWeltbetrachter().ElementInvalidierenEX(nullptr, nullptr);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"a:inv", "b:inv", "c:inv", "d:inv"}));
+    EXPECT_EQ(gLogWeltbetrachter, (std::vector<std::string>{"a:inv", "b:inv", "c:inv", "d:inv"}));
     EXPECT_EQ(alleWeltbetrachter().Count, 3);
 
-    gLog.clear();
+    gLogWeltbetrachter.clear();
     a.Abmelden = &b;   // removes one that was not told yet
     b.Wirft = false;
     alleWeltbetrachter().ElementInvalidierenEX(nullptr, nullptr);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"a:inv", "d:inv"}));
+    EXPECT_EQ(gLogWeltbetrachter, (std::vector<std::string>{"a:inv", "d:inv"}));
 
-    gLog.clear();
+    gLogWeltbetrachter.clear();
     alleWeltbetrachter().Einfrieren(true, false, false);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"a:frz1", "d:frz1"}));
+    EXPECT_EQ(gLogWeltbetrachter, (std::vector<std::string>{"a:frz1", "d:frz1"}));
     EXPECT_EQ(alleWeltbetrachter().BetrachterNr(7), nullptr);
 }
 
 TEST_F(Betrachter, ShapeFetchSkipsTheCauserAndCollectsEveryWindow) {
     struct tShape : tTestBetrachter {
         using tTestBetrachter::tTestBetrachter;
-        void wbShapeHolen(bool, bool) override { gLog.push_back("holen"); }
+        void wbShapeHolen(bool, bool) override { gLogWeltbetrachter.push_back("holen"); }
         void wbAddDCWin(tRectShape* s) override {
             s->Hinzufuegen({0, 0, 1, 1});
-            gLog.push_back("add" + std::to_string(s->Anzahl()));
+            gLogWeltbetrachter.push_back("add" + std::to_string(s->Anzahl()));
         }
     } a("a"), b("b");
     Melden(a);
     Melden(b);
     alleWeltbetrachter().wbShapeHolen(&a, true, true);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"holen", "a:copy1", "add1", "add2"}));
+    EXPECT_EQ(gLogWeltbetrachter, (std::vector<std::string>{"holen", "a:copy1", "add1", "add2"}));
 }

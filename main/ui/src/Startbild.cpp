@@ -13,11 +13,11 @@ namespace {
 
 uint8_t g_letzterZustand = 0;
 tShowStartup g_showStartup = nullptr;
-bool g_gebunden = false;
+bool g_gebundenStartbild = false;
 
 tShowStartup Gebunden() {
-  if (!g_gebunden) {
-    g_gebunden = true;
+  if (!g_gebundenStartbild) {
+    g_gebundenStartbild = true;
     if (HMODULE dlg = LoadLibraryA("OvDlg.dll"))
       g_showStartup = reinterpret_cast<tShowStartup>(reinterpret_cast<void*>(GetProcAddress(dlg, "ShowStartup")));
   }
@@ -46,5 +46,5 @@ uint8_t StartbildZustand() { return g_letzterZustand; }
 
 void StartbildAnbindungSetzen(tShowStartup show) {
   g_showStartup = show;
-  g_gebunden = true;
+  g_gebundenStartbild = true;
 }

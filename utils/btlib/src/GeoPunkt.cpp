@@ -7,7 +7,7 @@
 
 namespace {
 
-double Bogen(double winkel, bool imBogenmass) { return imBogenmass ? winkel : winkel * kGeoPolyPi / 180.0; }
+double BogenGeoPunkt(double winkel, bool imBogenmass) { return imBogenmass ? winkel : winkel * kGeoPolyPi / 180.0; }
 
 bool Innerhalb(double u) { return -kGeoPunktEps < u && u < 1.00001; }
 
@@ -65,7 +65,7 @@ bool CGeoPunkt2D::LaengeSetzen(double l) {
 }
 
 void CGeoPunkt2D::Drehen(const CGeoPunkt2D& zentrum, double winkel, bool imBogenmass) {
-    const double w = Bogen(winkel, imBogenmass), c = std::cos(w), s = std::sin(w);
+    const double w = BogenGeoPunkt(winkel, imBogenmass), c = std::cos(w), s = std::sin(w);
     const double dx = x - zentrum.x, dy = y - zentrum.y;
     x = zentrum.x + dx * c - dy * s;
     y = zentrum.y + dy * c + dx * s;

@@ -13,10 +13,10 @@
 
 namespace {
 
-const char kSource[] = "utils/btlib/geopoly";
+const char kSourceGeopoly[] = "utils/btlib/geopoly";
 constexpr double kToDegrees = 180.0 / kGeoPi;
 
-double Radians(double degrees) { return degrees * kGeoPi / 180.0; }
+double RadiansGeopoly(double degrees) { return degrees * kGeoPi / 180.0; }
 
 bool Usable(const GEOM2_Polygon* p) { return p && p->points && p->count >= 3; }
 
@@ -127,7 +127,7 @@ bool RayHit(double px, double py, double qx, double qy, const GEOM2_Punkt& a, co
 }
 
 void AxisEnd(const GEOM2_Achse* a, double* end) {
-    const double r = Radians(a->direction);
+    const double r = RadiansGeopoly(a->direction);
     end[0] = a->x + a->length * std::cos(r);
     end[1] = a->y + a->length * std::sin(r);
 }
@@ -160,7 +160,7 @@ int PlaceAxis(double px, double py, double phi, const GEOM2_Polygon* polygon, do
               GEOM2_Achse* axis, bool simple) {
     axis->length = 0.0;
     if (!Usable(polygon)) return 0;
-    const double qx = px + 100.0 * std::cos(Radians(phi)), qy = py + 100.0 * std::sin(Radians(phi));
+    const double qx = px + 100.0 * std::cos(RadiansGeopoly(phi)), qy = py + 100.0 * std::sin(RadiansGeopoly(phi));
     double a[2] = {0, 0}, b[2] = {0, 0};
     int edgeA = -1, edgeB = -1;
     for (int i = polygon->count - 1; i >= 0 && edgeB < 0; --i) {
@@ -278,7 +278,7 @@ extern "C" {
 int GEOM2_PolygonAnlegen(int count, GEOM2_Polygon* polygon) {
     void* points = count >= 0 ? std::calloc(static_cast<size_t>(count) + 1, sizeof(GEOM2_Punkt)) : nullptr;
     if (!points) {
-        GeoReport("fehler !", kSource, 20);
+        GeoReport("fehler !", kSourceGeopoly, 20);
         return 0;
     }
     polygon->points = static_cast<GEOM2_Punkt*>(points);
@@ -437,8 +437,8 @@ int GEOM2_AchseAusZweiPunkten(const double* p, const double* q, GEOM2_Achse* axi
 int GEOM2_SchnittpunktZweierAchsen(const GEOM2_Achse* a1, const GEOM2_Achse* a2, double* point) {
     auto line = [](const GEOM2_Achse* a, double* end) {
         const double l = a->length < kGeoEpsilon ? 1.0 : a->length;  // a point axis still has a line
-        end[0] = a->x + l * std::cos(Radians(a->direction));
-        end[1] = a->y + l * std::sin(Radians(a->direction));
+        end[0] = a->x + l * std::cos(RadiansGeopoly(a->direction));
+        end[1] = a->y + l * std::sin(RadiansGeopoly(a->direction));
     };
     double e1[2], e2[2];
     line(a1, e1);
@@ -497,20 +497,20 @@ void GEOM2_SetzeAchsenImPolygonMitOeffnungen(double x, double y, double phi, int
                                              GEOM2_Polygon** polygons, double width, int capacity,
                                              int* axisCount, GEOM2_Achse** axes) {
     if (!polygons || n < 1 || !axisCount) return;
-    const double qx = x + 100.0 * std::cos(Radians(phi)), qy = y + 100.0 * std::sin(Radians(phi));
+    const double qx = x + 100.0 * std::cos(RadiansGeopoly(phi)), qy = y + 100.0 * std::sin(RadiansGeopoly(phi));
     CollectCrossings(x, y, qx, qy, n, polygons);
     SortAlongRay(phi);
     const Crossings& c = g_crossings;
     const int pairs = c.count / 2;
     if (!axes || !*axes) {
-        GeoReport("Fehler in 'GEOM2_SetzeAchsenImPolygonMitOeffnungen': keine Achsen!", kSource, 938);
+        GeoReport("Fehler in 'GEOM2_SetzeAchsenImPolygonMitOeffnungen': keine Achsen!", kSourceGeopoly, 938);
         return;
     }
     const int needed = *axisCount + pairs;
     if (capacity < needed) {
         void* grown = std::realloc(*axes, sizeof(GEOM2_Achse) * static_cast<size_t>(needed > 0 ? needed : 1));
         if (!grown) {
-            GeoReport("Fehler in 'GEOM2_SetzeAchsenImPolygonMitOeffnungen': kein Speicher!", kSource, 944);
+            GeoReport("Fehler in 'GEOM2_SetzeAchsenImPolygonMitOeffnungen': kein Speicher!", kSourceGeopoly, 944);
             return;
         }
         *axes = static_cast<GEOM2_Achse*>(grown);

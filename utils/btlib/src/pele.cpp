@@ -12,7 +12,7 @@
 
 namespace {
 
-const char kSource[] = "utils/btlib/pele";
+const char kSourcePele[] = "utils/btlib/pele";
 
 // Growth state of one of the two arrays.
 struct BlockState {
@@ -38,7 +38,7 @@ PeleGlobals& G() {
     return globals;
 }
 
-double Radians(double degrees) { return degrees * kGeoPi / 180.0; }
+double RadiansPele(double degrees) { return degrees * kGeoPi / 180.0; }
 
 void InitElement(PolyEle* e) {
     e->type = 9878;
@@ -72,12 +72,12 @@ template <class T>
 T* Grow(int index, T** array, BlockState& state, const GrowthTexts& texts, bool zeroFill,
         void (*init)(T*), void (*afterFirstBlock)()) {
     if (index < 0) {
-        GeoReport(texts.tooSmall, kSource, texts.tooSmallLine);
+        GeoReport(texts.tooSmall, kSourcePele, texts.tooSmallLine);
         return nullptr;
     }
     if (state.blocks == 0 && index == 0) state.highest = 0;
     else if (index > state.highest + 1) {
-        GeoReport(texts.tooLarge, kSource, texts.tooLargeLine);
+        GeoReport(texts.tooLarge, kSourcePele, texts.tooLargeLine);
         return nullptr;
     }
     if (index >= state.blocks * kPeleBlockSize) {
@@ -90,7 +90,7 @@ T* Grow(int index, T** array, BlockState& state, const GrowthTexts& texts, bool 
         if (!grown) {
             char text[128];
             std::snprintf(text, sizeof text, texts.noMemory, index);
-            GeoReport(text, kSource, texts.noMemoryLine);
+            GeoReport(text, kSourcePele, texts.noMemoryLine);
             return nullptr;
         }
         *array = static_cast<T*>(grown);
@@ -116,7 +116,7 @@ struct Counters {
 
 // Angles in degrees become radians, or 0 when their cosine vanishes (no usable tangent).
 double UsableAngle(double degrees) {
-    const double r = Radians(degrees);
+    const double r = RadiansPele(degrees);
     return std::fabs(std::cos(r)) <= kGeoEpsilon ? 0.0 : r;
 }
 
@@ -226,7 +226,7 @@ bool Duplicate(T*& target, const T* source, size_t count, int line) {
     if (!source || count == 0) return true;
     target = static_cast<T*>(std::malloc(count * sizeof(T)));
     if (!target) {
-        GeoReport("Speicherfehler!", kSource, line);
+        GeoReport("Speicherfehler!", kSourcePele, line);
         return false;
     }
     std::memcpy(target, source, count * sizeof(T));
@@ -462,13 +462,13 @@ void pele_dump(const char* path, double turn, double tilt, int eleCount, const P
     if (koorCount < 0 || *error) return;
     FILE* f = (path && *path) ? std::fopen(path, "w") : nullptr;
     if (!f) {
-        GeoReport("Kann Datei *** PolyEle.Txt *** nicht erzeugen !!!", kSource, 398);
+        GeoReport("Kann Datei *** PolyEle.Txt *** nicht erzeugen !!!", kSourcePele, 398);
         *error = 0;
         return;
     }
     GeoMatrix rz, rx, view;
-    geo_rotation_z(std::cos(Radians(-turn)), std::sin(Radians(-turn)), &rz);
-    geo_rotation_x(std::cos(Radians(tilt)), std::sin(Radians(tilt)), &rx);
+    geo_rotation_z(std::cos(RadiansPele(-turn)), std::sin(RadiansPele(-turn)), &rz);
+    geo_rotation_x(std::cos(RadiansPele(tilt)), std::sin(RadiansPele(tilt)), &rx);
     geo_matrix_multiply(&rz, &rx, &view);
     std::fprintf(f, "Number of elements = %d\n", eleCount);
     for (int i = 0; i < eleCount; ++i) {

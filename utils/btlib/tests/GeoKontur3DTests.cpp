@@ -17,7 +17,7 @@ CGeoKontur3D K3(std::initializer_list<std::array<double, 3>> pts, bool closed = 
     return k;
 }
 
-void ExpectPoints(const CGeoKontur3D& k, std::initializer_list<std::array<double, 3>> pts) {
+void ExpectPointsGeoKontur3D(const CGeoKontur3D& k, std::initializer_list<std::array<double, 3>> pts) {
     ASSERT_EQ(k.Anzahl(), static_cast<int>(pts.size()));
     int i = 0;
     for (const auto& p : pts) {
@@ -73,7 +73,7 @@ TEST(GeoKontur3D, TransformWithRowAndColumnTranslations) {
     m.Verschiebung(1.0, 2.0, 3.0);
     CGeoKontur3D k = kSquare;
     k.Transformieren(m);  // offsets in the fourth row: nothing moves
-    ExpectPoints(k, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    ExpectPointsGeoKontur3D(k, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
     m.Einheit();
     m.m[0][3] = 1;
     m.m[1][3] = 2;
@@ -180,13 +180,13 @@ TEST(GeoEbene, HeightsDistancesAndVerticality) {
 TEST(GeoKonturOperationen, CutByAPlaneKeepsOneSide) {
     CGeoKontur3D k = kSquare;
     ASSERT_TRUE(k.AnEbeneAbschneiden(PlaneX(5), 1));
-    ExpectPoints(k, {{0, 0, 0}, {5, 0, 0}, {5, 10, 0}, {0, 10, 0}});
+    ExpectPointsGeoKontur3D(k, {{0, 0, 0}, {5, 0, 0}, {5, 10, 0}, {0, 10, 0}});
     CGeoKontur3D right = kSquare;
     ASSERT_TRUE(right.AnEbeneAbschneiden(PlaneX(5), 0));
-    ExpectPoints(right, {{5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 10, 0}});
+    ExpectPointsGeoKontur3D(right, {{5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 10, 0}});
     CGeoKontur3D missRight = kSquare;
     EXPECT_TRUE(missRight.AnEbeneAbschneiden(PlaneX(20), 1));
-    ExpectPoints(missRight, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    ExpectPointsGeoKontur3D(missRight, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
     CGeoKontur3D missLeft = kSquare;
     EXPECT_FALSE(missLeft.AnEbeneAbschneiden(PlaneX(-5), 1));
     EXPECT_EQ(missLeft.Anzahl(), 4);
@@ -196,7 +196,7 @@ TEST(GeoKonturOperationen, CutOfAConcaveOutline) {
     // An L lying at z = 0; the cut at x = 5 keeps its left part (an L of width 5).
     CGeoKontur3D l = K3({{0, 0, 0}, {20, 0, 0}, {20, 5, 0}, {5, 5, 0}, {5, 20, 0}, {0, 20, 0}});
     ASSERT_TRUE(l.AnEbeneAbschneiden(PlaneX(3), 1));
-    ExpectPoints(l, {{0, 0, 0}, {3, 0, 0}, {3, 20, 0}, {0, 20, 0}});
+    ExpectPointsGeoKontur3D(l, {{0, 0, 0}, {3, 0, 0}, {3, 20, 0}, {0, 20, 0}});
 }
 
 TEST(GeoKonturOperationen, ExtendTidyBoxAndEdges) {
@@ -209,13 +209,13 @@ TEST(GeoKonturOperationen, ExtendTidyBoxAndEdges) {
 
     CGeoKontur3D dup = K3({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}});
     EXPECT_TRUE(dup.DoppeltenPunktEntfernen());
-    ExpectPoints(dup, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    ExpectPointsGeoKontur3D(dup, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     EXPECT_FALSE(dup.DoppeltenPunktEntfernen());
 
     const CGeoKontur3D sloped = K3({{0, 0, 5}, {4, 0, 6}, {4, 2, 9}});
     CGeoKontur3D box(false);
     ASSERT_TRUE(sloped.UmrechteckAlsKontur(box));
-    ExpectPoints(box, {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}});
+    ExpectPointsGeoKontur3D(box, {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}});
     EXPECT_FALSE(box.closed);
     CGeoPunkt3D c;
     ASSERT_TRUE(sloped.Mittelpunkt(c));

@@ -8,13 +8,13 @@
 
 namespace {
 
-CGeoKontur2D K(std::initializer_list<std::pair<double, double>> pts) {
+CGeoKontur2D KGeoKonturBool(std::initializer_list<std::pair<double, double>> pts) {
     CGeoKontur2D k(true);
     for (const auto& p : pts) k.PunktAnhaengen(CGeoPunkt2D(p.first, p.second, 9, 9));
     return k;
 }
 
-CGeoKontur2D Rect(double x0, double y0, double x1, double y1) { return K({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}); }
+CGeoKontur2D Rect(double x0, double y0, double x1, double y1) { return KGeoKonturBool({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}); }
 
 double SignedArea(const CGeoKontur2D& k) {
     double s = 0;
@@ -61,7 +61,7 @@ TEST(GeoKonturBool, DifferenceWithInnerSquareGivesOuterAndHole) {
 
 TEST(GeoKonturBool, DifferenceWithFarContourReturnsTheFirstCounterClockwise) {
     std::vector<CGeoKontur2D> result;
-    const CGeoKontur2D clockwise = K({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    const CGeoKontur2D clockwise = KGeoKonturBool({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     ASSERT_TRUE(KonturenVerknuepfen(0, clockwise, Rect(50, 50, 60, 60), result));
     ASSERT_EQ(result.size(), 1u);
     const CGeoKontur2D& k = result[0];

@@ -10,27 +10,27 @@
 
 namespace {
 
-CGeoKontur3D K3(std::initializer_list<std::array<double, 3>> pts, bool closed = true) {
+CGeoKontur3D K3GeoKonturTeilen(std::initializer_list<std::array<double, 3>> pts, bool closed = true) {
     CGeoKontur3D k(closed);
     for (const auto& p : pts) k.PunktAnhaengen(CGeoPunkt3D(p[0], p[1], p[2]));
     return k;
 }
 
-CGeoEbene Plane(CGeoPunkt3D a, CGeoPunkt3D b, CGeoPunkt3D c) {
+CGeoEbene PlaneGeoKonturTeilen(CGeoPunkt3D a, CGeoPunkt3D b, CGeoPunkt3D c) {
     CGeoEbene e;
     e.AusDreiPunkten(a, b, c);
     return e;
 }
 
-CGeoEbene PlaneX(double x0) { return Plane({x0, 0, 0}, {x0, 1, 0}, {x0, 0, 1}); }
+CGeoEbene PlaneXGeoKonturTeilen(double x0) { return PlaneGeoKonturTeilen({x0, 0, 0}, {x0, 1, 0}, {x0, 0, 1}); }
 
 }  // namespace
 
 TEST(GeoKonturOperationen, SplitByAPlaneLiftsPiecesOntoTheContourPlane) {
     // A square on the sloped plane z = x / 10, split by the vertical plane x = 5.
-    CGeoKontur3D k = K3({{0, 0, 0}, {10, 0, 1}, {10, 10, 1}, {0, 10, 0}});
+    CGeoKontur3D k = K3GeoKonturTeilen({{0, 0, 0}, {10, 0, 1}, {10, 10, 1}, {0, 10, 0}});
     std::vector<CGeoKontur3D> weitere(3);
-    ASSERT_TRUE(k.AnEbeneTeilen(PlaneX(5), 1, weitere));
+    ASSERT_TRUE(k.AnEbeneTeilen(PlaneXGeoKonturTeilen(5), 1, weitere));
     EXPECT_TRUE(weitere.empty());
     CGeoPunkt3D mn, mx;
     ASSERT_TRUE(k.Umquader(mn, mx));
@@ -39,17 +39,17 @@ TEST(GeoKonturOperationen, SplitByAPlaneLiftsPiecesOntoTheContourPlane) {
     EXPECT_NEAR(mx.y - mn.y, 10, 1e-9);
     for (const CGeoPunkt3D& p : k.points) EXPECT_NEAR(p.z, p.x / 10, 1e-9);
 
-    CGeoKontur3D other = K3({{0, 0, 0}, {10, 0, 1}, {10, 10, 1}, {0, 10, 0}});
-    ASSERT_TRUE(other.AnEbeneTeilen(PlaneX(5), 0, weitere));
+    CGeoKontur3D other = K3GeoKonturTeilen({{0, 0, 0}, {10, 0, 1}, {10, 10, 1}, {0, 10, 0}});
+    ASSERT_TRUE(other.AnEbeneTeilen(PlaneXGeoKonturTeilen(5), 0, weitere));
     ASSERT_TRUE(other.Umquader(mn, mx));
     EXPECT_NEAR(mn.x, 5, 1e-9);
     EXPECT_NEAR(mx.x, 10, 1e-9);
 
-    CGeoKontur3D away = K3({{0, 0, 0}, {10, 0, 1}, {10, 10, 1}, {0, 10, 0}});
-    EXPECT_TRUE(away.AnEbeneTeilen(PlaneX(50), 1, weitere));  // all on the kept side
+    CGeoKontur3D away = K3GeoKonturTeilen({{0, 0, 0}, {10, 0, 1}, {10, 10, 1}, {0, 10, 0}});
+    EXPECT_TRUE(away.AnEbeneTeilen(PlaneXGeoKonturTeilen(50), 1, weitere));  // all on the kept side
     EXPECT_EQ(away.Anzahl(), 4);
-    CGeoKontur3D upright = K3({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}});
-    EXPECT_FALSE(upright.AnEbeneTeilen(PlaneX(5), 1, weitere));  // its own plane is vertical
+    CGeoKontur3D upright = K3GeoKonturTeilen({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}});
+    EXPECT_FALSE(upright.AnEbeneTeilen(PlaneXGeoKonturTeilen(5), 1, weitere));  // its own plane is vertical
 }
 
 namespace {
@@ -69,9 +69,9 @@ TEST(GeoKonturOperationen, SplitOfAUGivesTwoPieces) {
     // A flat U with its arms up, listed from the top of its left arm. The plane y = 10 crosses
     // the left side first and the right side second; the strip to the right of that crossing
     // line (the base) is cut away and the two arms remain, the second as a further contour.
-    CGeoKontur3D u = K3({{8, 20, 0}, {0, 20, 0}, {0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {12, 20, 0}, {12, 6, 0},
+    CGeoKontur3D u = K3GeoKonturTeilen({{8, 20, 0}, {0, 20, 0}, {0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {12, 20, 0}, {12, 6, 0},
                          {8, 6, 0}});
-    const CGeoEbene y10 = Plane({0, 10, 0}, {0, 10, 1}, {1, 10, 0});
+    const CGeoEbene y10 = PlaneGeoKonturTeilen({0, 10, 0}, {0, 10, 1}, {1, 10, 0});
     std::vector<CGeoKontur3D> weitere;
     ASSERT_TRUE(u.AnEbeneTeilen(y10, 1, weitere));
     ASSERT_EQ(weitere.size(), 1u);

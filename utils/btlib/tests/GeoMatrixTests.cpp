@@ -202,9 +202,9 @@ TEST(GeoVector, FootAndSegmentRelations) {
     EXPECT_EQ(within, 0);
     EXPECT_EQ(d, 0);
 
-    const double c[3] = {2, 0.0001, 0}, e[3] = {20, 0, 0}, far[3] = {2, 5, 0};
+    const double c[3] = {2, 0.0001, 0}, e[3] = {20, 0, 0}, farAway[3] = {2, 5, 0};
     EXPECT_EQ(geo_segments_overlap_3d(a, b, c, e, 0.001), 1);
-    EXPECT_EQ(geo_segments_overlap_3d(a, b, far, e, 0.001), 0);
+    EXPECT_EQ(geo_segments_overlap_3d(a, b, farAway, e, 0.001), 0);
     const double inner[3] = {8, 0, 0};
     EXPECT_EQ(geo_segment_inside_segment_3d(a, b, c, inner, 0.001), 1);
     EXPECT_EQ(geo_segment_inside_segment_3d(a, b, c, e, 0.001), 0);

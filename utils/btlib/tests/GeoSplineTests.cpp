@@ -9,7 +9,7 @@
 
 namespace {
 
-CGeoKontur2D K(std::initializer_list<std::pair<double, double>> pts, bool closed = false) {
+CGeoKontur2D KGeoSpline(std::initializer_list<std::pair<double, double>> pts, bool closed = false) {
     CGeoKontur2D k(closed);
     for (const auto& p : pts) k.PunktAnhaengen(CGeoPunkt2D(p.first, p.second));
     return k;
@@ -20,7 +20,7 @@ bool OnGrid(double v) { return std::fabs(v - GeoRunden(v)) < 1e-12; }
 }  // namespace
 
 TEST(GeoSpline2D, PassesThroughEveryPointOnTheGrid) {
-    const CGeoKontur2D k = K({{0, 0}, {10, 5}, {20, 0}, {30, 8}});
+    const CGeoKontur2D k = KGeoSpline({{0, 0}, {10, 5}, {20, 0}, {30, 8}});
     CGeoKontur2D out;
     k.Glaetten(0, out);
     // every control point appears, interior ones twice in succession (end of one span, start of the next)
@@ -43,7 +43,7 @@ TEST(GeoSpline2D, PassesThroughEveryPointOnTheGrid) {
 }
 
 TEST(GeoSpline2D, CollinearPointsStayOnTheirLine) {
-    const CGeoKontur2D k = K({{0, 0}, {3, 3}, {10, 10}});
+    const CGeoKontur2D k = KGeoSpline({{0, 0}, {3, 3}, {10, 10}});
     CGeoKontur2D out;
     k.Glaetten(0, out);
     ASSERT_GT(out.Anzahl(), 3);
@@ -51,7 +51,7 @@ TEST(GeoSpline2D, CollinearPointsStayOnTheirLine) {
 }
 
 TEST(GeoSpline2D, SpacingThinsSamplesKeepingTheEnds) {
-    const CGeoKontur2D k = K({{0, 0}, {50, 20}, {100, 0}});
+    const CGeoKontur2D k = KGeoSpline({{0, 0}, {50, 20}, {100, 0}});
     CGeoKontur2D out;
     k.Glaetten(10, out);
     ASSERT_GE(out.Anzahl(), 3);
@@ -61,12 +61,12 @@ TEST(GeoSpline2D, SpacingThinsSamplesKeepingTheEnds) {
 }
 
 TEST(GeoSpline2D, ShortAndClosedContours) {
-    const CGeoKontur2D two = K({{0, 0}, {5, 5}});
-    CGeoKontur2D out = K({{9, 9}});
+    const CGeoKontur2D two = KGeoSpline({{0, 0}, {5, 5}});
+    CGeoKontur2D out = KGeoSpline({{9, 9}});
     two.Glaetten(0, out);
     ASSERT_EQ(out.Anzahl(), 2);
     EXPECT_EQ(out.points[1].x, 5);
-    const CGeoKontur2D ring = K({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+    const CGeoKontur2D ring = KGeoSpline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
     ring.Glaetten(0, out);
     EXPECT_TRUE(out.points.back().IstGleich(ring.points.front()));  // the ring is closed explicitly
     CGeoKontur2D none;
@@ -75,7 +75,7 @@ TEST(GeoSpline2D, ShortAndClosedContours) {
 }
 
 TEST(GeoSpline2D, GlaettenBisExtendsToTheEndPoint) {
-    const CGeoKontur2D k = K({{0, 0}, {10, 5}});
+    const CGeoKontur2D k = KGeoSpline({{0, 0}, {10, 5}});
     CGeoKontur2D out;
     k.GlaettenBis(0, out, 20.0f, 0.0f);
     ASSERT_GT(out.Anzahl(), 3);

@@ -9,7 +9,7 @@
 
 namespace {
 
-CGeoKontur2D K(std::initializer_list<std::pair<double, double>> pts) {
+CGeoKontur2D KGeoTriangulation(std::initializer_list<std::pair<double, double>> pts) {
     CGeoKontur2D k(true);
     for (const auto& p : pts) k.PunktAnhaengen(CGeoPunkt2D(p.first, p.second));
     return k;
@@ -64,7 +64,7 @@ TEST(GeoDreieck2D, ContainsAndArea) {
 }
 
 TEST(GeoTriangulation, SquareGivesTwoTrianglesAndKeepsThreePoints) {
-    CGeoKontur2D k = K({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    CGeoKontur2D k = KGeoTriangulation({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     std::vector<CGeoDreieck2D> tris = {CGeoDreieck2D()};
     k.InDreieckeZerlegen(tris);
     ASSERT_EQ(tris.size(), 2u);
@@ -74,7 +74,7 @@ TEST(GeoTriangulation, SquareGivesTwoTrianglesAndKeepsThreePoints) {
 }
 
 TEST(GeoTriangulation, TriangleIsItsOwnTriangulation) {
-    CGeoKontur2D k = K({{0, 0}, {4, 0}, {0, 3}});
+    CGeoKontur2D k = KGeoTriangulation({{0, 0}, {4, 0}, {0, 3}});
     std::vector<CGeoDreieck2D> tris;
     k.InDreieckeZerlegen(tris);
     ASSERT_EQ(tris.size(), 1u);
@@ -83,10 +83,10 @@ TEST(GeoTriangulation, TriangleIsItsOwnTriangulation) {
 
 TEST(GeoTriangulation, ConcaveContoursAreCoveredExactly) {
     const CGeoKontur2D shapes[] = {
-        K({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}),                                 // L
-        K({{0, 0}, {20, 0}, {20, 20}, {12, 20}, {12, 6}, {8, 6}, {8, 20}, {0, 20}}),         // U
-        K({{0, 0}, {10, 0}, {10, 10}, {6, 2}, {5, 10}, {4, 2}, {0, 10}}),                    // comb
-        K({{0, 0}, {10, 0}, {10, 1}, {1, 1}, {1, 9}, {10, 9}, {10, 10}, {0, 10}}),           // C with a point inside an ear
+        KGeoTriangulation({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}),                                 // L
+        KGeoTriangulation({{0, 0}, {20, 0}, {20, 20}, {12, 20}, {12, 6}, {8, 6}, {8, 20}, {0, 20}}),         // U
+        KGeoTriangulation({{0, 0}, {10, 0}, {10, 10}, {6, 2}, {5, 10}, {4, 2}, {0, 10}}),                    // comb
+        KGeoTriangulation({{0, 0}, {10, 0}, {10, 1}, {1, 1}, {1, 9}, {10, 9}, {10, 10}, {0, 10}}),           // C with a point inside an ear
     };
     for (const CGeoKontur2D& shape : shapes) {
         SCOPED_TRACE(shape.Anzahl());
@@ -99,7 +99,7 @@ TEST(GeoTriangulation, ConcaveContoursAreCoveredExactly) {
 
 TEST(GeoTriangulation, SplitsAlongADiagonalWhenAPointBlocksTheEar) {
     // The ear at (0,0) contains (1, 0.5): the contour is split from (0,0) to that point.
-    CGeoKontur2D k = K({{0, 0}, {4, 0}, {1, 0.5}, {4, 1}, {0, 1}});
+    CGeoKontur2D k = KGeoTriangulation({{0, 0}, {4, 0}, {1, 0.5}, {4, 1}, {0, 1}});
     const CGeoKontur2D original = k;
     std::vector<CGeoDreieck2D> tris;
     k.InDreieckeZerlegen(tris);
@@ -108,11 +108,11 @@ TEST(GeoTriangulation, SplitsAlongADiagonalWhenAPointBlocksTheEar) {
 
 TEST(GeoTriangulation, DegenerateInputTerminates) {
     const CGeoKontur2D bad[] = {
-        K({{0, 0}, {0, 1}, {1, 1}, {1, 0}}),          // clockwise
-        K({{0, 0}, {1, 0}, {2, 0}, {3, 0}}),          // collinear
-        K({{0, 0}, {2, 2}, {2, 0}, {0, 2}}),          // self-intersecting bow tie
-        K({{0, 0}, {1, 0}}),                          // too short
-        K({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}),  // one point repeated
+        KGeoTriangulation({{0, 0}, {0, 1}, {1, 1}, {1, 0}}),          // clockwise
+        KGeoTriangulation({{0, 0}, {1, 0}, {2, 0}, {3, 0}}),          // collinear
+        KGeoTriangulation({{0, 0}, {2, 2}, {2, 0}, {0, 2}}),          // self-intersecting bow tie
+        KGeoTriangulation({{0, 0}, {1, 0}}),                          // too short
+        KGeoTriangulation({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}),  // one point repeated
     };
     for (const CGeoKontur2D& b : bad) {
         CGeoKontur2D work = b;

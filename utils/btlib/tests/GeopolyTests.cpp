@@ -70,12 +70,12 @@ TEST(Geopoly, OverlapAndEdgeCrossing) {
     Poly a({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     Poly b({{5, 5}, {15, 5}, {15, 15}, {5, 15}});
     Poly inner({{2, 2}, {3, 2}, {3, 3}, {2, 3}});
-    Poly far({{20, 20}, {30, 20}, {30, 30}});
+    Poly farAway({{20, 20}, {30, 20}, {30, 30}});
     EXPECT_EQ(GEOM2_KantenSchneidenSich(&a.p, &b.p, 1e-6), 1);
     EXPECT_EQ(GEOM2_KantenSchneidenSich(&a.p, &inner.p, 1e-6), 0);
     EXPECT_EQ(GEOM2_PolygoneUeberlappen(&a.p, &inner.p, 1e-6), 1);
     EXPECT_EQ(GEOM2_PolygoneUeberlappen(&inner.p, &a.p, 1e-6), 1);
-    EXPECT_EQ(GEOM2_PolygoneUeberlappen(&a.p, &far.p, 1e-6), 0);
+    EXPECT_EQ(GEOM2_PolygoneUeberlappen(&a.p, &farAway.p, 1e-6), 0);
 }
 
 TEST(Geopoly, ExtentRectangleAndAreaText) {

@@ -10,12 +10,15 @@
 #include "clipper.h"
 #include "clipper_test_support.h"
 
-using namespace cliptest;
+using cliptest::FlaggedArea;
+using cliptest::InsideEvenOdd;
+using cliptest::Ring;
+using cliptest::Rings;
 
 namespace {
 
 // A rotated rectangle around (cx, cy), as the benchmark's plan generator lays walls.
-Ring Rect(double cx, double cy, double length, double width, double angle) {
+Ring RectClipperplan(double cx, double cy, double length, double width, double angle) {
     const double c = std::cos(angle), s = std::sin(angle), hl = length / 2, hw = width / 2;
     const double corners[4][2] = {{-hl, -hw}, {hl, -hw}, {hl, hw}, {-hl, hw}};
     Ring r;
@@ -35,10 +38,10 @@ void MakePlan(int n, Rings& walls, Rings& openings) {
         for (int row = 0; row < n; ++row) list.push_back({col * room, row * room + room / 2, std::numbers::pi / 2});
     for (size_t k = 0; k < list.size(); ++k) {
         const double a = list[k].angle + (k % 4 == 3 ? 0.002 : 0.0);
-        walls.push_back(Rect(list[k].cx, list[k].cy, room + thick, thick, a));
+        walls.push_back(RectClipperplan(list[k].cx, list[k].cy, room + thick, thick, a));
         if (k % 2 == 0) {
             const double off = (k % 3 == 0 ? -1 : 1) * 700.0;
-            openings.push_back(Rect(list[k].cx + off * std::cos(a), list[k].cy + off * std::sin(a), door, thick + 40, a));
+            openings.push_back(RectClipperplan(list[k].cx + off * std::cos(a), list[k].cy + off * std::sin(a), door, thick + 40, a));
         }
     }
 }

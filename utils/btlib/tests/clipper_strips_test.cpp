@@ -7,7 +7,14 @@
 #include "clipper.h"
 #include "clipper_test_support.h"
 
-using namespace cliptest;
+using cliptest::ClipPolygon;
+using cliptest::FlaggedArea;
+using cliptest::ForSamples;
+using cliptest::InsideEvenOdd;
+using cliptest::Ring;
+using cliptest::Rings;
+using cliptest::StripArea;
+using cliptest::Strips;
 
 namespace {
 
@@ -31,7 +38,7 @@ int Coverage(const GeoStripList& s, double x, double y) {
 
 // The strips of op(subject, clip) have the contour result's area, cover each sample point
 // inside it once and no point outside it, and every strip has at least 3 vertices.
-void ExpectStripsMatchContours(GeoClipOp op, const Polygon& s, const Polygon& k, double x0, double x1) {
+void ExpectStripsMatchContours(GeoClipOp op, const ClipPolygon& s, const ClipPolygon& k, double x0, double x1) {
     GeoClipPolygon r;
     geo_clip_polygons(op, &s.p, &k.p, &r);
     Strips strips;
@@ -47,7 +54,7 @@ void ExpectStripsMatchContours(GeoClipOp op, const Polygon& s, const Polygon& k,
 }  // namespace
 
 TEST(ClipStrips, RectangleIsOneStripOfFourVertices) {
-    Polygon s({Box(0, 0, 3, 2)});
+    ClipPolygon s({Box(0, 0, 3, 2)});
     Strips strips;
     geo_polygon_to_strips(&s.p, &strips.s);
     ASSERT_EQ(strips.s.num_strips, 1);
@@ -56,8 +63,8 @@ TEST(ClipStrips, RectangleIsOneStripOfFourVertices) {
 }
 
 TEST(ClipStrips, EmptyAreaGivesNoStrips) {
-    Polygon s({Box(0, 0, 2, 2)}), k({Box(0, 0, 2, 2)}), far({Box(5, 5, 6, 6)}), empty;
-    for (const Polygon* clip : {&k, &far}) {
+    ClipPolygon s({Box(0, 0, 2, 2)}), k({Box(0, 0, 2, 2)}), farAway({Box(5, 5, 6, 6)}), empty;
+    for (const ClipPolygon* clip : {&k, &farAway}) {
         Strips strips;
         geo_clip_to_strips(clip == &k ? GEO_DIFFERENCE : GEO_INTERSECTION, &s.p, &clip->p, &strips.s);
         EXPECT_EQ(strips.s.num_strips, 0);
@@ -87,7 +94,7 @@ TEST(ClipStrips, CoverTheContourResultOnTheHardCases) {
         {"clip edge on a subject edge", {{{4, 1}, {3, 0}, {1, 4}}, {{4, 1}, {1, 1}, {2, 3}}}, {{{4, 1}, {3, 0}}}},
     };
     for (const auto& c : cases) {
-        Polygon s(c.subject), k(c.clip);
+        ClipPolygon s(c.subject), k(c.clip);
         for (GeoClipOp op : {GEO_DIFFERENCE, GEO_INTERSECTION, GEO_XOR, GEO_UNION}) {
             SCOPED_TRACE(testing::Message() << c.name << " op " << op);
             ExpectStripsMatchContours(op, s, k, -1, 5);
@@ -107,7 +114,7 @@ TEST(ClipStrips, RandomPolygonsCoverTheContourResult) {
         Rings a(1 + rng() % 2), b(1 + rng() % 2);
         for (Ring& r : a) for (int n = 3 + rng() % 6; n > 0; --n) r.push_back(point());
         for (Ring& r : b) for (int n = 3 + rng() % 6; n > 0; --n) r.push_back(point());
-        Polygon s(a), k(b);
+        ClipPolygon s(a), k(b);
         for (GeoClipOp op : {GEO_DIFFERENCE, GEO_INTERSECTION, GEO_XOR, GEO_UNION}) {
             SCOPED_TRACE(testing::Message() << "iteration " << iter << " op " << op);
             ExpectStripsMatchContours(op, s, k, 0, 4);

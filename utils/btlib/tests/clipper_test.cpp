@@ -10,11 +10,18 @@
 #include "clipper.h"
 #include "clipper_test_support.h"
 
-using namespace cliptest;
+using cliptest::ClipPolygon;
+using cliptest::Expected;
+using cliptest::FlaggedArea;
+using cliptest::ForSamples;
+using cliptest::InsideEvenOdd;
+using cliptest::Ring;
+using cliptest::Rings;
+using cliptest::VertexSet;
 
 namespace {
 
-Ring Box(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+Ring BoxClipper(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 
 using Points = std::vector<std::pair<double, double>>;
 
@@ -59,7 +66,7 @@ void CheckCase(const Case& c, const GeoClipPolygon& subject, const GeoClipPolygo
 
 TEST(ClipRecords, AddContourToEmptyPolygonCopiesVerticesAndFlag) {
     GeoClipPolygon p{0, nullptr, nullptr};
-    Ring ring = Box(0, 0, 1, 1);
+    Ring ring = BoxClipper(0, 0, 1, 1);
     GeoVertexList list{4, ring.data()};
     geo_add_contour(&p, &list, 1);
     ring[0].x = 99;  // the polygon holds its own copy
@@ -85,7 +92,7 @@ TEST(ClipRecords, AddContourToEmptyPolygonCopiesVerticesAndFlag) {
 }
 
 TEST(ClipPolygons, UnitSquareWithEmptyClipComesBackReversedFromItsChain) {
-    Polygon s({Box(0, 0, 1, 1)}), empty;
+    ClipPolygon s({BoxClipper(0, 0, 1, 1)}), empty;
     GeoClipPolygon r;
     geo_clip_polygons(GEO_DIFFERENCE, &s.p, &empty.p, &r);
     ASSERT_EQ(r.num_contours, 1);
@@ -105,60 +112,60 @@ TEST(ClipPolygons, TableOfCases) {
     const Ring collinear = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
     const Ring spike = {{0, 0}, {2, 0}, {2, 2}, {2, 3}, {2, 2}, {0, 2}};
     const Case cases[] = {
-        {"square minus inner square", GEO_DIFFERENCE, {Box(0, 0, 4, 4)}, {Box(1, 1, 3, 3)}, 12, 2, 1,
+        {"square minus inner square", GEO_DIFFERENCE, {BoxClipper(0, 0, 4, 4)}, {BoxClipper(1, 1, 3, 3)}, 12, 2, 1,
          {{0, 0}, {0, 4}, {1, 1}, {1, 3}, {3, 1}, {3, 3}, {4, 0}, {4, 4}}},
-        {"overlap difference", GEO_DIFFERENCE, {Box(0, 0, 2, 2)}, {Box(1, 1, 3, 3)}, 3, 1, 0,
+        {"overlap difference", GEO_DIFFERENCE, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(1, 1, 3, 3)}, 3, 1, 0,
          {{0, 0}, {0, 2}, {1, 1}, {1, 2}, {2, 0}, {2, 1}}},
-        {"overlap intersection", GEO_INTERSECTION, {Box(0, 0, 2, 2)}, {Box(1, 1, 3, 3)}, 1, 1, 0,
+        {"overlap intersection", GEO_INTERSECTION, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(1, 1, 3, 3)}, 1, 1, 0,
          {{1, 1}, {1, 2}, {2, 1}, {2, 2}}},
-        {"overlap xor", GEO_XOR, {Box(0, 0, 2, 2)}, {Box(1, 1, 3, 3)}, 6, -1, -1, {}},
-        {"overlap union", GEO_UNION, {Box(0, 0, 2, 2)}, {Box(1, 1, 3, 3)}, 7, 1, 0,
+        {"overlap xor", GEO_XOR, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(1, 1, 3, 3)}, 6, -1, -1, {}},
+        {"overlap union", GEO_UNION, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(1, 1, 3, 3)}, 7, 1, 0,
          {{0, 0}, {0, 2}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {3, 1}, {3, 3}}},
-        {"shared edge union", GEO_UNION, {Box(0, 0, 2, 2)}, {Box(2, 0, 4, 2)}, 8, 1, 0,
+        {"shared edge union", GEO_UNION, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(2, 0, 4, 2)}, 8, 1, 0,
          {{0, 0}, {0, 2}, {4, 0}, {4, 2}}},
-        {"shared edge difference", GEO_DIFFERENCE, {Box(0, 0, 2, 2)}, {Box(2, 0, 4, 2)}, 4, 1, 0,
+        {"shared edge difference", GEO_DIFFERENCE, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(2, 0, 4, 2)}, 4, 1, 0,
          {{0, 0}, {0, 2}, {2, 0}, {2, 2}}},
-        {"shared edge intersection is empty", GEO_INTERSECTION, {Box(0, 0, 2, 2)}, {Box(2, 0, 4, 2)}, 0, 0, 0, {}},
-        {"shared edge inside one polygon", GEO_UNION, {Box(0, 0, 1, 1), Box(1, 0, 2, 1)}, {}, 2, 1, 0,
+        {"shared edge intersection is empty", GEO_INTERSECTION, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(2, 0, 4, 2)}, 0, 0, 0, {}},
+        {"shared edge inside one polygon", GEO_UNION, {BoxClipper(0, 0, 1, 1), BoxClipper(1, 0, 2, 1)}, {}, 2, 1, 0,
          {{0, 0}, {0, 1}, {2, 0}, {2, 1}}},
-        {"corner touch union", GEO_UNION, {Box(0, 0, 1, 1)}, {Box(1, 1, 2, 2)}, 2, -1, 0, {}},
-        {"coincident difference", GEO_DIFFERENCE, {Box(0, 0, 2, 2)}, {Box(0, 0, 2, 2)}, 0, 0, 0, {}},
-        {"coincident intersection", GEO_INTERSECTION, {Box(0, 0, 2, 2)}, {Box(0, 0, 2, 2)}, 4, 1, 0,
+        {"corner touch union", GEO_UNION, {BoxClipper(0, 0, 1, 1)}, {BoxClipper(1, 1, 2, 2)}, 2, -1, 0, {}},
+        {"coincident difference", GEO_DIFFERENCE, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(0, 0, 2, 2)}, 0, 0, 0, {}},
+        {"coincident intersection", GEO_INTERSECTION, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(0, 0, 2, 2)}, 4, 1, 0,
          {{0, 0}, {0, 2}, {2, 0}, {2, 2}}},
-        {"coincident xor", GEO_XOR, {Box(0, 0, 2, 2)}, {Box(0, 0, 2, 2)}, 0, 0, 0, {}},
-        {"coincident union", GEO_UNION, {Box(0, 0, 2, 2)}, {Box(0, 0, 2, 2)}, 4, 1, 0,
+        {"coincident xor", GEO_XOR, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(0, 0, 2, 2)}, 0, 0, 0, {}},
+        {"coincident union", GEO_UNION, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(0, 0, 2, 2)}, 4, 1, 0,
          {{0, 0}, {0, 2}, {2, 0}, {2, 2}}},
         {"touching itself at a vertex", GEO_DIFFERENCE, {bowtie}, {}, 2, -1, -1,
          {{0, 0}, {0, 2}, {1, 1}, {2, 0}, {2, 2}}},
-        {"touching itself, waist cut away", GEO_DIFFERENCE, {bowtie}, {Box(0, 0.5, 2, 1.5)}, 1.5, 2, 0, {}},
-        {"collinear vertices", GEO_INTERSECTION, {collinear}, {Box(1, -1, 3, 1)}, 1, 1, 0,
+        {"touching itself, waist cut away", GEO_DIFFERENCE, {bowtie}, {BoxClipper(0, 0.5, 2, 1.5)}, 1.5, 2, 0, {}},
+        {"collinear vertices", GEO_INTERSECTION, {collinear}, {BoxClipper(1, -1, 3, 1)}, 1, 1, 0,
          {{1, 0}, {1, 1}, {2, 0}, {2, 1}}},
-        {"collinear overlapping edges union", GEO_UNION, {Box(0, 0, 3, 1)}, {Box(1, 0, 4, 1)}, 4, 1, 0,
+        {"collinear overlapping edges union", GEO_UNION, {BoxClipper(0, 0, 3, 1)}, {BoxClipper(1, 0, 4, 1)}, 4, 1, 0,
          {{0, 0}, {0, 1}, {4, 0}, {4, 1}}},
-        {"collinear overlapping edges difference", GEO_DIFFERENCE, {Box(0, 0, 3, 1)}, {Box(1, 0, 4, 1)}, 1, 1, 0,
+        {"collinear overlapping edges difference", GEO_DIFFERENCE, {BoxClipper(0, 0, 3, 1)}, {BoxClipper(1, 0, 4, 1)}, 1, 1, 0,
          {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
-        {"inner contour is a hole by even-odd", GEO_DIFFERENCE, {Box(0, 0, 4, 4), Box(1, 1, 3, 3)}, {}, 12, 2, 1, {}},
-        {"overlapping contours of one polygon", GEO_UNION, {Box(0, 0, 2, 2), Box(1, 1, 3, 3)}, {}, 6, -1, -1, {}},
+        {"inner contour is a hole by even-odd", GEO_DIFFERENCE, {BoxClipper(0, 0, 4, 4), BoxClipper(1, 1, 3, 3)}, {}, 12, 2, 1, {}},
+        {"overlapping contours of one polygon", GEO_UNION, {BoxClipper(0, 0, 2, 2), BoxClipper(1, 1, 3, 3)}, {}, 6, -1, -1, {}},
         // The bar's corners on the outline stay as collinear vertices.
-        {"hole closed by union", GEO_UNION, {uShape}, {Box(0, 2, 3, 3)}, 8, 2, 1,
+        {"hole closed by union", GEO_UNION, {uShape}, {BoxClipper(0, 2, 3, 3)}, 8, 2, 1,
          {{0, 0}, {0, 2}, {0, 3}, {1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 0}, {3, 2}, {3, 3}}},
         {"vertex inside a horizontal run", GEO_DIFFERENCE, {{{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}}, {}, 4, 1, 0,
          {{0, 0}, {0, 2}, {2, 0}, {2, 2}}},
         {"contour running back along itself", GEO_DIFFERENCE, {spike}, {}, 4, 1, 0,
          {{0, 0}, {0, 2}, {2, 0}, {2, 2}}},
-        {"contour with zero vertices", GEO_INTERSECTION, {Box(0, 0, 2, 2), {}}, {{}, Box(1, 1, 3, 3)}, 1, 1, 0,
+        {"contour with zero vertices", GEO_INTERSECTION, {BoxClipper(0, 0, 2, 2), {}}, {{}, BoxClipper(1, 1, 3, 3)}, 1, 1, 0,
          {{1, 1}, {1, 2}, {2, 1}, {2, 2}}},
-        {"only an empty contour as clip, union", GEO_UNION, {Box(0, 0, 2, 2)}, {{}}, 4, 1, 0, {}},
-        {"empty clip, intersection", GEO_INTERSECTION, {Box(0, 0, 2, 2)}, {}, 0, 0, 0, {}},
-        {"empty clip, xor", GEO_XOR, {Box(0, 0, 2, 2)}, {}, 4, 1, 0, {}},
-        {"empty subject, difference", GEO_DIFFERENCE, {}, {Box(0, 0, 2, 2)}, 0, 0, 0, {}},
-        {"empty subject, union", GEO_UNION, {}, {Box(0, 0, 2, 2)}, 4, 1, 0, {}},
-        {"disjoint intersection", GEO_INTERSECTION, {Box(0, 0, 1, 1)}, {Box(2, 2, 3, 3)}, 0, 0, 0, {}},
+        {"only an empty contour as clip, union", GEO_UNION, {BoxClipper(0, 0, 2, 2)}, {{}}, 4, 1, 0, {}},
+        {"empty clip, intersection", GEO_INTERSECTION, {BoxClipper(0, 0, 2, 2)}, {}, 0, 0, 0, {}},
+        {"empty clip, xor", GEO_XOR, {BoxClipper(0, 0, 2, 2)}, {}, 4, 1, 0, {}},
+        {"empty subject, difference", GEO_DIFFERENCE, {}, {BoxClipper(0, 0, 2, 2)}, 0, 0, 0, {}},
+        {"empty subject, union", GEO_UNION, {}, {BoxClipper(0, 0, 2, 2)}, 4, 1, 0, {}},
+        {"disjoint intersection", GEO_INTERSECTION, {BoxClipper(0, 0, 1, 1)}, {BoxClipper(2, 2, 3, 3)}, 0, 0, 0, {}},
         {"degenerate contours only", GEO_UNION, {{{0, 0}, {1, 1}}}, {{{2, 2}, {3, 2}, {4, 2}}}, 0, 0, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Polygon s(c.subject), k(c.clip);
+        ClipPolygon s(c.subject), k(c.clip);
         GeoClipPolygon r;
         geo_clip_polygons(c.op, &s.p, &k.p, &r);
         CheckCase(c, s.p, k.p, r);
@@ -178,7 +185,7 @@ TEST(ClipPolygons, RandomPolygonsAgreeWithPointSampling) {
         Rings a(1 + rng() % 2), b(1 + rng() % 2);
         for (Ring& r : a) for (int n = 3 + rng() % 7; n > 0; --n) r.push_back(point());
         for (Ring& r : b) for (int n = 3 + rng() % 7; n > 0; --n) r.push_back(point());
-        Polygon s(a), k(b);
+        ClipPolygon s(a), k(b);
         for (GeoClipOp op : {GEO_DIFFERENCE, GEO_INTERSECTION, GEO_XOR, GEO_UNION}) {
             SCOPED_TRACE(testing::Message() << "iteration " << iter << " op " << op);
             GeoClipPolygon r;
@@ -199,23 +206,23 @@ TEST(ClipPolygons, RandomPolygonsAgreeWithPointSampling) {
 }
 
 TEST(ClipPolygons, ResultMayBeTheSubjectOrTheClipRecord) {
-    Polygon s({Box(0, 0, 4, 4)}), k({Box(1, 1, 3, 3)});
+    ClipPolygon s({BoxClipper(0, 0, 4, 4)}), k({BoxClipper(1, 1, 3, 3)});
     geo_clip_polygons(GEO_DIFFERENCE, &s.p, &k.p, &s.p);
     EXPECT_NEAR(FlaggedArea(s.p), 12, 1e-12);
     EXPECT_EQ(s.p.num_contours, 2);
 
-    Polygon a({Box(0, 0, 2, 2)}), b({Box(1, 1, 3, 3)});
+    ClipPolygon a({BoxClipper(0, 0, 2, 2)}), b({BoxClipper(1, 1, 3, 3)});
     geo_clip_polygons(GEO_UNION, &a.p, &b.p, &b.p);
     EXPECT_NEAR(FlaggedArea(b.p), 7, 1e-12);
 
-    Polygon c({Box(0, 0, 2, 2)}), empty;
+    ClipPolygon c({BoxClipper(0, 0, 2, 2)}), empty;
     geo_clip_polygons(GEO_INTERSECTION, &c.p, &empty.p, &c.p);  // trivially empty, input released
     EXPECT_EQ(c.p.num_contours, 0);
     EXPECT_EQ(c.p.contour, nullptr);
 }
 
 TEST(ClipPolygons, FarClipContourIsNotUsedAndInputsStayAsTheyWere) {
-    Polygon s({Box(0, 0, 2, 2)}), k({Box(10, 10, 11, 11), Box(1, 1, 3, 3)});
+    ClipPolygon s({BoxClipper(0, 0, 2, 2)}), k({BoxClipper(10, 10, 11, 11), BoxClipper(1, 1, 3, 3)});
     GeoClipPolygon r;
     geo_clip_polygons(GEO_DIFFERENCE, &s.p, &k.p, &r);
     EXPECT_NEAR(FlaggedArea(r), 3, 1e-12);
@@ -228,7 +235,7 @@ TEST(ClipPolygons, FarClipContourIsNotUsedAndInputsStayAsTheyWere) {
 }
 
 TEST(ClipPolygons, UnknownOperationGivesAnEmptyResult) {
-    Polygon s({Box(0, 0, 2, 2)}), k({Box(1, 1, 3, 3)});
+    ClipPolygon s({BoxClipper(0, 0, 2, 2)}), k({BoxClipper(1, 1, 3, 3)});
     GeoClipPolygon r;
     geo_clip_polygons(static_cast<GeoClipOp>(4), &s.p, &k.p, &r);
     EXPECT_EQ(r.num_contours, 0);
@@ -237,7 +244,7 @@ TEST(ClipPolygons, UnknownOperationGivesAnEmptyResult) {
 
 TEST(ClipPolygons, NewestContourComesFirst) {
     // Two separate squares: the upper one starts later in the sweep, so it is listed first.
-    Polygon s({Box(0, 0, 1, 1), Box(0, 5, 1, 6)}), empty;
+    ClipPolygon s({BoxClipper(0, 0, 1, 1), BoxClipper(0, 5, 1, 6)}), empty;
     GeoClipPolygon r;
     geo_clip_polygons(GEO_UNION, &s.p, &empty.p, &r);
     ASSERT_EQ(r.num_contours, 2);

@@ -15,18 +15,18 @@ using Ring = std::vector<GeoClipVertex>;
 using Rings = std::vector<Ring>;
 
 // Owns a GeoClipPolygon for the length of a test.
-struct Polygon {
+struct ClipPolygon {
     GeoClipPolygon p{0, nullptr, nullptr};
-    Polygon() = default;
-    explicit Polygon(const Rings& rings) {
+    ClipPolygon() = default;
+    explicit ClipPolygon(const Rings& rings) {
         for (const Ring& r : rings) {
             GeoVertexList list{static_cast<int32_t>(r.size()), const_cast<GeoClipVertex*>(r.data())};
             geo_add_contour(&p, &list, 0);
         }
     }
-    Polygon(const Polygon&) = delete;
-    Polygon& operator=(const Polygon&) = delete;
-    ~Polygon() { geo_free_clip_polygon(&p); }
+    ClipPolygon(const ClipPolygon&) = delete;
+    ClipPolygon& operator=(const ClipPolygon&) = delete;
+    ~ClipPolygon() { geo_free_clip_polygon(&p); }
 };
 
 struct Strips {
