@@ -20,6 +20,7 @@ function(orvan_test name)
   cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${name} REUSE_FROM orvan_test_pch)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${ORVAN_BIN})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;ORVAN_SOURCE=${CMAKE_SOURCE_DIR}"
@@ -27,4 +28,40 @@ function(orvan_test name)
   if(T_WINDOWS)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
   endif()
+endfunction()
+
+# The precompiled headers, one per kind of target: libraries and programs get the Windows API
+# with the standard library, test programs add GoogleTest. Each is compiled once, by a target
+# of its own with the flags every target shares, and reused by all targets of its kind.
+function(orvan_add_pch_owners)
+  set(dir ${CMAKE_SOURCE_DIR}/cmake/pch)
+  add_library(orvan_pch OBJECT ${dir}/PchOwner.cpp)
+  target_precompile_headers(orvan_pch PRIVATE ${dir}/OrvanPch.h)
+  add_library(orvan_test_pch OBJECT ${dir}/PchOwner.cpp)
+  target_link_libraries(orvan_test_pch PRIVATE GTest::gtest)
+  target_precompile_headers(orvan_test_pch PRIVATE ${dir}/OrvanTestPch.h)
+endfunction()
+
+# Gives every compiled target below DIR that has no precompiled header yet the libraries' one,
+# so new folders get it without a line of their own.
+function(orvan_use_pch dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+        OR t STREQUAL orvan_pch OR t STREQUAL orvan_test_pch)
+      continue()
+    endif()
+    get_target_property(reuse ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(own ${t} PRECOMPILE_HEADERS)
+    if(NOT reuse AND NOT own)
+      target_precompile_headers(${t} REUSE_FROM orvan_pch)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    if(sub MATCHES "^${CMAKE_SOURCE_DIR}/")
+      orvan_use_pch(${sub})
+    endif()
+  endforeach()
 endfunction()
