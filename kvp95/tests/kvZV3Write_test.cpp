@@ -13,6 +13,7 @@ using kvt::Bytes;
 using kvt::ExpectNear;
 using kvt::Load;
 using kvt::ObjFileAround;
+using kvt::TakeErrors;
 using kvt::TempPath;
 using kvt::U32At;
 using kvt::WriteAll;
