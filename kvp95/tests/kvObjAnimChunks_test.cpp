@@ -10,6 +10,7 @@
 #include "kvanim.h"
 
 using kvt::ChunkData;
+using kvt::Chunks;
 using kvt::Load;
 using kvt::SetU32At;
 using kvt::TakeErrors;

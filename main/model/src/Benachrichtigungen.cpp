@@ -98,14 +98,14 @@ void tOvConNotifications::NeuerEvent(tObjektMitEindeutigerID* element, int32_t b
     if (bits == 0 || !element) return;
     int32_t gefunden = -1;
     for (int32_t i = 0; i < Count; ++i) {
-        tOvConNotification* e = EintragBenachrichtigungen(i);
+        tOvConNotification* e = Eintrag(i);
         if (e->Element != element) continue;
         gefunden = i;
         bits &= ~e->Bits;
     }
     if (bits == 0 && !ansEnde) return;
     if (gefunden >= 0) {
-        tOvConNotification* e = EintragBenachrichtigungen(gefunden);
+        tOvConNotification* e = Eintrag(gefunden);
         e->Bits |= bits;
         if (ansEnde && gefunden != Count - 1) {
             AtDelete(gefunden);
@@ -128,7 +128,7 @@ void tOvConNotifications::FireEvents() {
     // emptied (EventsLoeschen), and entries added meanwhile go with the rest.
     const int32_t anzahl = Count;
     for (int32_t i = 0; i < anzahl && i < Count; ++i) {
-        tOvConNotification* e = EintragBenachrichtigungen(i);
+        tOvConNotification* e = Eintrag(i);
         if (e->Element && e->Bits) e->Element->ConnBenachrichtigen(e->Bits);
     }
     FreeAll();
@@ -138,7 +138,7 @@ void tOvConNotifications::FireEvents() {
 void tOvConNotifications::EventsLoeschen(tObjektMitEindeutigerID* element, int32_t& bits) {
     bits = 0;
     for (int32_t i = Count - 1; i >= 0; --i) {
-        tOvConNotification* e = EintragBenachrichtigungen(i);
+        tOvConNotification* e = Eintrag(i);
         if (e->Element != element) continue;
         bits |= e->Bits;
         if (feuert_) {   // the firing loop owns the positions: empty the entry in place
