@@ -258,7 +258,7 @@ void VrmlWriter::CloseBlock(char c) {
         justOpened_ = false;
     }
     if (indentStep > 0 && indent_.size() >= static_cast<size_t>(indentStep))
-        indent_.resize(indent_.size() - static_cast<size_t>(indentStep));
+        indent_.erase(indent_.size() - static_cast<size_t>(indentStep));  // only ever shrinks
     Write(indent_);
     Write(std::string(1, c));
     Newline();
