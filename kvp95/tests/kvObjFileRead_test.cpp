@@ -252,7 +252,13 @@ TEST_F(ObjFileRead, LanguageRefreshesSubAnimationNames) {
     obj->subAnims = anims;
     obj->subAnimCnt = 1;
     const std::string longText(200, 'x');
-    const std::string chunk = std::string("XXsub\x01", 6) + '\0' + "ENdoor\x01" + "XX" + longText + "\x01" + '\0';
+    std::string chunk("XXsub\x01", 6);  // appended piece by piece: GCC misjudges the long + chain
+    chunk += '\0';
+    chunk += "ENdoor\x01";
+    chunk += "XX";
+    chunk += longText;
+    chunk += '\x01';
+    chunk += '\0';
     ASSERT_EQ(kvSetLanguage("DE"), 1);
     ASSERT_EQ(kvAppendChunkToObj(obj, kvoChunkNames, uint32_t(chunk.size()), chunk.data()), 1);
     EXPECT_EQ(std::string(anims[0].name), std::string(110, 'x'));
