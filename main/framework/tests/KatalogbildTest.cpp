@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string TempOrdner() {
+std::string KatalogTempOrdner() {
   char dir[MAX_PATH];
   GetTempPathA(MAX_PATH, dir);
   return dir;
@@ -37,7 +37,7 @@ TEST(Katalogbild, FolderOfTheChosenPathNamesTheFile) {
 TEST(Katalogbild, FileHoldsPictureThenNameWithItsZeros) {
   std::vector<uint8_t> bild(kKatalogbildGroesse);
   for (size_t i = 0; i < bild.size(); ++i) bild[i] = static_cast<uint8_t>(i * 7);
-  const std::string datei = TempOrdner() + "orvan_katalogbild.dir";
+  const std::string datei = KatalogTempOrdner() + "orvan_katalogbild.dir";
   for (bool zusatz : {false, true}) {
     SCOPED_TRACE(zusatz);
     ASSERT_TRUE(KatalogbildSchreiben(datei, bild.data(), "Stuehle#", zusatz));
@@ -49,7 +49,7 @@ TEST(Katalogbild, FileHoldsPictureThenNameWithItsZeros) {
   }
   DeleteFileA(datei.c_str());
   // A folder that does not exist: refused, nothing written.
-  const std::string falsch = TempOrdner() + "gibt_es_nicht_orvan\\x.dir";
+  const std::string falsch = KatalogTempOrdner() + "gibt_es_nicht_orvan\\x.dir";
   EXPECT_FALSE(KatalogbildSchreiben(falsch, bild.data(), "x", true));
   EXPECT_EQ(GetFileAttributesA(falsch.c_str()), INVALID_FILE_ATTRIBUTES);
 }
