@@ -25,7 +25,7 @@ bool IsOpenMiniSettings(mini_handle h) {
 }
 
 // The value of a present key; false when the key (or its section) is missing.
-bool Read(mini_handle h, const char* section, const char* key, std::string& value) {
+bool ReadMiniSettings(mini_handle h, const char* section, const char* key, std::string& value) {
     return ReadIniValue(h->GetPath().c_str(), section, key, value);
 }
 
@@ -41,8 +41,8 @@ double PRound(double x, int p) {
 
 // Keeps the whole part (truncation toward zero); numbers beyond 64 bits (and NaN) give 0
 // instead of an undefined conversion. The result keeps the low 32 bits, as a long does here.
-int64_t Whole(double x) { return std::fabs(x) < 9.0e18 ? static_cast<int64_t>(std::trunc(x)) : 0; }
-long LRound(double x) { return static_cast<long>(static_cast<uint32_t>(Whole(x))); }
+int64_t WholeMiniSettings(double x) { return std::fabs(x) < 9.0e18 ? static_cast<int64_t>(std::trunc(x)) : 0; }
+long LRound(double x) { return static_cast<long>(static_cast<uint32_t>(WholeMiniSettings(x))); }
 
 uint8_t Byte(double x) { return static_cast<uint8_t>(LRound(x) & 0xFF); }
 
@@ -68,7 +68,7 @@ void PushFill(std::vector<double>& v, const OvFillStyle& f) {
 
 void TakeFill(const double* n, OvFillStyle& f) {
     f.kind = Byte(n[0]);
-    f.value = static_cast<uint32_t>(Whole(n[1]));
+    f.value = static_cast<uint32_t>(WholeMiniSettings(n[1]));
     f.colour1 = ColourMiniSettings(n[2], n[3], n[4]);
     f.value1 = Byte(n[5]);
     f.colour2 = ColourMiniSettings(n[6], n[7], n[8]);
@@ -115,7 +115,7 @@ OVUTIL_CAPI int mini_close(mini_handle* handle) {
 OVUTIL_CAPI int mini_read_long(mini_handle h, const char* section, const char* key, long* value) {
     if (!Valid(h, section, key, value)) return -1;
     std::string s;
-    if (!Read(h, section, key, s)) return -1;
+    if (!ReadMiniSettings(h, section, key, s)) return -1;
     *value = std::strtol(s.c_str(), nullptr, 10);
     return 0;
 }
@@ -133,7 +133,7 @@ OVUTIL_CAPI int mini_read_string(mini_handle h, const char* section, const char*
                                  char* buffer, int* length) {
     if (!Valid(h, section, key, buffer) || !length) return -1;
     std::string s;
-    if (!Read(h, section, key, s)) return -1;
+    if (!ReadMiniSettings(h, section, key, s)) return -1;
     const int n = *length;
     if (n <= 0) return -1;
     if (static_cast<int>(s.size()) < n) {
@@ -150,7 +150,7 @@ OVUTIL_CAPI int mini_read_doubles(mini_handle h, const char* section, const char
                                   double* values, int* count) {
     if (!Valid(h, section, key, values) || !count) return -1;
     std::string s;
-    if (!Read(h, section, key, s) || s.empty()) return -1;
+    if (!ReadMiniSettings(h, section, key, s) || s.empty()) return -1;
     const char* p = s.c_str();
     int stored = 0;
     while (stored < *count) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Point = OvUtil_TriPoint;
+using PointTriangulation = OvUtil_TriPoint;
 
 constexpr float kCoincide = 1e-5f;   // points closer in both coordinates are one point
 constexpr float kOnEdge = 1e-6f;     // a point this close to an edge splits it
@@ -22,7 +22,7 @@ constexpr float kLineEps = 1e-5f;    // parallel and axis-parallel lines in the 
 struct EdgeRec {
     int32_t index;
     EdgeRec* next;
-    Point* org;
+    PointTriangulation* org;
 };
 
 // An undirected edge with its dual: record 0 the edge, 1 its rotation, 2 the reversed edge,
@@ -42,9 +42,9 @@ EdgeRec* Oprev(EdgeRec* e) { return Rot(Onext(Rot(e))); }
 EdgeRec* Lnext(EdgeRec* e) { return Rot(Onext(InvRot(e))); }
 EdgeRec* Lprev(EdgeRec* e) { return Sym(Onext(e)); }
 EdgeRec* Dprev(EdgeRec* e) { return InvRot(Onext(InvRot(e))); }
-Point* Org(EdgeRec* e) { return e->org; }
-Point* Dest(EdgeRec* e) { return Sym(e)->org; }
-void SetEnds(EdgeRec* e, Point* org, Point* dest) {
+PointTriangulation* Org(EdgeRec* e) { return e->org; }
+PointTriangulation* Dest(EdgeRec* e) { return Sym(e)->org; }
+void SetEnds(EdgeRec* e, PointTriangulation* org, PointTriangulation* dest) {
     e->org = org;
     Sym(e)->org = dest;
 }
@@ -61,15 +61,15 @@ void Splice(EdgeRec* a, EdgeRec* b) {
 // single-precision points: evaluated in single precision they lose the Delaunay property for
 // coordinates of a few hundred units already (terrain in centimetres), which leaves parts of
 // the outline uncovered. In exact arithmetic the results are those of the plain formulas.
-double Ccw(const Point& a, const Point& b, const Point& c) {
+double Ccw(const PointTriangulation& a, const PointTriangulation& b, const PointTriangulation& c) {
     return (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
 }
-bool RightOf(const Point& x, EdgeRec* e) { return Ccw(x, *Dest(e), *Org(e)) > 0; }
-bool Coincide(const Point& a, const Point& b) {
+bool RightOf(const PointTriangulation& x, EdgeRec* e) { return Ccw(x, *Dest(e), *Org(e)) > 0; }
+bool Coincide(const PointTriangulation& a, const PointTriangulation& b) {
     return std::fabs(a.x - b.x) < kCoincide && std::fabs(a.y - b.y) < kCoincide;
 }
 // Whether d lies inside the circle through a, b, c (counter-clockwise), computed relative to d.
-bool InCircle(const Point& a, const Point& b, const Point& c, const Point& d) {
+bool InCircle(const PointTriangulation& a, const PointTriangulation& b, const PointTriangulation& c, const PointTriangulation& d) {
     const double adx = double(a.x) - d.x, ady = double(a.y) - d.y;
     const double bdx = double(b.x) - d.x, bdy = double(b.y) - d.y;
     const double cdx = double(c.x) - d.x, cdy = double(c.y) - d.y;
@@ -80,7 +80,7 @@ bool InCircle(const Point& a, const Point& b, const Point& c, const Point& d) {
                clift * (adx * bdy - ady * bdx) >
            0;
 }
-double Length(const Point& a, const Point& b) {
+double Length(const PointTriangulation& a, const PointTriangulation& b) {
     return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
 }
 
@@ -125,7 +125,7 @@ public:
         SetEnds(e, Dest(a), Dest(b));
     }
 
-    void InitBoundingTriangle(Point* a, Point* b, Point* c) {
+    void InitBoundingTriangle(PointTriangulation* a, PointTriangulation* b, PointTriangulation* c) {
         EdgeRec* ea = MakeEdge();
         SetEnds(ea, a, b);
         EdgeRec* eb = MakeEdge();
@@ -140,31 +140,31 @@ public:
 
     // The mesh vertex that stands for x: x itself, an earlier coincident point, or null
     // when x could not be located.
-    Point* Insert(Point* x);
+    PointTriangulation* Insert(PointTriangulation* x);
     // Makes the edge a-b part of the triangulation by swapping the edges that cross it.
-    void EnforceEdge(Point* a, Point* b, int depth = 0);
+    void EnforceEdge(PointTriangulation* a, PointTriangulation* b, int depth = 0);
     // Remembers one edge out of each of the points base[0..count) for EdgeFrom.
-    void IndexVertices(const Point* base, size_t count);
+    void IndexVertices(const PointTriangulation* base, size_t count);
     const std::vector<QuadEdge*>& Edges() const { return edges_; }
 
 private:
-    EdgeRec* Locate(const Point& x);
-    EdgeRec* EdgeFrom(const Point* a);
-    bool CollectCrossings(Point* a, Point* b, std::deque<EdgeRec*>& crossing, Point*& onSegment);
-    static bool OnEdge(const Point& x, EdgeRec* e);
+    EdgeRec* Locate(const PointTriangulation& x);
+    EdgeRec* EdgeFrom(const PointTriangulation* a);
+    bool CollectCrossings(PointTriangulation* a, PointTriangulation* b, std::deque<EdgeRec*>& crossing, PointTriangulation*& onSegment);
+    static bool OnEdge(const PointTriangulation& x, EdgeRec* e);
     // Walks are bounded: on degenerate input (points outside a degenerate bounding triangle,
     // rounding in near-collinear configurations) they could otherwise circle for ever.
     size_t StepLimit() const { return 64 + 8 * edges_.size(); }
 
     std::deque<QuadEdge> pool_;
-    const Point* indexBase_ = nullptr;
+    const PointTriangulation* indexBase_ = nullptr;
     std::vector<EdgeRec*> edgeOf_;  // by point index; checked before use, swaps move edges
     std::vector<QuadEdge*> edges_;
     EdgeRec* start_ = nullptr;
 };
 
 // Null when the walk does not settle within its step limit.
-EdgeRec* Subdivision::Locate(const Point& x) {
+EdgeRec* Subdivision::Locate(const PointTriangulation& x) {
     EdgeRec* e = start_;
     for (size_t steps = StepLimit(); steps > 0; --steps) {
         if (Coincide(x, *Org(e)) || Coincide(x, *Dest(e))) return e;
@@ -181,9 +181,9 @@ EdgeRec* Subdivision::Locate(const Point& x) {
     return nullptr;
 }
 
-bool Subdivision::OnEdge(const Point& x, EdgeRec* e) {
-    const Point& o = *Org(e);
-    const Point& d = *Dest(e);
+bool Subdivision::OnEdge(const PointTriangulation& x, EdgeRec* e) {
+    const PointTriangulation& o = *Org(e);
+    const PointTriangulation& d = *Dest(e);
     const double t1 = Length(x, o);
     const double t2 = Length(x, d);
     if (t1 < kOnEdge || t2 < kOnEdge) return true;
@@ -193,7 +193,7 @@ bool Subdivision::OnEdge(const Point& x, EdgeRec* e) {
     return std::fabs(Ccw(o, d, x)) / t3 < kOnEdge;
 }
 
-Point* Subdivision::Insert(Point* x) {
+PointTriangulation* Subdivision::Insert(PointTriangulation* x) {
     EdgeRec* e = Locate(*x);
     if (!e) return nullptr;  // not locatable: left out rather than linked in at a wrong place
     if (Coincide(*x, *Org(e))) return Org(e);  // duplicates go in once
@@ -227,19 +227,19 @@ Point* Subdivision::Insert(Point* x) {
     return x;
 }
 
-void Subdivision::IndexVertices(const Point* base, size_t count) {
+void Subdivision::IndexVertices(const PointTriangulation* base, size_t count) {
     indexBase_ = base;
     edgeOf_.assign(count, nullptr);
     for (QuadEdge* q : edges_) {
         if (!q) continue;
         for (EdgeRec* e : {&q->e[0], &q->e[2]}) {
-            const Point* o = Org(e);
+            const PointTriangulation* o = Org(e);
             if (o >= base && o < base + count) edgeOf_[size_t(o - base)] = e;
         }
     }
 }
 
-EdgeRec* Subdivision::EdgeFrom(const Point* a) {
+EdgeRec* Subdivision::EdgeFrom(const PointTriangulation* a) {
     const bool indexed = indexBase_ && a >= indexBase_ && a < indexBase_ + edgeOf_.size();
     if (indexed) {
         EdgeRec* e = edgeOf_[size_t(a - indexBase_)];
@@ -257,7 +257,7 @@ EdgeRec* Subdivision::EdgeFrom(const Point* a) {
 }
 
 // Whether v lies on the segment a-b, strictly between its ends.
-bool OnSegment(const Point& v, const Point& a, const Point& b) {
+bool OnSegment(const PointTriangulation& v, const PointTriangulation& a, const PointTriangulation& b) {
     const double len = Length(a, b);
     if (!(len > 0) || std::fabs(Ccw(a, b, v)) / len >= kOnEdge) return false;
     const double dot = (double(v.x) - a.x) * (double(b.x) - a.x) +
@@ -266,7 +266,7 @@ bool OnSegment(const Point& v, const Point& a, const Point& b) {
 }
 
 // Whether the segments p-q and r-s cross at one point inside both.
-bool CrossProperly(const Point& p, const Point& q, const Point& r, const Point& s) {
+bool CrossProperly(const PointTriangulation& p, const PointTriangulation& q, const PointTriangulation& r, const PointTriangulation& s) {
     const double d1 = Ccw(p, q, r), d2 = Ccw(p, q, s);
     const double d3 = Ccw(r, s, p), d4 = Ccw(r, s, q);
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
@@ -274,8 +274,8 @@ bool CrossProperly(const Point& p, const Point& q, const Point& r, const Point& 
 
 // Walks from a toward b and lists the edges that the segment crosses. Stops early, with
 // onSegment set, at a vertex lying on the segment; answers true when a-b already exists.
-bool Subdivision::CollectCrossings(Point* a, Point* b, std::deque<EdgeRec*>& crossing,
-                                   Point*& onSegment) {
+bool Subdivision::CollectCrossings(PointTriangulation* a, PointTriangulation* b, std::deque<EdgeRec*>& crossing,
+                                   PointTriangulation*& onSegment) {
     EdgeRec* start = EdgeFrom(a);
     if (!start) return false;
     EdgeRec* e = start;
@@ -297,7 +297,7 @@ bool Subdivision::CollectCrossings(Point* a, Point* b, std::deque<EdgeRec*>& cro
         crossing.push_back(c);
         EdgeRec* n1 = Lnext(Sym(c));
         EdgeRec* n2 = Lnext(n1);
-        Point* v = Dest(n1);
+        PointTriangulation* v = Dest(n1);
         if (v == b) return false;
         if (OnSegment(*v, *a, *b)) {
             onSegment = v;
@@ -310,10 +310,10 @@ bool Subdivision::CollectCrossings(Point* a, Point* b, std::deque<EdgeRec*>& cro
 
 // Sloan's edge insertion: every edge crossing a-b is swapped once its quadrilateral is convex;
 // swapped edges that still cross go round again. A vertex on the segment splits it in two.
-void Subdivision::EnforceEdge(Point* a, Point* b, int depth) {
+void Subdivision::EnforceEdge(PointTriangulation* a, PointTriangulation* b, int depth) {
     if (!a || !b || a == b || depth > 64) return;
     std::deque<EdgeRec*> crossing;
-    Point* onSegment = nullptr;
+    PointTriangulation* onSegment = nullptr;
     if (CollectCrossings(a, b, crossing, onSegment)) return;
     if (onSegment) {
         EnforceEdge(a, onSegment, depth + 1);
@@ -324,8 +324,8 @@ void Subdivision::EnforceEdge(Point* a, Point* b, int depth) {
         EdgeRec* x = crossing.front();
         crossing.pop_front();
         if (!CrossProperly(*Org(x), *Dest(x), *a, *b)) continue;
-        Point* p = Dest(Lnext(x));
-        Point* q = Dest(Lnext(Sym(x)));
+        PointTriangulation* p = Dest(Lnext(x));
+        PointTriangulation* q = Dest(Lnext(Sym(x)));
         if (!CrossProperly(*p, *q, *Org(x), *Dest(x))) {  // not convex: later
             crossing.push_back(x);
             continue;
@@ -338,27 +338,27 @@ void Subdivision::EnforceEdge(Point* a, Point* b, int depth) {
 // The outline's extent as the read-out uses it.
 struct Extent {
     float minX = 10000, maxX = -10000, minY = 10000, maxY = -10000;
-    bool StrictlyInside(const Point& p) const {
+    bool StrictlyInside(const PointTriangulation& p) const {
         return minX < p.x && p.x < maxX && minY < p.y && p.y < maxY;
     }
-    bool Outside(const Point& p) const {
+    bool Outside(const PointTriangulation& p) const {
         return p.x < minX || p.y > maxY || (p.x > maxX && p.y < minY);
     }
 };
 
 // The line through a, b at x = at (the line is not upright); a level line keeps a.y.
-float YAt(const Point& a, const Point& b, float at) {
+float YAt(const PointTriangulation& a, const PointTriangulation& b, float at) {
     return std::fabs(b.y - a.y) < kLineEps ? a.y : a.y + (at - a.x) * (b.y - a.y) / (b.x - a.x);
 }
 
 // The line through a, b at y = at (the line is not level); an upright line keeps a.x.
-float XAt(const Point& a, const Point& b, float at) {
+float XAt(const PointTriangulation& a, const PointTriangulation& b, float at) {
     return std::fabs(b.x - a.x) < kLineEps ? a.x : a.x + (at - a.y) * (b.x - a.x) / (b.y - a.y);
 }
 
 // Intersection of the line through p1, p2 with the line through q1, q2.
-bool IntersectLines(const Point& p1, const Point& p2, const Point& q1, const Point& q2,
-                    Point& x) {
+bool IntersectLines(const PointTriangulation& p1, const PointTriangulation& p2, const PointTriangulation& q1, const PointTriangulation& q2,
+                    PointTriangulation& x) {
     const float dx1 = p1.x - p2.x, dy1 = p1.y - p2.y;
     const float dx2 = q1.x - q2.x, dy2 = q1.y - q2.y;
     if (std::fabs(dy2 * dx1 - dx2 * dy1) < kLineEps) return false;
@@ -366,19 +366,19 @@ bool IntersectLines(const Point& p1, const Point& p2, const Point& q1, const Poi
     if (std::fabs(dy1) < kLineEps && std::fabs(dy2) < kLineEps) return false;
     // An upright or level line fixes one coordinate; the other line gives the second.
     if (std::fabs(dx1) < kLineEps) {
-        x = Point{p1.x, YAt(q1, q2, p1.x)};
+        x = PointTriangulation{p1.x, YAt(q1, q2, p1.x)};
         return true;
     }
     if (std::fabs(dx2) < kLineEps) {
-        x = Point{q1.x, YAt(p1, p2, q1.x)};
+        x = PointTriangulation{q1.x, YAt(p1, p2, q1.x)};
         return true;
     }
     if (std::fabs(dy1) < kLineEps) {
-        x = Point{XAt(q1, q2, p1.y), p1.y};
+        x = PointTriangulation{XAt(q1, q2, p1.y), p1.y};
         return true;
     }
     if (std::fabs(dy2) < kLineEps) {
-        x = Point{XAt(p1, p2, q1.y), q1.y};
+        x = PointTriangulation{XAt(p1, p2, q1.y), q1.y};
         return true;
     }
     const float m1 = dy1 / dx1, m2 = dy2 / dx2;
@@ -389,7 +389,7 @@ bool IntersectLines(const Point& p1, const Point& p2, const Point& q1, const Poi
 }
 
 // Whether x projects onto the segment p->q (absolute tolerance on the dot product).
-bool ProjectsOnto(const Point& x, const Point& p, const Point& q) {
+bool ProjectsOnto(const PointTriangulation& x, const PointTriangulation& p, const PointTriangulation& q) {
     const float dx = q.x - p.x, dy = q.y - p.y;
     const float len = dx * dx + dy * dy;
     if (!(len > 0)) return false;
@@ -399,11 +399,11 @@ bool ProjectsOnto(const Point& x, const Point& p, const Point& q) {
 
 class ReadOut {
 public:
-    ReadOut(const Extent& extent, const Point* outline, int32_t outlineCount,
-            const Point* bound)
+    ReadOut(const Extent& extent, const PointTriangulation* outline, int32_t outlineCount,
+            const PointTriangulation* bound)
         : extent_(extent), outline_(outline), outlineCount_(outlineCount), bound_(bound) {}
 
-    void Face(EdgeRec* start, std::vector<Point>& corners) {
+    void Face(EdgeRec* start, std::vector<PointTriangulation>& corners) {
         face_.clear();
         if (VisitedFlag(start)) return;
         EdgeRec* e = start;
@@ -413,7 +413,7 @@ public:
             e = Lnext(e);
         } while (e != start && face_.size() <= 1u << 24);
         size_t boundCorners = 0;
-        for (const Point* p : face_) boundCorners += IsBound(p) ? 1 : 0;
+        for (const PointTriangulation* p : face_) boundCorners += IsBound(p) ? 1 : 0;
         if (face_.size() < 3 || boundCorners == face_.size()) return;
         if (boundCorners == 0) {
             for (size_t i = 1; i + 1 < face_.size(); ++i) {
@@ -427,14 +427,14 @@ public:
     }
 
 private:
-    bool IsBound(const Point* p) const {
+    bool IsBound(const PointTriangulation* p) const {
         return p == &bound_[0] || p == &bound_[1] || p == &bound_[2];
     }
 
     // A face reaching a corner of the bounding triangle: the segment from its first inside
     // corner to its first outside corner is cut at every outline edge it crosses.
-    void CutBack(std::vector<Point>& corners) const {
-        const Point c[3] = {*face_[0], *face_[1], *face_[2]};
+    void CutBack(std::vector<PointTriangulation>& corners) const {
+        const PointTriangulation c[3] = {*face_[0], *face_[1], *face_[2]};
         int inside = -1, outside = -1;
         for (int k = 0; k < 3 && inside < 0; ++k)
             if (extent_.StrictlyInside(c[k])) inside = k;
@@ -442,12 +442,12 @@ private:
             if (extent_.Outside(c[k])) outside = k;
         if (inside < 0 || outside < 0) return;
         for (int32_t k = 0; k < outlineCount_; ++k) {
-            const Point& p1 = outline_[k];
-            const Point& p2 = outline_[(k + 1) % outlineCount_];
-            Point x{};
+            const PointTriangulation& p1 = outline_[k];
+            const PointTriangulation& p2 = outline_[(k + 1) % outlineCount_];
+            PointTriangulation x{};
             if (!IntersectLines(p1, p2, c[inside], c[outside], x)) continue;
             if (!ProjectsOnto(x, c[inside], c[outside]) || !ProjectsOnto(x, p1, p2)) continue;
-            Point t[3] = {c[0], c[1], c[2]};
+            PointTriangulation t[3] = {c[0], c[1], c[2]};
             t[outside] = x;
             if (outside == 2) std::swap(t[0], t[1]);
             if (Ccw(t[0], t[1], t[2]) > 0) {
@@ -459,14 +459,14 @@ private:
     }
 
     const Extent& extent_;
-    const Point* outline_;
+    const PointTriangulation* outline_;
     int32_t outlineCount_;
-    const Point* bound_;
-    std::vector<Point*> face_;
+    const PointTriangulation* bound_;
+    std::vector<PointTriangulation*> face_;
 };
 
 // Stores the count first, so it is set even when the array cannot be allocated.
-int32_t DeliverTriangulation(const std::vector<Point>& corners, OvUtil_Triangle** triangles,
+int32_t DeliverTriangulation(const std::vector<PointTriangulation>& corners, OvUtil_Triangle** triangles,
                 uint32_t* count) {
     const size_t n = corners.size() / 3;
     if (count) *count = static_cast<uint32_t>(n);
@@ -479,9 +479,9 @@ int32_t DeliverTriangulation(const std::vector<Point>& corners, OvUtil_Triangle*
     return 1;
 }
 
-int32_t Triangulate(int32_t total, int32_t outlineCount, const Point* points,
+int32_t Triangulate(int32_t total, int32_t outlineCount, const PointTriangulation* points,
                     OvUtil_Triangle** triangles, uint32_t* count) {
-    std::vector<Point> corners;
+    std::vector<PointTriangulation> corners;
     if (!points || total < outlineCount || total < 3 || outlineCount < 0)
         return DeliverTriangulation(corners, triangles, count);
 
@@ -496,15 +496,15 @@ int32_t Triangulate(int32_t total, int32_t outlineCount, const Point* points,
     // A flat or empty extent gives no bounding triangle to insert into: nothing to cover.
     if (!(w > 0) || !(h > 0)) return DeliverTriangulation(corners, triangles, count);
 
-    Point bound[3] = {{ex.minX - w, ex.minY - h},
+    PointTriangulation bound[3] = {{ex.minX - w, ex.minY - h},
                       {ex.minX + 4 * w, ex.minY - h},
                       {ex.minX - w, ex.minY + 5 * h}};
-    std::vector<Point> copies(points, points + total);
+    std::vector<PointTriangulation> copies(points, points + total);
     Subdivision sub;
     sub.InitBoundingTriangle(&bound[0], &bound[1], &bound[2]);
-    std::vector<Point*> vertexOf(copies.size(), nullptr);
+    std::vector<PointTriangulation*> vertexOf(copies.size(), nullptr);
     for (size_t i = 0; i < copies.size(); ++i) {
-        Point& p = copies[i];
+        PointTriangulation& p = copies[i];
         // Extra points beyond the bounding triangle cannot be located; they are left out.
         if (Ccw(bound[0], bound[1], p) < 0 || Ccw(bound[1], bound[2], p) < 0 ||
             Ccw(bound[2], bound[0], p) < 0)

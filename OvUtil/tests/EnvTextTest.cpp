@@ -31,7 +31,7 @@ std::string Write(env_handle h) {
     return s.text;
 }
 
-std::string Get(env_handle h, const char* section, const char* path) {
+std::string GetEnvText(env_handle h, const char* section, const char* path) {
     char buf[512] = "";
     const int r = env_get(h, section, path, 1, sizeof buf, buf);
     return r >= 0 ? buf : "<" + std::to_string(r) + ">";
@@ -55,9 +55,9 @@ protected:
 TEST_F(EnvText, ReadsAndWritesTheSameText) {
     ASSERT_EQ(Read(h_, std::string("vorher [ignoriert\n") + kWand), ENV_SYNTAX);  // "[ignoriert" has no "]"
     ASSERT_EQ(Read(h_, kWand), 0);
-    EXPECT_EQ(Get(h_, "Wand", "Dicke"), "0.24");
-    EXPECT_EQ(Get(h_, "Wand", "Farbe@Rot"), "255");
-    EXPECT_EQ(Get(h_, "Wand", "Farbe@Name"), "Ziegel rot");
+    EXPECT_EQ(GetEnvText(h_, "Wand", "Dicke"), "0.24");
+    EXPECT_EQ(GetEnvText(h_, "Wand", "Farbe@Rot"), "255");
+    EXPECT_EQ(GetEnvText(h_, "Wand", "Farbe@Name"), "Ziegel rot");
     EXPECT_EQ(Write(h_), kWand);
 }
 
@@ -65,10 +65,10 @@ TEST_F(EnvText, BlanksCommentsAndContinuations) {
     ASSERT_EQ(Read(h_, "junk\n[S]\n\n  Name =   a b   \n; Kommentar\n  Wert =1\\\n23\n"
                        "  Leer =\n  Tab\t=\tx\t\n"),
               0);
-    EXPECT_EQ(Get(h_, "S", "Name"), "a b");
-    EXPECT_EQ(Get(h_, "S", "Wert"), "123");
-    EXPECT_EQ(Get(h_, "S", "Leer"), "");
-    EXPECT_EQ(Get(h_, "S", "Tab"), "x");
+    EXPECT_EQ(GetEnvText(h_, "S", "Name"), "a b");
+    EXPECT_EQ(GetEnvText(h_, "S", "Wert"), "123");
+    EXPECT_EQ(GetEnvText(h_, "S", "Leer"), "");
+    EXPECT_EQ(GetEnvText(h_, "S", "Tab"), "x");
     EXPECT_EQ(env_count_elements(h_, "S", nullptr, 1), 4);
 }
 
@@ -98,7 +98,7 @@ TEST_F(EnvText, LongLinesAreBrokenAtColumnSixty) {
     EXPECT_EQ(text, expected);
     env_handle back = env_open(0, nullptr);
     EXPECT_EQ(Read(back, text), 0);
-    EXPECT_EQ(Get(back, name.c_str(), "k"), "v");
+    EXPECT_EQ(GetEnvText(back, name.c_str(), "k"), "v");
     env_close(back, 0);
 }
 
@@ -121,9 +121,9 @@ TEST_F(EnvText, RoundTripOfAwkwardValues) {
     ASSERT_EQ(Read(back, Write(h_)), 0);
     for (size_t i = 0; i < values.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(Get(back, "S", ("v" + std::to_string(i)).c_str()), values[i]);
+        EXPECT_EQ(GetEnvText(back, "S", ("v" + std::to_string(i)).c_str()), values[i]);
     }
-    EXPECT_EQ(Get(back, "S", "after"), "last");
+    EXPECT_EQ(GetEnvText(back, "S", "after"), "last");
     EXPECT_EQ(Write(back), Write(h_));
     env_close(back, 0);
 }
@@ -161,12 +161,12 @@ TEST_F(EnvText, TypedValues) {
     env_put_doubles(h_, "S", "ds", 2, ds);
     const char* words[] = {"abc", "de1"};
     env_put_strings(h_, "S", "ws", 2, words);
-    EXPECT_EQ(Get(h_, "S", "l"), "-42");
-    EXPECT_EQ(Get(h_, "S", "d"), "0.123457");
-    EXPECT_EQ(Get(h_, "S", "f"), "x-7");
-    EXPECT_EQ(Get(h_, "S", "ls"), "1,-2,3");
-    EXPECT_EQ(Get(h_, "S", "ds"), "1.5,-0.25");
-    EXPECT_EQ(Get(h_, "S", "ws"), "abc,de1");
+    EXPECT_EQ(GetEnvText(h_, "S", "l"), "-42");
+    EXPECT_EQ(GetEnvText(h_, "S", "d"), "0.123457");
+    EXPECT_EQ(GetEnvText(h_, "S", "f"), "x-7");
+    EXPECT_EQ(GetEnvText(h_, "S", "ls"), "1,-2,3");
+    EXPECT_EQ(GetEnvText(h_, "S", "ds"), "1.5,-0.25");
+    EXPECT_EQ(GetEnvText(h_, "S", "ws"), "abc,de1");
     EXPECT_EQ(env_put_longs(h_, "S", "x", 0, ls), ENV_FAILED);
 
     long l = 0;
@@ -218,8 +218,8 @@ TEST_F(EnvText, DecimalsUseAPointWhateverTheLocale) {
     double d = 0;
     const int r = env_get_double(h_, "S", "d", 1, &d);
     std::setlocale(LC_ALL, old.c_str());
-    EXPECT_EQ(Get(h_, "S", "d"), "2.5");
-    EXPECT_EQ(Get(h_, "S", "ds"), "0.5,1.25");
+    EXPECT_EQ(GetEnvText(h_, "S", "d"), "2.5");
+    EXPECT_EQ(GetEnvText(h_, "S", "ds"), "0.5,1.25");
     EXPECT_EQ(r, 0);
     EXPECT_EQ(d, 2.5);
 }
@@ -272,9 +272,9 @@ TEST_F(EnvText, SinkModes) {
         env_put(dst, "S", "x@2", "alt");
         env_put(dst, "S", "x@1", "alt");
         EXPECT_EQ(env_sink(dst, src, c.mode), 0);
-        EXPECT_EQ(Get(dst, "S", "x@1"), c.x1);
-        EXPECT_EQ(Get(dst, "S", "x@3"), c.x3);
-        EXPECT_EQ(Get(dst, "S", "y"), c.y);
+        EXPECT_EQ(GetEnvText(dst, "S", "x@1"), c.x1);
+        EXPECT_EQ(GetEnvText(dst, "S", "x@3"), c.x3);
+        EXPECT_EQ(GetEnvText(dst, "S", "y"), c.y);
         EXPECT_EQ(env_check(dst, "S", "ext", 1), ENV_NOT_FOUND);
         env_close(dst, 0);
     }
@@ -287,8 +287,8 @@ TEST_F(EnvText, SinkModes) {
     env_put(src, "B", "blk@a", "1");
     env_put(src, "B", "blk@in@b", "2");
     EXPECT_EQ(env_copy_block(dst, src, "B", "blk", 2), 0);
-    EXPECT_EQ(Get(dst, "B", "blk@in@b"), "2");
-    EXPECT_EQ(Get(dst, "B", "blk@a"), "1");
+    EXPECT_EQ(GetEnvText(dst, "B", "blk@in@b"), "2");
+    EXPECT_EQ(GetEnvText(dst, "B", "blk@a"), "1");
     EXPECT_EQ(env_copy_block(dst, src, "B", "missing", 2), ENV_FAILED);
     env_close(dst, 0);
     env_close(src, 0);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Raw(const std::string& file, const char* section, const char* key) {
+std::string RawMatFile(const std::string& file, const char* section, const char* key) {
     char buf[512];
     ::GetPrivateProfileStringA(section, key, "<missing>", buf, sizeof buf, file.c_str());
     return buf;
@@ -85,12 +85,12 @@ TEST(MatFile, WriteRenamesAndDropsTheOldSection) {
     mat.GetMaterialPtr()->Bits = 7;
     mat.SetTestTexturePath("t.bmp");
     ASSERT_EQ(mat.Write(), 1);
-    EXPECT_EQ(Raw(path, "Material", "Name"), "Neu");
-    EXPECT_EQ(Raw(path, "Alt", "kdiffus"), "<missing>");
-    EXPECT_EQ(Raw(path, "Neu", "Bits"), "6");
-    EXPECT_EQ(Raw(path, "Neu", "kambient"), "0.25");
-    EXPECT_EQ(Raw(path, "Neu", "RGBSpiegel"), "0.5,0.5,0.5");
-    EXPECT_EQ(Raw(path, "Neu", "Testtextur"), "t.bmp");
+    EXPECT_EQ(RawMatFile(path, "Material", "Name"), "Neu");
+    EXPECT_EQ(RawMatFile(path, "Alt", "kdiffus"), "<missing>");
+    EXPECT_EQ(RawMatFile(path, "Neu", "Bits"), "6");
+    EXPECT_EQ(RawMatFile(path, "Neu", "kambient"), "0.25");
+    EXPECT_EQ(RawMatFile(path, "Neu", "RGBSpiegel"), "0.5,0.5,0.5");
+    EXPECT_EQ(RawMatFile(path, "Neu", "Testtextur"), "t.bmp");
     COvMatFile again(path.c_str());
     ASSERT_EQ(again.IsLoaded(), 1);
     EXPECT_FLOAT_EQ(again.GetMaterialPtr()->ka, 0.25f);

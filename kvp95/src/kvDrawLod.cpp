@@ -7,7 +7,7 @@
 #include "kvdraw.h"
 
 namespace {
-vct3 Corner(const kvobjtyp* obj, int c) {
+vct3 CornerDrawLod(const kvobjtyp* obj, int c) {
     return {(c & 1) ? obj->bmax.x : obj->bmin.x, (c & 2) ? obj->bmax.y : obj->bmin.y,
             (c & 4) ? obj->bmax.z : obj->bmin.z};
 }
@@ -76,7 +76,7 @@ int32_t ChooseObjectLod(kviobjtyp* inst, const kvworldtyp* world) {
 int kvLodScreenSize(const kvobjtyp* obj, const kvmat44 mcToDc, float* size) {
     float x0 = 1e10f, y0 = 1e10f, x1 = -1e10f, y1 = -1e10f;
     for (int c = 0; c < 8; ++c) {
-        const vct3 p = Corner(obj, c);
+        const vct3 p = CornerDrawLod(obj, c);
         kvdcpnttyp d;
         if (!MCtoDC2(&p, &d, mcToDc)) return 0;
         x0 = d.x < x0 ? d.x : x0;
@@ -93,7 +93,7 @@ int kvLodPixelFootprint(const kvobjtyp* obj, const kvmat44 mcToDc, const kvmat44
                         float* footprint) {
     float largest = 0;
     for (int c = 0; c < 8; ++c) {
-        const vct3 p = Corner(obj, c);
+        const vct3 p = CornerDrawLod(obj, c);
         kvdcpnttyp d;
         if (!MCtoDC3(&p, &d, mcToDc)) return 0;
         const vct3 next = {d.x + 1.0f, d.y, d.z};

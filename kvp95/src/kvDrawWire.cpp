@@ -32,7 +32,7 @@ void Point(int i, const int32_t p[2]) {
     g_wire.pts[i][1] = p[1];
 }
 
-bool Same(int i, const int32_t p[2]) {
+bool SameDrawWire(int i, const int32_t p[2]) {
     return g_wire.pts[i][0] == p[0] && g_wire.pts[i][1] == p[1];
 }
 
@@ -125,10 +125,10 @@ void kvWireAddSeg(const float a[2], const float b[2], uint32_t colour) {
         return;
     }
     if (c == g_wire.colour) {
-        if (Same(g_wire.start, A)) { Point(--g_wire.start, B); return; }
-        if (Same(g_wire.start, B)) { Point(--g_wire.start, A); return; }
-        if (Same(g_wire.end, A)) { Point(++g_wire.end, B); return; }
-        if (Same(g_wire.end, B)) { Point(++g_wire.end, A); return; }
+        if (SameDrawWire(g_wire.start, A)) { Point(--g_wire.start, B); return; }
+        if (SameDrawWire(g_wire.start, B)) { Point(--g_wire.start, A); return; }
+        if (SameDrawWire(g_wire.end, A)) { Point(++g_wire.end, B); return; }
+        if (SameDrawWire(g_wire.end, B)) { Point(++g_wire.end, A); return; }
     }
     kvWireFlush(0);
     StartPolyline(A, B, c);

@@ -12,7 +12,7 @@
 kvtrityp kvCurTri{};
 
 namespace {
-const float kWhite[3] = {1, 1, 1};
+const float kWhiteFaceDraw[3] = {1, 1, 1};
 
 kvvtxtyp* Corner(const kvfacetyp* face, kviobjtyp* inst, int k) {
     return &inst->obj->pnts[face->p[k]];
@@ -45,17 +45,17 @@ kvTexPixelBlock* FaceBlock(const kvfacetyp* face, const kviobjtyp* inst) {
     return kvTexBlock(inst->texs[face->texIndex]);
 }
 
-bool Wide() {
+bool WideFaceDraw() {
     const RamStruct* t = kvCurrentFBuffer();
     return t && t->bytesPerPixel == 4;
 }
 
 void Plain() {
-    if (Wide()) kvRasterTri32(&kvCurTri); else kvRasterTri16(&kvCurTri);
+    if (WideFaceDraw()) kvRasterTri32(&kvCurTri); else kvRasterTri16(&kvCurTri);
 }
 
 void Persp() {
-    if (Wide()) kvRasterTriPersp32(&kvCurTri); else kvRasterTriPersp16(&kvCurTri);
+    if (WideFaceDraw()) kvRasterTriPersp32(&kvCurTri); else kvRasterTriPersp16(&kvCurTri);
 }
 
 void Tri32() { kvRasterTri32(&kvCurTri); }
@@ -147,11 +147,11 @@ void Clamp1(const float in[3], float out[3]) {
 void Inset(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, const kviobjtyp* inst, uint32_t flags) {
     if (!ProjectAll(a, b, c, inst)) return;
     kvCurTri.va = a; kvCurTri.vb = b; kvCurTri.vc = c;
-    if (Wide()) kvRasterInsetTri32(&kvCurTri, flags); else kvRasterInsetTri16(&kvCurTri, flags);
+    if (WideFaceDraw()) kvRasterInsetTri32(&kvCurTri, flags); else kvRasterInsetTri16(&kvCurTri, flags);
 }
 
 void SetColour(kvvtxtyp* a, const float* colour) {
-    const float* c = colour ? colour : kWhite;
+    const float* c = colour ? colour : kWhiteFaceDraw;
     for (int i = 0; i < 3; ++i) a->rgb[i] = c[i];
 }
 }  // namespace
@@ -320,7 +320,7 @@ void LightMap(kvfacetyp* face, kviobjtyp* inst, kvtextyp* lightMap, kvvtxtyp* co
               bool faceForm) {
     EnvMapOff env(face);
     kvvtxtyp* a = corners[0];
-    SetColour(a, kWhite);
+    SetColour(a, kWhiteFaceDraw);
     a->flags |= kvVtxKeepColour;
     ShadeVertex(a, 0, face, inst, &kvCurTri.opacity);
     kvTexPixelBlock* lmBlock = kvTexBlock(lightMap);

@@ -14,7 +14,7 @@
 namespace {
 constexpr int32_t kWork = 256;
 constexpr int32_t kSide = 64;
-constexpr uint32_t kHeaderBytes = 54;
+constexpr uint32_t kHeaderBytesMiniDib = 54;
 constexpr uint32_t kPixelBytes = kSide * kSide * 2;
 
 struct Preview {
@@ -110,7 +110,7 @@ void WriteHeaders(uint8_t* out) {
     w.U32(kvMiniDibBytes);
     w.U16(0);
     w.U16(0);
-    w.U32(kHeaderBytes);
+    w.U32(kHeaderBytesMiniDib);
     w.U32(40);
     w.U32(kSide);
     w.U32(kSide);
@@ -168,7 +168,7 @@ uint8_t* RenderMiniDib(const kvworldtyp* world, kviobjtyp** list, kvsimpleanimty
     kvFillFZBuffer(buf, nullptr);
     DrawAll(p, KV_DRAW_SMOOTH, &u);
     RamStruct target{};
-    target.pixels = pic + kHeaderBytes;
+    target.pixels = pic + kHeaderBytesMiniDib;
     target.width = target.height = kSide;
     target.bytesPerPixel = 2;
     kvScaleFBuf(0, 0, buf, &target);

@@ -152,7 +152,7 @@ const auto kLineTable = MakeTable(std::make_index_sequence<64>{});
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float Clamp01RasterLine(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 // Restricts the steps [0, count) to those whose pixel lies in the buffer, so that a line
 // reaching past the target is cut there instead of writing outside it. Returns the first step
@@ -180,7 +180,7 @@ void SetFlatColour(const float c[3], float scale, bool wide) {
     LineState& s = g_line;
     s.flat16 = 0;
     for (int i = 0; i < 3; ++i) {
-        const float v = Clamp01(c[i]) * scale;
+        const float v = Clamp01RasterLine(c[i]) * scale;
         s.light[i] = static_cast<uint32_t>(static_cast<int64_t>(v * 255.0f * 65536.0f) >> 16);
         s.flat16 |= static_cast<uint16_t>(static_cast<uint32_t>(v * kScale16[i]) & kMask16[i]);
     }
@@ -196,8 +196,8 @@ void SetGouraud(const float a[3], const float b[3], float scale, double majorDel
     LineState& s = g_line;
     for (int i = 0; i < 3; ++i) {
         const double sc = (wide ? 255.0 : kScale16[i]) * 65536.0 * scale;
-        s.acc[i] = static_cast<int64_t>(Clamp01(a[i]) * sc) + (wide ? 32768 : kHalf16[i]);
-        s.accStep[i] = static_cast<int64_t>((Clamp01(b[i]) - Clamp01(a[i])) * sc / majorDelta);
+        s.acc[i] = static_cast<int64_t>(Clamp01RasterLine(a[i]) * sc) + (wide ? 32768 : kHalf16[i]);
+        s.accStep[i] = static_cast<int64_t>((Clamp01RasterLine(b[i]) - Clamp01RasterLine(a[i])) * sc / majorDelta);
     }
 }
 
@@ -295,7 +295,7 @@ OVVISU_API void kvRastLineSetup(const kvscreenpnt* a, const kvscreenpnt* b, cons
     float scale = 1.0f;
     s.destFactor = 256;
     if (features & kFTransparent) {
-        s.destFactor = static_cast<uint32_t>((1.0f - Clamp01(style->opacity)) * 256.0f);
+        s.destFactor = static_cast<uint32_t>((1.0f - Clamp01RasterLine(style->opacity)) * 256.0f);
         scale = style->opacity;
     }
     static const float kBlack[3] = {0, 0, 0};

@@ -24,7 +24,7 @@ Rgb Channels(const RamStruct* s, int32_t x, int32_t y, bool four) {
     return {((p >> 10) & 0x1Fu) << 3, ((p >> 5) & 0x1Fu) << 3, (p & 0x1Fu) << 3};
 }
 
-void Put(RamStruct* d, int32_t x, int32_t y, uint32_t r, uint32_t g, uint32_t b, bool four) {
+void PutScaleFBuf(RamStruct* d, int32_t x, int32_t y, uint32_t r, uint32_t g, uint32_t b, bool four) {
     const size_t i = static_cast<size_t>(y) * d->width + x;
     if (four) static_cast<uint32_t*>(d->pixels)[i] = (r & 0xFF) << 16 | (g & 0xFF) << 8 | (b & 0xFF);
     else static_cast<uint16_t*>(d->pixels)[i] = static_cast<uint16_t>((r & 0xF8) << 7 | (g & 0xF8) << 2 | b >> 3);
@@ -47,11 +47,11 @@ void Halve(const RamStruct* s, RamStruct* d, bool four, bool flip) {
             const Rgb c = Channels(s, 2 * x, 2 * y + 1, four), e = Channels(s, 2 * x + 1, 2 * y + 1, four);
             const uint32_t r = (a.r + b.r + c.r + e.r) >> 2, g = (a.g + b.g + c.g + e.g) >> 2;
             if (four) {
-                Put(d, x, Row(d, y, flip), r, g, (a.b + b.b + c.b + e.b) >> 2, true);
+                PutScaleFBuf(d, x, Row(d, y, flip), r, g, (a.b + b.b + c.b + e.b) >> 2, true);
             } else {
                 // Blue from the 5-bit values: the packing keeps it at its own position.
                 const uint32_t blue = ((a.b >> 3) + (b.b >> 3) + (c.b >> 3) + (e.b >> 3)) >> 2;
-                Put(d, x, Row(d, y, flip), r & 0xF8, g & 0xF8, blue << 3, false);
+                PutScaleFBuf(d, x, Row(d, y, flip), r & 0xF8, g & 0xF8, blue << 3, false);
             }
         }
     }
@@ -67,7 +67,7 @@ void Blocks(const RamStruct* s, RamStruct* d, int32_t bx, int32_t by, bool four,
                     const Rgb c = Channels(s, x * bx + i, y * by + j, four);
                     r += c.r; g += c.g; b += c.b;
                 }
-            Put(d, x, Row(d, y, flip), static_cast<uint32_t>(r / n + 0.5f),
+            PutScaleFBuf(d, x, Row(d, y, flip), static_cast<uint32_t>(r / n + 0.5f),
                 static_cast<uint32_t>(g / n + 0.5f), static_cast<uint32_t>(b / n + 0.5f), four);
         }
     }
@@ -105,7 +105,7 @@ void Resample(const RamStruct* s, RamStruct* d, bool four, bool flip) {
                     const float w = tx.weight * ty.weight;
                     r += c.r * w; g += c.g * w; b += c.b * w;
                 }
-            Put(d, x, Row(d, y, flip), static_cast<uint32_t>(r), static_cast<uint32_t>(g),
+            PutScaleFBuf(d, x, Row(d, y, flip), static_cast<uint32_t>(r), static_cast<uint32_t>(g),
                 static_cast<uint32_t>(b), four);
         }
     }

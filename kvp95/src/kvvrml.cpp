@@ -334,7 +334,7 @@ bool Mirrors(const double* m) {
     return det < 0;
 }
 
-void AddFace(Mesh& mesh, const kviobjtyp* iobj, const kvareatyp& a, bool tex, kv::VrmlWriter& w) {
+void AddFaceVrml(Mesh& mesh, const kviobjtyp* iobj, const kvareatyp& a, bool tex, kv::VrmlWriter& w) {
     const kvobjtyp* obj = iobj->obj;
     const int corners = (a.flags & kAreaQuad) ? 4 : 3;
     V3 c[4];
@@ -553,7 +553,7 @@ int kvVrmlWriteObject(kviobjtyp* iobj, int withTextures) {
             mesh = &meshes.back();
             mesh->mat = d;
         }
-        AddFace(*mesh, iobj, a, tex, w);
+        AddFaceVrml(*mesh, iobj, a, tex, w);
     }
     for (const Mesh& m : meshes) {
         if (w.version == 200) WriteMesh2(w, m, tex);

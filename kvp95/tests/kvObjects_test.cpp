@@ -4,7 +4,7 @@
 #include "kvTestObjects.h"
 
 namespace {
-kviobjtyp* Place(kvobjtyp* obj, float x = 0) {
+kviobjtyp* PlaceObjects(kvobjtyp* obj, float x = 0) {
     kvmat44 m;
     Translation(x, 0, 0, m);
     kviobjtyp* i = nullptr;
@@ -15,9 +15,9 @@ kviobjtyp* Place(kvobjtyp* obj, float x = 0) {
 
 TEST(kvObjects, ObjectStaysWhileInstancesShowIt) {
     kvobjtyp* obj = MakeUsableCube();
-    kviobjtyp* a = Place(obj);
-    kviobjtyp* b = Place(obj, 2);
-    kviobjtyp* c = Place(obj, 4);
+    kviobjtyp* a = PlaceObjects(obj);
+    kviobjtyp* b = PlaceObjects(obj, 2);
+    kviobjtyp* c = PlaceObjects(obj, 4);
     EXPECT_EQ(obj->iobjCnt, 3u);
     EXPECT_EQ(obj->firstIObj, a);
     EXPECT_EQ(obj->lastIObj, c);
@@ -43,7 +43,7 @@ TEST(kvObjects, InstanceGetsWorldBoxPreparedMaterialsAndLampLights) {
     obj->lamps[0] = {{1, 1, 0.5f}, {0.5f, 0.5f, 2}};
     uint32_t size;
     ASSERT_EQ(kvMakeUsableObj(&obj, &size, 0, 40, 1, 0, 0, 0, nullptr, 0, nullptr, 0), 1);
-    kviobjtyp* i = Place(obj, 10);
+    kviobjtyp* i = PlaceObjects(obj, 10);
     EXPECT_FLOAT_EQ(i->wbox[0], 10);
     EXPECT_FLOAT_EQ(i->wbox[3], 11);
     EXPECT_FLOAT_EQ(i->time, -1e10f);
@@ -79,9 +79,9 @@ TEST(kvObjects, DeletionsCleanEveryLodList) {
     kvobjtyp* o3 = MakeUsableCube(0.25f);
     ASSERT_EQ(kvAddObjLOD(o1, o2, 10, 0), 1);
     ASSERT_EQ(kvAddObjLOD(o3, o2, 20, 0), 1);
-    kviobjtyp* a = Place(o1);
-    kviobjtyp* b = Place(o2);
-    kviobjtyp* c = Place(o3);
+    kviobjtyp* a = PlaceObjects(o1);
+    kviobjtyp* b = PlaceObjects(o2);
+    kviobjtyp* c = PlaceObjects(o3);
     ASSERT_EQ(kvAddIObjLOD(a, b, 10, 0), 1);
     ASSERT_EQ(kvAddIObjLOD(c, b, 10, 0), 1);
     EXPECT_EQ(kvDelIObj(&b, nullptr), 1);
@@ -100,7 +100,7 @@ TEST(kvObjects, OwnedLodsGoWithTheirOwner) {
     kvobjtyp* o1 = MakeUsableCube();
     kvobjtyp* o2 = MakeUsableCube(0.5f);
     ASSERT_EQ(kvAddObjLOD(o1, o2, 10, 1), 1);
-    kviobjtyp* shown = Place(o2);
+    kviobjtyp* shown = PlaceObjects(o2);
     EXPECT_EQ(kvDelObj(&o1), 0);  // its owned level is still shown
     ASSERT_NE(o1, nullptr);
     EXPECT_NE(o1->lods, nullptr);
@@ -110,8 +110,8 @@ TEST(kvObjects, OwnedLodsGoWithTheirOwner) {
     for (kvobjtyp* o = kvFirstObj(); o; o = o->next) EXPECT_NE(o, lod);
 
     kvobjtyp* obj = MakeUsableCube();
-    kviobjtyp* a = Place(obj);
-    kviobjtyp* b = Place(obj);
+    kviobjtyp* a = PlaceObjects(obj);
+    kviobjtyp* b = PlaceObjects(obj);
     ASSERT_EQ(kvAddIObjLOD(a, b, 5, 1), 1);
     uint32_t left = 9;
     EXPECT_EQ(kvDelIObj(&a, &left), 1);
@@ -122,9 +122,9 @@ TEST(kvObjects, OwnedLodsGoWithTheirOwner) {
 TEST(kvObjects, InstanceListsSortOpaqueLargeFirst) {
     kvobjtyp* big = MakeUsableCube(4);
     kvobjtyp* small = MakeUsableCube(1);
-    kviobjtyp* s = Place(small);
-    kviobjtyp* b = Place(big);
-    kviobjtyp* glass = Place(big);
+    kviobjtyp* s = PlaceObjects(small);
+    kviobjtyp* b = PlaceObjects(big);
+    kviobjtyp* glass = PlaceObjects(big);
     glass->pmats[0].alpha = 0.5f;
     kviobjtyp* empty = nullptr;
     ASSERT_EQ(kvMakeGeneralIObj(nullptr, 0, nullptr, 0, Identity(), &empty), 1);
@@ -148,7 +148,7 @@ TEST(kvObjects, InstanceListsSortOpaqueLargeFirst) {
     EXPECT_EQ(kvCopyAndSortIObjList(none, &bad), 0);
 
     // Room for one more: a second big opaque instance goes before the small one.
-    kviobjtyp* b2 = Place(big);
+    kviobjtyp* b2 = PlaceObjects(big);
     kviobjtyp* room[6] = {b, s, glass, nullptr};
     EXPECT_EQ(kvInsertInIObjList(b2, 4, room), 1);
     EXPECT_EQ(room[0], b);

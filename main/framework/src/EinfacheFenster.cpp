@@ -31,12 +31,12 @@ LRESULT Run(tsimplesFenster* object, HWND w, UINT m, WPARAM wp, LPARAM lp) {
   return msg.Result;
 }
 
-LRESULT CALLBACK Fensterfunktion(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK FensterfunktionEinfacheFenster(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   tsimplesFenster* object = SimplesFensterVonHandle(w);
   return object ? Run(object, w, m, wp, lp) : DefWindowProcA(w, m, wp, lp);
 }
 
-LRESULT CALLBACK Fensterfunktion2(HWND w, UINT m, WPARAM wp, LPARAM lp) { return Fensterfunktion(w, m, wp, lp); }
+LRESULT CALLBACK Fensterfunktion2(HWND w, UINT m, WPARAM wp, LPARAM lp) { return FensterfunktionEinfacheFenster(w, m, wp, lp); }
 
 LRESULT FirstMessage(HWND w, UINT m, WPARAM wp, LPARAM lp, WNDPROC function, const char* missing) {
   tsimplesFenster* object = g_inCreation;
@@ -61,7 +61,7 @@ LRESULT FirstMessage(HWND w, UINT m, WPARAM wp, LPARAM lp, WNDPROC function, con
 }
 
 LRESULT CALLBACK ErsteNachricht(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-  return FirstMessage(w, m, wp, lp, &Fensterfunktion, "Einfaches Fenster ohne Objekt (Fensterklasse ohne Macher)");
+  return FirstMessage(w, m, wp, lp, &FensterfunktionEinfacheFenster, "Einfaches Fenster ohne Objekt (Fensterklasse ohne Macher)");
 }
 
 LRESULT CALLBACK ErsteNachricht2(HWND w, UINT m, WPARAM wp, LPARAM lp) {

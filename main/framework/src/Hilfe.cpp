@@ -56,7 +56,7 @@ tHilfeEinheit& Einheit() {
   return einheit;
 }
 
-tHilfeManager* Manager() {
+tHilfeManager* ManagerHilfe() {
   Einheit();
   return g_manager;
 }
@@ -332,11 +332,11 @@ void tHilfeManager::KontextHilfe(int32_t kontext) {
 
 // ---- global functions -------------------------------------------------------------------------
 
-tHilfeManager* Hilfemanager() { return Manager(); }
+tHilfeManager* Hilfemanager() { return ManagerHilfe(); }
 
 void HilfemanagerSetzen(tHilfeManager* manager) {
   if (!manager) return;
-  tHilfeManager* alt = Manager();
+  tHilfeManager* alt = ManagerHilfe();
   g_manager = manager;
   if (alt != manager) delete alt;
 }
@@ -348,34 +348,34 @@ void HilfemanagerFreigeben() {
 }
 
 bool ImHilfemodus() {
-  tHilfeManager* m = Manager();
+  tHilfeManager* m = ManagerHilfe();
   return m && m->inHilfe();
 }
 
 void KontextHilfeZeigen(int32_t k) {
-  if (tHilfeManager* m = Manager()) m->KontextHilfe(k);
+  if (tHilfeManager* m = ManagerHilfe()) m->KontextHilfe(k);
 }
 
 void HilfeTextZeigen(uint16_t id) {
-  if (tHilfeManager* m = Manager()) m->KurzHilfe(id);
+  if (tHilfeManager* m = ManagerHilfe()) m->KurzHilfe(id);
 }
 
 void HilfeKurzinfoZeigen(const char* text) {
-  tHilfeManager* m = Manager();
+  tHilfeManager* m = ManagerHilfe();
   if (!m) return;
   if (g_kurzinfoHook && g_kurzinfoHook(text)) return;
   m->ZeigeInfo(text);
 }
 
 void HilfemodusBeenden() {
-  tHilfeManager* m = Manager();
+  tHilfeManager* m = ManagerHilfe();
   if (!m) return;
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));
   m->BeendeHilfezyklus();
 }
 
 int32_t BalkenStartenMitText(HWND w, const char* text, int32_t gesamt) {
-  tHilfeManager* m = Manager();
+  tHilfeManager* m = ManagerHilfe();
   if (!m) return 0;
   if (g_startHook)
     if (int32_t antwort = g_startHook(text, gesamt)) return antwort;
@@ -384,35 +384,35 @@ int32_t BalkenStartenMitText(HWND w, const char* text, int32_t gesamt) {
 }
 
 int32_t BalkenStarten(HWND w, int32_t beschriftungId, int32_t gesamt) {
-  if (!Manager()) return 0;
+  if (!ManagerHilfe()) return 0;
   char text[1024];
   if (!ResTextLaden(text, sizeof text, beschriftungId)) text[0] = 0;
   return BalkenStartenMitText(w, text, gesamt);
 }
 
 void BalkentextSetzenKlartext(const char* text) {
-  tHilfeManager* m = Manager();
+  tHilfeManager* m = ManagerHilfe();
   if (!m) return;
   if (g_textHook && g_textHook(text)) return;
   m->BenenneBalkenKlartext(text);
 }
 
 void BalkentextSetzen(int32_t textId) {
-  if (!Manager()) return;
+  if (!ManagerHilfe()) return;
   char text[1024];
   if (!ResTextLaden(text, sizeof text, textId)) text[0] = 0;
   BalkentextSetzenKlartext(text);
 }
 
 void BalkenProzentSetzen(uint16_t prozent) {
-  tHilfeManager* m = Manager();
+  tHilfeManager* m = ManagerHilfe();
   if (!m) return;
   if (g_prozentHook && g_prozentHook(prozent)) return;
   m->SetzeBalkenprozent(prozent);
 }
 
 void BalkenBeenden(HWND w) {
-  tHilfeManager* m = Manager();
+  tHilfeManager* m = ManagerHilfe();
   if (!m) return;
   if (g_endeHook) g_endeHook();
   m->BeendeBalken(w);
@@ -464,12 +464,12 @@ void HilfeAnbindungSetzen(const tHilfeAnbindung* anbindung) {
 // ---- the help window --------------------------------------------------------------------------
 
 void tHilfeFenster::StarteHilfezyklus() {
-  if (tHilfeManager* m = Manager()) m->StarteHilfezyklus();
+  if (tHilfeManager* m = ManagerHilfe()) m->StarteHilfezyklus();
 }
 
 void tHilfeFenster::BeendeHilfezyklus() {
   KlassenCursorSetzen();
-  if (tHilfeManager* m = Manager()) m->BeendeHilfezyklus();
+  if (tHilfeManager* m = ManagerHilfe()) m->BeendeHilfezyklus();
 }
 
 void tHilfeFenster::KlassenCursorSetzen() {
@@ -504,7 +504,7 @@ void tHilfeFenster::WMMenuSelect(TMessage& msg) {
   const uint16_t item = msg.WParamLo(), flags = msg.WParamHi();
   HMENU menu = reinterpret_cast<HMENU>(msg.LParam);
   auto makro = ConnMakroMenue();
-  tHilfeManager* m = Manager();
+  tHilfeManager* m = ManagerHilfe();
   if (makro && makro(item, flags, menu) != 0) {
     if (m) m->Kontext = kMakroKontext;
   } else if (m) {
@@ -525,7 +525,7 @@ void tHilfeFenster::WMSetCursor(TMessage& msg) {
 }
 
 void tHilfeFenster::Dispatch(uint32_t number, TMessage& msg) {
-  tHilfeManager* m = Manager();
+  tHilfeManager* m = ManagerHilfe();
   switch (number) {
     case WM_TIMER: HilfeTimer(msg); return;
     case kWMF1Gedrueckt:

@@ -10,7 +10,7 @@
 namespace {
 constexpr const char* kKlasse = "Symbolpalette32";
 
-bool KlasseAnmelden() {
+bool KlasseAnmeldenSymbolpalette() {
   static bool angemeldet = false;
   if (angemeldet) return true;
   WNDCLASSA k{};
@@ -66,7 +66,7 @@ tSymbolpalette::tSymbolpalette(tMultiknopf* knopf, HWND wirt, int spalten, int a
   streifenDc_ = CreateCompatibleDC(screen);
   ReleaseDC(nullptr, screen);
   if (streifenDc_ && streifen) altesBild_ = SelectObject(streifenDc_, streifen);
-  if (!KlasseAnmelden()) return;
+  if (!KlasseAnmeldenSymbolpalette()) return;
   HWND aktiv = GetActiveWindow();
   fenster_ = CreateWindowExA(WS_EX_TOOLWINDOW, kKlasse, "", WS_POPUP | WS_BORDER, ort.x, ort.y, raster_.Breite,
                              raster_.Hoehe, wirt, nullptr, GetModuleHandleA(nullptr), nullptr);

@@ -8,7 +8,7 @@
 
 namespace {
 
-void Pump() {
+void PumpWindowObject() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
@@ -207,7 +207,7 @@ TEST_F(WindowFixture, ReleaseFreesTheObjectThroughMessage32533) {
   HWND handle = child->WindowHandle;
   SendMessageA(handle, WM_CLOSE, 0, 0);
   EXPECT_FALSE(gone);  // posted, not yet handled
-  Pump();
+  PumpWindowObject();
   EXPECT_TRUE(gone);
   EXPECT_FALSE(IsWindow(handle));
   EXPECT_EQ(window->FirstChild(), nullptr);

@@ -8,7 +8,7 @@ PFN_kvConNotifySelectionChanged gSelektion = nullptr;
 PFN_kvConNotifyUndoRedoDone gUndoRedo = nullptr;
 bool gGesetzt = false;
 
-template <class Fn> Fn Eintrag(const char* name) {
+template <class Fn> Fn EintragAutomationsmeldungen(const char* name) {
     HMODULE modul = ::GetModuleHandleA("ovConn.dll");
     if (!modul) return nullptr;
     return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(::GetProcAddress(modul, name)));
@@ -24,7 +24,7 @@ void AutomationsmeldungenSetzen(PFN_kvConNotifySelectionChanged selektion,
 
 void AutomationSelektionGeaendert(bool an) {
     try {
-        auto f = gGesetzt ? gSelektion : Eintrag<PFN_kvConNotifySelectionChanged>("kvConNotifySelectionChanged");
+        auto f = gGesetzt ? gSelektion : EintragAutomationsmeldungen<PFN_kvConNotifySelectionChanged>("kvConNotifySelectionChanged");
         if (f) f(an ? 1 : 0);
     } catch (...) {
     }
@@ -32,7 +32,7 @@ void AutomationSelektionGeaendert(bool an) {
 
 void AutomationUndoRedoFertig(bool warUndo) {
     try {
-        auto f = gGesetzt ? gUndoRedo : Eintrag<PFN_kvConNotifyUndoRedoDone>("kvConNotifyUndoRedoDone");
+        auto f = gGesetzt ? gUndoRedo : EintragAutomationsmeldungen<PFN_kvConNotifyUndoRedoDone>("kvConNotifyUndoRedoDone");
         if (f) f(warUndo ? 1 : 0);
     } catch (...) {
     }

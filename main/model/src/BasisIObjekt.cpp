@@ -263,7 +263,7 @@ using PFN_DrawDibOpen = HANDLE(WINAPI*)();
 using PFN_DrawDibClose = BOOL(WINAPI*)(HANDLE);
 using PFN_DrawDibSetPalette = BOOL(WINAPI*)(HANDLE, HPALETTE);
 
-struct tDrawDib {
+struct tDrawDibBasisIObjekt {
   bool versucht = false;
   HANDLE handle = nullptr;
   PFN_DrawDibDraw draw = nullptr;
@@ -271,7 +271,7 @@ struct tDrawDib {
   PFN_DrawDibSetPalette setPalette = nullptr;
   bool direkt16 = false, direkt32 = false;
 };
-tDrawDib gDrawDib;
+tDrawDibBasisIObjekt gDrawDib;
 HPALETTE gPalette = nullptr;
 int32_t gDithermodus = 3;
 bool gDithertabelle = false;

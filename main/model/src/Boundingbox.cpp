@@ -80,7 +80,7 @@ int16_t Code(int32_t seiten, int32_t flags) {
 // m := m · factor (the factor acts after what m already does).
 void Danach(tMatrix44& m, const tMatrix44& faktor) { MatrixProdukt(m, faktor, m); }
 
-void Drehen(tMatrix44& m, const tDrehung& d) {
+void DrehenBoundingbox(tMatrix44& m, const tDrehung& d) {
   if (d.achse < 0) return;
   tMatrix44 r;
   MatrixDrehung(r, d.achse, d.viertel * Viertel);
@@ -213,8 +213,8 @@ void tBoundingbox::Transformieren() {
     gx = Sicher(gx), gy = Sicher(gy), gz = Sicher(gz);
     tMatrix44 m;
     formen(m, gx, gy, gz);
-    Drehen(m, t.erste);
-    Drehen(m, t.zweite);
+    DrehenBoundingbox(m, t.erste);
+    DrehenBoundingbox(m, t.zweite);
     Verschieben(m, ort.x, ort.y, ort.z);
     Danach(m, dasMK_WK);
     g->SetzeMK_WK(m, dieWerte[0], dieWerte[1]);

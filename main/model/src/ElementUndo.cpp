@@ -16,7 +16,7 @@ namespace {
 // The hourglass nests: it shows while any level is on.
 int32_t gSanduhr = 0;
 HCURSOR gVorher = nullptr;
-void Sanduhr(bool an) {
+void SanduhrElementUndo(bool an) {
     if (an) {
         if (gSanduhr++ == 0) gVorher = ::SetCursor(::LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));
     } else if (gSanduhr > 0 && --gSanduhr == 0) {
@@ -104,7 +104,7 @@ bool tkvSelektierbares::EinzelnerUNDOSchritt(int32_t art) {
 // ---- deletion ----
 
 bool tkvSelektierbares::AllgemeinLoeschen(bool& flag) {
-    Sanduhr(true);
+    SanduhrElementUndo(true);
     tUndoObjekt* u = ErzeugeUndoObjekt(1);
     const bool gemacht = u != nullptr;
     if (u) UndoschrittDefinieren(u);
@@ -116,7 +116,7 @@ bool tkvSelektierbares::AllgemeinLoeschen(bool& flag) {
         if (IstGueltigesEIDObjekt(this)) EventAusloesen(64, false);
     }
     flag = false;
-    Sanduhr(false);
+    SanduhrElementUndo(false);
     return ergebnis;
 }
 
@@ -131,7 +131,7 @@ bool tkvSelektierbares::AllgemeinLoeschenInternEX(bool& flag) {
     try {
         ergebnis = AllgemeinLoeschenIntern(flag);
     } catch (...) {
-        Sanduhr(false);
+        SanduhrElementUndo(false);
         flag = false;
         ergebnis = false;
     }

@@ -37,7 +37,7 @@ bool BereichGleich(const tBereichF& a, const tBereichF& b) {
 bool BereichGleich(const tBereichL& a, const tBereichL& b) {
     return a.x == b.x && a.y == b.y && a.breite == b.breite && a.hoehe == b.hoehe;
 }
-bool V3Gleich(const vct3& a, const vct3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool V3GleichGanzeWelt(const vct3& a, const vct3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 }  // namespace
 
@@ -294,7 +294,7 @@ void teineGanzeWelt::SetzeVooDooWelt(kvworldtyp* satz, void* extra) {
 }
 
 kvworldtyp* teineGanzeWelt::GesamtWeltHandle() {
-    if (GesamtWeltH && V3Gleich(GesamtSatz.eye, Welt.eye) && V3Gleich(GesamtSatz.lookAt, Welt.lookAt) &&
+    if (GesamtWeltH && V3GleichGanzeWelt(GesamtSatz.eye, Welt.eye) && V3GleichGanzeWelt(GesamtSatz.lookAt, Welt.lookAt) &&
         BereichGleich(GesamtWeltbereich, Weltbereich) && BereichGleich(GesamtSpeicherbereich, Speicherbereich))
         return GesamtWeltH;
     GesamtWeltbereich = Weltbereich;

@@ -11,7 +11,7 @@
 
 namespace {
 
-void L(std::vector<uint8_t>& b, uint32_t v, int n) {
+void LDIB(std::vector<uint8_t>& b, uint32_t v, int n) {
   for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
@@ -20,16 +20,16 @@ std::string BitmapDatei(int32_t breite, uint32_t pixelBytes) {
   std::vector<uint8_t> b;
   b.push_back('B');
   b.push_back('M');
-  L(b, 14 + 40 + pixelBytes, 4);
-  L(b, 0, 4);
-  L(b, 14 + 40, 4);
-  L(b, 40, 4);
-  L(b, static_cast<uint32_t>(breite), 4);
-  L(b, 1, 4);     // height
-  L(b, 1, 2);     // planes
-  L(b, 32, 2);    // depth
-  L(b, BI_RGB, 4);
-  for (int i = 0; i < 5; ++i) L(b, 0, 4);
+  LDIB(b, 14 + 40 + pixelBytes, 4);
+  LDIB(b, 0, 4);
+  LDIB(b, 14 + 40, 4);
+  LDIB(b, 40, 4);
+  LDIB(b, static_cast<uint32_t>(breite), 4);
+  LDIB(b, 1, 4);     // height
+  LDIB(b, 1, 2);     // planes
+  LDIB(b, 32, 2);    // depth
+  LDIB(b, BI_RGB, 4);
+  for (int i = 0; i < 5; ++i) LDIB(b, 0, 4);
   b.resize(b.size() + pixelBytes, 0x7F);
   char pfad[MAX_PATH];
   GetTempPathA(MAX_PATH, pfad);

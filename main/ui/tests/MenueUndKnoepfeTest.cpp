@@ -90,7 +90,7 @@ int32_t KeinFormat(int32_t* anzahl, tExportFormatInfo** formate) {
   return 0;
 }
 
-std::string Text(HMENU m, UINT id) {
+std::string TextMenueUndKnoepfe(HMENU m, UINT id) {
   char t[128] = "";
   GetMenuStringA(m, id, t, sizeof t, MF_BYCOMMAND);
   return t;
@@ -114,19 +114,19 @@ TEST_F(KnoepfeFixture, ExportPopupsListOwnFormatsThenTheLibrarys) {
   ASSERT_NE(mi.hSubMenu, nullptr);
   HMENU p = mi.hSubMenu;
   EXPECT_EQ(GetMenuItemCount(p), 13 + 2);  // the library's first format is not listed
-  EXPECT_EQ(Text(p, 849), "&DWG/DXF");
-  EXPECT_EQ(Text(p, 861), "&ausf\xFChrbare Datei");
-  EXPECT_EQ(Text(p, 862), "");
-  EXPECT_EQ(Text(p, 863), "&Ordnerformat");
-  EXPECT_EQ(Text(p, 864), "&Drittes");
+  EXPECT_EQ(TextMenueUndKnoepfe(p, 849), "&DWG/DXF");
+  EXPECT_EQ(TextMenueUndKnoepfe(p, 861), "&ausf\xFChrbare Datei");
+  EXPECT_EQ(TextMenueUndKnoepfe(p, 862), "");
+  EXPECT_EQ(TextMenueUndKnoepfe(p, 863), "&Ordnerformat");
+  EXPECT_EQ(TextMenueUndKnoepfe(p, 864), "&Drittes");
 
   ASSERT_TRUE(GetMenuItemInfoA(dreiD, 848, FALSE, &mi));
   ASSERT_NE(mi.hSubMenu, nullptr);
   HMENU d = mi.hSubMenu;
   EXPECT_EQ(GetMenuItemCount(d), 3);  // exchange format, first and third library format
-  EXPECT_EQ(Text(d, 889), "&ZT-Austauschformat");
-  EXPECT_EQ(Text(d, 894), "&Erstes");
-  EXPECT_EQ(Text(d, 896), "&Drittes");
+  EXPECT_EQ(TextMenueUndKnoepfe(d, 889), "&ZT-Austauschformat");
+  EXPECT_EQ(TextMenueUndKnoepfe(d, 894), "&Erstes");
+  EXPECT_EQ(TextMenueUndKnoepfe(d, 896), "&Drittes");
 
   // A refresh builds the popups anew.
   Main()->DDSExportAktualisieren();
@@ -147,8 +147,8 @@ TEST_F(KnoepfeFixture, PdfEntriesGoBeforePrintAndOnlyWhereItIs) {
   EXPECT_EQ(GetMenuItemID(datei, 2), 3133u);
   EXPECT_EQ(GetMenuState(datei, 3, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
   EXPECT_EQ(GetMenuItemID(datei, 4), 1052u);
-  EXPECT_EQ(Text(menu, 3132), "PDF-Export...");
-  EXPECT_EQ(Text(menu, 3133), "PDF-Export einrichten...");
+  EXPECT_EQ(TextMenueUndKnoepfe(menu, 3132), "PDF-Export...");
+  EXPECT_EQ(TextMenueUndKnoepfe(menu, 3133), "PDF-Export einrichten...");
   DestroyMenu(menu);
   EXPECT_FALSE(BroadGunMenuEinfuegen(Main()->Startmenue));
 }

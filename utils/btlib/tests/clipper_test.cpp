@@ -25,7 +25,7 @@ Ring BoxClipper(double x0, double y0, double x1, double y1) { return {{x0, y0}, 
 
 using Points = std::vector<std::pair<double, double>>;
 
-struct Case {
+struct CaseClipper {
     const char* name;
     GeoClipOp op;
     Rings subject;
@@ -37,7 +37,7 @@ struct Case {
 };
 
 // Checks one result against the expectations of its case and against point sampling.
-void CheckCase(const Case& c, const GeoClipPolygon& subject, const GeoClipPolygon& clip, const GeoClipPolygon& r) {
+void CheckCase(const CaseClipper& c, const GeoClipPolygon& subject, const GeoClipPolygon& clip, const GeoClipPolygon& r) {
     EXPECT_NEAR(FlaggedArea(r), c.area, 1e-9);
     if (c.contours >= 0) {
         EXPECT_EQ(r.num_contours, c.contours);
@@ -111,7 +111,7 @@ TEST(ClipPolygons, TableOfCases) {
     const Ring uShape = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
     const Ring collinear = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
     const Ring spike = {{0, 0}, {2, 0}, {2, 2}, {2, 3}, {2, 2}, {0, 2}};
-    const Case cases[] = {
+    const CaseClipper cases[] = {
         {"square minus inner square", GEO_DIFFERENCE, {BoxClipper(0, 0, 4, 4)}, {BoxClipper(1, 1, 3, 3)}, 12, 2, 1,
          {{0, 0}, {0, 4}, {1, 1}, {1, 3}, {3, 1}, {3, 3}, {4, 0}, {4, 4}}},
         {"overlap difference", GEO_DIFFERENCE, {BoxClipper(0, 0, 2, 2)}, {BoxClipper(1, 1, 3, 3)}, 3, 1, 0,
@@ -163,7 +163,7 @@ TEST(ClipPolygons, TableOfCases) {
         {"disjoint intersection", GEO_INTERSECTION, {BoxClipper(0, 0, 1, 1)}, {BoxClipper(2, 2, 3, 3)}, 0, 0, 0, {}},
         {"degenerate contours only", GEO_UNION, {{{0, 0}, {1, 1}}}, {{{2, 2}, {3, 2}, {4, 2}}}, 0, 0, 0, {}},
     };
-    for (const Case& c : cases) {
+    for (const CaseClipper& c : cases) {
         SCOPED_TRACE(c.name);
         ClipPolygon s(c.subject), k(c.clip);
         GeoClipPolygon r;
