@@ -6,6 +6,7 @@
 namespace {
 
 TEST(Message, LoggedAsOneLineWithDateTextAndSource) {
+    ovtest::TakeBoxTexts();  // boxes earlier tests left behind are theirs
     ovtest::MessageLog log;
     EXPECT_EQ(OvUtil_GetWriteToLogfile(), 1);
     OvUtil_Message("Wand ", nullptr, "fehlt", "ovutil/x.cpp", 42);
