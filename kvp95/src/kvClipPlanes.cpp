@@ -17,8 +17,8 @@ struct ClipPlane {
     ClipPlane* next;
     ClipPlane* prev;
 };
-ClipPlane* g_head = nullptr;
-ClipPlane* g_tail = nullptr;
+ClipPlane* g_headClipPlanes = nullptr;
+ClipPlane* g_tailClipPlanes = nullptr;
 int g_count = 0;
 
 uint32_t ViewVolumeBits(const float q[4]) {
@@ -70,9 +70,9 @@ OVVISU_API int DefineAdditionalClippingPlane(const vct3* normal, float d, void**
     p->n = n;
     p->d = d;
     p->npc[0] = n.x; p->npc[1] = n.y; p->npc[2] = n.z; p->npc[3] = d;
-    p->prev = g_tail;
-    if (g_tail) g_tail->next = p; else g_head = p;
-    g_tail = p;
+    p->prev = g_tailClipPlanes;
+    if (g_tailClipPlanes) g_tailClipPlanes->next = p; else g_headClipPlanes = p;
+    g_tailClipPlanes = p;
     ++g_count;
     *handle = p;
     return 1;
@@ -82,8 +82,8 @@ OVVISU_API int DeleteAdditionalClippingPlane(void** handle) {
     if (g_count == 0) return 0;
     if (!handle || !*handle) return 1;
     auto* p = static_cast<ClipPlane*>(*handle);
-    if (p->prev) p->prev->next = p->next; else g_head = p->next;
-    if (p->next) p->next->prev = p->prev; else g_tail = p->prev;
+    if (p->prev) p->prev->next = p->next; else g_headClipPlanes = p->next;
+    if (p->next) p->next->prev = p->prev; else g_tailClipPlanes = p->prev;
     std::free(p);
     *handle = nullptr;
     --g_count;
@@ -91,7 +91,7 @@ OVVISU_API int DeleteAdditionalClippingPlane(void** handle) {
 }
 
 void kvPlanesToNPC(const kvmat44 m) {
-    for (ClipPlane* p = g_head; p; p = p->next) {
+    for (ClipPlane* p = g_headClipPlanes; p; p = p->next) {
         const float c[4] = {p->n.x, p->n.y, p->n.z, -p->d};
         for (int i = 0; i < 4; ++i)
             p->npc[i] = c[0] * m[i][0] + c[1] * m[i][1] + c[2] * m[i][2] + c[3] * m[i][3];
@@ -101,7 +101,7 @@ void kvPlanesToNPC(const kvmat44 m) {
 int kvClipPlaneCount() { return g_count; }
 
 const float* kvClipPlaneNPC(int k) {
-    ClipPlane* p = g_head;
+    ClipPlane* p = g_headClipPlanes;
     for (; p && k > 0; --k) p = p->next;
     return p ? p->npc : nullptr;
 }
@@ -116,7 +116,7 @@ void kvClassifyBBox(const float box[6], int* cls, uint32_t* crossed, const kvmat
         MCtoNPC(&p, q, toNpc);
         uint32_t out = ViewVolumeBits(q);
         int k = 0;
-        for (const ClipPlane* pl = g_head; pl; pl = pl->next, ++k)
+        for (const ClipPlane* pl = g_headClipPlanes; pl; pl = pl->next, ++k)
             if (q[0] * pl->npc[0] + q[1] * pl->npc[1] + q[2] * pl->npc[2] + q[3] * pl->npc[3] < 0)
                 out |= 0x10000u << k;
         outside |= out;

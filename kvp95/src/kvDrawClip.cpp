@@ -91,7 +91,7 @@ bool Project(ClipVtx* v, int n, const kvmat44 npcToDc) {
     return true;
 }
 
-void Load(ClipVtx* v, const kvpnttyp& p, const kviobjtyp* inst, uint32_t edge) {
+void LoadDrawClip(ClipVtx* v, const kvpnttyp& p, const kviobjtyp* inst, uint32_t edge) {
     MCtoNPC(&p.p, v->h, inst->mcToNpc);
     v->pt = p;
     v->pt.vnorm = nullptr;
@@ -118,7 +118,7 @@ void kvClipFace(kvareatyp* face, kviobjtyp* inst, uint32_t crossed, const kvmat4
     ClipVtx bufA[kMaxVerts], bufB[kMaxVerts];
     for (int k = 0; k < n; ++k) {
         if (face->p[k] >= obj->pntCnt) return;
-        Load(&bufA[k], obj->pnts[face->p[k]], inst, (edgeMask >> k) & 1);
+        LoadDrawClip(&bufA[k], obj->pnts[face->p[k]], inst, (edgeMask >> k) & 1);
     }
     ClipVtx* v = nullptr;
     const int m = ClipAll(bufA, bufB, n, crossed, &v);
@@ -136,8 +136,8 @@ bool ClipSegment(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* ins
                  uint32_t crossed, ClipVtx* outA, ClipVtx* outB) {
     ClipVtx& va = *outA;
     ClipVtx& vb = *outB;
-    Load(&va, *a, inst, 0);
-    Load(&vb, *b, inst, 0);
+    LoadDrawClip(&va, *a, inst, 0);
+    LoadDrawClip(&vb, *b, inst, 0);
     Plane planes[kMaxPlanesDrawClip];
     const int np = CollectPlanes(crossed, planes);
     for (int i = 0; i < np; ++i) {

@@ -101,14 +101,14 @@ uint32_t OnceMask(const Pass& c, kvareatyp* f, int back) {
     return mask;
 }
 
-kvpnttyp* Pnt(const Pass& c, const kvareatyp* f, int k) {
+kvpnttyp* PntDrawPass(const Pass& c, const kvareatyp* f, int k) {
     const uint32_t i = f->p[k];
     return i < c.obj->pntCnt ? &c.obj->pnts[i] : nullptr;
 }
 
 bool PointsValid(const Pass& c, const kvareatyp* f) {
     for (int k = 0; k < Corners(f); ++k)
-        if (!Pnt(c, f, k)) return false;
+        if (!PntDrawPass(c, f, k)) return false;
     return true;
 }
 
@@ -116,8 +116,8 @@ void DrawEdges(const Pass& c, kvareatyp* f, uint32_t mask, const float* colour) 
     const int n = Corners(f);
     for (int i = 0; i < n; ++i) {
         if (!(mask & (1u << i))) continue;
-        kvpnttyp* a = Pnt(c, f, i);
-        kvpnttyp* b = Pnt(c, f, (i + 1) % n);
+        kvpnttyp* a = PntDrawPass(c, f, i);
+        kvpnttyp* b = PntDrawPass(c, f, (i + 1) % n);
         if (c.clip) kvClipEdge(c.world->npcToDc, a, b, c.inst, c.crossed, colour);
         else kvDrawEdgeLine(a, b, c.inst, colour);
     }
@@ -162,7 +162,7 @@ void TriId(kvpnttyp* a, kvpnttyp* b, kvpnttyp* t, kvareatyp* f, kviobjtyp* i, ui
 
 // The corners lit before clipping, so that the pieces carry the face's colours.
 void LightCorners(const Pass& c, kvareatyp* f) {
-    for (int k = 0; k < Corners(f); ++k) ShadeVertex(Pnt(c, f, k), k, f, c.inst, nullptr);
+    for (int k = 0; k < Corners(f); ++k) ShadeVertex(PntDrawPass(c, f, k), k, f, c.inst, nullptr);
 }
 
 void Clipped(const Pass& c, kvareatyp* f, uint32_t edgeMask, kvClipTriFn fn, const float* colour,
@@ -179,7 +179,7 @@ void DrawLightMapped(const Pass& c, kvareatyp* f) {
     const int n = Corners(f);
     if (c.clip) LightCorners(c, f);  // the pieces carry the colours lit with the own u, v
     for (int k = 0; k < n; ++k) {
-        kvpnttyp* p = Pnt(c, f, k);
+        kvpnttyp* p = PntDrawPass(c, f, k);
         p->u0 = p->u;
         p->v0 = p->v;
         const float* m = c.lmMat;
@@ -189,7 +189,7 @@ void DrawLightMapped(const Pass& c, kvareatyp* f) {
     if (c.clip) Clipped(c, f, 0, TriLightMap, nullptr, false);
     else kvDrawFaceLightMap(f, c.inst, c.lightMap);
     for (int k = 0; k < n; ++k) {
-        kvpnttyp* p = Pnt(c, f, k);
+        kvpnttyp* p = PntDrawPass(c, f, k);
         p->u = p->u0;
         p->v = p->v0;
     }
@@ -251,7 +251,7 @@ void Face(const Pass& c, kvareatyp* f) {
         const int n = Corners(f);
         for (int i = 0; i < n; ++i)
             if (mask & (1u << i))
-                kvWireEdge(c.world->npcToDc, Pnt(c, f, i), Pnt(c, f, (i + 1) % n), c.inst,
+                kvWireEdge(c.world->npcToDc, PntDrawPass(c, f, i), PntDrawPass(c, f, (i + 1) % n), c.inst,
                            f->matIndex, c.clip ? c.crossed : 0);
         return;
     }

@@ -14,7 +14,7 @@ kvtrityp kvCurTri{};
 namespace {
 const float kWhiteFaceDraw[3] = {1, 1, 1};
 
-kvvtxtyp* Corner(const kvfacetyp* face, kviobjtyp* inst, int k) {
+kvvtxtyp* CornerFaceDraw(const kvfacetyp* face, kviobjtyp* inst, int k) {
     return &inst->obj->pnts[face->p[k]];
 }
 
@@ -23,7 +23,7 @@ bool Usable(const kvfacetyp* face, const kviobjtyp* inst) {
 }
 
 // Projects a vertex that has no valid screen position yet; false when it cannot be projected.
-bool Project(kvvtxtyp* v, const kviobjtyp* inst) {
+bool ProjectFaceDraw(kvvtxtyp* v, const kviobjtyp* inst) {
     if (v->flags & kPntDeviceValid) return true;
     kvdcpnttyp d{};
     if (!MCtoDC(&v->p, &d, inst->mcToDc)) return false;
@@ -33,7 +33,7 @@ bool Project(kvvtxtyp* v, const kviobjtyp* inst) {
 }
 
 bool ProjectAll(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, const kviobjtyp* inst) {
-    const bool pa = Project(a, inst), pb = Project(b, inst), pc = Project(c, inst);
+    const bool pa = ProjectFaceDraw(a, inst), pb = ProjectFaceDraw(b, inst), pc = ProjectFaceDraw(c, inst);
     return pa && pb && pc;
 }
 
@@ -72,13 +72,13 @@ void Draw(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, const kviobjtyp* inst, void (*d
 
 // A face as (i0, i1, i2) and, with four corners, (i0, i3, i2).
 void DrawFace(kvfacetyp* face, kviobjtyp* inst, void (*driver)()) {
-    kvvtxtyp* a = Corner(face, inst, 0);
-    kvvtxtyp* c = Corner(face, inst, 2);
-    Draw(a, Corner(face, inst, 1), c, inst, driver);
-    if (face->flags & kAreaQuad) Draw(a, Corner(face, inst, 3), c, inst, driver);
+    kvvtxtyp* a = CornerFaceDraw(face, inst, 0);
+    kvvtxtyp* c = CornerFaceDraw(face, inst, 2);
+    Draw(a, CornerFaceDraw(face, inst, 1), c, inst, driver);
+    if (face->flags & kAreaQuad) Draw(a, CornerFaceDraw(face, inst, 3), c, inst, driver);
 }
 
-uint32_t Transparent(float opacity) { return opacity != 0.0f ? KV_RAST_TRANSPARENT : 0; }
+uint32_t TransparentFaceDraw(float opacity) { return opacity != 0.0f ? KV_RAST_TRANSPARENT : 0; }
 
 // Texture bits of a face drawn with its texture (Gouraud and identification drawers).
 uint32_t TextureMode(const kvfacetyp* face, kvTexPixelBlock* block) {
@@ -92,14 +92,14 @@ uint32_t TextureMode(const kvfacetyp* face, kvTexPixelBlock* block) {
 // ---- lit flat faces --------------------------------------------------------------------
 void FlatMode(kvvtxtyp* a, kvfacetyp* face, kviobjtyp* inst) {
     ShadeVertex(a, 0, face, inst, &kvCurTri.opacity);
-    kvCurTri.mode = KV_RAST_DEPTH | Transparent(kvCurTri.opacity);
+    kvCurTri.mode = KV_RAST_DEPTH | TransparentFaceDraw(kvCurTri.opacity);
 }
 
 // ---- Gouraud faces ---------------------------------------------------------------------
 uint32_t GouraudMode(kvfacetyp* face, kviobjtyp* inst) {
     kvTexPixelBlock* block = kvTextureSwitch() ? FaceBlock(face, inst) : nullptr;
     kvCurTri.texture = block;
-    return KV_RAST_DEPTH | KV_RAST_GOURAUD | Transparent(kvCurTri.opacity) | TextureMode(face, block);
+    return KV_RAST_DEPTH | KV_RAST_GOURAUD | TransparentFaceDraw(kvCurTri.opacity) | TextureMode(face, block);
 }
 
 float ChannelSpread(const kvvtxtyp* p, const kvvtxtyp* q) {
@@ -113,10 +113,10 @@ float ChannelSpread(const kvvtxtyp* p, const kvvtxtyp* q) {
 // light map drawn as a texture) when not null.
 void BaseTexture(kvfacetyp* face, kviobjtyp* inst, kvTexPixelBlock* block, bool keyed) {
     const int n = (face->flags & kAreaQuad) ? 4 : 3;
-    kvvtxtyp* a = Corner(face, inst, 0);
+    kvvtxtyp* a = CornerFaceDraw(face, inst, 0);
     FlatMode(a, face, inst);
     for (int k = 0; k < n; ++k) {
-        kvvtxtyp* v = Corner(face, inst, k);
+        kvvtxtyp* v = CornerFaceDraw(face, inst, k);
         v->u0 = v->u;
         v->v0 = v->v;
     }
@@ -158,7 +158,7 @@ void SetColour(kvvtxtyp* a, const float* colour) {
 
 OVVISU_API void kvDrawFaceFlat(kvfacetyp* face, kviobjtyp* inst) {
     if (!Usable(face, inst)) return;
-    FlatMode(Corner(face, inst, 0), face, inst);
+    FlatMode(CornerFaceDraw(face, inst, 0), face, inst);
     DrawFace(face, inst, &Plain);
 }
 
@@ -171,8 +171,8 @@ OVVISU_API void kvDrawTriFlat(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, kvfacetyp* 
 OVVISU_API void kvDrawFaceGouraud(kvfacetyp* face, kviobjtyp* inst) {
     if (!Usable(face, inst)) return;
     const bool quad = face->flags & kAreaQuad;
-    kvvtxtyp* v[4] = {Corner(face, inst, 0), Corner(face, inst, 1), Corner(face, inst, 2),
-                      quad ? Corner(face, inst, 3) : nullptr};
+    kvvtxtyp* v[4] = {CornerFaceDraw(face, inst, 0), CornerFaceDraw(face, inst, 1), CornerFaceDraw(face, inst, 2),
+                      quad ? CornerFaceDraw(face, inst, 3) : nullptr};
     ShadeVertex(v[0], 0, face, inst, &kvCurTri.opacity);
     for (int k = 1; k < (quad ? 4 : 3); ++k) ShadeVertex(v[k], k, face, inst, nullptr);
     kvCurTri.mode = GouraudMode(face, inst);
@@ -211,7 +211,7 @@ void (*IdMode(kvfacetyp* face, kviobjtyp* inst))() {
 
 OVVISU_API void kvDrawFaceId(kvfacetyp* face, kviobjtyp* inst) {
     if (!Usable(face, inst)) return;
-    kvMakeFaceId(face, inst, Corner(face, inst, 0));
+    kvMakeFaceId(face, inst, CornerFaceDraw(face, inst, 0));
     DrawFace(face, inst, IdMode(face, inst));
 }
 
@@ -223,7 +223,7 @@ OVVISU_API void kvDrawTriId(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, kvfacetyp* fa
 
 OVVISU_API void kvDrawFaceIdSide(kvfacetyp* face, kviobjtyp* inst) {
     if (!Usable(face, inst)) return;
-    kvMakeFaceIdSide(face, inst, Corner(face, inst, 0));
+    kvMakeFaceIdSide(face, inst, CornerFaceDraw(face, inst, 0));
     kvCurTri.mode = KV_RAST_DEPTH | KV_RAST_ID;
     DrawFace(face, inst, &Tri32);
 }
@@ -245,7 +245,7 @@ float MaterialOpacity(const kvfacetyp* face, const kviobjtyp* inst) {
 
 void (*OcclusionMode(kvfacetyp* face, kviobjtyp* inst))() {
     kvCurTri.opacity = MaterialOpacity(face, inst);
-    kvCurTri.mode = KV_RAST_OCCLUSION | Transparent(kvCurTri.opacity);
+    kvCurTri.mode = KV_RAST_OCCLUSION | TransparentFaceDraw(kvCurTri.opacity);
     // Only textures with a colour key cut holes into the occlusion.
     kvTexPixelBlock* block = (face->flags & kvFaceKeyed) ? FaceBlock(face, inst) : nullptr;
     kvCurTri.texture = block;
@@ -269,16 +269,16 @@ OVVISU_API void kvDrawTriOcclusion(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, kvface
 // ---- plain colour with inset outline edges --------------------------------------------------
 OVVISU_API void kvDrawFaceColour(kvfacetyp* face, kviobjtyp* inst, uint32_t edgeFlags, const float* colour) {
     if (!Usable(face, inst)) return;
-    kvvtxtyp* a = Corner(face, inst, 0);
-    kvvtxtyp* c = Corner(face, inst, 2);
+    kvvtxtyp* a = CornerFaceDraw(face, inst, 0);
+    kvvtxtyp* c = CornerFaceDraw(face, inst, 2);
     SetColour(a, colour);
     if (!(face->flags & kAreaQuad)) {
-        Inset(a, Corner(face, inst, 1), c, inst, edgeFlags & 7);
+        Inset(a, CornerFaceDraw(face, inst, 1), c, inst, edgeFlags & 7);
         return;
     }
     // The diagonal i0-i2 is never an outline edge.
-    Inset(a, Corner(face, inst, 1), c, inst, edgeFlags & 3);
-    Inset(a, Corner(face, inst, 3), c, inst, (edgeFlags >> 3 & 1) | (edgeFlags >> 2 & 1) << 1);
+    Inset(a, CornerFaceDraw(face, inst, 1), c, inst, edgeFlags & 3);
+    Inset(a, CornerFaceDraw(face, inst, 3), c, inst, (edgeFlags >> 3 & 1) | (edgeFlags >> 2 & 1) << 1);
 }
 
 OVVISU_API void kvDrawTriColour(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, kvfacetyp* face, kviobjtyp* inst,
@@ -327,7 +327,7 @@ void LightMap(kvfacetyp* face, kviobjtyp* inst, kvtextyp* lightMap, kvvtxtyp* co
     kvTexPixelBlock* own = kvTextureSwitch() ? FaceBlock(face, inst) : nullptr;
     if (own) {
         kvCurTri.texture = own;
-        kvCurTri.mode = KV_RAST_DEPTH | KV_RAST_TEXTURE | Transparent(kvCurTri.opacity);
+        kvCurTri.mode = KV_RAST_DEPTH | KV_RAST_TEXTURE | TransparentFaceDraw(kvCurTri.opacity);
         if (lmBlock) {
             kvCurTri.lightMap = lmBlock;
             kvCurTri.mode |= KV_RAST_LIGHTMAP;
@@ -366,8 +366,8 @@ void LightMap(kvfacetyp* face, kviobjtyp* inst, kvtextyp* lightMap, kvvtxtyp* co
 OVVISU_API void kvDrawFaceLightMap(kvfacetyp* face, kviobjtyp* inst, kvtextyp* lightMap) {
     if (!Usable(face, inst) || !lightMap) return;
     const int n = (face->flags & kAreaQuad) ? 4 : 3;
-    kvvtxtyp* corners[4] = {Corner(face, inst, 0), Corner(face, inst, 1), Corner(face, inst, 2),
-                            n == 4 ? Corner(face, inst, 3) : nullptr};
+    kvvtxtyp* corners[4] = {CornerFaceDraw(face, inst, 0), CornerFaceDraw(face, inst, 1), CornerFaceDraw(face, inst, 2),
+                            n == 4 ? CornerFaceDraw(face, inst, 3) : nullptr};
     LightMap(face, inst, lightMap, corners, n, true);
 }
 
@@ -380,7 +380,7 @@ OVVISU_API void kvDrawTriLightMap(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, kvfacet
 
 // ---- lines, 2D triangles, rectangles at one depth --------------------------------------------
 OVVISU_API void kvDrawEdgeLine(kvvtxtyp* a, kvvtxtyp* b, kviobjtyp* inst, const float* colour) {
-    if (!a || !b || !inst || !Project(a, inst) || !Project(b, inst)) return;
+    if (!a || !b || !inst || !ProjectFaceDraw(a, inst) || !ProjectFaceDraw(b, inst)) return;
     const kvscreenpnt p{a->dc[0], a->dc[1], a->dc[2]}, q{b->dc[0], b->dc[1], b->dc[2]};
     kvRastLineSetup(&p, &q, colour, 1, nullptr);
 }

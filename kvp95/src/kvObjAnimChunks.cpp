@@ -469,7 +469,7 @@ private:
     }
 };
 
-void RealMatrix(const kvmat44 m, kvmat44 out) {
+void RealMatrixObjAnimChunks(const kvmat44 m, kvmat44 out) {
     if (kv::IsUnitMarker(m)) kv::SetIdentity(out); else kv::CopyMat(m, out);
 }
 
@@ -485,7 +485,7 @@ void ReExpress(AnimOut& a, const kvmat44 w, const float* offset) {
     if (!asTheyStand) {
         kvmat44 b, invB;
         if (kvGetAnimTrafAt(a.src, 0, b) != 1) kv::SetIdentity(b);
-        RealMatrix(b, b);
+        RealMatrixObjAnimChunks(b, b);
         if (!kv::InvertFull(b, invB)) kv::SetIdentity(invB);
         MulMat44(invB, w, r);
     }
@@ -494,17 +494,17 @@ void ReExpress(AnimOut& a, const kvmat44 w, const float* offset) {
     PreConcatMat44(w, x);
     PostConcatMat44(p, x);
     if (!kv::InvertFull(x, invX)) kv::SetIdentity(invX);
-    RealMatrix(a.m1, a.m1);
+    RealMatrixObjAnimChunks(a.m1, a.m1);
     PreConcatMat44(invX, a.m1);
     kvmat44 y, z;
     GetTransMat(-t[0], -t[1], -t[2], y);
     MulMat44(asTheyStand ? w : r, y, z);
     PostConcatMat44(p, z);
-    RealMatrix(a.m2, a.m2);
+    RealMatrixObjAnimChunks(a.m2, a.m2);
     PostConcatMat44(z, a.m2);
 }
 
-void InstanceMatrix(const kviobjtyp* i, kvmat44 w) { RealMatrix(i->pos, w); }
+void InstanceMatrix(const kviobjtyp* i, kvmat44 w) { RealMatrixObjAnimChunks(i->pos, w); }
 
 struct WriteRequest {
     const char* path;

@@ -66,7 +66,7 @@ float Reversed(const kviobjtyp* iobj, float t) {
 
 bool Animated(const kviobjtyp* iobj) { return iobj->obj->animCnt && iobj->animStates; }
 
-void Widen(vct3& bmin, vct3& bmax, const vct3& p) {
+void WidenPlacement(vct3& bmin, vct3& bmax, const vct3& p) {
     bmin = {std::min(bmin.x, p.x), std::min(bmin.y, p.y), std::min(bmin.z, p.z)};
     bmax = {std::max(bmax.x, p.x), std::max(bmax.y, p.y), std::max(bmax.z, p.z)};
 }
@@ -236,7 +236,7 @@ OVVISU_API int kvGetIObjBBox(kviobjtyp* iobj, vct3* bmin, vct3* bmax) {
                 MCtoWC(&p.p, &p.wc, iobj->pos);
                 p.flags |= kPntWorldValid;
             }
-            Widen(lo, hi, p.wc);
+            WidenPlacement(lo, hi, p.wc);
         }
         iobj->flags &= ~kIObjMoved;
         obj->pntCacheOwner = iobj;
@@ -249,7 +249,7 @@ OVVISU_API int kvGetIObjBBox(kviobjtyp* iobj, vct3* bmin, vct3* bmax) {
                 const kvsubanimstatetyp& st = iobj->animStates[s];
                 MCtoWC(&p.p, &p.wc, st.sanim ? st.m : iobj->pos);
                 p.flags |= kPntWorldValid;
-                Widen(lo, hi, p.wc);
+                WidenPlacement(lo, hi, p.wc);
             }
         }
     }

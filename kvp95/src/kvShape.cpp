@@ -9,7 +9,7 @@ namespace {
 bool Empty(const kvshapenodetyp* n) { return n->x1 <= n->x0 || n->y1 <= n->y0; }
 
 // Appends a node when it is not empty; false when memory runs out.
-bool Append(kvshapetyp* s, int32_t l, int32_t o, int32_t m, int32_t t) {
+bool AppendShape(kvshapetyp* s, int32_t l, int32_t o, int32_t m, int32_t t) {
     if (m <= l || t <= o) return true;
     kvshapenodetyp* n = kvNew<kvshapenodetyp>();
     if (!n) return false;
@@ -34,7 +34,7 @@ uint32_t Code(const kvshapenodetyp* n, int32_t x, int32_t y) {
 
 bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
-void Unlink(kvshapetyp* s, kvshapenodetyp* prev, kvshapenodetyp* n) {
+void UnlinkShape(kvshapetyp* s, kvshapenodetyp* prev, kvshapenodetyp* n) {
     if (prev) prev->next = n->next; else s->first = n->next;
     if (s->last == n) s->last = prev;
     --s->count;
@@ -72,14 +72,14 @@ OVVISU_API int kvAddRecToShape(recttyp* rect, kvshapetyp* s) {
     int32_t a = rect->x, b = rect->x + rect->w, c = rect->y, d = rect->y + rect->h;
     if (b <= a || d <= c) return 1;
     if (!s->first) {
-        if (!Append(s, a, c, b, d)) return 0;
+        if (!AppendShape(s, a, c, b, d)) return 0;
         s->bounds = *rect;
         return 1;
     }
     const recttyp old = s->bounds;
     GrowBounds(s->bounds, a, b, c, d);
     if (a > old.x + old.w || c > old.y + old.h || b < old.x || d < old.y)
-        return Append(s, a, c, b, d) ? 1 : 0;
+        return AppendShape(s, a, c, b, d) ? 1 : 0;
 
     kvshapenodetyp* const walkLast = s->last;
     kvshapenodetyp* prev = nullptr;
@@ -104,31 +104,31 @@ OVVISU_API int kvAddRecToShape(recttyp* rect, kvshapetyp* s) {
                 *n = {a, c, b, d, n->next};
                 return 1;
             }
-            Unlink(s, prev, n);
+            UnlinkShape(s, prev, n);
             n = next;
             continue;
         } else if (tl && !bl && !br && !tr) {
-            n->y1 = c; ok = Append(s, l, c, a, t);
+            n->y1 = c; ok = AppendShape(s, l, c, a, t);
         } else if (bl && !tl && !br && !tr) {
-            n->x1 = a; n->y1 = d; ok = Append(s, l, d, m, t);
+            n->x1 = a; n->y1 = d; ok = AppendShape(s, l, d, m, t);
         } else if (br && !tl && !bl && !tr) {
-            n->x0 = b; n->y1 = d; ok = Append(s, l, d, m, t);
+            n->x0 = b; n->y1 = d; ok = AppendShape(s, l, d, m, t);
         } else if (tr && !tl && !bl && !br) {
-            n->y1 = c; ok = Append(s, b, c, m, t);
+            n->y1 = c; ok = AppendShape(s, b, c, m, t);
         } else if (tl && bl) {
-            n->y1 = c; ok = Append(s, l, d, m, t); a = l;
+            n->y1 = c; ok = AppendShape(s, l, d, m, t); a = l;
         } else if (bl && br) {
-            n->x1 = a; ok = Append(s, b, o, m, t); d = t;
+            n->x1 = a; ok = AppendShape(s, b, o, m, t); d = t;
         } else if (br && tr) {
-            n->y1 = c; ok = Append(s, l, d, m, t); b = m;
+            n->y1 = c; ok = AppendShape(s, l, d, m, t); b = m;
         } else if (tl && tr) {
-            n->x1 = a; ok = Append(s, b, o, m, t); c = o;
+            n->x1 = a; ok = AppendShape(s, b, o, m, t); c = o;
         } else if (Within(a, l, m)) {
             n->x1 = a;
-            if (Within(b, l, m)) ok = Append(s, b, o, m, t);
+            if (Within(b, l, m)) ok = AppendShape(s, b, o, m, t);
         } else if (Within(c, o, t)) {
             n->y1 = c;
-            if (Within(d, o, t)) ok = Append(s, l, d, m, t);
+            if (Within(d, o, t)) ok = AppendShape(s, l, d, m, t);
         } else if (Within(b, l, m)) {
             n->x0 = b;
         } else if (Within(d, o, t)) {
@@ -139,5 +139,5 @@ OVVISU_API int kvAddRecToShape(recttyp* rect, kvshapetyp* s) {
         prev = n;
         n = next;
     }
-    return Append(s, a, c, b, d) ? 1 : 0;
+    return AppendShape(s, a, c, b, d) ? 1 : 0;
 }

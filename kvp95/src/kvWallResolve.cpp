@@ -30,7 +30,7 @@ struct Ctx {
     int hits;
 };
 
-enum class Out { None, Finish, Done };
+enum class OutWallResolve { None, Finish, Done };
 
 bool V(const Ctx& c, int i, int j) { return c.v[M(i)][M(j)]; }
 const kvWallV2* T(const Ctx& c, int i, int j) { return &c.t[M(i)][M(j)]; }
@@ -320,9 +320,9 @@ bool JointMoves(Ctx& c, int* pi, int* pj) {
     return (j & 1) ? JointOddOdd(c, i, j) : JointOddEven(c, i, j);
 }
 
-Out JointBlock(Ctx& c, int i, int j) {
+OutWallResolve JointBlock(Ctx& c, int i, int j) {
     if (!JointMoves(c, &i, &j)) JointDefault(c, i, j);
-    return Out::Finish;
+    return OutWallResolve::Finish;
 }
 
 // ---- end into face: N's corner j+1 lies in E or passes through it across E's side i -----------
@@ -402,16 +402,16 @@ bool EndIntoFaceOddJ(Ctx& c, int i, int j) {
     return true;
 }
 
-Out EndIntoFace(Ctx& c, int i, int j, bool fourHitTest) {
+OutWallResolve EndIntoFace(Ctx& c, int i, int j, bool fourHitTest) {
     i = M(i);
     j = M(j);
     if (fourHitTest && c.hits == 4 && !FreeN(c, j + 1, T(c, i + 2, j), T(c, i + 2, j + 1))) {
         ThroughHide(c, i, j);
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     const bool done = (j & 1) ? EndIntoFaceOddJ(c, i, j) : EndIntoFaceEvenJ(c, i, j);
     if (!done) Fallback(c, i, j);
-    return Out::Finish;
+    return OutWallResolve::Finish;
 }
 
 // ---- four hits ----------------------------------------------------------------------------------
@@ -517,16 +517,16 @@ void FormC(Ctx& c, int i, int j) {
     }
 }
 
-Out FourHitPair(Ctx& c, int i, int j) {
+OutWallResolve FourHitPair(Ctx& c, int i, int j) {
     if (FarFacePattern(c, i, j)) {
         EndNearFarFace(c, i, j);
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     if (V(c, i + 2, j) && ((V(c, i + 3, j + 2) && V(c, i, j + 2)) ||
                            (V(c, i + 2, j + 2) && V(c, i + 3, j + 2)))) {
         Swap(c);
         EndNearFarFace(c, j, i);
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     if (V(c, i + 2, j) && V(c, i + 2, j + 1) && V(c, i, j + 1)) {
         if (kvWallLeft(c.np[j], c.ep[i], c.ep[M(i + 1)])) i += 2;
@@ -539,49 +539,49 @@ Out FourHitPair(Ctx& c, int i, int j) {
     }
     if (V(c, i + 2, j + 2) && V(c, i + 1, j + 2) && V(c, i + 2, j + 3)) {
         FormA(c, i, j);
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     if (V(c, i + 2, j + 2) && V(c, i + 2, j + 1) && V(c, i + 3, j + 2)) {
         Swap(c);
         FormA(c, j, i);
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     if (V(c, i, j + 2) && V(c, i + 1, j + 2) && V(c, i + 1, j + 3)) {
         FormB(c, i, j);
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     if (V(c, i + 2, j) && V(c, i + 2, j + 1) && V(c, i + 3, j + 1)) {
         Swap(c);
         FormB(c, j, i);
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     if (kvWallVersion() >= 2) {
         if (V(c, i, j + 2) && V(c, i + 3, j + 3) && V(c, i + 3, j)) {
             FormC(c, i, j);
-            return Out::Finish;
+            return OutWallResolve::Finish;
         }
         if (V(c, i + 2, j) && V(c, i + 3, j + 3) && V(c, i, j + 3)) {
             Swap(c);
             FormC(c, j, i);
-            return Out::Finish;
+            return OutWallResolve::Finish;
         }
     }
-    return Out::None;
+    return OutWallResolve::None;
 }
 
-Out FourHit(Ctx& c) {
+OutWallResolve FourHit(Ctx& c) {
     int ci, cj;
     if (CrossingPattern(c, &ci, &cj)) {
         Crossing(c, ci, cj);
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             if (c.v[i][j]) {
-                const Out o = FourHitPair(c, i, j);
-                if (o != Out::None) return o;
+                const OutWallResolve o = FourHitPair(c, i, j);
+                if (o != OutWallResolve::None) return o;
             }
-    return Out::None;
+    return OutWallResolve::None;
 }
 
 // ---- two hits ------------------------------------------------------------------------------------
@@ -626,28 +626,28 @@ void EndWithinE(Ctx& c, int i, int j) {
     }
 }
 
-Out TwoHitPair(Ctx& c, int i, int j) {
+OutWallResolve TwoHitPair(Ctx& c, int i, int j) {
     if (V(c, i, j + 2)) {
         Trim(c, i, j);
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     if (V(c, i + 2, j)) {
         Swap(c);
         Trim(c, j, i);
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     if (V(c, i, j + 1)) {
         if (kvWallLeft(c.np[M(j + 1)], c.ep[i], c.ep[M(i + 1)])) return EndIntoFace(c, i, j, false);
         if (FreeN(c, j + 1, T(c, i, j), T(c, i, j + 1))) {
             NoHit(c);
-            return Out::Done;
+            return OutWallResolve::Done;
         }
         kvWallHide(c.e, i, Pt(c, i, j), Pt(c, i, j + 1));
         kvWallHide(c.n, j, NP(c, j), Pt(c, i, j));
         kvWallHide(c.n, j + 1, Pt(c, i, j + 1), NP(c, j + 2));
         kvWallHide(c.n, j + 2, NP(c, j + 2), NP(c, j + 3));
         kvWallHide(c.n, j + 3, NP(c, j + 3), NP(c, j));
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     if (V(c, i + 1, j)) {
         if (kvWallLeft(c.ep[M(i + 1)], c.np[j], c.np[M(j + 1)])) {
@@ -658,33 +658,33 @@ Out TwoHitPair(Ctx& c, int i, int j) {
             kvWallRemove(c.list, c.e);
             kvWallTidy(c.n);
             if (kvWallNoVisibleSide(c.n)) DropN(c);
-            return Out::Done;
+            return OutWallResolve::Done;
         }
         kvWallHide(c.e, i, EP(c, i), Pt(c, i, j));
         kvWallHide(c.e, i + 1, Pt(c, i + 1, j), EP(c, i + 2));
         kvWallHide(c.e, i + 2, EP(c, i + 2), EP(c, i + 3));
         kvWallHide(c.e, i + 3, EP(c, i + 3), EP(c, i));
         kvWallHide(c.n, j, Pt(c, i, j), Pt(c, i + 1, j));
-        return Out::Finish;
+        return OutWallResolve::Finish;
     }
     if (V(c, i + 3, j + 1) || V(c, i + 1, j + 3)) return JointBlock(c, i, j);
     if (!V(c, i + 2, j + 3) && !V(c, i + 2, j + 1)) {
-        if (!V(c, i + 3, j + 2) && !V(c, i + 1, j + 2)) return Out::None;
+        if (!V(c, i + 3, j + 2) && !V(c, i + 1, j + 2)) return OutWallResolve::None;
         Swap(c);
         std::swap(i, j);
     }
     EndWithinE(c, i, j);
-    return Out::Finish;
+    return OutWallResolve::Finish;
 }
 
-Out TwoHit(Ctx& c) {
+OutWallResolve TwoHit(Ctx& c) {
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             if (c.v[i][j]) {
-                const Out o = TwoHitPair(c, i, j);
-                if (o != Out::None) return o;
+                const OutWallResolve o = TwoHitPair(c, i, j);
+                if (o != OutWallResolve::None) return o;
             }
-    return Out::None;
+    return OutWallResolve::None;
 }
 
 // ---- general union -----------------------------------------------------------------------------
@@ -815,13 +815,13 @@ void kvWallResolve(kvwalllisttyp* list, kvWallNode* e, kvWallNode* n, bool fromA
         kvWallOffsetQuad(e, -1, c.ep);
         ComputeTable(c);
     }
-    Out o = Out::None;
+    OutWallResolve o = OutWallResolve::None;
     if (c.hits == 4)
         o = FourHit(c);
     else if (c.hits == 2)
         o = TwoHit(c);
-    if (o == Out::Finish)
+    if (o == OutWallResolve::Finish)
         Finish(c);
-    else if (o == Out::None)
+    else if (o == OutWallResolve::None)
         GeneralUnion(c);
 }

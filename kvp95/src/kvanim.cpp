@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr float kPi = 3.1415925f;
+constexpr float kPiAnim = 3.1415925f;
 
 // Turn about the model z axis from the initial heading to the direction of motion.
 void TurnToDirection(const kvsimpleanimtyp* a, const vct3& dir, kvmat44 trs) {
     if (!a->pos || a->pos->keyCnt <= 1 || dir.x == 0) return;
     const float heading = static_cast<float>(std::atan2(dir.y, dir.x));
-    Rotate(3, (heading - a->heading0) / kPi * 180.0f, trs);
+    Rotate(3, (heading - a->heading0) / kPiAnim * 180.0f, trs);
 }
 
 int EvalAnim(kvsimpleanimtyp* a, float x, kvmat44 out, float* extra, bool autoOrient) {

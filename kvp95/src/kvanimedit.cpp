@@ -15,7 +15,7 @@ bool IsSimple(const kvsimpleanimtyp* a) { return a && (a->flags & kvAnimSimple);
 
 uint32_t InterpOfTrack(int track) { return track == 1 ? kvInterpSignFix : 0; }
 
-float Dist2(const float* a, const float* b, int n) {
+float Dist2Animedit(const float* a, const float* b, int n) {
     float d = 0;
     for (int i = 0; i < n; ++i) d += (a[i] - b[i]) * (a[i] - b[i]);
     return d;
@@ -162,15 +162,15 @@ int kvNewSimpleAnimWithKeys(kvsimpleanimtyp** out, uint32_t n, const kvmat44* ma
             if (mats) {
                 float pos[3], q[4], scl[3];
                 SplitMatrix(mats[i], pos, q, scl);
-                if (Dist2(pos, lastPos, 3) > 1e-7f) {
+                if (Dist2Animedit(pos, lastPos, 3) > 1e-7f) {
                     AppendKey(a->pos, time, pos);
                     std::memcpy(lastPos, pos, sizeof lastPos);
                 }
-                if (Dist2(q, lastRot, 3) > 1e-7f) {
+                if (Dist2Animedit(q, lastRot, 3) > 1e-7f) {
                     AppendKey(a->rot, time, q);
                     std::memcpy(lastRot, q, sizeof lastRot);
                 }
-                if (Dist2(scl, unit, 3) > 1e-7f) AppendKey(a->scale, time, scl);
+                if (Dist2Animedit(scl, unit, 3) > 1e-7f) AppendKey(a->scale, time, scl);
             }
             if (extras) {
                 const float* x = extras + 4 * i;
@@ -336,7 +336,7 @@ int kvAddMatrixAsKeyToSimpleAnim(kvsimpleanimtyp* a, const kvmat44 m, const floa
     const int compared[4] = {3, 3, 3, 4};
     for (int t = 0; t < 4; ++t) {
         const bool present = kvTrack(a, t) != nullptr;
-        const float diff = Dist2(newVals[t], present ? curVals[t] : neutralDiff[t], compared[t]);
+        const float diff = Dist2Animedit(newVals[t], present ? curVals[t] : neutralDiff[t], compared[t]);
         if (diff <= 1e-7f) continue;
         kvkeytyp k{};
         if (!present && time > start) {

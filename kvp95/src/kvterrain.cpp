@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Pt { double x, y, z; };
+struct PtTerrain { double x, y, z; };
 
 struct Tri {
     int v[3];
@@ -51,7 +51,7 @@ bool Inside(const Tri& t, double x, double y) {
 struct kvterraintyp {
     bool defined = false;
     int32_t n = 0;
-    std::vector<Pt> pts;      // n data points, three enclosing vertices, the query slot
+    std::vector<PtTerrain> pts;      // n data points, three enclosing vertices, the query slot
     double a = 0, b = 0, c = 0;  // trend plane z = a + b x + c y
     std::vector<Tri> tris;
     // Reused by every query: weight per point and the points that got one.
@@ -65,7 +65,7 @@ namespace {
 void Clear(kvterraintyp* t) {
     t->defined = false;
     t->n = 0;
-    std::vector<Pt>().swap(t->pts);
+    std::vector<PtTerrain>().swap(t->pts);
     std::vector<Tri>().swap(t->tris);
     std::vector<double>().swap(t->weights);
     std::vector<uint8_t>().swap(t->marked);
@@ -77,7 +77,7 @@ void Clear(kvterraintyp* t) {
 void TrendPlane(kvterraintyp* t) {
     double n = t->n, sx = 0, sy = 0, sz = 0, sxx = 0, syy = 0, sxy = 0, sxz = 0, syz = 0;
     for (int32_t i = 0; i < t->n; ++i) {
-        const Pt& p = t->pts[static_cast<size_t>(i)];
+        const PtTerrain& p = t->pts[static_cast<size_t>(i)];
         sx += p.x; sy += p.y; sz += p.z;
         sxx += p.x * p.x; syy += p.y * p.y; sxy += p.x * p.y;
         sxz += p.x * p.z; syz += p.y * p.z;
@@ -97,9 +97,9 @@ void TrendPlane(kvterraintyp* t) {
     t->c = det3(n, sx, sz, sx, sxx, sxz, sy, sxy, syz) / d;
 }
 
-bool MakeTri(const std::vector<Pt>& pts, int a, int b, int c, Tri& out) {
+bool MakeTri(const std::vector<PtTerrain>& pts, int a, int b, int c, Tri& out) {
     out.v[0] = a; out.v[1] = b; out.v[2] = c;
-    const Pt &pa = pts[static_cast<size_t>(a)], &pb = pts[static_cast<size_t>(b)],
+    const PtTerrain &pa = pts[static_cast<size_t>(a)], &pb = pts[static_cast<size_t>(b)],
              &pc = pts[static_cast<size_t>(c)];
     if (!Circumcentre(pa.x, pa.y, pb.x, pb.y, pc.x, pc.y, out.cx, out.cy)) {
         // A sliver from nearly coincident points: no circle contains anything.
@@ -112,7 +112,7 @@ bool MakeTri(const std::vector<Pt>& pts, int a, int b, int c, Tri& out) {
 }
 
 // Incremental insertion after Watson; afterwards every triangle runs counter-clockwise.
-void Triangulate(kvterraintyp* t) {
+void TriangulateTerrain(kvterraintyp* t) {
     const int n = t->n;
     t->tris.clear();
     t->tris.reserve(static_cast<size_t>(2 * n + 4));
@@ -120,7 +120,7 @@ void Triangulate(kvterraintyp* t) {
     std::vector<std::pair<int, int>> edges;
     std::vector<Tri> kept;
     for (int j = 0; j < n; ++j) {
-        const Pt& p = t->pts[static_cast<size_t>(j)];
+        const PtTerrain& p = t->pts[static_cast<size_t>(j)];
         edges.clear();
         kept.clear();
         for (const Tri& tri : t->tris) {
@@ -147,7 +147,7 @@ void Triangulate(kvterraintyp* t) {
         t->tris.swap(kept);
     }
     for (Tri& tri : t->tris) {
-        const Pt &a = t->pts[static_cast<size_t>(tri.v[0])], &b = t->pts[static_cast<size_t>(tri.v[1])],
+        const PtTerrain &a = t->pts[static_cast<size_t>(tri.v[0])], &b = t->pts[static_cast<size_t>(tri.v[1])],
                  &c = t->pts[static_cast<size_t>(tri.v[2])];
         if (SignedArea(a.x, a.y, b.x, b.y, c.x, c.y) < 0) std::swap(tri.v[1], tri.v[2]);
     }
@@ -165,8 +165,8 @@ bool NaturalNeighbours(kvterraintyp* t, double x, double y) {
         if (!Inside(tri, x, y)) continue;
         double gx[3], gy[3];
         for (int e = 0; e < 3; ++e) {
-            const Pt& a = t->pts[static_cast<size_t>(tri.v[kEdge[e][0]])];
-            const Pt& b = t->pts[static_cast<size_t>(tri.v[kEdge[e][1]])];
+            const PtTerrain& a = t->pts[static_cast<size_t>(tri.v[kEdge[e][0]])];
+            const PtTerrain& b = t->pts[static_cast<size_t>(tri.v[kEdge[e][1]])];
             if (!Circumcentre(x, y, a.x, a.y, b.x, b.y, gx[e], gy[e])) return false;
         }
         for (int k = 0; k < 3; ++k) {
@@ -185,12 +185,12 @@ bool NaturalNeighbours(kvterraintyp* t, double x, double y) {
 double Height(kvterraintyp* t, double x, double y) {
     // On a point itself its own height (its Sibson coordinate is 1 there).
     for (int32_t i = 0; i < t->n + 3; ++i) {
-        const Pt& p = t->pts[static_cast<size_t>(i)];
+        const PtTerrain& p = t->pts[static_cast<size_t>(i)];
         if (p.x == x && p.y == y) return p.z;
     }
     double qx = x, qy = y;
-    const Pt& lo = t->pts[static_cast<size_t>(t->n)];
-    const Pt& hi = t->pts[static_cast<size_t>(t->n + 1)];
+    const PtTerrain& lo = t->pts[static_cast<size_t>(t->n)];
+    const PtTerrain& hi = t->pts[static_cast<size_t>(t->n + 1)];
     const double nudge = 1e-9 * (std::fabs(hi.x - lo.x) + 1);
     for (int attempt = 0; attempt < 8; ++attempt) {
         if (NaturalNeighbours(t, qx, qy)) {
@@ -232,7 +232,7 @@ int kvTerrainBuild(kvterraintyp* t, const float* points, int32_t n) {
         TrendPlane(t);
         double minx = t->pts[0].x, maxx = minx, miny = t->pts[0].y, maxy = miny;
         for (int32_t i = 1; i < n; ++i) {
-            const Pt& p = t->pts[static_cast<size_t>(i)];
+            const PtTerrain& p = t->pts[static_cast<size_t>(i)];
             minx = std::min(minx, p.x); maxx = std::max(maxx, p.x);
             miny = std::min(miny, p.y); maxy = std::max(maxy, p.y);
         }
@@ -249,11 +249,11 @@ int kvTerrainBuild(kvterraintyp* t, const float* points, int32_t n) {
         // Jitter the data points a little so that no four lie exactly on one circle.
         std::srand(367);
         for (int32_t i = 0; i < n; ++i) {
-            Pt& p = t->pts[static_cast<size_t>(i)];
+            PtTerrain& p = t->pts[static_cast<size_t>(i)];
             p.x += (0.5 - (std::rand() & 0x7FFF) / 32767.0) * eps;
             p.y += (0.5 - (std::rand() & 0x7FFF) / 32767.0) * eps;
         }
-        Triangulate(t);
+        TriangulateTerrain(t);
         t->weights.assign(static_cast<size_t>(n) + 3, 0.0);
         t->marked.assign(static_cast<size_t>(n) + 3, 0);
         t->touched.reserve(64);

@@ -21,9 +21,9 @@ constexpr double kInfluence = 1.0;
 
 struct V3 { double x, y, z; };
 V3 Conv(const vct3& p) { return {p.x, p.z, -p.y}; }
-V3 Sub(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 SubVrml(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 CrossVrml(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double DotVrml(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 bool NearVrml(double a, double b) { return std::fabs(a - b) <= kTol; }
 
 // What the VRML material of a face is made from.
@@ -351,9 +351,9 @@ void AddFaceVrml(Mesh& mesh, const kviobjtyp* iobj, const kvareatyp& a, bool tex
         uv[k][1] = -p.v;
     }
     const V3 n = a.norm ? Conv(a.norm->n) : V3{0, 1, 0};
-    V3 tn = Cross(Sub(c[2], c[0]), Sub(c[1], c[0]));
-    const double len = std::sqrt(Dot(tn, tn));
-    bool swap = len > 0 && Dot({tn.x / len, tn.y / len, tn.z / len}, n) > kTol;
+    V3 tn = CrossVrml(SubVrml(c[2], c[0]), SubVrml(c[1], c[0]));
+    const double len = std::sqrt(DotVrml(tn, tn));
+    bool swap = len > 0 && DotVrml({tn.x / len, tn.y / len, tn.z / len}, n) > kTol;
     if (w.version == 200 && Mirrors(w.matrix)) swap = !swap;
 
     const kvtextyp* t = nullptr;

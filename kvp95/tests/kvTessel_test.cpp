@@ -12,7 +12,7 @@ namespace {
 
 using Pts = std::vector<kvtesselpnttyp>;
 
-Pts Square(float x0, float y0, float x1, float y1, uint32_t tag0, bool ccw = true) {
+Pts SquareTessel(float x0, float y0, float x1, float y1, uint32_t tag0, bool ccw = true) {
     Pts p{{x0, y0, 0, tag0}, {x1, y0, 0, tag0 + 1}, {x1, y1, 0, tag0 + 2}, {x0, y1, 0, tag0 + 3}};
     if (!ccw) std::swap(p[1], p[3]);
     return p;
@@ -77,7 +77,7 @@ Tess Tessellate(const std::vector<Pts>& contours, bool axes = true) {
 }
 
 TEST(kvTessel, SquareWithSquareHole) {
-    const std::vector<Pts> in{Square(0, 0, 4, 4, 1), Square(1, 1, 3, 3, 11, false)};
+    const std::vector<Pts> in{SquareTessel(0, 0, 4, 4, 1), SquareTessel(1, 1, 3, 3, 11, false)};
     const Tess t = Tessellate(in);
     ASSERT_EQ(t.result, 1);
     EXPECT_EQ(t.tris.size(), 8u);
@@ -100,7 +100,7 @@ TEST(kvTessel, SquareWithSquareHole) {
 }
 
 TEST(kvTessel, RepeatedPointsAreOneVertex) {
-    Pts p = Square(0, 0, 2, 1, 1);
+    Pts p = SquareTessel(0, 0, 2, 1, 1);
     p.push_back({0, 0.0004f, 0, 9});     // closing point next to the first
     p.insert(p.begin() + 2, {2.0003f, 0, 0, 8});
     const Tess t = Tessellate({p});
@@ -114,8 +114,8 @@ TEST(kvTessel, RepeatedPointsAreOneVertex) {
 }
 
 TEST(kvTessel, OverlappingHolesAddCrossingPoints) {
-    const std::vector<Pts> in{Square(0, 0, 10, 10, 1), Square(2, 2, 5, 5, 11, false),
-                              Square(4, 3, 7, 4, 21, false)};
+    const std::vector<Pts> in{SquareTessel(0, 0, 10, 10, 1), SquareTessel(2, 2, 5, 5, 11, false),
+                              SquareTessel(4, 3, 7, 4, 21, false)};
     const Tess t = Tessellate(in);
     ASSERT_EQ(t.result, 1);
     int crossings = 0;
@@ -135,7 +135,7 @@ TEST(kvTessel, OverlappingHolesAddCrossingPoints) {
 
 TEST(kvTessel, TrianglesFollowTheOutlinesWinding) {
     for (bool ccw : {true, false}) {
-        const std::vector<Pts> in{Square(0, 0, 3, 2, 1, ccw)};
+        const std::vector<Pts> in{SquareTessel(0, 0, 3, 2, 1, ccw)};
         const Tess t = Tessellate(in);
         ASSERT_EQ(t.result, 1);
         EXPECT_NEAR(t.Area(in), ccw ? 6 : -6, 1e-9);

@@ -51,7 +51,7 @@ public:
     }
 };
 
-fs::path TempFile(const char* name) {
+fs::path TempFileExport(const char* name) {
     return fs::temp_directory_path() / (std::string("ovvisu_") + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name);
 }
 
@@ -150,7 +150,7 @@ bool ReadDxf(const std::string& text, std::vector<DxfFace>& faces, std::string& 
 }
 
 TEST(KvDxf, EmptyFileIsTheEightLines) {
-    const fs::path p = TempFile("empty.dxf");
+    const fs::path p = TempFileExport("empty.dxf");
     FILE* f = nullptr;
     ASSERT_EQ(kvDxfOpen(p.string().c_str(), &f), 1);
     ASSERT_EQ(kvDxfClose(&f), 1);
@@ -164,7 +164,7 @@ TEST(KvDxf, EmptyFileIsTheEightLines) {
 TEST(KvDxf, FacesReadBackInAGermanLocale) {
     GermanLocale german;
     ASSERT_TRUE(german.Active()) << "the test needs a locale with a decimal comma";
-    const fs::path p = TempFile("faces.dxf");
+    const fs::path p = TempFileExport("faces.dxf");
     FILE* f = nullptr;
     ASSERT_EQ(kvDxfOpen(p.string().c_str(), &f), 1);
     const float a[3] = {0.5f, -1.25f, 3}, b[3] = {2, 0, 1e-7f}, c[3] = {-0.0f, 4, 5}, d[3] = {1, 2, 3};
@@ -191,7 +191,7 @@ TEST(KvDxf, RoomAndHolesExport) {
     Scene s;
     kviobjtyp* rooms[] = {&s.inst[0], &s.inst[1], nullptr};
     kviobjtyp* holes[] = {&s.inst[2], nullptr};
-    const fs::path p = TempFile("rooms.dxf");
+    const fs::path p = TempFileExport("rooms.dxf");
     ASSERT_EQ(kvDDDxfExportRoomAndHoles(rooms, holes, p.string().c_str()), 1);
     std::vector<DxfFace> faces;
     std::string error;
@@ -309,7 +309,7 @@ TEST(KvVrml, Version2SceneReadsBack) {
     ctx.world = &world;
     ctx.mode = 1;
     kviobjtyp* rooms[] = {&s.inst[0], nullptr};
-    const fs::path p = TempFile("scene2.wrl");
+    const fs::path p = TempFileExport("scene2.wrl");
     ASSERT_EQ(kvExportRoomAndHoles(&ctx, rooms, nullptr, 0, nullptr, p.string().c_str()), 1);
     VrmlDoc d;
     std::string error;
@@ -351,7 +351,7 @@ TEST(KvVrml, Version1SharesDefinitionsOfEqualInstances) {
     Scene s;
     s.lights[2].colour[0] = 0.2f;  // the third instance's lamp differs
     kviobjtyp* rooms[] = {&s.inst[0], &s.inst[2], &s.inst[1], nullptr};
-    const fs::path p = TempFile("scene1.wrl");
+    const fs::path p = TempFileExport("scene1.wrl");
     ASSERT_EQ(kvVrmlRoomScene(nullptr, rooms, nullptr, 0, p.string().c_str(), 100), 1);
     VrmlDoc d;
     std::string error;
@@ -436,7 +436,7 @@ TEST(KvRtExport, CornerNormals) {
 
 TEST(KvVrml, SettingsFile) {
     GermanLocale german;
-    const fs::path p = TempFile("vrml.cfg");
+    const fs::path p = TempFileExport("vrml.cfg");
     {
         std::ofstream cfg(p);
         cfg << "# settings\n"

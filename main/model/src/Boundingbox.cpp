@@ -93,7 +93,7 @@ void Skalieren(tMatrix44& m, float x, float y, float z) {
   Danach(m, s);
 }
 
-void Verschieben(tMatrix44& m, float x, float y, float z) {
+void VerschiebenBoundingbox(tMatrix44& m, float x, float y, float z) {
   tMatrix44 t;
   MatrixVerschiebung(t, {x, y, z});
   Danach(m, t);
@@ -215,7 +215,7 @@ void tBoundingbox::Transformieren() {
     formen(m, gx, gy, gz);
     DrehenBoundingbox(m, t.erste);
     DrehenBoundingbox(m, t.zweite);
-    Verschieben(m, ort.x, ort.y, ort.z);
+    VerschiebenBoundingbox(m, ort.x, ort.y, ort.z);
     Danach(m, dasMK_WK);
     g->SetzeMK_WK(m, dieWerte[0], dieWerte[1]);
     g->derHandlecode = Code(t.seiten, flags);

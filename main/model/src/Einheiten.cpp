@@ -27,7 +27,7 @@ const int32_t RaumbuchDezimalen[9] = {1, 2, 3, 2, 3, 3, 2, 1, 3};
 namespace {
 
 // ---- unit texts ----
-const char* const kEingebaut[5][9] = {
+const char* const kEingebautEinheiten[5][9] = {
     {"mm", "cm", "m", "Inch", "Yard", "Feet", "Grad", "Prozent", ""},
     {"mm", "cm", "m", "Inch", "Yard", "Feet", "Grad", "%", ""},
     {" mm", " cm", " m", "\"", " yd", " ft", "°", "%", ""},
@@ -50,7 +50,7 @@ struct Texttabellen {
 // ---- numbers ----
 char gKommaPuffer[KommaPufferGroesse];
 
-void Kopieren(char* dest, size_t groesse, const char* text) { StrKopiereSicher(dest, groesse, text); }
+void KopierenEinheiten(char* dest, size_t groesse, const char* text) { StrKopiereSicher(dest, groesse, text); }
 
 // Fixed-point text of x with width and decimals, leading blanks removed.
 void Festkomma(char* dest, size_t groesse, int32_t breite, int32_t dezimalen, long double x) {
@@ -61,7 +61,7 @@ void Festkomma(char* dest, size_t groesse, int32_t breite, int32_t dezimalen, lo
     std::snprintf(puffer, sizeof puffer, "%*.*Lf", breite, dezimalen, x);
     const char* p = puffer;
     while (*p == ' ') ++p;
-    Kopieren(dest, groesse, p);
+    KopierenEinheiten(dest, groesse, p);
 }
 
 std::string OhneEndBlanks(const char* text) {
@@ -112,11 +112,11 @@ bool UtilFormatieren(char* dest, size_t groesse, float x, int32_t einheit, int32
     const int code = einheit >= 0 && einheit < 9 ? EinheitCodeUtil[einheit] : -1;
     const int r = ConvDoubleToString(x, code, Einheitenformat(einheit), dezimalen, puffer);
     if (r != KonvertierungOk) {
-        Kopieren(dest, groesse, "");
+        KopierenEinheiten(dest, groesse, "");
         return false;
     }
     puffer[sizeof puffer - 1] = 0;
-    Kopieren(dest, groesse, puffer);
+    KopierenEinheiten(dest, groesse, puffer);
     return true;
 }
 
@@ -155,7 +155,7 @@ int32_t RBprintf(char* dest, size_t groesse, const char* format, float wert) {
 const char* EinheitText(int32_t art, int32_t einheit) {
     if (art < 0 || art > 4 || einheit < 0 || einheit > 8) return "";
     const char* t = gTexte.einheiten[art][einheit];
-    return t ? t : kEingebaut[art][einheit];
+    return t ? t : kEingebautEinheiten[art][einheit];
 }
 
 const char* Formelsymbol(int32_t index) {
@@ -359,7 +359,7 @@ bool LaengeFormatieren(char* dest, size_t groesse, int32_t, int32_t dezimalen, f
         char puffer[64];
         if (c * 0.01 >= 1 && !nurZentimeter) Festkomma(puffer, sizeof puffer, 0, 2, c * 0.01L);
         else std::snprintf(puffer, sizeof puffer, "%ld", static_cast<long>(c));
-        Kopieren(dest, groesse, puffer);
+        KopierenEinheiten(dest, groesse, puffer);
         return true;
     }
     const int32_t einheit = Anzeigeeinheit < 9 ? Anzeigeeinheit : 2;

@@ -9,12 +9,12 @@ namespace {
 
 float Dot(const tV3& a, const tV3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 tV3 Cross(const tV3& a, const tV3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-tV3 Minus(const tV3& a, const tV3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-tV3 Mal(const tV3& a, float f) { return {a.x * f, a.y * f, a.z * f}; }
+tV3 MinusKameraausrichtung(const tV3& a, const tV3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+tV3 MalKameraausrichtung(const tV3& a, float f) { return {a.x * f, a.y * f, a.z * f}; }
 float Laenge(const tV3& a) { return std::sqrt(Dot(a, a)); }
-tV3 Einheit(const tV3& a) {
+tV3 EinheitKameraausrichtung(const tV3& a) {
     const float l = Laenge(a);
-    return l > 0 ? Mal(a, 1.0f / l) : a;
+    return l > 0 ? MalKameraausrichtung(a, 1.0f / l) : a;
 }
 vct3 Vct(const tV3& a) { return {a.x, a.y, a.z}; }
 
@@ -37,7 +37,7 @@ tBereichF AufAspekt(float breite, float hoehe, float aspekt) {
 void AbstaendeSetzen(const tV3& ziel, const tV3& richtung, kvworldtyp& welt, float farthest, float distanz,
                      float nearest) {
     const tWeltEinstellungen& e = WeltEinstellungen();
-    const tV3 auge = Minus(ziel, Mal(richtung, distanz));
+    const tV3 auge = MinusKameraausrichtung(ziel, MalKameraausrichtung(richtung, distanz));
     welt.eye = Vct(auge);
     welt.lookAt = Vct(ziel);
     welt.dist = distanz;
@@ -51,18 +51,18 @@ void AbstaendeSetzen(const tV3& ziel, const tV3& richtung, kvworldtyp& welt, flo
 bool KameraAufPunkteAusrichten(const tV3* punkte, int32_t letzter, const tV3& richtung, tBereichF& weltbereich,
                                kvworldtyp& welt, float sichtwinkel) {
     if (!punkte || letzter < 0 || Laenge(richtung) < 1e-15f) return false;
-    const tV3 d = Einheit(richtung);
+    const tV3 d = EinheitKameraausrichtung(richtung);
     const int32_t n = letzter + 1;
     tV3 mitte{};
     for (int32_t i = 0; i < n; ++i) mitte = {mitte.x + punkte[i].x, mitte.y + punkte[i].y, mitte.z + punkte[i].z};
-    mitte = Mal(mitte, 1.0f / static_cast<float>(n));
+    mitte = MalKameraausrichtung(mitte, 1.0f / static_cast<float>(n));
     const float th = std::tan(sichtwinkel / 2);
     const float tv = weltbereich.breite != 0 ? th * weltbereich.hoehe / weltbereich.breite : th;
-    const tV3 seite = Einheit(Cross(d, {welt.up.x, welt.up.y, welt.up.z}));
-    const tV3 oben = Einheit(Cross(seite, d));
+    const tV3 seite = EinheitKameraausrichtung(Cross(d, {welt.up.x, welt.up.y, welt.up.z}));
+    const tV3 oben = EinheitKameraausrichtung(Cross(seite, d));
     float nearest = 3.4e38f, farthest = 0, noetig = 0;
     for (int32_t i = 0; i < n; ++i) {
-        const tV3 p = Minus(punkte[i], mitte);
+        const tV3 p = MinusKameraausrichtung(punkte[i], mitte);
         const float a = Dot(p, d);
         nearest = std::min(nearest, a);
         farthest = std::max(farthest, a);
@@ -87,9 +87,9 @@ bool WeltAufBoxAusrichten(const tV3& minimum, const tV3& maximum, const tV3& ric
 bool ParallelAufBoxAusrichten(const tV3& minimum, const tV3& maximum, const tV3& richtung, tBereichF& weltbereich,
                               kvworldtyp& welt, float rand) {
     if (Laenge(richtung) < 1e-15f) return false;
-    const tV3 d = Einheit(richtung);
+    const tV3 d = EinheitKameraausrichtung(richtung);
     // The extent across the direction: the four base corners on the horizontal side axis.
-    const tV3 seite = Einheit(Cross(d, {0, 0, 1}));
+    const tV3 seite = EinheitKameraausrichtung(Cross(d, {0, 0, 1}));
     if (Laenge(seite) == 0) return false;
     tV3 ecken[8];
     EckenKameraausrichtung(minimum, maximum, ecken);
@@ -104,7 +104,7 @@ bool ParallelAufBoxAusrichten(const tV3& minimum, const tV3& maximum, const tV3&
     }
     const float quer = quer1 - quer0;
     if (!(quer > 0)) return false;
-    const tV3 mitte = Mal({minimum.x + maximum.x, minimum.y + maximum.y, minimum.z + maximum.z}, 0.5f);
+    const tV3 mitte = MalKameraausrichtung({minimum.x + maximum.x, minimum.y + maximum.y, minimum.z + maximum.z}, 0.5f);
     const float nah = 1.0f - WeltEinstellungen().ParallelNahAbstand;
     const float fern = std::max(rand + 1, tief1 - tief0) - rand + 1;
     const float distanz = (nah + fern) / 2;
@@ -112,7 +112,7 @@ bool ParallelAufBoxAusrichten(const tV3& minimum, const tV3& maximum, const tV3&
     welt.back = fern;
     welt.dist = distanz;
     welt.lookAt = Vct(mitte);
-    welt.eye = Vct(Minus(mitte, Mal(d, distanz)));
+    welt.eye = Vct(MinusKameraausrichtung(mitte, MalKameraausrichtung(d, distanz)));
     const float aspekt = weltbereich.hoehe != 0 ? weltbereich.breite / weltbereich.hoehe : 0;
     weltbereich = AufAspekt(1.01f * quer, 1.01f * (maximum.z - minimum.z), aspekt);
     return true;

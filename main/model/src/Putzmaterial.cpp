@@ -14,12 +14,12 @@ constexpr int32_t kStandardName = 16752;
 constexpr int32_t kKopf = 12;
 constexpr int32_t kTextLaenge = 523;
 
-struct Global {
+struct GlobalPutzmaterial {
     std::unique_ptr<tAllePutzmaterialien> liste;
     tPutzMaterial* standard = nullptr;
 };
-Global& G() {
-    static Global g;
+GlobalPutzmaterial& G() {
+    static GlobalPutzmaterial g;
     if (!g.liste) {
         try {
             g.liste = std::make_unique<tAllePutzmaterialien>();

@@ -42,11 +42,11 @@ void RechteckMitMatrix33(const tRechteckS& r, const tMatrix33& m, tRechteckS& bo
 
 // ---- lines and segments ----
 namespace {
-float Kreuz(const tV2& u, const tV2& v) { return u.x * v.y - u.y * v.x; }
+float KreuzStrecken(const tV2& u, const tV2& v) { return u.x * v.y - u.y * v.x; }
 tV2 MinusStrecken(const tV2& a, const tV2& b) { return {a.x - b.x, a.y - b.y}; }
 }  // namespace
 
-bool V2LinksVon(const tV2& p, const tV2& a, const tV2& b) { return Kreuz(MinusStrecken(b, a), MinusStrecken(p, a)) >= 0; }
+bool V2LinksVon(const tV2& p, const tV2& a, const tV2& b) { return KreuzStrecken(MinusStrecken(b, a), MinusStrecken(p, a)) >= 0; }
 bool V2ImViereck(const tV2& p, const tV2& c1, const tV2& c2, const tV2& c3, const tV2& c4) {
     return V2LinksVon(p, c1, c2) && V2LinksVon(p, c2, c3) && V2LinksVon(p, c3, c4) && V2LinksVon(p, c4, c1);
 }
@@ -84,7 +84,7 @@ bool V2AbstandZurStrecke(const tV2& p, const tV2& a, const tV2& b, float& abstan
     const tV2 ap = MinusStrecken(p, a);
     const float s = V2Skalarprodukt(d, ap);
     if (s < -tol || s > c + tol) return false;
-    abstand = std::fabs(Kreuz(d, ap)) / std::sqrt(c);
+    abstand = std::fabs(KreuzStrecken(d, ap)) / std::sqrt(c);
     return true;
 }
 bool V2AbstandZurStreckeExakt(const tV2& p, const tV2& a, const tV2& b, float& abstand) {
@@ -97,7 +97,7 @@ bool V2AbstandZurStreckeMitLot(const tV2& p, const tV2& a, const tV2& b, tV2& fu
     const tV2 ap = MinusStrecken(p, a);
     const float s = V2Skalarprodukt(d, ap);
     if (s < 0 || s > c) return false;
-    abstand = std::fabs(Kreuz(d, ap)) / std::sqrt(c);
+    abstand = std::fabs(KreuzStrecken(d, ap)) / std::sqrt(c);
     fuss = {a.x + s / c * d.x, a.y + s / c * d.y};
     return true;
 }

@@ -91,22 +91,22 @@ bool StrGleichN(const char* a, const char* b, uint16_t n) {
 // ---- comparison ----
 
 namespace {
-int32_t Vergleich(const char* a, int la, const char* b, int lb, DWORD flags) {
+int32_t VergleichTexte(const char* a, int la, const char* b, int lb, DWORD flags) {
     const int r = ::CompareStringA(LOCALE_USER_DEFAULT, flags, a, la, b, lb);
     return r == 0 ? 0 : r - 2;
 }
 int Begrenzt(const char* t, int32_t n) { return static_cast<int>(strnlen(t, n > 0 ? n : 0)); }
 }  // namespace
 
-int32_t StrVergleiche(const char* a, const char* b) { return Vergleich(a, -1, b, -1, 0); }
+int32_t StrVergleiche(const char* a, const char* b) { return VergleichTexte(a, -1, b, -1, 0); }
 int32_t StrVergleicheI(const char* a, const char* b) {
-    return Vergleich(a, -1, b, -1, NORM_IGNORECASE);
+    return VergleichTexte(a, -1, b, -1, NORM_IGNORECASE);
 }
 int32_t StrVergleicheN(const char* a, const char* b, int32_t n) {
-    return Vergleich(a, Begrenzt(a, n), b, Begrenzt(b, n), 0);
+    return VergleichTexte(a, Begrenzt(a, n), b, Begrenzt(b, n), 0);
 }
 int32_t StrVergleicheNI(const char* a, const char* b, int32_t n) {
-    return Vergleich(a, Begrenzt(a, n), b, Begrenzt(b, n), NORM_IGNORECASE);
+    return VergleichTexte(a, Begrenzt(a, n), b, Begrenzt(b, n), NORM_IGNORECASE);
 }
 int32_t StrVergleicheSicher(const char* a, const char* b) {
     return StrVergleiche(StrOderLeer(a), StrOderLeer(b));

@@ -8,7 +8,7 @@
 #include "Vektoren.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPiVektoren = 3.14159265358979f;
 void ErwarteV2(const tV2& v, float x, float y, float tol = 1e-5f) {
     EXPECT_NEAR(v.x, x, tol);
     EXPECT_NEAR(v.y, y, tol);
@@ -24,14 +24,14 @@ TEST(Vektoren, NormalisingAndAngles) {
     EXPECT_TRUE(V3Gleich(w, {0, 0, 0}));
 
     struct Fall { tV2 v; float winkel; };
-    for (const Fall& f : {Fall{{0, 1}, kPi / 2}, Fall{{-1, 0}, kPi}, Fall{{-1, -1e-20f}, kPi}, Fall{{0, 0}, 0},
-                          Fall{{-1, -1}, -3 * kPi / 4}, Fall{{1, 1}, kPi / 4}})
+    for (const Fall& f : {Fall{{0, 1}, kPiVektoren / 2}, Fall{{-1, 0}, kPiVektoren}, Fall{{-1, -1e-20f}, kPiVektoren}, Fall{{0, 0}, 0},
+                          Fall{{-1, -1}, -3 * kPiVektoren / 4}, Fall{{1, 1}, kPiVektoren / 4}})
         EXPECT_NEAR(V2Winkel(f.v), f.winkel, 1e-6f);
-    EXPECT_EQ(WinkelNormieren(-2 * kPi), 0);
-    EXPECT_NEAR(WinkelNormieren(7), 7 - 2 * kPi, 1e-5f);
-    EXPECT_NEAR(WinkelNormierenPi(kPi), -kPi, 1e-5f);
-    EXPECT_NEAR(V2Knickwinkel({1, 0}, {0, 0}, {-1, -0.001f}), kPi - 0.001f, 1e-4f);
-    EXPECT_NEAR(V2WinkelRechts({0, 0}, {1, 0}, {1, 1}), 3 * kPi / 2, 1e-5f);
+    EXPECT_EQ(WinkelNormieren(-2 * kPiVektoren), 0);
+    EXPECT_NEAR(WinkelNormieren(7), 7 - 2 * kPiVektoren, 1e-5f);
+    EXPECT_NEAR(WinkelNormierenPi(kPiVektoren), -kPiVektoren, 1e-5f);
+    EXPECT_NEAR(V2Knickwinkel({1, 0}, {0, 0}, {-1, -0.001f}), kPiVektoren - 0.001f, 1e-4f);
+    EXPECT_NEAR(V2WinkelRechts({0, 0}, {1, 0}, {1, 1}), 3 * kPiVektoren / 2, 1e-5f);
     tV2 s;
     const tV2 drei[3] = {{0, 0}, {3, 0}, {0, 3}};
     V2Schwerpunkt(drei, 2, s);
@@ -42,13 +42,13 @@ TEST(Vektoren, SphericalAndAxisRotation) {
     tV3 k;
     V3NachKugelkoordinaten({0, 0, -2}, k);
     EXPECT_NEAR(k.x, 2, 1e-6f);
-    EXPECT_NEAR(k.z, -kPi / 2, 1e-6f);
+    EXPECT_NEAR(k.z, -kPiVektoren / 2, 1e-6f);
     tV3 v;
-    V3AusKugelkoordinatenWerte(v, 2, kPi / 2, 0);
+    V3AusKugelkoordinatenWerte(v, 2, kPiVektoren / 2, 0);
     EXPECT_NEAR(v.y, 2, 1e-6f);
     // Clockwise seen from the axis tip: x about +z by 90 degrees gives -y.
     tV3 r;
-    V3DreheUmAchse(r, AchseX, AchseZ, kPi / 2);
+    V3DreheUmAchse(r, AchseX, AchseZ, kPiVektoren / 2);
     EXPECT_NEAR(r.y, -1, 1e-6f);
     V3DreheUmAchse(r, {1, 2, 3}, {0, 0, 0}, 1);
     EXPECT_TRUE(V3Gleich(r, {1, 2, 3}));
@@ -57,7 +57,7 @@ TEST(Vektoren, SphericalAndAxisRotation) {
     EXPECT_NEAR(V3Skalarprodukt(u, {0, 0, 1}), 0, 1e-6f);
     EXPECT_NEAR(V3Skalarprodukt(u, w), 0, 1e-6f);
     EXPECT_NEAR(V3Laenge(w), 1, 1e-6f);
-    Nordwinkel = kPi / 2;
+    Nordwinkel = kPiVektoren / 2;
     StandardLichtrichtung(r);
     EXPECT_NEAR(r.x, -2, 1e-5f);
     EXPECT_NEAR(r.y, 1, 1e-5f);
@@ -71,7 +71,7 @@ TEST(Vektoren, SphericalAndAxisRotation) {
 
 TEST(Matrizen, MarkerProductsAndInverse) {
     tMatrix44 m;
-    MatrixSkalierungDrehungZVerschiebung({2, 2, 1}, {5, 6, 7}, m, kPi / 2);
+    MatrixSkalierungDrehungZVerschiebung({2, 2, 1}, {5, 6, 7}, m, kPiVektoren / 2);
     tMatrix44 r;
     MatrixMultipliziere(r, MatrixKeine, m);
     EXPECT_EQ(0, std::memcmp(&r, &m, sizeof m));
@@ -114,12 +114,12 @@ TEST(Matrizen, MarkerProductsAndInverse) {
     EXPECT_EQ(kaputt.winkel, 0);
 
     tMatrix44 rz;
-    MatrixDrehung(rz, 2, kPi / 2);
+    MatrixDrehung(rz, 2, kPiVektoren / 2);
     tV3 v;
     V3Transformiert({1, 0, 0}, rz, v);
     EXPECT_NEAR(v.y, 1, 1e-6f);   // counter-clockwise about +z
     tMatrix44 ra;
-    MatrixDrehungUmAchse(ra, AchseZ, kPi / 2);
+    MatrixDrehungUmAchse(ra, AchseZ, kPiVektoren / 2);
     V3Transformiert({1, 0, 0}, ra, v);
     EXPECT_NEAR(v.y, -1, 1e-6f);  // the axis rotation turns the other way
 }
