@@ -298,11 +298,11 @@ int32_t SideContour(const FaceIn& in, int32_t L, int32_t M, const BPnt& p, const
         for (int32_t k = 0; k < c; ++k) first += r.contours[k].pntCnt > 0 ? r.contours[k].pntCnt : 0;
         const kvroomvtxtyp& a = r.points[first];
         const kvroomvtxtyp& b = r.points[first + 1];
-        auto near = [](const BPnt& x, const kvroomvtxtyp& y) {
+        auto isNear = [](const BPnt& x, const kvroomvtxtyp& y) {
             const float dx = x.v[0] - y.x, dy = x.v[1] - y.y, dz = x.v[2] - y.z;
             return dx * dx + dy * dy + dz * dz < 0.001f;
         };
-        if ((near(p, a) && near(q, b)) || (near(p, b) && near(q, a))) return -1;
+        if ((isNear(p, a) && isNear(q, b)) || (isNear(p, b) && isNear(q, a))) return -1;
     }
     return c;
 }

@@ -151,7 +151,7 @@ TEST(kvCollide, BoxAndPointTolerances) {
     q.PlaceB(1.3f, 0, 0);
     EXPECT_EQ(kvIObjPairWithin(q.a, q.b, 0.35f), 1);
     EXPECT_EQ(kvIObjPairWithin(q.a, q.b, 0.2f), 0);
-    const vct3 far{3, 0.5f, 0.5f};
-    EXPECT_EQ(kvIObjPointWithin(q.a, &far, 1.0f), 0);
-    EXPECT_EQ(kvIObjPointWithin(q.a, &far, 2.5f), 1);
+    const vct3 farAway{3, 0.5f, 0.5f};
+    EXPECT_EQ(kvIObjPointWithin(q.a, &farAway, 1.0f), 0);
+    EXPECT_EQ(kvIObjPointWithin(q.a, &farAway, 2.5f), 1);
 }
