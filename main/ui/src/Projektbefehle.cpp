@@ -109,7 +109,10 @@ std::string tKVPBasisFenster::ProjektAnzeigename() const {
     const size_t p = name.find_last_of('.');
     if (p != std::string::npos) name = name.substr(0, p);
     if (projektbefehle_intern::EndetMit(name, "_bundler")) name.resize(name.size() - 8);
-    if (name.size() > 80) name = name.substr(0, 80) + "...";
+    if (name.size() > 80) {
+        name.resize(80);
+        name += "...";
+    }
     return name;
 }
 
