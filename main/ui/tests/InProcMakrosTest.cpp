@@ -76,7 +76,12 @@ public:
 
 private:
   static constexpr const char* kName = "ORVAN_MELDUNGEN_PROTOKOLL";
-  static void Setzen(const std::string& wert) { _putenv((std::string(kName) + "=" + wert).c_str()); }
+  static void Setzen(const std::string& wert) {
+    std::string eintrag = kName;  // appended in place: GCC misjudges the + chain's bounds
+    eintrag += '=';
+    eintrag += wert;
+    _putenv(eintrag.c_str());
+  }
   std::string datei_;
   std::string vorher_;
 };
