@@ -31,7 +31,7 @@ struct TintSave {
     float colour[3] = {};
 } g_tint;
 
-kvClearStruct Record() {
+kvClearStruct RecordBackClear() {
     kvClearStruct r;
     kvGetClearStruct(&r);
     return r;
@@ -344,7 +344,7 @@ OVVISU_API int kvExtFillFZBuffer2(RamStruct* buffer, recttyp* viewRect, recttyp*
     Roll roll;
     if (rolled && !MakeRoll(world, roll)) return 0;
     if (kvUseGlide || kvUseDirectX) return 1;
-    const kvClearStruct r = Record();
+    const kvClearStruct r = RecordBackClear();
     recttyp view = viewRect ? *viewRect : recttyp{world->vpX, world->vpY, world->vpW, world->vpH};
 
     g_groundFirst = g_groundLast = -1;
@@ -435,7 +435,7 @@ OVVISU_API int kvGetBackgroundColour(kvworldtyp* world, int32_t column, int32_t 
         if (groundOut) *groundOut = 1;
         return 1;
     }
-    const kvClearStruct r = Record();
+    const kvClearStruct r = RecordBackClear();
     std::copy(r.clearColour, r.clearColour + 3, colourOut);
     if (!world || r.clearMode == 0) return 1;
     if (r.clearMode == 1) {
@@ -474,7 +474,7 @@ OVVISU_API int kvTintBackground(const float* colour, float weight) {
     if (!colour) return 0;
     // A second tint starts from the untinted colours.
     if (g_tint.active) kvRestoreBackground();
-    kvClearStruct r = Record();
+    kvClearStruct r = RecordBackClear();
     g_tint.active = true;
     g_tint.mode = r.clearMode;
     const float* sets[5] = {r.clearColour, r.zenithColour, r.skyHorizonColour, r.groundHorizonColour, r.nadirColour};
@@ -492,7 +492,7 @@ OVVISU_API int kvTintBackground(const float* colour, float weight) {
 
 OVVISU_API int kvRestoreBackground() {
     if (!g_tint.active) return 1;
-    kvClearStruct r = Record();
+    kvClearStruct r = RecordBackClear();
     if (r.clearMode == g_tint.mode) {
         ApplyTint(r, g_tint.colour, g_tint.weight, true);
         kvReplaceGlobalClearColor(&r);

@@ -138,7 +138,7 @@ int kvClipSegToPlanes(kvclipsegtyp* r, int (*step)(float, float), uint32_t cross
     for (const auto& v : kView)
         if (!step(kvclipplanes::Side(v, r->p0), kvclipplanes::Side(v, r->p1))) return 0;
     int k = 0;
-    for (const ClipPlane* pl = g_head; pl; pl = pl->next, ++k)
+    for (const ClipPlane* pl = g_headClipPlanes; pl; pl = pl->next, ++k)
         if ((crossed & (0x10000u << k)) &&
             !step(kvclipplanes::Side(pl->npc, r->p0), kvclipplanes::Side(pl->npc, r->p1)))
             return 0;
@@ -148,7 +148,7 @@ int kvClipSegToPlanes(kvclipsegtyp* r, int (*step)(float, float), uint32_t cross
 int kvRayToClipPlanes(const vct3* o, const vct3* dir, float* t, int* leaving) {
     float best = 1e10f;
     int found = 0, leave = 0;
-    for (const ClipPlane* pl = g_head; pl; pl = pl->next) {
+    for (const ClipPlane* pl = g_headClipPlanes; pl; pl = pl->next) {
         const float f = pl->n.x * dir->x + pl->n.y * dir->y + pl->n.z * dir->z;
         if (f == 0) continue;
         const float s = -((pl->n.x * o->x + pl->n.y * o->y + pl->n.z * o->z - pl->d) / f);
@@ -192,7 +192,7 @@ int kvClassifyFace(kvareatyp* face, kviobjtyp* iobj, uint32_t objCrossed, uint32
     *crossed = any;
     if (g_count == 0 || additional == 0) return *crossed ? 2 : 0;
     int k = 0;
-    for (const ClipPlane* pl = g_head; pl; pl = pl->next, ++k) {
+    for (const ClipPlane* pl = g_headClipPlanes; pl; pl = pl->next, ++k) {
         const uint32_t bit = 0x10000u << k;
         if (!(additional & bit)) continue;
         int out = 0;

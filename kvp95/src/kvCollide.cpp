@@ -145,18 +145,18 @@ int Bits(unsigned m) { return __builtin_popcount(m); }
 
 // GJK between hull A (model points) and hull B (g_hullB, in A's coordinates). Returns the
 // distance (0 for overlap) and leaves the reduced simplex and the closest points.
-struct Distance {
+struct DistanceCollide {
     float dist;
     bool ok;
     Simplex simplex;
     double weight[4];
 };
 
-Distance GJK(const kvsubobjtyp& ha, const Simplex& start) {
+DistanceCollide GJK(const kvsubobjtyp& ha, const Simplex& start) {
     ++g_distanceRuns;
     const kvpnttyp* A = ha.pnts;
     const int na = static_cast<int>(ha.pntCnt), nb = static_cast<int>(g_hullB.size());
-    Distance d{};
+    DistanceCollide d{};
     Simplex s = start;
     bool validStart = s.count > 0;
     for (int i = 0; i < s.count && validStart; ++i) validStart = s.a[i] < na && s.b[i] < nb;
@@ -229,7 +229,7 @@ int FindOrMake(const kviobjtyp* a, const kviobjtyp* b, const kvsubobjtyp* ha, co
 
 // Runs the distance search for the entry; 1 when the hulls collide.
 int Measure(PairEntry& e, const kvsubobjtyp& ha, const kvsubobjtyp& hb) {
-    const Distance d = GJK(ha, e.simplex);
+    const DistanceCollide d = GJK(ha, e.simplex);
     if (!d.ok || d.dist < kTouch) {
         e.separated = false;
         e.simplex.count = 0;

@@ -132,7 +132,7 @@ void kvClipFace(kvareatyp* face, kviobjtyp* inst, uint32_t crossed, const kvmat4
 
 namespace {
 // The segment cut by the planes; false when nothing of it remains.
-bool ClipSegment(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst,
+bool ClipSegmentDrawClip(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst,
                  uint32_t crossed, ClipVtx* outA, ClipVtx* outB) {
     ClipVtx& va = *outA;
     ClipVtx& vb = *outB;
@@ -155,14 +155,14 @@ bool ClipSegment(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* ins
 void kvClipEdge(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst,
                 uint32_t crossed, const float* colour) {
     ClipVtx va, vb;
-    if (ClipSegment(npcToDc, a, b, inst, crossed, &va, &vb))
+    if (ClipSegmentDrawClip(npcToDc, a, b, inst, crossed, &va, &vb))
         kvDrawEdgeLine(&va.pt, &vb.pt, inst, colour);
 }
 
 bool kvClipSegmentToDevice(const kvmat44 npcToDc, kvpnttyp* a, kvpnttyp* b, kviobjtyp* inst,
                            uint32_t crossed, float outA[2], float outB[2]) {
     ClipVtx va, vb;
-    if (!ClipSegment(npcToDc, a, b, inst, crossed, &va, &vb)) return false;
+    if (!ClipSegmentDrawClip(npcToDc, a, b, inst, crossed, &va, &vb)) return false;
     outA[0] = va.pt.dc[0]; outA[1] = va.pt.dc[1];
     outB[0] = vb.pt.dc[0]; outB[1] = vb.pt.dc[1];
     return true;

@@ -27,7 +27,7 @@ const GUID kIidDirect3D7 = {0xf5049e77, 0x4861, 0x11d2, {0xa4, 0x07, 0x00, 0xa0,
 const GUID kHalDevice = {0x84E63dE0, 0x46AA, 0x11CF, {0x81, 0x6F, 0x00, 0x00, 0xC0, 0x20, 0x15, 0x6E}};
 const GUID kTnLHalDevice = {0xf5049e78, 0x4861, 0x11d2, {0xa4, 0x07, 0x00, 0xa0, 0xc9, 0x06, 0x29, 0xa8}};
 
-struct State {
+struct StateDxDetect {
     HMODULE library = nullptr;
     FARPROC entries[7] = {};
     int32_t lastError = 0;
@@ -46,7 +46,7 @@ struct State {
     int32_t displayBytes = 2, depthBytes = 2;
     RamStruct record{};
 };
-State g;
+StateDxDetect g;
 
 bool Load() {
     if (g.library) return true;

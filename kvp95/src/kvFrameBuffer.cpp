@@ -15,7 +15,7 @@ int kvUseDirectX = 0;
 namespace {
 constexpr uint32_t kMaxBufferWidth = 8192;
 
-RamStruct* g_current = nullptr;
+RamStruct* g_currentFrameBuffer = nullptr;
 uint32_t g_clear32 = 0;
 uint16_t g_clear16 = 0;
 
@@ -55,7 +55,7 @@ void FillDepth(RamStruct* buf, size_t first, size_t count) {
 
 // The software clear. Glide clears its whole buffer (the rectangle is not used); the DirectX
 // device layer is not part of this build, so with DirectX in use nothing is cleared here.
-int Fill(RamStruct* buf, recttyp* rect, bool depth) {
+int FillFrameBuffer(RamStruct* buf, recttyp* rect, bool depth) {
     if (kvUseGlide) {
         kvGlideResetState();
         grBufferClear(g_clear32, 0, 0);
@@ -80,8 +80,8 @@ int Fill(RamStruct* buf, recttyp* rect, bool depth) {
 
 void SetRecordColour(float r, float g, float b);
 
-RamStruct* kvCurrentFBuffer() { return g_current; }
-void kvSetCurrentFBuffer(RamStruct* buf) { g_current = buf; }
+RamStruct* kvCurrentFBuffer() { return g_currentFrameBuffer; }
+void kvSetCurrentFBuffer(RamStruct* buf) { g_currentFrameBuffer = buf; }
 uint32_t kvClearColour32() { return g_clear32; }
 uint16_t kvClearColour16() { return g_clear16; }
 
@@ -144,7 +144,7 @@ OVVISU_API int kvNewFZBuffer(int32_t width, int32_t height, int32_t bytesPerPixe
 OVVISU_API int kvDelFBuffer(RamStruct** buf) {
     if (!buf) return 0;
     if (!*buf) return 1;
-    if (g_current == *buf) g_current = nullptr;
+    if (g_currentFrameBuffer == *buf) g_currentFrameBuffer = nullptr;
     std::free((*buf)->pixels);
     std::free((*buf)->colours);
     std::free(*buf);
@@ -155,7 +155,7 @@ OVVISU_API int kvDelFBuffer(RamStruct** buf) {
 OVVISU_API int kvDelFZBuffer(RamStruct** buf) {
     if (!buf) return 0;
     if (!*buf) return 1;
-    if (g_current == *buf) g_current = nullptr;
+    if (g_currentFrameBuffer == *buf) g_currentFrameBuffer = nullptr;
     std::free((*buf)->pixels);
     std::free(*buf);
     *buf = nullptr;
@@ -172,8 +172,8 @@ OVVISU_API int kvSetClearColor(float red, float green, float blue) {
     return 1;
 }
 
-OVVISU_API int kvFillFBuffer(RamStruct* buf, recttyp* rect) { return Fill(buf, rect, false); }
-OVVISU_API int kvFillFZBuffer(RamStruct* buf, recttyp* rect) { return Fill(buf, rect, true); }
+OVVISU_API int kvFillFBuffer(RamStruct* buf, recttyp* rect) { return FillFrameBuffer(buf, rect, false); }
+OVVISU_API int kvFillFZBuffer(RamStruct* buf, recttyp* rect) { return FillFrameBuffer(buf, rect, true); }
 
 // ---- aliases, clear records, depth masks ----------------------------------------------------
 namespace {
@@ -183,13 +183,13 @@ uint16_t g_picture16[kMaxTableColours];
 uint16_t g_overlay16[kMaxTableColours];
 int32_t g_overlayTransparent = -1;
 
-uint16_t To555(uint32_t c) {
+uint16_t To555FrameBuffer(uint32_t c) {
     return static_cast<uint16_t>((c >> 3 & 0x1F) | (c >> 11 & 0x1F) << 5 | (c >> 19 & 0x1F) << 10);
 }
 
 void TableTo16(const RamStruct* pic, uint16_t* out) {
     const int32_t n = pic->colours ? std::min(pic->colourCount, kMaxTableColours) : 0;
-    for (int32_t i = 0; i < n; ++i) out[i] = To555(pic->colours[i]);
+    for (int32_t i = 0; i < n; ++i) out[i] = To555FrameBuffer(pic->colours[i]);
 }
 }  // namespace
 
@@ -217,7 +217,7 @@ OVVISU_API int kvMakeFZBufferAlias(RamStruct* buf, int32_t width, RamStruct** ou
 
 OVVISU_API int kvDelFZBufferAlias(RamStruct** alias) {
     if (!alias || !*alias) return 0;
-    if (g_current == *alias) g_current = nullptr;
+    if (g_currentFrameBuffer == *alias) g_currentFrameBuffer = nullptr;
     std::free(*alias);
     *alias = nullptr;
     return 1;

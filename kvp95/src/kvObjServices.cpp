@@ -11,13 +11,13 @@ namespace {
 int DefaultWire(const int32_t*, int32_t) { return 1; }
 kvWireCallback g_wireCallback = DefaultWire;
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 0.001f; }
+bool NearObjServices(float a, float b) { return std::fabs(a - b) <= 0.001f; }
 
 bool SameMaterial(const kvpreparedmattyp& pm, const matTyp& om, int32_t texOff) {
-    if (!Near(pm.ka, om.ka) || !Near(pm.kd, om.kd) || !Near(pm.ks, om.ks) || !Near(pm.Oe, om.Oe))
+    if (!NearObjServices(pm.ka, om.ka) || !NearObjServices(pm.kd, om.kd) || !NearObjServices(pm.ks, om.ks) || !NearObjServices(pm.Oe, om.Oe))
         return false;
     for (int i = 0; i < 3; ++i)
-        if (!Near(pm.diffuse[i], om.diffuse[i]) || !Near(pm.specular[i], om.specular[i])) return false;
+        if (!NearObjServices(pm.diffuse[i], om.diffuse[i]) || !NearObjServices(pm.specular[i], om.specular[i])) return false;
     if (pm.Bits != om.Bits) return false;
     return !(pm.Bits & kMatTextured) || pm.texIndex + texOff == om.texIndex;
 }

@@ -32,7 +32,7 @@ inline uint32_t Blend32(uint32_t d, uint32_t c, uint32_t a) {
 }
 
 template <class Pixel>
-void Span() {
+void SpanRasterAlpha() {
     kvSpan16State& s = kvRasterState.s16;
     const intptr_t dir = s.spanDir ? 1 : -1;
     const uint32_t us = s.spanDir ? s.spanUStep : 0u - s.spanUStep;
@@ -47,7 +47,7 @@ void Span() {
 }
 
 template <class Pixel>
-void Walk() { kvWalkRows16<kCarryUV, &Span<Pixel>>(); }
+void Walk() { kvWalkRows16<kCarryUV, &SpanRasterAlpha<Pixel>>(); }
 }  // namespace
 
 OVVISU_API void kvDrawAlphaTexTri(const float* p1, const float* p2, const float* p3,

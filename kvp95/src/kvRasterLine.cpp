@@ -41,14 +41,14 @@ constexpr uint32_t kMask16[3] = {0x7C00, 0x3E0, 0x1F};
 constexpr float kScale16[3] = {31744.0f, 992.0f, 31.0f};
 constexpr int64_t kHalf16[3] = {1 << 25, 1 << 20, 32768};
 
-uint32_t Widen5(uint32_t v5) { return v5 << 3 | v5 >> 2; }
+uint32_t Widen5RasterLine(uint32_t v5) { return v5 << 3 | v5 >> 2; }
 
 template <bool Wide>
 void Unpack(uint32_t px, uint32_t c[3]) {
     if (Wide) {
         c[0] = px >> 16 & 0xFF; c[1] = px >> 8 & 0xFF; c[2] = px & 0xFF;
     } else {
-        c[0] = Widen5(px >> 10 & 31); c[1] = Widen5(px >> 5 & 31); c[2] = Widen5(px & 31);
+        c[0] = Widen5RasterLine(px >> 10 & 31); c[1] = Widen5RasterLine(px >> 5 & 31); c[2] = Widen5RasterLine(px & 31);
     }
 }
 
@@ -69,7 +69,7 @@ void Light(uint32_t l[3]) {
     } else {
         const int shift[3] = {10, 5, 0};
         for (int i = 0; i < 3; ++i)
-            l[i] = Widen5((static_cast<uint32_t>(g_line.acc[i] >> 16) & kMask16[i]) >> shift[i]);
+            l[i] = Widen5RasterLine((static_cast<uint32_t>(g_line.acc[i] >> 16) & kMask16[i]) >> shift[i]);
     }
 }
 
@@ -187,7 +187,7 @@ void SetFlatColour(const float c[3], float scale, bool wide) {
     if (!wide) {
         // The textured and transparent routines of 16-bit targets light with the 5-bit values.
         const int shift[3] = {10, 5, 0};
-        for (int i = 0; i < 3; ++i) s.light[i] = Widen5((s.flat16 & kMask16[i]) >> shift[i]);
+        for (int i = 0; i < 3; ++i) s.light[i] = Widen5RasterLine((s.flat16 & kMask16[i]) >> shift[i]);
     }
     s.flat32 = s.light[0] << 16 | s.light[1] << 8 | s.light[2];
 }

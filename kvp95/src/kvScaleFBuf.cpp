@@ -32,7 +32,7 @@ void PutScaleFBuf(RamStruct* d, int32_t x, int32_t y, uint32_t r, uint32_t g, ui
 
 int32_t Row(const RamStruct* d, int32_t y, bool flip) { return flip ? d->height - 1 - y : y; }
 
-void Copy(const RamStruct* s, RamStruct* d, bool four, bool flip) {
+void CopyScaleFBuf(const RamStruct* s, RamStruct* d, bool four, bool flip) {
     const size_t rowBytes = static_cast<size_t>(d->width) * (four ? 4 : 2);
     for (int32_t y = 0; y < d->height; ++y)
         std::memcpy(static_cast<uint8_t*>(d->pixels) + Row(d, y, flip) * rowBytes,
@@ -118,7 +118,7 @@ OVVISU_API int kvScaleFBuf(int fourBytes, int flipRows, RamStruct* src, RamStruc
         return 0;
     const bool four = fourBytes != 0, flip = flipRows != 0;
     if (src->width == dst->width && src->height == dst->height) {
-        Copy(src, dst, four, flip);
+        CopyScaleFBuf(src, dst, four, flip);
     } else if (src->width == 2 * dst->width && src->height == 2 * dst->height) {
         Halve(src, dst, four, flip);
     } else if (src->width % dst->width == 0 && src->height % dst->height == 0) {

@@ -36,7 +36,7 @@ struct Vtx {
 };
 
 // Where a vertex came from: an input point, or a crossing of two contour edges.
-struct Link {
+struct LinkTessel {
     bool crossing;
     uint32_t tag;        // input point
     int32_t a, b;        // crossing: vertex numbers of the crossed edge's ends
@@ -48,7 +48,7 @@ struct Line {
     double a, b, c;      // a*u + b*v + c = 0 with (a, b) of unit length
 };
 
-struct Contour {
+struct ContourTessel {
     std::vector<int32_t> vtx;
     std::vector<Vtx> pts;
     std::vector<double> box;     // per edge: min u, min v, max u, max v
@@ -65,24 +65,24 @@ struct Edge {
     int32_t from, to;
 };
 
-struct State {
+struct StateTessel {
     bool open = false;
     D3 origin{}, e1{}, e2{}, e3{};
     std::vector<Vtx> vtx;
-    std::vector<Link> links;
-    std::vector<Contour> contours;
+    std::vector<LinkTessel> links;
+    std::vector<ContourTessel> contours;
     std::vector<Tri> tris;
     std::vector<Edge> front;
     std::vector<int32_t> vstate;
 };
 
-State& S() {
-    static State s;
+StateTessel& S() {
+    static StateTessel s;
     return s;
 }
 
 void Close() {
-    State& s = S();
+    StateTessel& s = S();
     s.open = false;
     s.vtx.clear();
     s.links.clear();
@@ -97,8 +97,8 @@ template <class T> void Reserve(std::vector<T>& v) {
 }
 
 // The vertex at (u, v), made when no vertex lies within the tolerance.
-int32_t FindOrAdd(double u, double v, const Link& link, bool* made) {
-    State& s = S();
+int32_t FindOrAdd(double u, double v, const LinkTessel& link, bool* made) {
+    StateTessel& s = S();
     for (size_t i = 0; i < s.vtx.size(); ++i) {
         const double du = s.vtx[i].u - u, dv = s.vtx[i].v - v;
         if (std::fabs(du) < 0.001 && std::fabs(dv) < 0.001 && du * du + dv * dv < 1e-6)
@@ -112,7 +112,7 @@ int32_t FindOrAdd(double u, double v, const Link& link, bool* made) {
     return static_cast<int32_t>(s.vtx.size() - 1);
 }
 
-void FinishContour(Contour& c) {
+void FinishContour(ContourTessel& c) {
     const size_t n = c.pts.size();
     c.bmin[0] = c.bmin[1] = 1e300;
     c.bmax[0] = c.bmax[1] = -1e300;
@@ -137,17 +137,17 @@ void FinishContour(Contour& c) {
 }
 
 bool AddContour(uint32_t count, const kvtesselpnttyp* pts) {
-    State& s = S();
+    StateTessel& s = S();
     if (count && !pts) return false;
     s.contours.emplace_back();
-    Contour& c = s.contours.back();
+    ContourTessel& c = s.contours.back();
     const uint32_t number = static_cast<uint32_t>(s.contours.size() - 1);
     c.vtx.reserve(count);
     c.pts.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         const D3 d = Sub(FromPnt(pts[i]), s.origin);
         const double u = Dot(d, s.e1), v = Dot(d, s.e2);
-        Link link{false, pts[i].tag, -1, -1, 0, number};
+        LinkTessel link{false, pts[i].tag, -1, -1, 0, number};
         c.vtx.push_back(FindOrAdd(u, v, link, nullptr));
         c.pts.push_back({u, v});
     }
@@ -181,7 +181,7 @@ double ParamAlong(Vtx a, Vtx b, double u, double v) {
     return (v - a.v) / (b.v - a.v);
 }
 
-void AddCrossing(const Contour& c1, size_t i, const Contour& c2, size_t j, uint32_t larger) {
+void AddCrossing(const ContourTessel& c1, size_t i, const ContourTessel& c2, size_t j, uint32_t larger) {
     const Line& l1 = c1.lines[i];
     const Line& l2 = c2.lines[j];
     const double det = l1.a * l2.b - l2.a * l1.b;
@@ -197,17 +197,17 @@ void AddCrossing(const Contour& c1, size_t i, const Contour& c2, size_t j, uint3
     const double t1 = ParamAlong(ends[0], ends[1], u, v);
     const double t2 = ParamAlong(ends[2], ends[3], u, v);
     if (!(t1 > 0 && t1 < 1 && t2 > 0 && t2 < 1)) return;
-    Link link{true, 0, c1.vtx[i], c1.vtx[(i + 1) % c1.vtx.size()], static_cast<float>(t1), larger};
+    LinkTessel link{true, 0, c1.vtx[i], c1.vtx[(i + 1) % c1.vtx.size()], static_cast<float>(t1), larger};
     FindOrAdd(u, v, link, nullptr);
 }
 
 void AddCrossings() {
-    State& s = S();
+    StateTessel& s = S();
     const size_t nc = s.contours.size();
     for (size_t a = 0; a < nc; ++a)
         for (size_t b = a + 1; b < nc; ++b) {
-            const Contour& c1 = s.contours[a];
-            const Contour& c2 = s.contours[b];
+            const ContourTessel& c1 = s.contours[a];
+            const ContourTessel& c2 = s.contours[b];
             const double b1[4] = {c1.bmin[0], c1.bmin[1], c1.bmax[0], c1.bmax[1]};
             const double b2[4] = {c2.bmin[0], c2.bmin[1], c2.bmax[0], c2.bmax[1]};
             if (c1.pts.empty() || c2.pts.empty() || !BoxesOverlap(b1, b2)) continue;
@@ -227,9 +227,9 @@ bool SegmentsCross(Vtx k, Vtx e, Vtx p, Vtx q) {
 }
 
 bool EdgeCrossesOutline(int32_t ki, int32_t ei, const double* triBox) {
-    State& s = S();
+    StateTessel& s = S();
     const Vtx k = s.vtx[ki], e = s.vtx[ei];
-    for (const Contour& c : s.contours) {
+    for (const ContourTessel& c : s.contours) {
         const double cb[4] = {c.bmin[0], c.bmin[1], c.bmax[0], c.bmax[1]};
         if (c.pts.empty() || !BoxesOverlap(cb, triBox)) continue;
         const size_t n = c.pts.size();
@@ -245,7 +245,7 @@ bool EdgeCrossesOutline(int32_t ki, int32_t ei, const double* triBox) {
 }
 
 bool TriangleCrosses(int32_t e, int32_t g, int32_t k) {
-    State& s = S();
+    StateTessel& s = S();
     for (const Edge& f : s.front) {
         if (f.from == e || f.from == g || f.from == k || f.to == e || f.to == g || f.to == k)
             continue;
@@ -261,7 +261,7 @@ bool TriangleCrosses(int32_t e, int32_t g, int32_t k) {
 
 // The vertex left of g -> e whose circumcircle with g and e reaches least beyond the edge.
 int32_t BestVertex(int32_t e, int32_t g, bool onlyFree) {
-    State& s = S();
+    StateTessel& s = S();
     const Vtx ve = s.vtx[e], vg = s.vtx[g];
     const double ex = ve.u - vg.u, ey = ve.v - vg.v, len2 = ex * ex + ey * ey;
     const double len4q = len2 * len2 / 4;
@@ -285,7 +285,7 @@ int32_t BestVertex(int32_t e, int32_t g, bool onlyFree) {
 }
 
 void PushFront(int32_t a, int32_t b) {
-    State& s = S();
+    StateTessel& s = S();
     Reserve(s.front);
     s.front.push_back({a, b});
     ++s.vstate[a];
@@ -293,7 +293,7 @@ void PushFront(int32_t a, int32_t b) {
 }
 
 bool RemoveFront(int32_t a, int32_t b) {
-    State& s = S();
+    StateTessel& s = S();
     for (size_t i = s.front.size(); i-- > 0;)
         if (s.front[i].from == a && s.front[i].to == b) {
             s.front.erase(s.front.begin() + static_cast<std::ptrdiff_t>(i));
@@ -310,7 +310,7 @@ void JoinFront(int32_t a, int32_t b) {
 }
 
 bool Triangulate() {
-    State& s = S();
+    StateTessel& s = S();
     const size_t nv = s.vtx.size();
     if (nv < 2) return false;
     s.vstate.assign(nv, -1);
@@ -365,7 +365,7 @@ double SignedAngle(Vtx p, Vtx A, Vtx B) {
 
 enum class Where { Outside, Border, Inside };
 
-Where Locate(const Contour& c, Vtx p) {
+Where Locate(const ContourTessel& c, Vtx p) {
     double sum = 0;
     const size_t n = c.pts.size();
     for (size_t i = 0; i < n; ++i) {
@@ -377,7 +377,7 @@ Where Locate(const Contour& c, Vtx p) {
 }
 
 void DropOutside() {
-    State& s = S();
+    StateTessel& s = S();
     for (Tri& t : s.tris) {
         const Vtx a = s.vtx[t.p[0]], b = s.vtx[t.p[1]], c = s.vtx[t.p[2]];
         const Vtx m{(a.u + b.u + c.u) / 3, (a.v + b.v + c.v) / 3};
@@ -386,7 +386,7 @@ void DropOutside() {
             continue;
         }
         for (size_t h = 1; h < s.contours.size() && t.keep; ++h) {
-            const Contour& hole = s.contours[h];
+            const ContourTessel& hole = s.contours[h];
             if (hole.pts.empty() || m.u < hole.bmin[0] || m.u > hole.bmax[0] ||
                 m.v < hole.bmin[1] || m.v > hole.bmax[1])
                 continue;
@@ -398,8 +398,8 @@ void DropOutside() {
 // An outline of eight points shaped as a four-pointed star with sharp tips: the triangle
 // spanned by its inner points lies outside it.
 void DropStarCentre() {
-    State& s = S();
-    const Contour& c = s.contours[0];
+    StateTessel& s = S();
+    const ContourTessel& c = s.contours[0];
     if (c.pts.size() != 8) return;
     int sharp = 0;
     std::vector<int32_t> inner;
@@ -417,7 +417,7 @@ void DropStarCentre() {
 }
 
 bool OuterCounterClockwise() {
-    const Contour& c = S().contours[0];
+    const ContourTessel& c = S().contours[0];
     double sum = 0;
     const size_t n = c.pts.size();
     for (size_t i = 0; i < n; ++i) {
@@ -441,7 +441,7 @@ bool HasOpposite(const std::vector<kvtesseltrityp>& tris, int32_t a, int32_t b) 
 }
 
 bool Collect(Output* out) {
-    State& s = S();
+    StateTessel& s = S();
     out->number.assign(s.vtx.size(), -1);
     for (const Tri& t : s.tris)
         if (t.keep)
@@ -466,7 +466,7 @@ bool Collect(Output* out) {
 
 uint32_t TagOf(int32_t vertex) { return S().links[vertex].tag; }
 
-template <class Pnt> void FillPoint(const Link& l, Pnt* p) {
+template <class Pnt> void FillPoint(const LinkTessel& l, Pnt* p) {
     if (l.crossing) {
         p->tag = 0;
         p->tagA = TagOf(l.a);
@@ -479,15 +479,15 @@ template <class Pnt> void FillPoint(const Link& l, Pnt* p) {
     }
 }
 
-void SetContour(const Link& l, kvtesseloutpnttyp*) { (void)l; }
-void SetContour(const Link& l, kvtesseloutpnt2typ* p) { p->contour = l.contour; }
+void SetContour(const LinkTessel& l, kvtesseloutpnttyp*) { (void)l; }
+void SetContour(const LinkTessel& l, kvtesseloutpnt2typ* p) { p->contour = l.contour; }
 
 template <class Pnt> int End(uint32_t* pntCnt, Pnt** pnts, uint32_t* triCnt, kvtesseltrityp** tris) {
     if (pntCnt) *pntCnt = 0;
     if (pnts) *pnts = nullptr;
     if (triCnt) *triCnt = 0;
     if (tris) *tris = nullptr;
-    State& s = S();
+    StateTessel& s = S();
     if (!s.open) return 0;
     if (!pntCnt || !pnts || !triCnt || !tris) {
         Close();
@@ -520,7 +520,7 @@ template <class Pnt> int End(uint32_t* pntCnt, Pnt** pnts, uint32_t* triCnt, kvt
         return 0;
     }
     for (size_t i = 0; i < out.order.size(); ++i) {
-        const Link& l = s.links[out.order[i]];
+        const LinkTessel& l = s.links[out.order[i]];
         FillPoint(l, &p[i]);
         SetContour(l, &p[i]);
     }
@@ -565,7 +565,7 @@ KV_API int BeginPolygon(uint32_t count, const vct3* axis1, const vct3* axis2,
                         const kvtesselpnttyp* pts) {
     using namespace kvtessel;
     Close();
-    State& s = S();
+    StateTessel& s = S();
     if (count && !pts) return 0;
     D3 e1, e3;
     if (axis1 && axis2) {

@@ -56,7 +56,7 @@ void RebaseBlock(kvTexPixelBlock* b) {
 
 // One allocation: the header with its level entries, the palette, every level's texels.
 // Pointers are set, texels and palette left zero.
-kvTexPixelBlock* NewBlock(int32_t lw, int32_t lh, int32_t levels, uint32_t paletteCount, float bias) {
+kvTexPixelBlock* NewBlockTexture(int32_t lw, int32_t lh, int32_t levels, uint32_t paletteCount, float bias) {
     const size_t head = BlockHead(levels);
     const size_t total = BlockAllocBytes(lw, lh, levels, paletteCount);
     auto* base = static_cast<uint8_t*>(kvAllocZeroed("kvTexture", __LINE__, total, "kvTexPixelBlock", 1, "", 0));
@@ -94,7 +94,7 @@ int32_t Log2(int32_t v) {
 
 // The palette entry nearest to a colour by the weighted squared distance blue 1, red 2,
 // green 4, as the ditherer measures it; the transparent entry only stands for holes.
-uint8_t Nearest(const uint32_t* palette, uint32_t count, int32_t skip, int32_t r, int32_t g, int32_t b) {
+uint8_t NearestTexture(const uint32_t* palette, uint32_t count, int32_t skip, int32_t r, int32_t g, int32_t b) {
     uint32_t best = 0;
     int64_t bestD = INT64_MAX;
     for (uint32_t i = 0; i < count; ++i) {
@@ -136,7 +136,7 @@ void HalveLevel(const kvTexPixelBlock* b, int32_t i, int32_t transparent) {
                 else if (used == 3) mean[c] = (sum[c] % 2 == 0 ? sum[c] + 2 : sum[c] + 1) / 3;
                 else mean[c] = (sum[c] + 1) >> 1;
             }
-            out = Nearest(pal, src.paletteCount, transparent, mean[0], mean[1], mean[2]);
+            out = NearestTexture(pal, src.paletteCount, transparent, mean[0], mean[1], mean[2]);
         }
     }
 }
@@ -212,7 +212,7 @@ kvTexPixelBlock* kvTexBlockFromBytes(const uint8_t* in, size_t length) {
     const size_t paletteAt = kStoredHeader + kStoredLevel * (levels + 1);
     const size_t texelsAt = paletteAt + 4 * size_t{paletteCount};
     if (length < texelsAt || length - texelsAt < AllTexelBytes(lw, lh, levels)) return nullptr;
-    kvTexPixelBlock* b = NewBlock(lw, lh, levels, paletteCount, bias);
+    kvTexPixelBlock* b = NewBlockTexture(lw, lh, levels, paletteCount, bias);
     if (!b) return nullptr;
     r.Seek(paletteAt);
     for (uint32_t i = 0; i < paletteCount; ++i) r.U32(b->level[0].palette[i]);
@@ -407,7 +407,7 @@ OVVISU_API int RamStructToTex(const RamStruct* image, int32_t maxWidth, int32_t 
     const int32_t lw = Log2(w), lh = Log2(h);
     const int32_t levels = withLevels ? std::min(lw, lh) : 0;
     const uint32_t count = withLevels ? tableCount : 256;
-    kvTexPixelBlock* b = NewBlock(lw, lh, levels, count, withLevels ? 3.0f : 1.0f);
+    kvTexPixelBlock* b = NewBlockTexture(lw, lh, levels, count, withLevels ? 3.0f : 1.0f);
     if (!b) return 0;
     int32_t transparent = -1;
     for (uint32_t i = 0; i < count; ++i) {

@@ -30,7 +30,7 @@ struct Ctx {
     int hits;
 };
 
-enum class OutWallResolve { None, Finish, Done };
+enum class OutWallResolve { None, FinishWallResolve, Done };
 
 bool V(const Ctx& c, int i, int j) { return c.v[M(i)][M(j)]; }
 const kvWallV2* T(const Ctx& c, int i, int j) { return &c.t[M(i)][M(j)]; }
@@ -189,7 +189,7 @@ void Recheck(Ctx& c, kvWallNode* moved, bool onlyBeforeE) {
     c.list->visits = v.outer;
 }
 
-void Finish(Ctx& c) {
+void FinishWallResolve(Ctx& c) {
     if (c.swapped) Swap(c);
     kvWallTidy(c.e);
     kvWallTidy(c.n);
@@ -776,7 +776,7 @@ bool SharedCorner(Ctx& c) {
         c.hits = 2;
         int i = r.i, j = r.j;
         if (JointMoves(c, &i, &j)) {
-            Finish(c);
+            FinishWallResolve(c);
         } else {
             ComputeTable(c);
             GeneralUnion(c);
@@ -821,7 +821,7 @@ void kvWallResolve(kvwalllisttyp* list, kvWallNode* e, kvWallNode* n, bool fromA
     else if (c.hits == 2)
         o = TwoHit(c);
     if (o == OutWallResolve::Finish)
-        Finish(c);
+        FinishWallResolve(c);
     else if (o == OutWallResolve::None)
         GeneralUnion(c);
 }

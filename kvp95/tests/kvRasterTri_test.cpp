@@ -15,14 +15,14 @@
 namespace {
 using PixelsRasterTri = std::set<std::pair<int, int>>;
 
-struct V {
+struct VRasterTri {
     float x, y, z = 100;
     float r = 1, g = 1, b = 1;
     float u = 0, v = 0;
     float w = 1;
 };
 
-kvvtxtyp MakeVtx(const V& s) {
+kvvtxtyp MakeVtx(const VRasterTri& s) {
     kvvtxtyp v{};
     v.dc[0] = s.x; v.dc[1] = s.y; v.dc[2] = s.z; v.dc[3] = s.w;
     v.rgb[0] = s.r; v.rgb[1] = s.g; v.rgb[2] = s.b;
@@ -33,16 +33,16 @@ kvvtxtyp MakeVtx(const V& s) {
 
 // The pixels the fill rule gives, from exact edge positions: a pixel centre (c, r) is covered
 // when top < r <= bottom and left < c <= right at that row.
-PixelsRasterTri RuleCoverage(const V& a, const V& b, const V& c, int w, int h) {
+PixelsRasterTri RuleCoverage(const VRasterTri& a, const VRasterTri& b, const VRasterTri& c, int w, int h) {
     PixelsRasterTri out;
-    const V* p[3] = {&a, &b, &c};
+    const VRasterTri* p[3] = {&a, &b, &c};
     const double top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
     for (int r = 0; r < h; ++r) {
         if (!(top < r && r <= bottom)) continue;
         double lo = 1e9, hi = -1e9;
         for (int k = 0; k < 3; ++k) {
-            const V& s = *p[k];
-            const V& e = *p[(k + 1) % 3];
+            const VRasterTri& s = *p[k];
+            const VRasterTri& e = *p[(k + 1) % 3];
             if (s.y == e.y) {
                 if (s.y == r) { lo = std::min({lo, (double)s.x, (double)e.x}); hi = std::max({hi, (double)s.x, (double)e.x}); }
                 continue;
@@ -91,7 +91,7 @@ protected:
                 if (Px(x, y)) s.insert({x, y});
         return s;
     }
-    void Tri(const V& a, const V& b, const V& c, uint32_t mode = KV_RAST_DEPTH, kvTexPixelBlock* tex = nullptr,
+    void Tri(const VRasterTri& a, const VRasterTri& b, const VRasterTri& c, uint32_t mode = KV_RAST_DEPTH, kvTexPixelBlock* tex = nullptr,
              float opacity = 0) {
         kvvtxtyp va = MakeVtx(a), vb = MakeVtx(b), vc = MakeVtx(c);
         kvtrityp t{&va, &vb, &vc, tex, nullptr, opacity, mode};
@@ -129,7 +129,7 @@ void InitTexture(TestTexture& t, int log2Size, const std::vector<uint8_t>& texel
 }  // namespace
 
 TEST_P(RasterTri, CoverageFollowsTheFillRule) {
-    const V cases[][3] = {
+    const VRasterTri cases[][3] = {
         {{1, 1}, {9, 1}, {1, 9}},            // corners on pixel centres, long edge on the left
         {{9, 1}, {1, 1}, {9, 9}},            // mirrored: long edge on the right
         {{2.5f, 0.5f}, {12.5f, 4.5f}, {4.5f, 12.5f}},
@@ -147,8 +147,8 @@ TEST_P(RasterTri, CoverageFollowsTheFillRule) {
 
 TEST_P(RasterTri, TrianglesSharingAnEdgeDrawItsPixelsOnce) {
     // A square cut along either diagonal: every pixel of the square exactly once.
-    const V a{2, 2}, b{12, 2}, c{12, 12}, d{2, 12};
-    const V halves[2][2][3] = {{{a, c, b}, {a, c, d}}, {{b, d, a}, {b, d, c}}};
+    const VRasterTri a{2, 2}, b{12, 2}, c{12, 12}, d{2, 12};
+    const VRasterTri halves[2][2][3] = {{{a, c, b}, {a, c, d}}, {{b, d, a}, {b, d, c}}};
     PixelsRasterTri square;
     for (int y = 3; y <= 12; ++y)
         for (int x = 3; x <= 12; ++x) square.insert({x, y});
@@ -220,7 +220,7 @@ TEST_P(RasterTri, GouraudInterpolatesCornerColours) {
 }
 
 TEST_P(RasterTri, EqualCornerColoursGiveTheFlatColour) {
-    const V a{1, 1, 100, 1, 1, 1}, b{13, 2, 100, 1, 1, 1}, c{2, 13, 100, 1, 1, 1};
+    const VRasterTri a{1, 1, 100, 1, 1, 1}, b{13, 2, 100, 1, 1, 1}, c{2, 13, 100, 1, 1, 1};
     Tri(a, b, c, KV_RAST_DEPTH | KV_RAST_GOURAUD);
     for (const auto& [x, y] : Drawn()) EXPECT_EQ(Px(x, y), Wide() ? 0xFFFFFFu : 0x7FFFu) << x << "," << y;
 }
@@ -253,7 +253,7 @@ TEST_P(RasterTri, TexturedTriangleSamplesTexelsAndHonoursTheColourKey) {
     // 2 x 2: row 0 = black (keyed), red; row 1 = green, blue.
     InitTexture(tex, 1, {0, 1, 2, 3}, {0, 0xFF0000, 0x00FF00, 0x0000FF});
     // u and v run 0..1 over 8 pixels from (0, 0): texel (col, row) = (x / 4, y / 4).
-    const V a{0, 0, 100, 1, 1, 1, 0, 0}, b{8, 0, 100, 1, 1, 1, 1, 0}, c{0, 8, 100, 1, 1, 1, 0, 1},
+    const VRasterTri a{0, 0, 100, 1, 1, 1, 0, 0}, b{8, 0, 100, 1, 1, 1, 1, 0}, c{0, 8, 100, 1, 1, 1, 0, 1},
         d{8, 8, 100, 1, 1, 1, 1, 1};
     for (int keyed = 0; keyed < 2; ++keyed) {
         kvFillFZBuffer(buf_, nullptr);
@@ -360,7 +360,7 @@ TEST(RasterColourRamp, BorrowsOfFallingChannels) {
 
 TEST_P(RasterTriMMX, FourPixelSpansMatchThePlainOnes) {
     // Spans of every length 1 to 9 in both directions, flat and Gouraud, with and without depth.
-    const V tris[][3] = {
+    const VRasterTri tris[][3] = {
         {{0.5f, 0.5f, 900, 1, 0.2f, 0.6f}, {9.5f, 9.5f, 100, 0.1f, 0.9f, 0.3f}, {0.5f, 9.5f, 400, 0.5f, 0.5f, 0}},
         {{9.5f, 0.5f, 900, 1, 0.2f, 0.6f}, {0.5f, 9.5f, 100, 0.1f, 0.9f, 0.3f}, {9.5f, 9.5f, 400, 0.5f, 0.5f, 0}},
     };
@@ -457,7 +457,7 @@ TEST(RasterSplitEdge, SplitsOnlyWhereThePerspectiveMidpointMovesFar) {
 TEST_P(RasterTri, PerspectiveTrianglesCoverLikeThePlainOnes) {
     TestTexture tex;
     InitTexture(tex, 1, {1, 1, 1, 1}, {0, 0xFFFFFF});
-    V a{1, 1, 100, 1, 1, 1, 0, 0, 1}, b{14, 1, 100, 1, 1, 1, 1, 0, 4}, c{1, 14, 100, 1, 1, 1, 0, 1, 1};
+    VRasterTri a{1, 1, 100, 1, 1, 1, 0, 0, 1}, b{14, 1, 100, 1, 1, 1, 1, 0, 4}, c{1, 14, 100, 1, 1, 1, 0, 1, 1};
     kvvtxtyp va = MakeVtx(a), vb = MakeVtx(b), vc = MakeVtx(c);
     kvtrityp t{&va, &vb, &vc, &tex.head, nullptr, 0, KV_RAST_DEPTH | KV_RAST_TEXTURE};
     if (Wide()) kvRasterTriPersp32(&t); else kvRasterTriPersp16(&t);

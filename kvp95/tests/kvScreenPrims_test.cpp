@@ -8,9 +8,9 @@
 #include "kvtexture.h"
 
 namespace {
-struct Buf {
+struct BufScreenPrims {
     RamStruct* b = nullptr;
-    Buf(int w, int h, int bpp, bool depth = true) {
+    BufScreenPrims(int w, int h, int bpp, bool depth = true) {
         if (depth) kvNewFZBuffer(w, h, bpp, &b);
         else kvNewFBuffer(w, h, bpp, &b, 0, nullptr);
         if (depth) {
@@ -18,7 +18,7 @@ struct Buf {
             kvFillFZBuffer(b, nullptr);
         }
     }
-    ~Buf() {
+    ~BufScreenPrims() {
         if (b && b->zValues) kvDelFZBuffer(&b);
         else kvDelFBuffer(&b);
     }
@@ -41,7 +41,7 @@ struct Buf {
 }  // namespace
 
 TEST(kvScreenPrims, FilledCirclesAreDepthTestedAndClipped) {
-    Buf f(16, 16, 4);
+    BufScreenPrims f(16, 16, 4);
     const vct3 small{5.2f, 6.7f, 100};
     EXPECT_EQ(kvDrawFilledCircleFZ(f.b, &small, 0.5f, 0xFF0000), 1);
     EXPECT_EQ(f.Count(0xFF0000), 1);  // radius 0 writes the centre span only
@@ -66,17 +66,17 @@ TEST(kvScreenPrims, FilledCirclesAreDepthTestedAndClipped) {
     EXPECT_EQ(kvDrawFilledCircleFZ(f.b, &away, 2, 0x654321), 1);
     EXPECT_EQ(f.Count(0x654321), 0);
     EXPECT_EQ(kvDrawFilledCircleFZ(f.b, nullptr, 2, 0), 0);
-    Buf flat(8, 8, 2, false);
+    BufScreenPrims flat(8, 8, 2, false);
     EXPECT_EQ(kvDrawFilledCircleFZ(flat.b, &centre, 2, 0), 0);  // no depth plane
     // 16-bit targets get 5-5-5.
-    Buf w(16, 16, 2);
+    BufScreenPrims w(16, 16, 2);
     EXPECT_EQ(kvDrawFilledCircleFZ(w.b, &centre, 1, 0xFF8000), 1);
     EXPECT_EQ(w.Px(8, 8), 0x7E00u);
 }
 
 TEST(kvScreenPrims, SpriteBlocksConvertAndTestDepth) {
-    Buf dst(8, 8, 2);
-    Buf wide(4, 4, 4, false);
+    BufScreenPrims dst(8, 8, 2);
+    BufScreenPrims wide(4, 4, 4, false);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) wide.Set(x, y, 0xFF0000);
     // At the cleared depth nothing is nearer.
@@ -93,14 +93,14 @@ TEST(kvScreenPrims, SpriteBlocksConvertAndTestDepth) {
     EXPECT_EQ(dst.Px(1, 0), 0x001Fu);
     EXPECT_EQ(dst.Px(0, 0), 0u);
     kvDelFBuffer(&pal);
-    Buf noDepth(8, 8, 2, false);
+    BufScreenPrims noDepth(8, 8, 2, false);
     EXPECT_EQ(kvDrawFZFBuffer16(wide.b, noDepth.b, 0, 0, 0, 0, 1, 1, 1), 0);
     EXPECT_EQ(kvDrawFZFBuffer16(nullptr, dst.b, 0, 0, 0, 0, 1, 1, 1), 0);
 }
 
 TEST(kvScreenPrims, EdgeFilterBlendsStaircases) {
     // A row step of four pixels in a two-colour image: a ramp of three blended pixels.
-    Buf f(12, 4, 4, false);
+    BufScreenPrims f(12, 4, 4, false);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 12; ++x) f.Set(x, y, (y >= 2 || (y == 1 && x >= 5)) ? 0xFFFFFF : 0);
     std::vector<uint32_t> before(static_cast<uint32_t*>(f.b->pixels), static_cast<uint32_t*>(f.b->pixels) + 48);
@@ -109,7 +109,7 @@ TEST(kvScreenPrims, EdgeFilterBlendsStaircases) {
     for (int i = 0; i < 48; ++i) changed += static_cast<uint32_t*>(f.b->pixels)[i] != before[i];
     EXPECT_GE(changed, 3);
     // A straight vertical edge stays as it is.
-    Buf v(8, 8, 4, false);
+    BufScreenPrims v(8, 8, 4, false);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) v.Set(x, y, x >= 4 ? 0x00FF00 : 0);
     std::vector<uint32_t> straight(static_cast<uint32_t*>(v.b->pixels), static_cast<uint32_t*>(v.b->pixels) + 64);
@@ -127,7 +127,7 @@ TEST(kvScreenPrims, EdgeFilterBlendsStaircases) {
     kvEdgeFilter(img565, 3, 3, 3, 565);
     EXPECT_EQ(std::memcmp(copy565, img565, sizeof copy565), 0);
     // Too small to filter.
-    Buf tiny(2, 2, 4, false);
+    BufScreenPrims tiny(2, 2, 4, false);
     tiny.Set(0, 0, 0xFFFFFF);
     EXPECT_EQ(kvDoFilter(tiny.b), 1);
     EXPECT_EQ(tiny.Px(0, 0), 0xFFFFFFu);
@@ -135,7 +135,7 @@ TEST(kvScreenPrims, EdgeFilterBlendsStaircases) {
 }
 
 TEST(kvScreenPrims, FilteredShrinkUsesTheScaledRowCount) {
-    Buf src(512, 512, 4, false), dst(256, 300, 4, false), low(256, 200, 4, false);
+    BufScreenPrims src(512, 512, 4, false), dst(256, 300, 4, false), low(256, 200, 4, false);
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 512; ++x) src.Set(x, y, 0x808080);
     EXPECT_EQ(kvFilterAndShrink(src.b, dst.b, 512, 1), 1);
@@ -144,7 +144,7 @@ TEST(kvScreenPrims, FilteredShrinkUsesTheScaledRowCount) {
     EXPECT_EQ(dst.b->height, 300);
     EXPECT_EQ(src.b->height, 512);
     EXPECT_EQ(kvFilterAndShrink(src.b, low.b, 512, 0), 0);  // 256 rows do not fit
-    Buf two(256, 300, 2, false);
+    BufScreenPrims two(256, 300, 2, false);
     EXPECT_EQ(kvFilterAndShrink(src.b, two.b, 512, 0), 0);  // pixel sizes differ
 }
 
