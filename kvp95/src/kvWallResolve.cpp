@@ -30,7 +30,7 @@ struct Ctx {
     int hits;
 };
 
-enum class OutWallResolve { None, FinishWallResolve, Done };
+enum class OutWallResolve { None, Finish, Done };
 
 bool V(const Ctx& c, int i, int j) { return c.v[M(i)][M(j)]; }
 const kvWallV2* T(const Ctx& c, int i, int j) { return &c.t[M(i)][M(j)]; }

@@ -256,7 +256,7 @@ TEST(ClipPolygons, NewestContourComesFirst) {
 TEST(ClipRecords, ContourAddedToAClipResultKeepsTheResultsContours) {
     // A result holds its arrays differently from a polygon built contour by contour; appending
     // to it and freeing it must work all the same.
-    Polygon s({Box(0, 0, 1, 1), Box(0, 5, 2, 6)}), empty;
+    ClipPolygon s({Box(0, 0, 1, 1), Box(0, 5, 2, 6)}), empty;
     GeoClipPolygon r;
     geo_clip_polygons(GEO_UNION, &s.p, &empty.p, &r);
     ASSERT_EQ(r.num_contours, 2);
