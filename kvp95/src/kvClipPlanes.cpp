@@ -17,8 +17,8 @@ struct ClipPlane {
     ClipPlane* next;
     ClipPlane* prev;
 };
-ClipPlane* g_headClipPlanes = nullptr;
-ClipPlane* g_tailClipPlanes = nullptr;
+ClipPlane* g_head = nullptr;
+ClipPlane* g_tail = nullptr;
 int g_count = 0;
 
 uint32_t ViewVolumeBits(const float q[4]) {
@@ -70,9 +70,9 @@ OVVISU_API int DefineAdditionalClippingPlane(const vct3* normal, float d, void**
     p->n = n;
     p->d = d;
     p->npc[0] = n.x; p->npc[1] = n.y; p->npc[2] = n.z; p->npc[3] = d;
-    p->prev = g_tailClipPlanes;
-    if (g_tailClipPlanes) g_tailClipPlanes->next = p; else g_headClipPlanes = p;
-    g_tailClipPlanes = p;
+    p->prev = g_tail;
+    if (g_tail) g_tail->next = p; else g_head = p;
+    g_tail = p;
     ++g_count;
     *handle = p;
     return 1;
@@ -82,8 +82,8 @@ OVVISU_API int DeleteAdditionalClippingPlane(void** handle) {
     if (g_count == 0) return 0;
     if (!handle || !*handle) return 1;
     auto* p = static_cast<ClipPlane*>(*handle);
-    if (p->prev) p->prev->next = p->next; else g_headClipPlanes = p->next;
-    if (p->next) p->next->prev = p->prev; else g_tailClipPlanes = p->prev;
+    if (p->prev) p->prev->next = p->next; else g_head = p->next;
+    if (p->next) p->next->prev = p->prev; else g_tail = p->prev;
     std::free(p);
     *handle = nullptr;
     --g_count;
@@ -91,7 +91,7 @@ OVVISU_API int DeleteAdditionalClippingPlane(void** handle) {
 }
 
 void kvPlanesToNPC(const kvmat44 m) {
-    for (ClipPlane* p = g_headClipPlanes; p; p = p->next) {
+    for (ClipPlane* p = g_head; p; p = p->next) {
         const float c[4] = {p->n.x, p->n.y, p->n.z, -p->d};
         for (int i = 0; i < 4; ++i)
             p->npc[i] = c[0] * m[i][0] + c[1] * m[i][1] + c[2] * m[i][2] + c[3] * m[i][3];
@@ -101,7 +101,7 @@ void kvPlanesToNPC(const kvmat44 m) {
 int kvClipPlaneCount() { return g_count; }
 
 const float* kvClipPlaneNPC(int k) {
-    ClipPlane* p = g_headClipPlanes;
+    ClipPlane* p = g_head;
     for (; p && k > 0; --k) p = p->next;
     return p ? p->npc : nullptr;
 }
@@ -116,7 +116,7 @@ void kvClassifyBBox(const float box[6], int* cls, uint32_t* crossed, const kvmat
         MCtoNPC(&p, q, toNpc);
         uint32_t out = ViewVolumeBits(q);
         int k = 0;
-        for (const ClipPlane* pl = g_headClipPlanes; pl; pl = pl->next, ++k)
+        for (const ClipPlane* pl = g_head; pl; pl = pl->next, ++k)
             if (q[0] * pl->npc[0] + q[1] * pl->npc[1] + q[2] * pl->npc[2] + q[3] * pl->npc[3] < 0)
                 out |= 0x10000u << k;
         outside |= out;
@@ -138,7 +138,7 @@ int kvClipSegToPlanes(kvclipsegtyp* r, int (*step)(float, float), uint32_t cross
     for (const auto& v : kView)
         if (!step(kvclipplanes::Side(v, r->p0), kvclipplanes::Side(v, r->p1))) return 0;
     int k = 0;
-    for (const ClipPlane* pl = g_headClipPlanes; pl; pl = pl->next, ++k)
+    for (const ClipPlane* pl = g_head; pl; pl = pl->next, ++k)
         if ((crossed & (0x10000u << k)) &&
             !step(kvclipplanes::Side(pl->npc, r->p0), kvclipplanes::Side(pl->npc, r->p1)))
             return 0;
@@ -148,7 +148,7 @@ int kvClipSegToPlanes(kvclipsegtyp* r, int (*step)(float, float), uint32_t cross
 int kvRayToClipPlanes(const vct3* o, const vct3* dir, float* t, int* leaving) {
     float best = 1e10f;
     int found = 0, leave = 0;
-    for (const ClipPlane* pl = g_headClipPlanes; pl; pl = pl->next) {
+    for (const ClipPlane* pl = g_head; pl; pl = pl->next) {
         const float f = pl->n.x * dir->x + pl->n.y * dir->y + pl->n.z * dir->z;
         if (f == 0) continue;
         const float s = -((pl->n.x * o->x + pl->n.y * o->y + pl->n.z * o->z - pl->d) / f);
@@ -192,7 +192,7 @@ int kvClassifyFace(kvareatyp* face, kviobjtyp* iobj, uint32_t objCrossed, uint32
     *crossed = any;
     if (g_count == 0 || additional == 0) return *crossed ? 2 : 0;
     int k = 0;
-    for (const ClipPlane* pl = g_headClipPlanes; pl; pl = pl->next, ++k) {
+    for (const ClipPlane* pl = g_head; pl; pl = pl->next, ++k) {
         const uint32_t bit = 0x10000u << k;
         if (!(additional & bit)) continue;
         int out = 0;
