@@ -17,7 +17,7 @@
 namespace {
 enum class Kind { Edges, EdgesAndArea, Faces, Shadow, Pick, FaceId, Wire, HiddenLine, Unknown };
 
-struct PassDrawPass {
+struct Pass {
     kviobjtyp* inst;
     kvobjtyp* obj;
     const kvworldtyp* world;
@@ -46,20 +46,20 @@ Kind KindOf(uint32_t mode) {
 
 int Corners(const kvareatyp* f) { return (f->flags & kAreaQuad) ? 4 : 3; }
 
-const kvpreparedmattyp* Mat(const PassDrawPass& c, const kvareatyp* f) {
+const kvpreparedmattyp* Mat(const Pass& c, const kvareatyp* f) {
     if (!c.inst->pmats || f->matIndex >= c.obj->matCnt) return nullptr;
     return &c.inst->pmats[f->matIndex];
 }
 
 // Transparent: an alpha other than 0 (NaN included); opaque: exactly 0.
-bool Transparent(const PassDrawPass& c, const kvareatyp* f) {
+bool Transparent(const Pass& c, const kvareatyp* f) {
     const kvpreparedmattyp* m = Mat(c, f);
     return m && !(m->alpha == 0.0f);
 }
 
 // The colour of a face's edges: the texture's colour for a textured material with a texture in
 // its slot, else the diffuse colour.
-const float* EdgeColour(const PassDrawPass& c, const kvareatyp* f) {
+const float* EdgeColour(const Pass& c, const kvareatyp* f) {
     const kvpreparedmattyp* m = Mat(c, f);
     if (!m) return nullptr;
     if ((m->Bits & kMatTextured) && c.inst->texs && m->texIndex >= 0 &&
@@ -68,7 +68,7 @@ const float* EdgeColour(const PassDrawPass& c, const kvareatyp* f) {
     return m->diffuse;
 }
 
-kvareatyp* Neighbour(const PassDrawPass& c, const kvareatyp* f, int edge) {
+kvareatyp* Neighbour(const Pass& c, const kvareatyp* f, int edge) {
     const uint32_t n = f->nb[edge];
     if (n >= c.args->allAreaCnt) return nullptr;
     return &c.args->allAreas[n];
@@ -77,7 +77,7 @@ kvareatyp* Neighbour(const PassDrawPass& c, const kvareatyp* f, int edge) {
 bool NeighboursValid(const kvareatyp* f) { return (f->flags & kAreaSmooth) != 0; }
 
 // Outline rule: marked edges and silhouettes (the neighbour faces the other way).
-uint32_t OutlineMask(const PassDrawPass& c, kvareatyp* f, int back) {
+uint32_t OutlineMask(const Pass& c, kvareatyp* f, int back) {
     if (!NeighboursValid(f)) return 15;
     uint32_t mask = 0;
     for (int i = 0; i < Corners(f); ++i) {
@@ -89,7 +89,7 @@ uint32_t OutlineMask(const PassDrawPass& c, kvareatyp* f, int back) {
 }
 
 // Once rule: every edge shared by two visible faces once, at the face that comes first.
-uint32_t OnceMask(const PassDrawPass& c, kvareatyp* f, int back) {
+uint32_t OnceMask(const Pass& c, kvareatyp* f, int back) {
     if (!NeighboursValid(f)) return 15;
     const uint32_t self = static_cast<uint32_t>(f - c.args->allAreas);
     uint32_t mask = 0;
@@ -101,23 +101,23 @@ uint32_t OnceMask(const PassDrawPass& c, kvareatyp* f, int back) {
     return mask;
 }
 
-kvpnttyp* PntDrawPass(const PassDrawPass& c, const kvareatyp* f, int k) {
+kvpnttyp* Pnt(const Pass& c, const kvareatyp* f, int k) {
     const uint32_t i = f->p[k];
     return i < c.obj->pntCnt ? &c.obj->pnts[i] : nullptr;
 }
 
-bool PointsValid(const PassDrawPass& c, const kvareatyp* f) {
+bool PointsValid(const Pass& c, const kvareatyp* f) {
     for (int k = 0; k < Corners(f); ++k)
-        if (!PntDrawPass(c, f, k)) return false;
+        if (!Pnt(c, f, k)) return false;
     return true;
 }
 
-void DrawEdges(const PassDrawPass& c, kvareatyp* f, uint32_t mask, const float* colour) {
+void DrawEdges(const Pass& c, kvareatyp* f, uint32_t mask, const float* colour) {
     const int n = Corners(f);
     for (int i = 0; i < n; ++i) {
         if (!(mask & (1u << i))) continue;
-        kvpnttyp* a = PntDrawPass(c, f, i);
-        kvpnttyp* b = PntDrawPass(c, f, (i + 1) % n);
+        kvpnttyp* a = Pnt(c, f, i);
+        kvpnttyp* b = Pnt(c, f, (i + 1) % n);
         if (c.clip) kvClipEdge(c.world->npcToDc, a, b, c.inst, c.crossed, colour);
         else kvDrawEdgeLine(a, b, c.inst, colour);
     }
@@ -125,7 +125,7 @@ void DrawEdges(const PassDrawPass& c, kvareatyp* f, uint32_t mask, const float* 
 
 // ---- clipped faces: the corner forms ---------------------------------------------------------
 struct TriCtx {
-    const PassDrawPass* pass;
+    const Pass* pass;
     const float* colour;
 };
 
@@ -161,11 +161,11 @@ void TriId(kvpnttyp* a, kvpnttyp* b, kvpnttyp* t, kvareatyp* f, kviobjtyp* i, ui
 }
 
 // The corners lit before clipping, so that the pieces carry the face's colours.
-void LightCorners(const PassDrawPass& c, kvareatyp* f) {
-    for (int k = 0; k < Corners(f); ++k) ShadeVertex(PntDrawPass(c, f, k), k, f, c.inst, nullptr);
+void LightCorners(const Pass& c, kvareatyp* f) {
+    for (int k = 0; k < Corners(f); ++k) ShadeVertex(Pnt(c, f, k), k, f, c.inst, nullptr);
 }
 
-void Clipped(const PassDrawPass& c, kvareatyp* f, uint32_t edgeMask, kvClipTriFn fn, const float* colour,
+void Clipped(const Pass& c, kvareatyp* f, uint32_t edgeMask, kvClipTriFn fn, const float* colour,
              bool light) {
     if (light) LightCorners(c, f);
     TriCtx ctx{&c, colour};
@@ -175,11 +175,11 @@ void Clipped(const PassDrawPass& c, kvareatyp* f, uint32_t edgeMask, kvClipTriFn
 // Light-mapped face: the stored u, v of its corners go to their drawing u, v (which the
 // colour texture is sampled with) and are replaced by the projection of the corners through
 // the light map's matrix (which the light map is sampled with), and put back afterwards.
-void DrawLightMapped(const PassDrawPass& c, kvareatyp* f) {
+void DrawLightMapped(const Pass& c, kvareatyp* f) {
     const int n = Corners(f);
     if (c.clip) LightCorners(c, f);  // the pieces carry the colours lit with the own u, v
     for (int k = 0; k < n; ++k) {
-        kvpnttyp* p = PntDrawPass(c, f, k);
+        kvpnttyp* p = Pnt(c, f, k);
         p->u0 = p->u;
         p->v0 = p->v;
         const float* m = c.lmMat;
@@ -189,18 +189,18 @@ void DrawLightMapped(const PassDrawPass& c, kvareatyp* f) {
     if (c.clip) Clipped(c, f, 0, TriLightMap, nullptr, false);
     else kvDrawFaceLightMap(f, c.inst, c.lightMap);
     for (int k = 0; k < n; ++k) {
-        kvpnttyp* p = PntDrawPass(c, f, k);
+        kvpnttyp* p = Pnt(c, f, k);
         p->u = p->u0;
         p->v = p->v0;
     }
 }
 
-void FillArea(const PassDrawPass& c, kvareatyp* f, uint32_t mask, const float* colour) {
+void FillArea(const Pass& c, kvareatyp* f, uint32_t mask, const float* colour) {
     if (c.clip) Clipped(c, f, mask, TriColour, colour, false);
     else kvDrawFaceColour(f, c.inst, mask, colour);
 }
 
-void EdgesAndArea(const PassDrawPass& c, kvareatyp* f) {
+void EdgesAndArea(const Pass& c, kvareatyp* f) {
     int back = 0;
     if (!kvFaceVisibleSide(f, c.inst, &back)) return;
     const bool all = c.mode >= 20;
@@ -217,7 +217,7 @@ void EdgesAndArea(const PassDrawPass& c, kvareatyp* f) {
 // Hands a visible face, projected to device coordinates, to the open hidden-line run with its
 // outline and marked edges; every face hides what lies behind it. A face reaching behind the eye
 // has no usable projection and is left out.
-void HiddenLineFace(const PassDrawPass& c, kvareatyp* f) {
+void HiddenLineFace(const Pass& c, kvareatyp* f) {
     int back = 0;
     if (!kvFaceVisibleSide(f, c.inst, &back)) return;
     const uint32_t mask = OutlineMask(c, f, back);
@@ -234,7 +234,7 @@ void HiddenLineFace(const PassDrawPass& c, kvareatyp* f) {
     else kvAHLAddTri(p[0], p[1], p[2], mask | kvAHLHides, c.inst);
 }
 
-void FaceDrawPass(const PassDrawPass& c, kvareatyp* f) {
+void Face(const Pass& c, kvareatyp* f) {
     switch (c.kind) {
     case Kind::Edges: {
         int back = 0;
@@ -251,7 +251,7 @@ void FaceDrawPass(const PassDrawPass& c, kvareatyp* f) {
         const int n = Corners(f);
         for (int i = 0; i < n; ++i)
             if (mask & (1u << i))
-                kvWireEdge(c.world->npcToDc, PntDrawPass(c, f, i), PntDrawPass(c, f, (i + 1) % n), c.inst,
+                kvWireEdge(c.world->npcToDc, Pnt(c, f, i), Pnt(c, f, (i + 1) % n), c.inst,
                            f->matIndex, c.clip ? c.crossed : 0);
         return;
     }
@@ -287,7 +287,7 @@ void FaceDrawPass(const PassDrawPass& c, kvareatyp* f) {
 }
 
 // Sub-object matrices of an animated instance (pass step 2).
-void UseSubAnimMatrices(const PassDrawPass& c, uint32_t s) {
+void UseSubAnimMatrices(const Pass& c, uint32_t s) {
     const kvsubanimstatetyp& st = c.inst->animStates[s];
     kviobjtyp* i = c.inst;
     kv::CopyMat(st.m, i->pos);
@@ -298,7 +298,7 @@ void UseSubAnimMatrices(const PassDrawPass& c, uint32_t s) {
 }
 
 // Sub-object cull by its plane; mode 122 keeps only those that face away.
-bool CulledByPlane(const PassDrawPass& c, const kvsubobjtyp& s) {
+bool CulledByPlane(const Pass& c, const kvsubobjtyp& s) {
     if (!(s.flags & kSubPlanar)) return false;
     if ((s.flags & kSubKeepBack) && !(c.inst->flags & kIObjCullPlanar)) return false;
     const vct3 n = {s.plane[0], s.plane[1], s.plane[2]};
@@ -306,7 +306,7 @@ bool CulledByPlane(const PassDrawPass& c, const kvsubobjtyp& s) {
     return c.mode == 122 ? front : !front;
 }
 
-void SubObject(PassDrawPass& c, uint32_t s) {
+void SubObject(Pass& c, uint32_t s) {
     kvsubobjtyp& sub = c.obj->subObjs[s];
     if (c.args->animated) UseSubAnimMatrices(c, s);
     if (CulledByPlane(c, sub)) return;
@@ -335,14 +335,14 @@ void SubObject(PassDrawPass& c, uint32_t s) {
     }
     for (uint32_t i = 0; i < count; ++i) {
         kvareatyp* f = &sub.areas[i];
-        if (PointsValid(c, f)) FaceDrawPass(c, f);
+        if (PointsValid(c, f)) Face(c, f);
     }
 }
 }  // namespace
 
 int kvDrawFacePass(kviobjtyp* inst, const kvworldtyp* world, uint32_t mode,
                    const kvDrawPassArgs* args) {
-    PassDrawPass c{};
+    Pass c{};
     c.inst = inst;
     c.obj = inst->obj;
     c.world = world;

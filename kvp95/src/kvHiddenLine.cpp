@@ -38,7 +38,7 @@ int ahlAddFace(int count, uint32_t flags, const double* pts, void* tag) {
 }
 
 namespace weld {
-struct PairHiddenLine {
+struct Pair {
     double value;
     int32_t vertex;
 };
@@ -49,7 +49,7 @@ bool WeldAxis(int a) {
     State& s = St();
     Grow<double>& values = s.axis[a];
     const int32_t n = values.count;
-    PairHiddenLine* pairs = static_cast<PairHiddenLine*>(std::malloc(sizeof(PairHiddenLine) * (n ? n : 1)));
+    Pair* pairs = static_cast<Pair*>(std::malloc(sizeof(Pair) * (n ? n : 1)));
     int32_t* cluster = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * (n ? n : 1)));
     if (!pairs || !cluster) {
         std::free(pairs);
@@ -139,22 +139,22 @@ int ahlWeld(kvAHLProgress progress, float start, float span) {
 }
 
 namespace chain {
-struct PtHiddenLine {
+struct Pt {
     double x, y;
 };
 
 // One run of pieces of equal tag: its ends snapped onto a 0.01 grid of shared points, then
 // walked into polylines that go straight on through collinear joints.
-struct RunHiddenLine {
-    Grow<PtHiddenLine> pts;
+struct Run {
+    Grow<Pt> pts;
     Grow<int32_t> order;   // point indices sorted by x, then y within an x cluster
     Grow<int32_t> map;     // point -> kept point
     Grow<int32_t> edges;   // pairs
     Grow<int32_t> nbStart; // per kept point: first neighbour slot
     Grow<int32_t> nbCount;
     Grow<int32_t> nb;
-    Grow<PtHiddenLine> path;
-    Grow<PtHiddenLine> kept;         // the snapped points that remain, in sorted order
+    Grow<Pt> path;
+    Grow<Pt> kept;         // the snapped points that remain, in sorted order
     void Free() {
         pts.Free(); order.Free(); map.Free(); edges.Free(); kept.Free();
         nbStart.Free(); nbCount.Free(); nb.Free(); path.Free();
@@ -167,7 +167,7 @@ struct Out {
     Grow<void*> tags;
 };
 
-void RemoveNeighbour(RunHiddenLine& r, int32_t p, int32_t q) {
+void RemoveNeighbour(Run& r, int32_t p, int32_t q) {
     int32_t* list = &r.nb[r.nbStart[p]];
     int32_t& n = r.nbCount[p];
     for (int32_t i = 0; i < n; ++i)
@@ -178,7 +178,7 @@ void RemoveNeighbour(RunHiddenLine& r, int32_t p, int32_t q) {
         }
 }
 
-bool Emit(RunHiddenLine& r, void* tag, Out& out) {
+bool Emit(Run& r, void* tag, Out& out) {
     float* pts = static_cast<float*>(std::malloc(sizeof(float) * 3 * r.path.count));
     int32_t* len = out.lengths.Append();
     float** slot = out.points.Append();
@@ -198,10 +198,10 @@ bool Emit(RunHiddenLine& r, void* tag, Out& out) {
     return true;
 }
 
-bool WalkPath(RunHiddenLine& r, int32_t from, int32_t to, void* tag, Out& out) {
+bool WalkPath(Run& r, int32_t from, int32_t to, void* tag, Out& out) {
     r.path.count = 0;
-    PtHiddenLine* a = r.path.Append();
-    PtHiddenLine* b = a ? r.path.Append() : nullptr;
+    Pt* a = r.path.Append();
+    Pt* b = a ? r.path.Append() : nullptr;
     if (!b) return false;
     r.path[0] = r.kept[from];
     r.path[1] = r.kept[to];
@@ -210,7 +210,7 @@ bool WalkPath(RunHiddenLine& r, int32_t from, int32_t to, void* tag, Out& out) {
     int32_t cur = to;
     while (r.nbCount[cur] > 0) {
         const int32_t q = r.nb[r.nbStart[cur]];
-        const PtHiddenLine p1 = r.path[r.path.count - 2], p2 = r.path[r.path.count - 1], pq = r.kept[q];
+        const Pt p1 = r.path[r.path.count - 2], p2 = r.path[r.path.count - 1], pq = r.kept[q];
         double d1x = p2.x - p1.x, d1y = p2.y - p1.y;
         double d2x = pq.x - p2.x, d2y = pq.y - p2.y;
         const double l1 = std::fabs(d1x) + std::fabs(d1y), l2 = std::fabs(d2x) + std::fabs(d2y);
@@ -230,7 +230,7 @@ bool WalkPath(RunHiddenLine& r, int32_t from, int32_t to, void* tag, Out& out) {
 }
 
 // Snaps the sorted points: x clusters of 0.01, then y clusters within each x cluster.
-void SnapPoints(RunHiddenLine& r) {
+void SnapPoints(Run& r) {
     const int32_t n = r.pts.count;
     int32_t* o = r.order.data;
     ShellSort(n, [&](int32_t a, int32_t b) { return r.pts[o[a]].x < r.pts[o[b]].x; },
@@ -252,7 +252,7 @@ void SnapPoints(RunHiddenLine& r) {
     }
 }
 
-bool ChainRun(const Piece* pieces, int32_t n, const double* offset, Out& out, RunHiddenLine& r) {
+bool ChainRun(const Piece* pieces, int32_t n, const double* offset, Out& out, Run& r) {
     r.pts.count = r.order.count = r.map.count = r.edges.count = 0;
     r.nbStart.count = r.nbCount.count = r.nb.count = 0;
     if (!r.pts.Reserve(2 * n) || !r.order.Reserve(2 * n) || !r.map.Reserve(2 * n) ||
@@ -269,11 +269,11 @@ bool ChainRun(const Piece* pieces, int32_t n, const double* offset, Out& out, Ru
     for (int32_t i = 0; i < 2 * n; ++i) r.order[i] = i;
     SnapPoints(r);
     // Kept points, numbered in sorted order; every point maps to the last kept one.
-    Grow<PtHiddenLine>& kept = r.kept;
+    Grow<Pt>& kept = r.kept;
     kept.count = 0;
     if (!kept.Reserve(2 * n)) return false;
     for (int32_t i = 0; i < 2 * n; ++i) {
-        const PtHiddenLine p = r.pts[r.order[i]];
+        const Pt p = r.pts[r.order[i]];
         if (kept.count == 0 || std::fabs(p.x - kept[kept.count - 1].x) > 0.01 ||
             std::fabs(p.y - kept[kept.count - 1].y) > 0.01)
             kept[kept.count++] = p;

@@ -35,8 +35,8 @@ struct List {
 };
 
 struct Pools {
-    GrowHiddenLineSweep<FaceNode> faces;
-    GrowHiddenLineSweep<SegNode> segs;
+    Grow<FaceNode> faces;
+    Grow<SegNode> segs;
     int32_t freeFace = -1;
     int32_t freeSeg = -1;
 };
@@ -84,14 +84,14 @@ void Append(List& to, List& from, bool faces) {
     from = List{};
 }
 
-void Pos(const FaceHiddenLineSweep& f, int i, double p[3]) {
-    kvahl::State& s = StHiddenLineSweep();
+void Pos(const Face& f, int i, double p[3]) {
+    kvahl::State& s = St();
     for (int a = 0; a < 3; ++a) p[a] = s.axis[a][f.v[i][a]];
 }
 
-const double* DirOf(int32_t d) { return StHiddenLineSweep().dirs[d].d; }
+const double* DirOf(int32_t d) { return St().dirs[d].d; }
 
-double Depth(const FaceHiddenLineSweep& f, double x, double y) {
+double Depth(const Face& f, double x, double y) {
     return -(f.plane[0] * x + f.plane[1] * y + f.plane[3]) / f.plane[2];
 }
 
@@ -118,7 +118,7 @@ void RefreshBox(SegNode& g) {
 void Copy3(double* d, const double* s) { d[0] = s[0]; d[1] = s[1]; d[2] = s[2]; }
 
 // Rotates the face so that corner m comes first; the edge bits rotate along, bit 4 stays.
-void Rotate(FaceHiddenLineSweep& f, int m) {
+void Rotate(Face& f, int m) {
     if (m == 0) {
         f.flags &= 0x1F;
         return;
@@ -154,7 +154,7 @@ struct Clipper {
     bool failed = false;
 
     // The covered stretch P1..P2 of the segment's carrier line is taken out of it.
-    void Cut(bool frontEnd, const double P1[3], const double P2[3], const FaceHiddenLineSweep& F, int32_t gi,
+    void Cut(bool frontEnd, const double P1[3], const double P2[3], const Face& F, int32_t gi,
              bool* split) {
         {
             SegNode& g = P().segs[gi];
@@ -238,7 +238,7 @@ struct Clipper {
     }
 
     void ClipSegment(bool frontStart, bool frontEnd, const FaceNode& fn, int32_t gi, bool* split) {
-        const FaceHiddenLineSweep& F = StHiddenLineSweep().faces[fn.face];
+        const Face& F = St().faces[fn.face];
         SegNode& g = P().segs[gi];
         if (!(fn.box[1] - 1e-4 <= g.box[0] && g.box[1] <= fn.box[0] + 1e-4 &&
               fn.box[3] - 1e-4 <= g.box[2] && g.box[3] <= fn.box[2] + 1e-4))
@@ -278,7 +278,7 @@ struct Clipper {
     void ClipList(const List& faces, List& segs) {
         for (int32_t fi = faces.head; fi >= 0 && !failed; fi = P().faces[fi].next) {
             const FaceNode fn = P().faces[fi];
-            const FaceHiddenLineSweep& F = StHiddenLineSweep().faces[fn.face];
+            const Face& F = St().faces[fn.face];
             int32_t prev = -1;
             for (int32_t gi = segs.head; gi >= 0 && !failed;) {
                 SegNode& g = P().segs[gi];
@@ -313,9 +313,9 @@ struct Clipper {
 };
 
 bool Emit(const SegNode& g) {
-    kvahl::Piece* p = StHiddenLineSweep().pieces.Append();
+    kvahl::Piece* p = St().pieces.Append();
     if (!p) return false;
-    p->tag = StHiddenLineSweep().faces[g.face].tag;
+    p->tag = St().faces[g.face].tag;
     p->face = g.face;
     Copy3(p->s, g.s);
     Copy3(p->e, g.e);
@@ -323,9 +323,9 @@ bool Emit(const SegNode& g) {
 }
 
 bool MakeGroupNodes(const int32_t* order, int32_t from, int32_t to, List& newFaces, List& newSegs) {
-    kvahl::State& s = StHiddenLineSweep();
+    kvahl::State& s = St();
     for (int32_t k = from; k < to; ++k) {
-        FaceHiddenLineSweep& f = s.faces[order[k]];
+        Face& f = s.faces[order[k]];
         const int32_t ni = NewFaceNode();
         if (ni < 0) return false;
         FaceNode& n = P().faces[ni];
@@ -364,7 +364,7 @@ bool MakeGroupNodes(const int32_t* order, int32_t from, int32_t to, List& newFac
     int32_t prev = -1;
     for (int32_t fi = newFaces.head; fi >= 0;) {
         const FaceNode fn = P().faces[fi];
-        const FaceHiddenLineSweep& f = s.faces[fn.face];
+        const Face& f = s.faces[fn.face];
         for (int i = 0; i < f.count; ++i) {
             const int j = (i + 1) % f.count;
             if (!(f.flags & (1u << i)) || (f.v[i][0] == f.v[j][0] && f.v[i][1] == f.v[j][1])) continue;
@@ -395,7 +395,7 @@ bool MakeGroupNodes(const int32_t* order, int32_t from, int32_t to, List& newFac
 }
 
 // Unlinks every node of the list for which gone(index) says so (gone also frees it).
-template <class Node, class Gone> void RemoveIf(List& list, GrowHiddenLineSweep<Node>& pool, Gone gone) {
+template <class Node, class Gone> void RemoveIf(List& list, Grow<Node>& pool, Gone gone) {
     int32_t prev = -1;
     for (int32_t i = list.head; i >= 0;) {
         const int32_t next = pool[i].next;
@@ -410,7 +410,7 @@ template <class Node, class Gone> void RemoveIf(List& list, GrowHiddenLineSweep<
     }
 }
 
-int SmallestCorner(const FaceHiddenLineSweep& f, int axis, int tie) {
+int SmallestCorner(const Face& f, int axis, int tie) {
     int m = 0;
     for (int i = 1; i < f.count; ++i) {
         const int32_t a = f.v[i][axis], b = f.v[m][axis];
@@ -423,10 +423,10 @@ int SmallestCorner(const FaceHiddenLineSweep& f, int axis, int tie) {
 namespace kvahl {
 int ahlSweep(kvAHLProgress progress, float start, float span) {
     using namespace kvahlsweep;
-    State& s = StHiddenLineSweep();
+    State& s = St();
     const int32_t n = s.faces.count;
     for (int32_t i = 0; i < n; ++i) Rotate(s.faces[i], SmallestCorner(s.faces[i], 0, 1));
-    GrowHiddenLineSweep<int32_t> order;
+    Grow<int32_t> order;
     if (!order.Reserve(n ? n : 1)) return 0;
     for (int32_t i = 0; i < n; ++i) order[i] = i;
     ShellSort(n, [&](int32_t a, int32_t b) { return s.faces[order[a]].v[0][0] < s.faces[order[b]].v[0][0]; },
