@@ -48,6 +48,18 @@ bool VariableSchreiben(tSpeicherCursor& c, tkvUrmauer& m) {
     return ok;
 }
 
+// Line and fill, the clip switches and counts, the contour state and the label size: one run of
+// 35 bytes that versions 1 and 4 keep in the header behind byte 214 and version 3 in its tail.
+void LinieUndClipFelderFuellen(uint8_t* p, tkvUrmauer& m) {
+    LuFSetzen(p, 0, m.dieLinieUndFuellung);
+    p[20] = m.mitDaechernVerschneiden;
+    p[21] = m.mitTreppenVerschneiden;
+    FeldLSetzen(p, 22, static_cast<int32_t>(m.DaecherNichtClippen.size()));
+    FeldLSetzen(p, 26, static_cast<int32_t>(m.TreppenZumClippen.size()));
+    p[30] = m.Konturzustand;
+    FeldLSetzen(p, 31, m.nByteFuerPositionsbezeichnung());
+}
+
 // Fills the fixed header of versions 1 and 4 (the first 214 bytes serve version 3 too).
 void KopfFuellen(uint8_t* k, tkvUrmauer& m, int32_t version) {
     FeldLSetzen(k, 0, kKopfV4);
@@ -85,13 +97,7 @@ void KopfFuellen(uint8_t* k, tkvUrmauer& m, int32_t version) {
     k[208] = m.AbschlussartEnde;
     k[209] = m.reichtInsObereGeschoss;
     if (version == 3) return;
-    LuFSetzen(k, 214, m.dieLinieUndFuellung);
-    k[234] = m.mitDaechernVerschneiden;
-    k[235] = m.mitTreppenVerschneiden;
-    FeldLSetzen(k, 236, static_cast<int32_t>(m.DaecherNichtClippen.size()));
-    FeldLSetzen(k, 240, static_cast<int32_t>(m.TreppenZumClippen.size()));
-    k[244] = m.Konturzustand;
-    FeldLSetzen(k, 245, m.nByteFuerPositionsbezeichnung());
+    LinieUndClipFelderFuellen(k + kKopfV3, m);
     k[249] = m.WandKonturSeitenTextur;
     FeldLSetzen(k, 250, static_cast<int32_t>(m.dieLayoutDaten.size()));
     const int32_t n = m.hatWandPolSchnitt ? static_cast<int32_t>(m.dieWandIDs.size()) : 0;
@@ -104,13 +110,7 @@ void KopfFuellen(uint8_t* k, tkvUrmauer& m, int32_t version) {
 }
 
 void SchwanzFuellen(uint8_t* t, tkvUrmauer& m, int32_t extra) {
-    LuFSetzen(t, 0, m.dieLinieUndFuellung);
-    t[20] = m.mitDaechernVerschneiden;
-    t[21] = m.mitTreppenVerschneiden;
-    FeldLSetzen(t, 22, static_cast<int32_t>(m.DaecherNichtClippen.size()));
-    FeldLSetzen(t, 26, static_cast<int32_t>(m.TreppenZumClippen.size()));
-    t[30] = m.Konturzustand;
-    FeldLSetzen(t, 31, m.nByteFuerPositionsbezeichnung());
+    LinieUndClipFelderFuellen(t, m);
     FeldLSetzen(t, 35, extra);
     t[39] = m.WandKonturSeitenTextur;
     FeldLSetzen(t, 40, static_cast<int32_t>(m.dieLayoutDaten.size()));
