@@ -5,6 +5,7 @@
 // their slanted edges and the box.
 #include "PolyArea.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@ constexpr double kAngleEps = 0.001;
 constexpr double kAreaEps = 0.001;
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxPieces = 100000;  // guards the cutting loop against degenerate input
+constexpr int kMaxParallelVisits = 1000;
 
 using Poly = std::vector<RBPoint>;
 
@@ -81,17 +83,6 @@ void RemoveStraight(Poly& p) {
   }
 }
 
-// The reflex corner to cut at next: a 270-degree corner first, else any corner above pi.
-int ReflexCorner(const Poly& p) {
-  int other = -1;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const double a = AngleAt(p, i);
-    if (std::fabs(a - 1.5 * kPi) < kAngleEps) return static_cast<int>(i);
-    if (other < 0 && a > kPi + kAngleEps) other = static_cast<int>(i);
-  }
-  return other;
-}
-
 // Extends the edge arriving at reflex corner i beyond it and cuts the polygon at the nearest
 // edge the ray meets. The ray starts into the interior, so both parts are simple polygons and
 // corner i is no longer reflex in either.
@@ -143,6 +134,81 @@ void CutAt(const Poly& p, size_t i, Poly& first, Poly& second) {
     second.push_back(p[k]);
     if (k == i) break;
   }
+}
+
+// True when segments (a, b) and (c, d) cross at a point inside both (touching ends do not count).
+bool ProperlyCross(const RBPoint& a, const RBPoint& b, const RBPoint& c, const RBPoint& d) {
+  const double d1 = Cross(b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y);
+  const double d2 = Cross(b.x - a.x, b.y - a.y, d.x - a.x, d.y - a.y);
+  const double d3 = Cross(d.x - c.x, d.y - c.y, a.x - c.x, a.y - c.y);
+  const double d4 = Cross(d.x - c.x, d.y - c.y, b.x - c.x, b.y - c.y);
+  return ((d1 > 1e-9 && d2 < -1e-9) || (d1 < -1e-9 && d2 > 1e-9)) &&
+         ((d3 > 1e-9 && d4 < -1e-9) || (d3 < -1e-9 && d4 > 1e-9));
+}
+
+bool InsideTriangle(const RBPoint& p, const RBPoint& a, const RBPoint& b, const RBPoint& c) {
+  const double s1 = Cross(b.x - a.x, b.y - a.y, p.x - a.x, p.y - a.y);
+  const double s2 = Cross(c.x - b.x, c.y - b.y, p.x - b.x, p.y - b.y);
+  const double s3 = Cross(a.x - c.x, a.y - c.y, p.x - c.x, p.y - c.y);
+  return (s1 > 1e-9 && s2 > 1e-9 && s3 > 1e-9) || (s1 < -1e-9 && s2 < -1e-9 && s3 < -1e-9);
+}
+
+// At a reflex corner i whose neighbour j (the next corner for step +1, the previous for -1) is
+// acute, the perpendicular from i onto the neighbour's far edge (j, k) cuts off a right triangle
+// (i, j, foot) with its right angle at the foot. False when the foot falls outside that edge or
+// the cut would cross the outline; the caller then extends the arriving edge instead.
+bool PerpendicularCut(const Poly& p, size_t i, int step, Poly& first, Poly& second) {
+  const size_t n = p.size();
+  if (n < 4) return false;
+  auto at = [n](size_t base, int off) {  // |off| <= 2 < n
+    return static_cast<size_t>((static_cast<long long>(base) + static_cast<long long>(n) + off) % static_cast<long long>(n));
+  };
+  const size_t j = at(i, step), k = at(i, 2 * step);
+  const double dx = p[k].x - p[j].x, dy = p[k].y - p[j].y;
+  const double len2 = dx * dx + dy * dy;
+  if (len2 == 0) throw Failure{};
+  const double t = ((p[i].x - p[j].x) * dx + (p[i].y - p[j].y) * dy) / len2;
+  if (t * t * len2 < kPointEps2 || t > 1 + 1e-9) return false;
+  const bool atEnd = SamePoint(RBPoint{p[j].x + t * dx, p[j].y + t * dy}, p[k]);
+  const RBPoint foot = atEnd ? p[k] : RBPoint{p[j].x + t * dx, p[j].y + t * dy};
+  for (size_t e = 0; e < n; ++e) {
+    const size_t f = (e + 1) % n;
+    if (e == i || f == i) continue;
+    if (ProperlyCross(p[i], foot, p[e], p[f])) return false;
+    if (e != j && e != k && InsideTriangle(p[e], p[i], p[j], foot)) return false;
+  }
+  first = {p[i], p[j], foot};
+  second.clear();
+  if (!atEnd) second.push_back(foot);
+  for (size_t m = k;; m = at(m, step)) {
+    second.push_back(p[m]);
+    if (m == i) break;
+  }
+  if (step < 0) {  // both parts were collected clockwise
+    std::reverse(first.begin(), first.end());
+    std::reverse(second.begin(), second.end());
+  }
+  return true;
+}
+
+// Cuts a non-convex polygon once: at a 270-degree corner along its arriving edge; otherwise at a
+// reflex corner followed (first round) or preceded (second round) by an acute corner along the
+// perpendicular; otherwise at the first reflex corner along its arriving edge.
+void ReflexCut(const Poly& p, Poly& first, Poly& second) {
+  const size_t n = p.size();
+  std::vector<double> a(n);
+  for (size_t i = 0; i < n; ++i) a[i] = AngleAt(p, i);
+  for (size_t i = 0; i < n; ++i)
+    if (std::fabs(a[i] - 1.5 * kPi) < kAngleEps) return CutAt(p, i, first, second);
+  for (int step : {+1, -1})
+    for (size_t i = 0; i < n; ++i) {
+      if (a[i] <= kPi + kAngleEps) continue;
+      const size_t j = step > 0 ? (i + 1) % n : (i + n - 1) % n;
+      if (a[j] < kPi / 2 - kAngleEps && PerpendicularCut(p, i, step, first, second)) return;
+    }
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] > kPi + kAngleEps) return CutAt(p, i, first, second);
+  throw Failure{};
 }
 
 Piece Rectangle(RBPoint c0, RBPoint c1, RBPoint c2, RBPoint c3, int sign) {
@@ -231,24 +297,136 @@ bool MergeOnce(std::vector<Piece>& pieces) {
   return false;
 }
 
+bool IsPrimitive(const Poly& p) {
+  const size_t n = p.size();
+  if (n == 3) return true;  // triangles are never cut in parallel
+  if (n != 4) return false;
+  for (size_t i = 0; i < 4; ++i)
+    if (!IsRight(AngleAt(p, i))) return false;
+  return true;
+}
+
+RBPoint Foot(const RBPoint& q, const RBPoint& a, const RBPoint& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double t = ((q.x - a.x) * dx + (q.y - a.y) * dy) / (dx * dx + dy * dy);
+  return {a.x + t * dx, a.y + t * dy};
+}
+
+// A trapezoid (a, b, c, d) whose sides a-b and c-d are parallel becomes a rectangle between the
+// corners of the shorter side and their feet on the longer, and the right triangles beside it.
+void SplitTrapezoid(const RBPoint& a, const RBPoint& b, const RBPoint& c, const RBPoint& d,
+                    std::vector<Piece>& out) {
+  auto triangle = [&](const RBPoint& right, const RBPoint& p1, const RBPoint& p2) {
+    if (!SamePoint(right, p1) && !SamePoint(right, p2)) out.push_back(Triangle(right, p1, p2, +1));
+  };
+  if (Dist(c, d) <= Dist(a, b)) {
+    const RBPoint fd = Foot(d, a, b), fc = Foot(c, a, b);
+    out.push_back(Rectangle(fd, fc, c, d, +1));
+    triangle(fd, a, d);
+    triangle(fc, c, b);
+  } else {
+    const RBPoint fa = Foot(a, c, d), fb = Foot(b, c, d);
+    out.push_back(Rectangle(a, b, fb, fa, +1));
+    triangle(fa, d, a);
+    triangle(fb, b, c);
+  }
+}
+
+// Cuts off the strip along an edge whose two corners have equal angles below 180 degrees, up
+// to the nearest corner inside the strip, so that rooms bounded by parallel walls read as the
+// strips a surveyor measures. The rest is split at the corners on the cut line. False when no
+// edge qualifies.
+bool ParallelCut(Poly p, std::vector<Poly>& work, std::vector<Piece>& out) {
+  const size_t n = p.size();
+  std::vector<double> a(n);
+  for (size_t i = 0; i < n; ++i) a[i] = AngleAt(p, i);
+  // Start with the first edge that has right angles at both ends, when there is one.
+  for (size_t r = 0; r < n; ++r)
+    if (IsRight(a[r]) && IsRight(a[(r + 1) % n])) {
+      std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(r), p.end());
+      std::rotate(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(r), a.end());
+      break;
+    }
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n, prev = (i + n - 1) % n, next = (j + 1) % n;
+    if (std::fabs(a[i] - a[j]) >= kAngleEps || a[i] >= kPi - kAngleEps) continue;
+    const double ex = p[j].x - p[i].x, ey = p[j].y - p[i].y, len = std::hypot(ex, ey);
+    if (len == 0) throw Failure{};
+    const double nx = -ey / len, ny = ex / len;  // towards the inside
+    const double w1x = p[prev].x - p[i].x, w1y = p[prev].y - p[i].y;
+    const double w2x = p[next].x - p[j].x, w2y = p[next].y - p[j].y;
+    const double l1 = std::hypot(w1x, w1y), l2 = std::hypot(w2x, w2y);
+    if (l1 == 0 || l2 == 0) throw Failure{};
+    const double side1 = Cross(w1x, w1y, ex, ey), side2 = Cross(w2x, w2y, -ex, -ey);
+    std::vector<double> dist(n, -1);
+    double dmin = -1;
+    for (size_t k = 0; k < n; ++k) {
+      if (k == i || k == j) continue;
+      const double d = (p[k].x - p[i].x) * nx + (p[k].y - p[i].y) * ny;
+      const double s1 = Cross(w1x, w1y, p[k].x - p[i].x, p[k].y - p[i].y);
+      const double s2 = Cross(w2x, w2y, p[k].x - p[j].x, p[k].y - p[j].y);
+      const bool inStrip = (s1 * side1 >= 0 || std::fabs(s1) <= kAngleEps * l1) &&
+                           (s2 * side2 >= 0 || std::fabs(s2) <= kAngleEps * l2);
+      if (!inStrip || d <= kAngleEps) continue;
+      dist[k] = d;
+      if (dmin < 0 || d < dmin) dmin = d;
+    }
+    if (dmin < 0) continue;
+    std::vector<bool> chosen(n, false);
+    for (size_t k = 0; k < n; ++k) chosen[k] = dist[k] >= 0 && dist[k] - dmin < kAngleEps;
+    if (n == 4 && chosen[next] && chosen[prev]) {
+      SplitTrapezoid(p[i], p[j], p[next], p[prev], out);
+      return true;
+    }
+    const double along = dmin / std::sin(a[i]);
+    const RBPoint P{p[i].x + w1x / l1 * along, p[i].y + w1y / l1 * along};
+    const RBPoint Q{p[j].x + w2x / l2 * along, p[j].y + w2y / l2 * along};
+    // The rest, from Q round to P, split wherever it touches the cut line.
+    std::vector<Poly> rest(1);
+    auto add = [](Poly& q, const RBPoint& v) {
+      if (q.empty() || !SamePoint(q.back(), v)) q.push_back(v);
+    };
+    add(rest.back(), Q);
+    for (size_t k = next;; k = (k + 1) % n) {
+      add(rest.back(), p[k]);
+      if (chosen[k]) {
+        rest.emplace_back();
+        add(rest.back(), p[k]);
+      }
+      if (k == prev) break;
+    }
+    add(rest.back(), P);
+    for (Poly& q : rest)
+      if (q.size() >= 3) work.push_back(std::move(q));
+    work.push_back(Poly{p[i], p[j], Q, P});
+    return true;
+  }
+  return false;
+}
+
 std::vector<Piece> Decompose(Poly poly) {
   std::vector<Piece> pieces;
+  RemoveStraight(poly);
+  if (poly.size() < 3 || std::fabs(TwiceArea(poly)) / 2 < kAreaEps) return pieces;
+  if (IsConvex(poly)) {
+    Classify(poly, pieces);
+    return pieces;
+  }
   std::vector<Poly> work{std::move(poly)};
-  int visits = 0;
+  int visits = 0, parallelVisits = 0;
   while (!work.empty()) {
     if (++visits > kMaxPieces) throw Failure{};
     Poly p = std::move(work.back());
     work.pop_back();
     RemoveStraight(p);
     if (p.size() < 3 || std::fabs(TwiceArea(p)) / 2 < kAreaEps) continue;
+    if (!IsPrimitive(p) && ++parallelVisits <= kMaxParallelVisits && ParallelCut(p, work, pieces)) continue;
     if (IsConvex(p)) {
       Classify(p, pieces);
       continue;
     }
-    const int r = ReflexCorner(p);
-    if (r < 0) throw Failure{};
     Poly first, second;
-    CutAt(p, static_cast<size_t>(r), first, second);
+    ReflexCut(p, first, second);
     work.push_back(std::move(second));
     work.push_back(std::move(first));
   }

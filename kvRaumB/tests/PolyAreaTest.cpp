@@ -70,6 +70,10 @@ TEST(PolyArea, DecomposesOutlinesIntoPiecesOfTheirArea) {
       {"U-shaped room", {{0, 0}, {6, 0}, {6, 4}, {4, 4}, {4, 1}, {2, 1}, {2, 4}, {0, 4}}, 18, 3, 0},
       {"rectangle with a bevelled corner", {{0, 0}, {4, 0}, {4, 2}, {3, 3}, {0, 3}}, 11.5, -1, -1},
       {"L with a slanted wall", {{0, 0}, {6, 0}, {6, 2}, {3, 2}, {1, 5}, {0, 5}}, 18, -1, -1},
+      // The strip along the base is cut off at the inner corner and, its sides being slanted
+      // alike, read as a rectangle between two right triangles; the rest are right triangles.
+      {"notched room with walls slanted alike", {{0, 0}, {6, 0}, {4, 2}, {3, 1}, {2, 2}}, 7, 1, 4},
+      {"no two corners alike, reflex before acute", {{0, 0}, {5, 0}, {5, 3}, {2, 1}, {0.5, 4}}, 10.75, -1, -1},
       {"repeated and straight points", {{0, 0}, {2, 0}, {2, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0.0001}},
        12, 1, 0},
   };
@@ -86,6 +90,18 @@ TEST(PolyArea, DecomposesOutlinesIntoPiecesOfTheirArea) {
       EXPECT_EQ(tris, c.triangles);
     }
   }
+}
+
+// Where the corner after a reflex corner is acute, the perpendicular onto that corner's far edge
+// cuts off a right triangle with its right angle at the foot.
+TEST(PolyArea, ReflexCornerBeforeAnAcuteOneIsCutAlongThePerpendicular) {
+  const Decomposition d = Decompose({{0, 0}, {5, 0}, {5, 3}, {2, 1}, {0.5, 4}});
+  ASSERT_EQ(d.rc, 0);
+  bool found = false;
+  for (const RBAreaElement& e : d.elements)
+    found |= e.kind == kRBRightTriangle && std::fabs(e.corner[0].x - 2.0 / 13) < 1e-9 &&
+             std::fabs(e.corner[0].y - 16.0 / 13) < 1e-9 && e.sign == 1;
+  EXPECT_TRUE(found);
 }
 
 TEST(PolyArea, ClockwiseOutlineGivesTheSameElements) {
@@ -140,12 +156,13 @@ TEST(PolyArea, RepeatedPointsAreCompactedInPlace) {
 }
 
 TEST(PolyArea, TextKeepsOnlyPiecesThatFit) {
-  // The L-shaped room is cut at its inner corner into 5 x 2 and 2 x 2: pieces of 9 and 12
-  // characters. A buffer of 10 keeps the first only; the area still counts both.
+  // The L-shaped room is cut along its long side into 5 x 2 and 2 x 2: pieces of 12 and 9
+  // characters, the last made first. A buffer of 10 keeps the first only; the area still
+  // counts both.
   const std::vector<RBPoint> room = {{0, 0}, {5, 0}, {5, 2}, {2, 2}, {2, 4}, {0, 4}};
   double area = 0;
-  EXPECT_EQ(Formula(room, &area), "2.00x5.00 + 2.00x2.00");
-  EXPECT_EQ(Formula(room, &area, 10), "2.00x5.00");
+  EXPECT_EQ(Formula(room, &area), "2.00x2.00 + 5.00x2.00");
+  EXPECT_EQ(Formula(room, &area, 10), "2.00x2.00");
   EXPECT_DOUBLE_EQ(area, 14);
   EXPECT_EQ(Formula(room, &area, 9), "");
 }

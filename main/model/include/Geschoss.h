@@ -267,6 +267,9 @@ public:
 struct tProjektHaken {
     void (*GeschosseSammeln)() = nullptr;
     TCollection* (*AlleGebaeudeListe)() = nullptr;
+    // Every reported change of a storey or building marks the open project as changed, so that
+    // closing it asks before the change is lost.
+    void (*ProjektGeaendert)() = nullptr;
 };
 tProjektHaken& ProjektHaken();
 

@@ -498,6 +498,7 @@ uint8_t GebaeudeWirdVerschoben = 0;
 
 void GeschossOderGebaeudeGeaendert(tkvEinGeschoss* geschoss, tovpGebaeude* gebaeude, int32_t) {
     if (ProjektWirdGeleert) return;
+    if (ProjektHaken().ProjektGeaendert) ProjektHaken().ProjektGeaendert();
     if (geschoss) ++geschoss->AnzahlAenderungen;
     if (gebaeude) ++gebaeude->AnzahlAenderungen;
 }

@@ -219,6 +219,8 @@ struct tGelesenesProjekt {
     tVariantenStand Varianten;
     int32_t UebersprungeneGeschosse = 0;   // damaged storey images
     int32_t DoppelteNiveaus = 0;           // storeys repeating a sibling's level (kept)
+    bool OhneWurzel = false;               // no project root: the one building was made up
+    std::vector<std::pair<uint32_t, std::vector<uint8_t>>> MakroChunks;   // for the macros, by id
     ~tGelesenesProjekt();
 };
 // Reads and checks a current project file; nil with the pending message set.
@@ -228,6 +230,13 @@ std::unique_ptr<tGelesenesProjekt> BlockdateiLesen(const char* dateiname, bool m
 // Opens any project file: checked whole first, then the open project is closed and replaced.
 // False leaves the open project as it was.
 bool ProjektdateiOeffnen(const char* dateiname);
+// Adds the listed buildings (indexes in the file, in list order) of another project file to the
+// open project and gives that file's project reference point. The file is read and checked whole
+// first. A building that cannot be taken (a bad index, storey ids already in use while its
+// contents are kept as read) is skipped and makes the result a failure; the others are still
+// added. The first building added, nil when none was.
+tovpGebaeude* GebaeudeAusDateiLaden(const char* dateiname, const std::vector<int32_t>& indexe,
+                                    float bezugspunkt[3], bool* vollstaendig = nullptr);
 // Closes the open project without a question.
 void ProjektSchliessenOhneFrage();
 // ---- the question before the open project is closed --------------------------------------------------

@@ -86,10 +86,16 @@ struct ChunkKontext {
     tVirtuelleDatei* Datei = nullptr;
     int32_t N = 0;
     std::vector<ChunkEintrag> Verzeichnis;
+    // Macro slots of a save: the next free one and the end of the reserved range.
+    int32_t MakroSlot = 0;
+    int32_t MakroEnde = 0;
+    std::vector<uint32_t> MakroGeschrieben;
 };
 using tChunkSchreiber = bool (*)(ChunkKontext& k, void* daten);
-// Writes header and directory around the chunk writer; nBauten: building count for N.
-bool ProjektdateiSchreiben(tVirtuelleDatei& datei, int32_t nBauten, tChunkSchreiber schreiber, void* daten);
+// Writes header and directory around the chunk writer; nBauten: building count for N, nMakro:
+// the slots reserved for the macros' chunks after the buildings'.
+bool ProjektdateiSchreiben(tVirtuelleDatei& datei, int32_t nBauten, tChunkSchreiber schreiber, void* daten,
+                           int32_t nMakro = 0);
 // Checks the header and reads the directory; false with the pending message set.
 bool ProjektdateiKopfLesen(tVirtuelleDatei& datei, ProjektDateiKopf& kopf, ChunkKontext& k);
 // The chunk of an id as bytes (first entry of that id); false when missing or damaged.
@@ -103,3 +109,41 @@ bool UnterverzeichnisSchreiben(tVirtuelleDatei& datei, uint32_t id, const std::v
 // Reads a sub-directory chunk's entries; each must lie inside the file. False on a bad count.
 bool UnterverzeichnisLesen(ChunkKontext& k, const std::vector<uint8_t>& chunk, int32_t maxEintraege,
                            std::vector<ChunkEintrag>& eintraege);
+
+// ---- macro chunks -----------------------------------------------------------------------------------
+// Macros (served by the interface library) keep data of their own in the project file as chunks
+// with ids in this range; the program's own ids all lie below it.
+constexpr uint32_t kMakroIDErste = 0x10000000, kMakroIDLetzte = 0x2FFFFFFF;
+constexpr size_t kMakroVerwerfenMax = 101;
+using tMakroChunkGroesse = int32_t (*)(uint32_t id, int32_t* groesse);
+using tMakroChunkLesen = int32_t (*)(uint32_t id, int32_t groesse, void* puffer);
+using tMakroChunkSchreiben = int32_t (*)(uint32_t id, int32_t groesse, const void* daten);
+// The interface library's load and save notices; bound by name from the loaded ovConn.dll on
+// first use unless set. Entries left nil are not called.
+struct tMakroSchnittstelle {
+    int32_t (*LoadStart)(const char* datei, int32_t import, int32_t anzahl, const int32_t* indexe,
+                         int32_t nIDs, const uint32_t* ids) = nullptr;
+    int32_t (*LoadBuilding)(int32_t gebaeude, int32_t index, tMakroChunkGroesse, tMakroChunkLesen) = nullptr;
+    int32_t (*LoadStop)(int32_t erfolg) = nullptr;
+    int32_t (*SaveStart)(const char* datei, int32_t nebenSicherung, int32_t anzahl, const int32_t* gebaeude,
+                         int32_t* nChunks) = nullptr;
+    int32_t (*SaveBuilding)(int32_t gebaeude, int32_t index, tMakroChunkSchreiben) = nullptr;
+    int32_t (*SaveStop)() = nullptr;
+    bool Gesetzt = false;
+};
+tMakroSchnittstelle& MakroSchnittstelle();
+void MakroSchnittstelleSetzen(const tMakroSchnittstelle& s);
+// The clean-up command's list of macro chunk ids that saving drops (at most 101 are kept).
+void MakroChunksVerwerfen(const std::vector<uint32_t>& ids);
+// Save: the macro slots the macros announce (0 without the library or a macro).
+int32_t MakroSpeichernBeginnen(const char* datei, int32_t nBauten);
+// Lets the macros write their chunks for a building (index) or the project (-1) into the
+// context's macro slots. A macro's failure is swallowed.
+void MakroChunksSchreiben(ChunkKontext& k, int32_t index);
+void MakroSpeichernBeenden(int32_t reserviert);
+// Load: the distinct macro chunk ids of a directory with their bytes.
+bool MakroChunksLesen(ChunkKontext& k, std::vector<std::pair<uint32_t, std::vector<uint8_t>>>& chunks);
+// Hands the macro chunks to the macros for the given building indexes, then project-wide, and
+// ends the load with the result.
+void MakroLadenMelden(const char* datei, bool import, const std::vector<int32_t>& indexe,
+                      const std::vector<std::pair<uint32_t, std::vector<uint8_t>>>& chunks, bool erfolg);

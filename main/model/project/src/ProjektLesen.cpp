@@ -177,6 +177,7 @@ bool Lesen(tVirtuelleDatei& datei, tGelesenesProjekt& ziel) {
         if (uebersprungen) ProjektBeschaedigt = true;
     } else {
         ziel.Gebaeude.push_back(new tovpGebaeude("", 0.0f, 0, 3));
+        ziel.OhneWurzel = true;
     }
     if (ziel.Gebaeude.empty()) return false;
     for (size_t i = 0; i < ziel.Gebaeude.size(); ++i)
@@ -200,7 +201,7 @@ bool Lesen(tVirtuelleDatei& datei, tGelesenesProjekt& ziel) {
     if (!ChunkBytes(k, kIDVarianten, b, da)) return false;
     if (da && !VariantenAusSpeicherLaden(b, ziel.Gebaeude, ziel.Varianten)) ProjektBeschaedigt = true;
     (void)name;
-    return true;
+    return MakroChunksLesen(k, ziel.MakroChunks);
 }
 
 }  // namespace projektlesen_intern
@@ -296,6 +297,10 @@ bool ProjektdateiOeffnen(const char* dateiname) {
     ProjektdateiBeschaeftigt = false;
     if (!g) return false;
     projektlesen_intern::Uebernehmen(*g);
+    // The macros hear of the load once the project is open, and read their chunks then.
+    std::vector<int32_t> indexe(static_cast<size_t>(GebaeudeAnzahl()));
+    for (size_t i = 0; i < indexe.size(); ++i) indexe[i] = static_cast<int32_t>(i);
+    MakroLadenMelden(dateiname, false, indexe, g->MakroChunks, true);
     return true;
 }
 

@@ -108,8 +108,10 @@ bool Standardschreiber(ChunkKontext& k, void* daten) {
         std::vector<uint8_t> wurzel(static_cast<size_t>(WurzelNBytes(d.Bauten)));
         tSpeicherCursor c = tSpeicherCursor::Schreiben(wurzel.data(), wurzel.size());
         if (!WurzelSchreiben(c, d.Bauten) || !Bytes(k, 41, kIDWurzel, wurzel)) return false;
-        for (size_t i = 0; i < d.Bauten.size(); ++i)
+        for (size_t i = 0; i < d.Bauten.size(); ++i) {
             if (!GebaeudeSchreiben(k, d.Bauten[i], static_cast<int32_t>(i))) return false;
+            MakroChunksSchreiben(k, static_cast<int32_t>(i));
+        }
     }
     if (!VariantenSicherung && !AlleVarianten().Liste.empty()) {
         std::vector<uint8_t> v(static_cast<size_t>(VariantenNBytes(true)));
@@ -119,8 +121,10 @@ bool Standardschreiber(ChunkKontext& k, void* daten) {
     if (!Bewahrt(k, p, 38, 0x8C0000)) return false;
     if (!Roh(k, 39, kIDNordpfeil, p.Nordpfeil, 5)) return false;
     for (auto [slot, id] : std::initializer_list<std::pair<int32_t, uint32_t>>{
-             {40, 0x920000}, {16, 0x1D0000}, {15, 0x200000}, {34, 0x870000}, {35, 0x880000}, {31, 0x7F0000},
-             {17, 0x230000}, {19, 0x260000}, {20, 0x270000}})
+             {40, 0x920000}, {16, 0x1D0000}, {15, 0x200000}, {34, 0x870000}, {35, 0x880000}, {31, 0x7F0000}})
+        if (!Bewahrt(k, p, slot, id)) return false;
+    MakroChunksSchreiben(k, -1);
+    for (auto [slot, id] : std::initializer_list<std::pair<int32_t, uint32_t>>{{17, 0x230000}, {19, 0x260000}, {20, 0x270000}})
         if (!Bewahrt(k, p, slot, id)) return false;
     {
         void* block = nullptr;
@@ -168,7 +172,11 @@ bool ProjektInDateiSchreiben(tVirtuelleDatei& datei) {
     tKVPProjekt* p = AktuellesProjekt();
     if (!p) return false;
     projektspeichern_intern::tSchreibDaten d{p, AlleGebaeudeListe()};
-    return ProjektdateiSchreiben(datei, static_cast<int32_t>(d.Bauten.size()), &projektspeichern_intern::Standardschreiber, &d);
+    const int32_t nBauten = static_cast<int32_t>(d.Bauten.size());
+    const int32_t nMakro = MakroSpeichernBeginnen(datei.Bezeichnung(), nBauten);
+    const bool ok = ProjektdateiSchreiben(datei, nBauten, &projektspeichern_intern::Standardschreiber, &d, nMakro);
+    MakroSpeichernBeenden(nMakro);
+    return ok;
 }
 
 bool ProjektSpeichern(const char* ziel, bool sicherung) {
@@ -193,7 +201,9 @@ bool ProjektSpeichern(const char* ziel, bool sicherung) {
             if (!MoveFileExA(temp.c_str(), ziel, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
                 FehlermeldungVormerken(17548, ziel);
                 ok = false;
-            } else if (auto* p = AktuellesProjekt()) {
+            } else if (auto* p = AktuellesProjekt(); p && !NebenSicherung) {
+                // A recovery copy or backup leaves the project's own file behind: its changes
+                // are still unsaved.
                 p->ProjektGespeichert();
             }
         } else {

@@ -204,11 +204,14 @@ const uint32_t kVorgabenIDs[kVorgabenEintraege] = {0x10000, 0x20000, 0x30000, 0x
 
 // ---- frames -------------------------------------------------------------------------------------------
 
-bool ProjektdateiSchreiben(tVirtuelleDatei& datei, int32_t nBauten, tChunkSchreiber schreiber, void* daten) {
+bool ProjektdateiSchreiben(tVirtuelleDatei& datei, int32_t nBauten, tChunkSchreiber schreiber, void* daten,
+                           int32_t nMakro) {
     FehlermeldungVormerken(17536, datei.Bezeichnung());
     ChunkKontext k;
     k.Datei = &datei;
-    k.N = kFesteSlots + kGebaeudeSlots * nBauten;
+    k.MakroSlot = kFesteSlots + kGebaeudeSlots * nBauten;
+    k.N = k.MakroSlot + std::max(nMakro, 0);
+    k.MakroEnde = k.N;
     k.Verzeichnis.assign(static_cast<size_t>(k.N), ChunkEintrag{});
     if (!datei.Rewrite()) return false;
     bool ok = false;

@@ -4,19 +4,16 @@
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
 #include "Projekt.h"
+#include "Projektablauf.h"
 #include "ResTexte.h"
 
 namespace projektschliessen_intern {
 
 int32_t gSchliessmodus = kSchliessenFragen;
 
-int32_t Fragen() {
-    const char* text = ResText(4106);
-    // Suppressed boxes (tests, automation, unattended runs) are answered by the redirection;
-    // without one the close is cancelled, so nothing is lost unasked.
-    if (!MeldungenErlaubt()) return MeldungUmleiten(text, nullptr, IDCANCEL);
-    return Meldungsbox(nullptr, text, Meldungstitel(), MB_YESNOCANCEL | MB_ICONQUESTION);
-}
+// Suppressed boxes (tests, automation, unattended runs) are answered by the redirection; without
+// one the close is cancelled, so nothing is lost unasked.
+int32_t Fragen() { return ProjektFrage(ResText(4106), nullptr, MB_YESNOCANCEL | MB_ICONQUESTION, IDCANCEL); }
 
 }  // namespace projektschliessen_intern
 

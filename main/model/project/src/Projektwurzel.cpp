@@ -17,10 +17,15 @@ std::vector<tkvEinGeschoss*> gAlleGeschosse;
 
 TCollection* RootListe() { return &ProjektGebaeude(); }
 
+void Geaendert() {
+    if (tKVPProjekt* p = AktuellesProjekt()) p->ProjektGeaendert();
+}
+
 struct tHakenInstallieren {
     tHakenInstallieren() {
         ProjektHaken().GeschosseSammeln = &SammleExistierendeGeschosse;
         ProjektHaken().AlleGebaeudeListe = &RootListe;
+        ProjektHaken().ProjektGeaendert = &Geaendert;
     }
 } gHaken;
 

@@ -52,3 +52,39 @@ TEST(Schliessentscheidung, FollowsChangesModeAndAnswer) {
 }
 
 }  // namespace schliessentest
+
+namespace schliessentest {
+
+using ChangeMark = projekttest::ProjektTest;
+
+// Edits anywhere in the model end in the change hub; that is what makes a close ask.
+TEST_F(ChangeMark, EditsThroughTheHubMarkTheProjectAndOnlyARealSaveClearsIt) {
+    ASSERT_TRUE(NeuesProjekt());
+    tKVPProjekt* p = AktuellesProjekt();
+    p->ProjektGespeichert();
+    tovpGebaeude* b = GebaeudeNr(0);
+    ASSERT_NE(b->NeuesGeschossOben(3, GeschossartVorgabe(3)), nullptr);
+    p->ProjektGespeichert();
+    ASSERT_TRUE(b->GeschossLoeschen(b->Geschoss(1), 1));
+    EXPECT_TRUE(p->ProjektBearbeitet()) << "a storey deleted";
+
+    p->ProjektGespeichert();
+    GeschossOderGebaeudeGeaendert(b->Geschoss(0), nullptr, 1);
+    EXPECT_TRUE(p->ProjektBearbeitet()) << "a storey's element changed";
+
+    ASSERT_TRUE(ProjektSpeichern(Pfad("a.ovpu").c_str(), false));
+    EXPECT_FALSE(p->ProjektBearbeitet());
+    GeschossOderGebaeudeGeaendert(nullptr, b, 1);
+    NebenSicherung = true;
+    ASSERT_TRUE(ProjektSpeichern(Pfad("recovery.ovpu").c_str(), false));
+    NebenSicherung = false;
+    EXPECT_TRUE(p->ProjektBearbeitet()) << "a recovery copy is not the project's own file";
+
+    p->ProjektGespeichert();
+    ProjektWirdGeleert = 1;
+    GeschossOderGebaeudeGeaendert(nullptr, nullptr, 1);
+    ProjektWirdGeleert = 0;
+    EXPECT_FALSE(p->ProjektBearbeitet()) << "emptying the project reaches no dependent";
+}
+
+}  // namespace schliessentest

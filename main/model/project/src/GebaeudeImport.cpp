@@ -1,0 +1,82 @@
+// Importing buildings of another project file into the open project.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "Projekt.h"
+#include "ResTexte.h"
+
+namespace gebaeudeimport_intern {
+
+// A storey id already used in the open project is drawn anew. Only an empty storey can take a new
+// id: kept or built contents of the building may refer to the id they were stored with.
+bool GeschossIDsFreimachen(tovpGebaeude* b) {
+    bool inhalt = b->BewahrteElemente();
+    for (int32_t i = 0; i < b->Count() && !inhalt; ++i) inhalt = !b->Geschoss(i)->IstLeer();
+    for (int32_t i = 0; i < b->Count(); ++i) {
+        tkvEinGeschoss* g = b->Geschoss(i);
+        if (!GeschossMitID(g->dieGeschossID)) continue;
+        if (inhalt) return false;
+        GeschossIDFreigeben(g->dieGeschossID);
+        g->dieGeschossID = GeschossIDReservieren();
+    }
+    return true;
+}
+
+void Verweigern(const char* dateiname, int32_t index) {
+    char text[1024];
+    std::snprintf(text, sizeof text, ResText(17762), static_cast<long>(index), dateiname);
+    FehlermeldungVormerkenText(17762, text);
+}
+
+}  // namespace gebaeudeimport_intern
+
+tovpGebaeude* GebaeudeAusDateiLaden(const char* dateiname, const std::vector<int32_t>& indexe,
+                                    float bezugspunkt[3], bool* vollstaendig) {
+    namespace gi = gebaeudeimport_intern;
+    if (vollstaendig) *vollstaendig = false;
+    if (!dateiname || indexe.empty() || !AktuellesProjekt() || ProjektdateiBeschaeftigt) return nullptr;
+    ProjektdateiBeschaeftigt = true;
+    std::unique_ptr<tGelesenesProjekt> g = ProjektdateiLesen(dateiname);
+    ProjektdateiBeschaeftigt = false;
+    if (!g) return nullptr;
+    // Only the reference point of the other file's state is handed on; the rest stays its own.
+    const tProjektEinstellungen fremd = g->Projekt->Einstellungen();
+    if (bezugspunkt)
+        for (int i = 0; i < 3; ++i) bezugspunkt[i] = fremd.Bezugspunkt[i];
+    // A file without project root holds exactly one building.
+    if (g->OhneWurzel && (indexe.size() != 1 || indexe[0] != 0)) {
+        FehlermeldungVormerken(17411, dateiname);
+        return nullptr;
+    }
+    bool alle = true;
+    tovpGebaeude* erstes = nullptr;
+    for (int32_t index : indexe) {
+        if (index < 0 || index >= static_cast<int32_t>(g->Gebaeude.size()) || !g->Gebaeude[static_cast<size_t>(index)]) {
+            alle = false;
+            continue;
+        }
+        tovpGebaeude* b = g->Gebaeude[static_cast<size_t>(index)];
+        if (!gi::GeschossIDsFreimachen(b)) {
+            gi::Verweigern(dateiname, index);
+            alle = false;
+            continue;
+        }
+        g->Gebaeude[static_cast<size_t>(index)] = nullptr;
+        b->derGebaeudeIndex = GebaeudeAnzahl();
+        b->dieNummer = b->derGebaeudeIndex + 1;
+        b->derVariantenIndex = -1;
+        b->meineVariante = AlleVarianten().Aktuelle;
+        ProjektGebaeude().Insert(b);
+        if (!erstes) erstes = b;
+    }
+    if (erstes) {
+        if (tkvEineVariante* v = AlleVarianten().Aktuelle) v->aktGB = erstes;
+        SammleExistierendeGeschosse();
+        GeschossOderGebaeudeGeaendert(nullptr, nullptr, 1);
+    }
+    MakroLadenMelden(dateiname, true, indexe, g->MakroChunks, erstes != nullptr);
+    if (vollstaendig) *vollstaendig = alle;
+    return erstes;
+}
