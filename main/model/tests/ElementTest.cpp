@@ -368,6 +368,9 @@ TEST(Polygonsammlung, DrawsMappedFilledPolygonsAndExports) {
         std::vector<int32_t> letzte;
         void ExpFolie(const char*) override {}
         void ExpSchraffur2D(const tV2*, int32_t n) override { letzte.push_back(n); }
+        int32_t GetStiftNr(float) override { return 0; }
+        void ExpFarbeStiftStil(uint32_t, int32_t, int32_t) override {}
+        void ExpLinie2D(const tV2&, const tV2&) override {}
     } exp;
     EXPECT_TRUE(polygone.Exportiere2DEX("F", &exp));
     EXPECT_EQ(exp.letzte, std::vector<int32_t>{3});

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ClipObjekt.h"
 #include "FTWLSammlung.h"
 #include "Selektierbares.h"
 #include "Wandsaetze.h"
@@ -15,13 +16,6 @@ class tkvKontur;
 class tkvMauerliste;
 class tkvRoomWallAdder;
 
-// Roof clip result of a segment (kind 0 clipped away, 1 not clipped, 2 clipped), with its
-// table of (fraction along the segment, height) pairs.
-class tClipObjekt : public TBPObject {
-public:
-    int32_t Art = 1;
-    std::vector<float> Lambdas, Hoehen;
-};
 
 constexpr int32_t SegmentTypeInfo = 12;
 
