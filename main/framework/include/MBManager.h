@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 class tExtDC;
 
@@ -39,72 +41,391 @@ kvworldtyp StandardWeltsatz();
 bool ViewWeltDatenAnwenden(const ViewWeltDaten& daten, teineGanzeWelt& welt);
 void ViewWeltDatenAusWelt(const teineGanzeWelt& welt, ViewWeltDaten& daten);
 
+class tVerallgemeinertesObjekt;
+class tPicker;
+class tUndoObjekt;
+struct tWeltKontext;
+
 // Data shared by the managers of one view frame.
 class tGlobaleMBDaten {
  public:
   virtual ~tGlobaleMBDaten() = default;
 };
 
-class tMBManager : public tWeltbetrachter {
+// Bits of a manager's state word: what the mouse is doing now. Several may be set together.
+constexpr uint16_t kMBFokus = 1;                 // the view has the input focus
+constexpr uint16_t kMBAktiv = 2;                 // the program's active manager
+constexpr uint16_t kMBRechtsFaengt = 4;          // the right button holds the mouse capture
+constexpr uint16_t kMBVerschieben = 8;           // objects or elements are being moved
+constexpr uint16_t kMBLinks = 16;                // left button down
+constexpr uint16_t kMBRechts = 32;               // right button down
+constexpr uint16_t kMBWalk = 64;                 // walk mode; plan: dimension cycle's last step
+constexpr uint16_t kMBZyklus = 128;              // plan: an input cycle runs; 3D: the walk loop
+constexpr uint16_t kMBEinfuegen = 256;           // an object is being inserted by moving it
+constexpr uint16_t kMBKatalogDrag = 512;         // a catalogue object or 2D symbol is dragged in
+constexpr uint16_t kMBKollision = 1024;          // collision detection of moved objects is on
+constexpr uint16_t kMBFreiRotieren = 2048;
+constexpr uint16_t kMBPAN = 4096;                // panning with the middle button
+constexpr uint16_t kMBSkalieren = 8192;
+constexpr uint16_t kMBOrtPerMaus = 16384;        // a place is being picked with the mouse
+constexpr uint16_t kMBTastaturVerschieben = 32768;  // objects moved with the keyboard
+
+// Bits of the view-state word.
+constexpr uint16_t kAnsichtScrollerSchalten = 1;  // painting skips the pre- and post-paint steps
+constexpr uint16_t kAnsichtEingefroren = 2;       // size and position are not adapted
+constexpr uint16_t kAnsichtAnpassen = 4;          // adapt when unfrozen
+
+// The window timer that waits for a possible double click.
+constexpr UINT_PTR kDoppelklickTimer = 4900;
+
+// Program-wide state of the view input (UI thread).
+struct tViewEingabe {
+  bool Gesperrt = false;        // a view replays a recorded camera path: view input waits
+  bool MausBewegt = false;      // set while a move step of dragged objects runs
+  int32_t Aktualisierungen = 0; // depth of running storyboard updates
+  // Settings.
+  bool MausradZoom = true;             // "MausradZoom": the plain wheel zooms
+  int32_t RechteMaustaste = 0;         // "Rechte Maustaste": mouse-to-world mode 0..4
+  bool AnimationInAllenViews = true;   // "Animation in allen Views"
+  bool BewegungInAllenViews = true;    // "Bewegung in allen Views"
+  bool StoryboardLaeuft = false;
+  int32_t Hauptanzeigemodus = 0;       // the main window's display: 0 normal, 1 layout display
+  int32_t Lupenmodus = 0;              // the main window's magnifier mode
+  float StandardGeschosshoehe = 3.0f;
+  float Betrachterschritt = 0.07853982f;  // 24641 "Schrittweite für Betrachterknopf", radians
+  float Aufzugschritt = 1.0f;             // 27043 "Schrittweite für Aufzug", at most 10
+  float Tempofaktor = 1.0f;               // speed of the camera keys
+  int32_t WalkEingabegeraet = 0;          // 25858: 0 mouse, 1 joystick, 2 the 3D input device
+};
+tViewEingabe& ViewEingabe();
+
+// One scroll axis of a plan view over the large world: all in pixels but the remainder.
+struct tScrollAchse {
+  int32_t Gesamt = 0;          // the large world in pixels plus both margins
+  int32_t Spanne = 0;          // how far the window can move: total minus page
+  int32_t Seite = 0;           // the window's extent
+  int32_t Rand = 32;
+  int32_t Schritt = 16;        // pixels per scroll unit, doubled until the range fits
+  int32_t Bereich = 0;         // scroll units: the scroll bar's maximum
+  int32_t Position = 0;
+  int32_t Seiteneinheiten = 0;
+  float Rest = 0;              // world offset between the exact position and the unit grid
+};
+// Fills one axis: versatz is the world offset of the view's edge from the large world's edge,
+// ausdehnung the large world's extent, fenster the window's extent in pixels. The vertical
+// axis is mirrored: position 0 shows the top of the large world.
+void ScrollachseFuellen(tScrollAchse& a, float versatz, float ausdehnung, int32_t fenster, float pixelProEinheit,
+                        bool vertikal);
+// The window's pixel offset for a scroll position.
+int32_t ScrollpositionInPixel(const tScrollAchse& a, int32_t position, bool vertikal);
+// One step of a keyboard pan code; false when nothing moved. Codes 2, 4, 6, 8 are horizontal.
+bool ScrollschrittFuerCode(tScrollAchse& h, tScrollAchse& v, int32_t code, bool begrenzen, bool& horizontal,
+                           int32_t& neu, int32_t& alt);
+
+// The frame of everything shown: the box grown by 5 % on each side, in the layout display
+// widened symmetrically beyond the large world, then given the window's proportions a : b.
+// Answers the new window centre and extents.
+void AllesZeigenRahmen(tV3 minimum, tV3 maximum, bool layout, const tBereichF& grosseWelt, float a, float b,
+                       tV2& mitte, float& breite, float& hoehe);
+
+// The depth range of a vertically looking view over the shown box (nil: no box): eye and
+// target height, projection distance, near and far distance.
+struct tTiefenbereich { float Auge = 0, Ziel = 0, Distanz = 0, Nah = 0, Fern = 0; };
+tTiefenbereich TiefenbereichBerechnen(const tV3* minimum, const tV3* maximum, bool vonOben, float geschosshoehe);
+
+// Camera steps of the viewer buttons: the eye turns about the target (direction 1..4) or the
+// target about the eye (33..36). False for other directions.
+bool BetrachterDrehenSchritt(tV3& ziel, tV3& auge, int32_t richtung, float schritt, bool& gedreht, bool& geneigt);
+// Direction 13 steps the target back, 14 forward, horizontally along the line of sight by 0.2 x speed.
+bool BetrachterSchrittVorZurueck(tV3& ziel, tV3& auge, int32_t richtung, float tempo);
+bool WalkcursorDreht(int32_t cursor);
+bool WalkcursorGeht(int32_t cursor);
+
+// A falling object: the step for its height (negative: downwards), clamped to 0.005 .. 0.2.
+float FallSchritt(float hoehe);
+// Lets a body fall over a distance: `bewege` moves it by dz, `kollidiert` tests it where it is.
+// On a collision the step is undone and halved; the fall ends at a step of at most 0.00125 or
+// when the distance is used up. Answers how far it travelled; `schritte` counts moves.
+float Fallen(float distanz, float schritt, const std::function<void(float)>& bewege,
+             const std::function<bool()>& kollidiert, int32_t* tests = nullptr);
+// Moves from start towards the target as far as possible: a bisection with at most maxSchritte
+// + 1 collision tests down to the tolerance. `versetze` moves the bodies by a vector, `kollidiert`
+// tests them. Answers the position reached.
+tV3 SoweitWieMoeglichSuchen(const tV3& ziel, const tV3& start, int32_t maxSchritte, float toleranz,
+                            const std::function<void(const tV3&)>& versetze, const std::function<bool()>& kollidiert,
+                            int32_t* tests = nullptr);
+
+// Pixels per step of objects moved with the arrow keys: 1 for the first two steps, then by the
+// milliseconds held: 1 up to 1.5 s, 10 from 5 s, between them round((9 t - 10000) / 3500).
+int32_t TastenschrittPixel(int32_t schrittzahl, int32_t millisekunden);
+
+class tMBManager;
+
+// The one temporary mouse handler of a manager: while installed it sees moves and the left
+// button before the manager's own handling.
+class tMouseHandlerInterface : public TBPObject {
+ public:
+  virtual bool Start(TMessage& msg) = 0;
+  virtual void PrePaint(HDC dc) = 0;
+  virtual void PostPaint(HDC dc) = 0;
+  virtual bool WMMouseMove(TMessage& msg) = 0;
+  virtual bool WMLButtonDown(TMessage& msg) = 0;
+  virtual bool WMLButtonUp(TMessage& msg) = 0;
+};
+
+// Construction stores the manager and installs the handler at once; when the manager refuses
+// it, construction raises tStillerAbbruch (the handler is freed by then).
+class tMouseHandler : public tMouseHandlerInterface {
+ public:
+  explicit tMouseHandler(tMBManager* manager) : derManager(manager) {}
+  tMBManager* derManager = nullptr;
+  void PrePaint(HDC) override {}
+  void PostPaint(HDC) override {}
+  bool WMLButtonDown(TMessage&) override { return false; }
+  // Makes the handler and installs it with the manager; nil when its start refused.
+  template <class T, class... A> static T* Installieren(tMBManager* manager, TMessage& msg, A&&... a);
+};
+
+// Scales the selected objects while the left button drags a scale handle.
+class tMouseHandlerSkalieren : public tMouseHandler {
+ public:
+  using tMouseHandler::tMouseHandler;
+  bool Start(TMessage& msg) override;
+  bool WMMouseMove(TMessage& msg) override;
+  bool WMLButtonUp(TMessage& msg) override;
+};
+
+// The base of every manager as the construction input sees it: the worlds, the state word, the
+// frame's shared data, and the hooks of input cycles, which only the plan construction manager
+// fills.
+class tkvBasisMBManager : public tWeltbetrachter {
+ public:
+  tkvBasisMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt* andereWelt, tGlobaleMBDaten** globaleDaten);
+  ~tkvBasisMBManager() override;
+
+  teineGanzeWelt* dieWelt = nullptr;        // the world this manager draws and picks in
+  teineGanzeWelt* dieZweiteWelt = nullptr;  // the frame's other world (nil for the sections)
+  uint16_t Zustand = 0;                     // state word: the kMB... bits
+  float Planmassstab = 1.0f;                // kept by the plan descendants
+  tGlobaleMBDaten** dieGlobalenDaten = nullptr;  // the frame's field, so a replacement reaches all
+  uint8_t GespeicherteGebaeudeanzeige = 0;
+  int32_t* GespeicherteGeschossanzeigen = nullptr;  // owned, one per building entry
+  int32_t nGespeicherteGeschossanzeigen = 0;
+
+  virtual bool inEinemZyklus() { return (Zustand & kMBZyklus) != 0; }
+  // Client pixels into the world; the base answers the zero vector.
+  virtual void Maus2DNach3D(POINT p, tV3& welt) { (void)p; welt = {}; }
+  virtual bool LinealIstGepickt() { return false; }
+  virtual void ZyklusMove(TMessage&) {}
+  virtual void ZyklusLButtonDown(TMessage&) {}
+  virtual void StarteWandzyklus() {}
+  virtual void StarteTreppenzyklus() {}
+  virtual void StarteGaubenzyklus() {}
+  virtual void BeimRunterdrueckenPicken() {}
+  virtual void BeimLoslassenPicken() {}
+  virtual void SetzeNeuenUrsprung() {}
+  // The origin follows the mouse while the main window sets it; `endgueltig` places it.
+  virtual void UrsprungPerMausSetzen(POINT p, bool endgueltig) { (void)p; (void)endgueltig; }
+  virtual void SetRasterPixel(HDC dc, int32_t x, int32_t y, COLORREF farbe) { SetPixel(dc, x, y, farbe); }
+  virtual void AndererFangpunktOderModus() {}
+  // True when the point (screen coordinates) lies in the client rectangle.
+  virtual bool PunktEditierbar(POINT bildschirm);
+  // The frame's shared data; nil while the frame has none.
+  tGlobaleMBDaten* GlobaleDaten() const { return dieGlobalenDaten ? *dieGlobalenDaten : nullptr; }
+};
+
+class tMBManager : public tkvBasisMBManager {
  public:
   // Own world and second world (nil for the section managers, whose own world is the first
   // of their five); the view frame's shared-data field; the sun and moon record; the view
-  // kind. The worlds belong to the view frame.
+  // kind; frozen: size and position are not adapted to the window until unfrozen. The worlds
+  // belong to the view frame.
   tMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt* zweiteWelt, tGlobaleMBDaten** globaleDaten,
-             const uint8_t* sonneMond, uint8_t ansichtsart);
+             const uint8_t* sonneMond, uint8_t ansichtsart, bool eingefroren = false);
   ~tMBManager() override;
 
-  teineGanzeWelt* dieWelt = nullptr;
-  teineGanzeWelt* dieZweiteWelt = nullptr;
-  tGlobaleMBDaten** dieGlobalenDaten = nullptr;
   const uint8_t* SonneMondDaten = nullptr;
   uint8_t Ansichtsart = 0;
-  TWindow* Fenster = nullptr;     // the client window registered with this manager
-  uint16_t Anzeigeflags = 0;      // the window's display flags handed in at registration
-  uint16_t Ansichtsflags = 0;     // 2: leave position changes to the base; 4: adapt to them
-  bool Angepasst = false;         // set when the manager adapted to a position change
-  bool Aktiv = false;             // the view of this manager is the active one
+  TWindow* Fenster = nullptr;          // the client window registered with this manager
+  TWindow* derLetzteKlient = nullptr;  // the last client ever registered
+  uint16_t Anzeigeflags = 0;           // the window's display flags handed in at registration
+  uint16_t Ansichtsflags = 0;          // view-state word: the kAnsicht... bits
+  bool Angepasst = false;              // set when the manager adapted to a position change
   int32_t Einfrierzaehler = 0;
+  uint16_t DisplayModus = 3;
+  tPicker* derPicker = nullptr;        // owned
+  tRectShape* derShape = nullptr;      // owned: the region of the view to redraw
+  uint8_t MNWModus = 0;                // mouse-to-world override
+  bool MNWAn = false;
 
+  // Pick results.
+  tVerallgemeinertesObjekt* dasgepickteObjekt = nullptr;
+  tVerallgemeinertesObjekt* daslGepickte = nullptr;
+  void* dieGepickteInstanz = nullptr;
+  uint8_t Pickdaten[120] = {};
+  uint16_t Griffcode = 0;              // bits 1 or 2: a scale handle was hit
+  int16_t Treffertiefe = 0;
+  tV3 Trefferpunkt;
+  bool TrefferEtwas = false;
+  bool DoppelklickWartet = false;
+  POINT LinksUnten{}, RechtsUnten{}, MitteUnten{};
+  int32_t LinksUntenZeit = 0, MitteUntenZeit = 0;
+  bool ShiftBeiLinksOben = false;
+  bool EditierenVonEX = false;
+
+  tMouseHandlerInterface* derMouseHandler = nullptr;             // owned
+  tMouseHandlerInterface* derZuLoeschendeMouseHandler = nullptr;  // owned, parked
+
+  // ---- registration, activation --------------------------------------------------------------
   // The client window registers with the manager that serves it and unregisters when it
   // leaves; a registered manager observes the model.
   virtual void Anmelden(TWindow* fenster, uint16_t anzeigeflags, int32_t art);
   virtual void Abmelden(TWindow* fenster);
+  virtual void AktivierungWechselt(bool aktiv, bool erstes);
+  virtual void FokusWechselt(bool bekommt, bool zweites);
+  bool binAktiv() const { return (Zustand & kMBAktiv) != 0; }
+  TWindow* SichererKlient() const { return Fenster ? Fenster : derLetzteKlient; }
   virtual HICON Icon();
+  virtual int32_t hID__() { return 0; }
+  virtual int32_t HK__() { return 0; }
+
+  // ---- drawing ---------------------------------------------------------------------------------
   virtual void OnPaint(tExtDC* dc, const PAINTSTRUCT& ps);
+  virtual void PrePaint(HDC dc);
+  virtual void PostPaint(HDC dc);
   virtual void WMSize(TMessage& msg) { (void)msg; }
   virtual void WMMove(TMessage& msg) { (void)msg; }
   virtual void WMGetMinMaxInfo(MINMAXINFO& info) { (void)info; }
   virtual bool GroesseundPositionAnpassen(bool erzwingen);
-  virtual void AktivierungWechselt(bool aktiv, bool erstes);
-  virtual void FokusWechselt(bool bekommt, bool zweites) { (void)bekommt; (void)zweites; }
-  virtual void Escape() {}
   virtual void AllesNeu();
-  virtual bool PunktEditierbar(POINT p) { (void)p; return true; }
-  virtual void SetzeDISPLAYModus(int32_t a, int32_t b) { (void)a; (void)b; }
+  virtual void AnzeigeAuffrischen() { AllesNeu(); }
   virtual void WeltAktualisieren() {}
-  virtual void WMLButtonDown(TMessage& msg) { (void)msg; }
-  virtual void WMLButtonUp(TMessage& msg) { (void)msg; }
-  virtual void WMLButtonDblClk(TMessage& msg) { (void)msg; }
-  virtual void WMMButtonDown(TMessage& msg) { (void)msg; }
-  virtual void WMMButtonUp(TMessage& msg) { (void)msg; }
-  virtual void WMRButtonDown(TMessage& msg) { (void)msg; }
-  virtual void WMRButtonUp(TMessage& msg) { (void)msg; }
-  virtual void WMMouseMove(TMessage& msg) { (void)msg; }
-  virtual bool WMMouseWheel(TMessage& msg) { (void)msg; return false; }
+  virtual void RectAktualisieren(const RECT* rechteck);
+  bool FensterBrauchbar() const;
+  // Fills the view context for drawing and picking.
+  void WeltPlus(tWeltKontext& kontext);
+  virtual int32_t SetzeDISPLAYModus(int32_t modus, int32_t neuZeichnen);
+  int32_t derDISPLAYModus() const { return DisplayModus; }
+  virtual int32_t DispBBox() { return 3; }
+
+  // ---- mouse to world --------------------------------------------------------------------------
+  void MNWInit(uint8_t modus, bool an) { MNWModus = modus, MNWAn = an; }
+  virtual int32_t MeinMausNachWelt() { return MNWAn ? MNWModus : ViewEingabe().RechteMaustaste; }
+  virtual void Mausbewegung(POINT p, bool flag) { (void)p; (void)flag; }
+
+  // ---- the message road ------------------------------------------------------------------------
+  virtual void WMMouseMove(TMessage& msg);
+  virtual void WMLButtonDown(TMessage& msg);
+  virtual void WMLButtonUp(TMessage& msg);
+  virtual void WMLButtonDblClk(TMessage& msg);
+  virtual void WMLButtonDblClkEX(TMessage& msg);
+  virtual void WMMButtonDown(TMessage& msg);
+  virtual void WMMButtonUp(TMessage& msg);
+  virtual void WMRButtonDown(TMessage& msg);
+  virtual void WMRButtonUp(TMessage& msg);
+  virtual void WMRButtonDownEX(POINT p);
+  virtual void WMRButtonUPEX(POINT p);
+  virtual bool WMMouseWheel(TMessage& msg);
+  virtual void WMTimer(TMessage& msg) { (void)msg; }
+  virtual void TimerDBLCLKlick();
   virtual void HVScroll(TMessage& msg, bool horizontal) { (void)msg; (void)horizontal; }
   // Sets the cursor of the view's client; true asks for the window's own cursor.
   virtual bool WMSetCursor(TMessage& msg) { (void)msg; return true; }
-  virtual void WMTimer(TMessage& msg) { (void)msg; }
   virtual void MMJoy1Event(TMessage& msg) { (void)msg; }
-  uint32_t Zustand = 0;  // 4096 while the view pans
+  virtual void LButtonDown(TMessage& msg);
+  virtual void LButtonUp(TMessage& msg);
+  virtual void MButtonDown(TMessage& msg);
+  virtual void MButtonUp(TMessage& msg);
+  // Takes the right press as a right click on an animation (the pop-up); the base does not.
+  virtual bool RechtsklickAufAnimation(POINT p) { (void)p; return false; }
+  virtual void Escape() {}
+
+  // ---- picking and selecting -------------------------------------------------------------------
+  virtual void lButtonPicken(POINT p, const tV3& welt);
+  virtual TBPObject* lButtonPickenRaum(POINT p, const tV3& welt) { (void)p; (void)welt; return nullptr; }
+  virtual void lButtonUpPicken(POINT p, const tV3& welt, bool shift);
+  virtual void BestimmeDasNaechsteObjekt(POINT p, const tV3& welt) { (void)p; (void)welt; }
+  virtual void SelektiereDasGepickteObjekt(bool shift) { SelektiereBeliebigesObjekt(dasgepickteObjekt, shift); }
+  virtual void SelektiereBeliebigesObjekt(tVerallgemeinertesObjekt* objekt, bool shift);
+  virtual void BearbeiteBeliebigesObjekt(tVerallgemeinertesObjekt* objekt, bool shift);
+  virtual bool ObjektselektionUeberpruefen(bool hierNeuZeichnen, bool alleMelden);
+  virtual void SelektionBearbeiten();
+  // Whether the object may be picked, and selected, in this view.
+  virtual bool binPickbar(tVerallgemeinertesObjekt* objekt);
+  virtual bool binSelektierbar(tVerallgemeinertesObjekt* objekt);
+  // Deselects every object in all views.
+  virtual void AllesDeselektieren();
+  virtual bool DBLCLKErlaubt() { return true; }
+  // Whether the object shows in this view's visibility.
+  virtual bool ObjektAngezeigt(tVerallgemeinertesObjekt* objekt) { (void)objekt; return true; }
+  // A model element reacts to a double click on it; the base has none.
+  virtual void ElementDoppelklick(TBPObject* element) { (void)element; }
+
+  // ---- moving, scaling, rotating (the view managers move objects here) ------------------------
+  virtual void StarteVerschieben(TMessage& msg, bool a, bool b) { (void)msg; (void)a; (void)b; }
+  virtual void Verschieben(TMessage& msg, bool a) { (void)msg; (void)a; }
+  virtual void BeendeVerschieben(TMessage& msg) { (void)msg; }
+  virtual bool StarteSkalierenIntern(TMessage& msg) { (void)msg; return false; }
+  virtual void Skalieren(TMessage& msg) { (void)msg; }
+  virtual void BeendeSkalieren(TMessage& msg) { (void)msg; }
+  virtual void RotiereFrei(TMessage& msg) { (void)msg; }
+  virtual void BeendeRotation(bool ok) { (void)ok; }
+  virtual void EinfuegenFolgen(TMessage& msg) { (void)msg; }     // an inserted object follows
+  virtual void EinfuegenAbsetzen(TMessage& msg) { (void)msg; }   // a press drops it
+  virtual void FreiPANnen(POINT von, POINT nach) { (void)von; (void)nach; }
+  virtual void BeendePANInternFrei(POINT p) { (void)p; }
+  // Starts scaling through the scale handler; false when it refused.
+  bool SkalierenStarten(TMessage& msg);
+
+  // ---- scrolling, framing, zoom ----------------------------------------------------------------
+  tScrollAchse ScrollV, ScrollH;   // vertical first, then horizontal
+  // The project's plan area grown by 8 around its centre.
+  void HoleGrosseWelt(tBereichF& r) const;
+  virtual void BerechneScrollerdaten(int32_t breite, int32_t hoehe);
+  virtual bool PANnachScroller(int32_t code, bool& horizontal, bool begrenzen, int32_t& neu, int32_t& alt);
+  virtual bool PANnachScrollerFrei(POINT neu, POINT alt, bool begrenzen, int32_t& neuV, int32_t& altV, int32_t& neuH,
+                                   int32_t& altH);
+  virtual void Scroll2D(bool horizontal, int32_t alt, const RECT* clip, int32_t neu);
+  virtual bool GetMinMaxFuerAllesZeigen(tV3& minimum, tV3& maximum);
+  bool tMBManager_KNOPFAllesZeigenBerechnen(bool nurPlanbereich);
+  void tMBManager_KNOPFAllesZeigen(bool nurPlanbereich);
+  virtual void GoHome();
+  virtual bool WeltbereichEvtlInitialisieren();
+  virtual void VerschiebeDenSichtbereich() {}
+  virtual bool ZoomenErlaubt(float faktor);
+  // Device pixels across the view: the client width, else the world's memory area.
+  int32_t Fensterbreite() const;
+  void Fehlerton() const;
+  int32_t Fehlertoene = 0;
+
+  // ---- depth range, undo bracket ---------------------------------------------------------------
+  bool ZeigtSenkrecht() const;
+  tUndoObjekt* dasUNDOObjekt = nullptr;
+  virtual void UNDOTransformierenBegin(int32_t art);
+  virtual void UNDOTransformierenEnd(bool ok);
+  // The undo object of a transformation of the selection; nil when none can be made.
+  virtual tUndoObjekt* TransformationsUndoErzeugen(int32_t art) { (void)art; return nullptr; }
+
+  // ---- camera steps ----------------------------------------------------------------------------
+  bool BetrachterDrehen(tV3& ziel, tV3& auge, int32_t richtung, bool& gedreht, bool& geneigt);
+  bool BetrachterVerschieben(tV3& ziel, tV3& auge, bool& flag, int32_t richtung);
+
+  // ---- mouse handler stack ---------------------------------------------------------------------
+  virtual bool SetzeMouseHandler(tMouseHandlerInterface* handler, TMessage& msg);
+  virtual void EntferneMouseHandler(bool sofort);
+
+  // ---- storyboard notifications ----------------------------------------------------------------
+  virtual bool BeherrscheFastMode(int32_t art);
+  virtual int32_t sbGlobalFast(int32_t art);
+
+  // ---- view kinds and walking ------------------------------------------------------------------
+  virtual bool IstPerspektive() const { return false; }
   // Direction-pad steps: the first step of a drag starts panning, the release ends it.
   bool ErsterSchritt = false;
   virtual void StartePAN(int32_t quadrant) { (void)quadrant; }
   virtual void PAN(int32_t quadrant) { (void)quadrant; }
   virtual void BeendePAN(int32_t quadrant) { (void)quadrant; }
-  // The perspective manager, whose look-around steps may be swapped.
-  virtual bool IstPerspektive() const { return false; }
+  virtual void StarteUndBeendeWalking() {}
 
   // Editing commands that the frame forwards to the current manager. The kinds of manager
   // that edit the model override them; the others answer false or do nothing.
@@ -129,12 +450,13 @@ class tMBManager : public tWeltbetrachter {
   // counts the whole client as paper), zooming about a point and to a rectangle.
   virtual void PunktNach3D(POINT p) { (void)p; }
   virtual bool LupeUeberPapier(POINT p);
-  virtual void ZoomIt(POINT p, float faktor) { (void)p; (void)faktor; }
-  virtual void ZoomeToRect(const RECT& r, bool zentriert) { (void)r; (void)zentriert; }
+  // Zooms about the world point under the client point; a factor below 1 zooms in. A refused
+  // factor only beeps.
+  virtual void ZoomIt(POINT p, float faktor);
+  // zoomOut: the current view shrinks into the rectangle; else the rectangle fills the view.
+  virtual void ZoomeToRect(const RECT& r, bool zoomOut);
   // Only the construction-plan manager has construction modes.
   virtual void KonstruktionsmodusAendern(int32_t a, int32_t b, int32_t c) { (void)a; (void)b; (void)c; }
-  // The origin follows the mouse while the main window sets it; `endgueltig` places it.
-  virtual void UrsprungPerMausSetzen(POINT p, bool endgueltig) { (void)p; (void)endgueltig; }
 
   // The special pointer modes of the main window: pipette (3 take, 4 apply; 9 texture edit),
   // ray-light brush (5) and the section-line cursor (6). The perspective manager serves them;
@@ -163,19 +485,38 @@ class tMBManager : public tWeltbetrachter {
   // Observer operations.
   void* hWindow() override;
   void wbNeuRendern(bool erstes, bool neuZeichnen) override;
+  void wbNeuRendernEX(bool erstes, bool neuZeichnen, bool sofort) override;
+  void wbShapeLoeschen() override;
+  void WeltIstUngueltig() override { dieBetrachter = nullptr; }
   void wbEinfrieren(bool einfrieren, bool zweites, bool anpassen) override;
   void wbGeschossLoeschen(tkvEinGeschoss*) override {}
   void wbEinheitGeloescht(void*) override {}
   void wbGebaeudeGeloescht(TCollection*) override {}
   void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
-  void SetzeClipbereich2D() override {}
+  // The depth range of a vertically looking parallel view; nothing in other views.
+  void SetzeClipbereich2D() override;
   void wbDragNDrop(bool) override {}
   void wbFenstertitelAktualisieren() override {}
+
+  // True for a manager that exists now (answers of other windows are checked against this).
+  static bool IstLebenderManager(const void* manager);
 
  protected:
   // The resource icon that shows this manager's display mode in the view's caption.
   virtual int IconNummer() const { return 0; }
+  // The view (the client's parent) that receives the wheel's key presses.
+  HWND Ansichtsfenster() const;
+  void TasteSenden(UINT taste);
+  void DoppelklickTimerBeenden();
 };
+
+template <class T, class... A> T* tMouseHandler::Installieren(tMBManager* manager, TMessage& msg, A&&... a) {
+  T* h = new T(manager, std::forward<A>(a)...);
+  return manager->SetzeMouseHandler(h, msg) ? h : nullptr;
+}
+
+// The key the wheel sends for a turn (forward: positive delta) with the keys held.
+UINT MausradTaste(bool vorwaerts, bool strg, bool shift, bool mausradZoom);
 
 // The manager whose window was last handed over to another manager.
 extern tMBManager* LetzterMBManager;

@@ -4,9 +4,12 @@
 #include "Renderhilfen.h"
 
 #include "ExtDC.h"
+#include "Picker.h"
+#include "Weltobjekt.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 tMBManager* LetzterMBManager = nullptr;
 
@@ -148,24 +151,70 @@ void ViewWeltDatenAusWelt(const teineGanzeWelt& welt, ViewWeltDaten& d) {
 
 // ---- manager base -----------------------------------------------------------------------------
 
+namespace mbmanager_intern {
+
+// Every manager that exists now: answers that other windows give are only trusted when they
+// name one of these.
+std::vector<const void*>& Lebende() {
+  static std::vector<const void*> liste;
+  return liste;
+}
+
+}  // namespace mbmanager_intern
+
+tViewEingabe& ViewEingabe() {
+  static tViewEingabe e;
+  return e;
+}
+
+tkvBasisMBManager::tkvBasisMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt* andereWelt,
+                                     tGlobaleMBDaten** globaleDaten)
+    : tWeltbetrachter(&alleWeltbetrachter()), dieWelt(eigeneWelt), dieZweiteWelt(andereWelt),
+      dieGlobalenDaten(globaleDaten) {}
+
+tkvBasisMBManager::~tkvBasisMBManager() { delete[] GespeicherteGeschossanzeigen; }
+
+bool tkvBasisMBManager::PunktEditierbar(POINT p) {
+  HWND w = static_cast<HWND>(hWindow());
+  if (!w) return false;
+  ScreenToClient(w, &p);
+  RECT r;
+  GetClientRect(w, &r);
+  return PtInRect(&r, p) != FALSE;
+}
+
 tMBManager::tMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt* zweiteWelt, tGlobaleMBDaten** globaleDaten,
-                       const uint8_t* sonneMond, uint8_t ansichtsart)
-    : tWeltbetrachter(&alleWeltbetrachter()),
-      dieWelt(eigeneWelt),
-      dieZweiteWelt(zweiteWelt),
-      dieGlobalenDaten(globaleDaten),
+                       const uint8_t* sonneMond, uint8_t ansichtsart, bool eingefroren)
+    : tkvBasisMBManager(eigeneWelt, zweiteWelt, globaleDaten),
       SonneMondDaten(sonneMond),
-      Ansichtsart(ansichtsart) {}
+      Ansichtsart(ansichtsart),
+      derPicker(new tPicker()),
+      derShape(new tRectShape()) {
+  if (eingefroren) Ansichtsflags |= kAnsichtEingefroren;
+  mbmanager_intern::Lebende().push_back(this);
+}
 
 tMBManager::~tMBManager() {
+  auto& l = mbmanager_intern::Lebende();
+  l.erase(std::remove(l.begin(), l.end(), static_cast<const void*>(this)), l.end());
+  EntferneMouseHandler(true);
   // A manager freed while still registered must not stay behind in the broadcast list.
   alleWeltbetrachter().alsBetrachtermelden(this, false);
   if (LetzterMBManager == this) LetzterMBManager = nullptr;
+  delete derPicker;
+  delete derShape;
+}
+
+bool tMBManager::IstLebenderManager(const void* m) {
+  const auto& l = mbmanager_intern::Lebende();
+  return m && std::find(l.begin(), l.end(), m) != l.end();
 }
 
 void tMBManager::Anmelden(TWindow* fenster, uint16_t anzeigeflags, int32_t) {
   Fenster = fenster;
+  derLetzteKlient = fenster;
   Anzeigeflags = anzeigeflags;
+  Ansichtsflags |= kAnsichtAnpassen;
   alleWeltbetrachter().alsBetrachtermelden(this, false);
   alleWeltbetrachter().alsBetrachtermelden(this, true);
 }
@@ -174,6 +223,9 @@ void tMBManager::Abmelden(TWindow* fenster) {
   if (fenster && fenster != Fenster) return;
   alleWeltbetrachter().alsBetrachtermelden(this, false);
   Fenster = nullptr;
+  AktivierungWechselt(false, false);
+  FokusWechselt(false, false);
+  Ansichtsflags &= static_cast<uint16_t>(~(kAnsichtEingefroren | kAnsichtAnpassen));
 }
 
 HICON tMBManager::Icon() {
@@ -183,10 +235,25 @@ HICON tMBManager::Icon() {
 
 void* tMBManager::hWindow() { return Fenster ? Fenster->WindowHandle : nullptr; }
 
+HWND tMBManager::Ansichtsfenster() const {
+  HWND w = Fenster ? Fenster->WindowHandle : nullptr;
+  return w ? GetParent(w) : nullptr;
+}
+
 void tMBManager::OnPaint(tExtDC* dc, const PAINTSTRUCT& ps) {
   // The drawing of the world is the render library's; here the paper is laid out.
   if (!dc) return;
+  if (!(Ansichtsflags & kAnsichtScrollerSchalten)) PrePaint(dc->DC());
   FillRect(dc->DC(), &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  if (!(Ansichtsflags & kAnsichtScrollerSchalten)) PostPaint(dc->DC());
+}
+
+void tMBManager::PrePaint(HDC dc) {
+  if (derMouseHandler) derMouseHandler->PrePaint(dc);
+}
+
+void tMBManager::PostPaint(HDC dc) {
+  if (derMouseHandler) derMouseHandler->PostPaint(dc);
 }
 
 bool tMBManager::GroesseundPositionAnpassen(bool) { return true; }
@@ -199,19 +266,142 @@ bool tMBManager::LupeUeberPapier(POINT p) {
   return PtInRect(&r, p) != FALSE;
 }
 
-void tMBManager::AktivierungWechselt(bool aktiv, bool) { Aktiv = aktiv; }
+void tMBManager::AktivierungWechselt(bool aktiv, bool) {
+  if (aktiv) Zustand |= kMBAktiv;
+  else Zustand &= static_cast<uint16_t>(~kMBAktiv);
+  if (derPicker) derPicker->AlteListeverwerfen();
+  if (aktiv) ObjektselektionUeberpruefen(false, true);
+}
+
+void tMBManager::FokusWechselt(bool bekommt, bool) {
+  if (bekommt) Zustand |= kMBFokus;
+  else Zustand &= static_cast<uint16_t>(~kMBFokus);
+}
+
+// A window can be drawn in when it exists, is not minimised and has a client area, and the
+// same holds for its parent.
+bool tMBManager::FensterBrauchbar() const {
+  HWND w = Fenster ? Fenster->WindowHandle : nullptr;
+  for (int stufe = 0; stufe < 2 && w; ++stufe, w = GetParent(w)) {
+    RECT r;
+    if (!IsWindow(w) || IsIconic(w) || !GetClientRect(w, &r) || r.right <= r.left || r.bottom <= r.top) return false;
+  }
+  return Fenster && Fenster->WindowHandle;
+}
 
 void tMBManager::AllesNeu() {
-  if (Fenster && Fenster->WindowHandle) InvalidateRect(Fenster->WindowHandle, nullptr, FALSE);
+  if (!FensterBrauchbar()) return;
+  WeltAktualisieren();
+  InvalidateRect(Fenster->WindowHandle, nullptr, TRUE);
+}
+
+void tMBManager::RectAktualisieren(const RECT* r) {
+  if (!FensterBrauchbar()) return;
+  if (!r) {
+    InvalidateRect(Fenster->WindowHandle, nullptr, FALSE);
+    return;
+  }
+  RECT g = *r;
+  InflateRect(&g, 5, 5);
+  InvalidateRect(Fenster->WindowHandle, &g, FALSE);
+}
+
+void tMBManager::WeltPlus(tWeltKontext& k) {
+  k.WeltHandle = dieWelt ? dieWelt->derWeltPtr() : nullptr;
+  k.Welt = dieWelt ? &dieWelt->Welt : nullptr;
+  k.Shape = derShape;
+  k.bin2D = false;
+  k.Massstab = Planmassstab;
+}
+
+int32_t tMBManager::SetzeDISPLAYModus(int32_t modus, int32_t neuZeichnen) {
+  if (modus == DisplayModus) return 0;
+  DisplayModus = static_cast<uint16_t>(modus);
+  if (neuZeichnen) AllesNeu();
+  return 1;
 }
 
 void tMBManager::wbNeuRendern(bool, bool neuZeichnen) {
-  if (neuZeichnen && Einfrierzaehler == 0) AllesNeu();
+  if (neuZeichnen && Einfrierzaehler == 0 && FensterBrauchbar()) InvalidateRect(Fenster->WindowHandle, nullptr, FALSE);
+}
+
+void tMBManager::wbNeuRendernEX(bool, bool neuZeichnen, bool sofort) {
+  if (!FensterBrauchbar() || Einfrierzaehler != 0) return;
+  if (neuZeichnen) InvalidateRect(Fenster->WindowHandle, nullptr, FALSE);
+  if (sofort) UpdateWindow(Fenster->WindowHandle);
+}
+
+void tMBManager::wbShapeLoeschen() {
+  delete derShape;
+  derShape = new tRectShape();
 }
 
 void tMBManager::wbEinfrieren(bool einfrieren, bool, bool) {
   if (einfrieren) ++Einfrierzaehler;
   else if (Einfrierzaehler > 0) --Einfrierzaehler;
+}
+
+// ---- mouse handler stack ----------------------------------------------------------------------
+
+bool tMBManager::SetzeMouseHandler(tMouseHandlerInterface* handler, TMessage& msg) {
+  EntferneMouseHandler(true);
+  if (!handler) return false;
+  bool gestartet = false;
+  try {
+    gestartet = handler->Start(msg);
+  } catch (...) {
+  }
+  if (!gestartet) {
+    delete handler;   // handed over: a refused handler is not kept
+    return false;
+  }
+  derMouseHandler = handler;
+  return true;
+}
+
+void tMBManager::EntferneMouseHandler(bool sofort) {
+  delete derZuLoeschendeMouseHandler;
+  derZuLoeschendeMouseHandler = nullptr;
+  if (sofort) delete derMouseHandler;
+  else derZuLoeschendeMouseHandler = derMouseHandler;   // it may still be running its own operation
+  derMouseHandler = nullptr;
+}
+
+bool tMBManager::SkalierenStarten(TMessage& msg) {
+  return tMouseHandler::Installieren<tMouseHandlerSkalieren>(this, msg) != nullptr;
+}
+
+bool tMouseHandlerSkalieren::Start(TMessage& msg) { return derManager->StarteSkalierenIntern(msg); }
+
+bool tMouseHandlerSkalieren::WMMouseMove(TMessage& msg) {
+  derManager->Skalieren(msg);
+  return true;
+}
+
+bool tMouseHandlerSkalieren::WMLButtonUp(TMessage& msg) {
+  tMBManager* m = derManager;
+  m->BeendeSkalieren(msg);
+  m->EntferneMouseHandler(false);   // this handler is still running: park it
+  return true;
+}
+
+// ---- storyboard notifications -----------------------------------------------------------------
+
+bool tMBManager::BeherrscheFastMode(int32_t art) {
+  const tViewEingabe& e = ViewEingabe();
+  switch (art) {
+    case 0:
+    case 1: return true;
+    case 2: return binAktiv() || e.AnimationInAllenViews;
+    case 3: return binAktiv() || e.BewegungInAllenViews;
+    default: return false;
+  }
+}
+
+int32_t tMBManager::sbGlobalFast(int32_t art) {
+  const tViewEingabe& e = ViewEingabe();
+  if (art == 0 && e.StoryboardLaeuft && (binAktiv() || e.AnimationInAllenViews)) return 1;
+  return art;
 }
 
 // ---- animation pop-up -------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // The main program's MDI frame, its client, the view windows and their drawing surfaces.
 #include "kvMDIFenster.h"
+
+#include "Weltobjekt.h"
 #include "Einstellungen.h"
 #include "Mauscursor.h"
 #include "Objektmanager.h"
@@ -155,7 +157,21 @@ void ObjektmanagerAusEinstellungenStarten() {
 }
 }  // namespace
 
+namespace kvmdi_meldung {
+
+// The frame that hears of selection changes: the newest one alive.
+tkvMDIfenster* g_rahmen = nullptr;
+
+void SelektionMelden(int32_t objekte) {
+  if (g_rahmen && g_rahmen->WindowHandle && IsWindow(g_rahmen->WindowHandle))
+    SendMessageA(g_rahmen->WindowHandle, kWMkvSelektion, static_cast<WPARAM>(objekte), 0);
+}
+
+}  // namespace kvmdi_meldung
+
 tkvMDIfenster::tkvMDIfenster(const char* caption, HMENU menu) : tkvMBDIAFenster(caption, menu) {
+  kvmdi_meldung::g_rahmen = this;
+  SelektionsmeldungSetzen(kvmdi_meldung::SelektionMelden);
   ClientErsetzen();
   Selektionsart = 0;
   std::memset(Selektion, 0, sizeof Selektion);
@@ -173,7 +189,10 @@ tkvMDIfenster::tkvMDIfenster(const char* caption, HMENU menu) : tkvMBDIAFenster(
   }
 }
 
-tkvMDIfenster::~tkvMDIfenster() { StandardLichtquellenLoeschen(); }
+tkvMDIfenster::~tkvMDIfenster() {
+  if (kvmdi_meldung::g_rahmen == this) kvmdi_meldung::g_rahmen = nullptr;
+  StandardLichtquellenLoeschen();
+}
 
 void tkvMDIfenster::ClientInitialisieren() { derClient = new tkvMDIClient(this); }
 
@@ -206,7 +225,15 @@ tMBManager* tkvMDIfenster::MBManagerUnterCursor(POINT p) {
   if (!PtInRect(&client, p)) return nullptr;
   HWND unter = WindowFromPoint(p);
   if (!unter || unter == WindowHandle || !IsWindow(unter) || IsIconic(unter)) return nullptr;
-  return reinterpret_cast<tMBManager*>(SendMessageA(unter, kWMQueryMBManager, p.x, p.y));
+  // Only a view client of this process answers with a manager, and only a live one is taken.
+  DWORD prozess = 0;
+  GetWindowThreadProcessId(unter, &prozess);
+  if (prozess != GetCurrentProcessId()) return nullptr;
+  char klasse[32] = {};
+  ::GetClassNameA(unter, klasse, sizeof klasse);
+  if (std::strcmp(klasse, "kvMultifenster") != 0) return nullptr;
+  auto* m = reinterpret_cast<tMBManager*>(SendMessageA(unter, kWMQueryMBManager, p.x, p.y));
+  return tMBManager::IstLebenderManager(m) ? m : nullptr;
 }
 
 void tkvMDIfenster::Anordnen(const std::function<void()>& basis) {
@@ -279,8 +306,11 @@ void tkvMDIfenster::DefCommandProc(TMessage& msg) {
 void tkvMDIfenster::Dispatch(uint32_t number, TMessage& msg) {
   switch (number) {
     case kWMkvSelektion:
+      // Any process may post this message: the counters come from the world object's own
+      // table, never from an address in the message.
       Selektionsart = LOWORD(msg.WParam);
-      if (msg.LParam) std::memcpy(Selektion, reinterpret_cast<const void*>(msg.LParam), sizeof Selektion);
+      static_assert(sizeof Selektion == sizeof(tSelektionsZaehler));
+      std::memcpy(Selektion, LetzteSelektionsZaehler().Wert, sizeof Selektion);
       SelektionGeaendert();
       return;
     case kWMkvAusrichten:
@@ -613,8 +643,7 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
       if (view && view->Lebendig && m) m->WMSize(msg);
       return;
     case kWMQueryMBManager: {
-      POINT p{static_cast<LONG>(msg.WParam), static_cast<LONG>(msg.LParam)};
-      ScreenToClient(WindowHandle, &p);
+      const POINT p{static_cast<LONG>(msg.WParam), static_cast<LONG>(msg.LParam)};  // screen coordinates
       msg.Result = (m && m->PunktEditierbar(p)) ? reinterpret_cast<LRESULT>(m) : 0;
       return;
     }
@@ -675,6 +704,12 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
       return;
     case WM_TIMER:
       if (m) m->WMTimer(msg);
+      // The double-click wait decides a pending single click; other timers go to the base.
+      if (msg.WParam == kDoppelklickTimer) {
+        if (m) m->TimerDBLCLKlick();
+        else KillTimer(WindowHandle, kDoppelklickTimer);
+        return;
+      }
       break;
     case WM_NCHITTEST:
       HauptfensterAktivieren();

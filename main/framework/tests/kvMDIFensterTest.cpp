@@ -6,6 +6,8 @@
 #include "ExtDC.h"
 #include "Windowshilfen.h"
 #include "kvMDIFenster.h"
+#include "VerallgemeinertesObjekt.h"
+#include "Weltobjekt.h"
 
 #include <cstring>
 #include <string>
@@ -395,7 +397,7 @@ TEST_F(FrameFixture, CurrentManagerFollowsTheActiveView) {
   ASSERT_FALSE(a->M(8)->aktivierungen.empty());
   EXPECT_EQ(a->M(8)->aktivierungen.front(), std::make_pair(true, true));
   EXPECT_EQ(a->M(8)->aktivierungen.back(), std::make_pair(true, false));
-  EXPECT_FALSE(b->M(8)->Aktiv);
+  EXPECT_FALSE(b->M(8)->binAktiv());
   EXPECT_GE(frame->activations, 3);
   // An iconic view yields its manager only when asked for iconic ones too.
   ShowWindow(a->WindowHandle, SW_MINIMIZE);
@@ -552,11 +554,19 @@ TEST_F(FrameFixture, ManagerQueryAndEscapeReachTheActiveManager) {
 }
 
 TEST_F(FrameFixture, SelectionAndAlignmentMessagesStoreTheirState) {
+  // The counters come from the world object's own table; an address in the message is never read.
+  auto* o = new tVerallgemeinertesObjekt();
+  DasWeltobjekt().ObjektEinfuegen(o);
+  EXPECT_TRUE(DasWeltobjekt().ObjektSelektieren(o, false, true, false, nullptr));  // reports to the frame
   uint8_t rec[300];
   for (int i = 0; i < 300; ++i) rec[i] = static_cast<uint8_t>(i);
   SendMessageA(frame->WindowHandle, kWMkvSelektion, 0x10007, reinterpret_cast<LPARAM>(rec));
   EXPECT_EQ(frame->Selektionsart, 7);
-  EXPECT_EQ(std::memcmp(frame->Selektion, rec, 300), 0);
+  EXPECT_EQ(std::memcmp(frame->Selektion, LetzteSelektionsZaehler().Wert, 300), 0);
+  EXPECT_NE(std::memcmp(frame->Selektion, rec, 300), 0);
+  SendMessageA(frame->WindowHandle, kWMkvSelektion, 0x10007, 0x12345);  // a foreign address: harmless
+  DasWeltobjekt().ObjektEntfernen(o);
+  delete o;
   SendMessageA(frame->WindowHandle, kWMkvAusrichten, 0, 0x80000103);
   EXPECT_EQ(frame->Ausrichtung, 3);
 }

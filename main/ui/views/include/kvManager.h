@@ -1,0 +1,54 @@
+// The kinds of mouse-button manager that a view window holds, one per display mode: plan,
+// parallel 3D, perspective, plan and 3D from below, sections, construction plan and the
+// construction plan's 3D-from-above view.
+#pragma once
+#include "MBManager.h"
+
+// The section managers own the five section worlds and carry the section flag.
+class tkvSchnittBasisManager : public tMBManager {
+ public:
+  tkvSchnittBasisManager(teineGanzeWelt* const (&schnittWelten)[5], tGlobaleMBDaten** globaleDaten, bool schnitt,
+                         const uint8_t* sonneMond, uint8_t ansichtsart)
+      : tMBManager(schnittWelten[0], nullptr, globaleDaten, sonneMond, ansichtsart), Schnitt(schnitt) {
+    for (int i = 0; i < 5; ++i) Schnittwelten[i] = schnittWelten[i];
+  }
+  bool Schnitt = true;
+  teineGanzeWelt* Schnittwelten[5] = {};  // the view frame's, not owned
+};
+
+class tkv2DMBManager : public tMBManager {
+ public:
+  using tMBManager::tMBManager;
+};
+class tkv3DParallelMBManager : public tMBManager {
+ public:
+  using tMBManager::tMBManager;
+};
+class tkvMBManager : public tMBManager {  // perspective
+ public:
+  using tMBManager::tMBManager;
+};
+class tkvKonstMBManager : public tMBManager {  // construction plan
+ public:
+  using tMBManager::tMBManager;
+};
+class tkv2DVonUntenMBManager : public tMBManager {
+ public:
+  using tMBManager::tMBManager;
+};
+class tkv3DVonUntenMBManager : public tMBManager {
+ public:
+  using tMBManager::tMBManager;
+};
+class tkvSchnittMBManager : public tkvSchnittBasisManager {
+ public:
+  using tkvSchnittBasisManager::tkvSchnittBasisManager;
+};
+class tkv2DSchnittMBManager : public tkvSchnittBasisManager {
+ public:
+  using tkvSchnittBasisManager::tkvSchnittBasisManager;
+};
+class tkvKM3DVonObenManager : public tMBManager {
+ public:
+  using tMBManager::tMBManager;
+};

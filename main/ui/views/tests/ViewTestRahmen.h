@@ -1,0 +1,172 @@
+// A frame with one view whose managers record what the message road asks of them; the pick
+// of a press hits boxes laid out in client pixels.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "MBManager.h"
+#include "VerallgemeinertesObjekt.h"
+#include "Weltobjekt.h"
+#include "kvMDIFenster.h"
+
+#include <string>
+#include <vector>
+
+namespace viewtest {
+
+inline LPARAM Pos(int x, int y) { return MAKELPARAM(x, y); }
+
+inline void Pumpen() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+// A 3D object standing for a box on screen: its pick rectangle is client pixels.
+class Kiste : public tVerallgemeinertesObjekt {
+ public:
+  explicit Kiste(RECT r) : Rechteck(r) {
+    dasMinimum = {static_cast<float>(r.left), static_cast<float>(r.top), 0};
+    dasMaximum = {static_cast<float>(r.right), static_cast<float>(r.bottom), 1};
+  }
+  RECT Rechteck;
+};
+
+class ProbeManager : public tMBManager {
+ public:
+  using tMBManager::tMBManager;
+  std::vector<std::string> Protokoll;
+  int Escapes = 0;
+  bool SkalierenAnnehmen = true;
+
+  void Merke(const std::string& s) { Protokoll.push_back(s); }
+  bool Hat(const std::string& s) const {
+    for (const auto& p : Protokoll)
+      if (p == s) return true;
+    return false;
+  }
+
+  // The pick of this view: the box under the point.
+  void lButtonPicken(POINT p, const tV3& welt) override {
+    tMBManager::lButtonPicken(p, welt);
+    TrefferEtwas = false;
+    tWeltobjekt& w = DasWeltobjekt();
+    for (int32_t i = 0; i < w.Anzahl(); ++i) {
+      auto* k = static_cast<Kiste*>(w.Objekt(i));
+      if (PtInRect(&k->Rechteck, p)) daslGepickte = k;
+    }
+  }
+  void BestimmeDasNaechsteObjekt(POINT p, const tV3&) override {
+    Merke("naechstes");
+    dasgepickteObjekt = nullptr;
+    tWeltobjekt& w = DasWeltobjekt();
+    for (int32_t i = 0; i < w.Anzahl(); ++i) {
+      auto* k = static_cast<Kiste*>(w.Objekt(i));
+      if (PtInRect(&k->Rechteck, p)) dasgepickteObjekt = k;
+    }
+  }
+  void Mausbewegung(POINT, bool) override { Merke("bewegung"); }
+  void StarteVerschieben(TMessage&, bool, bool) override {
+    Merke("starte-verschieben");
+    Zustand |= kMBVerschieben;
+  }
+  void Verschieben(TMessage&, bool) override { Merke("verschieben"); }
+  void BeendeVerschieben(TMessage&) override {
+    Merke("beende-verschieben");
+    Zustand &= static_cast<uint16_t>(~kMBVerschieben);
+  }
+  bool StarteSkalierenIntern(TMessage&) override {
+    Merke("starte-skalieren");
+    return SkalierenAnnehmen;
+  }
+  void Skalieren(TMessage&) override { Merke("skalieren"); }
+  void BeendeSkalieren(TMessage&) override { Merke("beende-skalieren"); }
+  void BeendeRotation(bool) override {
+    Merke("beende-rotation");
+    Zustand &= static_cast<uint16_t>(~kMBFreiRotieren);
+  }
+  void FreiPANnen(POINT, POINT) override { Merke("pan"); }
+  void Escape() override { ++Escapes; }
+  void ElementDoppelklick(TBPObject*) override { Merke("element-doppelklick"); }
+};
+
+const ViewWeltDaten kSchnitte[5] = {};
+
+class ProbeView : public tkvFenstermitParasiten {
+ public:
+  ProbeView(TWindowsObject* frame, const char* title)
+      : tkvFenstermitParasiten(frame, title, ViewWeltDaten{}, ViewWeltDaten{}, ViewWeltDaten{}, kSchnitte, nullptr, 2) {
+    Fertigstellen();
+  }
+  int32_t aktuellerSchnitt() override { return 0; }
+  ProbeManager* M() const { return static_cast<ProbeManager*>(AktiverMBManager()); }
+  std::vector<UINT> Tasten;
+
+ protected:
+  tMBManager* MBManagerErzeugen(uint8_t modus, uint8_t art) override {
+    if (modus == 7) return nullptr;
+    teineGanzeWelt* eigene = modus == 2 ? die3DWelt : (modus == 5 || modus == 6) ? dieSchnittWelten[0] : die2DWelt;
+    return new ProbeManager(eigene, modus == 2 ? die2DWelt : die3DWelt, &dieGlobalenMBDaten, SonneMondDaten, art);
+  }
+  void Dispatch(uint32_t number, TMessage& msg) override {
+    if (number == WM_KEYDOWN) Tasten.push_back(static_cast<UINT>(msg.WParam));
+    tkvFenstermitParasiten::Dispatch(number, msg);
+  }
+};
+
+class Rahmen : public tkvMDIfenster {
+ public:
+  using tkvMDIfenster::tkvMDIfenster;
+  int ChildMenuPos(HMENU) override { return 0; }
+  int Selektionsmeldungen = 0;
+  void SelektionGeaendert() override { ++Selektionsmeldungen; }
+};
+
+// A shown frame with one view of 300 x 200 pixels, its world object emptied before and after.
+struct ViewFixture : ::testing::Test {
+  Rahmen* frame = nullptr;
+  ProbeView* view = nullptr;
+  HMENU menu = nullptr;
+
+  void SetUp() override {
+    WeltLeeren();
+    menu = CreateMenu();
+    frame = new Rahmen("Rahmen", menu);
+    frame->X = 0, frame->Y = 0, frame->Width = 800, frame->Height = 600;
+    ASSERT_TRUE(frame->CreateIt());
+    ShowWindow(frame->WindowHandle, SW_SHOW);
+    Pumpen();
+    view = new ProbeView(frame, "Ansicht 1");
+    view->X = view->Y = 0;
+    view->Width = 300, view->Height = 200;
+    ASSERT_TRUE(view->CreateIt());
+    Pumpen();
+    SetActiveWindow(frame->WindowHandle);
+    M()->Protokoll.clear();
+  }
+  void TearDown() override {
+    TWindowsObject::Free(frame);
+    Pumpen();
+    WeltLeeren();
+    ReleaseCapture();
+  }
+  static void WeltLeeren() {
+    tWeltobjekt& w = DasWeltobjekt();
+    while (w.Anzahl() > 0) {
+      tVerallgemeinertesObjekt* o = w.Objekt(0);
+      w.ObjektEntfernen(o);
+      delete o;
+    }
+  }
+  ProbeManager* M() const { return view->M(); }
+  HWND Client() const { return view->Multifenster()->WindowHandle; }
+  Kiste* NeueKiste(RECT r) {
+    auto* k = new Kiste(r);
+    DasWeltobjekt().ObjektEinfuegen(k);
+    return k;
+  }
+  LRESULT Senden(UINT msg, WPARAM wp, LPARAM lp) { return SendMessageA(Client(), msg, wp, lp); }
+};
+
+}  // namespace viewtest
