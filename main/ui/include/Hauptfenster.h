@@ -2,6 +2,7 @@
 // window with its menus, bars and settings, and the unit services that reach both.
 #pragma once
 #include "OwlApp.h"
+#include "Projektablauf.h"
 #include "Symbolleiste.h"
 #include "kvMDIFenster.h"
 
@@ -19,6 +20,8 @@ constexpr uint16_t kCmStartoptionen = 814;
 constexpr uint16_t kCmNeu = 801, kCmOeffnen = 802, kCmSpeichern = 803, kCmSpeichernUnter = 804,
                    kCmSchliessen = 805;
 constexpr UINT kWMStartoptionen = 2839;
+// Asked before an automatic save: non-zero when the window may save now.
+constexpr UINT kWMSpeichernErlaubt = 1542;
 
 // A registered handler of a thread message.
 struct tThreadMessage {
@@ -223,8 +226,10 @@ class tKVPBasisFenster : public tkvMDIfenster {
   // answer decide; false when the project must stay open.
   bool __AenderungenKlaeren();
   void Projektstatuswurdeveraendert();
-  // The project's file and the name shown for it.
-  std::string ProjektDateiname;
+  // The project's file (the project procedures' own) and the name shown for it; a project
+  // opened from the recovery file shows as the automatic save.
+  std::string& ProjektDateiname = AktuellerProjektDateiname();
+  bool AusWiederherstellung = false;
   std::string ProjektAnzeigename() const;
   // The project file dialog (save: the save-as form); empty when cancelled. Replaceable for
   // unattended runs.

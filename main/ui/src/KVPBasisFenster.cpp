@@ -82,8 +82,10 @@ void ExplorerMitRahmenZeigen(const WINDOWPOS* pos) {
 char g_renderprogrammOrt[512];
 bool g_renderprogrammGefunden = false;
 
+// The recovery file: in the program folder, or the user's own folder when that refuses files.
 std::string AutosaveFile() {
-  return ProgrammordnerDatei(nullptr) + ResString(4104, "OrvanBAK") + "." + ResString(4948, "ovpu");
+  if (Wiederherstellungsdatei().empty()) Wiederherstellungsdatei() = WiederherstellungsdateiBestimmen(ProgrammordnerDatei(nullptr));
+  return Wiederherstellungsdatei();
 }
 
 }  // namespace
@@ -411,19 +413,28 @@ void tKVPBasisFenster::VerzoegerterBeginn() {
   SchnittstelleAnmelden();
   // A project named on the command line goes first; opening it, or the automatic save the
   // user accepts, is the project commands' business.
-  const std::string autosave = AutosaveFile();
+  AutosaveFile();
+  // A recovery copy may lie in the program folder or in the user's own folder.
+  std::string autosave;
+  for (const std::string& d : VorhandeneWiederherstellungsdateien(ProgrammordnerDatei(nullptr))) {
+    autosave = d;
+    break;
+  }
   const std::string& kommandozeile = StartoptionenDesProgramms().Projektdatei;
   if (!kommandozeile.empty() && DateiExistiert(kommandozeile.c_str())) {
     GewaehlteProjektdatei = kommandozeile;
-  } else if (KeineAndereInstanz && DateiExistiert(autosave.c_str())) {
+  } else if (KeineAndereInstanz && !autosave.empty()) {
     const char* q = ResText(4105);
     if (FwMeldung(q ? q : "", Programmname(), MB_YESNO | MB_ICONQUESTION) == IDYES) GewaehlteProjektdatei = autosave;
   }
   if (!GewaehlteProjektdatei.empty() && __ProjektOeffnen(GewaehlteProjektdatei.c_str()) &&
-      GewaehlteProjektdatei == autosave)
+      GewaehlteProjektdatei == autosave) {
     ProjektDateiname.clear();   // the recovery copy has no name of its own: saving asks for one
+    AusWiederherstellung = true;
+    Projektstatuswurdeveraendert();
+  }
   // Asked once: the file goes whatever the answer.
-  DeleteFileA(autosave.c_str());
+  if (!autosave.empty()) DeleteFileA(autosave.c_str());
   if (WindowHandle) UpdateWindow(WindowHandle);
 }
 
@@ -537,6 +548,9 @@ void tKVPBasisFenster::WMTimer(TMessage& msg) {
     if (msg.WParam == kRahmenTimer) {
       ++RahmenTimerTicks;
       if (auto* app = Applikation()) app->InterfaceIdle();
+      // The recovery copy first, then the dated backup; each waits for its own interval.
+      AutomatischSpeichernPruefen(false);
+      ZusatzsicherungPruefen(false);
     }
   } catch (...) {
   }
@@ -643,6 +657,8 @@ void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
   switch (number) {
     case WM_ERASEBKGND: msg.Result = 1; return;
     case kWMStartoptionen: StartoptionenDialog(1); return;
+    // No automatic save while a menu is open or the window is disabled by a modal dialog.
+    case kWMSpeichernErlaubt: msg.Result = !MenueschleifeAktiv && WindowHandle && IsWindowEnabled(WindowHandle); return;
     case WM_CLOSE: WMClose(msg); return;
     case kCommandRouting + kCmBeenden: CloseWindow(); return;
     case kCommandRouting + kCmNeuesFenster: NeueView(3); return;

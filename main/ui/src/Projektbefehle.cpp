@@ -65,14 +65,29 @@ void WahrSchreiben(const char* s, const char* k, bool v) {
     INIBoolSchreibenPerName(k, v);
 }
 
+// The automatic saves ask the main window first (message 1542).
+bool SpeichernErlaubt() {
+    return gFenster && gFenster->WindowHandle && SendMessageA(gFenster->WindowHandle, kWMSpeichernErlaubt, 0, 0) != 0;
+}
+
+// A project without a file gets one before its first dated backup, when the user agrees.
+bool SpeichernFuerSicherung() {
+    if (!gFenster) return false;
+    if (ProjektFrage(ResText(4702), nullptr, MB_YESNO | MB_ICONQUESTION, IDNO) != IDYES) return false;
+    return gFenster->__ProjektSpeichernUnter(nullptr);
+}
+
 void Anmelden(tKVPBasisFenster* f) {
     gFenster = f;
     ProjektFenster().ViewListeSchreiben = &ViewListe;
     ProjektFenster().DesktopSchreiben = &Desktop;
+    AutomatikHaken().SpeichernErlaubt = &SpeichernErlaubt;
+    AutomatikHaken().SpeichernFuerSicherung = &SpeichernFuerSicherung;
     tEinstellungsquelle& q = ProjektEinstellungsquelle();
     if (!q.Single) {
         q = {&Single, &Ganzzahl, &Wahr, &SingleSchreiben, &GanzzahlSchreiben, &WahrSchreiben};
         ProjektEinstellungenLesen();
+        SpeicheroptionenLesen();
     }
 }
 
@@ -82,11 +97,6 @@ bool Lesbar(const std::string& name) {
     if (h == INVALID_HANDLE_VALUE) return false;
     CloseHandle(h);
     return true;
-}
-
-bool EndetMit(const std::string& s, const char* ende) {
-    const size_t n = std::strlen(ende);
-    return s.size() >= n && _stricmp(s.c_str() + s.size() - n, ende) == 0;
 }
 
 }  // namespace projektbefehle_intern
@@ -99,21 +109,7 @@ tKVPBasisFenster::tProjektdateiWahl tKVPBasisFenster::ProjektdateiWahlSetzen(tPr
 
 std::string tKVPBasisFenster::ProjektAnzeigename() const {
     if (!AktuellesProjekt()) return {};
-    if (ProjektDateiname.empty()) {
-        const char* t = ResText(4103);
-        return t && *t ? t : "<Neues Projekt>";
-    }
-    std::string name = ProjektDateiname;
-    const size_t s = name.find_last_of("\\/:");
-    if (s != std::string::npos) name = name.substr(s + 1);
-    const size_t p = name.find_last_of('.');
-    if (p != std::string::npos) name = name.substr(0, p);
-    if (projektbefehle_intern::EndetMit(name, "_bundler")) name.resize(name.size() - 8);
-    if (name.size() > 80) {
-        name.resize(80);
-        name += "...";
-    }
-    return name;
+    return AnzeigenameBilden(ProjektDateiname, AusWiederherstellung, false);
 }
 
 void tKVPBasisFenster::Projektstatuswurdeveraendert() {
@@ -141,6 +137,8 @@ bool tKVPBasisFenster::__NeuesProjekt() {
     if (AktuellesProjekt() && !__ProjektSchliessen()) return false;
     const bool ok = NeuesProjekt();
     ProjektDateiname.clear();
+    AusWiederherstellung = false;
+    AutomatikUhrenStellen();
     if (ok) NeueView(1);
     Projektstatuswurdeveraendert();
     return ok;
@@ -151,6 +149,14 @@ bool tKVPBasisFenster::__ProjektOeffnen(const char* datei) {
     std::string name = datei ? datei : "";
     if (name.empty()) name = projektbefehle_intern::gWahl(WindowHandle, false, nullptr);
     if (name.empty()) return false;
+    // Another ending is opened only when the user insists; No chooses again.
+    while (!ProjektendungGueltig(name)) {
+        const int32_t antwort = EndungFragen();
+        if (antwort == IDYES) break;
+        if (antwort != IDNO) return false;
+        name = projektbefehle_intern::gWahl(WindowHandle, false, name.c_str());
+        if (name.empty()) return false;
+    }
     if (!projektbefehle_intern::Lesbar(name)) {
         const tFmtArg arg(name.c_str());
         FehlermeldungFmt(144, &arg, 1);
@@ -176,6 +182,8 @@ bool tKVPBasisFenster::__ProjektOeffnen(const char* datei) {
         DispatchMessageA(&msg);
     }
     ProjektDateiname = name;
+    AusWiederherstellung = false;
+    AutomatikUhrenStellen();
     // An older file is kept as a copy before the project is edited.
     AktuellesProjekt()->KopieVorBearbeitungAnlegen(name);
     Dateiliste()->LRU(name.c_str());
@@ -192,16 +200,20 @@ bool tKVPBasisFenster::__ProjektSpeichern() {
     // A project converted from the older format is never written over its source.
     if (ProjektDateiname.empty() || p->Konvertiert) return __ProjektSpeichernUnter(nullptr);
     std::string name = ProjektDateiname;
-    if (projektbefehle_intern::EndetMit(name, ".ovp") && !SpeichertKopie) {
+    if (!SpeichertKopie && NeueProjektendung(name) != name) {
         Dateiliste()->DateiEntfernen(name.c_str());
-        name = name.substr(0, name.size() - 4) + ".ovpu";
+        name = NeueProjektendung(name);
     }
-    if (!ProjektSpeichern(name.c_str(), true)) {
+    if (DateiSchreibgeschuetzt(name.c_str()) && !SchreibschutzAufheben(name.c_str())) return false;
+    if (!ProjektSpeichern(name.c_str(), Speicheroptionen().Sicherungskopie)) {
         FehlerMelden(false);
         return false;
     }
     ProjektDateiname = name;
+    AusWiederherstellung = false;
     Projektstatuswurdeveraendert();
+    // The recovery copy follows every save.
+    AutomatischSpeichernPruefen(true);
     return true;
 }
 
@@ -255,6 +267,9 @@ bool tKVPBasisFenster::__ProjektSchliessen() {
         DispatchMessageA(&msg);
     }
     ProjektSchliessenOhneFrage();
+    AusWiederherstellung = false;
+    // Closed on purpose: no recovery copy is left for the next start.
+    if (!Wiederherstellungsdatei().empty()) DeleteFileA(Wiederherstellungsdatei().c_str());
     Projektstatuswurdeveraendert();
     return true;
 }

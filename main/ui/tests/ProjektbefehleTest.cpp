@@ -24,7 +24,11 @@ void Pumpen() {
 }
 
 std::string gGewaehlt;
-std::string Gewaehlt(HWND, bool, const char*) { return gGewaehlt; }
+int gWahlen = 0;
+std::string Gewaehlt(HWND, bool, const char*) {
+  ++gWahlen;
+  return gGewaehlt;
+}
 
 bool Existiert(const std::string& n) { return GetFileAttributesA(n.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -58,12 +62,19 @@ struct ProjektbefehleFixture : ::testing::Test {
     FrischeEinstellungen(ini);
     CreateDirectoryA(ordner.c_str(), nullptr);
     tKVPBasisFenster::ProjektdateiWahlSetzen(&Gewaehlt);
+    gWahlen = 0;
+    // The recovery copy of these runs stays in their own folder.
+    Wiederherstellungsdatei() = ordner + "OrvanBAK.ovpu";
     app = new tKVPApplication();
   }
   void TearDown() override {
     AnwendungSchliessen(app);
     tKVPBasisFenster::ProjektdateiWahlSetzen(nullptr);
-    for (const char* n : {"Haus.ovpu", "Haus.bak", "Ziel.ovpu"}) DeleteFileA((ordner + n).c_str());
+    for (const char* n : {"Haus.ovpu", "Haus.bak", "Ziel.ovpu", "Notiz.txt", "OrvanBAK.ovpu"}) {
+      SetFileAttributesA((ordner + n).c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileA((ordner + n).c_str());
+    }
+    Wiederherstellungsdatei().clear();
     RemoveDirectoryA(ordner.c_str());
     EinstellungenBeenden(ini);
     protokoll.Ausschalten();
@@ -98,7 +109,7 @@ TEST_F(ProjektbefehleFixture, NewSaveAsSaveCloseAndReopenFromTheRecentFiles) {
   EXPECT_FALSE(Existiert(ordner + "Haus.bak"));
   Befehl(kCmSpeichern);
   EXPECT_TRUE(Existiert(ordner + "Haus.bak")) << "the former file is kept as backup";
-  EXPECT_EQ(DateienIn(ordner), 2) << "no temporary file is left";
+  EXPECT_EQ(DateienIn(ordner), 3) << "the project, its backup and the recovery copy; no temporary file is left";
 
   Befehl(kCmSchliessen);
   EXPECT_EQ(AktuellesProjekt(), nullptr);
@@ -195,6 +206,62 @@ TEST_F(ProjektbefehleFixture, AChangedProjectIsSavedDiscardedOrKeptAsTheUserAnsw
   CloseHandle(b);
   EXPECT_FALSE(Existiert(ordner + "Haus.bak")) << "nothing was written again";
   DeleteFileA(gespeichert.c_str());
+}
+
+TEST_F(ProjektbefehleFixture, OlderEndingIsSavedAsTheCurrentOneWithARecoveryCopy) {
+  ASSERT_NE(Main(), nullptr);
+  Befehl(kCmNeu);
+  ASSERT_TRUE(Main()->__ProjektSpeichernUnter((ordner + "Haus.ovp").c_str()));
+  EXPECT_TRUE(Existiert(ordner + "Haus.ovpu"));
+  EXPECT_FALSE(Existiert(ordner + "Haus.ovp"));
+  EXPECT_EQ(Main()->ProjektDateiname, ordner + "Haus.ovpu");
+  EXPECT_NE(Titel().find(" - Haus"), std::string::npos) << Titel();
+  EXPECT_TRUE(Existiert(Wiederherstellungsdatei())) << "every save renews the recovery copy";
+  Befehl(kCmSchliessen);
+  EXPECT_FALSE(Existiert(Wiederherstellungsdatei())) << "a closed project leaves none";
+}
+
+TEST_F(ProjektbefehleFixture, ReadOnlyFileAsksBeforeItIsOverwritten) {
+  ASSERT_NE(Main(), nullptr);
+  Befehl(kCmNeu);
+  const std::string haus = ordner + "Haus.ovpu";
+  ASSERT_TRUE(Main()->__ProjektSpeichernUnter(haus.c_str()));
+  SetFileAttributesA(haus.c_str(), FILE_ATTRIBUTE_READONLY);
+  protokoll.Leeren();
+  protokoll.AntwortSetzen(IDNO);
+  EXPECT_FALSE(Main()->__ProjektSpeichern());
+  ASSERT_EQ(protokoll.Zeilen().size(), 1u);
+  EXPECT_NE(protokoll.Zeilen()[0].find("schreibgeschützt"), std::string::npos);
+  EXPECT_FALSE(Existiert(ordner + "Haus.bak")) << "not written";
+  protokoll.AntwortSetzen(IDYES);
+  EXPECT_TRUE(Main()->__ProjektSpeichern());
+  EXPECT_TRUE(Existiert(ordner + "Haus.bak"));
+  protokoll.AntwortSetzen(IDNO);
+}
+
+TEST_F(ProjektbefehleFixture, AnotherEndingAsksAndNoChoosesAgain) {
+  ASSERT_NE(Main(), nullptr);
+  Befehl(kCmNeu);
+  const std::string haus = ordner + "Haus.ovpu";
+  ASSERT_TRUE(Main()->__ProjektSpeichernUnter(haus.c_str()));
+  Befehl(kCmSchliessen);
+  const std::string notiz = ordner + "Notiz.txt";
+  HANDLE f = CreateFileA(notiz.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  CloseHandle(f);
+  protokoll.Leeren();
+  protokoll.AntwortSetzen(IDNO);
+  gGewaehlt = haus;
+  gWahlen = 0;
+  ASSERT_TRUE(Main()->__ProjektOeffnen(notiz.c_str()));
+  EXPECT_EQ(gWahlen, 1) << "the dialog came again";
+  EXPECT_EQ(Main()->ProjektDateiname, haus);
+  ASSERT_FALSE(protokoll.Zeilen().empty());
+  EXPECT_NE(protokoll.Zeilen()[0].find("Dateiendung"), std::string::npos);
+  Befehl(kCmSchliessen);
+  protokoll.AntwortSetzen(IDCANCEL);
+  EXPECT_FALSE(Main()->__ProjektOeffnen(notiz.c_str()));
+  EXPECT_EQ(AktuellesProjekt(), nullptr);
+  protokoll.AntwortSetzen(IDNO);
 }
 
 }  // namespace

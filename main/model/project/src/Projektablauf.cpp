@@ -48,6 +48,14 @@ std::string Ordnerteil(const std::string& datei) {
     return s == std::string::npos ? std::string() : datei.substr(0, s + 1);
 }
 
+// Resource texts share one buffer: each is copied before the next is fetched.
+std::string Wiederherstellungsname() {
+    std::string name = Text(4104, "OrvanBAK");
+    name += '.';
+    name += Text(4948, "ovpu");
+    return name;
+}
+
 uint32_t Jetzt() { return gHaken.Uhr ? gHaken.Uhr() : GetTickCount(); }
 
 SYSTEMTIME Ortszeit() {
@@ -240,8 +248,7 @@ std::string BenutzerWiederherstellungsordner() {
 }
 
 std::string WiederherstellungsdateiBestimmen(const std::string& programmordner) {
-    const std::string name = std::string(projektablauf_intern::Text(4104, "OrvanBAK")) + "." +
-                             projektablauf_intern::Text(4948, "ovpu");
+    const std::string name = projektablauf_intern::Wiederherstellungsname();
     if (projektablauf_intern::Beschreibbar(programmordner)) return programmordner + name;
     return BenutzerWiederherstellungsordner() + name;
 }
@@ -249,8 +256,7 @@ std::string WiederherstellungsdateiBestimmen(const std::string& programmordner) 
 std::string& Wiederherstellungsdatei() { return projektablauf_intern::gWiederherstellung; }
 
 std::vector<std::string> VorhandeneWiederherstellungsdateien(const std::string& programmordner) {
-    const std::string name = std::string(projektablauf_intern::Text(4104, "OrvanBAK")) + "." +
-                             projektablauf_intern::Text(4948, "ovpu");
+    const std::string name = projektablauf_intern::Wiederherstellungsname();
     std::vector<std::string> r;
     for (const std::string& d : {programmordner + name, BenutzerWiederherstellungsordner() + name})
         if (GetFileAttributesA(d.c_str()) != INVALID_FILE_ATTRIBUTES &&
