@@ -77,6 +77,37 @@ OVVISU_API int kvSplitEdge(const kvvtxtyp* a, const kvvtxtyp* b, kvvtxtyp* out, 
 // The MMX switch of the 16-bit span routines (UseMMX calls it).
 OVVISU_API void kvRasterUseMMX(int on);
 
+// ---- screen-space triangles and quads ---------------------------------------------------
+// A triangle of projected corners (dc, rgb, u0 / v0) into the current target, clipped to clip
+// (null: the target); mode as for the drivers.
+OVVISU_API int kvDrawTriangleFZ(const kvvtxtyp* a, const kvvtxtyp* b, const kvvtxtyp* c, kvTexPixelBlock* texture,
+                                uint32_t mode, const recttyp* clip);
+// A rectangle (x0, y0)-(x1, y1), colourLow along row y0 and colourHigh along row y1, through
+// the view-plane transform (six floats a..f: x' = a x + c y + e, y' = b x + d y + f; null:
+// none) and clipped to clip; depth 1.0.
+OVVISU_API int kvDrawScreenQuad(RamStruct* buffer, const float* colourLow, const float* colourHigh, float x0, float y0,
+                                float x1, float y1, const float* transform, const recttyp* clip);
+// The part [uStart, uEnd] x [vStart, vEnd] of a tiled picture over the rectangle, one textured
+// quad per tile; tinted toward tint by weight when tint is given.
+OVVISU_API int kvDrawPictureQuad(RamStruct* buffer, float x, float y, float width, float height, float uStart,
+                                 float vStart, float uEnd, float vEnd, const float* tint, float weight,
+                                 const RamStruct* picture, float depth, const float* transform, const recttyp* clip);
+
+// ---- hidden-line submission -------------------------------------------------------------
+// Faces for analytic hidden lines go to the hidden-line run (kvAHLAddTri / kvAHLAddQuad) or,
+// while a host has installed callbacks, to those: each gets the corners' screen positions
+// {sx, sy, sz, sw} and its result is the submission's. Null callbacks restore the run.
+using kvAHLTriCallback = int (*)(const float* p0, const float* p1, const float* p2);
+using kvAHLQuadCallback = int (*)(const float* p0, const float* p1, const float* p2, const float* p3);
+OVVISU_API int kvDefineAHLCallBackFuncs(kvAHLTriCallback triFunc, kvAHLQuadCallback quadFunc);
+// A face of the instance's object: edgeFlags bit k shows edge k; the face hides what lies
+// behind it when forceOpaque is given or its material is opaque.
+int kvSubmitFaceAHL(kvfacetyp* face, kviobjtyp* inst, uint32_t edgeFlags, const void* forceOpaque);
+// Screen positions {sx, sy, sz, sw} of 3 or 4 corners to the callback or the run.
+int kvAHLHandOn(const float* const* p, int corners, uint32_t flags, void* owner);
+// Three vertices of a clipped face; opaque non-zero makes the piece hide.
+int kvSubmitTriAHL(kvvtxtyp* a, kvvtxtyp* b, kvvtxtyp* c, kviobjtyp* inst, uint32_t edgeFlags, int opaque);
+
 // ---- face drawers ------------------------------------------------------------------------
 // Face form: a face of the instance's current object; corner form: three vertices of a face
 // that clipping has cut into triangles (never a fourth corner).

@@ -222,16 +222,18 @@ void HiddenLineFace(const Pass& c, kvareatyp* f) {
     if (!kvFaceVisibleSide(f, c.inst, &back)) return;
     const uint32_t mask = OutlineMask(c, f, back);
     const int n = Corners(f);
-    float p[4][3];
+    float p[4][4];
+    const float* corners[4] = {p[0], p[1], p[2], p[3]};
     for (int i = 0; i < n; ++i) {
         kvdcpnttyp d{};
         if (!MCtoDC(&Pnt(c, f, i)->p, &d, c.inst->mcToDc) || !(d.w > 0)) return;
         p[i][0] = d.x;
         p[i][1] = d.y;
         p[i][2] = d.z;
+        p[i][3] = d.w;
     }
-    if (n == 4) kvAHLAddQuad(p[0], p[1], p[2], p[3], mask | kvAHLHides, c.inst);
-    else kvAHLAddTri(p[0], p[1], p[2], mask | kvAHLHides, c.inst);
+    // A host that gathers the faces itself (installed callbacks) gets them in place of the run.
+    kvAHLHandOn(corners, n, mask | kvAHLHides, c.inst);
 }
 
 void Face(const Pass& c, kvareatyp* f) {

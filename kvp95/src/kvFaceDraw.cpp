@@ -438,3 +438,7 @@ OVVISU_API void kvFillRectDepth(const recttyp* rect, float depth, const float* c
         }
     }
 }
+
+// ---- shared with the hidden-line submission ---------------------------------------------------
+bool kvFaceProjectVertex(kvvtxtyp* v, const kviobjtyp* inst) { return ProjectFaceDraw(v, inst); }
+float kvFaceMaterialOpacity(const kvfacetyp* face, const kviobjtyp* inst) { return MaterialOpacity(face, inst); }

@@ -23,20 +23,9 @@ RamStruct g_record{};
 
 bool DirectXTakesOver() { return kvdxAvailable() && kvdxDisplayOn(); }
 
-// A library beside the program, never one found on the search path.
-HMODULE LoadFromProgramFolder(const char* name) {
-    char path[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return nullptr;
-    std::string p(path, n);
-    const size_t slash = p.find_last_of('\\');
-    p = (slash == std::string::npos ? std::string() : p.substr(0, slash + 1)) + name;
-    return LoadLibraryExA(p.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-}
-
 bool Bind() {
     if (g_library) return true;
-    HMODULE lib = LoadFromProgramFolder("GLIDE2x.DLL");
+    HMODULE lib = kvLoadProgramLibrary("GLIDE2x.DLL");
     if (!lib) return false;
     kvGlideProc bound[kvGl_Count];
     for (int i = 0; i < kvGl_Count; ++i) {

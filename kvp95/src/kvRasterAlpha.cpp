@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kvRasterInt.h"
+#include "kvglidetex.h"
 
 namespace {
 // The alpha texture's fetch fields; the colour texture's are the span's tex fields.
@@ -54,8 +55,12 @@ OVVISU_API void kvDrawAlphaTexTri(const float* p1, const float* p2, const float*
                                   kvTexPixelBlock* colourLevels, kvTexPixelBlock* alphaLevels,
                                   RamStruct* target) {
     if (!kvTexBlockOk(colourLevels) || !kvTexBlockOk(alphaLevels)) return;
-    // No hardware back-end is built into this library: with one in use there is nothing to do.
-    if (kvUseGlide || kvUseDirectX) return;
+    // Glide blends on the board; the DirectX back-end has no scene to draw into in this build.
+    if (kvUseGlide) {
+        if (p1 && p2 && p3) kvGlideAlphaTexTri(p1, p2, p3, colourLevels, alphaLevels);
+        return;
+    }
+    if (kvUseDirectX) return;
     if (!p1 || !p2 || !p3 || !target || !target->pixels) return;
     if (target->bytesPerPixel != 2 && target->bytesPerPixel != 4) return;
     kvvtxtyp c[3] = {};

@@ -225,3 +225,12 @@ inline void kvWalkRows16() {
     }
     e.firstRow = e.endRow;
 }
+
+// Projects a vertex whose screen position is not valid yet and marks it valid; false when it
+// cannot be projected.
+bool kvFaceProjectVertex(kvvtxtyp* v, const kviobjtyp* inst);
+// The opacity value of the face's material: 0 for an opaque one.
+float kvFaceMaterialOpacity(const kvfacetyp* face, const kviobjtyp* inst);
+// Moves the flagged edges (bit 0 a-b, bit 1 b-c, bit 2 c-a) half a pixel into the triangle
+// whose doubled signed area is D.
+void kvInsetCorners(kvvtxtyp* v[3], uint32_t flags, float D);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "kvcore.h"
+#include "kvglidetex.h"
 #include "kvlinedraw.h"
 
 namespace {
@@ -222,9 +223,12 @@ OVVISU_API int32_t kvFZRegionCode(const RamStruct* frame, int32_t x, int32_t y) 
 
 OVVISU_API void kvRastLineSetup(const kvscreenpnt* a, const kvscreenpnt* b, const float* colour,
                                 int32_t useDepth, const kvlinetyp* style) {
-    // The hardware back-ends would take the line here; none is built into this library, so a
-    // set switch means there is no software target to draw into.
-    if (kvUseGlide || kvUseDirectX) return;
+    // Glide takes the line; the DirectX back-end has no scene to draw into in this build.
+    if (kvUseGlide) {
+        if (a && b) kvGlideLine(a, b, colour, useDepth, style);
+        return;
+    }
+    if (kvUseDirectX) return;
     RamStruct* buf = kvCurrentFBuffer();
     if (!a || !b || !buf || !buf->pixels || (buf->bytesPerPixel != 2 && buf->bytesPerPixel != 4))
         return;

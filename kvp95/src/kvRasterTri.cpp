@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kvRasterInt.h"
+#include "kvglidetex.h"
 
 kvRasterStateTyp kvRasterState{};
 
@@ -295,7 +296,6 @@ void WrapU(kvtrityp* tri) {
 
 void PerspRasterTri(kvtrityp* tri, int bytesPerPixel) {
     if (!CornersOk(tri) || !Target(bytesPerPixel)) return;
-    if (tri->mode & KV_RAST_WRAPU) WrapU(tri);
     Subdivide(*tri, tri->va, tri->vb, tri->vc, 0, bytesPerPixel == 4);
 }
 
@@ -305,7 +305,9 @@ bool g_insetOff = false;
 // Moves the flagged edges (bit 0 a-b, bit 1 b-c, bit 2 c-a) half a pixel into the triangle:
 // both corners of an edge move toward the third corner by L / (2 |D|) of the way, L the
 // edge's longer axis extent. Corners on two flagged edges get both moves.
-void InsetCorners(kvvtxtyp* v[3], uint32_t flags, float D) {
+}  // namespace
+
+void kvInsetCorners(kvvtxtyp* v[3], uint32_t flags, float D) {
     float x[3], y[3];
     for (int i = 0; i < 3; ++i) { x[i] = v[i]->dc[0]; y[i] = v[i]->dc[1]; }
     float nx[3] = {x[0], x[1], x[2]}, ny[3] = {y[0], y[1], y[2]};
@@ -322,6 +324,7 @@ void InsetCorners(kvvtxtyp* v[3], uint32_t flags, float D) {
     for (int i = 0; i < 3; ++i) { v[i]->dc[0] = nx[i]; v[i]->dc[1] = ny[i]; }
 }
 
+namespace {
 void InsetRasterTri(kvtrityp* tri, uint32_t edgeFlags, int bytesPerPixel) {
     if (g_insetOff || !CornersOk(tri)) return;
     RamStruct* t = Target(bytesPerPixel);
@@ -332,7 +335,7 @@ void InsetRasterTri(kvtrityp* tri, uint32_t edgeFlags, int bytesPerPixel) {
     if (!(std::fabs(D) >= 0.00001f)) return;
     float saved[3][2];
     for (int i = 0; i < 3; ++i) { saved[i][0] = v[i]->dc[0]; saved[i][1] = v[i]->dc[1]; }
-    if (edgeFlags & 7) InsetCorners(v, edgeFlags & 7, D);
+    if (edgeFlags & 7) kvInsetCorners(v, edgeFlags & 7, D);
     kvtrityp flat = *tri;
     flat.mode = KV_RAST_DEPTH;
     // The corners stay inside the triangle's outline; a triangle reaching outside the target
@@ -342,18 +345,44 @@ void InsetRasterTri(kvtrityp* tri, uint32_t edgeFlags, int bytesPerPixel) {
 }
 }  // namespace
 
+namespace {
+// A back-end in use takes the triangle: Glide draws it, and the DirectX back-end has no
+// scene to draw into in this build. True when the software target is not drawn.
+bool ToBackEnd(kvtrityp* tri) {
+    if (kvUseGlide) {
+        if (CornersOk(tri)) kvGlideTriangle(tri);
+        return true;
+    }
+    return kvUseDirectX != 0;
+}
+}  // namespace
+
 OVVISU_API void kvRasterTri16(kvtrityp* tri) {
+    if (ToBackEnd(tri)) return;
     if (RamStruct* t = Target(2); t && CornersOk(tri)) Draw16(tri, t, true);
 }
 
 OVVISU_API void kvRasterTri32(kvtrityp* tri) {
+    if (ToBackEnd(tri)) return;
     if (RamStruct* t = Target(4); t && CornersOk(tri)) Draw32(tri, t, true);
 }
 
-OVVISU_API void kvRasterTriPersp16(kvtrityp* tri) { PerspRasterTri(tri, 2); }
-OVVISU_API void kvRasterTriPersp32(kvtrityp* tri) { PerspRasterTri(tri, 4); }
-OVVISU_API void kvRasterInsetTri16(kvtrityp* tri, uint32_t edgeFlags) { InsetRasterTri(tri, edgeFlags, 2); }
-OVVISU_API void kvRasterInsetTri32(kvtrityp* tri, uint32_t edgeFlags) { InsetRasterTri(tri, edgeFlags, 4); }
+OVVISU_API void kvRasterTriPersp16(kvtrityp* tri) {
+    if (CornersOk(tri) && (tri->mode & KV_RAST_WRAPU)) WrapU(tri);
+    if (!ToBackEnd(tri)) PerspRasterTri(tri, 2);
+}
+OVVISU_API void kvRasterTriPersp32(kvtrityp* tri) {
+    if (CornersOk(tri) && (tri->mode & KV_RAST_WRAPU)) WrapU(tri);
+    if (!ToBackEnd(tri)) PerspRasterTri(tri, 4);
+}
+OVVISU_API void kvRasterInsetTri16(kvtrityp* tri, uint32_t edgeFlags) {
+    if (g_insetOff || kvUseDirectX || !CornersOk(tri)) return;
+    if (kvUseGlide) kvGlideInsetTri(tri, edgeFlags); else InsetRasterTri(tri, edgeFlags, 2);
+}
+OVVISU_API void kvRasterInsetTri32(kvtrityp* tri, uint32_t edgeFlags) {
+    if (g_insetOff || kvUseDirectX || !CornersOk(tri)) return;
+    if (kvUseGlide) kvGlideInsetTri(tri, edgeFlags); else InsetRasterTri(tri, edgeFlags, 4);
+}
 void kvSetInsetFillOff(int off) { g_insetOff = off != 0; }
 
 OVVISU_API void kvRasterUseMMX(int on) { kvRasterState.mmx = on ? 32 : 0; }

@@ -11,6 +11,7 @@
 #include "kvbackend.h"
 #include "kvcore.h"
 #include "kverror.h"
+#include "kvimagelib.h"
 #include "kvpicture.h"
 #include "kvtexture.h"
 
@@ -101,6 +102,27 @@ OVVISU_API int kvLoadTex(const char* fileName, int32_t, kvtextyp** out, float* w
     RamStruct* pic = kvReadBmpFile(fileName, wm, hm);
     if (!pic) return 0;
     const int ok = kvtexio::FromPicture(pic, fileName, 0, out, sizeOut);
+    kvDelFBuffer(&pic);
+    return ok;
+}
+
+OVVISU_API int kvLoadTexFromMem(const void* data, uint32_t length, int32_t, kvtextyp** out, float* wm, float* hm,
+                                uint32_t* sizeOut) {
+    if (!out) return 0;
+    *out = nullptr;
+    if (wm) *wm = 0;
+    if (hm) *hm = 0;
+    HGLOBAL dib = nullptr;
+    RamStruct* pic = nullptr;
+    const bool decoded = kvLoadDIBFromMem(data, length, &dib) && kvDibHandleToRamStruct(dib, &pic, wm, hm);
+    if (dib) GlobalFree(dib);
+    if (!decoded) {
+        kvErrorSourceFile = "???";
+        kvErrorSourceLine = 99999;
+        kvReportError(kvErrOpenFile, "%s", "Unable to open texture file");
+        return 0;
+    }
+    const int ok = kvtexio::FromPicture(pic, nullptr, 0, out, sizeOut);
     kvDelFBuffer(&pic);
     return ok;
 }

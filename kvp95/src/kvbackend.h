@@ -2,8 +2,17 @@
 // switches (both 0 at load) and the texture caches that must drop a texture before its pixel
 // block changes or is freed.
 #pragma once
+#include <windows.h>
 
 struct kvTexPixelBlock;
+
+// An optional library (back-ends, the image library) loaded from the program's own folder,
+// never from the search path; null when it is not there.
+HMODULE kvLoadProgramLibrary(const char* name);
+// Tests point the loader at another folder (null: the program folder again).
+void kvSetProgramLibraryFolder(const char* folder);
+// Lets the picture library go; the next use binds it again (tests).
+void kvImageLibRelease();
 
 // The use switches themselves are kvUseGlide and kvUseDirectX (kvlinedraw.h).
 

@@ -73,6 +73,10 @@ enum : int32_t {
     kvGrMipMapBoth = 3, kvGrTexTablePalette = 2,
     kvGrTexFmtP8 = 5, kvGrTexFmtAP88 = 14,
     kvGuColorCombineDecal = 4, kvGuColorCombineItrgb = 2, kvGuColorCombineTexItrgb = 6,
+    kvGuAlphaSourceTexture = 2,
+    kvGrCombineFunctionLocal = 1, kvGrCombineFunctionScaleOther = 3,
+    kvGrCombineFactorNone = 0, kvGrCombineFactorLocal = 1,
+    kvGrCombineLocalConstant = 1, kvGrCombineOtherTexture = 1,
 };
 
 // ---- the typed calls the engine makes -----------------------------------------------------

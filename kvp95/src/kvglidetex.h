@@ -28,6 +28,22 @@ uint32_t kvGlideCurrentMode();
 // Opaque, depth-tested, untextured drawing.
 void kvGlideResetState();
 void kvGlideTriangle(kvtrityp* tri);
+// A triangle with its flagged edges (bit 0 a-b, bit 1 b-c, bit 2 c-a) moved half a pixel
+// inward, drawn white without depth test.
+void kvGlideInsetTri(kvtrityp* tri, uint32_t edgeFlags);
+struct kvscreenpnt;
+struct kvlinetyp;
+void kvGlideLine(const kvscreenpnt* p, const kvscreenpnt* q, const float* colour, int32_t depth,
+                 const kvlinetyp* attributes);
+// The colour block blended through the alpha block; corners {sx, sy, u, v}. The board's state
+// is left changed: callers reset it.
+void kvGlideAlphaTexTri(const float* p1, const float* p2, const float* p3, const kvTexPixelBlock* colourBlock,
+                        const kvTexPixelBlock* alphaBlock);
+// The textured rectangle times the tint mixed into white by weight; without a block, in
+// colour2 x (1 - weight) + colour x weight.
+void kvGlideTintedQuad(float x, float y, float width, float height, float s0, float t0, float s1, float t1,
+                       const float* colour, float weight, float depth, const float* colour2,
+                       const kvTexPixelBlock* block);
 // A screen rectangle, textured with the block (decal) or in the colour.
 void kvGlideQuad(float x, float y, float width, float height, float s0, float t0, float s1, float t1, float depth,
                  const float* colour, const kvTexPixelBlock* block);

@@ -240,3 +240,129 @@ TEST(kvGlideDraw, StateChangesOnlyWhereTheModeDiffers) {
     kvUseGlide = 0;
     EXPECT_EQ(g_state.back(), "clear " + std::to_string(0xFF0000));
 }
+
+namespace {
+// The vertices of the last triangles and lines the board received.
+std::vector<kvGrVertex> g_vertices;
+void RecTriVertices(const kvGrVertex* a, const kvGrVertex* b, const kvGrVertex* c) {
+    g_state.push_back("tri");
+    g_vertices.insert(g_vertices.end(), {*a, *b, *c});
+}
+void RecLine(const kvGrVertex* a, const kvGrVertex* b) {
+    g_state.push_back("line");
+    g_vertices.insert(g_vertices.end(), {*a, *b});
+}
+void RecConstant(uint32_t c) { g_state.push_back("constant " + std::to_string(c)); }
+void RecColorCombine(int32_t f, int32_t fa, int32_t l, int32_t o, int32_t inv) {
+    g_state.push_back("colorcombine " + std::to_string(f) + std::to_string(fa) + std::to_string(l) +
+                      std::to_string(o) + std::to_string(inv));
+}
+
+struct RecordingVertices : RecordingBoard {
+    RecordingVertices() {
+        g_vertices.clear();
+        kvGlideTable[kvGl_grDrawTriangle] = reinterpret_cast<kvGlideProc>(RecTriVertices);
+        kvGlideTable[kvGl_grDrawLine] = reinterpret_cast<kvGlideProc>(RecLine);
+        kvGlideTable[kvGl_grConstantColorValue] = reinterpret_cast<kvGlideProc>(RecConstant);
+        kvGlideTable[kvGl_grColorCombine] = reinterpret_cast<kvGlideProc>(RecColorCombine);
+        kvGlideResetState();
+        g_state.clear();
+    }
+};
+constexpr float kBoardSnap = 786432.5f;
+}  // namespace
+
+TEST(kvGlideDraw, InsetTrianglesAreWhiteAndMovedOnlyOnFlaggedEdges) {
+    RecordingVertices board;
+    kvvtxtyp a = V(0, 0), b = V(20, 0), c = V(0, 20);
+    kvtrityp t{&a, &b, &c, nullptr, nullptr, 0, KV_RAST_DEPTH};
+    // No height: nothing drawn.
+    kvvtxtyp flat = V(30, 0);
+    kvtrityp none{&a, &b, &flat, nullptr, nullptr, 0, KV_RAST_DEPTH};
+    kvGlideInsetTri(&none, 7);
+    EXPECT_TRUE(g_vertices.empty());
+    // No flagged edge: drawn as it is, white, without depth test.
+    kvGlideInsetTri(&t, 0);
+    ASSERT_EQ(g_vertices.size(), 3u);
+    EXPECT_EQ(g_vertices[1].x - kBoardSnap, 20.0f);
+    EXPECT_EQ(g_vertices[0].r, 255.0f);
+    EXPECT_EQ(g_vertices[0].g, 255.0f);
+    EXPECT_EQ(std::count(g_state.begin(), g_state.end(), "depthfn 7"), 1);
+    // Edge a-b flagged: a and b move half a pixel toward c (L = 20, |D| = 400).
+    g_vertices.clear();
+    kvGlideInsetTri(&t, 1);
+    ASSERT_EQ(g_vertices.size(), 3u);
+    EXPECT_FLOAT_EQ(g_vertices[0].y - kBoardSnap, 0.5f);
+    EXPECT_FLOAT_EQ(g_vertices[1].y - kBoardSnap, 0.5f);
+    EXPECT_FLOAT_EQ(g_vertices[1].x - kBoardSnap, 19.5f);
+    EXPECT_FLOAT_EQ(g_vertices[2].y - kBoardSnap, 20.0f);
+    // The caller's corners are back where they were.
+    EXPECT_EQ(a.dc[1], 0.0f);
+    EXPECT_EQ(b.dc[0], 20.0f);
+}
+
+TEST(kvGlideDraw, LinesAndQuadsTakeTheirColoursAndTint) {
+    RecordingVertices board;
+    const kvscreenpnt p{1, 2, 100}, q{30, 2, 200};
+    const float red[3] = {1, 0, 0}, blue[3] = {0, 0, 1};
+    kvlinetyp style{1, red, blue, 0, 0, nullptr, 0, 0.5f};
+    kvGlideLine(&p, &q, nullptr, 1, &style);
+    ASSERT_EQ(g_vertices.size(), 2u);
+    EXPECT_EQ(g_vertices[0].r, 255.0f);
+    EXPECT_EQ(g_vertices[1].b, 255.0f);
+    EXPECT_EQ(g_vertices[0].ooz, 32668.0f);
+    EXPECT_EQ(g_vertices[1].ooz, 32568.0f);
+    EXPECT_NE(std::find(g_state.begin(), g_state.end(), "constant " + std::to_string(122u << 24)), g_state.end());
+    // Without attributes a null colour is black.
+    g_vertices.clear();
+    kvGlideLine(&p, &q, nullptr, 0, nullptr);
+    EXPECT_EQ(g_vertices[0].r + g_vertices[0].g + g_vertices[0].b, 0.0f);
+    // A tinted quad without texture: every corner in the mix of the two colours.
+    g_vertices.clear();
+    kvGlideTintedQuad(0, 0, 8, 8, 0, 0, 1, 1, red, 0.25f, 1.0f, blue, nullptr);
+    ASSERT_EQ(g_vertices.size(), 6u);
+    for (const kvGrVertex& v : g_vertices) {
+        EXPECT_EQ(v.r, 63.0f);
+        EXPECT_EQ(v.b, 191.0f);
+    }
+    // With a texture: the constant colour is the tint mixed into white, times the texture.
+    kvtextyp* tex = MakeTex(16, 16);
+    g_state.clear();
+    kvGlideTintedQuad(0, 0, 8, 8, 0, 0, 1, 1, blue, 0.5f, 1.0f, nullptr, kvTexBlock(tex));
+    const uint32_t constant = 0xFF000000u | 127u << 16 | 127u << 8 | 255u;
+    EXPECT_NE(std::find(g_state.begin(), g_state.end(), "constant " + std::to_string(constant)), g_state.end());
+    EXPECT_NE(std::find(g_state.begin(), g_state.end(), "colorcombine 31110"), g_state.end());
+    kvDelTex(&tex);
+}
+
+TEST(kvGlideDraw, DriversHandTheirPrimitivesToTheBoardWhileGlideIsInUse) {
+    RecordingVertices board;
+    RamStruct* buf = nullptr;
+    ASSERT_EQ(kvNewFZBuffer(32, 32, 4, &buf), 1);
+    kvSetClearColor(0, 0, 0);
+    kvFillFZBuffer(buf, nullptr);
+    kvSetCurrentFBuffer(buf);
+    kvvtxtyp a = V(1, 1), b = V(20, 1), c = V(1, 20);
+    kvtrityp t{&a, &b, &c, nullptr, nullptr, 0, KV_RAST_DEPTH};
+    const kvscreenpnt p{1, 5, 100}, q{20, 5, 100};
+    const float white[3] = {1, 1, 1};
+    const float corner[4] = {1, 1, 0, 0}, corner2[4] = {20, 1, 1, 0}, corner3[4] = {1, 20, 0, 1};
+    kvtextyp* tex = MakeTex(16, 16);
+    kvUseGlide = 1;
+    kvRasterTri32(&t);
+    kvRasterTriPersp32(&t);
+    kvRasterInsetTri32(&t, 1);
+    kvRastLineSetup(&p, &q, white, 1, nullptr);
+    kvDrawAlphaTexTri(corner, corner2, corner3, kvTexBlock(tex), kvTexBlock(tex), buf);
+    kvUseGlide = 0;
+    EXPECT_EQ(std::count(g_state.begin(), g_state.end(), "tri"), 4);
+    EXPECT_EQ(std::count(g_state.begin(), g_state.end(), "line"), 1);
+    // Nothing reached the software buffer.
+    for (int i = 0; i < 32 * 32; ++i) ASSERT_EQ(static_cast<uint32_t*>(buf->pixels)[i], 0u) << i;
+    // The same calls without a back-end draw into it.
+    kvRasterTri32(&t);
+    EXPECT_NE(static_cast<uint32_t*>(buf->pixels)[5 * 32 + 5], 0u);
+    kvDelTex(&tex);
+    kvSetCurrentFBuffer(nullptr);
+    kvDelFZBuffer(&buf);
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kvpicture.h"
+#include "kvraster.h"
 #include "kvrtexport.h"
 #include "kvtexture.h"
 
@@ -174,4 +175,59 @@ TEST(kvScreenPrims, SurfaceClassNamesHashesAndColours) {
     free(wood);
     free(times);
     kvDelTex(&tex);
+}
+
+TEST(kvScreenPrims, ScreenQuadsShadeFromRowToRowWithinTheClip) {
+    BufScreenPrims buf(16, 16, 4);
+    const float black[3] = {0, 0, 0}, white[3] = {1, 1, 1};
+    ASSERT_EQ(kvDrawScreenQuad(buf.b, black, white, 2, 2, 12, 12, nullptr, nullptr), 1);
+    // Rows grow brighter from y0 to y1; columns of one row are alike.
+    EXPECT_LT(buf.Px(5, 3) & 0xFF, buf.Px(5, 11) & 0xFF);
+    EXPECT_EQ(buf.Px(3, 7), buf.Px(11, 7));
+    EXPECT_EQ(buf.Px(1, 7), 0u);
+    EXPECT_EQ(buf.Px(13, 7), 0u);
+    // A clip keeps the quad inside it; a transform moves it (x' = x + 4).
+    BufScreenPrims clipped(16, 16, 4);
+    const recttyp clip{0, 0, 6, 16};
+    const float shift[6] = {1, 0, 0, 1, 4, 0};
+    ASSERT_EQ(kvDrawScreenQuad(clipped.b, white, white, 0, 0, 15, 15, shift, &clip), 1);
+    EXPECT_EQ(clipped.Px(3, 5), 0u) << "left of the moved quad";
+    EXPECT_EQ(clipped.Px(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(clipped.Px(6, 5), 0u) << "beyond the clip";
+    // Quads reaching beyond the buffer are cut to it, not dropped.
+    BufScreenPrims wide(8, 8, 2);
+    ASSERT_EQ(kvDrawScreenQuad(wide.b, white, white, -20, -20, 40, 40, nullptr, nullptr), 1);
+    EXPECT_EQ(wide.Count(wide.Px(0, 0)), wide.b->width * wide.b->height) << wide.Px(0, 0);
+    EXPECT_NE(wide.Px(0, 0), 0u);
+}
+
+TEST(kvScreenPrims, PictureQuadsDrawEachTileOfTheRange) {
+    // 300 x 8: two tile columns, the left red then green (a textured tile), the right plain
+    // blue from column 256 on.
+    RamStruct* pic = nullptr;
+    ASSERT_EQ(kvNewFBuffer(300, 8, 4, &pic, 0, nullptr), 1);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 300; ++x)
+            static_cast<uint32_t*>(pic->pixels)[y * 300 + x] = x < 128 ? 0xFF0000 : x < 256 ? 0x00FF00 : 0x0000FF;
+    ASSERT_EQ(BackPicToTexArr32(pic), 1);
+    ASSERT_EQ(pic->tileColumns, 2);
+    BufScreenPrims buf(30, 8, 4);
+    // The whole picture over 30 pixels: the blue tile covers the last 44 / 300 of it.
+    ASSERT_EQ(kvDrawPictureQuad(buf.b, 0, 0, 30, 8, 0, 0, 1, 1, nullptr, 0, pic, 100, nullptr, nullptr), 1);
+    EXPECT_GE(buf.Px(5, 4) >> 16, 0xF0u);
+    EXPECT_EQ(buf.Px(5, 4) & 0xFFFF, 0u);
+    EXPECT_GE(buf.Px(20, 4) >> 8 & 0xFF, 0xF0u);
+    EXPECT_EQ(buf.Px(28, 4), 0x0000FFu);
+    // A decreasing u range mirrors the picture; a tint pulls it toward the tint colour.
+    BufScreenPrims mirrored(30, 8, 4);
+    const float green[3] = {0, 1, 0};
+    ASSERT_EQ(kvDrawPictureQuad(mirrored.b, 0, 0, 30, 8, 1, 0, 0, 1, green, 0.5f, pic, 100, nullptr, nullptr), 1);
+    EXPECT_EQ(mirrored.Px(1, 4) & 0xFF, 0x7Fu) << "blue, halved";
+    EXPECT_EQ(mirrored.Px(1, 4) >> 16, 0u);
+    EXPECT_NEAR(static_cast<int>(mirrored.Px(27, 4) >> 16), 0x7F, 2) << "red, textured, halved";
+    // Ranges outside 0..1 draw nothing.
+    BufScreenPrims none(30, 8, 4);
+    EXPECT_EQ(kvDrawPictureQuad(none.b, 0, 0, 30, 8, 0, 0, 1.5f, 1, nullptr, 0, pic, 100, nullptr, nullptr), 1);
+    EXPECT_EQ(none.Count(0), none.b->width * none.b->height);
+    kvFreeBackgroundPic(&pic);
 }
