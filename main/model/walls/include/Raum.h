@@ -14,13 +14,42 @@ class tkvKontur;
 class tkvMauerliste;
 class tkvEinGeschoss;
 
-// A room's data that outlives re-tracing.
+class tkvRaum;
+class tPersistenterRaum;
+
+// What the room layer above the walls keeps per persistent room (name texts, usage, labels,
+// fill): the walls only carry it across rebuilds and free it with the record.
+class tPersRaumZusatz {
+public:
+    virtual ~tPersRaumZusatz() = default;
+};
+
+// The room layer's part in a rebuild. Every entry may be nil (then the walls keep only numbers
+// and names): Erzeugt when a rebuild made a new record for a room, Gebunden when a room took
+// its record (new or found again), NachAufbau when all rooms of a storey are formed.
+struct tRaumDienste {
+    void (*Erzeugt)(tPersistenterRaum& p, tkvRaum& raum) = nullptr;
+    void (*Gebunden)(tPersistenterRaum& p, tkvRaum& raum) = nullptr;
+    void (*NachAufbau)(tkvMauerliste& liste) = nullptr;
+};
+void RaumDiensteSetzen(const tRaumDienste& dienste);
+const tRaumDienste& RaumDienste();
+
+// A room's data that outlives re-tracing. Nummer is the key the wall segments carry for the
+// record (and the number the storey's engine rooms take); it never changes while the record
+// lives, so it also serves as the record's identity in the project file.
 class tPersistenterRaum : public TBPObject {
 public:
     explicit tPersistenterRaum(int32_t nummer) : Nummer(nummer) {}
     int32_t Nummer = 0;
     std::string Name;
     bool Vergeben = false;   // a room of the running rebuild holds it
+    tkvRaum* derAktuelleRaum = nullptr;   // the room bound in the last rebuild (nil while unbound)
+    tkvMauerliste* dieMauerliste = nullptr;
+    // The key the segments carried when this record was made for a loaded storey (0: none).
+    int32_t derLaderaum = 0;
+    tPersRaumZusatz* dieDaten = nullptr;   // owned
+    ~tPersistenterRaum() override { delete dieDaten; }
 };
 
 class tPersistenteRaeume : public TCollection {
@@ -28,6 +57,8 @@ public:
     tPersistenteRaeume() : TCollection(true, 10, 20) {}
     tPersistenterRaum* Raum(int32_t i) const { return AtAls<tPersistenterRaum>(i); }
     tPersistenterRaum* MitNummer(int32_t nummer) const;
+    // The record made for segments that carried this key when they were loaded; nil when none.
+    tPersistenterRaum* Laderaum(int32_t schluessel) const;
     // The smallest number from ab on that no persistent room carries.
     int32_t NaechsteFreieNummer(int32_t ab) const;
     void Zuruecksetzen();
@@ -51,7 +82,13 @@ public:
     void BestimmeUmgebendenRaum();
     // Unless it has one, lets the segments of its contour vote by length for a persistent room.
     void BestimmeMaterialUndPersRaum();
+    float derStimmanteil = 0;   // the border length that voted for the record it took
     float Flaeche() const;
+
+private:
+    // A new record (with the loaded key, else the next free number), filed in the storey.
+    tPersistenterRaum* NeuerPersRaum(int32_t geladen);
+    void PersRaumBinden(tPersistenterRaum* p, bool neu);
 };
 
 // The flat: a room without contour that holds all rooms of the storey (itself first) and the
@@ -75,6 +112,7 @@ public:
     void NeuesMaterial(int32_t schluessel, int32_t wert, float gewicht);
     // The winner's key (0 without candidates) and value.
     int32_t DerGewinner(int32_t& wert) const;
+    float Gewicht(int32_t schluessel) const;   // 0 for an unknown key
 
 private:
     struct tEintrag {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ClipObjekt.h"
-#include "FTWLSammlung.h"
+#include "SegmentOeffnungen.h"
 #include "Selektierbares.h"
 #include "Wandsaetze.h"
 
@@ -59,7 +59,7 @@ public:
     bool mitPutz = false;
     float diePutzstaerke = 0.015f;
     int32_t derLinientyp = 0;   // the line type the segment takes from its wall
-    tkvFTWLSammlung dieFTWLs__;   // the openings cut into this stretch of face
+    tSegmentOeffnungen dieFTWLs__;   // the openings cut into this stretch of face
 
     tkvUrmauer* dieMauer() const;
     tV2 gp(int i) const { return i == 0 ? PunktVon(dieStartecke) : PunktVon(dieEndecke); }

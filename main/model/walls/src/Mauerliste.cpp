@@ -459,13 +459,6 @@ bool tkvMauerliste::inRaeumeAufteilen() {
             }
         for (int32_t j = 0; j < n; ++j) w->Raum(j)->BestimmeUmgebendenRaum();
         w->FindeLoecher(dieKonturen);
-        // A room lying inside another is that room's hole.
-        for (int32_t j = 1; j < n; ++j) {
-            tkvRaum* r = w->Raum(j);
-            if (r->derUmgebendeRaum && !r->derUmgebendeRaum->binDieWohnung())
-                r->derUmgebendeRaum->dieLoecher.AtInsert(r->derUmgebendeRaum->dieLoecher.Count,
-                                                          static_cast<TBPObject*>(r->dieKontur));
-        }
         for (int32_t j = 1; j < n; ++j) w->Raum(j)->BestimmeMaterialUndPersRaum();
     }
     for (int32_t j = 0; j < w->dieRaeume.Count; ++j) {
@@ -477,6 +470,7 @@ bool tkvMauerliste::inRaeumeAufteilen() {
         }
     }
     FesteRaeumeAuslichten();
+    if (RaumDienste().NachAufbau) RaumDienste().NachAufbau(*this);
     return true;
 }
 

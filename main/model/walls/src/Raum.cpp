@@ -7,6 +7,22 @@
 #include "Mauerliste.h"
 #include "Segment.h"
 
+namespace raum_intern {
+tRaumDienste& Dienste() {
+    static tRaumDienste dienste;
+    return dienste;
+}
+}  // namespace raum_intern
+
+void RaumDiensteSetzen(const tRaumDienste& dienste) { raum_intern::Dienste() = dienste; }
+const tRaumDienste& RaumDienste() { return raum_intern::Dienste(); }
+
+tPersistenterRaum* tPersistenteRaeume::Laderaum(int32_t schluessel) const {
+    for (int32_t i = 0; schluessel != 0 && i < Count; ++i)
+        if (Raum(i)->derLaderaum == schluessel) return Raum(i);
+    return nullptr;
+}
+
 tPersistenterRaum* tPersistenteRaeume::MitNummer(int32_t nummer) const {
     for (int32_t i = 0; i < Count; ++i)
         if (Raum(i)->Nummer == nummer) return Raum(i);
@@ -20,7 +36,10 @@ int32_t tPersistenteRaeume::NaechsteFreieNummer(int32_t ab) const {
 }
 
 void tPersistenteRaeume::Zuruecksetzen() {
-    for (int32_t i = 0; i < Count; ++i) Raum(i)->Vergeben = false;
+    for (int32_t i = 0; i < Count; ++i) {
+        Raum(i)->Vergeben = false;
+        Raum(i)->derAktuelleRaum = nullptr;
+    }
 }
 
 tkvRaum::tkvRaum(tkvMauerliste* liste, tkvKontur* kontur, int32_t nummer)
@@ -31,6 +50,8 @@ tkvRaum::tkvRaum(tkvMauerliste* liste, tkvKontur* kontur, int32_t nummer)
 
 tkvRaum::~tkvRaum() {
     if (dieKontur && dieKontur->derInterneRaum == this) dieKontur->derInterneRaum = nullptr;
+    for (int32_t i = 0; i < dieLoecher.Count; ++i)
+        if (dieLoecher.AtAls<tkvKontur>(i)->derInterneRaum == this) dieLoecher.AtAls<tkvKontur>(i)->derInterneRaum = nullptr;
     dieUmgebendenRaeume.DeleteAll();
     dieLoecher.DeleteAll();
 }
@@ -63,21 +84,49 @@ void tkvRaum::BestimmeMaterialUndPersRaum() {
     for (int32_t i = 0; i < dieLoecher.Count; ++i) abstimmen(dieLoecher.AtAls<tkvKontur>(i));
     int32_t wert = 0;
     const int32_t gewinner = sammlung.DerGewinner(wert);
+    derStimmanteil = sammlung.Gewicht(gewinner);
     tPersistenteRaeume& feste = dieMauerliste->dieFestenRaeume;
     tPersistenterRaum* p = gewinner ? feste.MitNummer(gewinner) : nullptr;
-    if (!p || p->Vergeben) {
-        p = new tPersistenterRaum(feste.NaechsteFreieNummer(dieRaumnummer));
-        feste.AtInsert(feste.Count, static_cast<TBPObject*>(p));
-        dieMauerliste->PersRaumErzeugt(p);
+    if (p && p->Vergeben) {
+        // A split room: the part with the longer share of the old border keeps the record,
+        // whichever part was formed first; the other part takes a new one.
+        tkvRaum* anderer = p->derAktuelleRaum;
+        if (anderer && anderer != this && anderer->derStimmanteil < derStimmanteil) {
+            anderer->PersRaumBinden(anderer->NeuerPersRaum(0), true);
+        } else {
+            PersRaumBinden(NeuerPersRaum(0), true);
+            return;
+        }
     }
+    // A key no record answers to was read with the walls: the new record keeps it, so the
+    // stored room data find it and a saved storey saves the same keys again.
+    if (!p) {
+        PersRaumBinden(NeuerPersRaum(gewinner), true);
+        return;
+    }
+    PersRaumBinden(p, false);
+}
+
+tPersistenterRaum* tkvRaum::NeuerPersRaum(int32_t geladen) {
+    tPersistenteRaeume& feste = dieMauerliste->dieFestenRaeume;
+    auto* p = new tPersistenterRaum(geladen ? geladen : feste.NaechsteFreieNummer(dieRaumnummer));
+    p->derLaderaum = geladen;
+    p->dieMauerliste = dieMauerliste;
+    feste.AtInsert(feste.Count, static_cast<TBPObject*>(p));
+    dieMauerliste->PersRaumErzeugt(p);
+    return p;
+}
+
+void tkvRaum::PersRaumBinden(tPersistenterRaum* p, bool neu) {
     p->Vergeben = true;
+    p->derAktuelleRaum = this;
     derPersRaum = p;
     dieRaumnummer = p->Nummer;
+    const tRaumDienste& dienste = RaumDienste();
+    if (neu && dienste.Erzeugt) dienste.Erzeugt(*p, *this);
     // The segments remember the room they border for the next rebuild.
-    auto merken = [&](const tkvKontur* k) {
-        for (int32_t i = 0; k && i < k->AnzahlSegmente(); ++i) k->Segment(i)->derPersRaum = p->Nummer;
-    };
-    merken(dieKontur);
+    for (int32_t i = 0; dieKontur && i < dieKontur->AnzahlSegmente(); ++i) dieKontur->Segment(i)->derPersRaum = p->Nummer;
+    if (dienste.Gebunden) dienste.Gebunden(*p, *this);
 }
 
 float tkvRaum::Flaeche() const { return dieKontur ? dieKontur->GetFlaeche() : 0; }
@@ -88,14 +137,33 @@ void tkvWohnung::Ausraeumen() {
     for (int32_t i = dieRaeume.Count - 1; i >= 0; --i)
         if (Raum(i) != this) delete Raum(i);
     dieRaeume.DeleteAll();
+    for (int32_t i = 0; i < dieLoecher.Count; ++i)
+        if (dieLoecher.AtAls<tkvKontur>(i)->derInterneRaum == this) dieLoecher.AtAls<tkvKontur>(i)->derInterneRaum = nullptr;
     dieLoecher.DeleteAll();
 }
 
 void tkvWohnung::FindeLoecher(TCollection& konturen) {
     dieLoecher.DeleteAll();
+    // The outline of a wall group standing free is a hole of the innermost room around it;
+    // innermost rooms (the most surrounding rooms) claim first, the flat takes what is left.
+    std::vector<tkvRaum*> raeume;
+    for (int32_t i = 0; i < dieRaeume.Count; ++i)
+        if (Raum(i) != this) raeume.push_back(Raum(i));
+    std::stable_sort(raeume.begin(), raeume.end(), [](const tkvRaum* a, const tkvRaum* b) {
+        return a->dieUmgebendenRaeume.Count > b->dieUmgebendenRaeume.Count;
+    });
     for (int32_t i = 0; i < konturen.Count; ++i) {
         auto* k = konturen.AtAls<tkvKontur>(i);
-        if (k->istAussen() && !k->istOffen()) dieLoecher.AtInsert(dieLoecher.Count, static_cast<TBPObject*>(k));
+        if (!k->istAussen() || k->istOffen() || k->derInterneRaum) continue;
+        tkvRaum* besitzer = this;
+        for (tkvRaum* r : raeume)
+            if (r->BeziehungZu(k) == 1) {
+                besitzer = r;
+                break;
+            }
+        besitzer->dieLoecher.AtInsert(besitzer->dieLoecher.Count, static_cast<TBPObject*>(k));
+        // The storey's outlines stay without a room: their faces are raised with the storey.
+        if (besitzer != this) k->derInterneRaum = besitzer;
     }
 }
 
@@ -106,6 +174,12 @@ void tBDmaterialsammlung::NeuesMaterial(int32_t schluessel, int32_t wert, float 
         it->Gewicht += gewicht;
     else
         eintraege_.insert(it, {schluessel, wert, gewicht});
+}
+
+float tBDmaterialsammlung::Gewicht(int32_t schluessel) const {
+    for (const tEintrag& e : eintraege_)
+        if (e.Schluessel == schluessel) return e.Gewicht;
+    return 0;
 }
 
 int32_t tBDmaterialsammlung::DerGewinner(int32_t& wert) const {

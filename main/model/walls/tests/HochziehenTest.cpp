@@ -271,7 +271,7 @@ TEST(HochziehenZweiRaeume, ColdStoreHoleLooksIntoTheRoomBehind) {
 }
 
 TEST(Oeffnungen, EmptyOrInvertedOpeningsAreRefused) {
-    tkvFTWLSammlung f;
+    tSegmentOeffnungen f;
     const tSegmentOeffnung falsch[] = {{1, 1, 0, 2}, {2, 1, 0, 2}, {1, 2, 1, 1}, {1, 2, 2, 1}, {1, 2, 0, 2, -0.1f}};
     for (const tSegmentOeffnung& o : falsch) EXPECT_FALSE(f.Einfuegen(o));
     EXPECT_TRUE(f.dieOeffnungen.empty());

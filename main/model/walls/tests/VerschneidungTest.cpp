@@ -66,7 +66,7 @@ TEST(Verschneidung, EinzelneWandMachtKeinenRaum) {
     EXPECT_EQ(t.liste->AnzahlRaeume(), 0);
 }
 
-// A fifth wall splits the room: the first part keeps number and name, the other gets the next
+// A fifth wall splits the room: the larger part keeps number and name, the other gets the next
 // number; deleting the wall merges them under the data of the part with the longer border.
 TEST(Verschneidung, TeilenUndZusammenlegen) {
     OHNE_VERSCHNEIDER_UEBERSPRINGEN();
@@ -79,10 +79,13 @@ TEST(Verschneidung, TeilenUndZusammenlegen) {
     ASSERT_TRUE(l.AddOneWall(teiler));
     ASSERT_EQ(l.AnzahlRaeume(), 2);
     EXPECT_EQ(Raumnummern(l), (std::set<int32_t>{Nummer(1, 2), Nummer(1, 3)}));
-    tkvRaum* erster = l.dieWohnung->Raum(1);
-    EXPECT_EQ(erster->dieRaumnummer, Nummer(1, 2));
-    EXPECT_EQ(erster->derPersRaum->Name, "Wohnen");
-    EXPECT_EQ(l.dieWohnung->Raum(2)->derPersRaum->Name, "");
+    // The part with the longer share of the old border keeps number and name.
+    tkvRaum* gross = l.dieWohnung->Raum(1);
+    tkvRaum* klein = l.dieWohnung->Raum(2);
+    if (gross->Flaeche() < klein->Flaeche()) std::swap(gross, klein);
+    EXPECT_EQ(gross->dieRaumnummer, Nummer(1, 2));
+    EXPECT_EQ(gross->derPersRaum->Name, "Wohnen");
+    EXPECT_EQ(klein->derPersRaum->Name, "");
     double summe = l.dieWohnung->Raum(1)->Flaeche() + l.dieWohnung->Raum(2)->Flaeche();
     EXPECT_NEAR(summe, 4.76 * 3.76 - 0.24 * 3.76, 1e-3);
     const int32_t groesser = l.dieWohnung->Raum(1)->Flaeche() > l.dieWohnung->Raum(2)->Flaeche()

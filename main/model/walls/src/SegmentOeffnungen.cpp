@@ -1,10 +1,10 @@
-#include "FTWLSammlung.h"
+#include "SegmentOeffnungen.h"
 
 #include <algorithm>
 
 #include "RoomWallAdder.h"
 
-namespace ftwlsammlung_intern {
+namespace segmentoeffnungen_intern {
 
 // A sill within this height of the floor counts as standing on it. Such a sill is laid a
 // little below the floor so that the hole cuts through the face's bottom edge instead of
@@ -12,20 +12,20 @@ namespace ftwlsammlung_intern {
 constexpr float kAufDemBoden = 0.0005f;
 constexpr float kUnterDemBoden = -0.01f;
 
-}  // namespace ftwlsammlung_intern
+}  // namespace segmentoeffnungen_intern
 
-bool tkvFTWLSammlung::Einfuegen(const tSegmentOeffnung& o) {
+bool tSegmentOeffnungen::Einfuegen(const tSegmentOeffnung& o) {
     if (!(o.Bis > o.Von) || !(o.Oben > o.Unten) || !(o.Tiefe >= 0)) return false;
     dieOeffnungen.push_back(o);
     return true;
 }
 
-void tkvFTWLSammlung::Loecherausschneiden(tkvRoomWallAdder& adder, const tV2& start, const tV2& d,
+void tSegmentOeffnungen::Loecherausschneiden(tkvRoomWallAdder& adder, const tV2& start, const tV2& d,
                                           const tV2& texUrsprung, float vz, float su, float sv, float boden,
                                           float unten, float oben, float wanddicke) const {
     for (const tSegmentOeffnung& o : dieOeffnungen) {
-        const bool aufDemBoden = o.Unten <= ftwlsammlung_intern::kAufDemBoden;
-        const float sims = aufDemBoden ? std::min(o.Unten, ftwlsammlung_intern::kUnterDemBoden) : o.Unten;
+        const bool aufDemBoden = o.Unten <= segmentoeffnungen_intern::kAufDemBoden;
+        const float sims = aufDemBoden ? std::min(o.Unten, segmentoeffnungen_intern::kUnterDemBoden) : o.Unten;
         adder.StarteNeueKontur(-1, 0, aufDemBoden ? kvRoomConNoFirstSide : 0u, std::min(wanddicke, o.Tiefe));
         const float ecken[4][2] = {{o.Bis, sims}, {o.Von, sims}, {o.Von, o.Oben}, {o.Bis, o.Oben}};
         for (const auto& e : ecken) {

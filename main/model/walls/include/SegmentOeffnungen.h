@@ -15,7 +15,7 @@ struct tSegmentOeffnung {
     float Tiefe = 1e9f;          // reveal depth; the wall's thickness bounds it
 };
 
-class tkvFTWLSammlung {
+class tSegmentOeffnungen {
 public:
     std::vector<tSegmentOeffnung> dieOeffnungen;
 

@@ -1,0 +1,161 @@
+// The rooms block: records written and read back byte for byte after the walls were read again,
+// older short headers, and damaged blocks that change nothing.
+#include <gtest/gtest.h>
+
+#include "Raeumeblock.h"
+#include "Raumdaten.h"
+#include "Raumtext.h"
+#include "Testgeschoss.h"
+
+namespace raeumeblock_test {
+
+#define OHNE_VERSCHNEIDER_UEBERSPRINGEN() \
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector"
+
+std::vector<uint8_t> Block(tkvMauerliste* l) {
+    std::vector<uint8_t> b(static_cast<size_t>(RaeumeblockBytes({l})));
+    tSpeicherCursor c = tSpeicherCursor::Schreiben(b.data(), b.size());
+    EXPECT_TRUE(RaeumeblockSchreiben({l}, c));
+    EXPECT_EQ(c.Pos, b.size());
+    return b;
+}
+
+// Two rooms with data of every kind the record holds.
+void ZweiRaeume(tTestgeschoss& t) {
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    ASSERT_TRUE(t.liste->AddOneWall(t.Wand(3, 0, 3, 4)));
+    ASSERT_EQ(t.liste->AnzahlRaeume(), 2);
+    tPersistenterRaum& a = *t.liste->dieWohnung->Raum(1)->derPersRaum;
+    Setze(a, "Wohnen", "mit Erker");
+    tPersRaumDaten& d = RaumDaten(a);
+    d.derRaumtyp = "Wohnraum";
+    d.mitPraefixen = true;
+    d.diePraefixe[3] = "NF";
+    d.dieFuellfarbe[1] = 0.5f;
+    d.dieWohnflaechenart = 3;
+    d.ObenOffen = true;
+    SetzeAZFlags(a, raumlabel::Name | raumlabel::Flaeche | raumlabel::Volumen);
+    d.dieBeschriftung->NeuePositionEx2({1.25f, 2.5f});
+}
+
+// The storey read back from the walls' image: its records carry the keys of the segments.
+void Neugeladen(tTestgeschoss& t, tTestgeschoss& u) {
+    const std::vector<uint8_t> waende = t.Abbild();
+    tSpeicherCursor w = tSpeicherCursor::Lesen(waende.data(), waende.size());
+    std::string fehler;
+    ASSERT_TRUE(u.liste->OrvanAusSpeicherLaden(w, fehler)) << fehler;
+    ASSERT_EQ(u.liste->AnzahlRaeume(), 2);
+    for (int32_t i = 0; i < 2; ++i) ASSERT_NE(u.liste->dieFestenRaeume.Raum(i)->derLaderaum, 0);
+}
+
+TEST(Raeumeblock, RundreiseNachNeuemLadenDerWaende) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t(4);
+    ZweiRaeume(t);
+    const std::vector<uint8_t> block = Block(t.liste);
+    EXPECT_EQ(block, Block(t.liste));   // equal models save equal bytes
+
+    tTestgeschoss u(4);
+    Neugeladen(t, u);
+    std::string fehler;
+    tSpeicherCursor c = tSpeicherCursor::Lesen(block.data(), block.size());
+    int32_t genommen = 0;
+    ASSERT_TRUE(RaeumeblockLesen({u.liste}, c, fehler, &genommen)) << fehler;
+    EXPECT_EQ(genommen, 2);
+    EXPECT_EQ(c.Pos, block.size());
+    tPersistenterRaum* wohnen = nullptr;
+    for (int32_t i = 0; i < u.liste->dieFestenRaeume.Count; ++i)
+        if (u.liste->dieFestenRaeume.Raum(i)->Name == "Wohnen") wohnen = u.liste->dieFestenRaeume.Raum(i);
+    ASSERT_NE(wohnen, nullptr);
+    const tPersRaumDaten& d = RaumDaten(*wohnen);
+    EXPECT_EQ(d.dieBemerkung, "mit Erker");
+    EXPECT_EQ(d.derRaumtyp, "Wohnraum");
+    EXPECT_EQ(d.diePraefixe[3], "NF");
+    EXPECT_EQ(d.dieWohnflaechenart, 3);
+    EXPECT_TRUE(d.ObenOffen);
+    EXPECT_EQ(d.dieUmschliessungsart, 3);
+    EXPECT_FLOAT_EQ(d.dieBeschriftung->derAnker.x, 1.25f);
+    const std::vector<uint8_t> wieder = Block(u.liste);
+    ASSERT_EQ(wieder.size(), block.size());
+    size_t erste = 0;
+    while (erste < block.size() && wieder[erste] == block[erste]) ++erste;
+    EXPECT_EQ(erste, block.size()) << "first differing byte";
+}
+
+// A record of an older program: a 24-byte header, then name and remark. The rest takes the
+// defaults; the record after it is found by the stated sizes.
+TEST(Raeumeblock, KurzerAlterKopfNimmtVorgaben) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t(4);
+    ZweiRaeume(t);
+    tTestgeschoss u(4);
+    Neugeladen(t, u);
+    tkvMauerliste& l = *u.liste;
+    std::vector<uint8_t> b;
+    auto l32 = [&](int32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    l32(12), l32(0), l32(2);
+    for (int32_t i = 0; i < 2; ++i) {
+        const std::string name = i == 0 ? "Alt" : "Auch alt";
+        l32(24), l32(1), l32(4), l32(static_cast<int32_t>(name.size()) + 1), l32(1),
+            l32(l.dieFestenRaeume.Raum(i)->derLaderaum);
+        b.insert(b.end(), name.begin(), name.end());
+        b.push_back(0), b.push_back(0);
+    }
+    tSpeicherCursor c = tSpeicherCursor::Lesen(b.data(), b.size());
+    std::string fehler;
+    int32_t genommen = 0;
+    ASSERT_TRUE(RaeumeblockLesen({&l}, c, fehler, &genommen)) << fehler;
+    EXPECT_EQ(genommen, 2);
+    EXPECT_EQ(l.dieFestenRaeume.Raum(0)->Name, "Alt");
+    EXPECT_EQ(l.dieFestenRaeume.Raum(1)->Name, "Auch alt");
+    const tPersRaumDaten& d = RaumDaten(*l.dieFestenRaeume.Raum(0));
+    EXPECT_EQ(d.dieAZFlags, 0);
+    EXPECT_EQ(d.dieBemerkung, "");
+}
+
+TEST(Raeumeblock, BeschaedigteBloeckeAendernNichts) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t(4);
+    ZweiRaeume(t);
+    const std::vector<uint8_t> gut = Block(t.liste);
+    tTestgeschoss u(4);
+    Neugeladen(t, u);
+    struct tFall {
+        const char* was;
+        size_t offset;   // where the damage goes (SIZE_MAX: cut the block there instead)
+        int32_t wert;
+        size_t laenge;
+    };
+    const size_t zweiter = RaeumeblockKopfGroesse + static_cast<size_t>(PersRaumBytes(*t.liste->dieFestenRaeume.Raum(0)));
+    const tFall faelle[] = {
+        {"abgeschnitten im Kopf", SIZE_MAX, 0, 100},
+        {"abgeschnitten in den Texten", SIZE_MAX, 0, gut.size() - 3},
+        {"Kopfgroesse 0", RaeumeblockKopfGroesse, 0, 0},
+        {"Kopfgroesse negativ", RaeumeblockKopfGroesse, -392, 0},
+        {"Kopfgroesse ueber das Ende", zweiter, 1 << 20, 0},
+        {"Namenslaenge ueber das Ende", RaeumeblockKopfGroesse + 12, 1 << 20, 0},
+        {"Namenslaenge negativ", zweiter + 12, -5, 0},
+        {"zu viele Raeume", 8, 1000, 0},
+        {"negative Raumzahl", 8, -1, 0},
+    };
+    for (const tFall& f : faelle) {
+        std::vector<uint8_t> b = gut;
+        if (f.offset == SIZE_MAX)
+            b.resize(f.laenge);
+        else
+            FeldLSetzen(b.data(), f.offset, f.wert);
+        for (int32_t i = 0; i < 2; ++i) Setze(*u.liste->dieFestenRaeume.Raum(i), "Vorher", "");
+        tSpeicherCursor c = tSpeicherCursor::Lesen(b.data(), b.size());
+        std::string fehler;
+        EXPECT_FALSE(RaeumeblockLesen({u.liste}, c, fehler)) << f.was;
+        EXPECT_FALSE(fehler.empty()) << f.was;
+        EXPECT_EQ(c.Pos, 0u) << f.was;
+        for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(u.liste->dieFestenRaeume.Raum(i)->Name, "Vorher") << f.was;
+    }
+}
+
+#undef OHNE_VERSCHNEIDER_UEBERSPRINGEN
+
+}  // namespace raeumeblock_test
