@@ -221,10 +221,10 @@ TEST(Wandloch, ZwischenablageInEineAndereWand) {
     EXPECT_EQ(k->ClipboardBlock(), block);
     std::vector<uint8_t> fremd = block;
     FeldLSetzen(fremd.data(), 0, 21);
-    const std::vector<uint8_t> kurz(block.begin(), block.end() - 1);
+    std::vector<uint8_t> kurz(block.begin(), block.end() - 1);
     std::vector<uint8_t> punkte = block;
     FeldLSetzen(punkte.data(), 12 + 78, 7);
-    for (const auto* b : {&fremd, &kurz, &punkte}) {
+    for (const std::vector<uint8_t>* b : {&fremd, &kurz, &punkte}) {
         fehler.clear();
         EXPECT_EQ(WandlochEinfuegenNachCtrlV(*t.liste, {2.5f, 4}, b->data(), b->size(), fehler), nullptr);
         EXPECT_FALSE(fehler.empty());
