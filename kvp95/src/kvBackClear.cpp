@@ -1,14 +1,17 @@
 // Background clears: a frame + depth buffer cleared to the background of the global clear
 // record (plain colour, sky gradient, picture or panorama, a lit ground band and an overlay),
 // the background colour of a single pixel or ray for the ray tracer, and the temporary tint of
-// the background. No hardware back-end is built into this library: the clears draw into the
-// software buffer.
+// the background. While Glide is in use the background is drawn on the board as quads.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "kvcore.h"
+#include "kvglide.h"
+#include "kvglidetex.h"
+#include "kvraster.h"
 #include "kvdraw.h"
 #include "kvlinedraw.h"
 #include "kvworld.h"
@@ -335,6 +338,158 @@ void ApplyTint(kvClearStruct& r, const float colour[3], float weight, bool resto
         }
     }
 }
+
+// The bilinear colour of picture pixel (px, py) toward its right and lower neighbours from
+// the 32-bit level 0 of its tile; false when the tile carries no 32-bit chain.
+bool TileColour(const RamStruct* pic, int32_t px, int32_t py, double fracX, double fracY, uint32_t& out) {
+    const int32_t col = px / 256, row = py / 256;
+    if (col >= pic->tileColumns || row >= pic->tileRows) return false;
+    const auto* block = static_cast<const kvTexPixelBlock*>(pic->tileTextures[col * 16 + row]);
+    const kvTexChain* chain = block ? block->chain : nullptr;
+    if (!chain || !chain->level[0].pixels) return false;
+    const int32_t w = 1 << chain->log2Width, h = 1 << chain->log2Height;
+    const int32_t tx = px - col * 256, ty = py - row * 256;
+    if (tx >= w || ty >= h) return false;
+    // A neighbour beyond the tile's last column or row is the pixel itself.
+    const int32_t nx = tx + 1 < w ? tx + 1 : tx, ny = ty + 1 < h ? ty + 1 : ty;
+    const uint32_t* px0 = chain->level[0].pixels;
+    const uint32_t c00 = px0[ty * w + tx], c10 = px0[ty * w + nx], c01 = px0[ny * w + tx], c11 = px0[ny * w + nx];
+    out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const auto ch = [shift](uint32_t c) { return static_cast<double>(c >> shift & 0xFF); };
+        const double top = ch(c00) + (ch(c10) - ch(c00)) * fracX, bottom = ch(c01) + (ch(c11) - ch(c01)) * fracX;
+        out |= static_cast<uint32_t>(top + (bottom - top) * fracY + 0.5) << shift;
+    }
+    return true;
+}
+
+// ---- the background on the board ------------------------------------------------------------
+// Glide draws the background as quads of the unrolled view, turned by the roll; the
+// software paints pixel by pixel (above) and needs no quads.
+constexpr float kLinearGradient = 0.007125f;  // rows merge while the colour stays this linear
+
+// The roll as a view-plane transform from unrolled positions to the buffer; null when level.
+const float* RollTransform(const Roll& r, float m[6]) {
+    if (!r.on) return nullptr;
+    const float c = static_cast<float>(r.cosA), s = static_cast<float>(r.sinA);
+    const float cx = static_cast<float>(r.cx), cy = static_cast<float>(r.cy);
+    m[0] = c;
+    m[1] = s;
+    m[2] = -s;
+    m[3] = c;
+    m[4] = cx - cx * c + cy * s;
+    m[5] = cy - cx * s - cy * c;
+    return m;
+}
+
+// The unrolled rectangle covering the view once turned by the roll.
+void UnrolledBounds(const Roll& roll, const recttyp& v, double& x0, double& y0, double& x1, double& y1) {
+    x0 = y0 = 1e30;
+    x1 = y1 = -1e30;
+    for (int k = 0; k < 4; ++k) {
+        double x = v.x + ((k & 1) ? v.w : 0), y = v.y + ((k & 2) ? v.h : 0);
+        Unroll(roll, x, y);
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+}
+
+// A buffer position of the unrolled view (the roll's inverse of Unroll).
+void Reroll(const Roll& r, double& x, double& y) {
+    if (!r.on) return;
+    const double dx = x - r.cx, dy = y - r.cy;
+    x = r.cx + dx * r.cosA - dy * r.sinA;
+    y = r.cy + dx * r.sinA + dy * r.cosA;
+}
+
+bool RowColour(const kvClearStruct& r, const kvworldtyp* w, const Roll& roll, double x, double row, float out[3]) {
+    Reroll(roll, x, row);
+    double a;
+    if (!RayElevation(w, static_cast<float>(x), static_cast<float>(row), a)) return false;
+    GradientColour(r, a, out);
+    return true;
+}
+
+void GradientQuads(const kvClearStruct& r, const kvworldtyp* w, const recttyp& v, const Roll& roll) {
+    double x0, y0, x1, y1;
+    UnrolledBounds(roll, v, x0, y0, x1, y1);
+    const double cx = (x0 + x1) / 2;
+    const int32_t first = static_cast<int32_t>(std::floor(y0)), last = static_cast<int32_t>(std::ceil(y1));
+    std::vector<std::array<float, 3>> rows(static_cast<size_t>(last - first + 1));
+    for (int32_t y = first; y <= last; ++y)
+        if (!RowColour(r, w, roll, cx, y, rows[y - first].data())) rows[y - first] = {0, 0, 0};
+    float m[6];
+    const float* transform = RollTransform(roll, m);
+    const auto linear = [&](size_t a, size_t b) {
+        for (size_t k = a + 1; k < b; ++k)
+            for (int i = 0; i < 3; ++i) {
+                const float t = static_cast<float>(k - a) / static_cast<float>(b - a);
+                if (std::fabs(rows[a][i] + (rows[b][i] - rows[a][i]) * t - rows[k][i]) > kLinearGradient) return false;
+            }
+        return true;
+    };
+    for (size_t a = 0; a + 1 < rows.size();) {
+        size_t b = a + 1;
+        while (b + 1 < rows.size() && linear(a, b + 1)) ++b;
+        kvDrawScreenQuad(nullptr, rows[a].data(), rows[b].data(), static_cast<float>(x0), static_cast<float>(first + a),
+                         static_cast<float>(x1), static_cast<float>(first + b), transform, nullptr);
+        a = b;
+    }
+}
+
+// The picture's tiles over the view: one picture quad per repetition of the picture that
+// the view shows, mirrored repetitions (mode 2) with their u or v range reversed.
+void PictureQuads(const kvClearStruct& r, const kvworldtyp* w, const recttyp& v, const Roll& roll) {
+    const Placement p = Place(r, w, v);
+    double x0, y0, x1, y1;
+    UnrolledBounds(roll, v, x0, y0, x1, y1);
+    const double cw = p.pw * p.s, ch = p.ph * p.s;
+    const double left = p.cx - cw / 2, top = p.cy - ch / 2;
+    const int32_t i0 = static_cast<int32_t>(std::floor((x0 - left) / cw)), i1 = static_cast<int32_t>(std::floor((x1 - left) / cw));
+    const int32_t j0 = static_cast<int32_t>(std::floor((y0 - top) / ch)), j1 = static_cast<int32_t>(std::floor((y1 - top) / ch));
+    float m[6];
+    const float* transform = RollTransform(roll, m);
+    const bool mirror = r.clearMode == 2;
+    const float* tint = g_tint.active ? g_tint.colour : nullptr;
+    for (int32_t j = j0; j <= j1; ++j)
+        for (int32_t i = i0; i <= i1; ++i) {
+            const bool flipU = mirror && (i & 1), flipV = (mirror && (j & 1)) != (w->yUp != 0);
+            kvDrawPictureQuad(nullptr, static_cast<float>(left + i * cw), static_cast<float>(top + j * ch),
+                              static_cast<float>(cw), static_cast<float>(ch), flipU ? 1.0f : 0.0f, flipV ? 1.0f : 0.0f,
+                              flipU ? 0.0f : 1.0f, flipV ? 0.0f : 1.0f, tint, g_tint.weight, r.picture, 1.0f, transform,
+                              nullptr);
+        }
+}
+
+// Glide: the whole clear on the board. Depth passes everywhere while the background is drawn.
+void GlideClear(const kvClearStruct& r, const kvworldtyp* w, recttyp view, bool ground, int32_t gFirst, int32_t gLast,
+                const float gColour[3], const Roll& roll) {
+    kvGlideResetState();
+    grDepthBufferFunction(kvGrCmpAlways);
+    if (ground) {
+        kvDrawScreenQuad(nullptr, gColour, gColour, static_cast<float>(view.x), static_cast<float>(gFirst),
+                         static_cast<float>(view.x + view.w - 1), static_cast<float>(gLast), nullptr, nullptr);
+        if (gFirst <= view.y && gLast >= view.y + view.h - 1) view.h = 0;
+        else if (gFirst <= view.y) view.h -= gLast + 1 - view.y, view.y = gLast + 1;
+        else view.h = gFirst - view.y;
+    }
+    if (view.w > 0 && view.h > 0) {
+        if (r.clearMode == 1) {
+            GradientQuads(r, w, view, roll);
+        } else if (r.clearMode >= 2 && r.clearMode <= 4 && r.picture && r.picture->tileColumns > 0) {
+            // The depth buffer is cleared with colour writes masked, then the tiles drawn.
+            grColorMask(0, 0);
+            grBufferClear(0, 0, 0);
+            grColorMask(1, 0);
+            PictureQuads(r, w, view, roll);
+        } else {
+            grBufferClear(kvClearColour32(), 0, 0);
+        }
+    }
+    kvGlideResetState();
+}
 }  // namespace
 
 OVVISU_API int kvExtFillFZBuffer2(RamStruct* buffer, recttyp* viewRect, recttyp* clearRect,
@@ -343,7 +498,8 @@ OVVISU_API int kvExtFillFZBuffer2(RamStruct* buffer, recttyp* viewRect, recttyp*
     if (buffer->bytesPerPixel != 2 && buffer->bytesPerPixel != 4) return 1;
     Roll roll;
     if (rolled && !MakeRoll(world, roll)) return 0;
-    if (kvUseGlide || kvUseDirectX) return 1;
+    // The DirectX back-end has no scene to draw into in this build.
+    if (kvUseDirectX && !kvUseGlide) return 1;
     const kvClearStruct r = RecordBackClear();
     recttyp view = viewRect ? *viewRect : recttyp{world->vpX, world->vpY, world->vpW, world->vpH};
 
@@ -351,12 +507,18 @@ OVVISU_API int kvExtFillFZBuffer2(RamStruct* buffer, recttyp* viewRect, recttyp*
     int32_t gFirst, gLast;
     float gColour[3];
     const bool ground = GroundBand(r, world, view, groundBelow, gFirst, gLast, gColour);
-    ClearDepth(buffer, clearRect);
-    bool paint = true;
     if (ground) {
         g_groundFirst = gFirst;
         g_groundLast = gLast;
         std::copy(gColour, gColour + 3, g_groundColour);
+    }
+    if (kvUseGlide) {
+        GlideClear(r, world, view, ground, gFirst, gLast, gColour, roll);
+        return 1;
+    }
+    ClearDepth(buffer, clearRect);
+    bool paint = true;
+    if (ground) {
         recttyp band{view.x, gFirst, view.w, gLast - gFirst + 1};
         if (ClampRect(buffer, band)) {
             const uint32_t px = PixelOf(gColour, buffer->bytesPerPixel);
@@ -463,7 +625,9 @@ OVVISU_API int kvGetBackgroundColour(kvworldtyp* world, int32_t column, int32_t 
     const Placement p = Place(r, world, view);
     int32_t px, py;
     PicturePixel(r, p, world, X, Y, px, py);
-    const uint32_t c = PictureColour(r, px, py, 4);
+    const double fx = (X - p.cx) / p.s + p.pw / 2.0, fy = (Y - p.cy) / p.s + p.ph / 2.0;
+    uint32_t c = 0;
+    if (!TileColour(r.picture, px, py, fx - std::floor(fx), fy - std::floor(fy), c)) c = PictureColour(r, px, py, 4);
     colourOut[0] = (c >> 16 & 0xFF) / 255.0f;
     colourOut[1] = (c >> 8 & 0xFF) / 255.0f;
     colourOut[2] = (c & 0xFF) / 255.0f;

@@ -105,6 +105,7 @@ inline void grGlideGetState(void* state) { kvGlideFn<void (*)(void*)>(kvGl_grGli
 inline void grGlideSetState(const void* state) { kvGlideFn<void (*)(const void*)>(kvGl_grGlideSetState)(state); }
 inline void guColorCombineFunction(int32_t f) { kvGlideFn<void (*)(int32_t)>(kvGl_guColorCombineFunction)(f); }
 inline void guAlphaSource(int32_t s) { kvGlideFn<void (*)(int32_t)>(kvGl_guAlphaSource)(s); }
+inline void grColorMask(int32_t rgb, int32_t alpha) { kvGlideFn<void (*)(int32_t, int32_t)>(kvGl_grColorMask)(rgb, alpha); }
 inline void grBufferClear(uint32_t colour, uint32_t alpha, uint32_t depth) {
     kvGlideFn<void (*)(uint32_t, uint32_t, uint32_t)>(kvGl_grBufferClear)(colour, alpha, depth);
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "kvTestObjects.h"
 #include "kvdraw.h"
 #include "kvlinedraw.h"
+#include "kvpicture.h"
 
 namespace {
 // A 1-byte picture whose pixel (x, y) has the index x % 256 and the colour 0x0000xx, or, with
@@ -314,4 +316,30 @@ TEST_F(BackClear, RolledCameraTurnsThePicture) {
     ASSERT_EQ(kvExtFillFZBuffer(buf_, nullptr, nullptr, &world_, 1), 1);
     // Rolled: the picture rows run aslant.
     EXPECT_NE(Px(20, 30), Px(180, 30));
+}
+
+TEST_F(BackClear, LookupMixesNeighboursOfTiledPictures) {
+    Make(16, 8);
+    // Two pixels, black and blue 200, stretched 8 times over the view.
+    Picture p(2, 1);
+    p.table[1] = 200;
+    kvClearStruct r{};
+    r.clearMode = 3;
+    r.picture = &p.pic;
+    Install(r);
+    float c[3];
+    // Column 4 lies half way between the two pixels' left edges: nearest without tiles ...
+    ASSERT_EQ(kvGetBackgroundColour(&world_, 4, 4, nullptr, c, nullptr), 1);
+    EXPECT_EQ(c[2], 0.0f);
+    // ... the even mix once the tiles carry their 32-bit pixels.
+    ASSERT_EQ(BackPicToTexArr(&p.pic), 1);
+    ASSERT_EQ(kvGetBackgroundColour(&world_, 4, 4, nullptr, c, nullptr), 1);
+    EXPECT_NEAR(c[2], 100 / 255.0f, 1 / 255.0f);
+    // Beyond the picture's last column the tile repeats it: the blue stays.
+    ASSERT_EQ(kvGetBackgroundColour(&world_, 12, 4, nullptr, c, nullptr), 1);
+    EXPECT_NEAR(c[2], 200 / 255.0f, 1 / 255.0f);
+    for (void*& t : p.pic.tileTextures) {
+        std::free(t);
+        t = nullptr;
+    }
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "kvTestObjects.h"
 #include "kvdirectx.h"
+#include "kvdraw.h"
 #include "kvglide.h"
 #include "kvglidetex.h"
 #include "kvpicture.h"
@@ -364,5 +366,47 @@ TEST(kvGlideDraw, DriversHandTheirPrimitivesToTheBoardWhileGlideIsInUse) {
     EXPECT_NE(static_cast<uint32_t*>(buf->pixels)[5 * 32 + 5], 0u);
     kvDelTex(&tex);
     kvSetCurrentFBuffer(nullptr);
+    kvDelFZBuffer(&buf);
+}
+
+TEST(kvGlideDraw, BackgroundsAreDrawnOnTheBoard) {
+    RecordingVertices board;
+    kvClearStruct saved{};
+    kvGetClearStruct(&saved);
+    kvworldtyp world = TestCamera(false);
+    world.yUp = 1;
+    ASSERT_EQ(kvSetWorld(&world), 1);
+    RamStruct* buf = nullptr;
+    ASSERT_EQ(kvNewFZBuffer(200, 100, 4, &buf), 1);
+    world.vpW = buf->width;
+    world.vpH = buf->height;
+    std::fill_n(static_cast<uint32_t*>(buf->pixels), static_cast<size_t>(buf->width) * buf->height, 0x123456u);
+    kvClearStruct r{};
+    r.clearColour[1] = 1;
+    ASSERT_EQ(kvExtSetClearColor(&r), 1);
+    kvUseGlide = 1;
+    ASSERT_EQ(kvExtFillFZBuffer(buf, nullptr, nullptr, &world, 1), 1);
+    EXPECT_NE(std::find(g_state.begin(), g_state.end(), "clear " + std::to_string(0x00FF00)), g_state.end());
+    // A gradient: rows merge into few colour-interpolated quads running from the horizon
+    // colour up toward the zenith colour.
+    r.clearMode = 1;
+    r.skyHorizonColour[2] = 1;
+    r.zenithColour[0] = 1;
+    ASSERT_EQ(kvExtSetClearColor(&r), 1);
+    g_state.clear();
+    g_vertices.clear();
+    ASSERT_EQ(kvExtFillFZBuffer(buf, nullptr, nullptr, &world, 1), 1);
+    kvUseGlide = 0;
+    const auto quads = std::count(g_state.begin(), g_state.end(), "tri") / 2;
+    EXPECT_GE(quads, 2);
+    EXPECT_LT(quads, 50);
+    for (const kvGrVertex& v : g_vertices) EXPECT_EQ(v.g, 0.0f);
+    float blue = 0, red = 0;
+    for (const kvGrVertex& v : g_vertices) blue = std::max(blue, v.b), red = std::max(red, v.r);
+    EXPECT_GT(blue, 200.0f) << "near the horizon";
+    EXPECT_GT(red, 0.0f) << "toward the zenith";
+    // The software buffer was not touched.
+    EXPECT_EQ(static_cast<uint32_t*>(buf->pixels)[50 * buf->width + 50], 0x123456u);
+    kvReplaceGlobalClearColor(&saved);
     kvDelFZBuffer(&buf);
 }
