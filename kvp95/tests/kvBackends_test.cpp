@@ -9,6 +9,7 @@
 #include "kvdirectx.h"
 #include "kvdraw.h"
 #include "kvglide.h"
+#include "kvglideint.h"
 #include "kvglidetex.h"
 #include "kvpicture.h"
 #include "kvraster.h"
@@ -408,5 +409,98 @@ TEST(kvGlideDraw, BackgroundsAreDrawnOnTheBoard) {
     // The software buffer was not touched.
     EXPECT_EQ(static_cast<uint32_t*>(buf->pixels)[50 * buf->width + 50], 0x123456u);
     kvReplaceGlobalClearColor(&saved);
+    kvDelFZBuffer(&buf);
+}
+
+namespace {
+// A recording board of 640 x 480 colour and depth values behind the linear frame buffer.
+std::vector<uint16_t> g_colourLfb, g_depthLfb;
+int g_locks = 0;
+int32_t RecLock(int32_t, int32_t buffer, int32_t, int32_t, int32_t, kvGrLfbInfo* info) {
+    ++g_locks;
+    info->lfbPtr = (buffer == 2 ? g_depthLfb : g_colourLfb).data();
+    info->strideInBytes = 640 * 2;
+    return 1;
+}
+int32_t RecUnlock(int32_t, int32_t) { return 1; }
+int32_t RecHardware(kvGrHwConfig* hw) {
+    hw->boards = 1;
+    hw->board[0].type = 0;
+    hw->board[0].fbRam = 2;
+    return 1;
+}
+
+struct RecordingLfb : RecordingGlide {
+    RecordingLfb() {
+        g_colourLfb.assign(640 * 480, 0);
+        g_depthLfb.assign(640 * 480, 0);
+        g_locks = 0;
+        kvGlideTable[kvGl_grLfbLock] = reinterpret_cast<kvGlideProc>(RecLock);
+        kvGlideTable[kvGl_grLfbUnlock] = reinterpret_cast<kvGlideProc>(RecUnlock);
+        kvGlideTable[kvGl_grSstQueryHardware] = reinterpret_cast<kvGlideProc>(RecHardware);
+        EXPECT_EQ(kvVooDooInit(0, nullptr, nullptr, nullptr, nullptr, 0), 1);
+    }
+    ~RecordingLfb() { kvVooDooExit(); }
+};
+}  // namespace
+
+TEST(kvGlideTransfer, BuffersGoToTheBoardAndBackWithoutLoss) {
+    RecordingLfb board;
+    RamStruct* buf = nullptr;
+    ASSERT_EQ(kvNewFZBuffer(16, 8, 2, &buf), 1);
+    const size_t n = static_cast<size_t>(buf->width) * buf->height;
+    auto* px = static_cast<uint16_t*>(buf->pixels);
+    for (size_t i = 0; i < n; ++i) {
+        px[i] = static_cast<uint16_t>((i * 2731) & 0x7FFF);
+        buf->zValues[i] = static_cast<int16_t>(i * 97);
+    }
+    const std::vector<uint16_t> pixels(px, px + n);
+    const std::vector<int16_t> depth(buf->zValues, buf->zValues + n);
+    recttyp all{0, 0, buf->width, buf->height};
+    ASSERT_EQ(kvBitBltFZtoVooDoo(buf, 1, 1, 0, 0, &all), 1);
+    // No display open: rows are flipped against 480; 5-5-5 becomes 5-6-5, depth 0x8000 - z.
+    EXPECT_EQ(g_colourLfb[479 * 640 + 1], static_cast<uint16_t>((px[1] & 0x7FE0) << 1 | (px[1] & 0x1F)));
+    EXPECT_EQ(g_depthLfb[479 * 640 + 1], static_cast<uint16_t>(0x8000 - static_cast<uint16_t>(depth[1])));
+    EXPECT_EQ(g_colourLfb[(479 - 7) * 640 + 3], static_cast<uint16_t>((px[7 * buf->width + 3] & 0x7FE0) << 1 |
+                                                                       (px[7 * buf->width + 3] & 0x1F)));
+    std::fill_n(px, n, uint16_t{0});
+    std::fill_n(buf->zValues, n, int16_t{0});
+    ASSERT_EQ(kvBitBltFZfromVooDoo(buf, 1, 1, 0, 0, nullptr), 1);
+    EXPECT_EQ(std::vector<uint16_t>(px, px + n), pixels);
+    EXPECT_EQ(std::vector<int16_t>(buf->zValues, buf->zValues + n), depth);
+    // A 4-byte buffer packs to 5-6-5 and widens back with the low bits zero.
+    RamStruct* wide = nullptr;
+    ASSERT_EQ(kvNewFZBuffer(4, 2, 4, &wide), 1);
+    static_cast<uint32_t*>(wide->pixels)[0] = 0xFF8844;
+    recttyp one{0, 0, 1, 1};
+    ASSERT_EQ(kvBitBltFZtoVooDoo(wide, 1, 0, 0, 0, &one), 1);
+    EXPECT_EQ(g_colourLfb[479 * 640], (0x1F << 11) | (0x22 << 5) | 0x08);
+    ASSERT_EQ(kvBitBltFZfromVooDoo(wide, 1, 0, 0, 0, &one), 1);
+    EXPECT_EQ(static_cast<uint32_t*>(wide->pixels)[0], 0xF88840u);
+    kvDelFZBuffer(&wide);
+    kvDelFZBuffer(&buf);
+}
+
+TEST(kvGlideTransfer, ShapesCopyRectangleByRectangle) {
+    RecordingLfb board;
+    RamStruct* buf = nullptr;
+    ASSERT_EQ(kvNewFZBuffer(16, 8, 2, &buf), 1);
+    kvshapetyp* shape = nullptr;
+    ASSERT_EQ(kvNewShape(&shape), 1);
+    recttyp a{0, 0, 4, 4};
+    kvAddRecToShape(&a, shape);
+    // One rectangle: one lock of each buffer.
+    ASSERT_EQ(kvBitBltFZStoVooDoo(buf, 1, 1, 0, 0, shape), 1);
+    EXPECT_EQ(g_locks, 2);
+    recttyp b{8, 4, 4, 4};
+    kvAddRecToShape(&b, shape);
+    g_locks = 0;
+    ASSERT_EQ(kvBitBltFZSfromVooDoo(buf, 1, 1, 0, 0, shape), 1);
+    EXPECT_EQ(g_locks, 4);
+    kvDelShape(&shape);
+    // Without an initialised board nothing is copied.
+    kvVooDooExit();
+    recttyp all{0, 0, 16, 8};
+    EXPECT_EQ(kvBitBltFZtoVooDoo(buf, 1, 1, 0, 0, &all), 0);
     kvDelFZBuffer(&buf);
 }
