@@ -18,7 +18,7 @@ constexpr uint16_t kfOffen = 0x0200;
 constexpr uint16_t kfKonvex = 0x2000;
 constexpr uint16_t kfOhneZ = 0x4000;
 
-struct tRechteck2D {
+struct tKonturRechteck {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
@@ -28,7 +28,7 @@ public:
     ~tkvKontur() override;
 
     TCollection dieSegmente;   // not owning, in tracing order
-    tRechteck2D dasRechteck;
+    tKonturRechteck dasRechteck;
     uint16_t dieKonturflags = 0;
     tkvRaum* derInterneRaum = nullptr;
     tkvEinGeschoss* dasGeschoss = nullptr;

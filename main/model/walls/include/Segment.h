@@ -55,6 +55,19 @@ public:
     bool hatKonturPoly = false;
     bool KonturPolyBearbeitet = false;
     uint8_t dieKonturPolyEinstellungen[19] = {};
+    std::vector<tV2> dasOrgKonturPoly;   // the default outline as KonturPolyBauen made it
+    std::vector<tV2> dasClipPoly;        // the face's clip rectangle
+    tMatrix44 dieKonturMatrix = MatrixEinheit;         // world to face plane
+    tMatrix44 dieKonturMatrixInvers = MatrixEinheit;   // face plane to world
+    int32_t derKonturPolyTyp = 0;
+    bool KonturPolyVerarbeitet = false;   // the wall raises this segment through its contour
+    // Per segment of the opposite long face: the number of the room behind it and this
+    // segment's default outline widened by 1 m on both sides.
+    struct tGegenRaum {
+        int32_t Raumnummer = 0;
+        std::vector<tV2> Polygon;
+    };
+    std::vector<tGegenRaum> dieGegenRaumNummern;
     LinieUndFuellung dieLinieUndFuellung;
     bool mitPutz = false;
     float diePutzstaerke = 0.015f;
@@ -116,6 +129,38 @@ public:
     tkvSegment* NaechstesSegmentDerMauer() const;
     void LoecherausSchneiden(tkvRoomWallAdder& adder, const tV2& texUrsprung, const tV2& richtung, float vz,
                              float su, float sv, float unteresNiveau, float wandOben) const;
+
+    // ---- contour polygons: a user-shaped outline of the face in its own plane (x along the
+    // face from the wall's reference span, y up from the storey's floor) ----
+    void KonturMatrixErstellen(bool vonStart);
+    void ClipPolyErstellen();
+    // The shorter of the two long faces' lengths, first segment start to last segment end.
+    float MaxBreiteFuerKontur() const;
+    // The face's default outline; with mitClip its top follows the roof clip profile.
+    void KonturPolyBauen(std::vector<tV2>& Ergebnis, bool mitClip);
+    // Turns the polygon about the vertical through its box centre; by pi it is seen from the
+    // other face.
+    static void KonturPolyDrehen(std::vector<tV2>& polygon, float winkel);
+    bool DasKonturPolyErstellen();
+    bool DasKonturPolyErstellenEx();
+    void DasKonturPolyLoeschen();
+    bool binSegmentMitGehrung(bool& Flag1, bool& Flag2) const;
+    void KonturPolyAnGehrungAnpassen();
+    void KonturPolyAnBreiteAnpassen();
+    // Applies the contour polygon to the wall, its opposite face and the rooms; with
+    // GeschosseAnpassen an outline taller than the storey continues in the storey above
+    // (Hoehenmodus 0, 1) or raises the storey (2).
+    void VerarbeiteKonturPoly(tkvUrmauer* mauer, bool neuesGeschossFlag, bool GeschosseAnpassen,
+                              int32_t Hoehenmodus);
+    void VerarbeiteNeuesKonturPoly();
+    // Copies this segment's edited outline onto the same segment of another wall; false (and a
+    // warning) when the walls' long faces have different segment counts.
+    bool ErzeugeKonturPolyKopie(tkvUrmauer* andere);
+    // Settings bytes 1 .. 6 (kinds of the wall's ends, ceiling and floor closures), then the
+    // lower level and storey height at the time of the copy, the height mode and a last byte.
+    float EinstellungFloat(int32_t offset) const;
+    void EinstellungFloatSetzen(int32_t offset, float wert);
+    int32_t Hoehenmodus() const;
 
     int32_t TypeInfoID() override { return SegmentTypeInfo; }
     int32_t UndoResID() override { return 16943; }

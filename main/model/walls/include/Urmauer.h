@@ -4,6 +4,7 @@
 // as a memory image (versions 0 to 4).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,21 @@
 #include "Verschneider.h"
 #include "Wand.h"
 #include "Wandsaetze.h"
+#include "kvroombuild.h"
 
 class tkvMauerliste;
 class tkvSegment;
 class tkvEinGeschoss;
+class tovpGebaeude;
+class tkvSegmentTrennpunkte;
+class tkvRoomWallAdder;
 
 constexpr int32_t MauerTypeInfo = 2;
 constexpr uint32_t MauerVerschnitten = 0x2;   // the intersector answered for the wall this pass
 constexpr float MauerMindestlaenge = 0.0099f;
+
+// Keeps a zero-terminated formula text (at most 10000 characters) and answers where it lies.
+using tRBTextRueckruf = char* (*)(const char* text);
 
 // Where the wall image is going (decides versions and texture sources).
 enum class tMauerabbildArt { V4, V3, V1 };
@@ -53,6 +61,20 @@ public:
     std::vector<int32_t> DaecherNichtClippen;
     std::vector<int32_t> TreppenZumClippen;
     uint8_t Konturzustand = 0;
+    int32_t dieSeiteDesKonturPolys = -1;   // the face of the last contour edit
+    uint8_t DachclippingBehalten = 0;      // contour polygons keep the roof clipping
+    // Separation points of the long faces' segments (owned, made on first use), sorted by the
+    // distance from the contour reference span's start; each pairs the segments opposite there.
+    tkvSegmentTrennpunkte* dieSegmentTrennPunkte = nullptr;
+    // The pieces of a contour wall's body, one slot per piece and long face (0: face 0, 1:
+    // face 2), held from one raising to the next reset.
+    struct tVolleWandStueck {
+        bool Gueltig = false;
+        kvroomwalltyp Satz{};
+        std::unique_ptr<tkvRoomWallAdder> Adder;
+    };
+    static constexpr int32_t VolleWandKapazitaet = 129;
+    std::vector<tVolleWandStueck> dieVolleWand[2];
     // The dialog library's layer layout data, kept opaque as read or made.
     std::vector<uint8_t> dieLayoutDaten;
     bool hatWandPolSchnitt = false;
@@ -86,6 +108,30 @@ public:
     // The 36-byte record for the intersector: raw corners and the wall's id.
     void EingabeSatz(uint8_t satz[WandEingabeSatzGroesse]) const;
     uint32_t Kennung() const { return static_cast<uint32_t>(EID.id); }
+
+    // ---- contour polygons ----
+    tkvWand* Wandseite(int32_t i) const { return dieWandseiten[i]; }
+    // Length of a long face from its first segment's start to its last one's end (0: none).
+    float Seitenlaenge(int32_t seite) const;
+    // The contour reference span: the shorter long face, on face 0's line.
+    void dieOrgSpErstellen();
+    void ErstelleGegenKonturPolys(tkvSegment* segment, bool seite, int32_t art, bool);
+    void SetzeSegmentRaumNummern(int32_t);
+    void DieKonturPolysLoeschen();
+    int32_t AnzahlGeschosseKontur() const { return 0; }
+    // Rebuilds the separation points from the segment's face (see tkvSegment::VerarbeiteKonturPoly).
+    void TrennpunkteErstellen(const tkvSegment* segment);
+    int32_t AnzahlTrennpunkte() const;
+    // Raises the pieces of the wall body the segment belongs to, both long faces paired.
+    void WandHochziehen(tkvSegment* segment, int32_t seite, bool nurKuehlschrank, const int32_t* Indextabelle,
+                        bool Texturversatz);
+    void ResetFullRoomWall();
+
+    // ---- room book ----
+    // Length, face area and area formula of the wall (a contour wall: of its edited outline;
+    // else the mean of its two long faces' outlines). The formula text goes through the caller's
+    // keeper, whose answer lands in text. False: no measures.
+    virtual bool RB_HoleMassen(float& flaeche, char*& text, float& laenge, tRBTextRueckruf rueckruf);
 
     // ---- openings ----
     // Axis position and the segments of faces 0 and 2 an opening of width w fits into.
@@ -123,6 +169,16 @@ private:
     int32_t AbbildGroesse(tMauerabbildArt art);
     bool AbbildSchreiben(tSpeicherCursor& cursor, tMauerabbildArt art);
 };
+
+// What contour editing needs of the view the user works in: its storey and its building. The
+// views install one; without it contour polygons do not reach into other storeys.
+class tAnsichtsbezug {
+public:
+    virtual ~tAnsichtsbezug() = default;
+    virtual tkvEinGeschoss* aktG() = 0;
+    virtual tovpGebaeude* aktGebaeude() = 0;
+};
+extern tAnsichtsbezug* AktuellerAnsichtsbezug;
 
 // The version of the last wall image read (kept for the loaders of the openings).
 extern int32_t LetzteGeleseneMauerversion;

@@ -74,12 +74,13 @@ void tkvSegment::LoecherausSchneiden(tkvRoomWallAdder& adder, const tV2& texUrsp
 }
 
 void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabelle, bool Texturversatz) {
-    const tkvUrmauer* mauer = dieMauer();
-    const bool erweitert = mauer && mauer->ErweiterterMauerabschluss;
+    tkvUrmauer* mauer = dieMauer();
+    // Walls with user-shaped outlines are raised as whole bodies between their long faces.
+    if (mauer && mauer->ErweiterterMauerabschluss) {
+        if (dieWand) mauer->WandHochziehen(this, dieWand->dieSeite, nurKuehlschrank, Indextabelle, Texturversatz);
+        return;
+    }
     if (!SegmentSichtbar() || (nurKuehlschrank && !imKuehlschrank) || !dieKontur()) return;
-    // Walls with user-shaped outlines are raised as whole bodies, and segments cut by a roof
-    // follow their clip profile: neither is a plain rectangle of this face.
-    if (erweitert) return;
     const float unteres = dasUntereNiveau();
     const float wandOben = dieKontur()->WandOben();
     const float unten = dieKontur()->WandUnten() - unteres, oben = wandOben - unteres;

@@ -7,6 +7,7 @@
 #include "Kontur.h"
 #include "Mauerliste.h"
 #include "MauerUndo.h"
+#include "RoomWallAdder.h"
 #include "Segment.h"
 
 namespace urmauer_intern {
@@ -60,6 +61,8 @@ tkvUrmauer::tkvUrmauer(const tV2& start, const tV2& ende, const tMauerProps& pro
 }
 
 tkvUrmauer::~tkvUrmauer() {
+    ResetFullRoomWall();
+    delete dieSegmentTrennPunkte;
     SegmenteAusKonturenEntfernen();
     for (tkvWand*& w : dieWandseiten) {
         delete w;
