@@ -13,6 +13,7 @@
 
 #include "BPObjekt.h"
 #include "Numerierobjekt.h"
+#include "Rauminfo.h"
 
 constexpr int32_t NutzungsGruppen = 12;
 constexpr int32_t NichtZugeordnetGruppe = 11;
@@ -91,9 +92,42 @@ public:
     int32_t Nutzungsindex() override { return Nutzungsfilter; }
     bool ListenLeer(int32_t ansicht) override;
     bool RB_KenntFlaechenart(tRIFlaeche* andere) override;
-    // The rooms and balconies of the class per view (filled by the room information; not owned).
+    int32_t RB_AnzahlRaeume(void* a, void* b) override;
+    int32_t RB_RaumNr(void* a, void* b, void* c) override;
+    int32_t RB_AnzahlBalkone(void* a, void* b) override;
+    int32_t RB_BalkonNr(void* a, void* b, void* c) override;
+    int32_t RB_AnzahlGeschosse(void* a, void* b) override;
+    int32_t RB_GeschossNr(void* a, void* b, void* c) override;
+    int32_t RB_AnzahlGebaeude(void* a, void* b) override;
+    int32_t RB_GebaeudeNr(void* a, void* b, void* c) override;
+    int32_t RB_AnzahlEinheiten(void* a, void* b) override;
+    int32_t RB_WohneinheitNr(void* a, void* b, void* c) override;
+    bool RB_KenntRaum(tRaumbuchTeil* raum) override;
+    bool RB_KenntBalkon(tRaumbuchTeil* balkon) override;
+    bool RB_KenntGeschoss(tkvEinGeschoss* geschoss) override;
+    bool RB_KenntGebaeude(tovpGebaeude* gebaeude) override;
+    bool RB_KenntEinheit(void* einheit) override;
+
+    // Collects the rooms and balconies of the class's usage and region from the project.
+    bool RauminfoInit(const std::vector<tRauminfoGebaeude>& projekt, int32_t wohneinheiten);
+    void RauminfoExit();
+
+    // Per view, ordered by address, not owned: the rooms' persistent records, the balconies,
+    // and the storeys, buildings and housing units they lie in.
     std::vector<void*> Raeume[RIAnsichten];
     std::vector<void*> Balkone[RIAnsichten];
+    std::vector<void*> Geschosse[RIAnsichten];
+    std::vector<void*> GebaeudeListe[RIAnsichten];
+    std::vector<void*> Einheiten[RIAnsichten];
+
+private:
+    using tKennt = bool (*)(tbpNumerierObjekt* kontext, void* teil);
+    using tAbbildung = void* (*)(void* eintrag);
+    // Counts the entries of the current view that the contexts (this class without any) and
+    // the extra test know; with gesucht, its 1-based number among them (0: not there).
+    int32_t Durchzaehlen(std::vector<void*> (tFlaechenachDIN277::*liste)[RIAnsichten], tKennt kennt,
+                         tAbbildung abbildung, tZusatztest test, void* a, void* b, void* gesucht);
+    bool KenntTeil(const std::vector<void*> (&liste)[RIAnsichten], void* teil);
 };
 
 class tAlleFlaechenachDIN277 {
@@ -102,6 +136,10 @@ public:
     ~tAlleFlaechenachDIN277();
     tFlaechenachDIN277* Suchen(int32_t nutzung, int32_t region) const;
     int32_t Anzahl() const { return static_cast<int32_t>(klassen_.size()); }
+    // Every class's room information, and the project numberer's table of classes per region
+    // and view; any failure leaves nothing.
+    bool RauminfoInit(tRauminfoQuelle& quelle);
+    void RauminfoExit(tbpNumerierObjekt* numerierer);
 
 private:
     std::vector<tFlaechenachDIN277*> klassen_;   // sorted by (usage, region)
