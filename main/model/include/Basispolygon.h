@@ -18,6 +18,8 @@
 #include "Speicherabbild.h"
 #include "Vektoren.h"
 
+class tkvSelektierbares;
+
 // A world-to-screen mapping of a plan view: screen = world x scale + offset per axis.
 struct tWeltAbbildung {
     float sx = 1, sy = 1, dx = 0, dy = 0;
@@ -146,6 +148,10 @@ public:
     virtual void BeiYAbschneiden(const tV2& a, const tV2& b, float v, bool behalteKleiner);  // 59
     virtual void YVerschieben(float d);                                           // 60
     virtual bool BeruehrtEcke(tBasispolygon* andere);                             // 61
+    // Every corner to the point snap (as info kind fangart), every edge, the closing one last,
+    // to the line snap, on behalf of the element.
+    virtual void Punktfang(const tV2& ziel, uint8_t fangart, tkvSelektierbares* element);  // 62
+    virtual void Streckenfang(const tV2& ziel, tkvSelektierbares* element);        // 63
     virtual bool AlsEnginePolygon(tEnginePolygon& ziel, bool geschlossen, float z);  // 64
 
     // Not virtual.

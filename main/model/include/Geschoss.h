@@ -270,6 +270,8 @@ struct tProjektHaken {
     // Every reported change of a storey or building marks the open project as changed, so that
     // closing it asks before the change is lost.
     void (*ProjektGeaendert)() = nullptr;
+    // Raises the storey's elements again (the walls, rooms and the rest of the storey).
+    void (*GeschossNeuAufbauen)(tkvEinGeschoss* geschoss, bool wohnungAbbauen) = nullptr;
 };
 tProjektHaken& ProjektHaken();
 
@@ -278,8 +280,9 @@ TCollection& ProjektGebaeude();
 
 // Reports a storey or building as changed (kind 1: element change).
 void GeschossOderGebaeudeGeaendert(tkvEinGeschoss* geschoss, tovpGebaeude* gebaeude, int32_t art);
-// The storey's elements must be raised again.
+// The storey's elements must be raised again; every storey of the project's buildings.
 void GeschossNeuAufbauen(tkvEinGeschoss* geschoss, bool wohnungAbbauen);
+void AlleGeschosseNeuAufbauen();
 // Suppressors of the change hubs (set while the project is emptied or a building moves).
 extern uint8_t ProjektWirdGeleert;
 extern uint8_t GebaeudeWirdVerschoben;

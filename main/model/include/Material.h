@@ -246,6 +246,3 @@ bool MaterialLadenVorbereiten(const tPuffer& materialblock, tPuffer& listenblock
 tMaterialListe* MatListeAusID(int32_t id, tbpNumerierObjektMitMaterial* besitzer);
 void MaterialLadenBeenden();
 void MaterialSammlerFreigeben();
-// Storeys rebuilt after a material change (the storeys' own rebuild belongs to the project).
-using tGeschossNeuAufbau = void (*)(tkvEinGeschoss* geschoss);   // nil: every storey
-void GeschossNeuAufbauSetzen(tGeschossNeuAufbau aufbau);

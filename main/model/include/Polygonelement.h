@@ -10,6 +10,28 @@
 #include "Selektierbares.h"
 #include "UndoGenerisch.h"
 
+class tkvINEGSmitPolygon;
+
+// The plan's mouse manager as an element sees it when a move starts: the visible part of the
+// world and the world-to-screen mapping.
+class tVerschiebeManager {
+public:
+    virtual ~tVerschiebeManager() = default;
+    virtual tRechteckS SichtbarerBereich() = 0;
+    virtual tWeltAbbildung Abbildung() = 0;
+};
+
+// Makes the construction input's movers of polygon elements (installed by it at start): one
+// that drags a single corner, one that drags the element or its selected corners.
+class tINEGSmitPVerschieberFabrik {
+public:
+    virtual ~tINEGSmitPVerschieberFabrik() = default;
+    virtual void* EckenVerschieber(tVerschiebeManager* manager, int32_t ecke, tkvINEGSmitPolygon* element,
+                                   const tV2& maus) = 0;
+    virtual void* Verschieber(tVerschiebeManager* manager, tkvINEGSmitPolygon* element, const tV2& maus) = 0;
+};
+void INEGSmitPVerschieberFabrikSetzen(tINEGSmitPVerschieberFabrik* fabrik);
+
 constexpr int32_t UndoUmrissBearbeiten = 17013;
 constexpr int32_t UndoEckpunktVerschieben = 17016;
 
@@ -41,12 +63,24 @@ public:
     void VerschiebeHorizontal(const tV2& d) override;
     void UmrissGeaendert() override;
     void TransformiereLinear(const tTransformMitDet& t) override;
+    void EsWurdeUntersuchtan(const tAnsichtsKontext* kontext, const tV2& punkt, float toleranz) override;
+    bool AkutVerschiebbar(tVerschiebeManager* manager) override;
+    void* BestimmeVerschieber(tVerschiebeManager* manager, int32_t x, int32_t y) override;
+    bool Exportiere2DEX(tExport2D* exp) override;
 
     // New virtual operations, in their slot order.
+    // 3D bounds: the outline's in plan, from the storey's raw floor to its top.
+    virtual bool GetMinMax(tV3& minimum, tV3& maximum);
+    virtual void GetMinMaxSystem(tV2& minimum, tV2& maximum, const tV2& u, const tV2& v);
     virtual void EckenAnpassen();
     virtual void neuesPolygon(tSimples2DPolygon* p);
     virtual void EckpunktNr(int32_t i, tV2& r);
     virtual void NeuerEckpunkt(int32_t i, const tV2& q);
+    // A given outline drawn unfilled in black in the manager's mapping (a move's preview).
+    virtual void VerschobenMalen(tExtDC* dc, tVerschiebeManager* manager, tSimples2DPolygon& polygon);
+    virtual void VerschobenMalenEX(tExtDC* dc, tVerschiebeManager* manager, tSimples2DPolygon& polygon);
+    virtual void PunktaufPunktfang(const tV2& ziel);
+    virtual void PunktaufStreckefang(const tV2& ziel);
     virtual bool mitEcken() { return EckenVerschiebbar(); }
     virtual bool EckenVerschiebbar() { return true; }
     virtual bool AlsPolygonMalen() { return false; }

@@ -19,6 +19,7 @@ class tkvEinGeschoss;
 class tovpGebaeude;
 class tUndoObjekt;
 struct tExtDC;
+class tVerschiebeManager;
 
 // What a view tells the element about itself: the storey it shows and its storey filter.
 struct tAnsichtsKontext {
@@ -50,6 +51,9 @@ public:
     virtual int32_t GetStiftNr(float breite) = 0;
     virtual void ExpFarbeStiftStil(uint32_t farbe, int32_t stift, int32_t stil) = 0;
     virtual void ExpLinie2D(const tV2& von, const tV2& bis) = 0;
+    virtual void ExpFarbe(float r, float g, float b) = 0;
+    virtual void ExpLinienStil(int32_t stil) = 0;
+    virtual void ExpPolygon2D(const tV2* punkte, int32_t letzterIndex, int32_t art) = 0;
 };
 
 // A 3D object's own answers to the engine's questions.
@@ -152,12 +156,12 @@ public:
     virtual bool imRahmen(const tAnsichtsKontext* kontext, const tRechteckS& rahmen, bool vollstaendig, int32_t x);  // 31
     virtual bool HoleEsFuerPolytest(const tV2*& punkte, int32_t& anzahl);  // 32
     virtual bool imPolygon(const tAnsichtsKontext* kontext, const tAuswahlPolygon& polygon, bool vollstaendig, int32_t x);  // 33
-    virtual bool AkutVerschiebbar(int32_t x);  // 34
+    virtual bool AkutVerschiebbar(tVerschiebeManager* manager);  // 34
     virtual bool AuchTeilweiseImRahmen();  // 35
     virtual bool WerdeGeloeschtMit(tkvSelektierbares* objekt);  // 36
     virtual bool PotentiellDurchAndereGeloescht();  // 37
     virtual bool MultiLoeschbar(int32_t x);  // 38
-    virtual void EsWurdeUntersuchtan(void* a, void* b);  // 39
+    virtual void EsWurdeUntersuchtan(const tAnsichtsKontext* kontext, const tV2& punkt, float toleranz);  // 39
     virtual void Selektiere(bool an, int32_t x);  // 40
     virtual void SelektiereEX(bool an, int32_t x, bool neuZeichnen);  // 41
     virtual void SelektierePerPicker(bool an, int32_t x, bool neuZeichnen);  // 42
@@ -256,7 +260,7 @@ public:
     virtual bool istGruppe();  // 135
     virtual bool BrauchtRPTools();  // 136
     virtual bool istRotierbar();  // 137
-    virtual void* BestimmeVerschieber(void* a);  // 138
+    virtual void* BestimmeVerschieber(tVerschiebeManager* manager, int32_t x, int32_t y);  // 138
     virtual void VerschiebeHorizontal(const tV2& d);  // 139
     virtual void UmrissGeaendert();  // 140
     virtual void RotiereRelativ(const tV2& zentrum, float winkel);  // 141

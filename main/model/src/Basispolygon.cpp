@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Fangkandidaten.h"
 #include "Strecken.h"
 #include "GeclipptZeichnen.h"
 #include "Meldungen.h"
@@ -576,6 +577,16 @@ bool tBasispolygon::BeruehrtEcke(tBasispolygon* andere) {
                andere->HatEckpunkt(PunkteFeld[(k + Anzahl - 1) % Anzahl]);
     }
     return false;
+}
+
+void tBasispolygon::Punktfang(const tV2& ziel, uint8_t fangart, tkvSelektierbares* element) {
+    for (int32_t i = 0; i < Anzahl; ++i)
+        PunktfangKandidat(ziel, PunkteFeld[i], element, fangart, 0, static_cast<int16_t>(i), element);
+}
+
+void tBasispolygon::Streckenfang(const tV2& ziel, tkvSelektierbares* element) {
+    for (int32_t i = 0; i + 1 < Anzahl; ++i) StreckenfangKandidat(ziel, PunkteFeld[i], PunkteFeld[i + 1], element);
+    if (Anzahl > 1) StreckenfangKandidat(ziel, PunkteFeld[Anzahl - 1], PunkteFeld[0], element);
 }
 
 bool tBasispolygon::AlsEnginePolygon(tEnginePolygon& ziel, bool geschlossen, float z) {

@@ -503,6 +503,16 @@ void GeschossOderGebaeudeGeaendert(tkvEinGeschoss* geschoss, tovpGebaeude* gebae
     if (gebaeude) ++gebaeude->AnzahlAenderungen;
 }
 
-void GeschossNeuAufbauen(tkvEinGeschoss* geschoss, bool) {
-    if (geschoss) ++geschoss->AnzahlNeuaufbauten;
+void GeschossNeuAufbauen(tkvEinGeschoss* geschoss, bool wohnungAbbauen) {
+    if (!geschoss) return;
+    ++geschoss->AnzahlNeuaufbauten;
+    if (ProjektHaken().GeschossNeuAufbauen) ProjektHaken().GeschossNeuAufbauen(geschoss, wohnungAbbauen);
+}
+
+void AlleGeschosseNeuAufbauen() {
+    TCollection& gebaeude = ProjektGebaeude();
+    for (int32_t i = 0; i < gebaeude.Count; ++i) {
+        auto* b = gebaeude.AtAls<tovpGebaeude>(i);
+        for (int32_t k = 0; b && k < b->Count(); ++k) GeschossNeuAufbauen(b->Geschoss(k), true);
+    }
 }

@@ -63,7 +63,6 @@ bool tkvMatObjekt::Freigeben() {
 namespace {
 tMaterialmanager* gManager = nullptr;
 std::vector<tMaterialListenMacher> gMacher(8, nullptr);
-tGeschossNeuAufbau gNeuAufbau = nullptr;
 }  // namespace
 
 void* tMaterialmanager::KeyOf(void* item) { return &static_cast<tkvMatObjekt*>(static_cast<TBPObject*>(item))->Material; }
@@ -380,11 +379,13 @@ bool tUndoMaterialAustauschen::UNDOREDOIntern(int32_t modus) {
     liste->PerDragNDropErsetztIntern(Materialindex, ersetzt, geaendert, nullptr, eingesetzt);
     SetzeGlobalenMerker();
     tkvEinGeschoss* g = liste->derBesitzer ? liste->derBesitzer->Materialgeschoss() : nullptr;
-    if (gNeuAufbau) gNeuAufbau(g);
+    if (g)
+        GeschossNeuAufbauen(g, true);
+    else
+        AlleGeschosseNeuAufbauen();
     return true;
 }
 
-void GeschossNeuAufbauSetzen(tGeschossNeuAufbau aufbau) { gNeuAufbau = aufbau; }
 
 // ---- save and load ----
 //

@@ -271,3 +271,88 @@ bool tUndoNeuerEckpunkt::UNDOREDOIntern(int32_t modus) {
     Punkt = jetzt;
     return true;
 }
+
+// ---- bounds, probing, moving, snapping and export ----
+
+namespace polygonelement_intern {
+
+tINEGSmitPVerschieberFabrik* g_verschieberFabrik = nullptr;
+
+float Kanal(int32_t farbe, int verschiebung) { return static_cast<float>((farbe >> verschiebung) & 0xFF) / 255; }
+
+}  // namespace polygonelement_intern
+
+void INEGSmitPVerschieberFabrikSetzen(tINEGSmitPVerschieberFabrik* fabrik) {
+    polygonelement_intern::g_verschieberFabrik = fabrik;
+}
+
+bool tkvINEGSmitPolygon::GetMinMax(tV3& minimum, tV3& maximum) {
+    tV2 mi, ma;
+    dasPolygon->GetMinMax(mi, ma);
+    tkvEinGeschoss* g = dasGeschoss();
+    minimum = {mi.x, mi.y, g ? g->dasNiveau(0) : 0};
+    maximum = {ma.x, ma.y, g ? g->dasNiveau(4) : 0};
+    return true;
+}
+
+void tkvINEGSmitPolygon::GetMinMaxSystem(tV2& minimum, tV2& maximum, const tV2& u, const tV2& v) {
+    dasPolygon->GetMinMaxSystem(minimum, maximum, u, v);
+}
+
+void tkvINEGSmitPolygon::EsWurdeUntersuchtan(const tAnsichtsKontext*, const tV2& punkt, float toleranz) {
+    const float s = toleranz != 0 ? 1 / toleranz : 1;
+    int32_t i = 0;
+    const int32_t art = dasPolygon->PunktNahe(punkt, tWeltAbbildung{s, s, 0, 0}, i);
+    Treffer = static_cast<uint8_t>(art);
+    MarkierteEcke = art == 2 ? i : -1;
+}
+
+bool tkvINEGSmitPolygon::AkutVerschiebbar(tVerschiebeManager* manager) {
+    if (!manager || istSelektiert()) return true;
+    // An unselected element only moves when it lies in view and is small against it, so that a
+    // drag across the plan does not pick up the large areas beneath everything.
+    const tRechteckS r = manager->SichtbarerBereich();
+    const tV2 &mi = dasPolygon->Min, &ma = dasPolygon->Max;
+    if (mi.x < r.x1 || ma.x > r.x2 || mi.y < r.y1 || ma.y > r.y2) return false;
+    return (ma.x - mi.x) * (ma.y - mi.y) < 0.5f * (r.x2 - r.x1) * (r.y2 - r.y1);
+}
+
+void* tkvINEGSmitPolygon::BestimmeVerschieber(tVerschiebeManager* manager, int32_t x, int32_t y) {
+    tINEGSmitPVerschieberFabrik* fabrik = polygonelement_intern::g_verschieberFabrik;
+    if (!manager || !fabrik) return nullptr;
+    const tWeltAbbildung abb = manager->Abbildung();
+    tV2 maus;
+    abb.BildZuWelt(x, y, maus);
+    int32_t i = 0;
+    if (dasPolygon->PunktNahe(maus, abb, i) == 2 && EckenVerschiebbar())
+        return fabrik->EckenVerschieber(manager, i, this, maus);
+    return fabrik->Verschieber(manager, this, maus);
+}
+
+void tkvINEGSmitPolygon::VerschobenMalen(tExtDC* dc, tVerschiebeManager* manager, tSimples2DPolygon& polygon) {
+    if (!dc || !manager) return;
+    polygon.MaleInDC(dc->DC(), nullptr, false, false, false, -1, manager->Abbildung());
+}
+
+void tkvINEGSmitPolygon::VerschobenMalenEX(tExtDC* dc, tVerschiebeManager* manager, tSimples2DPolygon& polygon) {
+    if (!dc || !manager) return;
+    polygon.MaleInDCOffen(dc->DC(), nullptr, MatrixEinheit, false, false, false, manager->Abbildung());
+}
+
+void tkvINEGSmitPolygon::PunktaufPunktfang(const tV2& ziel) {
+    if (!tmpDeaktiviert) dasPolygon->Punktfang(ziel, 0, this);
+}
+
+void tkvINEGSmitPolygon::PunktaufStreckefang(const tV2& ziel) {
+    if (!tmpDeaktiviert) dasPolygon->Streckenfang(ziel, this);
+}
+
+bool tkvINEGSmitPolygon::Exportiere2DEX(tExport2D* exp) {
+    if (!exp) return false;
+    const int32_t f = dasPolygon->Farbe;
+    exp->ExpFarbe(polygonelement_intern::Kanal(f, 0), polygonelement_intern::Kanal(f, 8),
+                  polygonelement_intern::Kanal(f, 16));
+    exp->ExpLinienStil(dasPolygon->Stiftstil);
+    exp->ExpPolygon2D(dasPolygon->PunkteFeld, dasPolygon->Anzahl - 1, 0);
+    return true;
+}

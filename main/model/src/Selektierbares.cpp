@@ -97,11 +97,11 @@ bool tkvSelektierbares::WirklichInnerhalb(const tV2& punkt) { return istInnerhal
 bool tkvSelektierbares::anKlickOrt(const tAnsichtsKontext* kontext, const tV2& punkt, float toleranz) { return istInnerhalb2(kontext, punkt, toleranz); }
 bool tkvSelektierbares::istInnerhalb2(const tAnsichtsKontext*, const tV2& punkt, float) { return istInnerhalb(punkt); }
 bool tkvSelektierbares::HoleEsFuerPolytest(const tV2*& punkte, int32_t& anzahl) { punkte = dieEcken; anzahl = 4; return true; }
-bool tkvSelektierbares::AkutVerschiebbar(int32_t) { return true; }
+bool tkvSelektierbares::AkutVerschiebbar(tVerschiebeManager*) { return true; }
 bool tkvSelektierbares::AuchTeilweiseImRahmen() { return true; }
 bool tkvSelektierbares::PotentiellDurchAndereGeloescht() { return false; }
 bool tkvSelektierbares::MultiLoeschbar(int32_t) { return true; }
-void tkvSelektierbares::EsWurdeUntersuchtan(void*, void*) {}
+void tkvSelektierbares::EsWurdeUntersuchtan(const tAnsichtsKontext*, const tV2&, float) {}
 void tkvSelektierbares::SelektierePerPicker(bool an, int32_t x, bool neuZeichnen) { SelektiereEX(an, x, neuZeichnen); }
 bool tkvSelektierbares::DurchPickenUnveraendert() { return true; }
 void tkvSelektierbares::MaleInDC(tExtDC*, void*, int32_t) {}
@@ -177,7 +177,7 @@ void tkvSelektierbares::Gruppieren() {}
 bool tkvSelektierbares::istGruppe() { return false; }
 bool tkvSelektierbares::BrauchtRPTools() { return false; }
 bool tkvSelektierbares::istRotierbar() { return false; }
-void* tkvSelektierbares::BestimmeVerschieber(void*) { return nullptr; }
+void* tkvSelektierbares::BestimmeVerschieber(tVerschiebeManager*, int32_t, int32_t) { return nullptr; }
 void tkvSelektierbares::VerschiebeHorizontal(const tV2&) {}
 void tkvSelektierbares::UmrissGeaendert() {}
 void tkvSelektierbares::RotiereRelativ(const tV2&, float) {}

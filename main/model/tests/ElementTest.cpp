@@ -371,6 +371,9 @@ TEST(Polygonsammlung, DrawsMappedFilledPolygonsAndExports) {
         int32_t GetStiftNr(float) override { return 0; }
         void ExpFarbeStiftStil(uint32_t, int32_t, int32_t) override {}
         void ExpLinie2D(const tV2&, const tV2&) override {}
+        void ExpFarbe(float, float, float) override {}
+        void ExpLinienStil(int32_t) override {}
+        void ExpPolygon2D(const tV2*, int32_t, int32_t) override {}
     } exp;
     EXPECT_TRUE(polygone.Exportiere2DEX("F", &exp));
     EXPECT_EQ(exp.letzte, std::vector<int32_t>{3});

@@ -9,6 +9,8 @@
 
 #include "ElementTestelement.h"
 #include "ExtDC.h"
+#include "Fangkandidaten.h"
+#include "Geschoss.h"
 #include "Polygonelement.h"
 
 namespace polygonelement_test {
@@ -193,6 +195,126 @@ TEST_F(Polygonelement, CollectionFitTests) {
     const tV2 weit[3] = {{10, 10}, {11, 10}, {10, 11}};
     EXPECT_TRUE(c.PasstRein(weit, 2));
     EXPECT_EQ(c.LochPasstRein(weit, 2), nullptr);
+}
+
+// What the snap search received.
+struct Fangprotokoll : tFangpunktEmpfaenger {
+    struct Fang {
+        tV2 punkt, richtung;
+        uint8_t art;
+        int16_t index;
+    };
+    std::vector<Fang> faenge;
+    void NeuerFangpunkt(const tV2& p, const tV2& r, uint8_t art, float, const tFanginfo& info,
+                        tkvSelektierbares*) override {
+        faenge.push_back({p, r, art, info.Index});
+    }
+};
+
+TEST_F(Polygonelement, CornersAndEdgesAreOfferedToTheSnapUnlessDeactivated) {
+    Fangprotokoll f;
+    FangpunktEmpfaengerSetzen(&f);
+    FangradiusSetzen(0.5f);
+    e->PunktaufPunktfang({3.9f, 0.1f});
+    ASSERT_EQ(f.faenge.size(), 1u);
+    EXPECT_TRUE(V2Gleich(f.faenge[0].punkt, {4, 0}));
+    EXPECT_EQ(f.faenge[0].art, FangartPunkt);
+    EXPECT_EQ(f.faenge[0].index, 1);
+    f.faenge.clear();
+    e->PunktaufStreckefang({0.2f, 1.5f});   // near the closing edge only
+    ASSERT_EQ(f.faenge.size(), 1u);
+    EXPECT_TRUE(V2Gleich(f.faenge[0].punkt, {0, 1.5f}));
+    EXPECT_EQ(f.faenge[0].art, FangartStrecke);
+    EXPECT_TRUE(V2Gleich(f.faenge[0].richtung, {0, -1}));
+    f.faenge.clear();
+    e->tmpDeaktiviert = true;
+    e->PunktaufPunktfang({3.9f, 0.1f});
+    e->PunktaufStreckefang({0.2f, 1.5f});
+    EXPECT_TRUE(f.faenge.empty());
+    FangpunktEmpfaengerSetzen(nullptr);
+}
+
+// The probe marks the corner under the point; bounds reach from the storey's floor to its top.
+TEST_F(Polygonelement, ProbeBoundsAndExport) {
+    e->EsWurdeUntersuchtan(nullptr, {4.01f, 3.01f}, 0.01f);
+    EXPECT_EQ(e->Treffer, 2);
+    EXPECT_EQ(e->MarkierteEcke, 2);
+    e->EsWurdeUntersuchtan(nullptr, {2, 1}, 0.01f);
+    EXPECT_EQ(e->Treffer, 1);
+    EXPECT_EQ(e->MarkierteEcke, -1);
+    e->EsWurdeUntersuchtan(nullptr, {20, 1}, 0.01f);
+    EXPECT_EQ(e->Treffer, 0);
+    tV3 mi, ma;
+    ASSERT_TRUE(e->GetMinMax(mi, ma));
+    EXPECT_FLOAT_EQ(ma.x, 4);
+    EXPECT_FLOAT_EQ(mi.z, u.Geschoss.dasNiveau(0));
+    EXPECT_FLOAT_EQ(ma.z, u.Geschoss.dasNiveau(4));
+    EXPECT_LT(mi.z, ma.z);
+    struct tExport : tExport2D {
+        float rgb[3] = {};
+        int32_t stil = -1, letzter = -1;
+        void ExpFolie(const char*) override {}
+        void ExpSchraffur2D(const tV2*, int32_t) override {}
+        int32_t GetStiftNr(float) override { return 0; }
+        void ExpFarbeStiftStil(uint32_t, int32_t, int32_t) override {}
+        void ExpLinie2D(const tV2&, const tV2&) override {}
+        void ExpFarbe(float r, float g, float b) override { rgb[0] = r, rgb[1] = g, rgb[2] = b; }
+        void ExpLinienStil(int32_t s) override { stil = s; }
+        void ExpPolygon2D(const tV2*, int32_t l, int32_t) override { letzter = l; }
+    } exp;
+    EXPECT_TRUE(e->Exportiere2DEX(&exp));
+    EXPECT_FLOAT_EQ(exp.rgb[2], 1);   // blue
+    EXPECT_FLOAT_EQ(exp.rgb[0], 0);
+    EXPECT_EQ(exp.stil, PS_SOLID);
+    EXPECT_EQ(exp.letzter, 3);
+}
+
+// A drag on a corner takes the corner mover, elsewhere the element mover; an unselected
+// element only moves when it is small in the visible area.
+TEST_F(Polygonelement, MoversAndWhenTheElementMoves) {
+    struct Manager : tVerschiebeManager {
+        tRechteckS bereich{-10, -10, 10, 10};
+        tRechteckS SichtbarerBereich() override { return bereich; }
+        tWeltAbbildung Abbildung() override { return {10, 10, 0, 0}; }
+    } m;
+    struct Fabrik : tINEGSmitPVerschieberFabrik {
+        int32_t ecke = -2;
+        void* EckenVerschieber(tVerschiebeManager*, int32_t i, tkvINEGSmitPolygon* el, const tV2&) override {
+            ecke = i;
+            return el;
+        }
+        void* Verschieber(tVerschiebeManager*, tkvINEGSmitPolygon* el, const tV2&) override {
+            ecke = -1;
+            return el;
+        }
+    } f;
+    EXPECT_EQ(e->BestimmeVerschieber(&m, 40, 30), nullptr);   // no movers installed
+    INEGSmitPVerschieberFabrikSetzen(&f);
+    EXPECT_EQ(e->BestimmeVerschieber(&m, 40, 30), e.get());
+    EXPECT_EQ(f.ecke, 2);
+    e->BestimmeVerschieber(&m, 20, 15);
+    EXPECT_EQ(f.ecke, -1);
+    INEGSmitPVerschieberFabrikSetzen(nullptr);
+    EXPECT_TRUE(e->AkutVerschiebbar(nullptr));
+    EXPECT_TRUE(e->AkutVerschiebbar(&m));
+    m.bereich = {0, 0, 5, 4};   // 12 of 20: too large
+    EXPECT_FALSE(e->AkutVerschiebbar(&m));
+    m.bereich = {1, 0, 50, 40};   // not inside
+    EXPECT_FALSE(e->AkutVerschiebbar(&m));
+    e->Selektiere(true, 0);
+    EXPECT_TRUE(e->AkutVerschiebbar(&m));
+    e->Selektiere(false, 0);
+}
+
+// A changed outline has its storey raised again through the project's hook.
+TEST_F(Polygonelement, ChangedOutlineRebuildsTheStorey) {
+    static tkvEinGeschoss* neuaufgebaut;
+    neuaufgebaut = nullptr;
+    ProjektHaken().GeschossNeuAufbauen = [](tkvEinGeschoss* g, bool) { neuaufgebaut = g; };
+    e->NeuerEckpunkt(1, {5, 0});
+    e->UmrissGeaendert();
+    ProjektHaken().GeschossNeuAufbauen = nullptr;
+    EXPECT_EQ(neuaufgebaut, &u.Geschoss);
 }
 
 }  // namespace polygonelement_test
