@@ -10,12 +10,15 @@
 #include "Raum.h"
 #include "Raumbuch.h"
 #include "Segment.h"
+#include "Strecken.h"
 #include "Urmauer.h"
 #include "Wand.h"
 
 namespace wandoeffnung_intern {
 
 constexpr float kStichAbstand = 0.0001f;
+constexpr float kBeruehrung = 0.0001f;
+
 
 std::unordered_map<const tkvMauerliste*, std::unique_ptr<tOeffnungsregister>>& Register() {
     static std::unordered_map<const tkvMauerliste*, std::unique_ptr<tOeffnungsregister>> r;
@@ -55,7 +58,16 @@ bool Schneiden(const std::vector<tV2>& a, const std::vector<tV2>& b) {
                     return true;
             }
         }
-    return innen(a, b[0]) || innen(b, a[0]);
+    if (innen(a, b[0]) || innen(b, a[0])) return true;
+    // Outlines that only touch collide as well; positions computed along different ways may miss
+    // each other by a rounding step.
+    auto beruehrt = [&](const std::vector<tV2>& p, const std::vector<tV2>& q) {
+        for (const tV2& v : p)
+            for (size_t j = 0; j < q.size(); ++j)
+                if (V2NaheStrecke(q[j], v, q[(j + 1) % q.size()], kBeruehrung)) return true;
+        return false;
+    };
+    return beruehrt(a, b) || beruehrt(b, a);
 }
 
 // An outline in wall coordinates: along the axis from the opening's start or end, y upwards;

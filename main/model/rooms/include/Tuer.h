@@ -1,0 +1,87 @@
+// Doors: openings filled with a door assembled from the catalogue, one frame and up to two
+// leaves. A door cuts its frame's openings, scaled to its size, into the wall and shows its
+// opening symbol in plan: a swing arc, a sliding door's arrow and leaf, or a garage door's box.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Tuerkatalog.h"
+#include "Wandoeffnung.h"
+
+constexpr int32_t TuerTypeInfo = 8;
+constexpr int32_t TuerDatenGroesse = 62;
+
+struct tTuerDaten {
+    int32_t Typ = 0;
+    int32_t Frei = 0;
+    int32_t TexturGewaehlt[3] = {};
+    int32_t Textur[3] = {-1, -1, -1};
+    int32_t Blatt[2] = {0, 0};
+    float Winkel[2] = {1.0471976f, 0.5235988f};   // 60 and 30 degrees
+    float Breite = 0.885f;
+    float Hoehe = 2.01f;
+    bool NachInnen = true;
+    bool LinksAngeschlagen = false;
+    float Bruestung = 0;
+};
+void TuerDatenSchreiben(const tTuerDaten& d, uint8_t* satz);
+void TuerDatenLesen(const uint8_t* satz, tTuerDaten& d);
+
+// The plan symbol: polylines (open or closed) and arcs.
+struct tBogen {
+    tV2 Mitte;
+    float Radius = 0;
+    tV2 Von, Bis;   // unit directions of the arc's ends
+};
+struct tErsatzZeichnung {
+    std::vector<std::vector<tV2>> Linien;
+    std::vector<bool> Geschlossen;
+    std::vector<tBogen> Boegen;
+    tV2 Min, Max;
+    void Leeren() { *this = {}; }
+    void Linie(std::vector<tV2> p, bool zu) {
+        Linien.push_back(std::move(p));
+        Geschlossen.push_back(zu);
+    }
+};
+
+class tkvTuer : public tkvSelektierbaresMitWandoeffnung {
+public:
+    // Throws without a frame: a door is always built on one.
+    tkvTuer(tkvEinGeschoss* geschoss, tkvSegment* links, tkvSegment* rechts, float lambda, bool seite,
+            const tTuerDaten& daten, tZargenInfo* zarge);
+
+    tZargenInfo* dasZargenInfo = nullptr;   // not owned
+    tTuerDaten dieDaten;
+    std::vector<tOeffnungsUmriss> dieInnen, dieAussen;   // the frame's openings scaled to the door
+    tErsatzZeichnung dasSymbol;
+
+    int32_t TypeInfoID() override { return TuerTypeInfo; }
+    int32_t UndoResID() override { return 16949; }
+    int32_t MeinTyp() const override { return OeffnungTuer; }
+    int32_t MachtNLoecher(bool alleInEinem) const override;
+    void dasLoch(tLochmasse& m) const override { m = {dieDaten.Breite, dieDaten.Hoehe, dieDaten.Bruestung}; }
+    const tOeffnungsUmriss& OeffnungAussen(int32_t loch) const override;
+    const tOeffnungsUmriss& OeffnungInnen(int32_t loch) const override;
+    void BerechneBreiteUndEcken() override;
+    bool SichtbaresLoch() const override;
+    bool binTransparent() const;
+    // Side light widths at the hinge end (a) and the other end (b) of a leaf narrower than 80 %
+    // of its frame.
+    bool mitVerglasung(float& a, float& b) const;
+    // The plan symbol for the current corners and properties.
+    void NeuBerechnen();
+    // The clipboard block: {8, 1, 62} and the properties.
+    std::vector<uint8_t> ClipboardBlock() const;
+
+private:
+    void BesorgeOeffnungsdaten();
+};
+
+// Inserts a door of the frame at a plan point into the wall there; nil when no wall takes it or
+// it collides with an opening of that wall.
+tkvTuer* TuerEinfuegen(tkvMauerliste& liste, const tV2& punkt, const tTuerDaten& daten, tZargenInfo* zarge);
+// Pastes a door's clipboard block; the frame comes from the door type. Nil with the reason for a
+// foreign or damaged block, an unknown type or no place.
+tkvTuer* TuerEinfuegenNachCtrlV(tkvMauerliste& liste, const tV2& punkt, const uint8_t* block, size_t groesse,
+                                const tAlleZargen& zargen, std::string& fehler);
