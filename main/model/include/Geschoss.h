@@ -172,6 +172,7 @@ public:
     virtual bool WirdDargestellt(const void* filter);
     virtual void EventAusloesen(int32_t bits, int32_t sofort);
     void SetzeBeschreibung(const char* text);
+    void SetzeBeschreibungMitUNDO(const char* text);
 
 private:
     void ErsterTexPropsZuSchreiben(uint8_t* ziel, int32_t i) const;
@@ -240,7 +241,8 @@ public:
     tkvEinGeschoss* NeuesGeschossOben(uint8_t art, const tGRec& grec);
     tkvEinGeschoss* NeuesGeschossUnten(uint8_t art, const tGRec& grec);
     tkvEinGeschoss* NeuesGeschossOberhalb(tkvEinGeschoss* g);
-    // anpassung: the adjustment choice 0..5 for the storeys around the deleted one.
+    // anpassung: the adjustment choice 0..5 for the storeys around the deleted one. Recorded as an
+    // undo step that owns the storey while it is out; undone, it comes back at its position.
     bool GeschossLoeschen(tkvEinGeschoss* g, int32_t anpassung);
     // Takes a loaded storey; a storey repeating a sibling's raw level is kept (inserted after it)
     // and reported through doppelt.
@@ -257,6 +259,9 @@ public:
     void AllesVerschieben();
 
     virtual void VerschiebeHorizontal(const tV2& d);
+    // As undo steps; redo repeats them.
+    void VerschiebeHorizontalMitUNDO(const tV2& d);
+    void NeuerNameUndBeschreibungMitUNDO(const char* name, const char* beschreibung);
     virtual void RotiereRelativ(const tV2& zentrum, float winkel);
     // True when some storey's contents are kept bytes (edits that touch them are refused).
     bool HatBewahrteInhalte() const;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Geschoss.h"
+#include "GeschossUndo.h"
 #include "Texte.h"
 
 namespace gebaeude_intern {
@@ -315,14 +316,24 @@ bool tovpGebaeude::GeschossLoeschen(tkvEinGeschoss* s, int32_t anpassung) {
     const float h = s->derGRec.dieGeschosshoehe;
     tkvEinGeschoss* b = Geschoss(i - 1);
     tkvEinGeschoss* a = Geschoss(i + 1);
+    const bool mitUndo = !UndoAufzeichnungGesperrt();
+    tUndoObjekt* aussen = mitUndo ? GeschossUndoAussenBeginnen(s, this) : nullptr;
+    tUndoObjekt* bewegen = mitUndo ? GebaeudeVerschiebenBeginnen(this) : nullptr;
     AllesVerschiebenInitialisieren();
-    dieGeschosse.AtDelete(i);
-    s->dasGebaeude = nullptr;
-    delete s;
-    GeschosseNumerieren();
+    if (!mitUndo || !GeschossHerausMitUNDO(s, this)) {
+        if (IndexVon(s) >= 0) dieGeschosse.AtDelete(IndexVon(s));
+        s->dasGebaeude = nullptr;
+        delete s;
+        GeschosseNumerieren();
+    }
+    auto verschieben = [mitUndo](tkvEinGeschoss* g, float d) {
+        if (mitUndo) GeschossVerschiebenMitUNDO(g, false, d);
+        else g->FuerVerschiebungVorbereiten(false, d);
+    };
     switch (anpassung) {
         case 2:
             if (a) {
+                if (mitUndo) GeschossHoeheMerken(a);
                 a->derGRec.dieGeschosshoehe += h;
                 a->FuerVerschiebungVorbereitenEX(true, -h);
                 a->dieOberkante += h;
@@ -331,6 +342,7 @@ bool tovpGebaeude::GeschossLoeschen(tkvEinGeschoss* s, int32_t anpassung) {
         case 3:
         case 5:
             if (b) {
+                if (mitUndo) GeschossHoeheMerken(b);
                 b->derGRec.dieGeschosshoehe += h;
                 b->dieOberkante += h;
                 b->dieVerschiebung = b->dieVerschiebungOben = 0.0f;
@@ -338,14 +350,16 @@ bool tovpGebaeude::GeschossLoeschen(tkvEinGeschoss* s, int32_t anpassung) {
             }
             break;
         case 4:
-            for (int32_t k = 0; k < i; ++k) Geschoss(k)->FuerVerschiebungVorbereiten(false, h);
+            for (int32_t k = 0; k < i; ++k) verschieben(Geschoss(k), h);
             break;
         default:
-            for (int32_t k = i; k < Count(); ++k) Geschoss(k)->FuerVerschiebungVorbereiten(false, -h);
+            for (int32_t k = i; k < Count(); ++k) verschieben(Geschoss(k), -h);
             break;
     }
     AllesVerschieben();
+    UndoschrittBeenden(bewegen, true);
     GeschossOderGebaeudeGeaendert(nullptr, this, 1);
+    UndoschrittBeenden(aussen, true);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "Projekt.h"
 #include "ResTexte.h"
 #include "Texturnamen.h"
+#include "Undo.h"
 
 namespace projektlesen_intern {
 
@@ -305,6 +306,8 @@ bool ProjektdateiOeffnen(const char* dateiname) {
 }
 
 void ProjektSchliessenOhneFrage() {
+    // Undo steps refer to the project's buildings and own storeys taken out of them.
+    if (tUndoschritte* schritte = DieUndoschritte()) schritte->Loeschen();
     projektlesen_intern::gProjekt.reset();
     ProjektLeeren();
 }

@@ -8,6 +8,7 @@
 #include "Projekt.h"
 #include "ResTexte.h"
 #include "Texte.h"
+#include "Undo.h"
 
 uint8_t GeschossKopierenAn = 1;
 
@@ -73,6 +74,8 @@ tovpGebaeude* NeuesGebaeude() {
 
 void LoescheGebaeude(tovpGebaeude* b) {
     if (!b) return;
+    // Deleting a building is not an undo step yet: steps that refer to it or its storeys go.
+    if (tUndoschritte* schritte = DieUndoschritte()) schritte->Loeschen();
     ProjektGebaeude().Delete(b);
     delete b;
     TCollection& l = ProjektGebaeude();

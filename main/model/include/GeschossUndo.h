@@ -1,0 +1,124 @@
+// Undo steps of storeys and buildings: a storey taken out of or put into its building, the
+// level and height changes around it, a building's move and its name and description.
+#pragma once
+#include <string>
+
+#include "Geschoss.h"
+#include "UndoGenerisch.h"
+
+constexpr int32_t kUndoTextGeschoss = 16953;
+constexpr int32_t kUndoTextUnbestimmt = 16943;
+constexpr int32_t kUndoTextGebaeude = 16954;
+
+// The storey of a deletion or insertion step. While the storey is out of its building the step
+// owns it; it remembers the building, since the storey's own link is cleared while it is out.
+class tUnDoGeschossLoeschenOderEinfuegen : public tUnDoGenerischLoeschen {
+public:
+    tUnDoGeschossLoeschenOderEinfuegen(tkvEinGeschoss* g, tovpGebaeude* b, bool besitz, int32_t textResID,
+                                       int32_t zusatzResID, bool einfuegung);
+    tkvEinGeschoss* dasGeschoss() const { return static_cast<tkvEinGeschoss*>(dasObjekt); }
+    tovpGebaeude* Gebaeude = nullptr;
+
+protected:
+    void Hinein();   // back into the building at its former position, renumbered
+    void Heraus();   // out of the building, not freed, renumbered
+};
+
+// The outer step: puts the storey back before its sub-steps restore the levels and tells the
+// building's dependents afterwards (with the notify flag).
+class tUnDoGeschossLoeschenAussen : public tUnDoGeschossLoeschenOderEinfuegen {
+public:
+    tUnDoGeschossLoeschenAussen(tkvEinGeschoss* g, tovpGebaeude* b, bool melden, bool einfuegung = false);
+    uint8_t Melden = 1;
+    bool UNDOREDOStart() override;
+    bool UNDOREDOStop() override;
+    bool JetztEinfuegen() override;
+    bool JetztEntfernen() override;
+};
+
+// The inner step owns the storey while it is out and takes it out of the building.
+class tUnDoGeschossLoeschenInnen : public tUnDoGeschossLoeschenOderEinfuegen {
+public:
+    tUnDoGeschossLoeschenInnen(tkvEinGeschoss* g, tovpGebaeude* b, bool einfuegung = false);
+    bool JetztEinfuegen() override;
+    bool JetztEntfernen() override;
+};
+
+class tUndoGeschoss : public tUndoGenerischVeraendern {
+public:
+    tUndoGeschoss(tkvEinGeschoss* g, int32_t textResID, int32_t zusatzResID);
+    tkvEinGeschoss* dasGeschoss() const { return static_cast<tkvEinGeschoss*>(dasObjekt); }
+};
+
+// The description before an edit.
+class tUndoGeschossBearbeiten : public tUndoGeschoss {
+public:
+    tUndoGeschossBearbeiten(tkvEinGeschoss* g, const char* beschreibung);
+    std::string Beschreibung;
+    bool UNDOREDOIntern(int32_t modus) override;
+    bool UNDOREDOStop() override;
+};
+
+// Height record, raw floor, top and kind.
+class tUndoGeschossNeuerGRec : public tUndoGeschoss {
+public:
+    explicit tUndoGeschossNeuerGRec(tkvEinGeschoss* g);
+    tGRec GRec;
+    float Roh = 0, Oben = 0;
+    uint8_t Art = 0;
+    bool UNDOREDOIntern(int32_t modus) override;
+};
+
+// A pending shift of d; undone by the opposite shift. Raw floor and top are restored as recorded,
+// so that a shift and its undo leave no rounding behind.
+class tUndoGeschossVerschiebungVorbereiten : public tUndoGeschoss {
+public:
+    tUndoGeschossVerschiebungVorbereiten(tkvEinGeschoss* g, bool erzwingen, float d);
+    float Verschiebung = 0;
+    uint8_t Erzwingen = 0;
+    float Roh = 0, Oben = 0;
+    bool UNDOREDOIntern(int32_t modus) override;
+};
+
+// Storey height with raw floor and top.
+class tUndoGeschossNeueHoehe : public tUndoGeschoss {
+public:
+    explicit tUndoGeschossNeueHoehe(tkvEinGeschoss* g);
+    float Hoehe = 0, Roh = 0, Oben = 0;
+    bool UNDOREDOIntern(int32_t modus) override;
+};
+
+// Brackets the storey steps of one height change: the pending shifts are cleared before and
+// carried out after them.
+class tUndoGebaeudeAllesVerschieben : public tUndoGenerisch {
+public:
+    explicit tUndoGebaeudeAllesVerschieben(tovpGebaeude* b);
+    bool UNDOREDOStart() override;
+    bool UNDOREDOStop() override;
+};
+
+// A horizontal move by an offset; undone by the opposite move.
+class tUndoGebaeudeVerschieben : public tUndoGenerischVeraendern {
+public:
+    tUndoGebaeudeVerschieben(tovpGebaeude* b, const tV2& d);
+    tV2 Versatz;
+    tV2 Stand;   // the placement to restore
+    bool UNDOREDOIntern(int32_t modus) override;
+};
+
+// Name and description before an edit.
+class tUndoGebaeudeBearbeiten : public tUndoGenerischVeraendern {
+public:
+    tUndoGebaeudeBearbeiten(tovpGebaeude* b, const char* name, const char* beschreibung);
+    std::string Name, Beschreibung;
+    bool UNDOREDOIntern(int32_t modus) override;
+};
+
+// Building steps of a storey deletion: the outer step and the bracket of the level changes
+// (nil while recording is locked), the storey taken out into an owning step, a recorded pending
+// shift, and a storey's height, raw floor and top recorded before they change.
+tUndoObjekt* GeschossUndoAussenBeginnen(tkvEinGeschoss* g, tovpGebaeude* b);
+tUndoObjekt* GebaeudeVerschiebenBeginnen(tovpGebaeude* b);
+bool GeschossHerausMitUNDO(tkvEinGeschoss* g, tovpGebaeude* b);
+void GeschossVerschiebenMitUNDO(tkvEinGeschoss* g, bool erzwingen, float d);
+void GeschossHoeheMerken(tkvEinGeschoss* g);

@@ -1,0 +1,78 @@
+// Undo of storey deletions, building moves and edits of names and descriptions.
+#include "GeschossUndo.h"
+#include "ProjektTestUmgebung.h"
+#include "Undo.h"
+
+namespace undotest {
+
+using projekttest::ProjektTest;
+
+struct tStand {
+    std::string Name;
+    float Roh, Oben, Hoehe;
+    bool operator==(const tStand&) const = default;
+};
+
+std::vector<tStand> Stand(tovpGebaeude* b) {
+    std::vector<tStand> r;
+    for (int32_t i = 0; i < b->Count(); ++i) {
+        tkvEinGeschoss* g = b->Geschoss(i);
+        r.push_back({g->dieBezeichnung ? g->dieBezeichnung : "", g->derRohfussboden, g->dieOberkante,
+                     g->derGRec.dieGeschosshoehe});
+    }
+    return r;
+}
+
+TEST_F(ProjektTest, DeletedThirdStoreyComesBackAtItsPositionForEveryAdjustment) {
+    for (int32_t anpassung : {1, 2, 3, 4}) {
+        SCOPED_TRACE(anpassung);
+        ASSERT_TRUE(NeuesProjekt());
+        tovpGebaeude* b = GebaeudeNr(0);
+        for (int i = 0; i < 3; ++i) ASSERT_NE(b->NeuesGeschossOben(4, GeschossartVorgabe(4)), nullptr);
+        const std::vector<tStand> vorher = Stand(b);
+        tkvEinGeschoss* dritte = b->Geschoss(2);
+        ASSERT_TRUE(b->GeschossLoeschen(dritte, anpassung));
+        const std::vector<tStand> nachher = Stand(b);
+        ASSERT_EQ(nachher.size(), 3u);
+        EXPECT_NE(nachher, std::vector<tStand>(vorher.begin(), vorher.begin() + 3)) << "the neighbours moved";
+
+        ASSERT_TRUE(UndoAusfuehren(1));
+        ASSERT_EQ(b->Count(), 4);
+        EXPECT_EQ(b->Geschoss(2), dritte) << "the same storey, at position 2";
+        EXPECT_EQ(Stand(b), vorher);
+        EXPECT_EQ(AlleExistierendenGeschosse().size(), 4u);
+
+        ASSERT_TRUE(RedoAusfuehren(1));
+        EXPECT_EQ(Stand(b), nachher);
+        EXPECT_EQ(b->IndexVon(dritte), -1);
+        ASSERT_TRUE(UndoAusfuehren(1));
+        EXPECT_EQ(b->Geschoss(2), dritte) << "kept while out, not freed";
+        EXPECT_EQ(Stand(b), vorher);
+    }
+}
+
+TEST_F(ProjektTest, BuildingMoveAndEditsUndoExactlyAndRedoRepeats) {
+    ASSERT_TRUE(NeuesProjekt());
+    tovpGebaeude* b = GebaeudeNr(0);
+    b->VerschiebeHorizontalMitUNDO({2, -1});
+    b->VerschiebeHorizontalMitUNDO({0.1f, 0.7f});
+    ASSERT_TRUE(UndoAusfuehren(2));
+    EXPECT_EQ(b->Verschiebung.x, 0.0f);
+    EXPECT_EQ(b->Verschiebung.y, 0.0f);
+    ASSERT_TRUE(RedoAusfuehren(1));
+    EXPECT_EQ(b->Verschiebung.x, 2.0f);
+    EXPECT_EQ(b->Verschiebung.y, -1.0f);
+
+    b->NeuerNameUndBeschreibungMitUNDO("Haus", "Holz");
+    tkvEinGeschoss* g = b->Geschoss(0);
+    g->SetzeBeschreibungMitUNDO("Wohnen");
+    ASSERT_TRUE(UndoAusfuehren(2));
+    EXPECT_STREQ(b->derName, "Gebäude 1");
+    EXPECT_EQ(g->dieBeschreibung, nullptr);
+    ASSERT_TRUE(RedoAusfuehren(2));
+    EXPECT_STREQ(b->derName, "Haus");
+    EXPECT_STREQ(b->dieBeschreibung, "Holz");
+    EXPECT_STREQ(g->dieBeschreibung, "Wohnen");
+}
+
+}  // namespace undotest
