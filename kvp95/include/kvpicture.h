@@ -44,6 +44,22 @@ OVVISU_API int kvGdiPlusBmpToRamStruct(const char* fileName, RamStruct** out, fl
 OVVISU_API int kvGdiPlusLoadBitmap(const char* fileName, BITMAPINFOHEADER* headerOut, void** pixelsOut);
 OVVISU_API int kvFreeGotBits(void** block);
 
+// ---- perspective correction through ShiftN ---------------------------------------------------
+// The picture goes to the outside program ShiftN (folder ShiftN beside the folder holding the
+// program folder, or in front of the pattern's first occurrence in the program path) through
+// the clipboard, which is restored afterwards; automatic chooses ShiftN's automatic mode.
+// Bitmaps are GDI+ bitmaps; results are new ones the caller releases. 0 when ShiftN is
+// missing (an engine error), does not end in time, or hands nothing back.
+OVVISU_API int kvConvertGdiPlusBitmapWithShiftN(const char* pattern, void* bitmap, int32_t automatic, void** resultOut);
+// A 4-byte picture; ShiftN is looked for from the program's own location.
+OVVISU_API int kvConvertRamStructWithShiftN(const char* pattern, RamStruct** image, int32_t automatic, void** resultOut);
+// The corrected picture replaces *image (the old one is freed).
+OVVISU_API int kvConvertRamStructWithShiftNEx(const char* pattern, RamStruct** image, int32_t automatic);
+// Where ShiftN is looked for from a program path (pattern null: the program's own location).
+bool kvShiftNProgramPath(const char* modulePath, const char* pattern, char* out, size_t outSize);
+// The picture read from fileName.
+OVVISU_API int kvConvertBitmapWithShiftN(const char* pattern, const char* fileName, int32_t automatic, void** resultOut);
+
 // ---- blits and buffer copies ----------------------------------------------------------------
 // The clip of the clears and copies: a negative corner moves to the edge (the rectangle is not
 // cut there), the far edges cut it; written back. False when nothing is left.
