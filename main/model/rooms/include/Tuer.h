@@ -53,6 +53,19 @@ public:
 
     tZargenInfo* dasZargenInfo = nullptr;   // not owned
     tTuerDaten dieDaten;
+    tTuerDaten dieVorVarianteDaten;   // the properties before the project's active variant was made
+    uint8_t dieAnimationsmerker[44] = {};
+    uint8_t derBRHStil[68] = {};      // font of the parapet-height label
+    tV2 derBRHVersatz;
+    int32_t dieBRHFlags[2] = {1, 1};
+    bool mitAchsmass = false;
+    uint8_t dieAchsmassDaten[160] = {};
+    uint8_t dieWandeigenschaften[92] = {};
+    bool WandeigenschaftenGueltig = false;
+    uint8_t dieLinie[20] = {};        // the door's line record in plan
+    uint8_t dieFuellung2D[20] = {};   // the opening symbol's line record
+    int32_t dieBauteilart = 0;
+    bool dieFuellung = false;
     std::vector<tOeffnungsUmriss> dieInnen, dieAussen;   // the frame's openings scaled to the door
     tErsatzZeichnung dasSymbol;
 

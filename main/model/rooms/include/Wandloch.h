@@ -50,7 +50,6 @@ public:
     int32_t dieBauteilart = 0;
     bool dieFuellung = false;
     tKantenstift dieStifte[2];
-    std::string derPositionstext;
     int32_t dieMateriallisteID = 0;
 
     int32_t TypeInfoID() override { return WandlochTypeInfo; }

@@ -5,6 +5,7 @@
 // after every intersection. The walls only know the holes as stretches of their segments; the
 // openings give them those stretches.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,6 +60,14 @@ public:
     bool mitEigenerSeite = false;
     float dieBezugsbreite = 0;
     bool ueberMehrereWaende = false;
+    uint8_t derMehrwandBegleiter = 0;
+    tV2 dieMehrwandRichtung;
+    tV2 dieMehrwandEnden[2];
+    // Outline points of a multi-wall opening: a point on one face, the axis point, a point on
+    // the other face; with the five words of their record.
+    std::vector<std::array<tV2, 3>> dieSegmentpunkte;
+    int32_t dieSegmentpunktWorte[5] = {};
+    std::string derPositionstext;
 
     // ---- what each kind tells about itself ----
     virtual void dasLoch(tLochmasse& m) const = 0;

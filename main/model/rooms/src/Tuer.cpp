@@ -64,8 +64,11 @@ tkvTuer::tkvTuer(tkvEinGeschoss* geschoss, tkvSegment* links, tkvSegment* rechts
                  const tTuerDaten& daten, tZargenInfo* zarge)
     : tkvSelektierbaresMitWandoeffnung(TuerTypeInfo, geschoss, links, rechts, lambda, seite),
       dasZargenInfo(zarge),
-      dieDaten(daten) {
+      dieDaten(daten),
+      dieVorVarianteDaten(daten) {
     if (!zarge || (daten.Typ & 0x8000)) throw std::invalid_argument("Tuer ohne Zarge");
+    // The type names the frame the door is built on.
+    dieDaten.Typ = dieVorVarianteDaten.Typ = zarge->derTyp;
     BerechneBreiteUndEcken();
     dieBezugsbreite = dieLichteBreite;
 }
