@@ -19,6 +19,7 @@ class tkvSegment;
 class tkvKontur;
 class tkvWand;
 class tSegmentUndRaumMerker;
+class tVirtuelleWaendeImpl;
 
 // Base of every wall list (the storey's, a window's, a wall's neighbours).
 class tkvBasisMauerliste : public TCollection {
@@ -51,8 +52,7 @@ public:
     TCollection* dieNeuErzeugtenPersRaeume = nullptr;           // not owning
     uint8_t dieRMProps[RMPropsGroesse] = {};
     bool FTWLsWurdenGeloescht = false;
-    // The virtual walls' image, kept as read until virtual walls are built here.
-    std::vector<uint8_t> dieVirtuellenWaendeAbbild;
+    tVirtuelleWaendeImpl* dieVirtuellenWaende = nullptr;   // owned
     int32_t dieGeschossIDNummer = 0;
     // The intersector version the building asks for (0 .. 3; anything else keeps the engine's).
     int32_t VerschneiderVersion = 3;
@@ -132,6 +132,8 @@ private:
     bool ErgebnisVerarbeiten();
     void KonturenFreigeben();
     void VerschneiderNeu();
+    // Lets the virtual walls cut the real faces' segments and chain their own with them.
+    void VirtuelleWaendeSchneiden();
 };
 
 // The wall list of a storey (nil when none was made for it).

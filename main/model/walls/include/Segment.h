@@ -75,6 +75,8 @@ public:
     tSegmentOeffnungen dieFTWLs__;   // the openings cut into this stretch of face
 
     tkvUrmauer* dieMauer() const;
+    // A segment of a virtual wall's body: it bounds rooms but has no surface.
+    virtual bool binVirtuell() const { return false; }
     tV2 gp(int i) const { return i == 0 ? PunktVon(dieStartecke) : PunktVon(dieEndecke); }
     float gLam(int i) const { return dieLambdas[i]; }
     float Laenge() const;

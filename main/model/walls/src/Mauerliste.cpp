@@ -14,6 +14,7 @@
 #include "Planbereich.h"
 #include "Segment.h"
 #include "Urmauer.h"
+#include "VirtuelleWaende.h"
 
 namespace mauerliste_intern {
 
@@ -131,6 +132,7 @@ tkvMauerliste::tkvMauerliste(tkvEinGeschoss* geschoss, const uint8_t* rmProps)
       dieGeschossIDNummer(mauerliste_intern::GeschossIDVon(geschoss)) {
     if (const tWandVerschneider* v = WandVerschneider()) v->kvNewWallList(&WallListHandle);
     dieWohnung = new tkvWohnung(this);
+    dieVirtuellenWaende = new tVirtuelleWaendeImpl(this);
     if (rmProps) std::memcpy(dieRMProps, rmProps, RMPropsGroesse);
     if (geschoss) mauerliste_intern::Listen()[geschoss] = this;
 }
@@ -139,6 +141,8 @@ tkvMauerliste::~tkvMauerliste() {
     delete dieWohnung;
     dieWohnung = nullptr;
     KonturenFreigeben();
+    delete dieVirtuellenWaende;
+    dieVirtuellenWaende = nullptr;
     delete dieNeuErzeugtenPersRaeume;
     if (WallListHandle) {
         const tWandVerschneider* v = WandVerschneider();
@@ -214,8 +218,23 @@ void tkvMauerliste::AufbauVorbereiten() {
     KonturenFreigeben();
 }
 
+void tkvMauerliste::VirtuelleWaendeSchneiden() {
+    // Chains of the last pass would lead into segments that are gone or elsewhere now.
+    for (int32_t i = 0; i < Count; ++i)
+        for (tkvWand* f : Mauer(i)->dieWandseiten)
+            for (int32_t j = 0; f && j < f->dieSegmente.Count; ++j)
+                for (int k = 0; k < 2; ++k) f->Segment(j)->dieNachfolger[k] = f->Segment(j)->dieVorlaeufer[k] = nullptr;
+    if (!dieVirtuellenWaende || dieVirtuellenWaende->Count == 0) return;
+    dieVirtuellenWaende->VerschneidenBeginnen();
+    for (int32_t i = 0; i < Count; ++i)
+        if (Mauer(i)->Zustandsbits & MauerVerschnitten)
+            for (tkvWand* f : Mauer(i)->dieWandseiten) dieVirtuellenWaende->MitWandSchneiden(f);
+    dieVirtuellenWaende->VerschneidenBeenden();
+}
+
 bool tkvMauerliste::ErgebnisVerarbeiten() {
     dieNeuenSegmenteEintragen();
+    VirtuelleWaendeSchneiden();
     if (!KonturenVerfolgen()) return false;
     inRaeumeAufteilen();
     RaeumeZuordnen();
@@ -392,6 +411,7 @@ bool tkvMauerliste::KonturenVerfolgen() {
         for (tkvWand* f : m->dieWandseiten)
             for (int32_t j = 0; f && j < f->dieSegmente.Count; ++j) f->Segment(j)->NeueKontur(this);
     }
+    if (dieVirtuellenWaende) dieVirtuellenWaende->KonturenFuerRaeumeSuchen();
     // Join open contours whose ends meet within 0.001.
     TCollection offen(false, 4, 20);
     for (int32_t i = 0; i < dieKonturen.Count; ++i)

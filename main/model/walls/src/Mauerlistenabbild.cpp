@@ -6,11 +6,12 @@
 
 #include "Mauerliste.h"
 #include "Urmauer.h"
+#include "VirtuelleWaende.h"
 
 int32_t tkvMauerliste::nByteZumSpeichern(int32_t& wandBytes, int32_t& virtuelleBytes, int32_t& propsBytes) {
     wandBytes = 0;
     for (int32_t i = 0; i < Count; ++i) wandBytes += Mauer(i)->nBytesZumSpeichernEX();
-    virtuelleBytes = static_cast<int32_t>(dieVirtuellenWaendeAbbild.size());
+    virtuelleBytes = dieVirtuellenWaende ? dieVirtuellenWaende->nBytesZumSpeichern() : 0;
     propsBytes = RMPropsGroesse;
     return wandBytes + virtuelleBytes + propsBytes + MauerlisteKopfGroesse;
 }
@@ -27,7 +28,7 @@ bool tkvMauerliste::inSpeicherSchreiben(tSpeicherCursor& cursor) {
     bool ok = SchreibeL(c, MauerlisteKopfGroesse) && SchreibeL(c, 0) && SchreibeL(c, Count) && SchreibeL(c, w) &&
               SchreibeL(c, v) && SchreibeL(c, p);
     for (int32_t i = 0; ok && i < Count; ++i) ok = Mauer(i)->inSpeicherSchreibenEX(c);
-    ok = ok && InSpeicherKopieren(c, dieVirtuellenWaendeAbbild.data(), v);
+    ok = ok && (!dieVirtuellenWaende || dieVirtuellenWaende->InSpeicherSchreiben(c));
     ok = ok && InSpeicherKopieren(c, dieRMProps, RMPropsGroesse);
     if (ok) cursor = c;
     return ok;
@@ -64,7 +65,7 @@ bool tkvMauerliste::OrvanAusSpeicherLaden(tSpeicherCursor& cursor, std::string& 
         geladen.push_back(m);
     }
     c.Pos += ohneWandbytes ? waende.Pos : static_cast<size_t>(wandBytes);
-    dieVirtuellenWaendeAbbild.assign(c.Hier(), c.Hier() + virtuelleBytes);
+    const tSpeicherCursor virtuelle = tSpeicherCursor::Lesen(c.Hier(), static_cast<size_t>(virtuelleBytes));
     c.Pos += static_cast<size_t>(virtuelleBytes);
     if (propsBytes > 0) {
         std::memset(dieRMProps, 0, RMPropsGroesse);
@@ -78,6 +79,9 @@ bool tkvMauerliste::OrvanAusSpeicherLaden(tSpeicherCursor& cursor, std::string& 
         }
         AtInsert(Count, static_cast<TBPObject*>(m));
     }
+    // A damaged virtual-wall block loses the virtual walls, not the storey's walls.
+    std::string vfehler;
+    if (virtuelleBytes > 0 && dieVirtuellenWaende) dieVirtuellenWaende->AusSpeicherLaden(virtuelle, vfehler);
     cursor = c;
     SauberVerfolgt = false;
     NeuHochziehen();

@@ -225,6 +225,20 @@ void tkvWand::SegmenteAbgleichen() {
         dieSegmente.AtPut(wahlIndex, static_cast<TBPObject*>(a));
         delete wahl;
     }
-    // Nothing points to the unmatched old segments any more: contours were freed before the pass.
-    dieAltenSegmente.FreeAll();
+    // The unmatched old segments stay until the next rebuild: a virtual wall that splits this
+    // face again takes its pieces back from them (ids and settings kept). Nothing may lead to
+    // them meanwhile, nor from them to segments that go before they do.
+    for (int32_t j = 0; j < dieAltenSegmente.Count; ++j) {
+        tkvSegment* a = dieAltenSegmente.AtAls<tkvSegment>(j);
+        for (int k = 0; k < 2; ++k) {
+            if (a->dieNachfolger[k] && a->dieNachfolger[k]->dieVorlaeufer[k] == a) a->dieNachfolger[k]->dieVorlaeufer[k] = nullptr;
+            if (a->dieVorlaeufer[k] && a->dieVorlaeufer[k]->dieNachfolger[k] == a) a->dieVorlaeufer[k]->dieNachfolger[k] = nullptr;
+            a->dieNachfolger[k] = a->dieVorlaeufer[k] = nullptr;
+        }
+        if (a->dasGegensegment && a->dasGegensegment->dasGegensegment == a) a->dasGegensegment->dasGegensegment = nullptr;
+        a->dasGegensegment = nullptr;
+    }
+    for (int32_t i = 0; i < dieSegmente.Count; ++i)
+        for (int32_t j = 0; j < dieAltenSegmente.Count; ++j)
+            if (Segment(i)->derVorgaenger == dieAltenSegmente.Items[j]) Segment(i)->derVorgaenger = nullptr;
 }
