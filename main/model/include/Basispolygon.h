@@ -227,6 +227,14 @@ public:
     virtual void MaleInDCEX(HDC dc, const tRechteckS* sicht, const tMatrix44& m, bool gefuellt, bool markenZeigen,
                             bool eigenerStift, int32_t markiert, const tWeltAbbildung& abbildung);
     virtual void MaleVerschoben(HDC dc, const tV2& d, const tWeltAbbildung& abbildung, bool markenZeigen);
+    // With the architect's display every edge as a construction line of the given type, width
+    // and colour; otherwise as MaleInDCEX.
+    virtual void MaleInDCEX2(HDC dc, const tRechteckS* sicht, const tMatrix44& m, bool gefuellt, bool markenZeigen,
+                             bool eigenerStift, int32_t markiert, const tWeltAbbildung& abbildung,
+                             const float farbe[3], int32_t linientyp, float breite);
+    // The area filled after the clip views' fill settings (ClipViewFuellung).
+    virtual void MaleInDCEXEX(HDC dc, const tRechteckS* sicht, const tMatrix44& m, bool markenZeigen,
+                              int32_t markiert, const tWeltAbbildung& abbildung, bool blass);
     virtual void Invalidieren(HWND fenster, const tWeltAbbildung& abbildung);
 
     void MaleInDC(HDC dc, const tRechteckS* sicht, bool gefuellt, bool markenZeigen, bool eigenerStift,
@@ -239,6 +247,19 @@ public:
 protected:
     tSimples2DPolygon() = default;
 };
+
+// The program's fill of clip views: kind 0 white, 1 solid, 3 the hatch library's hatch (the
+// plain hatch while it is absent), else a hatch style; background mode 2 fills the background
+// colour first.
+struct tClipViewFuellung {
+    uint8_t Art = 0;
+    int32_t Schraffurstil = 0;
+    COLORREF Farbe = 0;
+    uint8_t Hintergrundmodus = 0;
+    COLORREF Hintergrund = RGB(255, 255, 255);
+    uint8_t SchraffurID[16] = {};
+};
+extern tClipViewFuellung ClipViewFuellung;
 
 // The marker size in pixels of corners and hit tests.
 constexpr int32_t PolygonMarkergroesse = 6;

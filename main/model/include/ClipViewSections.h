@@ -10,6 +10,7 @@
 
 #include "Basispolygon.h"
 #include "ClipObjekt.h"
+#include "Konstruktionslinien.h"
 #include "Vektoren.h"
 
 class tExtDC;
@@ -79,31 +80,6 @@ public:
 extern tClipViewStift ClipViewStandardStift;
 extern uint32_t ClipViewUnterhalbOption;
 extern tClipViewStift ClipViewUnterhalbStift;
-// Line types below this number are the construction host's own; higher ones are the element
-// library's extended types.
-constexpr int32_t EingebauteLinientypen = 6;
-
-// The line record of the construction host's line routines.
-struct tKonstLinie {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int32_t Linientyp = 0;
-    float Breite = 0;
-    HDC dc = nullptr;
-    const tWeltAbbildung* Abbildung = nullptr;
-    COLORREF Farbe = 0, Hintergrund = 0;
-};
-
-// The line routines a clip view draws and exports through: the construction host's
-// (ovConn.dll) and the element library's (OvAusb.dll), bound by name from the program folder
-// on first use. An absent routine draws nothing.
-struct tLinienDienste {
-    int (*KonstDrawOneLine)(const tKonstLinie* linie) = nullptr;
-    int (*KonstExportOneLine)(const tKonstLinie* linie) = nullptr;
-    int (*OrbiDrawOneLine)(const tV2* a, const tV2* b, HDC dc, float sx, float sy, float dx, float dy,
-                           int32_t linientyp, float breite, COLORREF farbe) = nullptr;
-};
-tLinienDienste& LinienDienste();
-
 // Lines from the roofs' clip profile along the segment and the roofs' height lines.
 class tkvClipViewSectionColl {
 public:

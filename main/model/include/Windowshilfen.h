@@ -71,6 +71,14 @@ HMENU LadeMenue(int id);
 HCURSOR LadeCursor(int id);
 HGLOBAL LadeResource(LPCSTR name, LPCSTR typ);
 
+// ---- libraries of the program folder ------------------------------------------------------------
+// Loads a library from the program folder only, never from the search path; nil when absent.
+HMODULE ProgrammordnerBibliothek(const char* datei);
+// An entry point by name; nil when the module or the entry is missing.
+template <class F> F Einsprung(HMODULE modul, const char* name) {
+    return modul ? reinterpret_cast<F>(reinterpret_cast<void (*)()>(::GetProcAddress(modul, name))) : nullptr;
+}
+
 // ---- outside assistants -------------------------------------------------------------------------
 bool AssistentVerfuegbar();
 bool AssistentLaden(const char* eintrag, HMODULE& modul, FARPROC& einsprung);

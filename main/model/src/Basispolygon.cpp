@@ -11,6 +11,9 @@
 #include "Fangkandidaten.h"
 #include "Strecken.h"
 #include "GeclipptZeichnen.h"
+#include "Konstruktionslinien.h"
+#include "Selektierbares.h"
+#include "Windowshilfen.h"
 #include "Meldungen.h"
 #include "Zahlen.h"
 
@@ -943,6 +946,84 @@ void tSimples2DPolygon::MaleVerschoben(HDC dc, const tV2& d, const tWeltAbbildun
     Farbe = RGB(255, 0, 0);
     MaleInDCEX(dc, nullptr, m, false, markenZeigen, true, -1, abbildung);
     Farbe = alteFarbe;
+}
+
+tClipViewFuellung ClipViewFuellung;
+
+void tSimples2DPolygon::MaleInDCEX2(HDC dc, const tRechteckS* sicht, const tMatrix44& m, bool gefuellt,
+                                    bool markenZeigen, bool eigenerStift, int32_t markiert,
+                                    const tWeltAbbildung& abbildung, const float farbe[3], int32_t linientyp,
+                                    float breite) {
+    if (!ArchitektengerechteDarstellung() || LinienstaerkenAus()) {
+        MaleInDCEX(dc, sicht, m, gefuellt, markenZeigen, eigenerStift, markiert, abbildung);
+        return;
+    }
+    std::vector<POINT> pt;
+    if (!dc || !bpi::Bildpunkte(*this, sicht, m, abbildung, pt)) return;
+    auto kanal = [](float f) { return static_cast<BYTE>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
+    const COLORREF c = RGB(kanal(farbe[0]), kanal(farbe[1]), kanal(farbe[2]));
+    for (int32_t i = 0; i < Anzahl; ++i) {
+        tV2 a, b;
+        V2MitMatrix(PunkteFeld[i], m, a);
+        V2MitMatrix(PunkteFeld[(i + 1) % Anzahl], m, b);
+        KonstLinieZeichnen(a, b, linientyp, breite, c, dc, abbildung);
+    }
+    if (markenZeigen) bpi::Marken(dc, pt, Anzahl, RGB(255, 0, 0), markiert);
+}
+
+namespace basispolygon_intern {
+
+// The hatch library's fill of the outline; false when the library or the hatch is missing.
+bool MitSchraffurbibliothek(tSimples2DPolygon& p, HDC dc, const tMatrix44& m, const tWeltAbbildung& abb,
+                            const uint8_t (&id)[16], COLORREF farbe) {
+    const tLinienDienste& d = LinienDienste();
+    void* handle = nullptr;
+    if (!d.OvHatchHandleFromHatchID || !d.OvHatchFillPolygon || d.OvHatchHandleFromHatchID(id, &handle) != 0 ||
+        !handle)
+        return false;
+    std::vector<tV2> welt(static_cast<size_t>(p.Anzahl));
+    for (int32_t i = 0; i < p.Anzahl; ++i) V2MitMatrix(p.PunkteFeld[i], m, welt[static_cast<size_t>(i)]);
+    tSchraffurFuellung f;
+    f.dc = dc;
+    f.sx = abb.sx;
+    f.sy = abb.sy;
+    f.dx = abb.dx;
+    f.dy = abb.dy;
+    f.Winkel = p.Anzahl > 1 ? RadInGrad(V2Winkel({welt[1].x - welt[0].x, welt[1].y - welt[0].y})) : 0;
+    f.Massstab = 100;
+    f.Farbe = farbe;
+    return d.OvHatchFillPolygon(handle, welt.data(), p.Anzahl, &f) == 0;
+}
+
+}  // namespace basispolygon_intern
+
+void tSimples2DPolygon::MaleInDCEXEX(HDC dc, const tRechteckS* sicht, const tMatrix44& m, bool markenZeigen,
+                                     int32_t markiert, const tWeltAbbildung& abbildung, bool blass) {
+    std::vector<POINT> pt;
+    if (!dc || !bpi::Bildpunkte(*this, sicht, m, abbildung, pt)) return;
+    const tClipViewFuellung& f = ClipViewFuellung;
+    auto farbe = [&](COLORREF c) { return blass ? AufgehellteFarbe(c) : c; };
+    HGDIOBJ alterStift = ::SelectObject(dc, ::GetStockObject(NULL_PEN));
+    const bool hintergrund = f.Hintergrundmodus == 2;
+    int alterModus = 0;
+    if (hintergrund) {
+        bpi::Zeichnen(dc, pt, Anzahl, true, nullptr, ::CreateSolidBrush(farbe(f.Hintergrund)));
+        alterModus = ::SetBkMode(dc, TRANSPARENT);
+    }
+    if (f.Art == 3) {
+        if (!hintergrund) bpi::Zeichnen(dc, pt, Anzahl, true, nullptr, ::CreateSolidBrush(RGB(255, 255, 255)));
+        // Without the hatch library the area takes the plain hatch brush.
+        if (!bpi::MitSchraffurbibliothek(*this, dc, m, abbildung, f.SchraffurID, farbe(f.Farbe)))
+            bpi::Zeichnen(dc, pt, Anzahl, true, nullptr, ::CreateHatchBrush(f.Schraffurstil, farbe(f.Farbe)));
+    } else {
+        HBRUSH pinsel = f.Art == 0   ? ::CreateSolidBrush(RGB(255, 255, 255))
+                        : f.Art == 1 ? ::CreateSolidBrush(farbe(f.Farbe))
+                                     : ::CreateHatchBrush(f.Schraffurstil, farbe(f.Farbe));
+        bpi::Zeichnen(dc, pt, Anzahl, true, nullptr, pinsel);
+    }
+    if (hintergrund) ::SetBkMode(dc, alterModus);
+    ::SelectObject(dc, alterStift);
+    if (markenZeigen) bpi::Marken(dc, pt, Anzahl, RGB(0, 0, 0), markiert);
 }
 
 void tSimples2DPolygon::MaleInDC(HDC dc, const tRechteckS* sicht, bool gefuellt, bool markenZeigen,

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "Texte.h"
+#include "Windowshilfen.h"
 
 namespace bibliothekslisten_intern {
 
@@ -20,26 +20,21 @@ struct Bindung {
     tSetze treppeSetzen = nullptr, fensterSetzen = nullptr, gaubenSetzen = nullptr, daecherSetzen = nullptr;
 };
 
-template <class F> F Funktion(HMODULE m, const char* name) {
-    return m ? reinterpret_cast<F>(reinterpret_cast<void (*)()>(::GetProcAddress(m, name))) : nullptr;
-}
-
 // Bound once, by name, from the program folder only (never from the search path).
 Bindung& B() {
     static Bindung b;
     if (!b.versucht) {
         b.versucht = true;
-        const std::string pfad = ProgrammordnerDatei("OvAusb.dll");
-        HMODULE m = ::GetFileAttributesA(pfad.c_str()) != INVALID_FILE_ATTRIBUTES ? ::LoadLibraryA(pfad.c_str()) : nullptr;
-        b.treppe = Funktion<tHole>(m, "Slap32MatTreppenGetMaterials");
-        b.orbiTreppe = Funktion<tHole>(m, "Slap32MatOrbiTreppenGetMaterials");
-        b.fenster = Funktion<tHole>(m, "Slap32MatFensterGetMaterials");
-        b.gauben = Funktion<tHole>(m, "Slap32MatGaubenGetMaterials");
-        b.daecher = Funktion<tHole>(m, "Slap32MatDaecherGetMaterials");
-        b.treppeSetzen = Funktion<tSetze>(m, "Slap32MatTreppenSetMaterials");
-        b.fensterSetzen = Funktion<tSetze>(m, "Slap32MatFensterSetMaterials");
-        b.gaubenSetzen = Funktion<tSetze>(m, "Slap32MatGaubenSetMaterials");
-        b.daecherSetzen = Funktion<tSetze>(m, "Slap32MatDaecherSetMaterials");
+        HMODULE m = ProgrammordnerBibliothek("OvAusb.dll");
+        b.treppe = Einsprung<tHole>(m, "Slap32MatTreppenGetMaterials");
+        b.orbiTreppe = Einsprung<tHole>(m, "Slap32MatOrbiTreppenGetMaterials");
+        b.fenster = Einsprung<tHole>(m, "Slap32MatFensterGetMaterials");
+        b.gauben = Einsprung<tHole>(m, "Slap32MatGaubenGetMaterials");
+        b.daecher = Einsprung<tHole>(m, "Slap32MatDaecherGetMaterials");
+        b.treppeSetzen = Einsprung<tSetze>(m, "Slap32MatTreppenSetMaterials");
+        b.fensterSetzen = Einsprung<tSetze>(m, "Slap32MatFensterSetMaterials");
+        b.gaubenSetzen = Einsprung<tSetze>(m, "Slap32MatGaubenSetMaterials");
+        b.daecherSetzen = Einsprung<tSetze>(m, "Slap32MatDaecherSetMaterials");
     }
     return b;
 }

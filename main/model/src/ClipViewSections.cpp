@@ -1,35 +1,14 @@
 #include "ClipViewSections.h"
 
 #include <cmath>
-#include <string>
 
 #include "ExtDC.h"
 #include "Polygonclipper.h"
 #include "Selektierbares.h"
 #include "Strecken.h"
-#include "Texte.h"
 #include "Windowshilfen.h"
 
 namespace clipviewsections_intern {
-
-template <class F> F Funktion(HMODULE m, const char* name) {
-    return m ? reinterpret_cast<F>(reinterpret_cast<void (*)()>(::GetProcAddress(m, name))) : nullptr;
-}
-
-// From the program folder only, never from the search path.
-HMODULE Laden(const char* datei) {
-    const std::string pfad = ProgrammordnerDatei(datei);
-    return ::GetFileAttributesA(pfad.c_str()) != INVALID_FILE_ATTRIBUTES ? ::LoadLibraryA(pfad.c_str()) : nullptr;
-}
-
-tLinienDienste Binden() {
-    tLinienDienste d;
-    HMODULE conn = Laden("ovConn.dll"), ausb = Laden("OvAusb.dll");
-    d.KonstDrawOneLine = Funktion<decltype(d.KonstDrawOneLine)>(conn, "kvConKonstDrawOneLine");
-    d.KonstExportOneLine = Funktion<decltype(d.KonstExportOneLine)>(conn, "kvConKonstExportOneLine");
-    d.OrbiDrawOneLine = Funktion<decltype(d.OrbiDrawOneLine)>(ausb, "OrbiDrawOneLine");
-    return d;
-}
 
 COLORREF Farbe(const tClipViewStift& s) {
     auto kanal = [](float f) { return static_cast<BYTE>(std::lround(std::fmin(std::fmax(f, 0.0f), 1.0f) * 255)); };
@@ -41,25 +20,14 @@ bool Unterhalb(const tClipViewLinie& l) { return l.Flag == 1 && (ClipViewUnterha
 // Draws one line in the pen's type: the host's built-in types, or the library's extended ones.
 void LinieZeichnen(const tClipViewLinie& l, const tClipViewStift& stift, COLORREF farbe, HDC dc,
                    const tWeltAbbildung& m) {
-    const tLinienDienste& d = LinienDienste();
     if (stift.Linientyp < EingebauteLinientypen) {
-        if (!d.KonstDrawOneLine) return;
-        tKonstLinie k;
-        k.x1 = l.Start.x * m.sx + m.dx;
-        k.y1 = l.Start.y * m.sy + m.dy;
-        k.x2 = l.Ende.x * m.sx + m.dx;
-        k.y2 = l.Ende.y * m.sy + m.dy;
-        k.Linientyp = stift.Linientyp;
-        k.Breite = stift.Breite;
-        k.dc = dc;
-        k.Abbildung = &m;
-        k.Farbe = farbe;
-        k.Hintergrund = RGB(255, 255, 255);
-        d.KonstDrawOneLine(&k);
-    } else if (d.OrbiDrawOneLine) {
+        KonstLinieZeichnen(l.Start, l.Ende, stift.Linientyp, stift.Breite, farbe, dc, m);
+        return;
+    }
+    const tLinienDienste& d = LinienDienste();
+    if (d.OrbiDrawOneLine)
         d.OrbiDrawOneLine(&l.Start, &l.Ende, dc, m.sx, m.sy, m.dx, m.dy, stift.Linientyp - EingebauteLinientypen,
                           stift.Breite * 0.1f, farbe);
-    }
 }
 
 void LinieExportieren(const tClipViewLinie& l, const tClipViewStift& stift, tExport2D& exp) {
@@ -115,11 +83,6 @@ namespace cvs = clipviewsections_intern;
 tClipViewStift ClipViewStandardStift{1, 0, {0, 0, 0}};
 uint32_t ClipViewUnterhalbOption = 0;
 tClipViewStift ClipViewUnterhalbStift{1, 0, {0, 0, 0}};
-
-tLinienDienste& LinienDienste() {
-    static tLinienDienste dienste = cvs::Binden();
-    return dienste;
-}
 
 // ---- opening cuts ----
 

@@ -1,6 +1,7 @@
 // Thin helpers over the platform's window, drawing and resource interfaces.
 #include "Windowshilfen.h"
 #include "GeclipptZeichnen.h"
+#include "Texte.h"
 
 #include <cmath>
 #include <cstdio>
@@ -585,4 +586,9 @@ bool SolidListenkoepfeFreigeben(int32_t n, tSolidPunktliste*& liste) {
   bool ok = GlobalFree(liste) == nullptr;
   liste = nullptr;
   return ok;
+}
+
+HMODULE ProgrammordnerBibliothek(const char* datei) {
+    const std::string pfad = ProgrammordnerDatei(datei);
+    return ::GetFileAttributesA(pfad.c_str()) != INVALID_FILE_ATTRIBUTES ? ::LoadLibraryA(pfad.c_str()) : nullptr;
 }

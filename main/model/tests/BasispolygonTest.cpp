@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Basispolygon.h"
+#include "Konstruktionslinien.h"
+#include "Programmzustand.h"
 
 namespace basispolygon_test {
 
@@ -274,6 +276,93 @@ TEST(Basispolygon, DrawsIntoADibSection) {
     ::SelectObject(dc, alt);
     ::DeleteObject(bmp);
     ::DeleteDC(dc);
+}
+
+// A 40 x 40 white picture to draw the 2 x 2 square into at (5..25).
+struct Bild40 {
+    BITMAPINFO bi = {};
+    void* bits = nullptr;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HBITMAP bmp = nullptr;
+    HGDIOBJ alt = nullptr;
+    Bild40() {
+        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 40, 40, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        bmp = ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        alt = ::SelectObject(dc, bmp);
+        Leeren();
+    }
+    ~Bild40() {
+        ::SelectObject(dc, alt);
+        ::DeleteObject(bmp);
+        ::DeleteDC(dc);
+    }
+    void Leeren() { std::memset(bits, 0xFF, 40 * 40 * 4); }
+    uint32_t Pixel(int x, int y) {
+        ::GdiFlush();
+        return static_cast<const uint32_t*>(bits)[(39 - y) * 40 + x] & 0xFFFFFF;
+    }
+};
+
+std::vector<tKonstLinie> g_konstLinien;
+
+// With the architect's display the edges go to the construction host's line routine, one
+// each, in screen terms; without it the outline is drawn as usual.
+TEST(Basispolygon, ConstructionLinesWithTheArchitectsDisplay) {
+    Bild40 b;
+    auto q = Quadrat();
+    q->Farbe = RGB(0, 0, 255);
+    q->Stiftstil = PS_SOLID;
+    const tWeltAbbildung abb{10, 10, 5, 5};
+    const float gruen[3] = {0, 1, 0};
+    const uint32_t gemerkteOptionen = Darstellungsoptionen1;
+    Darstellungsoptionen1 &= ~0x2000u;
+    q->MaleInDCEX2(b.dc, nullptr, MatrixEinheit, false, false, true, -1, abb, gruen, 2, 0.5f);
+    EXPECT_EQ(b.Pixel(15, 5), 0x0000FFu);
+    const tLinienDienste gemerkt = LinienDienste();
+    g_konstLinien.clear();
+    LinienDienste().KonstDrawOneLine = [](const tKonstLinie* l) {
+        g_konstLinien.push_back(*l);
+        return 1;
+    };
+    Darstellungsoptionen1 |= 0x2000u;
+    b.Leeren();
+    q->MaleInDCEX2(b.dc, nullptr, MatrixEinheit, false, false, true, -1, abb, gruen, 2, 0.5f);
+    LinienDienste() = gemerkt;
+    Darstellungsoptionen1 = gemerkteOptionen;
+    ASSERT_EQ(g_konstLinien.size(), 4u);
+    EXPECT_FLOAT_EQ(g_konstLinien[1].x1, 25);
+    EXPECT_FLOAT_EQ(g_konstLinien[3].y2, 5);   // the closing edge ends at the first corner
+    EXPECT_EQ(g_konstLinien[0].Farbe, RGB(0, 255, 0));
+    EXPECT_EQ(g_konstLinien[0].Linientyp, 2);
+    EXPECT_EQ(b.Pixel(15, 5), 0xFFFFFFu);   // nothing of its own
+}
+
+// Clip-view fills: white, solid, paled, and the plain hatch while the hatch library is absent.
+TEST(Basispolygon, ClipViewFills) {
+    Bild40 b;
+    auto q = Quadrat();
+    const tWeltAbbildung abb{10, 10, 5, 5};
+    const tClipViewFuellung gemerkt = ClipViewFuellung;
+    ClipViewFuellung.Art = 1;
+    ClipViewFuellung.Farbe = RGB(255, 0, 0);
+    q->MaleInDCEXEX(b.dc, nullptr, MatrixEinheit, false, -1, abb, false);
+    EXPECT_EQ(b.Pixel(15, 15), 0xFF0000u);
+    EXPECT_EQ(b.Pixel(30, 30), 0xFFFFFFu);
+    q->MaleInDCEXEX(b.dc, nullptr, MatrixEinheit, false, -1, abb, true);
+    EXPECT_NE(b.Pixel(15, 15), 0xFF0000u);   // paled
+    ClipViewFuellung.Art = 0;
+    q->MaleInDCEXEX(b.dc, nullptr, MatrixEinheit, false, -1, abb, false);
+    EXPECT_EQ(b.Pixel(15, 15), 0xFFFFFFu);
+    ClipViewFuellung.Art = 3;
+    ClipViewFuellung.Schraffurstil = HS_CROSS;
+    b.Leeren();
+    q->MaleInDCEXEX(b.dc, nullptr, MatrixEinheit, false, -1, abb, false);
+    int rot = 0, weiss = 0;
+    for (int y = 6; y < 24; ++y)
+        for (int x = 6; x < 24; ++x) (b.Pixel(x, y) == 0xFF0000u ? rot : weiss) += 1;
+    EXPECT_GT(rot, 0);
+    EXPECT_GT(weiss, 0);
+    ClipViewFuellung = gemerkt;
 }
 
 }  // namespace basispolygon_test

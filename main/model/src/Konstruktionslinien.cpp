@@ -1,0 +1,43 @@
+#include "Konstruktionslinien.h"
+
+#include "Basispolygon.h"
+#include "Windowshilfen.h"
+
+namespace konstruktionslinien_intern {
+
+tLinienDienste Binden() {
+    tLinienDienste d;
+    HMODULE conn = ProgrammordnerBibliothek("ovConn.dll"), ausb = ProgrammordnerBibliothek("OvAusb.dll");
+    HMODULE hatch = ProgrammordnerBibliothek("OvHatch.dll");
+    d.KonstDrawOneLine = Einsprung<decltype(d.KonstDrawOneLine)>(conn, "kvConKonstDrawOneLine");
+    d.KonstExportOneLine = Einsprung<decltype(d.KonstExportOneLine)>(conn, "kvConKonstExportOneLine");
+    d.OrbiDrawOneLine = Einsprung<decltype(d.OrbiDrawOneLine)>(ausb, "OrbiDrawOneLine");
+    d.OvHatchHandleFromHatchID = Einsprung<decltype(d.OvHatchHandleFromHatchID)>(hatch, "OvHatchHandleFromHatchID");
+    d.OvHatchFillPolygon = Einsprung<decltype(d.OvHatchFillPolygon)>(hatch, "OvHatchFillPolygon");
+    return d;
+}
+
+}  // namespace konstruktionslinien_intern
+
+tLinienDienste& LinienDienste() {
+    static tLinienDienste dienste = konstruktionslinien_intern::Binden();
+    return dienste;
+}
+
+bool KonstLinieZeichnen(const tV2& a, const tV2& b, int32_t linientyp, float breite, COLORREF farbe, HDC dc,
+                        const tWeltAbbildung& m) {
+    const tLinienDienste& d = LinienDienste();
+    if (!d.KonstDrawOneLine) return false;
+    tKonstLinie k;
+    k.x1 = a.x * m.sx + m.dx;
+    k.y1 = a.y * m.sy + m.dy;
+    k.x2 = b.x * m.sx + m.dx;
+    k.y2 = b.y * m.sy + m.dy;
+    k.Linientyp = linientyp;
+    k.Breite = breite;
+    k.dc = dc;
+    k.Abbildung = &m;
+    k.Farbe = farbe;
+    k.Hintergrund = RGB(255, 255, 255);
+    return d.KonstDrawOneLine(&k) != 0;
+}
