@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "OvLdDIBTestDib.h"
 #include "kvObjFileTestUtil.h"
 #include "kvbackend.h"
 #include "kverror.h"
@@ -16,29 +17,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // A 24-bit packed DIB in a movable handle: a 16 x 8 picture of four colour bands.
-HGLOBAL BandsDib(uint32_t* firstColourOut = nullptr) {
+HGLOBAL BandsDib() {
     const uint32_t bands[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
-    const int w = 16, h = 8, row = w * 3;
-    HGLOBAL dib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 40 + row * h);
-    auto* p = static_cast<uint8_t*>(GlobalLock(dib));
-    BITMAPINFOHEADER hd{};
-    hd.biSize = 40;
-    hd.biWidth = w;
-    hd.biHeight = h;
-    hd.biPlanes = 1;
-    hd.biBitCount = 24;
-    std::memcpy(p, &hd, 40);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t c = bands[x / 4];
-            uint8_t* px = p + 40 + row * y + 3 * x;
-            px[0] = static_cast<uint8_t>(c);
-            px[1] = static_cast<uint8_t>(c >> 8);
-            px[2] = static_cast<uint8_t>(c >> 16);
-        }
-    GlobalUnlock(dib);
-    if (firstColourOut) *firstColourOut = bands[0];
-    return dib;
+    std::vector<uint32_t> px;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) px.push_back(bands[x / 4]);
+    const std::vector<uint8_t> dib = ovldtest::Dib24(16, 8, px);
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, dib.size());
+    std::memcpy(GlobalLock(h), dib.data(), dib.size());
+    GlobalUnlock(h);
+    return h;
 }
 
 // The pixel (x, y) of a 24-bit packed DIB, y counted from the top line.
@@ -173,4 +161,22 @@ TEST(kvImageLib, WithoutTheLibraryOnlyTheCodesAnswer) {
     EXPECT_EQ(CanUseSkyDLL(nullptr), 1);
     GlobalFree(dib);
     fs::remove_all(empty);
+}
+
+TEST(kvImageLib, ALibraryLackingEntriesIsLetGoAndTriedAgain) {
+    // Any other DLL under the library's name: the engine's own lacks every picture entry.
+    const fs::path folder = kvt::TempPath("wrong_library");
+    fs::create_directories(folder);
+    char self[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameA(nullptr, self, MAX_PATH), 0u);
+    fs::copy_file(fs::path(self).parent_path() / "OvVisu.dll", folder / "OvLdDIB.DLL",
+                  fs::copy_options::overwrite_existing);
+    kvImageLibRelease();
+    kvSetProgramLibraryFolder(folder.string().c_str());
+    EXPECT_EQ(CanUseSkyDLL(nullptr), 0);
+    EXPECT_EQ(kvBindImageLibrary(nullptr), 0);
+    EXPECT_EQ(GetModuleHandleA((folder / "OvLdDIB.DLL").string().c_str()), nullptr) << "unloaded again";
+    kvSetProgramLibraryFolder(nullptr);
+    EXPECT_EQ(CanUseSkyDLL(nullptr), 1) << "the next call loads it anew";
+    fs::remove_all(folder);
 }

@@ -5,32 +5,12 @@
 #include <vector>
 
 #include "OvLdDIB.h"
+#include "OvLdDIBTestDib.h"
 
 namespace {
 
-// A 24-bit packed DIB of the given top-line-first pixels (0x00RRGGBB).
-std::vector<uint8_t> Dib24(int w, int h, const std::vector<uint32_t>& px) {
-    const int row = (w * 3 + 3) & ~3;
-    std::vector<uint8_t> dib(40 + static_cast<size_t>(row) * h, 0);
-    BITMAPINFOHEADER hd{};
-    hd.biSize = 40;
-    hd.biWidth = w;
-    hd.biHeight = h;
-    hd.biPlanes = 1;
-    hd.biBitCount = 24;
-    hd.biXPelsPerMeter = 150;  // dots per inch in this library's DIBs
-    hd.biYPelsPerMeter = 75;
-    std::memcpy(dib.data(), &hd, 40);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = &dib[40 + static_cast<size_t>(row) * (h - 1 - y) + 3 * x];
-            const uint32_t c = px[static_cast<size_t>(y) * w + x];
-            p[0] = static_cast<uint8_t>(c);
-            p[1] = static_cast<uint8_t>(c >> 8);
-            p[2] = static_cast<uint8_t>(c >> 16);
-        }
-    return dib;
-}
+// Resolution 150 x 75 dots per inch.
+std::vector<uint8_t> Dib24(int w, int h, const std::vector<uint32_t>& px) { return ovldtest::Dib24(w, h, px, 150, 75); }
 
 struct Decoded {
     BITMAPINFOHEADER header{};
