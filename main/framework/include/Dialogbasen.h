@@ -40,6 +40,9 @@ class tExtendedDialog : public TDialog {
   void Dispatch(uint32_t number, TMessage& msg) override;
 };
 
+// Gives the dialog's controls the 3D look of the 3D-control library when it is loaded.
+void Dialog3DAussehen(HWND dialog, DWORD flags);
+
 class t3DDialog : public tExtendedDialog {
  public:
   t3DDialog(TWindowsObject* parent, LPCSTR resource, int32_t flags3D);

@@ -50,6 +50,10 @@ struct tResourceCursor {
   bool I32(int32_t& v);
 };
 
+// Reads the state and properties that follow the kind in the records of bitmap buttons (state,
+// reserved, bitmap id, message, second message, tooltip id, help context id); false when short.
+bool KnopfEigenschaftenLesen(tResourceCursor& c, uint16_t& state, tKnopfEigenschaften& e);
+
 class tKnopf : public tFensterRechteck {
  public:
   tKnopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, uint32_t status, const RECT& bereich);
@@ -223,9 +227,25 @@ class tActionknopf : public tDruckknopf {
   void EsWurdeGedrueckt() override {}
 };
 
+class tFensterMitUndoliste;
+
+// The undo or redo button: while held it shows the list of steps below it; releasing over the
+// list undoes (message 1826) or redoes (message 1827) the steps chosen there at once.
 class tKnopfMitUndoPalette : public tDruckknopf {
  public:
   using tDruckknopf::tDruckknopf;
+  ~tKnopfMitUndoPalette() override;
+  tFensterMitUndoliste* dasFEnster = nullptr;
+  bool ZeigtRedo() const { return Eigenschaften.Meldung == 1827; }
+  void StarteEroberung(POINT p) override;
+  void SetzeEroberungfort(POINT p) override;
+  // Inside the button, or inside the open list: a release over the list counts as a press.
+  bool Innerhalb(POINT p) const override;
+  void MeldungAbsetzen() override;
+  void BeendeEroberung(POINT p) override;
+
+ private:
+  void ListeSchliessen();
 };
 
 class tStatusknopf : public tMultiknopf {

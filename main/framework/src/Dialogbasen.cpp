@@ -134,17 +134,19 @@ void tExtendedDialog::Dispatch(uint32_t number, TMessage& msg) {
 t3DDialog::t3DDialog(TWindowsObject* parent, LPCSTR resource, int32_t flags3D)
     : tExtendedDialog(parent, resource), Flags3D(flags3D) {}
 
-void t3DDialog::Dispatch(uint32_t number, TMessage& msg) {
-  if (number == WM_INITDIALOG) {
-    // The 3D-control library is bound by name; where it is absent the system draws the look.
-    if (HMODULE ctl3d = GetModuleHandleA("CTL3DV2.DLL")) {
-      using PFN_Auto = BOOL(WINAPI*)();
-      using PFN_Subclass = BOOL(WINAPI*)(HWND, DWORD);
-      auto automatisch = dialogbasen_intern::Aufloesen<PFN_Auto>(ctl3d, "Ctl3dIsAutoSubclass");
-      auto subclass = dialogbasen_intern::Aufloesen<PFN_Subclass>(ctl3d, "Ctl3dSubclassDlgEx");
-      if (automatisch && subclass && !automatisch()) subclass(WindowHandle, static_cast<DWORD>(Flags3D));
-    }
+void Dialog3DAussehen(HWND dialog, DWORD flags) {
+  // The 3D-control library is bound by name; where it is absent the system draws the look.
+  if (HMODULE ctl3d = GetModuleHandleA("CTL3DV2.DLL")) {
+    using PFN_Auto = BOOL(WINAPI*)();
+    using PFN_Subclass = BOOL(WINAPI*)(HWND, DWORD);
+    auto automatisch = dialogbasen_intern::Aufloesen<PFN_Auto>(ctl3d, "Ctl3dIsAutoSubclass");
+    auto subclass = dialogbasen_intern::Aufloesen<PFN_Subclass>(ctl3d, "Ctl3dSubclassDlgEx");
+    if (automatisch && subclass && !automatisch()) subclass(dialog, flags);
   }
+}
+
+void t3DDialog::Dispatch(uint32_t number, TMessage& msg) {
+  if (number == WM_INITDIALOG) Dialog3DAussehen(WindowHandle, static_cast<DWORD>(Flags3D));
   tExtendedDialog::Dispatch(number, msg);
 }
 

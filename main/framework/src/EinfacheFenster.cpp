@@ -6,6 +6,7 @@
 #include "Kurzinfo.h"
 #include "Owl.h"
 #include "PlusMinus.h"
+#include "Vorschau.h"
 
 #include <stdexcept>
 
@@ -234,6 +235,7 @@ void EinfacheFensterInitialisieren() {
   KlasseAnmelden(nullptr, &RahmenKlasseFuellen, "3DLinientypflaeche32", &Make<t3DLinientypflaeche>);
   KlasseAnmelden(nullptr, &RahmenKlasseFuellen, "3DWallLayoutArea32", &Make<t3DWallLayoutArea>);
   PlusMinusKlassenAnmelden();
+  PreviewKlasseAnmelden();
 }
 
 void EinfacheFensterBeenden() {

@@ -989,9 +989,7 @@ void tSymbolleiste::dieKnoepfeLaden(tResourceCursor& c) {
   }
 }
 
-namespace {
-
-bool ReadProps(tResourceCursor& c, uint16_t& state, tKnopfEigenschaften& e) {
+bool KnopfEigenschaftenLesen(tResourceCursor& c, uint16_t& state, tKnopfEigenschaften& e) {
   uint16_t reserved, bitmap, m, m2, tip;
   int32_t help;
   if (!c.U16(state) || !c.U16(reserved) || !c.U16(bitmap) || !c.U16(m) || !c.U16(m2) || !c.U16(tip) || !c.I32(help))
@@ -999,6 +997,8 @@ bool ReadProps(tResourceCursor& c, uint16_t& state, tKnopfEigenschaften& e) {
   e = tKnopfEigenschaften{nullptr, bitmap, m, m2, tip, help};
   return true;
 }
+
+namespace {
 
 bool ReadFace(tResourceCursor& c, tKnopfEigenschaften& e) {
   uint16_t bitmap, m, m2, tip;
@@ -1022,7 +1022,7 @@ bool tSymbolleiste::KnopfausResource(tResourceCursor& c, tKnopf*& knopf, bool& e
   bool ok = true;
   switch (kind) {
     case 2: case 3: case 7: case 10: case 18:
-      if (!(ok = ReadProps(c, state, e))) break;
+      if (!(ok = KnopfEigenschaftenLesen(c, state, e))) break;
       if (kind == 2) knopf = new tDruckknopf(this, e, state);
       else if (kind == 3) knopf = new tStatusknopf(this, e, state);
       else if (kind == 7) knopf = new tActionknopf(this, e, state);
@@ -1031,7 +1031,7 @@ bool tSymbolleiste::KnopfausResource(tResourceCursor& c, tKnopf*& knopf, bool& e
       break;
     case 4: case 12: case 19: {
       uint16_t radio;
-      if (!(ok = ReadProps(c, state, e) && c.U16(radio))) break;
+      if (!(ok = KnopfEigenschaftenLesen(c, state, e) && c.U16(radio))) break;
       if (kind == 4) knopf = new tRadioknopf(this, e, state, radio);
       else if (kind == 12) knopf = new tToolknopf(this, e, state, radio);
       else knopf = new tMauerRadioknopf(this, e, state, radio);
