@@ -31,8 +31,8 @@ enum class tLadeErgebnis {
 tLadeErgebnis TuerAbbildLesen(tSpeicherCursor& c, tkvMauerliste& liste, const tAlleZargen& zargen, std::string& fehler,
                               tkvTuer** tuer = nullptr);
 
-// The envelope and the image behind it. Only doors are written this way here; other classes
-// write nothing and answer false.
+// The envelope and the image behind it: doors (kind 2) and virtual windows (kind 5); other
+// classes write nothing and answer false.
 int32_t nBytesMitKopf(const tkvSelektierbaresMitWandoeffnung& o);
 bool FoTMitKopfSchreiben(const tkvSelektierbaresMitWandoeffnung& o, tSpeicherCursor& c);
 // Reads an envelope and its image. Kinds other than 2, 3 and 5, and a version other than 0, are

@@ -8,6 +8,7 @@
 #include "Mauerliste.h"
 #include "Tuer.h"
 #include "Urmauer.h"
+#include "VirtuellesFenster.h"
 
 namespace tuerabbild_intern {
 
@@ -196,14 +197,18 @@ tLadeErgebnis TuerAbbildLesen(tSpeicherCursor& c, tkvMauerliste& liste, const tA
 }
 
 int32_t nBytesMitKopf(const tkvSelektierbaresMitWandoeffnung& o) {
-    const auto* t = dynamic_cast<const tkvTuer*>(&o);
-    return t ? HuelleGroesse + TuerAbbildGroesse(*t) : 0;
+    if (const auto* t = dynamic_cast<const tkvTuer*>(&o)) return HuelleGroesse + TuerAbbildGroesse(*t);
+    if (dynamic_cast<const tkvVirtuellesFenster*>(&o)) return HuelleGroesse + VirtuellesFensterGroesse;
+    return 0;
 }
 
 bool FoTMitKopfSchreiben(const tkvSelektierbaresMitWandoeffnung& o, tSpeicherCursor& c) {
-    const auto* t = dynamic_cast<const tkvTuer*>(&o);
-    if (!t || c.Rest() < static_cast<size_t>(nBytesMitKopf(o))) return false;
-    return SchreibeL(c, HuelleGroesse) && SchreibeL(c, 0) && SchreibeL(c, HuelleTuer) && TuerAbbildSchreiben(*t, c);
+    const int32_t n = nBytesMitKopf(o);
+    if (n == 0 || c.Rest() < static_cast<size_t>(n)) return false;
+    if (const auto* t = dynamic_cast<const tkvTuer*>(&o))
+        return SchreibeL(c, HuelleGroesse) && SchreibeL(c, 0) && SchreibeL(c, HuelleTuer) && TuerAbbildSchreiben(*t, c);
+    auto& v = const_cast<tkvSelektierbaresMitWandoeffnung&>(o);
+    return SchreibeL(c, HuelleGroesse) && SchreibeL(c, 0) && SchreibeL(c, HuelleVirtuellesFenster) && v.inSpeicherSchreiben(c);
 }
 
 tLadeErgebnis FoTMitKopfLesen(tSpeicherCursor& c, tkvMauerliste& liste, const tAlleZargen& zargen, std::string& fehler) {
@@ -222,8 +227,13 @@ tLadeErgebnis FoTMitKopfLesen(tSpeicherCursor& c, tkvMauerliste& liste, const tA
         if (e != tLadeErgebnis::Beschaedigt) c = k;
         return e;
     }
-    // Windows of the window library and virtual windows are not built here yet: their images
-    // are stepped over by their stated sizes (at offset 4), so the rest of the list reads.
+    if (art == HuelleVirtuellesFenster) {
+        const tLadeErgebnis e = VirtuellesFensterLesen(k, liste, fehler);
+        if (e != tLadeErgebnis::Beschaedigt) c = k;
+        return e;
+    }
+    // Windows of the window library are not built here yet: their images are stepped over by
+    // their stated sizes (at offset 4), so the rest of the list reads.
     int32_t kopf = 0, bild = 0;
     tSpeicherCursor p = k;
     if (!LeseL(p, kopf) || !LeseL(p, bild) || bild < 8 || static_cast<size_t>(bild) > k.Rest()) {

@@ -6,6 +6,7 @@
 #include "Testkatalog.h"
 #include "Tuer.h"
 #include "Tuerabbild.h"
+#include "VirtuellesFenster.h"
 
 namespace tuerabbild_test {
 
@@ -164,3 +165,56 @@ TEST(Tuerabbild, BeschaedigteAbbilderBauenNichts) {
 #undef OHNE_VERSCHNEIDER_UEBERSPRINGEN
 
 }  // namespace tuerabbild_test
+
+namespace virtuellesfenster_test {
+
+// A virtual window of a door, in a wall standing free beside the room: its 37 bytes read back
+// byte for byte; a source that is gone skips it, damage refuses it.
+TEST(VirtuellesFenster, SiebenunddreissigByteRundreise) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tuerabbild_test::tUmgebung u;
+    ASSERT_TRUE(u.liste->AddOneWall(u.Wand(0, 6, 5, 6)));
+    tkvTuer* t = u.Tuer({2.0f, 0});
+    ASSERT_NE(t, nullptr);
+    tkvVirtuellesFenster* v = VirtuellesFensterEinfuegen(*u.liste, t, {2.0f, 6}, false);
+    ASSERT_NE(v, nullptr);
+    tLochmasse m;
+    v->dasLoch(m);
+    EXPECT_FLOAT_EQ(m.Breite, 0.9f);
+    EXPECT_NEAR(v->dieGesamtbreite, 0.9f, 1e-5);
+    std::vector<uint8_t> b(static_cast<size_t>(nBytesMitKopf(*v)));
+    ASSERT_EQ(b.size(), 12u + 37);
+    tSpeicherCursor w = tSpeicherCursor::Schreiben(b.data(), b.size());
+    ASSERT_TRUE(FoTMitKopfSchreiben(*v, w));
+    auto weg = OeffnungenVon(*u.liste).Herausnehmen(v);
+    ASSERT_TRUE(weg);
+
+    tSpeicherCursor c = tSpeicherCursor::Lesen(b.data(), b.size());
+    std::string fehler;
+    ASSERT_EQ(FoTMitKopfLesen(c, *u.liste, u.zargen, fehler), tLadeErgebnis::Gebaut) << fehler;
+    EXPECT_EQ(c.Pos, b.size());
+    tkvVirtuellesFenster* g = nullptr;
+    for (tkvSelektierbaresMitWandoeffnung* o : OeffnungenVon(*u.liste).Alle())
+        if (auto* x = dynamic_cast<tkvVirtuellesFenster*>(o)) g = x;
+    ASSERT_NE(g, nullptr);
+    std::vector<uint8_t> wieder(b.size());
+    tSpeicherCursor w2 = tSpeicherCursor::Schreiben(wieder.data(), wieder.size());
+    ASSERT_TRUE(FoTMitKopfSchreiben(*g, w2));
+    EXPECT_EQ(wieder, b);
+
+    struct tFall {
+        size_t offset;
+        int32_t wert;
+        tLadeErgebnis erwartet;
+    };
+    for (const tFall f : {tFall{12, 36, tLadeErgebnis::Beschaedigt}, tFall{12, 0, tLadeErgebnis::Beschaedigt},
+                          tFall{16, 1, tLadeErgebnis::Beschaedigt}, tFall{20, 999999, tLadeErgebnis::Uebersprungen}}) {
+        std::vector<uint8_t> d = b;
+        FeldLSetzen(d.data(), f.offset, f.wert);
+        tSpeicherCursor k = tSpeicherCursor::Lesen(d.data(), d.size());
+        EXPECT_EQ(FoTMitKopfLesen(k, *u.liste, u.zargen, fehler), f.erwartet) << f.offset;
+        EXPECT_EQ(k.Pos, f.erwartet == tLadeErgebnis::Beschaedigt ? 0u : d.size()) << f.offset;
+    }
+}
+
+}  // namespace virtuellesfenster_test
