@@ -11,6 +11,7 @@
 
 class tkvRaum;
 class tkvKontur;
+class tkvSegment;
 
 // Level k of the room (0 raw floor, 1 finished floor, 2 ceiling underside with suspended ceiling,
 // 3 ceiling underside, 4 storey top): the storey's, but a room open to above reaches the storey
@@ -31,6 +32,14 @@ bool FlaechenFormelInPuffer(const tkvRaum& raum, std::string& text, float faktor
 // The volume formula: the clear height times the floor-area formula in brackets.
 bool VolumenFormelInPuffer(const tkvRaum& raum, std::string& text, const char* format, float faktor,
                            float& wert);
+
+// The n-th segment (from 0) of the outer contour, then of the hole contours; virtual segments
+// count only when asked. Nil for a negative n or past the end.
+tkvSegment* RB_WandNr(const tkvRaum& raum, int32_t n, bool mitVirtuellen);
+// Windows, doors and wall holes in the walls bounding the room (virtual windows not counted).
+void HoleAnzahlFoTs(const tkvRaum& raum, int32_t& fenster, int32_t& tueren, int32_t& loecher);
+// The room stays out of the room book: no record, excluded by its record, or its storey is.
+bool NichtInsRaumbuch(const tkvRaum& raum);
 
 // The innermost room of the flat's rooms whose contour holds the point (the flat when none);
 // imLoch: the point lies in one of that room's hole contours.

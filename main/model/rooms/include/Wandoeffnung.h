@@ -153,5 +153,7 @@ private:
 tOeffnungsregister& OeffnungenVon(tkvMauerliste& liste);
 void OeffnungsregisterFreigeben(tkvMauerliste& liste);
 bool OeffnungsregisterVorhanden(const tkvMauerliste& liste);
+// The openings that cut a segment (those bound to it as their left or right segment).
+std::vector<tkvSelektierbaresMitWandoeffnung*> OeffnungenDesSegments(const tkvSegment& s);
 // The wall whose outline holds the point (nil when none).
 tkvUrmauer* MauerAnPosition(tkvMauerliste& liste, const tV2& p);

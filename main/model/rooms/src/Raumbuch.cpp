@@ -12,6 +12,7 @@
 #include "Raum.h"
 #include "Raumdaten.h"
 #include "Segment.h"
+#include "Wandoeffnung.h"
 
 namespace raumbuch_intern {
 
@@ -121,6 +122,36 @@ bool VolumenFormelInPuffer(const tkvRaum& raum, std::string& text, const char* f
     text = raumbuch_intern::Zahl(format, h) + " \xD7 (" + flaeche + ")";
     wert = h * a;
     return true;
+}
+
+tkvSegment* RB_WandNr(const tkvRaum& raum, int32_t n, bool mitVirtuellen) {
+    if (n < 0) return nullptr;
+    for (const tkvKontur* k : raumbuch_intern::Konturen(raum))
+        for (int32_t i = 0; i < k->AnzahlSegmente(); ++i) {
+            tkvSegment* s = k->Segment(i);
+            // Segments of real walls only: a virtual wall has no wall of its own.
+            if (!mitVirtuellen && !s->dieMauer()) continue;
+            if (n-- == 0) return s;
+        }
+    return nullptr;
+}
+
+void HoleAnzahlFoTs(const tkvRaum& raum, int32_t& fenster, int32_t& tueren, int32_t& loecher) {
+    fenster = tueren = loecher = 0;
+    for (const tkvKontur* k : raumbuch_intern::Konturen(raum))
+        for (int32_t i = 0; i < k->AnzahlSegmente(); ++i)
+            for (const tkvSelektierbaresMitWandoeffnung* o : OeffnungenDesSegments(*k->Segment(i))) {
+                if (o->mitEigenerSeite) continue;
+                const int32_t typ = o->MeinTyp();
+                (typ == OeffnungFenster ? fenster : typ == OeffnungTuer ? tueren : loecher) += typ >= 0 && typ <= 2;
+            }
+}
+
+bool NichtInsRaumbuch(const tkvRaum& raum) {
+    if (!raum.derPersRaum) return true;
+    if (RaumDaten(*raum.derPersRaum).nichtInsRaumbuch) return true;
+    const tkvEinGeschoss* g = raum.dieMauerliste ? raum.dieMauerliste->dasGeschoss : nullptr;
+    return g && g->NichtInsRaumbuch();
 }
 
 tkvRaum* RaumAnStelle(tkvRaum& wohnung, const tV2& p, bool& imLoch) {

@@ -358,6 +358,16 @@ bool OeffnungsregisterVorhanden(const tkvMauerliste& liste) {
     return wandoeffnung_intern::Register().count(&liste) > 0;
 }
 
+std::vector<tkvSelektierbaresMitWandoeffnung*> OeffnungenDesSegments(const tkvSegment& s) {
+    std::vector<tkvSelektierbaresMitWandoeffnung*> o;
+    tkvUrmauer* m = s.dieMauer();
+    if (!m || !m->dieMauerliste || !OeffnungsregisterVorhanden(*m->dieMauerliste)) return o;
+    if (tkvFTWLSammlung* f = OeffnungenVon(*m->dieMauerliste).Sammlung(m, false))
+        for (int32_t i = 0; i < f->Count; ++i)
+            if (f->Oeffnung(i)->daslSegment == &s || f->Oeffnung(i)->dasrSegment == &s) o.push_back(f->Oeffnung(i));
+    return o;
+}
+
 tkvUrmauer* MauerAnPosition(tkvMauerliste& liste, const tV2& p) {
     for (int32_t i = 0; i < liste.Count; ++i)
         if (liste.Mauer(i)->istInnerhalbPunkt(p)) return liste.Mauer(i);

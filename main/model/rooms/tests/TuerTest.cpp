@@ -2,6 +2,8 @@
 // reference of a stored door, and doors in a wall with their holes, symbols and clipboard.
 #include <gtest/gtest.h>
 
+#include "Kontur.h"
+#include "Raumbuch.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
 #include "Testkatalog.h"
@@ -162,6 +164,17 @@ TEST(Tuer, SchneidetSeinLochUndZeichnetDenBogen) {
     loch.Breite = 0.5f;
     EXPECT_EQ(WandlochEinfuegen(*t.liste, {2.7f, 0}, loch), nullptr);
     EXPECT_NE(WandlochEinfuegen(*t.liste, {3.0f, 0}, loch), nullptr);
+    // The room book counts both in the room's walls.
+    const tkvRaum& raum = *t.liste->dieWohnung->Raum(1);
+    int32_t fenster = -1, tueren = -1, loecher = -1;
+    HoleAnzahlFoTs(raum, fenster, tueren, loecher);
+    EXPECT_EQ(fenster, 0);
+    EXPECT_EQ(tueren, 1);
+    EXPECT_EQ(loecher, 1);
+    EXPECT_EQ(RB_WandNr(raum, -1, true), nullptr);
+    EXPECT_NE(RB_WandNr(raum, raum.dieKontur->AnzahlSegmente() - 1, true), nullptr);
+    EXPECT_EQ(RB_WandNr(raum, raum.dieKontur->AnzahlSegmente(), true), nullptr);
+    EXPECT_FALSE(NichtInsRaumbuch(raum));
 }
 
 TEST(Tuer, SymbolNachArt) {
