@@ -4,6 +4,7 @@
 // below, construction) derive from this base in the program.
 #pragma once
 #include "GanzeWelt.h"
+#include "GlobaleMBDaten.h"
 #include "Owl.h"
 #include "Weltbetrachter.h"
 
@@ -46,11 +47,6 @@ class tPicker;
 class tUndoObjekt;
 struct tWeltKontext;
 
-// Data shared by the managers of one view frame.
-class tGlobaleMBDaten {
- public:
-  virtual ~tGlobaleMBDaten() = default;
-};
 
 // Bits of a manager's state word: what the mouse is doing now. Several may be set together.
 constexpr uint16_t kMBFokus = 1;                 // the view has the input focus
