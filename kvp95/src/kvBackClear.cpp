@@ -12,6 +12,7 @@
 #include "kvglide.h"
 #include "kvglidetex.h"
 #include "kvraster.h"
+#include "kvtexture.h"
 #include "kvdraw.h"
 #include "kvlinedraw.h"
 #include "kvworld.h"
@@ -463,6 +464,38 @@ void PictureQuads(const kvClearStruct& r, const kvworldtyp* w, const recttyp& v,
         }
 }
 
+// The overlay as one textured quad whose transparent pixels are the colour key (0); black
+// pixels of the overlay itself are lifted just above it.
+void GlideOverlay(const kvClearStruct& r, const kvworldtyp* w) {
+    const RamStruct* o = r.overlay;
+    if (!o || !o->pixels || o->bytesPerPixel != 1 || o->width <= 0 || o->height <= 0) return;
+    const int32_t transparent = kvClearOverlayTransparent();
+    std::vector<uint32_t> pixels(static_cast<size_t>(o->width) * o->height);
+    for (int32_t y = 0; y < o->height; ++y)
+        for (int32_t x = 0; x < o->width; ++x) {
+            const uint8_t index = static_cast<const uint8_t*>(o->pixels)[static_cast<size_t>(y) * o->width + x];
+            const uint32_t c = o->colours && index < o->colourCount ? o->colours[index] & 0xFFFFFF : 0;
+            pixels[static_cast<size_t>(w->yUp ? o->height - 1 - y : y) * o->width + x] =
+                index == transparent ? 0 : c ? c : 0x010101;
+        }
+    RamStruct picture{};
+    picture.pixels = pixels.data();
+    picture.width = o->width;
+    picture.height = o->height;
+    picture.bytesPerPixel = 4;
+    kvtextyp* tex = nullptr;
+    if (!kvMakeEmptyTex(&tex)) return;
+    if (RamStructToTex(&picture, 1024, 1024, 0, 0, tex, nullptr)) {
+        const float white[3] = {1, 1, 1};
+        grChromakeyValue(0);
+        grChromakeyMode(1);
+        kvGlideQuad(static_cast<float>(r.overlayX), static_cast<float>(r.overlayY), static_cast<float>(o->width),
+                    static_cast<float>(o->height), 0, 0, 1, 1, 65535.0f, white, kvTexBlock(tex));
+        grChromakeyMode(0);
+    }
+    kvDelTex(&tex);
+}
+
 // Glide: the whole clear on the board. Depth passes everywhere while the background is drawn.
 void GlideClear(const kvClearStruct& r, const kvworldtyp* w, recttyp view, bool ground, int32_t gFirst, int32_t gLast,
                 const float gColour[3], const Roll& roll) {
@@ -488,6 +521,7 @@ void GlideClear(const kvClearStruct& r, const kvworldtyp* w, recttyp view, bool 
             grBufferClear(kvClearColour32(), 0, 0);
         }
     }
+    GlideOverlay(r, w);
     kvGlideResetState();
 }
 }  // namespace

@@ -92,6 +92,7 @@ inline void grAlphaBlendFunction(int32_t a, int32_t b, int32_t c, int32_t d) {
     kvGlideFn<void (*)(int32_t, int32_t, int32_t, int32_t)>(kvGl_grAlphaBlendFunction)(a, b, c, d);
 }
 inline void grChromakeyMode(int32_t on) { kvGlideFn<void (*)(int32_t)>(kvGl_grChromakeyMode)(on); }
+inline void grChromakeyValue(uint32_t c) { kvGlideFn<void (*)(uint32_t)>(kvGl_grChromakeyValue)(c); }
 inline void grConstantColorValue(uint32_t c) { kvGlideFn<void (*)(uint32_t)>(kvGl_grConstantColorValue)(c); }
 inline void grColorCombine(int32_t f, int32_t fa, int32_t l, int32_t o, int32_t inv) {
     kvGlideFn<void (*)(int32_t, int32_t, int32_t, int32_t, int32_t)>(kvGl_grColorCombine)(f, fa, l, o, inv);

@@ -388,6 +388,24 @@ TEST(kvGlideDraw, BackgroundsAreDrawnOnTheBoard) {
     kvUseGlide = 1;
     ASSERT_EQ(kvExtFillFZBuffer(buf, nullptr, nullptr, &world, 1), 1);
     EXPECT_NE(std::find(g_state.begin(), g_state.end(), "clear " + std::to_string(0x00FF00)), g_state.end());
+    // An overlay: one textured quad, its transparent index keyed out.
+    uint8_t stamp[4] = {0, 1, 1, 0};
+    uint32_t stampColours[2] = {0, 0xFF0000};
+    RamStruct overlay{};
+    overlay.pixels = stamp;
+    overlay.width = overlay.height = 2;
+    overlay.bytesPerPixel = 1;
+    overlay.colourCount = 2;
+    overlay.colours = stampColours;
+    r.overlay = &overlay;
+    ASSERT_EQ(kvExtSetClearColor(&r), 1);
+    g_state.clear();
+    ASSERT_EQ(kvExtFillFZBuffer(buf, nullptr, nullptr, &world, 1), 1);
+    const auto keyOn = std::find(g_state.begin(), g_state.end(), "chroma 1");
+    ASSERT_NE(keyOn, g_state.end());
+    EXPECT_EQ(std::count(keyOn, g_state.end(), "tri"), 2);
+    EXPECT_NE(std::find(keyOn, g_state.end(), "chroma 0"), g_state.end());
+    r.overlay = nullptr;
     // A gradient: rows merge into few colour-interpolated quads running from the horizon
     // colour up toward the zenith colour.
     r.clearMode = 1;
