@@ -2,6 +2,7 @@
 // window with its menus, bars and settings, and the unit services that reach both.
 #pragma once
 #include "OwlApp.h"
+#include "ExternerExport.h"
 #include "Projektablauf.h"
 #include "Symbolleiste.h"
 #include "kvMDIFenster.h"
@@ -241,6 +242,8 @@ class tKVPBasisFenster : public tkvMDIfenster {
   void DesktopLaden();
   // The menu commands of this layer, whichever window held the focus; false for other ids.
   bool Menuebefehl(uint16_t id);
+  // The export popups' library formats: the plan window's through the library (index in its list).
+  bool PlanExportieren(int32_t index);
 
   // Menus: loading, command ids for popups from the type-700 table, trimming.
   static HMENU MenueLaden(uint16_t id);
@@ -277,15 +280,9 @@ class tKVPFenster : public tKVPFenster_Menue {
 
 // One format of the outside export library (as it hands them over): menu name, file filter,
 // default extension, and whether it writes a folder rather than a file.
-struct tExportFormatInfo {
-  const char* Name;
-  const char* Filter;
-  const char* Endung;
-  uint8_t Ordner;
-  uint8_t Frei[3];
-};
+using tExportFormatInfo = ExportFormatInfo;
 using tExportGetInfos = int32_t (*)(int32_t* anzahl, tExportFormatInfo** formate);
-// Replaces the binding by name of the export library and forgets its list (tests).
+// Replaces the export library's format list (nil: the program folder's library again; tests).
 void ExportbibliothekAnbindungSetzen(tExportGetInfos getInfos);
 // The export popup of one menu item: the program's 13 formats (in 3D only the exchange
 // format) with ids from `ersteId`, then the library's. False, and the item left as it is, when

@@ -3,6 +3,8 @@
 #include "Hauptfenster.h"
 #include "Texte.h"
 
+#include <commdlg.h>
+#include <shlobj.h>
 #include <winspool.h>
 
 #include <string>
@@ -17,47 +19,19 @@ constexpr int kEigeneFormate = 13;
 constexpr int kEigenesFormat3D = 8;
 constexpr int kErsterName = 16816;
 
-tExportGetInfos g_exportGetInfos = nullptr;
-bool g_exportGebunden = false;
-bool g_formateGeladen = false;
-int32_t g_anzahl = 0;
-const tExportFormatInfo* g_formate = nullptr;
-
-void ExportbibliothekBinden() {
-  if (g_exportGebunden) return;
-  g_exportGebunden = true;
-  if (HMODULE m = LoadLibraryA("ovFolie.dll"))
-    g_exportGetInfos = reinterpret_cast<tExportGetInfos>(reinterpret_cast<void*>(GetProcAddress(m, "ExportGetInfos")));
-}
-
-// The library is asked once per run; a negative count or a missing array counts as none.
-void ExportFormateLaden() {
-  if (g_formateGeladen) return;
-  g_formateGeladen = true;
-  ExportbibliothekBinden();
-  int32_t anzahl = 0;
-  tExportFormatInfo* formate = nullptr;
-  if (g_exportGetInfos && g_exportGetInfos(&anzahl, &formate) && anzahl > 0 && formate) {
-    g_anzahl = anzahl;
-    g_formate = formate;
-  }
-}
-
 std::string Eintrag(const char* name) { return std::string("&") + (name ? name : ""); }
 
 }  // namespace
 
 void ExportbibliothekAnbindungSetzen(tExportGetInfos getInfos) {
-  g_exportGebunden = true;
-  g_exportGetInfos = getInfos;
-  g_formateGeladen = false;
-  g_anzahl = 0;
-  g_formate = nullptr;
+  tExportBibliothek b;
+  b.GetInfos = getInfos;
+  ExportBibliothekSetzen(b);
 }
 
 bool ExportMenueFuellen(HMENU menu, UINT item, UINT ersteId, bool dreiD) {
-  ExportFormateLaden();
-  if (!menu || g_anzahl <= 0) return false;
+  const int32_t anzahl = ExportFormatAnzahl();
+  if (!menu || anzahl <= 0) return false;
   HMENU popup = CreatePopupMenu();
   if (!popup) {
     EnableMenuItem(menu, item, MF_BYCOMMAND | MF_GRAYED);
@@ -69,9 +43,9 @@ bool ExportMenueFuellen(HMENU menu, UINT item, UINT ersteId, bool dreiD) {
     AppendMenuA(popup, MF_STRING, ersteId + i, Eintrag(name).c_str());
   }
   // The plan menu leaves out the library's first format; the 3D menu its folder formats.
-  for (int32_t j = dreiD ? 0 : 1; j < g_anzahl; ++j) {
-    const tExportFormatInfo& f = g_formate[j];
-    if (dreiD && f.Ordner) continue;
+  for (int32_t j = dreiD ? 0 : 1; j < anzahl; ++j) {
+    tExportFormatInfo f{};
+    if (!ExportFormatInfoHolen(j, f) || (dreiD && f.Ordner)) continue;
     AppendMenuA(popup, MF_STRING, ersteId + kEigeneFormate + static_cast<UINT>(j), Eintrag(f.Name).c_str());
   }
   MENUITEMINFOA alt{};
@@ -90,6 +64,45 @@ bool ExportMenueFuellen(HMENU menu, UINT item, UINT ersteId, bool dreiD) {
   // A refresh replaces the popup of the last one.
   if (alt.hSubMenu) DestroyMenu(alt.hSubMenu);
   return true;
+}
+
+// The target of a library export: a folder for folder formats, else a file of the format's kind.
+std::string ExportZielWaehlen(const tExportFormatInfo& f, const char* vorschlag) {
+  char name[MAX_PATH] = {};
+  if (f.Ordner) {
+    BROWSEINFOA bi{};
+    bi.lpszTitle = ResText(4371);
+    bi.ulFlags = BIF_RETURNONLYFSDIRS;
+    LPITEMIDLIST id = SHBrowseForFolderA(&bi);
+    if (!id) return {};
+    const bool ok = SHGetPathFromIDListA(id, name);
+    CoTaskMemFree(id);
+    return ok ? name : std::string();
+  }
+  // The filter's last character separates its parts.
+  std::string filter = f.Filter ? f.Filter : "";
+  if (!filter.empty()) {
+    const char trenner = filter.back();
+    for (char& c : filter)
+      if (c == trenner) c = '\0';
+  }
+  filter.push_back('\0');
+  if (vorschlag) lstrcpynA(name, vorschlag, MAX_PATH);
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.lpstrFilter = filter.size() > 1 ? filter.c_str() : nullptr;
+  ofn.lpstrFile = name;
+  ofn.nMaxFile = MAX_PATH;
+  ofn.lpstrDefExt = f.Endung;
+  ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+  return GetSaveFileNameA(&ofn) ? name : std::string();
+}
+
+bool tKVPBasisFenster::PlanExportieren(int32_t index) {
+  ExportZielWahlSetzen(&ExportZielWaehlen);
+  // The proposal is the project's name when it has a file.
+  const std::string vorschlag = ProjektDateiname.empty() ? std::string() : ProjektAnzeigename();
+  return PlanMitBibliothekExportieren(index, nullptr, vorschlag.empty() ? nullptr : vorschlag.c_str());
 }
 
 void tKVPBasisFenster::ExportmenueAktualisieren() {

@@ -598,6 +598,11 @@ bool tKVPBasisFenster::Menuebefehl(uint16_t id) {
     StartoptionenDialog(1);
     return true;
   }
+  // The plan window's export popup: after the program's 13 formats come the library's.
+  if (id >= 849 + 13 && id < 849 + 13 + ExportFormatAnzahl() && id < 881) {
+    PlanExportieren(id - 849 - 13);
+    return true;
+  }
   switch (id) {
     case kCmNeu: __NeuesProjekt(); return true;
     case kCmOeffnen: __ProjektOeffnen(nullptr); return true;

@@ -99,14 +99,17 @@ std::string TextMenueUndKnoepfe(HMENU m, UINT id) {
 TEST_F(KnoepfeFixture, ExportPopupsListOwnFormatsThenTheLibrarys) {
   HMENU plan = Main()->Modusmenues[0];
   HMENU dreiD = Main()->Modusmenues[1];
-  // Without the export library the items stay plain entries.
-  ExportbibliothekAnbindungSetzen(&KeinFormat);
-  EXPECT_FALSE(ExportMenueFuellen(plan, 848, 849, false));
+  // Without library formats the items stay as they are (the program folder's library may have
+  // filled them at start).
   MENUITEMINFOA mi{};
   mi.cbSize = sizeof mi;
   mi.fMask = MIIM_SUBMENU;
   ASSERT_TRUE(GetMenuItemInfoA(plan, 848, FALSE, &mi));
-  EXPECT_EQ(mi.hSubMenu, nullptr);
+  const HMENU vorher = mi.hSubMenu;
+  ExportbibliothekAnbindungSetzen(&KeinFormat);
+  EXPECT_FALSE(ExportMenueFuellen(plan, 848, 849, false));
+  ASSERT_TRUE(GetMenuItemInfoA(plan, 848, FALSE, &mi));
+  EXPECT_EQ(mi.hSubMenu, vorher);
 
   ExportbibliothekAnbindungSetzen(&DreiFormate);
   Main()->ExportmenueAktualisieren();
