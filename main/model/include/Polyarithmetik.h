@@ -126,6 +126,10 @@ public:
     virtual void KonturenBestimmen(bool neu) = 0;
 };
 
+namespace polyarithmetik_intern {
+class tPunktraster;
+}
+
 class tPolyArithmetikImpl : public tPolyArithmetik {
 public:
     // The factory: nil when construction fails.
@@ -173,4 +177,7 @@ private:
     std::deque<tPAGeradenabschnitt> abschnittSpeicher_;
     std::deque<tPAPunkt> punktSpeicher_;
     std::deque<tPAKontur> konturSpeicher_;
+    // The grid of points while they are collected, and each point's next in its cell.
+    polyarithmetik_intern::tPunktraster* raster_ = nullptr;
+    std::vector<int32_t> rasterKette_;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "Strecken.h"
 
@@ -269,33 +270,65 @@ void tPolyArithmetikImpl::SchneideBei(tPAGerade* g, double t) {
     if (!s || !(s->Von < t - pai::kParameterToleranz) || !(t + pai::kParameterToleranz < s->Bis)) return;
     tPAGeradenabschnitt* neu = TeilenBei(s, t);
     if (!neu) return;
-    auto it = std::find(g->Abschnitte.begin(), g->Abschnitte.end(), s);
-    g->Abschnitte.insert(it == g->Abschnitte.end() ? it : it + 1, neu);
-    std::stable_sort(g->Abschnitte.begin(), g->Abschnitte.end(),
-                     [](const tPAGeradenabschnitt* a, const tPAGeradenabschnitt* b) { return a->Von < b->Von; });
+    // The sections stay ordered by their start: the new piece goes after s, behind every later
+    // section that starts before it (where a stable sort would put it).
+    auto& v = g->Abschnitte;
+    auto it = std::find(v.begin(), v.end(), s);
+    it = it == v.end() ? it : it + 1;
+    it = std::lower_bound(it, v.end(), neu->Von, [](const tPAGeradenabschnitt* a, double x) { return a->Von < x; });
+    v.insert(it, neu);
 }
 
+namespace polyarithmetik_intern {
+
+// The pairs i < j of lines whose extents (the range their sections cover, widened) meet, in
+// ascending order: only those can have sections at their crossing, so the others need no
+// test. Found by a sweep over the extents sorted by their left edge.
+void BegegnendePaare(const std::vector<tPAGerade*>& geraden, std::vector<std::pair<uint32_t, uint32_t>>& paare) {
+    constexpr float kRand = 0.01f;
+    struct Ausdehnung {
+        float x1, y1, x2, y2;
+        uint32_t i;
+    };
+    std::vector<Ausdehnung> a;
+    a.reserve(geraden.size());
+    for (size_t i = 0; i < geraden.size(); ++i) {
+        const tPAGerade* g = geraden[i];
+        if (g->Abschnitte.empty()) continue;
+        const tV2 p = g->PunktBei(g->LambdaMin), q = g->PunktBei(g->LambdaMax);
+        a.push_back({std::min(p.x, q.x) - kRand, std::min(p.y, q.y) - kRand, std::max(p.x, q.x) + kRand,
+                     std::max(p.y, q.y) + kRand, static_cast<uint32_t>(i)});
+    }
+    std::sort(a.begin(), a.end(), [](const Ausdehnung& l, const Ausdehnung& r) { return l.x1 < r.x1; });
+    for (size_t k = 0; k < a.size(); ++k)
+        for (size_t m = k + 1; m < a.size() && a[m].x1 <= a[k].x2; ++m)
+            if (a[m].y1 <= a[k].y2 && a[k].y1 <= a[m].y2)
+                paare.emplace_back(std::min(a[k].i, a[m].i), std::max(a[k].i, a[m].i));
+    std::sort(paare.begin(), paare.end());
+}
+
+}  // namespace polyarithmetik_intern
+
 void tPolyArithmetikImpl::SchnitteBerechnen() {
-    const size_t n = dieGeraden.size();
-    for (size_t i = 0; i < n; ++i) {
+    std::vector<std::pair<uint32_t, uint32_t>> paare;
+    pai::BegegnendePaare(dieGeraden, paare);
+    for (const auto& [i, j] : paare) {
         tPAGerade* gi = dieGeraden[i];
+        tPAGerade* gj = dieGeraden[j];
         const double nix = gi->Schluessel.n.x, niy = gi->Schluessel.n.y, di = gi->Schluessel.d;
-        for (size_t j = i + 1; j < n; ++j) {
-            tPAGerade* gj = dieGeraden[j];
-            const double njx = gj->Schluessel.n.x, njy = gj->Schluessel.n.y, dj = gj->Schluessel.d;
-            const double kreuz = nix * njy - niy * njx;
-            if (std::fabs(kreuz) <= 1e-10) continue;
-            // The crossing q: n_i . q = d_i, n_j . q = d_j; its parameters along both lines.
-            const double qx = (di * njy - dj * niy) / kreuz, qy = (nix * dj - njx * di) / kreuz;
-            const double ti = gi->Richtung.x * qx + gi->Richtung.y * qy;
-            const double tj = gj->Richtung.x * qx + gj->Richtung.y * qy;
-            tPAGeradenabschnitt* ai = AbschnittBei(gi, ti);
-            if (!ai) continue;
-            tPAGeradenabschnitt* aj = AbschnittBei(gj, tj);
-            if (!aj || !(ai->dieStrecke->kombinierbar() || aj->dieStrecke->kombinierbar())) continue;
-            SchneideBei(gi, ti);
-            SchneideBei(gj, tj);
-        }
+        const double njx = gj->Schluessel.n.x, njy = gj->Schluessel.n.y, dj = gj->Schluessel.d;
+        const double kreuz = nix * njy - niy * njx;
+        if (std::fabs(kreuz) <= 1e-10) continue;
+        // The crossing q: n_i . q = d_i, n_j . q = d_j; its parameters along both lines.
+        const double qx = (di * njy - dj * niy) / kreuz, qy = (nix * dj - njx * di) / kreuz;
+        const double ti = gi->Richtung.x * qx + gi->Richtung.y * qy;
+        const double tj = gj->Richtung.x * qx + gj->Richtung.y * qy;
+        tPAGeradenabschnitt* ai = AbschnittBei(gi, ti);
+        if (!ai) continue;
+        tPAGeradenabschnitt* aj = AbschnittBei(gj, tj);
+        if (!aj || !(ai->dieStrecke->kombinierbar() || aj->dieStrecke->kombinierbar())) continue;
+        SchneideBei(gi, ti);
+        SchneideBei(gj, tj);
     }
     GeradenZusammenfassen();
 }
@@ -363,33 +396,86 @@ void tPolyArithmetikImpl::UnsichtbaresEntfernen() {
     dieGeraden.erase(ende, dieGeraden.end());
 }
 
+namespace polyarithmetik_intern {
+
+// Cells of twice the joining distance: a point's partners lie in its own cell or the eight
+// around it. Open addressing over a power-of-two table; each cell heads a chain of points.
+class tPunktraster {
+public:
+    explicit tPunktraster(size_t punkte) {
+        size_t n = 64;
+        while (n < 2 * punkte) n *= 2;
+        schluessel_.assign(n, kLeer);
+        kopf_.assign(n, -1);
+    }
+    static int64_t Zelle(float v) { return static_cast<int64_t>(std::floor(v / (2 * kPunktAbstand))); }
+    int32_t Kopf(int64_t cx, int64_t cy) const {
+        const uint64_t k = Schluessel(cx, cy);
+        for (size_t i = Hash(k);; i = (i + 1) & (schluessel_.size() - 1)) {
+            if (schluessel_[i] == kLeer) return -1;
+            if (schluessel_[i] == k) return kopf_[i];
+        }
+    }
+    // Puts point index n at the head of its cell's chain; answers the previous head.
+    int32_t Eintragen(int64_t cx, int64_t cy, int32_t n) {
+        const uint64_t k = Schluessel(cx, cy);
+        size_t i = Hash(k);
+        while (schluessel_[i] != kLeer && schluessel_[i] != k) i = (i + 1) & (schluessel_.size() - 1);
+        schluessel_[i] = k;
+        const int32_t vorher = kopf_[i];
+        kopf_[i] = n;
+        return vorher;
+    }
+
+private:
+    static constexpr uint64_t kLeer = ~0ull;
+    static uint64_t Schluessel(int64_t cx, int64_t cy) {
+        return (static_cast<uint64_t>(cx) & 0xFFFFFFFFull) << 32 | (static_cast<uint64_t>(cy) & 0xFFFFFFFFull);
+    }
+    size_t Hash(uint64_t k) const {
+        return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> 20) & (schluessel_.size() - 1);
+    }
+    std::vector<uint64_t> schluessel_;
+    std::vector<int32_t> kopf_;
+};
+
+}  // namespace polyarithmetik_intern
+
 tPAPunkt* tPolyArithmetikImpl::PassenderPunkt(const tV2& p, bool erzeugen) {
-    const size_t k = std::lower_bound(diePunkte.begin(), diePunkte.end(), p,
-                                      [](const tPAPunkt* a, const tV2& q) { return pai::PunktKleiner(a->Ort, q); }) -
-                     diePunkte.begin();
+    if (!raster_) return nullptr;
     tPAPunkt* bester = nullptr;
     double besterAbstand = pai::kPunktAbstand;
-    auto messen = [&](tPAPunkt* q) {
-        const double d = V2Abstand(q->Ort, p);
-        if (d < besterAbstand) {
-            besterAbstand = d;
-            bester = q;
-        }
-    };
-    for (size_t i = k; i < diePunkte.size() && diePunkte[i]->Ort.x < p.x + pai::kPunktAbstand; ++i) messen(diePunkte[i]);
-    for (size_t i = k; i-- > 0 && diePunkte[i]->Ort.x > p.x - pai::kPunktAbstand;) messen(diePunkte[i]);
+    const int64_t cx = pai::tPunktraster::Zelle(p.x), cy = pai::tPunktraster::Zelle(p.y);
+    for (int64_t x = cx - 1; x <= cx + 1; ++x)
+        for (int64_t y = cy - 1; y <= cy + 1; ++y)
+            for (int32_t k = raster_->Kopf(x, y); k >= 0; k = rasterKette_[static_cast<size_t>(k)]) {
+                tPAPunkt* q = diePunkte[static_cast<size_t>(k)];
+                const double d = V2Abstand(q->Ort, p);
+                // Of equally near points the one first in x, then y, as a search along x finds it.
+                if (d < besterAbstand || (d == besterAbstand && bester && pai::PunktKleiner(q->Ort, bester->Ort))) {
+                    besterAbstand = d;
+                    bester = q;
+                }
+            }
     if (bester || !erzeugen) return bester;
     tPAPunkt& neu = punktSpeicher_.emplace_back();
     neu.Ort = p;
     neu.Verbindungen.reserve(4);
-    diePunkte.insert(diePunkte.begin() + k, &neu);
+    const auto n = static_cast<int32_t>(diePunkte.size());
+    diePunkte.push_back(&neu);
+    rasterKette_.push_back(raster_->Eintragen(cx, cy, n));
     return &neu;
 }
 
 void tPolyArithmetikImpl::PunkteSammeln() {
     diePunkte.clear();
     MitPunkten = true;
-    diePunkte.reserve(10 * dieGeraden.size() + 1);
+    const size_t enden = 2 * static_cast<size_t>(AnzahlAbschnitte());
+    diePunkte.reserve(enden + 1);
+    rasterKette_.clear();
+    rasterKette_.reserve(enden + 1);
+    pai::tPunktraster raster(enden);
+    raster_ = &raster;
     for (tPAGerade* g : dieGeraden)
         for (tPAGeradenabschnitt* a : g->Abschnitte) {
             a->PunktA = PassenderPunkt(a->dieStrecke->A, true);
@@ -397,6 +483,12 @@ void tPolyArithmetikImpl::PunkteSammeln() {
             a->PunktB = PassenderPunkt(a->dieStrecke->B, true);
             a->PunktB->Einfuegen(a);
         }
+    raster_ = nullptr;
+    rasterKette_.clear();
+    rasterKette_.shrink_to_fit();
+    // Ordered by x, then y, as the walk over the points and the removal of ends expect.
+    std::sort(diePunkte.begin(), diePunkte.end(),
+              [](const tPAPunkt* a, const tPAPunkt* b) { return pai::PunktKleiner(a->Ort, b->Ort); });
     EndenEntfernen();
 }
 
@@ -454,6 +546,7 @@ bool tPolyArithmetikImpl::NaechsteVerbindung(tPAPunkt* q, tPAGeradenabschnitt* s
 
 bool tPolyArithmetikImpl::KonturVerfolgen(tPAGeradenabschnitt* s, int32_t seite) {
     tPAKontur& k = konturSpeicher_.emplace_back();
+    k.Schritte.reserve(8);
     auto abkoppeln = [&k]() {
         for (tPAGeradenabschnittRef& r : k.Schritte) r.Abkoppeln();
         k.Schritte.clear();
