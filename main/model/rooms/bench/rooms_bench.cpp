@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     loch.Breite = 0.9f;
     loch.Links.Hoehe = loch.Rechts.Hoehe = 2.0f;
     double bestNackt = 1e30, bestRaeume = 1e30, bestLoecher = 1e30, bestSchreiben = 1e30, bestLesen = 1e30;
-    int32_t raeume = 0, oeffnungen = 0, gelesen = 0, bytes = 0;
+    int32_t raeume = 0, oeffnungen = 0, gelesen = 0, bytes = 0, genommen = 0;
     double flaeche = 0;
     for (int lauf = 0; lauf < 5; ++lauf) {
         tovpGebaeude gebaeude("", 0.0f, 0, 3);
@@ -146,21 +146,31 @@ int main(int argc, char** argv) {
         bestSchreiben = std::fmin(bestSchreiben, Jetzt() - t0);
         bytes = static_cast<int32_t>(block.size() + loecher.size());
 
-        // Reading into the same walls once their openings are gone.
-        OeffnungsregisterFreigeben(*liste);
+        // Reading into the storey read back from the walls' image: its records carry the keys.
+        std::vector<uint8_t> waende(static_cast<size_t>(liste->nBytesZumSpeichern()));
+        tSpeicherCursor wc = tSpeicherCursor::Schreiben(waende.data(), waende.size());
+        liste->inSpeicherSchreiben(wc);
+        tkvEinGeschoss geschoss2(&gebaeude, SturzhoehenVorgabe(), 0.0f, Hoehen(), 1, 3);
+        auto* geladen = new tkvMauerliste(&geschoss2);
+        geladen->dieGeschossIDNummer = liste->dieGeschossIDNummer;
+        tSpeicherCursor wl = tSpeicherCursor::Lesen(waende.data(), waende.size());
+        std::string fehler;
+        geladen->OrvanAusSpeicherLaden(wl, fehler);
         t0 = Jetzt();
         tSpeicherCursor r = tSpeicherCursor::Lesen(block.data(), block.size());
-        std::string fehler;
-        RaeumeblockLesen({liste}, r, fehler);
+        RaeumeblockLesen({geladen}, r, fehler, &genommen);
         tSpeicherCursor l = tSpeicherCursor::Lesen(loecher.data(), loecher.size());
         gelesen = 0;
-        while (l.Rest() > 0 && tovpWandloch::AusSpeicherLaden(l, *liste, fehler)) ++gelesen;
+        while (l.Rest() > 0 && tovpWandloch::AusSpeicherLaden(l, *geladen, fehler)) ++gelesen;
         bestLesen = std::fmin(bestLesen, Jetzt() - t0);
+        OeffnungsregisterFreigeben(*geladen);
+        delete geladen;
         OeffnungsregisterFreigeben(*liste);
         delete liste;
     }
-    std::printf("walls %zu, rooms %d plus the flat, floor area %.2f m2, wall holes %d of %zu (read back %d), images %d bytes\n",
-                plan.Achsen.size(), raeume, flaeche, oeffnungen, plan.Oeffnungen.size(), gelesen, bytes);
+    std::printf("walls %zu, rooms %d plus the flat, floor area %.2f m2, wall holes %d of %zu, images %d bytes\n",
+                plan.Achsen.size(), raeume, flaeche, oeffnungen, plan.Oeffnungen.size(), bytes);
+    std::printf("read back: room records %d, wall holes %d\n", genommen, gelesen);
     std::printf("intersection alone %.1f ms, with rooms bound %.1f ms (rooms %.1f ms), wall holes %.1f ms, "
                 "write %.1f ms, read %.1f ms (best of 5)\n",
                 bestNackt, bestRaeume, bestRaeume - bestNackt, bestLoecher, bestSchreiben, bestLesen);

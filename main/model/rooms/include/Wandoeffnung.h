@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "BPObjekt.h"
@@ -145,6 +146,7 @@ public:
 
 private:
     std::vector<std::pair<tkvUrmauer*, std::unique_ptr<tkvFTWLSammlung>>> dieSammlungen;
+    std::unordered_map<const tkvUrmauer*, tkvFTWLSammlung*> derIndex;
     std::vector<std::unique_ptr<tkvSelektierbaresMitWandoeffnung>> dieOeffnungen;
     std::vector<std::unique_ptr<tkvSelektierbaresMitWandoeffnung>> dieEntfernten;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "Mauerliste.h"
 #include "Raum.h"
@@ -282,17 +283,22 @@ bool RaeumeblockLesen(const std::vector<tkvMauerliste*>& listen, tSpeicherCursor
     std::vector<tGelesen> records(static_cast<size_t>(anzahl));
     for (tGelesen& r : records)
         if (!RecordLesen(k, r, fehler)) return false;
+    // The records of each storey by their load keys, looked up once per stored record.
+    std::unordered_map<int32_t, std::unordered_map<int32_t, tPersistenterRaum*>> nachSchluessel;
+    for (tkvMauerliste* l : listen) {
+        if (!l || nachSchluessel.count(l->dieGeschossIDNummer)) continue;
+        auto& m = nachSchluessel[l->dieGeschossIDNummer];
+        for (int32_t i = l->dieFestenRaeume.Count - 1; i >= 0; --i)
+            if (tPersistenterRaum* p = l->dieFestenRaeume.Raum(i); p->derLaderaum != 0) m[p->derLaderaum] = p;
+    }
     int32_t n = 0;
     for (const tGelesen& r : records) {
-        const int32_t id = FeldL(r.Kopf, 8);
-        for (tkvMauerliste* l : listen) {
-            if (!l || l->dieGeschossIDNummer != id) continue;
-            if (tPersistenterRaum* p = l->dieFestenRaeume.Laderaum(FeldL(r.Kopf, 20))) {
-                Uebernehmen(*p, r);
-                ++n;
-            }
-            break;
-        }
+        auto g = nachSchluessel.find(FeldL(r.Kopf, 8));
+        if (g == nachSchluessel.end()) continue;
+        auto p = g->second.find(FeldL(r.Kopf, 20));
+        if (p == g->second.end()) continue;
+        Uebernehmen(*p->second, r);
+        ++n;
     }
     for (tkvMauerliste* l : listen)
         if (l) Durchnumerieren(l->dieFestenRaeume);

@@ -27,16 +27,6 @@ bool GleichOhneGross(const std::string& a, const std::string& b) {
     return true;
 }
 
-// The number at the end of "Raum n" (trailing blanks skipped); -1 when the name ends otherwise.
-int32_t Endnummer(const std::string& name) {
-    size_t e = name.size();
-    while (e > 0 && name[e - 1] == ' ') --e;
-    size_t a = e;
-    while (a > 0 && std::isdigit(static_cast<unsigned char>(name[a - 1]))) --a;
-    if (a == e || e - a > 9) return -1;
-    return std::stoi(name.substr(a, e - a));
-}
-
 void Erzeugt(tPersistenterRaum& p, tkvRaum&) {
     tPersRaumDaten& d = RaumDaten(p);
     p.Name = RaumnameMitNummer(p.dieMauerliste ? NaechsteFreieRaumnummer(p.dieMauerliste->dieFestenRaeume) : 1);
@@ -91,13 +81,35 @@ std::string RaumnameMitNummer(int32_t n) {
 }
 
 int32_t NaechsteFreieRaumnummer(const tPersistenteRaeume& feste) {
+    using namespace raumdaten_intern;
     const int32_t k = feste.Count;
     if (k == 0) return 1;
+    // "Raum %d" split at its number: a name counts when it is the text before, the number and
+    // the text after (compared without regard to case). Rebuilds name every new record, so this
+    // runs once per record over all records: it allocates nothing.
+    const std::string format = Text(kTextRaumN, "Raum %d");
+    const size_t platz = format.find("%d");
+    const std::string vorn = platz == std::string::npos ? format : format.substr(0, platz);
+    const std::string hinten = platz == std::string::npos ? std::string() : format.substr(platz + 2);
+    auto gleich = [](const char* a, const std::string& b) {
+        for (size_t i = 0; i < b.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        return true;
+    };
     std::vector<bool> belegt(static_cast<size_t>(k) + 1, false);
     for (int32_t i = 0; i < k; ++i) {
         const std::string& name = feste.Raum(i)->Name;
-        const int32_t v = raumdaten_intern::Endnummer(name);
-        if (v >= 0 && v <= k && raumdaten_intern::GleichOhneGross(name, RaumnameMitNummer(v))) belegt[v] = true;
+        if (name.size() <= vorn.size() + hinten.size() || !gleich(name.c_str(), vorn) ||
+            !gleich(name.c_str() + name.size() - hinten.size(), hinten))
+            continue;
+        // The digits between, without sign or leading zero (as the format prints them).
+        const char* z = name.c_str() + vorn.size();
+        const size_t n = name.size() - vorn.size() - hinten.size();
+        if (n > 9 || (n > 1 && z[0] == '0')) continue;
+        int32_t v = 0;
+        size_t j = 0;
+        while (j < n && std::isdigit(static_cast<unsigned char>(z[j]))) v = 10 * v + (z[j++] - '0');
+        if (j == n && v <= k) belegt[v] = true;
     }
     for (int32_t n = 1; n <= k; ++n)
         if (!belegt[n]) return n;

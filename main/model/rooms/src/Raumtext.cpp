@@ -91,10 +91,12 @@ void tRaumtext::TextZusammenstellen() {
 
     if (bits & raumlabel::Name) d.dieBeschriftungName->derText = Praefix(d, 0, derPersRaum->Name);
     if (bits & raumlabel::Bemerkung) zeile(1, d.dieBemerkung);
+    const bool exakt = RaumVorgaben().FormelnExakt;
+    // The formula is split only when a line shows it or takes its value.
     std::string formel;
     float wert = 0;
-    const bool mitFormel = FlaechenFormelInPuffer(raum, formel, f, wert);
-    const bool exakt = RaumVorgaben().FormelnExakt;
+    const bool formelNoetig = (bits & raumlabel::FlaechenFormel) || (!exakt && (bits & raumlabel::Flaeche));
+    const bool mitFormel = formelNoetig && FlaechenFormelInPuffer(raum, formel, f, wert);
     if (bits & raumlabel::Flaeche)
         zeile(3, Zahl("%.2f", exakt || !mitFormel ? RBFlaeche(raum, false) * f * f : wert) + flaecheEinheit);
     if ((bits & raumlabel::FlaechenFormel) && mitFormel) zeile(4, gewickelt(formel));

@@ -278,11 +278,10 @@ tOeffnungsregister::~tOeffnungsregister() {
 }
 
 tkvFTWLSammlung* tOeffnungsregister::Sammlung(tkvUrmauer* mauer, bool erzeugen) {
-    for (auto& s : dieSammlungen)
-        if (s.first == mauer) return s.second.get();
+    if (auto it = derIndex.find(mauer); it != derIndex.end()) return it->second;
     if (!erzeugen || !mauer) return nullptr;
     dieSammlungen.emplace_back(mauer, std::make_unique<tkvFTWLSammlung>());
-    return dieSammlungen.back().second.get();
+    return derIndex[mauer] = dieSammlungen.back().second.get();
 }
 
 bool tOeffnungsregister::Einfuegen(std::unique_ptr<tkvSelektierbaresMitWandoeffnung> o) {
