@@ -159,3 +159,14 @@ bool OeffnungsregisterVorhanden(const tkvMauerliste& liste);
 std::vector<tkvSelektierbaresMitWandoeffnung*> OeffnungenDesSegments(const tkvSegment& s);
 // The wall whose outline holds the point (nil when none).
 tkvUrmauer* MauerAnPosition(tkvMauerliste& liste, const tV2& p);
+// Where an opening of the given width goes at a plan point: the wall there, the segments of its
+// faces 2 and 0, the position along the axis and the side. False when no wall or no segment of
+// one face takes it.
+struct tOeffnungsplatz {
+    tkvUrmauer* Mauer = nullptr;
+    tkvSegment* Seg2 = nullptr;
+    tkvSegment* Seg0 = nullptr;
+    float Position = 0;
+    uint8_t Seite = 0;
+};
+bool OeffnungsplatzAn(tkvMauerliste& liste, const tV2& p, float breite, tOeffnungsplatz& platz);

@@ -9,6 +9,7 @@
 #include "Kontur.h"
 #include "Mauerliste.h"
 #include "PolyArea.h"
+#include "Polygonhilfen.h"
 #include "Raum.h"
 #include "Raumdaten.h"
 #include "Segment.h"
@@ -173,19 +174,12 @@ tkvRaum* RaumAnStelle(tkvRaum& wohnung, const tV2& p, bool& imLoch) {
 
 tV2 KonturSchwerpunkt(const tkvKontur& kontur) {
     const std::vector<tV2> p = kontur.V2ArrayLinks();
-    double a = 0, cx = 0, cy = 0;
-    for (size_t i = 0, n = p.size(); i < n; ++i) {
-        const tV2& u = p[i];
-        const tV2& v = p[(i + 1) % n];
-        const double k = static_cast<double>(u.x) * v.y - static_cast<double>(v.x) * u.y;
-        a += k;
-        cx += (u.x + v.x) * k;
-        cy += (u.y + v.y) * k;
-    }
-    if (std::fabs(a) < 1e-9) {
-        tV2 m{0, 0};
-        for (const tV2& v : p) m.x += v.x / p.size(), m.y += v.y / p.size();
-        return m;
-    }
-    return {static_cast<float>(cx / (3 * a)), static_cast<float>(cy / (3 * a))};
+    std::vector<tV3> q;
+    q.reserve(p.size());
+    for (const tV2& v : p) q.push_back({v.x, v.y, 0});
+    float flaeche = 0;
+    tV2 s;
+    V3PolygonSchwerpunkt(q.data(), static_cast<int32_t>(q.size()), flaeche, s);
+    if (flaeche == 0 && !p.empty()) V2Schwerpunkt(p.data(), static_cast<int32_t>(p.size()) - 1, s);
+    return s;
 }

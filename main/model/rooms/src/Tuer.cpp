@@ -231,16 +231,12 @@ std::vector<uint8_t> tkvTuer::ClipboardBlock() const {
 }
 
 tkvTuer* TuerEinfuegen(tkvMauerliste& liste, const tV2& punkt, const tTuerDaten& daten, tZargenInfo* zarge) {
-    tkvUrmauer* mauer = zarge ? MauerAnPosition(liste, punkt) : nullptr;
-    if (!mauer) return nullptr;
-    tkvSegment *seg2 = nullptr, *seg0 = nullptr;
-    float position = 0;
-    uint8_t seite = 0;
-    mauer->BerechneFOTParameter(punkt, seg2, daten.Breite, seg0, position, seite);
-    if (!seg2 || !seg0) return nullptr;
+    tOeffnungsplatz platz;
+    if (!zarge || !OeffnungsplatzAn(liste, punkt, daten.Breite, platz)) return nullptr;
     std::unique_ptr<tkvTuer> tuer;
     try {
-        tuer = std::make_unique<tkvTuer>(liste.dasGeschoss, seg2, seg0, position, seite != 0, daten, zarge);
+        tuer = std::make_unique<tkvTuer>(liste.dasGeschoss, platz.Seg2, platz.Seg0, platz.Position, platz.Seite != 0,
+                                         daten, zarge);
     } catch (const std::exception&) {
         return nullptr;
     }

@@ -146,15 +146,11 @@ tLadeErgebnis TuerAbbildLesen(tSpeicherCursor& c, tkvMauerliste& liste, const tA
     d.Blatt[0] = std::max(0, blatt[0]);
     d.Blatt[1] = std::max(0, blatt[1]);
     const tV2 punkt{FeldS(k, 12), FeldS(k, 16)};
-    tkvUrmauer* mauer = MauerAnPosition(liste, punkt);
-    tkvSegment *seg2 = nullptr, *seg0 = nullptr;
-    float position = 0;
-    uint8_t seite = 0;
-    if (mauer) mauer->BerechneFOTParameter(punkt, seg2, d.Breite, seg0, position, seite);
-    if (!seg2 || !seg0) return ueberspringen("Tuer: keine Wand an der gespeicherten Stelle");
+    tOeffnungsplatz platz;
+    if (!OeffnungsplatzAn(liste, punkt, d.Breite, platz)) return ueberspringen("Tuer: keine Wand an der gespeicherten Stelle");
     std::unique_ptr<tkvTuer> t;
     try {
-        t = std::make_unique<tkvTuer>(liste.dasGeschoss, seg2, seg0, position, FeldL(k, 20) != 0, d, zarge);
+        t = std::make_unique<tkvTuer>(liste.dasGeschoss, platz.Seg2, platz.Seg0, platz.Position, FeldL(k, 20) != 0, d, zarge);
     } catch (const std::exception&) {
         return ueberspringen("Tuer: nicht zu bauen");
     }

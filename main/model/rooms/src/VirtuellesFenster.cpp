@@ -120,17 +120,13 @@ bool tkvVirtuellesFenster::inSpeicherSchreiben(tSpeicherCursor& c) {
 
 tkvVirtuellesFenster* VirtuellesFensterEinfuegen(tkvMauerliste& liste, tkvSelektierbaresMitWandoeffnung* quelle,
                                                  const tV2& punkt, bool gegenlaeufig) {
-    tkvUrmauer* mauer = quelle ? MauerAnPosition(liste, punkt) : nullptr;
-    if (!mauer || mauer == quelle->dieMauer) return nullptr;
+    if (!quelle) return nullptr;
     tLochmasse m;
     quelle->dasLoch(m);
-    tkvSegment *seg2 = nullptr, *seg0 = nullptr;
-    float position = 0;
-    uint8_t seite = 0;
-    mauer->BerechneFOTParameter(punkt, seg2, m.Breite, seg0, position, seite);
-    if (!seg2 || !seg0) return nullptr;
-    auto v = std::make_unique<tkvVirtuellesFenster>(quelle, seg2, seg0, position, quelle->dieSeite, seite != 0,
-                                                    m.Breite, gegenlaeufig);
+    tOeffnungsplatz platz;
+    if (!OeffnungsplatzAn(liste, punkt, m.Breite, platz) || platz.Mauer == quelle->dieMauer) return nullptr;
+    auto v = std::make_unique<tkvVirtuellesFenster>(quelle, platz.Seg2, platz.Seg0, platz.Position, quelle->dieSeite,
+                                                    platz.Seite != 0, m.Breite, gegenlaeufig);
     tkvVirtuellesFenster* roh = v.get();
     return OeffnungenVon(liste).Einfuegen(std::move(v)) ? roh : nullptr;
 }

@@ -246,16 +246,12 @@ tovpWandloch* tovpWandloch::AusSpeicherLaden(tSpeicherCursor& c, tkvMauerliste& 
     }
     if (d.mitUmriss && n > 2) PunkteLesen(c.Hier() + kopf, n, d.Umriss);
     const tV2 punkt{FeldS(k, 12), FeldS(k, 16)};
-    tkvUrmauer* mauer = MauerAnPosition(liste, punkt);
-    tkvSegment *seg2 = nullptr, *seg0 = nullptr;
-    float position = 0;
-    uint8_t seite = 0;
-    if (mauer) mauer->BerechneFOTParameter(punkt, seg2, d.Breite, seg0, position, seite);
-    if (!seg2 || !seg0) {
+    tOeffnungsplatz platz;
+    if (!OeffnungsplatzAn(liste, punkt, d.Breite, platz)) {
         fehler = "Wandloch: keine Wand an der gespeicherten Stelle";
         return nullptr;
     }
-    auto loch = std::make_unique<tovpWandloch>(liste.dasGeschoss, seg2, seg0, position, FeldL(k, 20) != 0, d);
+    auto loch = std::make_unique<tovpWandloch>(liste.dasGeschoss, platz.Seg2, platz.Seg0, platz.Position, FeldL(k, 20) != 0, d);
     loch->derPositionstext.assign(reinterpret_cast<const char*>(c.Hier()) + kopf + umriss, static_cast<size_t>(text));
     if (kopf >= 151) std::memcpy(loch->dieLinie, k + 131, LinienSatzGroesse);
     if (kopf >= 155) loch->dieDaten.ohneKreuz = FeldL(k, 151) != 0;
@@ -289,14 +285,10 @@ std::vector<uint8_t> tovpWandloch::ClipboardBlock() const {
 }
 
 tovpWandloch* WandlochEinfuegen(tkvMauerliste& liste, const tV2& punkt, const tWandlochDaten& daten) {
-    tkvUrmauer* mauer = MauerAnPosition(liste, punkt);
-    if (!mauer) return nullptr;
-    tkvSegment *seg2 = nullptr, *seg0 = nullptr;
-    float position = 0;
-    uint8_t seite = 0;
-    mauer->BerechneFOTParameter(punkt, seg2, daten.Breite, seg0, position, seite);
-    if (!seg2 || !seg0) return nullptr;
-    auto loch = std::make_unique<tovpWandloch>(liste.dasGeschoss, seg2, seg0, position, seite != 0, daten);
+    tOeffnungsplatz platz;
+    if (!OeffnungsplatzAn(liste, punkt, daten.Breite, platz)) return nullptr;
+    auto loch = std::make_unique<tovpWandloch>(liste.dasGeschoss, platz.Seg2, platz.Seg0, platz.Position, platz.Seite != 0,
+                                               daten);
     tovpWandloch* roh = loch.get();
     return OeffnungenVon(liste).Einfuegen(std::move(loch)) ? roh : nullptr;
 }

@@ -372,3 +372,10 @@ tkvUrmauer* MauerAnPosition(tkvMauerliste& liste, const tV2& p) {
         if (liste.Mauer(i)->istInnerhalbPunkt(p)) return liste.Mauer(i);
     return nullptr;
 }
+
+bool OeffnungsplatzAn(tkvMauerliste& liste, const tV2& p, float breite, tOeffnungsplatz& platz) {
+    platz = {};
+    platz.Mauer = MauerAnPosition(liste, p);
+    if (platz.Mauer) platz.Mauer->BerechneFOTParameter(p, platz.Seg2, breite, platz.Seg0, platz.Position, platz.Seite);
+    return platz.Seg2 && platz.Seg0;
+}

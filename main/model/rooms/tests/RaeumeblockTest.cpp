@@ -2,6 +2,7 @@
 // older short headers, and damaged blocks that change nothing.
 #include <gtest/gtest.h>
 
+#include "Bytevergleich.h"
 #include "Raeumeblock.h"
 #include "Raumdaten.h"
 #include "Raumtext.h"
@@ -76,10 +77,8 @@ TEST(Raeumeblock, RundreiseNachNeuemLadenDerWaende) {
     EXPECT_EQ(d.dieUmschliessungsart, 3);
     EXPECT_FLOAT_EQ(d.dieBeschriftung->derAnker.x, 1.25f);
     const std::vector<uint8_t> wieder = Block(u.liste);
-    ASSERT_EQ(wieder.size(), block.size());
-    size_t erste = 0;
-    while (erste < block.size() && wieder[erste] == block[erste]) ++erste;
-    EXPECT_EQ(erste, block.size()) << "first differing byte";
+    EXPECT_EQ(wieder.size(), block.size());
+    EXPECT_EQ(ErstesAbweichendesByte(wieder, block), block.size()) << "first differing byte";
 }
 
 // A record of an older program: a 24-byte header, then name and remark. The rest takes the

@@ -2,6 +2,7 @@
 // gone, and damaged images that build nothing.
 #include <gtest/gtest.h>
 
+#include "Bytevergleich.h"
 #include "Testgeschoss.h"
 #include "Testkatalog.h"
 #include "Tuer.h"
@@ -69,10 +70,8 @@ TEST(Tuerabbild, RundreiseMitBeschriftungUndSegmentpunkten) {
     EXPECT_FALSE(g->dieDaten.NachInnen);
     EXPECT_EQ(g->dieSegmentpunkte.size(), 2u);
     const std::vector<uint8_t> wieder = u.Mit({g});
-    ASSERT_EQ(wieder.size(), bild.size());
-    size_t erste = 0;
-    while (erste < bild.size() && wieder[erste] == bild[erste]) ++erste;
-    EXPECT_EQ(erste, bild.size()) << "first differing byte";
+    EXPECT_EQ(wieder.size(), bild.size());
+    EXPECT_EQ(ErstesAbweichendesByte(wieder, bild), bild.size()) << "first differing byte";
 }
 
 // The list reads on past a door whose frame left the catalogue.
