@@ -18,6 +18,7 @@
 #include "Vektoren.h"
 
 class tovpGebaeude;
+struct tTransformMitDet;
 class tkvEinGeschoss;
 class tkvSelektierbares;
 class tovpAlleGebaeude;
@@ -70,6 +71,11 @@ public:
     virtual bool Bewahrt() = 0;
     // The storey's heights changed (collection of changed elements or nil).
     virtual void AnNeueHoeheAnpassen(void* sammlung) = 0;
+    // The building moves or is transformed: the elements follow (false: these contents cannot).
+    virtual bool VerschiebeHorizontal(const tV2&) { return false; }
+    virtual bool TransformiereLinear(const tTransformMitDet&) { return false; }
+    // Rebuilds what the elements make (intersections, rooms) after they moved.
+    virtual bool NeuAufbauen() { return false; }
 };
 // Makes the contents of a storey: from its image (cursor at the wall-list image, bounded by the
 // storey's entry) or empty (nil cursor). Nil on a bad image.

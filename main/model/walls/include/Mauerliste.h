@@ -125,6 +125,11 @@ public:
     bool Bewahrt() override { return false; }
     // New storey heights change no plan geometry: walls, segments and rooms stay as they are.
     void AnNeueHoeheAnpassen(void*) override {}
+    // Walls and virtual walls follow a move or transform of their building; NeuAufbauen then
+    // intersects the storey anew, which carries the rooms along.
+    bool VerschiebeHorizontal(const tV2& d) override;
+    bool TransformiereLinear(const tTransformMitDet& t) override;
+    bool NeuAufbauen() override;
 
 private:
     void VersionSetzen();

@@ -127,6 +127,10 @@ public:
                         bool Texturversatz);
     void ResetFullRoomWall();
 
+    // A 2D transform; a mirroring one (negative determinant) exchanges faces 0 and 2 so that
+    // face 0 stays on the right of the axis.
+    void TransformiereLinear(const tTransformMitDet& t) override;
+
     // ---- room book ----
     // Length, face area and area formula of the wall (a contour wall: of its edited outline;
     // else the mean of its two long faces' outlines). The formula text goes through the caller's

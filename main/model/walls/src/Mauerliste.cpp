@@ -669,3 +669,36 @@ bool MinMaxImPlanbereich2D(tV2& bmin, tV2& bmax, const tV2& min, const tV2& max)
     bmax.y = std::max(bmax.y, y1);
     return true;
 }
+
+// ---- following the building ----
+
+bool tkvMauerliste::VerschiebeHorizontal(const tV2& d) {
+    for (int32_t i = 0; i < Count; ++i) {
+        tkvUrmauer* m = Mauer(i);
+        m->NeueEndenSetzen({m->derAnfangspunkt.x + d.x, m->derAnfangspunkt.y + d.y},
+                           {m->derEndpunkt.x + d.x, m->derEndpunkt.y + d.y});
+    }
+    for (int32_t i = 0; dieVirtuellenWaende && i < dieVirtuellenWaende->Count; ++i) {
+        tVirtuelleWandImpl* v = dieVirtuellenWaende->VW(i);
+        v->NeueEnden({v->VWandAnfang.x + d.x, v->VWandAnfang.y + d.y}, {v->VWandEnde.x + d.x, v->VWandEnde.y + d.y},
+                     false, false);
+    }
+    return true;
+}
+
+bool tkvMauerliste::TransformiereLinear(const tTransformMitDet& t) {
+    for (int32_t i = 0; i < Count; ++i) Mauer(i)->TransformiereLinear(t);
+    for (int32_t i = 0; dieVirtuellenWaende && i < dieVirtuellenWaende->Count; ++i) {
+        tVirtuelleWandImpl* v = dieVirtuellenWaende->VW(i);
+        tV2 a, e;
+        V2MitMatrix(v->VWandAnfang, t.Matrix, a);
+        V2MitMatrix(v->VWandEnde, t.Matrix, e);
+        v->NeueEnden(a, e, false, false);
+    }
+    return true;
+}
+
+bool tkvMauerliste::NeuAufbauen() {
+    VerschneiderNeu();
+    return AddAllWalls(false, true);
+}

@@ -104,6 +104,20 @@ void tkvUrmauer::WaendeVerschieben() {
         if (dieWandseiten[i]) dieWandseiten[i]->Verschieben(dieRohecken[i], dieRohecken[(i + 1) % 4]);
 }
 
+void tkvUrmauer::TransformiereLinear(const tTransformMitDet& t) {
+    if (t.Determinante < 0) {
+        // Mirrored, the old left face lies on the right of the new axis: it becomes face 0 and
+        // keeps its segments (and the rooms they remember), in reversed order.
+        std::swap(dieWandseiten[0], dieWandseiten[2]);
+        for (int16_t i = 0; i < 4; ++i)
+            if (dieWandseiten[i]) dieWandseiten[i]->RichtungUmdrehen(t.Matrix, i);
+    }
+    tV2 a, e;
+    V2MitMatrix(derAnfangspunkt, t.Matrix, a);
+    V2MitMatrix(derEndpunkt, t.Matrix, e);
+    NeueEndenSetzen(a, e);
+}
+
 bool tkvUrmauer::NeueEndenSetzen(const tV2& start, const tV2& ende) {
     if (urmauer_intern::GleichePunkte(start, derAnfangspunkt) && urmauer_intern::GleichePunkte(ende, derEndpunkt))
         return false;
