@@ -522,3 +522,65 @@ TEST(kvGlideTransfer, ShapesCopyRectangleByRectangle) {
     EXPECT_EQ(kvBitBltFZtoVooDoo(buf, 1, 1, 0, 0, &all), 0);
     kvDelFZBuffer(&buf);
 }
+
+namespace {
+// A small scene of a triangle, a line and a gradient quad drawn into a new buffer.
+std::vector<uint32_t> SceneWithoutBackEnds() {
+    RamStruct* buf = nullptr;
+    kvNewFZBuffer(32, 32, 4, &buf);
+    kvSetClearColor(0, 0, 0);
+    kvFillFZBuffer(buf, nullptr);
+    kvSetCurrentFBuffer(buf);
+    kvvtxtyp a = V(2, 2), b = V(28, 4), c = V(6, 26);
+    b.rgb[1] = 1;
+    kvtrityp t{&a, &b, &c, nullptr, nullptr, 0, KV_RAST_DEPTH | KV_RAST_GOURAUD};
+    kvRasterTri32(&t);
+    const kvscreenpnt p{1, 30, 10}, q{30, 20, 10};
+    const float white[3] = {1, 1, 1}, blue[3] = {0, 0, 1};
+    kvRastLineSetup(&p, &q, white, 1, nullptr);
+    kvDrawScreenQuad(buf, blue, white, 20, 20, 30, 30, nullptr, nullptr);
+    std::vector<uint32_t> out(static_cast<uint32_t*>(buf->pixels), static_cast<uint32_t*>(buf->pixels) + 32 * 32);
+    kvSetCurrentFBuffer(nullptr);
+    kvDelFZBuffer(&buf);
+    return out;
+}
+}  // namespace
+
+TEST(kvBackEnds, WithNeitherBackEndEveryEntryLeavesSoftwareDrawingAlone) {
+    const std::vector<uint32_t> before = SceneWithoutBackEnds();
+    ASSERT_NE(std::count(before.begin(), before.end(), 0u), static_cast<long>(before.size()));
+    RamStruct* rec = nullptr;
+    int32_t w = 0, h = 0, windowed = 0;
+    HDC dc = nullptr;
+    int32_t inScene = 0;
+    recttyp r{0, 0, 8, 8};
+    const float p1[3] = {0, 0, 0}, p2[3] = {5, 5, 0};
+    dxDirectXExists();
+    dxInit(&rec, &w, &h, &windowed);
+    dxDirectXSetUse(1);
+    dxDirectXSetContext(nullptr);
+    dxDispOnOff(1, nullptr);
+    dxBeginPaint();
+    dxDrawLine(p1, p2, 0xFFFFFF);
+    dxDrawFilledCircle(5, 5, 1, 3, 0xFFFFFF);
+    dxBufferClear(&r, 0xFF0000, 1.0f);
+    dxGetDC(&dc, &inScene);
+    dxReleaseDC(&dc, 0);
+    dxEndPaint();
+    dxBufferSwap(nullptr);
+    dxBufferSwapEx(nullptr);
+    dxShutDown();
+    kvVooDooExits();
+    kvVooDooInit(0, &rec, &w, &h, &windowed, 0);
+    kvVooDooSetUse(1);
+    kvVooDooDispOnOff(1, nullptr);
+    kvVooDooSetContext(nullptr);
+    kvVooDooBufferSwap(1);
+    kvVooDooBufferSwapEX(nullptr, 1);
+    kvVooDooMoveWindow();
+    kvVooDooResizeWindow();
+    kvVooDooExit();
+    EXPECT_EQ(kvUseGlide, 0);
+    EXPECT_EQ(kvUseDirectX, 0);
+    EXPECT_EQ(SceneWithoutBackEnds(), before);
+}
