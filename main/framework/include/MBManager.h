@@ -4,6 +4,7 @@
 // below, construction) derive from this base in the program.
 #pragma once
 #include "GanzeWelt.h"
+#include "Ansichtsexporte.h"
 #include "GlobaleMBDaten.h"
 #include "Owl.h"
 #include "Weltbetrachter.h"
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 class tExtDC;
@@ -45,6 +47,7 @@ void ViewWeltDatenAusWelt(const teineGanzeWelt& welt, ViewWeltDaten& daten);
 class tVerallgemeinertesObjekt;
 class tPicker;
 class tUndoObjekt;
+class tDruckauftrag;
 struct tWeltKontext;
 
 
@@ -405,6 +408,38 @@ class tMBManager : public tkvBasisMBManager {
   // ---- camera steps ----------------------------------------------------------------------------
   bool BetrachterDrehen(tV3& ziel, tV3& auge, int32_t richtung, bool& gedreht, bool& geneigt);
   bool BetrachterVerschieben(tV3& ziel, tV3& auge, bool& flag, int32_t richtung);
+
+  // ---- exports and printing ----------------------------------------------------------------------
+  // The box and info record the exporters ask for; false when the view shows nothing (the record
+  // is then left as it was).
+  virtual bool HoleProjektObjInfo(tV3& minimum, tV3& maximum, tProjektObjInfo& info);
+  virtual bool AlsOVOSpeichernEX(const tExportZiel* ziel, const void* optionen);
+  bool AlsOVOSpeichern() { return AlsOVOSpeichernEX(nullptr, nullptr); }
+  virtual bool AlsZV3SpeichernEX(const tExportZiel* ziel, const void* optionen, int32_t nummer);
+  bool AlsZV3Speichern() { return AlsZV3SpeichernEX(nullptr, nullptr, 0); }
+  virtual bool AlsZV3SpeichernHTMLEX(const tExportZiel* ziel, const void* optionen, int32_t nummer);
+  virtual bool AlsExeSpeichernEX(const tExportZiel* ziel, const void* optionen, int32_t nummer);
+  bool AlsExeSpeichern() { return AlsExeSpeichernEX(nullptr, nullptr, 0); }
+  // The web viewer's file: without a target the per-process hand-over file in the program folder.
+  virtual bool AlsWebGLSpeichern(const tExportZiel* ziel);
+  virtual bool LxtRAufrufbar() { return true; }
+  // Exports for the outside render program, then starts it on the main window's hand-over file.
+  virtual bool AlsZV3FuerLxtRSpeichern(const tExportZiel* ziel, const void* optionen, int32_t nummer);
+  // The outside render program's folder and the main window's hand-over file; set by the main window.
+  static std::string LxtROrdner, LxtRUebergabe;
+  // Prints the view as a plan (plan only, or a view that prints as a plan) or as the 3D picture.
+  virtual void BildDrucken(HDC drucker, bool nurGrundriss, bool weisserHintergrund, int32_t aufloesung,
+                           const char* kopf, float seiten);
+  virtual bool NurGrundriss() { return true; }
+  // The job the print worlds use; tests record it.
+  tDruckauftrag* Druckauftrag = nullptr;
+
+  // Vector and 3D exports of the view through the registered exporters.
+  virtual bool alsVRMLSpeichern() { return ExportLaufen(4); }
+  virtual bool alsARTSpeichern() { return ExportLaufen(5); }
+  virtual bool alsDDDxfSpeichern() { return ExportLaufen(6); }
+  virtual bool alsTGFSpeichern() { return ExportLaufen(7); }
+  bool ExportLaufen(int32_t art);
 
   // ---- mouse handler stack ---------------------------------------------------------------------
   virtual bool SetzeMouseHandler(tMouseHandlerInterface* handler, TMessage& msg);

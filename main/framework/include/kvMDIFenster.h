@@ -97,6 +97,7 @@ class tkvMDIfenster : public tkvMBDIAFenster {
   void Dispatch(uint32_t number, TMessage& msg) override;
   void Anordnen(const std::function<void()>& basis);
   void WMRotieren(int achse, TMessage& msg);
+  bool KlickVerwerfen(LPARAM lParam) const;
   void WMkvKopieren(TMessage& msg);
 };
 
@@ -224,6 +225,7 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
   void WMWindowposChanged(TMessage& msg);
   void WMGetMinMaxInfo(TMessage& msg);
   void IrgendwieWabbeln(TMessage& msg);
+  void ViewExportieren(uint32_t meldung);
   tkvMDIfenster* Rahmen() const;
   bool KatalogbildRendern(uint8_t* bild);
   bool KatalogbildAblegen(const std::string& datei, const std::string& name, bool zusatzNull);

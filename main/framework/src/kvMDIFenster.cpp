@@ -303,8 +303,20 @@ void tkvMDIfenster::DefCommandProc(TMessage& msg) {
   tkvMBDIAFenster::DefCommandProc(msg);
 }
 
+// A click into the client area of the frame while another program's window is active activates
+// the frame and is discarded, so that it cannot act on a view the user did not see.
+bool tkvMDIfenster::KlickVerwerfen(LPARAM lParam) const {
+  if (LOWORD(lParam) != HTCLIENT) return false;
+  HWND aktiv = GetActiveWindow();
+  return !(aktiv && (aktiv == WindowHandle || IsChild(aktiv, WindowHandle) || IsChild(WindowHandle, aktiv)));
+}
+
 void tkvMDIfenster::Dispatch(uint32_t number, TMessage& msg) {
   switch (number) {
+    case WM_MOUSEACTIVATE:
+      DefaultHandler(msg);
+      if (KlickVerwerfen(msg.LParam)) msg.Result = MA_ACTIVATEANDEAT;
+      return;
     case kWMkvSelektion:
       // Any process may post this message: the counters come from the world object's own
       // table, never from an address in the message.
@@ -987,6 +999,19 @@ void tkvFenstermitParasiten::IrgendwieWabbeln(TMessage& msg) {
   SchwenkFaktorSetzen(false, false);
 }
 
+// The exports of the view's messages: VRML, 3DS for the renderer, 3D DXF, TGF and the viewer program.
+void tkvFenstermitParasiten::ViewExportieren(uint32_t meldung) {
+  tMBManager* m = AktiverMBManager();
+  if (!m) return;
+  switch (meldung) {
+    case 1345: m->alsVRMLSpeichern(); return;
+    case 1346: m->alsARTSpeichern(); return;
+    case 1347: m->alsDDDxfSpeichern(); return;
+    case 1400: m->alsTGFSpeichern(); return;
+    default: m->AlsExeSpeichern(); return;
+  }
+}
+
 void tkvFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
   if (number >= kCommandRouting && AnimationsbefehlAusfuehren(number - kCommandRouting)) return;
   switch (number) {
@@ -1002,6 +1027,13 @@ void tkvFenstermitParasiten::Dispatch(uint32_t number, TMessage& msg) {
     case WM_MDIACTIVATE: WMMDIActivate(msg); return;
     case kWMkvRumGucken: IrgendwieWabbeln(msg); return;
     case kWMkvMiniDIBHardcopy: WMkvMiniDIBHardcopy(); return;
+    case 1345:
+    case 1346:
+    case 1347:
+    case 1400:
+    case 1404:
+      ViewExportieren(number);
+      return;
     case 1312:  // walk mode on or off
       if (tMBManager* m = AktiverMBManager()) m->SetzeWalkmodus(static_cast<uint8_t>(msg.WParam & 0xFF), false);
       return;
