@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 #include <utility>
 
 class tExtDC;
@@ -361,9 +362,14 @@ class tMBManager : public tkvBasisMBManager {
   virtual void ElementDoppelklick(TBPObject* element) { (void)element; }
 
   // ---- moving, scaling, rotating (the view managers move objects here) ------------------------
-  virtual void StarteVerschieben(TMessage& msg, bool a, bool b) { (void)msg; (void)a; (void)b; }
-  virtual void Verschieben(TMessage& msg, bool a) { (void)msg; (void)a; }
-  virtual void BeendeVerschieben(TMessage& msg) { (void)msg; }
+  // Dragging the selected objects: one undo step from start to end; a release outside the view
+  // puts every object back and drops the step.
+  virtual void StarteVerschieben(TMessage& msg, bool mitUndo, bool fallenLassen);
+  virtual void Verschieben(TMessage& msg, bool fensterPruefen);
+  virtual void BeendeVerschieben(TMessage& msg);
+  std::vector<tVerallgemeinertesObjekt*> dieBewegten;  // the objects of the running drag
+  std::vector<tMatrix44> BewegteMatrizen;             // their places when it started
+  tV3 Bewegungsstart;
   virtual bool StarteSkalierenIntern(TMessage& msg) { (void)msg; return false; }
   virtual void Skalieren(TMessage& msg) { (void)msg; }
   virtual void BeendeSkalieren(TMessage& msg) { (void)msg; }
@@ -403,7 +409,7 @@ class tMBManager : public tkvBasisMBManager {
   virtual void UNDOTransformierenBegin(int32_t art);
   virtual void UNDOTransformierenEnd(bool ok);
   // The undo object of a transformation of the selection; nil when none can be made.
-  virtual tUndoObjekt* TransformationsUndoErzeugen(int32_t art) { (void)art; return nullptr; }
+  virtual tUndoObjekt* TransformationsUndoErzeugen(int32_t art);
 
   // ---- camera steps ----------------------------------------------------------------------------
   bool BetrachterDrehen(tV3& ziel, tV3& auge, int32_t richtung, bool& gedreht, bool& geneigt);

@@ -335,6 +335,12 @@ void tMBManager::UNDOTransformierenBegin(int32_t art) {
   if (dasUNDOObjekt) UndoschrittDefinieren(dasUNDOObjekt);
 }
 
+tUndoObjekt* tMBManager::TransformationsUndoErzeugen(int32_t) {
+  std::vector<tVerallgemeinertesObjekt*> objekte = dieBewegten.empty() ? DasWeltobjekt().SelektierteVerschiebbare() : dieBewegten;
+  if (objekte.empty()) return nullptr;
+  return new tUndoObjektPlatzierung(objekte, 0);
+}
+
 void tMBManager::UNDOTransformierenEnd(bool ok) {
   if (dasUNDOObjekt) UndoschrittBeenden(dasUNDOObjekt, ok);
   dasUNDOObjekt = nullptr;
@@ -487,4 +493,47 @@ tV3 SoweitWieMoeglichSuchen(const tV3& ziel, const tV3& start, int32_t maxSchrit
     pos = {pos.x + d.x, pos.y + d.y, pos.z + d.z};
   }
   return pos;
+}
+
+// ---- dragging the selection -------------------------------------------------------------------
+
+void tMBManager::StarteVerschieben(TMessage&, bool mitUndo, bool) {
+  dieBewegten = DasWeltobjekt().SelektierteVerschiebbare();
+  if (dieBewegten.empty()) return;
+  BewegteMatrizen.clear();
+  for (tVerallgemeinertesObjekt* o : dieBewegten) BewegteMatrizen.push_back(o->dieLokaleMatrix);
+  Maus2DNach3D(LinksUnten, Bewegungsstart);
+  if (mitUndo) UNDOTransformierenBegin(1);
+  Zustand |= kMBVerschieben;
+}
+
+void tMBManager::Verschieben(TMessage& msg, bool) {
+  if (!(Zustand & kMBVerschieben)) return;
+  const POINT p{static_cast<int16_t>(LOWORD(msg.LParam)), static_cast<int16_t>(HIWORD(msg.LParam))};
+  tV3 jetzt;
+  Maus2DNach3D(p, jetzt);
+  for (size_t i = 0; i < dieBewegten.size(); ++i) {
+    tVerallgemeinertesObjekt* o = dieBewegten[i];
+    tMatrix44 m = BewegteMatrizen[i];
+    if (!(o->dieObjektflags & OFFestX)) m.m[3][0] += jetzt.x - Bewegungsstart.x;
+    if (!(o->dieObjektflags & OFFestY)) m.m[3][1] += jetzt.y - Bewegungsstart.y;
+    o->SetzeMK_WKlokal(m, true);
+  }
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
+}
+
+void tMBManager::BeendeVerschieben(TMessage& msg) {
+  if (!(Zustand & kMBVerschieben)) return;
+  Zustand &= static_cast<uint16_t>(~kMBVerschieben);
+  HWND w = static_cast<HWND>(hWindow());
+  RECT r{};
+  if (w) GetClientRect(w, &r);
+  const POINT p{static_cast<int16_t>(LOWORD(msg.LParam)), static_cast<int16_t>(HIWORD(msg.LParam))};
+  const bool drinnen = w && PtInRect(&r, p);
+  if (!drinnen)
+    for (size_t i = 0; i < dieBewegten.size(); ++i) dieBewegten[i]->SetzeMK_WKlokal(BewegteMatrizen[i], true);
+  UNDOTransformierenEnd(drinnen);
+  dieBewegten.clear();
+  BewegteMatrizen.clear();
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
 }

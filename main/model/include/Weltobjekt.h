@@ -8,8 +8,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "BPObjekt.h"
+#include "Undo.h"
 #include "Vektoren.h"
 
 class tVerallgemeinertesObjekt;
@@ -79,6 +81,8 @@ public:
                                const tWeltKontext* kontext, bool melden);
     tVerallgemeinertesObjekt* erstesSelektiertesObjekt() const;
     tVerallgemeinertesObjekt* erstesSelektiertesObjektFuer(int32_t i) const;
+    // The selected objects that may be moved (not fixed in both x and y).
+    std::vector<tVerallgemeinertesObjekt*> SelektierteVerschiebbare() const;
     // The joint box of the shown objects; false when none is shown.
     bool GetMinMaxMitVisinfo(const std::function<bool(tVerallgemeinertesObjekt*)>& angezeigt, tV3& minimum,
                              tV3& maximum) const;
@@ -86,6 +90,20 @@ public:
 private:
     static void RechteckHinzufuegen(tVerallgemeinertesObjekt* o, const tWeltKontext* kontext);
     void SelektionAendern(tVerallgemeinertesObjekt* o, bool an, const tWeltKontext* kontext);
+};
+
+// The undo step of a change of place of 3D objects: it keeps each object's local matrix and swaps
+// it with the present one on undo and on redo, so both restore exactly.
+class tUndoObjektPlatzierung : public tUndoObjekt {
+public:
+    // Throws tStillerAbbruch while recording is locked (as every undo object does).
+    tUndoObjektPlatzierung(const std::vector<tVerallgemeinertesObjekt*>& objekte, int32_t textResID);
+    bool UNDOREDOStart() override;
+    bool BraucheReferenzIntern(void* referenz, int32_t art) override;
+    int32_t Anzahl() const { return static_cast<int32_t>(objekte_.size()); }
+private:
+    std::vector<tVerallgemeinertesObjekt*> objekte_;
+    std::vector<tMatrix44> matrizen_;
 };
 
 // The program's one world object; created on first use.

@@ -215,3 +215,33 @@ tWeltobjekt& DasWeltobjekt() {
     static tWeltobjekt* welt = new tWeltobjekt();   // lives to the end of the program
     return *welt;
 }
+
+std::vector<tVerallgemeinertesObjekt*> tWeltobjekt::SelektierteVerschiebbare() const {
+    std::vector<tVerallgemeinertesObjekt*> r;
+    for (int32_t i = 0; i < AlleAeste.Count; ++i) {
+        tVerallgemeinertesObjekt* o = weltobjekt_intern::Ast(AlleAeste, i);
+        if (o->istSelektiert && (o->dieObjektflags & (OFFestX | OFFestY)) != (OFFestX | OFFestY)) r.push_back(o);
+    }
+    return r;
+}
+
+tUndoObjektPlatzierung::tUndoObjektPlatzierung(const std::vector<tVerallgemeinertesObjekt*>& objekte, int32_t text)
+    : tUndoObjekt(text, 0, nullptr), objekte_(objekte) {
+    for (tVerallgemeinertesObjekt* o : objekte_) matrizen_.push_back(o->dieLokaleMatrix);
+}
+
+bool tUndoObjektPlatzierung::UNDOREDOStart() {
+    for (size_t i = 0; i < objekte_.size(); ++i) {
+        const tMatrix44 jetzt = objekte_[i]->dieLokaleMatrix;
+        objekte_[i]->SetzeMK_WKlokal(matrizen_[i], true);
+        matrizen_[i] = jetzt;
+    }
+    alleWeltbetrachter().wbNeuRendern(nullptr, true);
+    return true;
+}
+
+bool tUndoObjektPlatzierung::BraucheReferenzIntern(void* referenz, int32_t) {
+    for (tVerallgemeinertesObjekt* o : objekte_)
+        if (o == referenz) return true;
+    return false;
+}

@@ -3,6 +3,8 @@
 // temporary mouse handler.
 #include "ViewTestRahmen.h"
 
+#include "Undo.h"
+
 namespace {
 
 using viewtest::Kiste;
@@ -277,6 +279,54 @@ TEST_F(ViewFixture, RefusedZoomsOnlyBeep) {
   M()->ZoomIt({10, 10}, 0.5f);
   EXPECT_EQ(M()->Fehlertoene, toene);
   EXPECT_FLOAT_EQ(M()->dieWelt->Weltbereich.breite, 10.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using viewtest::Kiste;
+using viewtest::Pos;
+using viewtest::ViewFixture;
+
+float Versatz(const Kiste* k, int achse) { return k->dieLokaleMatrix.m[3][achse]; }
+
+TEST_F(ViewFixture, DraggingABoxIsOneUndoStepThatUndoesAndRedoesExactly) {
+  Kiste* a = NeueKiste({10, 10, 50, 50});
+  Kiste* b = NeueKiste({100, 10, 150, 50});
+  DasWeltobjekt().ObjektSelektieren(a, false, true, false, nullptr);
+  M()->BasisBewegen = true;
+  const int32_t schritte = DieUndoschritte()->Count;
+  Senden(WM_LBUTTONDOWN, MK_LBUTTON, Pos(20, 20));
+  Senden(WM_MOUSEMOVE, MK_LBUTTON, Pos(20 + kDx + 1, 20));
+  Senden(WM_MOUSEMOVE, MK_LBUTTON, Pos(60, 70));
+  Senden(WM_LBUTTONUP, 0, Pos(60, 70));
+  EXPECT_FLOAT_EQ(Versatz(a, 0), 40.0f);
+  EXPECT_FLOAT_EQ(Versatz(a, 1), 50.0f);
+  EXPECT_FLOAT_EQ(Versatz(b, 0), 0.0f);  // not selected: stays
+  ASSERT_EQ(DieUndoschritte()->Count, schritte + 1);
+  ASSERT_TRUE(DieUndoschritte()->UndoREDO(1, 0));
+  EXPECT_FLOAT_EQ(Versatz(a, 0), 0.0f);
+  EXPECT_FLOAT_EQ(Versatz(a, 1), 0.0f);
+  ASSERT_TRUE(DieUndoschritte()->UndoREDO(1, 1));
+  EXPECT_FLOAT_EQ(Versatz(a, 0), 40.0f);
+  EXPECT_FLOAT_EQ(Versatz(a, 1), 50.0f);
+}
+
+TEST_F(ViewFixture, AReleaseOutsideTheViewPutsEverythingBackAndDropsTheStep) {
+  Kiste* a = NeueKiste({10, 10, 50, 50});
+  DasWeltobjekt().ObjektSelektieren(a, false, true, false, nullptr);
+  M()->BasisBewegen = true;
+  const int32_t schritte = DieUndoschritte()->Count;
+  Senden(WM_LBUTTONDOWN, MK_LBUTTON, Pos(20, 20));
+  Senden(WM_MOUSEMOVE, MK_LBUTTON, Pos(20 + kDx + 1, 20));
+  Senden(WM_MOUSEMOVE, MK_LBUTTON, Pos(200, 20));
+  EXPECT_FLOAT_EQ(Versatz(a, 0), 180.0f);  // follows the mouse while dragging
+  Senden(WM_LBUTTONUP, 0, Pos(-40, 900));
+  EXPECT_FLOAT_EQ(Versatz(a, 0), 0.0f);
+  EXPECT_FLOAT_EQ(Versatz(a, 1), 0.0f);
+  EXPECT_EQ(DieUndoschritte()->Count, schritte);
+  EXPECT_EQ(M()->Zustand & kMBVerschieben, 0);
 }
 
 }  // namespace

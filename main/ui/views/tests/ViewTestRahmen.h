@@ -67,14 +67,22 @@ class ProbeManager : public tMBManager {
     }
   }
   void Mausbewegung(POINT, bool) override { Merke("bewegung"); }
-  void StarteVerschieben(TMessage&, bool, bool) override {
+  // With BasisBewegen the manager base drags the selected objects; one pixel is one unit.
+  bool BasisBewegen = false;
+  void Maus2DNach3D(POINT p, tV3& w) override { w = {static_cast<float>(p.x), static_cast<float>(p.y), 0}; }
+  void StarteVerschieben(TMessage& m, bool a, bool b) override {
     Merke("starte-verschieben");
-    Zustand |= kMBVerschieben;
+    if (BasisBewegen) tMBManager::StarteVerschieben(m, a, b);
+    else Zustand |= kMBVerschieben;
   }
-  void Verschieben(TMessage&, bool) override { Merke("verschieben"); }
-  void BeendeVerschieben(TMessage&) override {
+  void Verschieben(TMessage& m, bool a) override {
+    Merke("verschieben");
+    if (BasisBewegen) tMBManager::Verschieben(m, a);
+  }
+  void BeendeVerschieben(TMessage& m) override {
     Merke("beende-verschieben");
-    Zustand &= static_cast<uint16_t>(~kMBVerschieben);
+    if (BasisBewegen) tMBManager::BeendeVerschieben(m);
+    else Zustand &= static_cast<uint16_t>(~kMBVerschieben);
   }
   bool StarteSkalierenIntern(TMessage&) override {
     Merke("starte-skalieren");
