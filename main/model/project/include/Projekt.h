@@ -10,6 +10,7 @@
 
 #include "Geschoss.h"
 #include "Projektdatei.h"
+#include "Wohneinheiten.h"
 
 // ---- state block ------------------------------------------------------------------------------------
 constexpr int32_t kZustandGroesse = 10441;
@@ -221,6 +222,7 @@ struct tGelesenesProjekt {
     int32_t DoppelteNiveaus = 0;           // storeys repeating a sibling's level (kept)
     bool OhneWurzel = false;               // no project root: the one building was made up
     std::vector<std::pair<uint32_t, std::vector<uint8_t>>> MakroChunks;   // for the macros, by id
+    tovpAlleWohneinheiten Wohneinheiten;
     ~tGelesenesProjekt();
 };
 // Reads and checks a current project file; nil with the pending message set.

@@ -157,6 +157,11 @@ bool Lesen(tVirtuelleDatei& datei, tGelesenesProjekt& ziel) {
         }
         if (da) p.Bewahrt[id] = b;
     }
+    // Housing units; an image this program cannot read stays as bytes and goes back unchanged.
+    if (auto it = p.Bewahrt.find(0x1D0000); it != p.Bewahrt.end()) {
+        if (ziel.Wohneinheiten.AusSpeicherLaden(it->second)) p.Bewahrt.erase(it);
+        else ProjektBeschaedigt = true;
+    }
     // Texture names: every persistent texture number of the storeys is resolved through them.
     if (!ChunkBytes(k, kIDTexturen, b, da)) return false;
     TexturnamenLoeschen();
@@ -271,6 +276,7 @@ void Uebernehmen(tGelesenesProjekt& g) {
     AlleVarianten().Anzeigeart = g.Varianten.Anzeigeart;
     AlleVarianten().WeitereSichtbare = g.Varianten.WeitereSichtbare;
     gProjekt = std::move(g.Projekt);
+    AlleWohneinheiten() = std::move(g.Wohneinheiten);
     // The unique ids of new objects continue above the file's.
     while (EIDZaehler() + 1 < gProjekt->NaechsteID) {
         tEID e;
@@ -310,6 +316,7 @@ void ProjektSchliessenOhneFrage() {
     if (tUndoschritte* schritte = DieUndoschritte()) schritte->Loeschen();
     projektlesen_intern::gProjekt.reset();
     ProjektLeeren();
+    AlleWohneinheiten().AllesLoeschen();
 }
 
 bool NeuesProjekt() {

@@ -120,8 +120,15 @@ bool Standardschreiber(ChunkKontext& k, void* daten) {
     }
     if (!Bewahrt(k, p, 38, 0x8C0000)) return false;
     if (!Roh(k, 39, kIDNordpfeil, p.Nordpfeil, 5)) return false;
+    if (!Bewahrt(k, p, 40, 0x920000)) return false;
+    // Housing units (read here, or kept as the bytes of an image this program could not read).
+    if (p.Bewahrt.count(0x1D0000)) {
+        if (!Bewahrt(k, p, 16, 0x1D0000)) return false;
+    } else if (!Bytes(k, 16, 0x1D0000, AlleWohneinheiten().SpeicherBesorgen())) {
+        return false;
+    }
     for (auto [slot, id] : std::initializer_list<std::pair<int32_t, uint32_t>>{
-             {40, 0x920000}, {16, 0x1D0000}, {15, 0x200000}, {34, 0x870000}, {35, 0x880000}, {31, 0x7F0000}})
+             {15, 0x200000}, {34, 0x870000}, {35, 0x880000}, {31, 0x7F0000}})
         if (!Bewahrt(k, p, slot, id)) return false;
     MakroChunksSchreiben(k, -1);
     for (auto [slot, id] : std::initializer_list<std::pair<int32_t, uint32_t>>{{17, 0x230000}, {19, 0x260000}, {20, 0x270000}})
