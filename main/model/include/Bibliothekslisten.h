@@ -7,6 +7,15 @@
 
 #include "Material.h"
 
+// What a stair tells its material list about a pick: its current 3D object (one of its two,
+// chosen by its flag) and that object's own correction of a picked index. The stair implements it.
+class tTreppenObjektAuskunft {
+public:
+    virtual ~tTreppenObjektAuskunft() = default;
+    virtual void* Aktuelles3DObjekt() = 0;
+    virtual bool PickIndexKorrigieren(int32_t& index, const tPickInformation& pick) = 0;
+};
+
 class tTreppenMaterialListe : public tVariableMaterialListe {
 public:
     using tVariableMaterialListe::tVariableMaterialListe;
@@ -14,6 +23,9 @@ public:
     bool GetMaterials(tMaterialTabelle& t) override;
     bool OrbiGetMaterials(tMaterialTabelle& t) override;
     bool SetMaterials(const tMaterialTabelle* t) override;
+    // A pick of a sub-object other than the stair's current 3D object is corrected by that
+    // object; otherwise the used materials are counted as for every library list.
+    bool MatIndKorrigieren(int32_t& index, const tPickInformation* pick) override;
 
 protected:
     tMaterialListeImpl* LeereKopie() override;

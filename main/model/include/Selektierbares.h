@@ -47,13 +47,14 @@ public:
     virtual ~tExport2D() = default;
     virtual void ExpFolie(const char* folie) = 0;
     virtual void ExpSchraffur2D(const tV2* punkte, int32_t letzterIndex) = 0;
-    // The pen number of a line width, and colour, pen and line style of what follows.
+    // The pen number of a line width, and colour (three floats 0..1), pen and line style of
+    // what follows; calls as the project's export sink takes them.
     virtual int32_t GetStiftNr(float breite) = 0;
-    virtual void ExpFarbeStiftStil(uint32_t farbe, int32_t stift, int32_t stil) = 0;
+    virtual void ExpFarbeStiftStil(const float* farbe, int32_t stift, int32_t stil) = 0;
     virtual void ExpLinie2D(const tV2& von, const tV2& bis) = 0;
-    virtual void ExpFarbe(float r, float g, float b) = 0;
+    virtual void ExpFarbe(const float* farbe) = 0;
     virtual void ExpLinienStil(int32_t stil) = 0;
-    virtual void ExpPolygon2D(const tV2* punkte, int32_t letzterIndex, int32_t art) = 0;
+    virtual void ExpPolygon2D(const tV2* punkte, int32_t letzterIndex, bool gefuellt) = 0;
 };
 
 // A 3D object's own answers to the engine's questions.

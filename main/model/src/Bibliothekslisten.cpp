@@ -73,6 +73,12 @@ bool OvAusbMaterialtabellenDa() { return bli::B().treppe != nullptr; }
 bool tTreppenMaterialListe::GetMaterials(tMaterialTabelle& t) { return bli::Holen(bli::B().treppe, t); }
 bool tTreppenMaterialListe::OrbiGetMaterials(tMaterialTabelle& t) { return bli::Holen(bli::B().orbiTreppe, t); }
 bool tTreppenMaterialListe::SetMaterials(const tMaterialTabelle* t) { return bli::Setzen(bli::B().treppeSetzen, t); }
+bool tTreppenMaterialListe::MatIndKorrigieren(int32_t& index, const tPickInformation* pick) {
+    auto* treppe = dynamic_cast<tTreppenObjektAuskunft*>(derBesitzer);
+    if (treppe && pick && pick->SubObjekt != treppe->Aktuelles3DObjekt()) return treppe->PickIndexKorrigieren(index, *pick);
+    return tVariableMaterialListe::MatIndKorrigieren(index, pick);
+}
+
 tMaterialListeImpl* tTreppenMaterialListe::LeereKopie() { return new tTreppenMaterialListe(derBesitzer, diePtr->Count); }
 
 bool tDachMaterialListe::GetMaterials(tMaterialTabelle& t) { return bli::Holen(bli::B().daecher, t); }

@@ -47,7 +47,7 @@ void LinieExportieren(const tClipViewLinie& l, const tClipViewStift& stift, tExp
         d.KonstExportOneLine(&k);
         return;
     }
-    exp.ExpFarbeStiftStil(farbe, exp.GetStiftNr(stift.Breite), stift.Linientyp);
+    exp.ExpFarbeStiftStil(stift.Farbe, exp.GetStiftNr(stift.Breite), stift.Linientyp);
     exp.ExpLinie2D(l.Start, l.Ende);
 }
 

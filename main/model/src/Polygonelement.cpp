@@ -350,9 +350,10 @@ void tkvINEGSmitPolygon::PunktaufStreckefang(const tV2& ziel) {
 bool tkvINEGSmitPolygon::Exportiere2DEX(tExport2D* exp) {
     if (!exp) return false;
     const int32_t f = dasPolygon->Farbe;
-    exp->ExpFarbe(polygonelement_intern::Kanal(f, 0), polygonelement_intern::Kanal(f, 8),
-                  polygonelement_intern::Kanal(f, 16));
+    const float farbe[3] = {polygonelement_intern::Kanal(f, 0), polygonelement_intern::Kanal(f, 8),
+                            polygonelement_intern::Kanal(f, 16)};
+    exp->ExpFarbe(farbe);
     exp->ExpLinienStil(dasPolygon->Stiftstil);
-    exp->ExpPolygon2D(dasPolygon->PunkteFeld, dasPolygon->Anzahl - 1, 0);
+    exp->ExpPolygon2D(dasPolygon->PunkteFeld, dasPolygon->Anzahl - 1, false);
     return true;
 }

@@ -138,4 +138,33 @@ TEST_F(Bibliothekslisten, UnknownTypeIsRefusedWithAMessage) {
     PufferFreigeben(mat);
 }
 
+// A stair corrects picks of sub-objects other than its current 3D object itself; a pick of
+// that object counts the used materials of the table.
+struct tTesttreppe : tTestElement, tTreppenObjektAuskunft {
+    using tTestElement::tTestElement;
+    int objekt = 0;
+    void* Aktuelles3DObjekt() override { return &objekt; }
+    bool PickIndexKorrigieren(int32_t& index, const tPickInformation&) override {
+        index += 100;
+        return true;
+    }
+};
+
+TEST_F(Bibliothekslisten, StairPicksCorrectedByTheStairsObject) {
+    tTesttreppe treppe(&u.Geschoss, nullptr, 0, 0);
+    tTreppenMaterialListe liste(&treppe, 4);
+    int32_t flags[3] = {0, 1, 1};
+    matTyp mats[3] = {};
+    liste.Tabelle = {3, mats, flags};
+    int32_t index = 1;
+    tPickInformation anderes{0, nullptr};
+    EXPECT_TRUE(liste.MatIndKorrigieren(index, &anderes));
+    EXPECT_EQ(index, 101);
+    index = 1;
+    tPickInformation eigenes{0, &treppe.objekt};
+    EXPECT_TRUE(liste.MatIndKorrigieren(index, &eigenes));
+    EXPECT_EQ(index, 2);   // the second material in use is the table's third
+    liste.Tabelle = {};
+}
+
 }  // namespace bibliothekslisten_test

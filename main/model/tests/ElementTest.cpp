@@ -369,11 +369,11 @@ TEST(Polygonsammlung, DrawsMappedFilledPolygonsAndExports) {
         void ExpFolie(const char*) override {}
         void ExpSchraffur2D(const tV2*, int32_t n) override { letzte.push_back(n); }
         int32_t GetStiftNr(float) override { return 0; }
-        void ExpFarbeStiftStil(uint32_t, int32_t, int32_t) override {}
+        void ExpFarbeStiftStil(const float*, int32_t, int32_t) override {}
         void ExpLinie2D(const tV2&, const tV2&) override {}
-        void ExpFarbe(float, float, float) override {}
+        void ExpFarbe(const float*) override {}
         void ExpLinienStil(int32_t) override {}
-        void ExpPolygon2D(const tV2*, int32_t, int32_t) override {}
+        void ExpPolygon2D(const tV2*, int32_t, bool) override {}
     } exp;
     EXPECT_TRUE(polygone.Exportiere2DEX("F", &exp));
     EXPECT_EQ(exp.letzte, std::vector<int32_t>{3});

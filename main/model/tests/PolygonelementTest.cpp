@@ -256,11 +256,11 @@ TEST_F(Polygonelement, ProbeBoundsAndExport) {
         void ExpFolie(const char*) override {}
         void ExpSchraffur2D(const tV2*, int32_t) override {}
         int32_t GetStiftNr(float) override { return 0; }
-        void ExpFarbeStiftStil(uint32_t, int32_t, int32_t) override {}
+        void ExpFarbeStiftStil(const float*, int32_t, int32_t) override {}
         void ExpLinie2D(const tV2&, const tV2&) override {}
-        void ExpFarbe(float r, float g, float b) override { rgb[0] = r, rgb[1] = g, rgb[2] = b; }
+        void ExpFarbe(const float* f) override { rgb[0] = f[0], rgb[1] = f[1], rgb[2] = f[2]; }
         void ExpLinienStil(int32_t s) override { stil = s; }
-        void ExpPolygon2D(const tV2*, int32_t l, int32_t) override { letzter = l; }
+        void ExpPolygon2D(const tV2*, int32_t l, bool) override { letzter = l; }
     } exp;
     EXPECT_TRUE(e->Exportiere2DEX(&exp));
     EXPECT_FLOAT_EQ(exp.rgb[2], 1);   // blue
