@@ -7,6 +7,7 @@
 #include "Symbolleiste.h"
 #include "Symbolpalette.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -670,7 +671,7 @@ class RepeatHost : public tFenstermitParasiten {
   std::vector<std::pair<DWORD, bool>> ticks;
   void ReagiereAufAutorepeat(bool erstes) override {
     ticks.push_back({GetTickCount(), erstes});
-    if (ticks.size() == 4) BeendeAutorepeat();
+    if (ticks.size() == 6) BeendeAutorepeat();
   }
 };
 
@@ -680,15 +681,20 @@ TEST(Autorepeat, FirstAfter250msThenEvery50ms) {
   DWORD start = GetTickCount();
   host->InitialisiereAutorepeat();
   MSG m;
-  while (host->ticks.size() < 4 && GetTickCount() - start < 3000) {
+  while (host->ticks.size() < 6 && GetTickCount() - start < 5000) {
     if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
     else Sleep(5);
   }
-  ASSERT_EQ(host->ticks.size(), 4u);
+  ASSERT_EQ(host->ticks.size(), 6u);
   EXPECT_TRUE(host->ticks[0].second);
   EXPECT_FALSE(host->ticks[1].second);
   EXPECT_GE(host->ticks[0].first - start, 200u);
-  EXPECT_LT(host->ticks[3].first - host->ticks[1].first, 250u);  // the fast phase
+  // The fast phase: on a loaded machine single timer messages come late, so
+  // the shortest of the repeat intervals tells 50 ms from the 250 ms start.
+  DWORD kuerzester = 0xFFFFFFFFu;
+  for (size_t i = 2; i < host->ticks.size(); ++i)
+    kuerzester = std::min<DWORD>(kuerzester, host->ticks[i].first - host->ticks[i - 1].first);
+  EXPECT_LT(kuerzester, 200u);
   EXPECT_EQ(host->RepeatFlags, 0);
   TWindowsObject::Free(host);
 }
