@@ -159,17 +159,10 @@ TEST_F(BackClear, ModeFourPlacesThePictureByItsOffsets) {
 TEST_F(BackClear, OverlaySkipsItsTransparentIndexAndComesNearest) {
     Make(8, 8);
     kvSetClearColor(0, 0, 1);
-    uint8_t pixels[4] = {0, 1, 1, 0};
-    uint32_t table[2] = {0, 0xFF0000};
-    RamStruct overlay{};
-    overlay.pixels = pixels;
-    overlay.width = overlay.height = 2;
-    overlay.bytesPerPixel = 1;
-    overlay.colourCount = 2;
-    overlay.colours = table;
+    TestOverlay overlay;
     kvClearStruct r{};
     r.clearColour[2] = 1;
-    r.overlay = &overlay;
+    r.overlay = &overlay.pic;
     r.overlayX = 3;
     r.overlayY = 4;
     Install(r);

@@ -389,15 +389,8 @@ TEST(kvGlideDraw, BackgroundsAreDrawnOnTheBoard) {
     ASSERT_EQ(kvExtFillFZBuffer(buf, nullptr, nullptr, &world, 1), 1);
     EXPECT_NE(std::find(g_state.begin(), g_state.end(), "clear " + std::to_string(0x00FF00)), g_state.end());
     // An overlay: one textured quad, its transparent index keyed out.
-    uint8_t stamp[4] = {0, 1, 1, 0};
-    uint32_t stampColours[2] = {0, 0xFF0000};
-    RamStruct overlay{};
-    overlay.pixels = stamp;
-    overlay.width = overlay.height = 2;
-    overlay.bytesPerPixel = 1;
-    overlay.colourCount = 2;
-    overlay.colours = stampColours;
-    r.overlay = &overlay;
+    TestOverlay overlay;
+    r.overlay = &overlay.pic;
     ASSERT_EQ(kvExtSetClearColor(&r), 1);
     g_state.clear();
     ASSERT_EQ(kvExtFillFZBuffer(buf, nullptr, nullptr, &world, 1), 1);

@@ -28,6 +28,23 @@ struct TestPoint {
     float u = 0, v = 0;
 };
 
+// A 2 x 2 overlay stamp for the background clears: index 0 (black, the transparent one) on
+// the diagonal from the top left, index 1 (red) on the other.
+struct TestOverlay {
+    uint8_t pixels[4] = {0, 1, 1, 0};
+    uint32_t table[2] = {0, 0xFF0000};
+    RamStruct pic{};
+    TestOverlay() {
+        pic.pixels = pixels;
+        pic.width = pic.height = 2;
+        pic.bytesPerPixel = 1;
+        pic.colourCount = 2;
+        pic.colours = table;
+    }
+    TestOverlay(const TestOverlay&) = delete;
+    TestOverlay& operator=(const TestOverlay&) = delete;
+};
+
 // The tests' camera: from (0, -10, 0) looking along +y at the origin, z up, the window -1..1
 // on both axes and the front plane 1 unit ahead. Parallel: back 20 on a 100x100 device;
 // perspective: back 100 on a 200x100 device.
