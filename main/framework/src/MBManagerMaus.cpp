@@ -280,11 +280,7 @@ bool tMBManager::binSelektierbar(tVerallgemeinertesObjekt* o) { return binPickba
 void tMBManager::AllesDeselektieren() {
   tWeltKontext k;
   WeltPlus(k);
-  if (DasWeltobjekt().SelektierungAufheben(&k)) {
-    DasWeltobjekt().AufVordermannBringen();
-    DasWeltobjekt().AenderungDerSelektionMelden();
-    alleWeltbetrachter().wbNeuRendern(nullptr, true);
-  }
+  if (DasWeltobjekt().SelektierungAufheben(&k)) DasWeltobjekt().SelektionGeaendert(true);
 }
 
 void tMBManager::SelektiereBeliebigesObjekt(tVerallgemeinertesObjekt* o, bool shift) {

@@ -102,6 +102,8 @@ class tDruckwelt : public TBPObject {
   virtual void FehlerAufgetreten(int32_t code) { (void)code; }
 
  protected:
+  // The plan sheet at the plan scale with 5 mm overlaps, as many pages as it needs each way.
+  bool AufPlanblattAufteilen();
   // Both directions from picture sizes, overlaps and factors; sets the page counts.
   void Aufteilen(int32_t bildX, int32_t bildY, int32_t ueberlappungX, int32_t ueberlappungY, float faktorX, float faktorY);
 };

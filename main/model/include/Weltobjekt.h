@@ -67,6 +67,8 @@ public:
     void DrawlisteErneuern();
     void AufVordermannBringen();
     void AenderungDerSelektionMelden();
+    // After a change of the selection: refresh, report it, and with alleMelden redraw all views.
+    void SelektionGeaendert(bool alleMelden);
     void ZaehleElemente(tSelektionsZaehler& tabelle) const;
     int32_t nElementeFuer(int32_t i) const;
     int32_t _nObjekteSelektiert() const;

@@ -115,6 +115,17 @@ void tDruckwelt::Aufteilen(int32_t bildX, int32_t bildY, int32_t ueX, int32_t ue
   Seitenzahl = SeitenQuer * SeitenHoch;
 }
 
+bool tDruckwelt::AufPlanblattAufteilen() {
+  // The sheet at the plan scale: metres to millimetres to inches to printer pixels.
+  const tPlanblatt& blatt = Planblatt();
+  const float massstab = blatt.Massstab > 0 ? blatt.Massstab : 100.0f;
+  const int32_t bildX = static_cast<int32_t>(blatt.Bereich.breite * 1000 * PixelProZollX * druckwelt_intern::kMmProZoll / massstab);
+  const int32_t bildY = static_cast<int32_t>(blatt.Bereich.hoehe * 1000 * PixelProZollY * druckwelt_intern::kMmProZoll / massstab);
+  Aufteilen(bildX, bildY, druckwelt_intern::Ueberlappung(PixelProZollX), druckwelt_intern::Ueberlappung(PixelProZollY),
+            0, 0);
+  return true;
+}
+
 RECT tDruckwelt::SeitenRechteck(int32_t seite, int32_t& zeile, int32_t& spalte) const {
   zeile = (seite - 1) / std::max(1, SeitenQuer);
   spalte = (seite - 1) % std::max(1, SeitenQuer);
@@ -250,15 +261,7 @@ void tGrundrissDruckwelt::dieWeltInitialisieren() {
   w.projFlags = static_cast<int32_t>((static_cast<uint32_t>(w.projFlags) & 0xFFFF0000u) | 1u);
 }
 
-bool tGrundrissDruckwelt::DruckenInitialisierenEX2() {
-  const tPlanblatt& blatt = Planblatt();
-  const float massstab = blatt.Massstab > 0 ? blatt.Massstab : 100.0f;
-  const int32_t bildX = static_cast<int32_t>(blatt.Bereich.breite * 1000 * PixelProZollX * druckwelt_intern::kMmProZoll / massstab);
-  const int32_t bildY = static_cast<int32_t>(blatt.Bereich.hoehe * 1000 * PixelProZollY * druckwelt_intern::kMmProZoll / massstab);
-  Aufteilen(bildX, bildY, druckwelt_intern::Ueberlappung(PixelProZollX), druckwelt_intern::Ueberlappung(PixelProZollY),
-            0, 0);
-  return true;
-}
+bool tGrundrissDruckwelt::DruckenInitialisierenEX2() { return AufPlanblattAufteilen(); }
 
 void tGrundrissDruckwelt::Seite_DruckenIntern(HDC dc, int32_t seite, const RECT& streifen, bool& ergebnis) {
   int32_t zeile, spalte;
@@ -341,15 +344,7 @@ bool t3DViewDruckwelt::DruckenInitialisierenEX2() {
   return true;
 }
 
-bool t3DViewDruckwelt::DruckenInitialisieren() {
-  const tPlanblatt& blatt = Planblatt();
-  const float massstab = blatt.Massstab > 0 ? blatt.Massstab : 100.0f;
-  const int32_t bildX = static_cast<int32_t>(blatt.Bereich.breite * 1000 * PixelProZollX * druckwelt_intern::kMmProZoll / massstab);
-  const int32_t bildY = static_cast<int32_t>(blatt.Bereich.hoehe * 1000 * PixelProZollY * druckwelt_intern::kMmProZoll / massstab);
-  Aufteilen(bildX, bildY, druckwelt_intern::Ueberlappung(PixelProZollX), druckwelt_intern::Ueberlappung(PixelProZollY),
-            0, 0);
-  return true;
-}
+bool t3DViewDruckwelt::DruckenInitialisieren() { return AufPlanblattAufteilen(); }
 
 void t3DViewDruckwelt::Seite_DruckenIntern(HDC dc, int32_t seite, const RECT& streifen, bool& ergebnis) {
   int32_t zeile, spalte;

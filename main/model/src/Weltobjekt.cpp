@@ -114,6 +114,12 @@ void tWeltobjekt::SelektionAendern(tVerallgemeinertesObjekt* o, bool an, const t
     RechteckHinzufuegen(o, kontext);
 }
 
+void tWeltobjekt::SelektionGeaendert(bool alleMelden) {
+    AufVordermannBringen();
+    AenderungDerSelektionMelden();
+    if (alleMelden) alleWeltbetrachter().wbNeuRendern(nullptr, true);
+}
+
 bool tWeltobjekt::SelektierungAufheben(const tWeltKontext* kontext) {
     bool irgendeins = false;
     for (int32_t i = 0; i < AlleAeste.Count; ++i) {
@@ -143,9 +149,7 @@ bool tWeltobjekt::ObjektSelektieren(tVerallgemeinertesObjekt* o, bool umschalten
         geaendert = true;
     }
     if (geaendert) {
-        AufVordermannBringen();
-        AenderungDerSelektionMelden();
-        if (melden) alleWeltbetrachter().wbNeuRendern(nullptr, true);
+        SelektionGeaendert(melden);
     }
     (void)ohneTab;   // the Tab order is the list order here: no reordering by distance
     return geaendert;
@@ -174,9 +178,7 @@ bool tWeltobjekt::SelektionUeberpruefen(const std::function<bool(tVerallgemeiner
         }
     }
     if (geaendert) {
-        AufVordermannBringen();
-        AenderungDerSelektionMelden();
-        if (melden) alleWeltbetrachter().wbNeuRendern(nullptr, true);
+        SelektionGeaendert(melden);
     }
     return geaendert;
 }

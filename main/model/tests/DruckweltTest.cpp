@@ -143,6 +143,18 @@ struct DruckFixture : ::testing::Test {
   }
 };
 
+// Paper of the given size, its context, a recording job and a plan world over a 10 m sheet.
+struct Lauf {
+  Papier p;
+  std::unique_ptr<tExtDC> dc;
+  ProbeAuftrag a;
+  std::unique_ptr<tGrundrissDruckwelt> w;
+  Lauf(DruckFixture& f, int breite, int hoehe) : p(breite, hoehe), dc(tExtDC::AusDC(p.dc, false)) {
+    SetzePlanbereich(0, 0, 10, 10);
+    w = f.Plan(p, dc.get(), a);
+  }
+};
+
 TEST_F(DruckFixture, ASmallPlanPrintsOneCentredPageWithoutCutMarks) {
   Papier p(600, 800);
   std::unique_ptr<tExtDC> dc(tExtDC::AusDC(p.dc, false));
@@ -162,11 +174,9 @@ TEST_F(DruckFixture, ASmallPlanPrintsOneCentredPageWithoutCutMarks) {
 }
 
 TEST_F(DruckFixture, SeveralPagesAskFirstAndNoPrintsNothing) {
-  Papier p(200, 300);
-  std::unique_ptr<tExtDC> dc(tExtDC::AusDC(p.dc, false));
-  ProbeAuftrag a;
-  SetzePlanbereich(0, 0, 10, 10);
-  auto w = Plan(p, dc.get(), a);
+  Lauf l(*this, 200, 300);
+  ProbeAuftrag& a = l.a;
+  auto& w = l.w;
   g_antwort = 7;  // no
   EXPECT_FALSE(w->Drucken(1171, 1170, nullptr));
   EXPECT_EQ(g_fragen, 1);
@@ -175,11 +185,10 @@ TEST_F(DruckFixture, SeveralPagesAskFirstAndNoPrintsNothing) {
 }
 
 TEST_F(DruckFixture, SeveralPagesPrintEachWithCutMarks) {
-  Papier p(200, 300);
-  std::unique_ptr<tExtDC> dc(tExtDC::AusDC(p.dc, false));
-  ProbeAuftrag a;
-  SetzePlanbereich(0, 0, 10, 10);
-  auto w = Plan(p, dc.get(), a);
+  Lauf l(*this, 200, 300);
+  ProbeAuftrag& a = l.a;
+  Papier& p = l.p;
+  auto& w = l.w;
   ASSERT_TRUE(w->Drucken(1171, 1170, nullptr));
   // 377 pixels on pages of 200 x 300 with 18 pixels overlap: 3 across, 2 down.
   EXPECT_EQ(w->SeitenQuer, 3);
@@ -204,11 +213,8 @@ TEST_F(DruckFixture, AnAbortEndsTheJobWithAbortDoc) {
 }
 
 TEST_F(DruckFixture, PageStripsTileThePictureWithTheirOverlaps) {
-  Papier p(200, 300);
-  std::unique_ptr<tExtDC> dc(tExtDC::AusDC(p.dc, false));
-  ProbeAuftrag a;
-  SetzePlanbereich(0, 0, 10, 10);
-  auto w = Plan(p, dc.get(), a);
+  Lauf l(*this, 200, 300);
+  auto& w = l.w;
   ASSERT_TRUE(w->DruckenInitialisieren());
   int32_t z, s;
   const RECT erste = w->SeitenRechteck(1, z, s);

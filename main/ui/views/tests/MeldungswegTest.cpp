@@ -291,15 +291,22 @@ using viewtest::ViewFixture;
 
 float Versatz(const Kiste* k, int achse) { return k->dieLokaleMatrix.m[3][achse]; }
 
-TEST_F(ViewFixture, DraggingABoxIsOneUndoStepThatUndoesAndRedoesExactly) {
+// Presses at von, leaves the double-click rectangle and drags to nach (the button stays down).
+struct ZiehFixture : ViewFixture {
+  void Ziehen(POINT von, POINT nach) {
+    M()->BasisBewegen = true;
+    Senden(WM_LBUTTONDOWN, MK_LBUTTON, Pos(von.x, von.y));
+    Senden(WM_MOUSEMOVE, MK_LBUTTON, Pos(von.x + kDx + 1, von.y));
+    Senden(WM_MOUSEMOVE, MK_LBUTTON, Pos(nach.x, nach.y));
+  }
+};
+
+TEST_F(ZiehFixture, DraggingABoxIsOneUndoStepThatUndoesAndRedoesExactly) {
   Kiste* a = NeueKiste({10, 10, 50, 50});
   Kiste* b = NeueKiste({100, 10, 150, 50});
   DasWeltobjekt().ObjektSelektieren(a, false, true, false, nullptr);
-  M()->BasisBewegen = true;
   const int32_t schritte = DieUndoschritte()->Count;
-  Senden(WM_LBUTTONDOWN, MK_LBUTTON, Pos(20, 20));
-  Senden(WM_MOUSEMOVE, MK_LBUTTON, Pos(20 + kDx + 1, 20));
-  Senden(WM_MOUSEMOVE, MK_LBUTTON, Pos(60, 70));
+  Ziehen({20, 20}, {60, 70});
   Senden(WM_LBUTTONUP, 0, Pos(60, 70));
   EXPECT_FLOAT_EQ(Versatz(a, 0), 40.0f);
   EXPECT_FLOAT_EQ(Versatz(a, 1), 50.0f);
@@ -313,14 +320,11 @@ TEST_F(ViewFixture, DraggingABoxIsOneUndoStepThatUndoesAndRedoesExactly) {
   EXPECT_FLOAT_EQ(Versatz(a, 1), 50.0f);
 }
 
-TEST_F(ViewFixture, AReleaseOutsideTheViewPutsEverythingBackAndDropsTheStep) {
+TEST_F(ZiehFixture, AReleaseOutsideTheViewPutsEverythingBackAndDropsTheStep) {
   Kiste* a = NeueKiste({10, 10, 50, 50});
   DasWeltobjekt().ObjektSelektieren(a, false, true, false, nullptr);
-  M()->BasisBewegen = true;
   const int32_t schritte = DieUndoschritte()->Count;
-  Senden(WM_LBUTTONDOWN, MK_LBUTTON, Pos(20, 20));
-  Senden(WM_MOUSEMOVE, MK_LBUTTON, Pos(20 + kDx + 1, 20));
-  Senden(WM_MOUSEMOVE, MK_LBUTTON, Pos(200, 20));
+  Ziehen({20, 20}, {200, 20});
   EXPECT_FLOAT_EQ(Versatz(a, 0), 180.0f);  // follows the mouse while dragging
   Senden(WM_LBUTTONUP, 0, Pos(-40, 900));
   EXPECT_FLOAT_EQ(Versatz(a, 0), 0.0f);
