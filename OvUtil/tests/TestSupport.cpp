@@ -4,7 +4,9 @@
 #include <shellapi.h>
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include "OvCalculator.h"
 #include "OvUtil.h"
@@ -95,6 +97,9 @@ namespace {
 
 std::mutex g_boxLock;
 std::vector<std::string> g_boxTexts;
+// Boxes already answered: on a loaded machine a box can outlive the next round
+// of the watchdog, and its text must still be taken only once.
+std::set<HWND> g_answeredBoxes;
 
 BOOL CALLBACK CloseBox(HWND wnd, LPARAM) {
     DWORD pid = 0;
@@ -103,6 +108,7 @@ BOOL CALLBACK CloseBox(HWND wnd, LPARAM) {
     ::GetClassNameA(wnd, cls, sizeof cls);
     if (pid != ::GetCurrentProcessId() || std::string(cls) != "#32770" || !::IsWindowVisible(wnd))
         return TRUE;
+    if (!g_answeredBoxes.insert(wnd).second) return TRUE;
     char caption[512] = "", text[2048] = "";
     ::GetWindowTextA(wnd, caption, sizeof caption);
     ::GetDlgItemTextA(wnd, 0xFFFF, text, sizeof text);
@@ -116,6 +122,8 @@ BOOL CALLBACK CloseBox(HWND wnd, LPARAM) {
 
 DWORD WINAPI BoxWatchdog(void*) {
     for (;;) {
+        for (auto it = g_answeredBoxes.begin(); it != g_answeredBoxes.end();)
+            it = ::IsWindow(*it) ? std::next(it) : g_answeredBoxes.erase(it);
         ::EnumWindows(CloseBox, 0);
         ::Sleep(30);
     }
