@@ -1,6 +1,7 @@
 // Times a storey of walls in the grid of the plan benchmark (R x R rooms of 4 m, walls 240 mm
 // thick and 4.24 m long, every fourth turned by 0.002 rad): adding all walls (intersection,
-// tracing, rooms), writing the wall-list image and reading it back. Best of five runs each.
+// tracing, rooms), writing the wall-list image and reading it back, and the room book's net floor
+// area and net volume of every room (plaster 15 mm along the walls). Best of five runs each.
 //   walls_bench [R [TURN]]   (default 32: 2,112 walls, 1,024 rooms; TURN in rad, default 0.002)
 #include <chrono>
 #include <cmath>
@@ -12,6 +13,8 @@
 #include "Geschoss.h"
 #include "Kontur.h"
 #include "Mauerliste.h"
+#include "RBVolumenClipper.h"
+#include "Raum.h"
 #include "Undo.h"
 #include "Urmauer.h"
 
@@ -74,7 +77,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto achsen = Raster(r, argc > 2 ? std::atof(argv[2]) : 0.002);
-    double bestHinzu = 1e30, bestSchreiben = 1e30, bestLesen = 1e30;
+    double bestHinzu = 1e30, bestSchreiben = 1e30, bestLesen = 1e30, bestRaumbuch = 1e30;
+    double summeNGF = 0, summeNRI = 0;
     tPruefwerte p, q;
     for (int lauf = 0; lauf < 5; ++lauf) {
         tovpGebaeude gebaeude("", 0.0f, 0, 3);
@@ -90,6 +94,17 @@ int main(int argc, char** argv) {
         const bool ok = liste->AddAllWalls(false, false);
         bestHinzu = std::fmin(bestHinzu, Jetzt() - t0);
         if (!ok) std::printf("run %d: adding the walls failed\n", lauf);
+
+        t0 = Jetzt();
+        summeNGF = summeNRI = 0;
+        for (int32_t i = 1; i <= liste->AnzahlRaeume(); ++i) {
+            tkvRaum* raum = liste->dieWohnung->Raum(i);
+            tRBVolumenClipper clipper(raum, 0, nullptr, 0, 0);
+            clipper.KonturenHolen(nullptr, false);
+            summeNGF += clipper.NGFFlaeche(1, false, raum->dieKontur, 0.015f);
+            summeNRI += clipper.NRIVolumen(false, raum->dieKontur, 0.015f);
+        }
+        bestRaumbuch = std::fmin(bestRaumbuch, Jetzt() - t0);
 
         t0 = Jetzt();
         const int32_t n = liste->nBytesZumSpeichern();
@@ -123,5 +138,7 @@ int main(int argc, char** argv) {
                 q.Segmente, q.Raeume, q.Flaeche, q.Bytes);
     std::printf("add all walls %.1f ms, save %.1f ms, load %.1f ms, save + load %.1f ms (best of 5)\n", bestHinzu,
                 bestSchreiben, bestLesen, bestSchreiben + bestLesen);
+    std::printf("room book of %d rooms: NGF sum %.4f m2, NRI sum %.4f m3, %.1f ms (best of 5)\n", p.Raeume, summeNGF,
+                summeNRI, bestRaumbuch);
     return 0;
 }

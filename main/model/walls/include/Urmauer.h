@@ -99,6 +99,24 @@ public:
     tkvSegment* SegmentNr(int32_t seite, int32_t i) const;
     int32_t AnzahlSegmente() const;
 
+    // ---- outline and hit tests ----
+    // The outline: per corner its point, or where the faces stop and begin there (4 to 8 points).
+    void HoledieKontur(int32_t& anzahl, tV2* punkte, int32_t kapazitaet) const;
+    // The outline in one buffer shared by all walls (the next call overwrites it).
+    bool HoleEsFuerPolytest(const tV2*& punkte, int32_t& anzahl) override;
+    // In the quadrilateral of the outline corners: with its border / strictly inside.
+    bool istInnerhalb(const tV2& punkt) override;
+    bool istInnerhalb2(const tAnsichtsKontext* kontext, const tV2& punkt, float toleranz) override;
+    bool imRahmen(const tAnsichtsKontext* kontext, const tRechteckS& rahmen, bool vollstaendig, int32_t x) override;
+    bool WerdeGeloeschtMit(tkvSelektierbares* objekt) override;
+    // The bounding corners of base, outline and raw corners, widened by twice the thickness.
+    bool HoleEcken(tV2* ecken, const void* ansicht) override;
+    // Which faces run free over their whole length (see the plan's hatching of free walls).
+    uint8_t fhg_Seitlich(uint8_t& seite) const;
+    uint8_t fhg_Laengs(uint8_t& eigene, uint8_t& beide, int32_t k) const;
+    // Whether the end face at the segment's start / end lies free beside it.
+    void wasIstFrei(const tkvSegment* s, uint8_t& amAnfang, uint8_t& amEnde) const;
+
     // ---- intersection ----
     bool AnOUTWALLAnpassen(const tVerschnittergebnis& ergebnis, const tVerschnitteneWand& satz, int32_t k,
                            tkvMauerliste* liste);
