@@ -138,6 +138,22 @@ bool Ausduennen(const std::string& ordner, const std::string& name, int32_t maxi
     return true;
 }
 
+// A copy beside the project's own file (recovery copy, backup): the project keeps its name and its
+// unsaved changes. Written beside the target and moved over it, so a failed write leaves the last
+// copy whole; the failure is reported as one of an automatic save.
+bool NebenSpeichern(const std::string& ziel) {
+    bool ok = false;
+    NebenSicherung = true;
+    try {
+        ok = ProjektSpeichern(ziel.c_str(), false);
+        if (!ok) FehlerMelden(true);
+    } catch (...) {
+        ok = false;
+    }
+    NebenSicherung = false;
+    return ok;
+}
+
 }  // namespace projektablauf_intern
 
 // ---- names --------------------------------------------------------------------------------------------
@@ -268,16 +284,7 @@ std::vector<std::string> VorhandeneWiederherstellungsdateien(const std::string& 
 bool WiederherstellungsdateiSchreiben() {
     const std::string& ziel = projektablauf_intern::gWiederherstellung;
     if (ziel.empty() || !AktuellesProjekt()) return false;
-    bool ok = false;
-    NebenSicherung = true;
-    try {
-        // Written beside the target and moved over it: a failed write leaves the last copy whole.
-        ok = ProjektSpeichern(ziel.c_str(), false);
-        if (!ok) FehlerMelden(true);
-    } catch (...) {
-        ok = false;
-    }
-    NebenSicherung = false;
+    const bool ok = projektablauf_intern::NebenSpeichern(ziel);
     LetzteAutoSicherung() = projektablauf_intern::Jetzt();
     return ok;
 }
@@ -304,15 +311,7 @@ bool ZusatzsicherungAnlegen() {
     const std::string name = pa::Namensteil(pa::gDateiname);
     pa::Ausduennen(ordner, name, pa::gOptionen.MaxSicherungen);
     const std::string ziel = SicherungsnameBilden(ordner, name, pa::Ortszeit());
-    bool ok = false;
-    NebenSicherung = true;
-    try {
-        ok = ProjektSpeichern(ziel.c_str(), false);
-        if (!ok) FehlerMelden(true);
-    } catch (...) {
-        ok = false;
-    }
-    NebenSicherung = false;
+    const bool ok = pa::NebenSpeichern(ziel);
     LetzteZusatzsicherung() = pa::Jetzt();
     return ok;
 }

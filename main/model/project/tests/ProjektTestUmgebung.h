@@ -85,14 +85,18 @@ protected:
         tMeldungsumleitung ohne;
         MeldungsumleitungSetzen(ohne, vorher.rueckruf, vorher.logger);
         MeldungenZulassen();
+        OrdnerEntfernen(Ordner);
+    }
+    // Deletes the files of a folder (not its sub-folders) and then the folder.
+    static void OrdnerEntfernen(const std::string& ordner) {
         WIN32_FIND_DATAA fd;
-        HANDLE f = FindFirstFileA((Ordner + "*").c_str(), &fd);
+        HANDLE f = FindFirstFileA((ordner + "*").c_str(), &fd);
         if (f != INVALID_HANDLE_VALUE) {
-            do DeleteFileA((Ordner + fd.cFileName).c_str());
+            do DeleteFileA((ordner + fd.cFileName).c_str());
             while (FindNextFileA(f, &fd));
             FindClose(f);
         }
-        RemoveDirectoryA(Ordner.c_str());
+        RemoveDirectoryA(ordner.c_str());
     }
     std::string Pfad(const char* name) const { return Ordner + name; }
 };

@@ -82,15 +82,7 @@ protected:
         AktuellerProjektDateiname().clear();
         Speicheroptionen() = optionenVorher;
         protokoll.Ausschalten();
-        WIN32_FIND_DATAA fd;
-        const std::string backup = Pfad("Backup\\");
-        HANDLE f = FindFirstFileA((backup + "*").c_str(), &fd);
-        if (f != INVALID_HANDLE_VALUE) {
-            do DeleteFileA((backup + fd.cFileName).c_str());
-            while (FindNextFileA(f, &fd));
-            FindClose(f);
-        }
-        RemoveDirectoryA(backup.c_str());
+        OrdnerEntfernen(Pfad("Backup\\"));
         ProjektTest::TearDown();
     }
     bool Existiert(const std::string& d) const { return GetFileAttributesA(d.c_str()) != INVALID_FILE_ATTRIBUTES; }
