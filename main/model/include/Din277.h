@@ -108,6 +108,16 @@ public:
     bool RB_KenntGebaeude(tovpGebaeude* gebaeude) override;
     bool RB_KenntEinheit(void* einheit) override;
 
+    // The room book's line of the class: group short name, region letter and the counts of the
+    // current view under the two contexts.
+    struct tFlaechenartZeile {
+        std::string Kurzname;
+        char Region = 's';
+        int32_t Raeume = 0, Balkone = 0, Geschosse = 0, Gebaeude = 0, Einheiten = 0, Frei = 0;
+        tFlaechenachDIN277* Klasse = nullptr;
+    };
+    void RB_Flaechenart(void* kontext1, tFlaechenartZeile& zeile, void* kontext2);
+
     // Collects the rooms and balconies of the class's usage and region from the project.
     bool RauminfoInit(const std::vector<tRauminfoGebaeude>& projekt, int32_t wohneinheiten);
     void RauminfoExit();

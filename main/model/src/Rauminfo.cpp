@@ -151,6 +151,18 @@ int32_t tFlaechenachDIN277::RB_WohneinheitNr(void* a, void* b, void* c) {
     return Durchzaehlen(&tFlaechenachDIN277::Einheiten, rii::KenntEinheit, nullptr, nullptr, a, b, c);
 }
 
+void tFlaechenachDIN277::RB_Flaechenart(void* kontext1, tFlaechenartZeile& zeile, void* kontext2) {
+    zeile.Kurzname = NutzungsgruppenName(Nutzungsfilter, true);
+    zeile.Region = RegionBuchstabe(aktUA);
+    zeile.Raeume = RB_AnzahlRaeume(kontext1, kontext2);
+    zeile.Balkone = RB_AnzahlBalkone(kontext1, kontext2);
+    zeile.Geschosse = RB_AnzahlGeschosse(kontext1, kontext2);
+    zeile.Gebaeude = RB_AnzahlGebaeude(kontext1, kontext2);
+    zeile.Einheiten = RB_AnzahlEinheiten(kontext1, kontext2);
+    zeile.Frei = 0;
+    zeile.Klasse = this;
+}
+
 bool tFlaechenachDIN277::RB_KenntRaum(tRaumbuchTeil* raum) {
     const int32_t v = rii::Ansicht();
     if (!raum || !rii::g_quelle || v < 0 || raum->NichtInsRaumbuch() || !rii::g_quelle->HatFlaechen(raum, v))

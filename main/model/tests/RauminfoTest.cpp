@@ -107,6 +107,14 @@ TEST_F(Rauminfo, CountsAndNumbersOfTheCurrentView) {
     RaumbuchAbfrage.Zusatztest = [](void*, void* r) { return r != nullptr && static_cast<Testraum*>(r)->ansichten == 3; };
     EXPECT_EQ(haupt->RB_AnzahlRaeume(nullptr, nullptr), 1);
     RaumbuchAbfrage.Zusatztest = nullptr;
+    tFlaechenachDIN277::tFlaechenartZeile zeile;
+    buero->RB_Flaechenart(nullptr, zeile, nullptr);
+    EXPECT_EQ(zeile.Kurzname, NutzungsgruppenName(3, true));
+    EXPECT_EQ(zeile.Region, 'a');
+    EXPECT_EQ(zeile.Raeume, 1);
+    EXPECT_EQ(zeile.Balkone, 1);
+    EXPECT_EQ(zeile.Gebaeude, 1);
+    EXPECT_EQ(zeile.Klasse, buero);
     RaumbuchAbfrage.Ansicht = 1;
     EXPECT_EQ(haupt->RB_AnzahlRaeume(nullptr, nullptr), 1);
     EXPECT_EQ(haupt->RB_AnzahlBalkone(nullptr, nullptr), 0);
