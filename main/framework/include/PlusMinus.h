@@ -1,11 +1,12 @@
 // Small controls that dialogs place by class name: the spin button ("psPlusMinus32") with
-// auto-repeat that notifies a buddy control, and the lock buttons ("psFeststeller32",
-// "psMausFeststeller32"), toggle buttons bound to a byte.
+// auto-repeat that notifies a buddy control, the symbol palette ("psSymbolpalette32"), and the
+// lock buttons ("psFeststeller32", "psMausFeststeller32"), toggle buttons bound to a byte.
 #pragma once
 #include "EinfacheFenster.h"
 #include "Owl.h"
 
 #include <cstdint>
+#include <vector>
 
 constexpr UINT WM_FESTSTELLER = 1532;
 constexpr UINT WM_MAUSFESTSTELLER = 1527;
@@ -85,7 +86,79 @@ class tpsMausFeststeller : public tpsFeststeller {
   uint16_t Kurzinfotext() const override { return static_cast<uint16_t>(13356 + (Daten ? *Daten : 0)); }
 };
 
-// Registers "psPlusMinus32", "psFeststeller32" and "psMausFeststeller32" with the class registry.
+// ---- symbol palette: one button showing the chosen symbol of a strip; held down it opens the
+// grid of all symbols over its parent, and the symbol under the cursor at release is chosen.
+
+constexpr UINT WM_SYMBOLGEWAEHLT = 1293;  // wParam the outside id, lParam the palette's id
+
+class tpsSymbolpalette;
+
+// The open grid, drawn straight into the parent's device context.
+class tSimpleSymbolpalette {
+ public:
+  tSimpleSymbolpalette(tpsSymbolpalette* palette, HWND eltern);
+  ~tSimpleSymbolpalette();
+  tpsSymbolpalette* diePalette;
+  HWND Eltern;
+  HDC DC;
+  int32_t UnterCursor = -1;
+  int ZelleB = 0, ZelleH = 0;
+  RECT Raster{};
+
+  // The symbol under a point of the parent's client area; -1 none.
+  int32_t SymbolAn(POINT p) const;
+  void Malen();
+  void ZelleMalen(int32_t i);
+};
+
+class tpsSymbolpalette : public tsimplesFenster {
+ public:
+  explicit tpsSymbolpalette(HWND fenster) : tsimplesFenster(fenster) {}
+  ~tpsSymbolpalette() override;
+  const char* GetClassName() override { return "psSymbolpalette32"; }
+
+  HBITMAP Streifen = nullptr;
+  HDC SpeicherDC = nullptr;
+  uint8_t Flags = 0;  // 1 strip ready, 2 grid open
+  int32_t Zeilen = 0, Spalten = 0;
+  int32_t Anzahl = 0;
+  int32_t Gewaehlt = 0;  // internal index
+  int32_t AnzahlExtern = 0;
+  int BildB = 0, BildH = 0;
+  RECT Knopf{};
+  std::vector<int32_t> Tabelle;  // internal index to outside id; empty: the same
+  int32_t Kommando = -1;
+  using tOnKnopfChanged = void (*)(void* objekt, tpsSymbolpalette* palette, int32_t id);
+  tOnKnopfChanged OnKnopfChanged = nullptr;
+  void* OnKnopfChangedObjekt = nullptr;
+  tSimpleSymbolpalette* dieeigentlichePalette = nullptr;
+
+  bool SetzeBitmap(int32_t bitmapId, int32_t gewaehlt, int32_t anzahl, int32_t plaetze, int32_t zeilen);
+  bool SetzeBitmapIntern(HBITMAP bitmap, int32_t gewaehlt, int32_t anzahl, int32_t plaetze, int32_t zeilen);
+  // One strip from separate bitmaps 0 .. letzter; only valid ones get an internal index.
+  bool SetzeNBitmaps(const HBITMAP* bitmaps, int32_t letzter, int32_t gewaehlt, int32_t zeilen);
+  void SetzeSymbol(int32_t id);
+  void SetzeOnKnopfChanged(tOnKnopfChanged code, void* objekt);
+  int32_t IDInt2Ext(int32_t n) const;
+  int32_t IDExt2Int(int32_t id) const;
+  int32_t GewaehlteID() const { return IDInt2Ext(Gewaehlt); }
+
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  void WMLButtonDown(TMessage& msg) override;
+  void WMMouseMove(TMessage& msg) override;
+  void WMLButtonUp(TMessage& msg) override;
+
+  void KnopfMalen(HDC dc, bool gedrueckt);
+  void SymbolMalen(HDC dc, int32_t i, const RECT& r, int zustand, bool rahmen);
+
+ private:
+  void Raster(int32_t anzahl, int32_t zeilen);
+  void Schliessen();
+  void Melden(int32_t id);
+};
+
+// Registers "psPlusMinus32", "psSymbolpalette32", "psFeststeller32" and "psMausFeststeller32"
+// with the class registry.
 void PlusMinusKlassenAnmelden();
 // The keyboard repeat interval the spin button uses after its first repeat (milliseconds).
 UINT PlusMinusWiederholIntervall();

@@ -54,6 +54,12 @@ struct tResourceCursor {
 // reserved, bitmap id, message, second message, tooltip id, help context id); false when short.
 bool KnopfEigenschaftenLesen(tResourceCursor& c, uint16_t& state, tKnopfEigenschaften& e);
 
+// One strip from a list of bitmaps: the valid ones (their size readable) centred in cells of the
+// largest size (from the minimum up, at most `maxZelle`; a larger bitmap is shrunk), one pixel
+// apart, on the button face. `gueltig` gets their list positions. Nil when none is valid.
+HBITMAP StreifenAusBitmaps(const HBITMAP* bitmaps, int anzahl, int minBreite, int minHoehe, int maxZelle,
+                           std::vector<int>& gueltig, int& zelleB, int& zelleH);
+
 class tKnopf : public tFensterRechteck {
  public:
   tKnopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, uint32_t status, const RECT& bereich);

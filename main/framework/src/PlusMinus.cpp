@@ -4,8 +4,12 @@
 #include "Grundhilfen.h"
 #include "Kurzinfo.h"
 #include "Owl.h"
+#include "Symbolleiste.h"
+#include "Windowshilfen.h"
+#include "Zahlen.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace plusminus_intern {
@@ -33,6 +37,8 @@ void KlasseFuellen(WNDCLASSA& wc, const char* name) {
 
 void PlusMinusKlassenAnmelden() {
   KlasseAnmelden(nullptr, &plusminus_intern::KlasseFuellen, "psPlusMinus32", &plusminus_intern::MachePlusMinus);
+  KlasseAnmelden(nullptr, &plusminus_intern::KlasseFuellen, "psSymbolpalette32",
+                 &plusminus_intern::Mache<tpsSymbolpalette>);
   KlasseAnmelden(nullptr, &plusminus_intern::KlasseFuellen, "psFeststeller32",
                  &plusminus_intern::Mache<tpsFeststeller>);
   KlasseAnmelden(nullptr, &plusminus_intern::KlasseFuellen, "psMausFeststeller32",
@@ -291,4 +297,201 @@ void tpsFeststeller::Paint(HDC dc, PAINTSTRUCT&) {
   BitBlt(dc, (r.right - bm.bmWidth) / 2, (r.bottom - bm.bmHeight) / 2, bm.bmWidth, bm.bmHeight, quelle, 0, 0, SRCCOPY);
   SelectObject(quelle, alt);
   DeleteDC(quelle);
+}
+
+// ---- symbol palette ---------------------------------------------------------------------------
+
+namespace symbolwahl {
+
+RECT Gewachsen(RECT r, int dx, int dy) {
+  InflateRect(&r, dx, dy);
+  return r;
+}
+
+}  // namespace symbolwahl
+
+tSimpleSymbolpalette::tSimpleSymbolpalette(tpsSymbolpalette* palette, HWND eltern)
+    : diePalette(palette), Eltern(eltern), DC(GetDC(eltern)) {
+  ZelleB = palette->Knopf.right - palette->Knopf.left;
+  ZelleH = palette->Knopf.bottom - palette->Knopf.top;
+  POINT ecke{palette->Knopf.right, palette->Knopf.top};
+  MapWindowPoints(palette->Fenster, eltern, &ecke, 1);
+  Raster = RECT{ecke.x, ecke.y, ecke.x + (ZelleB + 1) * palette->Spalten - 1, ecke.y + (ZelleH + 1) * palette->Zeilen - 1};
+}
+
+tSimpleSymbolpalette::~tSimpleSymbolpalette() {
+  if (DC) ReleaseDC(Eltern, DC);
+}
+
+int32_t tSimpleSymbolpalette::SymbolAn(POINT p) const {
+  if (!PtInRect(&Raster, p) || ZelleB <= 0 || ZelleH <= 0) return -1;
+  const int32_t spalte = std::min<int32_t>((p.x - Raster.left) / ZelleB, diePalette->Spalten - 1);
+  const int32_t i = spalte + diePalette->Spalten * ((p.y - Raster.top) / ZelleH);
+  return i < diePalette->Anzahl ? i : -1;
+}
+
+void tSimpleSymbolpalette::ZelleMalen(int32_t i) {
+  if (i < 0 || i >= diePalette->Anzahl || !DC) return;
+  const int32_t s = diePalette->Spalten;
+  const RECT r{Raster.left + (i % s) * ZelleB, Raster.top + (i / s) * ZelleH, Raster.left + (i % s + 1) * ZelleB,
+               Raster.top + (i / s + 1) * ZelleH};
+  diePalette->SymbolMalen(DC, i, r, i == diePalette->Gewaehlt ? 1 : 0, i == UnterCursor);
+}
+
+void tSimpleSymbolpalette::Malen() {
+  if (!DC) return;
+  FillRect(DC, &Raster, GetSysColorBrush(COLOR_BTNFACE));
+  for (int32_t i = 0; i < diePalette->Anzahl; ++i) ZelleMalen(i);
+}
+
+tpsSymbolpalette::~tpsSymbolpalette() {
+  delete dieeigentlichePalette;
+  if (SpeicherDC) DeleteDC(SpeicherDC);
+  if (Streifen) DeleteObject(Streifen);
+}
+
+void tpsSymbolpalette::Raster(int32_t anzahl, int32_t zeilen) {
+  if (zeilen > 0) {
+    Zeilen = zeilen;
+    Spalten = (anzahl + zeilen - 1) / zeilen;
+  } else {
+    RasterAufteilung(anzahl, Spalten, Zeilen);
+  }
+  Spalten = std::max(Spalten, 1);
+  Zeilen = std::max(Zeilen, 1);
+}
+
+bool tpsSymbolpalette::SetzeBitmap(int32_t bitmapId, int32_t gewaehlt, int32_t anzahl, int32_t plaetze, int32_t zeilen) {
+  return SetzeBitmapIntern(LadeBitmap(bitmapId), gewaehlt, anzahl, plaetze, zeilen);
+}
+
+bool tpsSymbolpalette::SetzeBitmapIntern(HBITMAP bitmap, int32_t gewaehlt, int32_t anzahl, int32_t plaetze,
+                                         int32_t zeilen) {
+  BITMAP bm{};
+  if (!bitmap || plaetze <= 0 || anzahl <= 0 || !GetObjectA(bitmap, sizeof bm, &bm)) {
+    if (bitmap) DeleteObject(bitmap);
+    Flags &= ~1;
+    return false;
+  }
+  if (!SpeicherDC) SpeicherDC = CreateCompatibleDC(nullptr);
+  SelectObject(SpeicherDC, bitmap);
+  if (Streifen) DeleteObject(Streifen);
+  Streifen = bitmap;
+  BildB = (bm.bmWidth + 1) / plaetze - 1;
+  BildH = bm.bmHeight;
+  Anzahl = anzahl;
+  AnzahlExtern = Tabelle.empty() ? anzahl : static_cast<int32_t>(Tabelle.size());
+  Raster(anzahl, zeilen);
+  Gewaehlt = std::clamp(gewaehlt, 0, anzahl - 1);
+  RECT c{};
+  if (Fenster) GetClientRect(Fenster, &c);
+  Knopf = RECT{c.right - 1 - (BildB + 4), 1, c.right - 1, 1 + BildH + 3};
+  Flags |= 1;
+  if (Fenster) InvalidateRect(Fenster, nullptr, TRUE);
+  return true;
+}
+
+bool tpsSymbolpalette::SetzeNBitmaps(const HBITMAP* bitmaps, int32_t letzter, int32_t gewaehlt, int32_t zeilen) {
+  std::vector<int> gueltig;
+  int b = 0, h = 0;
+  HBITMAP streifen = StreifenAusBitmaps(bitmaps, letzter + 1, 0, 0, INT_MAX, gueltig, b, h);
+  if (!streifen) return false;
+  Tabelle.assign(gueltig.begin(), gueltig.end());
+  const int32_t n = static_cast<int32_t>(gueltig.size());
+  return SetzeBitmapIntern(streifen, std::max(IDExt2Int(gewaehlt), 0), n, n, zeilen);
+}
+
+int32_t tpsSymbolpalette::IDInt2Ext(int32_t n) const {
+  if (Tabelle.empty()) return n;
+  return n >= 0 && n < static_cast<int32_t>(Tabelle.size()) ? Tabelle[static_cast<size_t>(n)] : -1;
+}
+
+int32_t tpsSymbolpalette::IDExt2Int(int32_t id) const {
+  if (Tabelle.empty()) return id;
+  auto it = std::find(Tabelle.begin(), Tabelle.end(), id);
+  return it == Tabelle.end() ? -1 : static_cast<int32_t>(it - Tabelle.begin());
+}
+
+void tpsSymbolpalette::SetzeOnKnopfChanged(tOnKnopfChanged code, void* objekt) {
+  OnKnopfChanged = code;
+  OnKnopfChangedObjekt = objekt;
+}
+
+void tpsSymbolpalette::Melden(int32_t id) {
+  if (Fenster) SendMessageA(GetParent(Fenster), WM_SYMBOLGEWAEHLT, static_cast<WPARAM>(id), GetDlgCtrlID(Fenster));
+}
+
+void tpsSymbolpalette::SetzeSymbol(int32_t id) {
+  const int32_t n = IDExt2Int(id);
+  if (n < 0 || n >= Anzahl || n == Gewaehlt) return;
+  Gewaehlt = n;
+  if (Fenster) InvalidateRect(Fenster, &Knopf, FALSE);
+  Melden(id);
+}
+
+void tpsSymbolpalette::SymbolMalen(HDC dc, int32_t i, const RECT& r, int zustand, bool rahmen) {
+  ::KnopfMalen(dc, SpeicherDC, nullptr, r, BildB, BildH, i * (BildB + 1), 0, zustand, false, IsWindowEnabled(Fenster) != 0,
+               rahmen || zustand != 0);
+}
+
+void tpsSymbolpalette::KnopfMalen(HDC dc, bool gedrueckt) {
+  if (Flags & 1) SymbolMalen(dc, Gewaehlt, Knopf, gedrueckt ? 2 : 0, true);
+}
+
+void tpsSymbolpalette::Paint(HDC dc, PAINTSTRUCT&) { KnopfMalen(dc, (Flags & 2) != 0); }
+
+void tpsSymbolpalette::WMLButtonDown(TMessage&) {
+  if (!(Flags & 1)) return;  // no strip: nothing to choose from
+  if (Flags & 2) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  SetCapture(Fenster);
+  Flags |= 2;
+  if (HDC dc = GetDC(Fenster)) {
+    KnopfMalen(dc, true);
+    ReleaseDC(Fenster, dc);
+  }
+  dieeigentlichePalette = new tSimpleSymbolpalette(this, GetParent(Fenster));
+  dieeigentlichePalette->Malen();
+}
+
+void tpsSymbolpalette::WMMouseMove(TMessage& msg) {
+  tSimpleSymbolpalette* p = dieeigentlichePalette;
+  if (!p) return;
+  POINT pt{static_cast<short>(LOWORD(msg.LParam)), static_cast<short>(HIWORD(msg.LParam))};
+  MapWindowPoints(Fenster, p->Eltern, &pt, 1);
+  const int32_t i = p->SymbolAn(pt);
+  if (i == p->UnterCursor) return;
+  const int32_t alt = p->UnterCursor;
+  p->UnterCursor = i;
+  p->ZelleMalen(alt);
+  p->ZelleMalen(i);
+  if (OnKnopfChanged) OnKnopfChanged(OnKnopfChangedObjekt, this, i >= 0 ? IDInt2Ext(i) : -1);
+}
+
+void tpsSymbolpalette::Schliessen() {
+  if (!dieeigentlichePalette) return;
+  const RECT bereich = symbolwahl::Gewachsen(dieeigentlichePalette->Raster, 1, 2);
+  HWND eltern = dieeigentlichePalette->Eltern;
+  delete dieeigentlichePalette;
+  dieeigentlichePalette = nullptr;
+  InvalidateRect(eltern, &bereich, TRUE);
+}
+
+void tpsSymbolpalette::WMLButtonUp(TMessage&) {
+  if (!(Flags & 2)) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  if (GetCapture() == Fenster) ReleaseCapture();
+  const int32_t i = dieeigentlichePalette ? dieeigentlichePalette->UnterCursor : -1;
+  const bool neu = i >= 0 && i != Gewaehlt;
+  if (i >= 0) Gewaehlt = i;
+  Flags &= ~2;
+  Schliessen();
+  InvalidateRect(Fenster, &Knopf, FALSE);
+  if (OnKnopfChanged) OnKnopfChanged(OnKnopfChangedObjekt, this, GewaehlteID());
+  if (neu) Melden(GewaehlteID());
+  if (Kommando > 0) PostMessageA(GetParent(Fenster), WM_COMMAND, static_cast<WPARAM>(Kommando), 0);
 }

@@ -448,11 +448,12 @@ void InZelleKopieren(HDC streifen, HDC quelle, HBITMAP b, const BITMAP& m, int z
 
 }  // namespace
 
-bool tMultiknopf::SetzeNeueBitmaps(const HBITMAP* bitmaps, int anzahl, int minHoehe, int minBreite, int spalten) {
-  if (!bitmaps || anzahl <= 0) return false;
-  std::vector<int> gueltig;
+HBITMAP StreifenAusBitmaps(const HBITMAP* bitmaps, int anzahl, int minBreite, int minHoehe, int maxZelle,
+                           std::vector<int>& gueltig, int& zelleB, int& zelleH) {
+  gueltig.clear();
+  if (!bitmaps || anzahl <= 0) return nullptr;
   std::vector<BITMAP> masse;
-  int zelleB = std::max(minBreite, 0), zelleH = std::max(minHoehe, 0);
+  zelleB = std::max(minBreite, 0), zelleH = std::max(minHoehe, 0);
   for (int i = 0; i < anzahl; ++i) {
     BITMAP m{};
     if (!bitmaps[i] || !GetObjectA(bitmaps[i], sizeof m, &m) || m.bmWidth <= 0 || m.bmHeight <= 0) continue;
@@ -461,15 +462,15 @@ bool tMultiknopf::SetzeNeueBitmaps(const HBITMAP* bitmaps, int anzahl, int minHo
     zelleB = std::max(zelleB, static_cast<int>(m.bmWidth));
     zelleH = std::max(zelleH, static_cast<int>(m.bmHeight));
   }
-  zelleB = std::min(zelleB, kMaxZelle);
-  zelleH = std::min(zelleH, kMaxZelle);
-  if (gueltig.empty() || zelleB == 0 || zelleH == 0) return false;
+  zelleB = std::min(zelleB, maxZelle);
+  zelleH = std::min(zelleH, maxZelle);
+  if (gueltig.empty() || zelleB == 0 || zelleH == 0) return nullptr;
   const int n = static_cast<int>(gueltig.size());
   HDC screen = GetDC(nullptr);
   HBITMAP neu = CreateCompatibleBitmap(screen, n * (zelleB + 1) - 1, zelleH);
   if (!neu) {
     ReleaseDC(nullptr, screen);
-    return false;
+    return nullptr;
   }
   HDC streifen = CreateCompatibleDC(screen);
   HDC quelle = CreateCompatibleDC(screen);
@@ -481,7 +482,15 @@ bool tMultiknopf::SetzeNeueBitmaps(const HBITMAP* bitmaps, int anzahl, int minHo
   DeleteDC(quelle);
   DeleteDC(streifen);
   ReleaseDC(nullptr, screen);
+  return neu;
+}
 
+bool tMultiknopf::SetzeNeueBitmaps(const HBITMAP* bitmaps, int anzahl, int minHoehe, int minBreite, int spalten) {
+  std::vector<int> gueltig;
+  int zelleB = 0, zelleH = 0;
+  HBITMAP neu = StreifenAusBitmaps(bitmaps, anzahl, minBreite, minHoehe, kMaxZelle, gueltig, zelleB, zelleH);
+  if (!neu) return false;
+  const int n = static_cast<int>(gueltig.size());
   PaletteSchliessen();
   LoescheTmpPalette();
   if (Streifen) DeleteObject(Streifen);

@@ -15,15 +15,9 @@ enum : int { kKeiner = 0, kOben = 1, kLinks = 2, kUnten = 3, kRechts = 4 };
 
 tWabbelKnopf::tWabbelKnopf(tSymbolleiste* leiste, const tKnopfEigenschaften& e, uint32_t status)
     : tKnopfmitBitmap(leiste, e, status) {
-  BITMAP bm{};
-  HBITMAP b = dieBitmap();
-  if (b && GetObjectA(b, sizeof bm, &bm)) {
-    GesamtBreite = bm.bmWidth;
-    GesamtHoehe = bm.bmHeight;
-  } else {
-    GesamtBreite = 5 * 16 - 4;
-    GesamtHoehe = 16;
-  }
+  // The base measured the whole five-image bitmap; the pad is one image wide.
+  GesamtBreite = BitmapBreite;
+  GesamtHoehe = BitmapHoehe;
   SetzeBereich(0, 0, (GesamtBreite + 4) / 5, GesamtHoehe);
 }
 
