@@ -2,6 +2,7 @@
 #include "Vorschau.h"
 
 #include "Dialogbasen.h"
+#include "Modul64.h"
 #include "Texte.h"
 #include "VirtuelleDatei.h"
 
@@ -230,24 +231,6 @@ template <class Fn> Fn Einsprung(HMODULE m, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(m, name)));
 }
 
-// A 64-bit Windows module by its PE header; anything else is never handed to LoadLibrary.
-bool Modul64Bit(const std::string& pfad) {
-  HANDLE f = CreateFileA(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return false;
-  auto lesen = [f](LONG pos, void* ziel, DWORD n) {
-    DWORD gelesen = 0;
-    return SetFilePointer(f, pos, nullptr, FILE_BEGIN) == static_cast<DWORD>(pos) &&
-           ReadFile(f, ziel, n, &gelesen, nullptr) && gelesen == n;
-  };
-  IMAGE_DOS_HEADER dos{};
-  DWORD signatur = 0;
-  IMAGE_FILE_HEADER kopf{};
-  const bool ok = lesen(0, &dos, sizeof dos) && dos.e_magic == IMAGE_DOS_SIGNATURE && dos.e_lfanew > 0 &&
-                  lesen(dos.e_lfanew, &signatur, sizeof signatur) && signatur == IMAGE_NT_SIGNATURE &&
-                  lesen(dos.e_lfanew + 4, &kopf, sizeof kopf) && kopf.Machine == IMAGE_FILE_MACHINE_AMD64;
-  CloseHandle(f);
-  return ok;
-}
 
 DWORD WINAPI Abfrageschleife(LPVOID p) {
   std::unique_ptr<std::shared_ptr<Geteilt>> halter(static_cast<std::shared_ptr<Geteilt>*>(p));
@@ -271,7 +254,7 @@ bool SpacemouseLaden() {
   using namespace spacemouse;
   if (g_modul) return true;
   const std::string pfad = ProgrammordnerDatei("ovSpaceM.dll");
-  if (!Modul64Bit(pfad)) return false;
+  if (!Modul64Bit(pfad.c_str())) return false;
   HMODULE m = LoadLibraryA(pfad.c_str());
   if (!m) return false;
   auto init = Einsprung<PFN_InitSpacemouse>(m, "InitSpacemouse");

@@ -1,6 +1,8 @@
 // Door extension libraries.
 #include "Tuerenerweiterer.h"
 
+#include "Modul64.h"
+
 #include <cstring>
 #include <new>
 
@@ -34,7 +36,13 @@ using tRegisterDoors = int32_t (*)(tTuerRegistrierung*);
 
 tTuerenErweiterer* tTuerenErweiterer::AusDLL(const char* ordner, const char* einstellung, const char* bibliothek) {
   if (!bibliothek || !*bibliothek) return nullptr;
-  HMODULE modul = LoadLibraryA(bibliothek);
+  // The door folder is filled by users and installers: a 32-bit or damaged file there is never
+  // loaded. A bare name (a settings key) is looked for as LoadLibrary would look for it.
+  char gefunden[MAX_PATH];
+  char* teil = nullptr;
+  const DWORD laenge = SearchPathA(nullptr, bibliothek, ".dll", sizeof gefunden, gefunden, &teil);
+  if (laenge == 0 || laenge >= sizeof gefunden || !Modul64Bit(gefunden)) return nullptr;
+  HMODULE modul = LoadLibraryA(gefunden);
   if (!modul) return nullptr;
   FARPROC registrieren = GetProcAddress(modul, "RegisterDoors");
   if (!registrieren) {
