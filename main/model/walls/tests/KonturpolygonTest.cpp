@@ -225,6 +225,19 @@ struct KonturwandHochziehen : ::testing::Test {
             EXPECT_EQ(kvDelRoom(&raum), 1);
         }
     }
+    // A wall on its own from (0, 0) to (4, 0) whose face 0 takes the edited outline.
+    tkvSegment* LoseKonturwand(const std::vector<tV2>& umriss) {
+        m = t.Wand(0, 0, 4, 0);
+        if (!t.liste->AddOneWall(m)) return nullptr;
+        m->dieOrgSpErstellen();
+        tkvSegment* s = Erstes(m, 0);
+        s->DasKonturPolyErstellen();
+        s->PolyMerker = umriss;
+        s->dasKonturPoly = umriss;
+        s->VerarbeiteNeuesKonturPoly();
+        return s;
+    }
+    tkvUrmauer* m = nullptr;
     void Raum(int32_t nummer, tkvSegment* s, int32_t seite) {
         ASSERT_EQ(kvBeginRoom(nummer, 0, 3, 0, materialien.data(), nullptr), 1);
         s->dieMauer()->WandHochziehen(s, seite, false, nullptr, false);
@@ -235,14 +248,8 @@ struct KonturwandHochziehen : ::testing::Test {
 
 TEST_F(KonturwandHochziehen, WallWithoutSeparationPointsIsOnePiece) {
     OHNE_VERSCHNEIDER_UEBERSPRINGEN();
-    tkvUrmauer* m = t.Wand(0, 0, 4, 0);
-    ASSERT_TRUE(t.liste->AddOneWall(m));
-    m->dieOrgSpErstellen();
-    tkvSegment* s = Erstes(m, 0);
-    ASSERT_TRUE(s->DasKonturPolyErstellen());
-    s->PolyMerker = {{4, 0}, {4, 2.5f}, {2, 3.5f}, {0, 2.5f}, {0, 0}};
-    s->dasKonturPoly = s->PolyMerker;
-    s->VerarbeiteNeuesKonturPoly();
+    tkvSegment* s = LoseKonturwand({{4, 0}, {4, 2.5f}, {2, 3.5f}, {0, 2.5f}, {0, 0}});
+    ASSERT_NE(s, nullptr);
     EXPECT_EQ(m->AnzahlTrennpunkte(), 0);
     Raum(1, s, 0);
     EXPECT_NEAR(DreieckeMitWert(raum->obj, static_cast<uint32_t>(s->EID.id)), 4 * 2.5 + 4 * 1.0 / 2, 1e-3);
@@ -256,14 +263,8 @@ TEST_F(KonturwandHochziehen, WallWithoutSeparationPointsIsOnePiece) {
 // A face whose outline has collapsed is not emitted; the other face's piece waits.
 TEST_F(KonturwandHochziehen, CollapsedPieceIsNotEmitted) {
     OHNE_VERSCHNEIDER_UEBERSPRINGEN();
-    tkvUrmauer* m = t.Wand(0, 0, 4, 0);
-    ASSERT_TRUE(t.liste->AddOneWall(m));
-    m->dieOrgSpErstellen();
-    tkvSegment* s = Erstes(m, 0);
-    ASSERT_TRUE(s->DasKonturPolyErstellen());
-    s->PolyMerker = {{4, 0}, {4, 2.5f}, {0, 2.5f}, {0, 0}};
-    s->dasKonturPoly = s->PolyMerker;
-    s->VerarbeiteNeuesKonturPoly();
+    tkvSegment* s = LoseKonturwand({{4, 0}, {4, 2.5f}, {0, 2.5f}, {0, 0}});
+    ASSERT_NE(s, nullptr);
     Erstes(m, 2)->dasKonturPoly = {{0, 0}, {4, 0}};
     Raum(1, s, 0);
     EXPECT_NEAR(DreieckeMitWert(raum->obj, static_cast<uint32_t>(s->EID.id)), 0, 1e-6);
