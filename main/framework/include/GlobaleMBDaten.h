@@ -36,8 +36,8 @@ struct VisInfo {
 // Two records show the same (the kind is not compared).
 bool VisInfoGleich(const VisInfo& a, const VisInfo& b);
 
-// The project's housing units and the rooms of a storey come from the rooms subsystem; until it
-// installs them the project has only its empty default unit (nil) and storeys show no rooms.
+// Where the housing units and the rooms of a storey come from: without a source the housing
+// units are the project's own; storeys show no rooms until the rooms subsystem installs its source.
 struct tSichtbarkeitsquellen {
   std::function<std::vector<void*>()> Wohneinheiten;
   // The rooms of the storey's wall list, the outside (room 0) first.

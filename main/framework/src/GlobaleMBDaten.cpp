@@ -9,9 +9,13 @@
 
 namespace globalembdaten_intern {
 
+// The project's housing units, the empty one among them, unless a source is installed.
 std::vector<void*> Wohneinheiten() {
   const auto& q = Sichtbarkeitsquellen().Wohneinheiten;
-  return q ? q() : std::vector<void*>{};
+  if (q) return q();
+  std::vector<void*> r;
+  for (const auto& e : AlleWohneinheiten().Einheiten) r.push_back(e.get());
+  return r;
 }
 
 std::vector<void*> Raeume(tkvEinGeschoss* g) {
@@ -71,7 +75,7 @@ tGlobaleMBDaten::tGlobaleMBDaten(tkvEinGeschoss* aktG, uint8_t gsAnzeige, tovpGe
   Sicht.Raeume = new tGWGRListe();
   Sicht.Gebaeudeanzeige = globalembdaten_intern::Modus(gbAnzeige);
   Sicht.WEanzeige = globalembdaten_intern::Modus(weAnzeige);
-  Sicht.aktWE = aktWE;
+  Sicht.aktWE = aktWE ? aktWE : AlleWohneinheiten().LeereWohnEinheit;
   const std::vector<tovpGebaeude*> bauten = AlleGebaeudeListe();
   if (!aktGB && !bauten.empty()) aktGB = bauten.front();
   if (!aktG && aktGB && aktGB->Count() > 0) aktG = aktGB->Geschoss(0);

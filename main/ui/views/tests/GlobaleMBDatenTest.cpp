@@ -214,6 +214,15 @@ TEST_F(SichtFixture, ACountBeyondWhatRemainsIsRefusedAndChangesNothing) {
   EXPECT_EQ(c.Pos, 0u);
 }
 
+TEST_F(SichtFixture, TheProjectsHousingUnitsWithoutASource) {
+  tovpWohneinheit* w = AlleWohneinheiten().NeueEinheit("Wohnung A");
+  tGlobaleMBDaten d(nullptr, 1, nullptr, 1, nullptr, 1);
+  EXPECT_EQ(d.Sicht.aktWE, AlleWohneinheiten().LeereWohnEinheit);  // nil means the empty unit
+  EXPECT_TRUE(d.Sicht.WEs->Enthaelt(w));
+  EXPECT_EQ(d.Sicht.WEs->Count, static_cast<int32_t>(AlleWohneinheiten().Einheiten.size()));
+  AlleWohneinheiten().LoescheEinheit(w);
+}
+
 TEST_F(SichtFixture, SelectedHousingUnitsByTheirIndex) {
   int einheiten[3] = {};
   Sichtbarkeitsquellen().Wohneinheiten = [&einheiten] {
