@@ -15,6 +15,14 @@ struct kvpolholtyp {
     int32_t* counts;    // count point counts
 };
 
+// Where an element ends along one outline edge: n pairs of floats (lambda, height), lambda
+// running from 0 at the profile's first end to 1 at its last; a vertical step shows as two
+// pairs with one lambda. Freed with kvFreeLamHArrays.
+struct kvlamhtyp {
+    float* pairs;
+    int32_t n;
+};
+
 // Debug drawing callback a caller may hand to the clipping; kept for the call, never called.
 using kvClipDebugFn = void (*)(void* info);
 
@@ -35,3 +43,20 @@ OVVISU_API int kvClipPolHolAgainstPolHols(const kvpolholtyp* subject, int32_t cl
                                           kvClipDebugFn callback);
 OVVISU_API int kvFreePolHols2D(int32_t count, kvpolholtyp** array);
 OVVISU_API int kvFreePolHols3D(int32_t count, kvpolholtyp** array);
+
+// Cuts an element (outline, bottom, height) with sloped 3D polygons (3D form, world
+// coordinates, every contour a plane of its own). Region 1: where the element exists at all;
+// region 2: where it keeps its full height; profiles: one per outline edge, running from the
+// edge's end point to its start point. A group is computed only when all its pointers are
+// given; status 1 = not clipped, 2 = computed.
+OVVISU_API int kvGetPolygonClippings(const kvpolholtyp* polygons, int32_t count, float bottom, float height,
+                                     const kvpolholtyp* outline, int32_t* status1, int32_t* count1,
+                                     kvpolholtyp** region1, int32_t* status2, int32_t* count2,
+                                     kvpolholtyp** region2, int32_t* profileCount, kvlamhtyp** profiles);
+// The same against the 3D contours of stairs (handles ended by 0, one 16-float model-to-world
+// matrix each) fetched from the stair library; 0 when that library is missing or fails.
+OVVISU_API int kvGetStairClippings(void* const* stairs, const float* matrices, float bottom, float height,
+                                   const kvpolholtyp* outline, int32_t* status1, int32_t* count1,
+                                   kvpolholtyp** region1, int32_t* status2, int32_t* count2,
+                                   kvpolholtyp** region2, int32_t* profileCount, kvlamhtyp** profiles);
+OVVISU_API int kvFreeLamHArrays(kvlamhtyp** array, int32_t count);

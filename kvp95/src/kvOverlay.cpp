@@ -228,14 +228,15 @@ bool OverlayLinkVertices() {
     return true;
 }
 
-int32_t TwinOf(int32_t e) {
-    Overlay& o = Ov();
-    const HalfEdge& h = o.edges[e];
-    const Vertex& w = o.verts[h.to];
-    for (int32_t k = w.firstEdge; k < w.firstEdge + w.edgeCount; ++k)
-        if (o.edges[k].to == h.from) return k;
+int32_t OverlayHalfEdge(int32_t from, int32_t to) {
+    const Overlay& o = Ov();
+    const Vertex& v = o.verts[from];
+    for (int32_t k = v.firstEdge; k < v.firstEdge + v.edgeCount; ++k)
+        if (o.edges[k].to == to) return k;
     return -1;
 }
+
+int32_t TwinOf(int32_t e) { return OverlayHalfEdge(Ov().edges[e].to, Ov().edges[e].from); }
 
 namespace trace {
 bool Free(const HalfEdge& e) { return !e.used && !e.blocked; }
@@ -514,6 +515,31 @@ bool OverlayCollectPolHols(const std::vector<int32_t>& wanted, bool clockwiseHol
     *count = n;
     *out = arr;
     return true;
+}
+
+bool OverlayFaceContour(const Face& f, float** pts, int32_t* count) {
+    collect::Thin(f);
+    return collect::Contour(f, pts, count);
+}
+
+bool OverlayRegion(const std::vector<int32_t>& wanted, ClassifyFn classify, void* ctx, int32_t* count,
+                   kvpolholtyp** out) {
+    *count = 0;
+    *out = nullptr;
+    // Every region starts from the unmerged faces: merges made for another region would hide
+    // the borders between classes this one keeps apart.
+    Overlay& o = Ov();
+    for (HalfEdge& e : o.edges) e.blocked = false;
+    for (HalfEdge& e : o.edges) e.used = false;
+    if (!OverlayTraceFaces()) return false;
+    OverlayFaceTestPoints();
+    classify(ctx, true);
+    auto in = [&](int32_t c) { return std::find(wanted.begin(), wanted.end(), c) != wanted.end(); };
+    OverlayBlockEdges([&](const Face& a, const Face& b) { return a.cls == b.cls || (in(a.cls) && in(b.cls)); });
+    if (!OverlayTraceFaces()) return false;
+    OverlayFaceTestPoints();
+    classify(ctx, false);
+    return OverlayCollectPolHols(wanted, true, kClassClockwise, count, out);
 }
 }  // namespace kvovl
 

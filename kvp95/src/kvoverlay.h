@@ -80,10 +80,32 @@ bool OverlayCollectPolHols(const std::vector<int32_t>& wanted, bool clockwiseHol
                            int32_t holeClass, int32_t* count, kvpolholtyp** out);
 void OverlayFree();
 
+// Face classes shared by the clipping operations that read them here.
+constexpr int32_t kClassClockwise = 1, kClassBelowIn = 7, kClassBelowOut = 8, kClassDegenerate = 12;
+
+// Classifies every face; clockwiseByPoint classifies clockwise faces by their test point like
+// bounded ones (for choosing what to merge), otherwise they take kClassClockwise.
+using ClassifyFn = void (*)(void* ctx, bool clockwiseByPoint);
+// A fresh trace of the whole overlay, faces of the wanted set (or of one class) merged, traced
+// and classified again, and those faces collected with the clockwise faces as their holes.
+bool OverlayRegion(const std::vector<int32_t>& wanted, ClassifyFn classify, void* ctx, int32_t* count,
+                   kvpolholtyp** out);
+// One face's thinned walk as a new array of 2 floats per point.
+bool OverlayFaceContour(const Face& f, float** pts, int32_t* count);
+
+// Height of the plane attached to a face at (x, y); false when the face carries none.
+using FaceHeightFn = bool (*)(const void* ctx, const Face& f, float x, float y, float* h);
+// The (lambda, height) pairs along the outline edge from (x1, y1) to (x2, y2), heights within
+// [bottom, top]. False when the overlay lacks a half-edge it must have.
+bool OverlayHeightProfile(float x1, float y1, float x2, float y2, float bottom, float top, FaceHeightFn height,
+                          const void* ctx, std::vector<float>& pairs);
+
 // Point in polygon by crossing count against a reference point outside it.
 bool PointInPoly(const float* pts, int32_t n, int dim, float x, float y);
 bool PointInFace(const Face& f, float x, float y);
 int32_t TwinOf(int32_t e);
+// The half-edge from one vertex to another, or -1.
+int32_t OverlayHalfEdge(int32_t from, int32_t to);
 
 template <class Rule> void OverlayBlockEdges(Rule rule) {
     Overlay& o = Ov();

@@ -6,39 +6,19 @@
 #include <cmath>
 #include <vector>
 
+#include "kvClipTestUtil.h"
 #include "kvclip.h"
 #include "kvoverlay.h"
 
 namespace kvovltest {
-// A polygon with holes over caller-owned contour vectors.
-struct Poly {
-    std::vector<std::vector<float>> contours;
-    std::vector<float*> ptrs;
-    std::vector<int32_t> counts;
-    kvpolholtyp rec{};
-    explicit Poly(std::vector<std::vector<float>> c) : contours(std::move(c)) {
-        for (auto& v : contours) {
-            ptrs.push_back(v.data());
-            counts.push_back(static_cast<int32_t>(v.size() / 2));
-        }
-        rec = {static_cast<int32_t>(contours.size()), ptrs.data(), counts.data()};
-    }
-};
+using kvcliptest::Area;
+using kvcliptest::Poly;
 
 std::vector<float> Square(float x0, float y0, float s) { return {x0, y0, x0 + s, y0, x0 + s, y0 + s, x0, y0 + s}; }
 std::vector<float> Reversed(std::vector<float> v) {
     std::vector<float> r;
     for (size_t i = v.size(); i >= 2; i -= 2) { r.push_back(v[i - 2]); r.push_back(v[i - 1]); }
     return r;
-}
-
-double Area(const float* p, int32_t n) {
-    double a = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t j = (i + 1) % n;
-        a += static_cast<double>(p[2 * i]) * p[2 * j + 1] - static_cast<double>(p[2 * j]) * p[2 * i + 1];
-    }
-    return a / 2;
 }
 
 // No two points closer than the tolerance and no three collinear ones.
