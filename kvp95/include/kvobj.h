@@ -19,6 +19,7 @@ struct kvsimpleanimtyp;
 struct kvsubanimtyp;
 struct kvsnapobjtyp;
 struct kvlineobjtyp;
+struct kvlightmaptyp;
 struct lstyp;
 struct kvdrawtyp;
 
@@ -136,7 +137,7 @@ struct kvsubobjtyp {
     kvpnttyp* pnts;
     kvareatyp* areas;
     uint32_t id;
-    kvtextyp* lightMap;
+    kvlightmaptyp* lightMap;  // null: not lit by a light map
 };
 
 struct kvlamptyp {

@@ -329,7 +329,7 @@ void SubObject(Pass& c, uint32_t s) {
     if (count == 0 || !sub.areas) return;
     c.lightMap = nullptr;
     if (c.mode == 3 && kvLightMapSwitch() && sub.lightMap) {
-        auto* lm = reinterpret_cast<kvlightmaptyp*>(sub.lightMap);
+        kvlightmaptyp* lm = sub.lightMap;
         if (lm->tex) {
             c.lightMap = lm->tex;
             c.lmMat = &lm->m[0][0];

@@ -6,6 +6,7 @@
 #include "kvcore.h"
 #include "kvdraw.h"
 #include "kverror.h"
+#include "kvlightmap.h"
 
 namespace {
 lstyp* g_firstLs = nullptr;
@@ -106,7 +107,10 @@ void ShadeChainRebuildAll(int32_t* count) {
 
 OVVISU_API int kvSetGlobalIntensity(float intensity) {
     if (!(intensity > 0)) return 0;
+    const float before = g_globalIntensity;
     g_globalIntensity = 0.85f * intensity;
+    // Baked light maps hold the old intensity: scale them rather than recompute them.
+    if (before > 0 && before != g_globalIntensity) kvRescaleLightMaps(g_globalIntensity / before);
     ShadeMaterialsDeriveAll();
     return 1;
 }

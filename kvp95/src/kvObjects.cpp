@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kvcore.h"
+#include "kvlightmap.h"
 #include "kvlineobj.h"
 
 namespace {
@@ -223,8 +224,7 @@ OVVISU_API int kvDelObj(kvobjtyp** handle) {
     kvobjtyp* obj = *handle;
     if (obj->firstIObj || !OwnedLodsDeletable(obj)) return 0;
     for (uint32_t i = 0; i < obj->subObjCnt && obj->subObjs; ++i) {
-        std::free(obj->subObjs[i].lightMap);
-        obj->subObjs[i].lightMap = nullptr;
+        kvFreeLightMap(&obj->subObjs[i].lightMap);
     }
     kvFreeObjAnims(obj);
     std::free(obj->animNos);

@@ -2,15 +2,10 @@
 #pragma once
 #include <cstdint>
 
+#include "kvlightmap.h"
 #include "kvobj.h"
 #include "kvworld.h"
 
-// A sub-object's light map: its texture (null: none) and the matrix whose first two columns
-// give a model point's light-map u and v.
-struct kvlightmaptyp {
-    kvtextyp* tex;
-    kvmat44 m;
-};
 
 struct kvDrawPassArgs {
     kvareatyp* allAreas;      // the object's whole face array (neighbour indices point into it)

@@ -619,7 +619,7 @@ TEST_F(DrawFixture, SmoothModeTintsByTheLightMapWhileItIsOn) {
     auto* lm = static_cast<kvlightmaptyp*>(std::calloc(1, sizeof(kvlightmaptyp)));
     lm->tex = &lightTex.head;
     kv::SetIdentity(lm->m);
-    o->subObjs[0].lightMap = reinterpret_cast<kvtextyp*>(lm);
+    o->subObjs[0].lightMap = lm;
     kviobjtyp* i = Instance(o, 0.8f, 0, 0);
     const kvdcpnttyp mid = Device({0, 0, 0});
     kvdrawtyp r = Request(i, KV_DRAW_SMOOTH);

@@ -442,3 +442,43 @@ TEST(kvClipBind, LibrariesOnlyFromTheProgramFolderWholeAndX64) {
     DeleteFileA(fake.c_str());
     RemoveDirectoryA(folder.c_str());
 }
+
+namespace kvroofcliptest {
+int32_t g_relA = 0, g_relC = 0;
+int32_t Relation(int32_t contourId, int32_t roofId) {
+    if (roofId != 40) return 0;
+    return contourId == 7 ? g_relA : g_relC;
+}
+}  // namespace kvroofcliptest
+
+TEST(kvRoofClip, ExtraContoursCutRoofPiecesAndAddToTheFullHeight) {
+    using namespace kvroofcliptest;
+    UseFakeRoofs fake;
+    FakeRoof roof;
+    roof.Surface(-1, -1, 9, 9, 1, 0);  // flat at 1: the whole wall is cut, nothing at full height
+    roof.Seal();
+    void* roofs[] = {&roof, nullptr};
+    const int32_t ids[] = {40};
+    std::vector<float> a = Rect(-1, -1, 2, 2), c = Rect(3, -1, 5, 2);
+    float* pts[] = {a.data(), c.data()};
+    int32_t counts[] = {4, 4}, cids[] = {7, 8};
+    const kvroofcontourstyp extra{2, pts, counts, cids};
+    Poly wall({Rect(0, 0, 6, 1)});
+    struct Case {
+        int32_t relA, relC;
+        double pieceArea, fullArea;
+    };
+    // A holds a corner of the wall's roof piece: it is cut down to what C covers. C alone added
+    // goes to the full-height region; the piece touches none of C's points and stays whole.
+    for (const Case& k : {Case{1, 0, 2, 0}, Case{0, 2, 6, 6}}) {
+        g_relA = k.relA;
+        g_relC = k.relC;
+        Out o;
+        ASSERT_EQ(kvGetRoofClippingsEx(roofs, nullptr, ids, 0, 3, 1, 0, &wall.rec, &o.s1, &o.n1, &o.r1, &o.s2, &o.n2,
+                                       &o.r2, &o.n3, &o.pols, &o.n4, &o.prof, nullptr, &extra, Relation), 1);
+        ASSERT_EQ(o.n3, 1);
+        EXPECT_NEAR(Area(o.pols[0].conturs[0], o.pols[0].counts[0], 3), k.pieceArea, 1e-4);
+        for (int32_t i = 0; i < o.pols[0].counts[0]; ++i) EXPECT_NEAR(o.pols[0].conturs[0][3 * i + 2], 1, 1e-5);
+        EXPECT_NEAR(Areas(o.r2, o.n2), k.fullArea, 1e-4);
+    }
+}
