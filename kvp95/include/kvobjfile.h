@@ -246,12 +246,12 @@ OVVISU_API int kvIObjListToStdMiniDib(kviobjtyp** list, uint8_t** picture, uint3
 OVVISU_API void kvFreeStdMiniDib(uint8_t** picture);
 
 // ---- snap object images (chunk 32) ---------------------------------------------------------------
-OVVISU_API int kvSnapObjMemSize(const kvsnapobjtyp* snap, uint32_t* size);
-OVVISU_API int kvSnapObjToMem(const kvsnapobjtyp* snap, uint8_t* dest);
+OVVISU_API int kvSnapObjImageSize(const kvsnapobjtyp* snap, uint32_t* size);
+OVVISU_API int kvWriteSnapObjImage(const kvsnapobjtyp* snap, uint8_t* dest);
 // Replaces *out (freed first) with the snap object of the image; 0 for an image shorter than
 // its records, or whose owner field is not 1.
-OVVISU_API int kvSnapObjFromMem(const uint8_t* image, uint32_t length, kvsnapobjtyp** out);
-OVVISU_API int kvSnapObjToChunk(const char* path, const kvsnapobjtyp* snap);
+OVVISU_API int kvReadSnapObjImage(const uint8_t* image, uint32_t length, kvsnapobjtyp** out);
+OVVISU_API int kvAddSnapObjChunk(const char* path, const kvsnapobjtyp* snap);
 // Carries the copy's points (and box) by m and its directions by m's inverse transpose.
 OVVISU_API int kvTransformSnapObj(const kvsnapobjtyp* snap, kvsnapobjtyp* copy, const kvmat44 m);
 

@@ -239,7 +239,7 @@ OVVISU_API int kvAppendChunkToObj(kvobjtyp* obj, uint32_t id, uint32_t length, c
         case kvoChunkUrls:
             return ReplaceBlock(&obj->urls, &obj->urlsLen, length, data) ? 1 : 0;
         case kvoChunkSnap:
-            return kvSnapObjFromMem(static_cast<const uint8_t*>(data), length, &obj->snapObj);
+            return kvReadSnapObjImage(static_cast<const uint8_t*>(data), length, &obj->snapObj);
         case kvoChunkSecondAnims: {
             if (length != 4ull * obj->subObjCnt) return 0;
             auto* idx = static_cast<int32_t*>(kvAllocZeroed(__FILE__, __LINE__, length, "int32", 1, "", 0));

@@ -164,7 +164,7 @@ void AddSnapChunk(const char* path, const kvobjtyp* o, const kvmat44 w) {
     kvsnapobjtyp* copy = nullptr;
     if (!kvSnapCopySnapObj(&copy, o->snapObj)) return;
     kvTransformSnapObj(o->snapObj, copy, w);
-    kvSnapObjToChunk(path, copy);
+    kvAddSnapObjChunk(path, copy);
     kvSnapFreeGotSnapObj(&copy);
 }
 

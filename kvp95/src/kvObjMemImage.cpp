@@ -181,9 +181,9 @@ OVVISU_API int kvWriteObjToMem(kvobjtyp* obj, kvmemobjinfotyp* info, uint8_t** i
             if (obj->urls && obj->urlsLen) PutChunk(o, kvoChunkUrls, obj->urls, obj->urlsLen);
             if (snap) {
                 uint32_t len = 0;
-                kvSnapObjMemSize(obj->snapObj, &len);
+                kvSnapObjImageSize(obj->snapObj, &len);
                 std::vector<uint8_t> image(len);
-                kvSnapObjToMem(obj->snapObj, image.data());
+                kvWriteSnapObjImage(obj->snapObj, image.data());
                 PutChunk(o, kvoChunkSnap, image.data(), len);
             }
             o.Zero(8);

@@ -170,7 +170,7 @@ OVVISU_API int kvGeneralSetPosAndTimeOfIObj(kviobjtyp* iobj, const kvmat44 m, fl
     if (iobj->lamps)
         for (uint32_t k = 0; k < obj->lampCnt && iobj->lamps[k]; ++k)
             MCtoWC(&obj->lamps[k].pos, &iobj->lamps[k]->pos, iobj->pos);
-    return RefreshIObjSnapObj(iobj);
+    return kvUpdateIObjSnapObj(iobj);
 }
 
 OVVISU_API int kvGeneralSetTimeOfIObj(kviobjtyp* iobj, float t) {

@@ -72,7 +72,7 @@ vct3 DirUnder(const vct3& d, const kvmat44 inv) {
 
 }  // namespace
 
-OVVISU_API int kvSnapObjMemSize(const kvsnapobjtyp* snap, uint32_t* size) {
+OVVISU_API int kvSnapObjImageSize(const kvsnapobjtyp* snap, uint32_t* size) {
     if (!size) return 0;
     *size = snap ? uint32_t(kHead + kPointBytes * snap->pntCnt + kEdgeBytes * snap->edgeCnt +
                             kAreaBytes * snap->areaCnt)
@@ -80,7 +80,7 @@ OVVISU_API int kvSnapObjMemSize(const kvsnapobjtyp* snap, uint32_t* size) {
     return 1;
 }
 
-OVVISU_API int kvSnapObjToMem(const kvsnapobjtyp* snap, uint8_t* dest) {
+OVVISU_API int kvWriteSnapObjImage(const kvsnapobjtyp* snap, uint8_t* dest) {
     if (!snap || !dest) return 0;
     Out o;
     EncodeImage(*snap, o);
@@ -88,7 +88,7 @@ OVVISU_API int kvSnapObjToMem(const kvsnapobjtyp* snap, uint8_t* dest) {
     return 1;
 }
 
-OVVISU_API int kvSnapObjFromMem(const uint8_t* image, uint32_t length, kvsnapobjtyp** out) {
+OVVISU_API int kvReadSnapObjImage(const uint8_t* image, uint32_t length, kvsnapobjtyp** out) {
     if (!out) return 0;
     if (!image || length < kHead) return 0;
     In r(image, length);
@@ -143,7 +143,7 @@ OVVISU_API int kvSnapObjFromMem(const uint8_t* image, uint32_t length, kvsnapobj
     return 1;
 }
 
-OVVISU_API int kvSnapObjToChunk(const char* path, const kvsnapobjtyp* snap) {
+OVVISU_API int kvAddSnapObjChunk(const char* path, const kvsnapobjtyp* snap) {
     if (!snap) return 1;
     Out o;
     EncodeImage(*snap, o);

@@ -136,7 +136,7 @@ OVVISU_API int kvSnapGetObjSnapObj(kvobjtyp* obj, kvsnapobjtyp** out) {
     return 1;
 }
 
-int RefreshIObjSnapObj(kviobjtyp* iobj) {
+int kvUpdateIObjSnapObj(kviobjtyp* iobj) {
     kvobjtyp* obj = iobj->obj;
     if (!obj) return 1;
     if (!obj->snapObj) {
@@ -193,7 +193,95 @@ int RefreshIObjSnapObj(kviobjtyp* iobj) {
 OVVISU_API int kvSnapGetIObjSnapObj(kviobjtyp* iobj, kvsnapobjtyp** out) {
     if (out) *out = nullptr;
     if (!iobj || !out || !iobj->obj) return 0;
-    if (!iobj->snapObj) RefreshIObjSnapObj(iobj);
+    if (!iobj->snapObj) kvUpdateIObjSnapObj(iobj);
     *out = iobj->snapObj;
     return 1;
+}
+
+OVVISU_API int kvSnapSetObjSnapObj(kvobjtyp* obj, const kvsnapobjtyp* snap) {
+    if (!obj) return 0;
+    kvsnapobjtyp* copy = nullptr;
+    if (snap && !kvSnapCopySnapObj(&copy, snap)) return 0;
+    // The instances' world copies follow at their next placement or query.
+    for (kviobjtyp* i = obj->firstIObj; i; i = i->next) kvSnapFreeGotSnapObj(&i->snapObj);
+    kvSnapFreeGotSnapObj(&obj->snapObj);
+    obj->flags &= ~0x2u;
+    obj->snapObj = copy;
+    return 1;
+}
+
+namespace kvsnapobjconv {
+// Every face of the instance's object as an area in world coordinates.
+void AddFaces(std::vector<kvsnapareatyp>& out, const kviobjtyp* iobj, uint32_t isA, uint32_t snapsOn, uint32_t pref) {
+    const kvobjtyp* o = iobj->obj;
+    if (!o) return;
+    for (uint32_t s = 0; s < o->subObjCnt && o->subObjs; ++s) {
+        const kvsubobjtyp& sub = o->subObjs[s];
+        for (uint32_t f = 0; f < sub.areaCnt && sub.areas; ++f) {
+            const kvareatyp& a = sub.areas[f];
+            kvsnapareatyp r{};
+            const bool quad = (a.flags & kAreaQuad) != 0;
+            for (int k = 0; k < 4; ++k) MCtoWC(&o->pnts[a.p[k < 3 || quad ? k : 2]].p, &r.p[k], iobj->pos);
+            r.flags = quad ? 1 : 0;
+            r.isA = isA;
+            r.snapsOn = snapsOn;
+            r.prefered = pref;
+            out.push_back(r);
+        }
+    }
+}
+}  // namespace kvsnapobjconv
+
+OVVISU_API int kvConvertIObjLToSnapObj(kviobjtyp** list, const uint32_t* isA, const uint32_t* snapsOn,
+                                       const uint32_t* prefered, kvsnapobjtyp** out) {
+    if (!list || !isA || !snapsOn || !prefered || !out) return 0;
+    *out = nullptr;
+    std::vector<kvsnapareatyp> areas;
+    for (size_t k = 0; list[k]; ++k) kvsnapobjconv::AddFaces(areas, list[k], isA[k], snapsOn[k], prefered[k]);
+    kvsnapobjtyp* s = kvNew<kvsnapobjtyp>();
+    if (!s) return 0;
+    if (!areas.empty()) {
+        s->areas = kvNew<kvsnapareatyp>(static_cast<uint32_t>(areas.size()));
+        if (!s->areas) {
+            std::free(s);
+            return 0;
+        }
+        std::memcpy(s->areas, areas.data(), sizeof(kvsnapareatyp) * areas.size());
+        s->areaCnt = static_cast<uint32_t>(areas.size());
+    }
+    *out = s;
+    return 1;
+}
+
+int kvMergeIObjSnapObjs(kvobjtyp* obj, kviobjtyp** list) {
+    if (!obj) return 0;
+    kvSnapFreeGotSnapObj(&obj->snapObj);
+    obj->flags &= ~0x2u;
+    bool explicitOne = false;
+    std::vector<kvsnappnttyp> pnts;
+    std::vector<kvsnapedgetyp> edges;
+    std::vector<kvsnapareatyp> areas;
+    for (size_t k = 0; list && list[k]; ++k) {
+        kviobjtyp* i = list[k];
+        if (!i->obj || !i->obj->snapObj) continue;
+        explicitOne = explicitOne || !(i->obj->flags & 0x2);
+        kvsnapobjtyp* w = nullptr;
+        kvSnapGetIObjSnapObj(i, &w);
+        if (!w) continue;
+        pnts.insert(pnts.end(), w->pnts, w->pnts + w->pntCnt);
+        edges.insert(edges.end(), w->edges, w->edges + w->edgeCnt);
+        areas.insert(areas.end(), w->areas, w->areas + w->areaCnt);
+    }
+    if (!explicitOne) return 1;
+    kvsnapobjtyp merged{};
+    merged.pntCnt = static_cast<uint32_t>(pnts.size());
+    merged.edgeCnt = static_cast<uint32_t>(edges.size());
+    merged.areaCnt = static_cast<uint32_t>(areas.size());
+    merged.pnts = pnts.data();
+    merged.edges = edges.data();
+    merged.areas = areas.data();
+    kvSnapObjBox(&merged);
+    merged.ref = {(merged.box[0] + merged.box[3]) / 2, (merged.box[1] + merged.box[4]) / 2,
+                  (merged.box[2] + merged.box[5]) / 2};
+    return kvSnapCopySnapObj(&obj->snapObj, &merged);
 }

@@ -67,7 +67,7 @@ void kvMatFromPrepared(const kvpreparedmattyp* pm, matTyp* out);
 void ShadeMaterialsDeriveAll();
 
 // ---- snap objects (the parts the core needs) ---------------------------------------------
-int RefreshIObjSnapObj(kviobjtyp* iobj);
+int kvUpdateIObjSnapObj(kviobjtyp* iobj);
 
 // ---- objects and instances --------------------------------------------------------------
 kvobjtyp* kvFirstObj();

@@ -35,15 +35,15 @@ kvsnapobjtyp* SampleSnap() {
 TEST(SnapImage, RoundTripAndRefusals) {
     kvsnapobjtyp* s = SampleSnap();
     uint32_t size = 0;
-    ASSERT_EQ(kvSnapObjMemSize(s, &size), 1);
+    ASSERT_EQ(kvSnapObjImageSize(s, &size), 1);
     EXPECT_EQ(size, 68u + 52 * 2 + 64);
     std::vector<uint8_t> image(size);
-    ASSERT_EQ(kvSnapObjToMem(s, image.data()), 1);
+    ASSERT_EQ(kvWriteSnapObjImage(s, image.data()), 1);
     EXPECT_EQ(U32At(image, 12), 0u);   // no addresses in the image
     EXPECT_EQ(U32At(image, 60), 1u);   // owner
     EXPECT_EQ(U32At(image, 64), 0xABCDu);
     kvsnapobjtyp* back = nullptr;
-    ASSERT_EQ(kvSnapObjFromMem(image.data(), size, &back), 1);
+    ASSERT_EQ(kvReadSnapObjImage(image.data(), size, &back), 1);
     EXPECT_EQ(back->pnts[0].snapsOn, 5u);
     EXPECT_EQ(back->edges[0].flags, 7u);
     EXPECT_FLOAT_EQ(back->areas[0].p[2].y, 1);
@@ -52,14 +52,14 @@ TEST(SnapImage, RoundTripAndRefusals) {
     EXPECT_EQ(back->reserved, 0xABCDu);
     EXPECT_EQ(back->owner, nullptr);
     kvsnapobjtyp* keep = back;
-    EXPECT_EQ(kvSnapObjFromMem(image.data(), size - 1, &back), 0);
+    EXPECT_EQ(kvReadSnapObjImage(image.data(), size - 1, &back), 0);
     EXPECT_EQ(back, keep);
     image[60] = 0;
-    EXPECT_EQ(kvSnapObjFromMem(image.data(), size, &back), 0);
-    EXPECT_EQ(kvSnapObjFromMem(image.data(), 67, &back), 0);
+    EXPECT_EQ(kvReadSnapObjImage(image.data(), size, &back), 0);
+    EXPECT_EQ(kvReadSnapObjImage(image.data(), 67, &back), 0);
     kvSnapFreeGotSnapObj(&back);
     kvSnapFreeGotSnapObj(&s);
-    EXPECT_EQ(kvSnapObjMemSize(nullptr, &size), 1);
+    EXPECT_EQ(kvSnapObjImageSize(nullptr, &size), 1);
     EXPECT_EQ(size, 0u);
 }
 
