@@ -28,11 +28,30 @@ int kvBoxPointWithin(const float* box, const vct3* p, int want, float tolerance)
 int kvCollideWithList(kviobjtyp* inst, kviobjtyp** list, kviobjtyp*** hitOut);
 
 // Proximity for the distance tests: world boxes, then the sub-object boxes in world space.
-int kvIObjPairWithin(kviobjtyp* a, kviobjtyp* b, float tolerance);
-int kvIObjPointWithin(kviobjtyp* a, const vct3* p, float tolerance);
+// nearTo 0 inverts the box tests: a pair passes when separated by more than the tolerance.
+int kvIObjPairWithin(kviobjtyp* a, kviobjtyp* b, float tolerance, int nearTo = 1);
+int kvIObjPointWithin(kviobjtyp* a, const vct3* p, float tolerance, int nearTo = 1);
 
 // The hull-pair cache: emptied, its entry count, and how many distance computations ran
 // since the process started (the quick re-test of a separated pair runs none).
 void kvCollisionClearCache();
 int kvCollisionCacheCount();
 int32_t kvCollisionDistanceRuns();
+
+// ---- lists of instances while objects are dragged --------------------------------------------
+#include "kvapi.h"
+OVVISU_API int kvTestCollision(kviobjtyp* inst, kviobjtyp** partners, int32_t* collides);
+OVVISU_API int kvTestCollisionL(kviobjtyp** instances, kviobjtyp** partners, int32_t* collides);
+// The candidates the instance(s) already collide with when a move starts: a new list the
+// caller frees (free()).
+OVVISU_API int kvGetCollisionIgnoreList(kviobjtyp* inst, kviobjtyp** candidates, kviobjtyp*** ignore);
+OVVISU_API int kvGetCollisionIgnoreListL(kviobjtyp** instances, kviobjtyp** candidates, kviobjtyp*** ignore);
+// Tests against the partners but those on the ignore list, then keeps on the list only the
+// members still overlapping.
+OVVISU_API int kvTestCollisionWithIgnoreList(kviobjtyp* inst, kviobjtyp** partners, kviobjtyp*** ignore,
+                                             int32_t* collides);
+OVVISU_API int kvTestCollisionWithIgnoreListL(kviobjtyp** instances, kviobjtyp** partners, kviobjtyp*** ignore,
+                                              int32_t* collides);
+OVVISU_API int kvTestIObjListDist(kviobjtyp** a, kviobjtyp** b, int32_t nearTo, float distance, int32_t* result);
+OVVISU_API int kvTestIObjListPntDist(kviobjtyp** list, const vct3* point, int32_t nearTo, float distance,
+                                     int32_t* result);

@@ -65,3 +65,36 @@ OVVISU_API int kvGetRoofsHeight(void* const* roofs, const float* heights, int32_
                                 float* dirY);
 OVVISU_API int kvGetRoofMaxHeight(void* roof, int32_t outside, float* height);
 OVVISU_API int kvFreeRoofPols3D(int32_t count, kvroofpol3dtyp** array);
+
+// ---- roof windows --------------------------------------------------------------------------------
+// A window's opening outline: count points of 4 floats (x, y, z, 0 in results). Given ones are
+// 2D in the roof surface's frame relative to the window position.
+struct kvwinholetyp {
+    uint32_t count;
+    float* points;
+};
+// The window's reveal angles (radians).
+struct kvwinanglestyp {
+    int32_t addSlope;        // nonzero: the surface's slope is added to upper
+    float upper;
+    int32_t lowerFromOther;  // nonzero: lower is measured from the other side
+    float lower;
+    float left;
+    float right;
+};
+static_assert(sizeof(kvwinanglestyp) == 24);
+struct kvwinholetesttyp {
+    int32_t found;
+    float height;            // of the outside surface's plane at the position
+    float dirX[3], dirY[3];  // of that surface
+    int32_t roofIndex, outsideIndex, insideIndex;
+    float depth;             // covering offset x cos(slope) + thickness
+    float cover;             // covering offset x cos(slope)
+    kvwinholetyp* lists[4];  // above the covering, on the outside surface, before and at the inside one
+};
+// On which roof surface the window's holes fit at a plan position, and its outlines through
+// the roof's layers; 1 when the test ran (found tells the answer). Lists freed with
+// kvFreeGotWinHoles.
+OVVISU_API int kvTestWinHoleRoof(void* const* roofs, uint32_t holeCount, const kvwinholetyp* holes,
+                                 const kvwinanglestyp* angles, const float* position, kvwinholetesttyp* result);
+OVVISU_API int kvFreeGotWinHoles(uint32_t holeCount, kvwinholetyp** lists);

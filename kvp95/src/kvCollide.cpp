@@ -363,9 +363,9 @@ int kvCollideWithList(kviobjtyp* inst, kviobjtyp** list, kviobjtyp*** hitOut) {
     return result;
 }
 
-int kvIObjPairWithin(kviobjtyp* a, kviobjtyp* b, float tolerance) {
+int kvIObjPairWithin(kviobjtyp* a, kviobjtyp* b, float tolerance, int nearTo) {
     using namespace kvcollide;
-    if (!a || !b || !kvBoxesWithin(a->wbox, b->wbox, 1, tolerance)) return 0;
+    if (!a || !b || !kvBoxesWithin(a->wbox, b->wbox, nearTo, tolerance)) return 0;
     if (!HasHulls(a) || !HasHulls(b)) return 1;
     for (uint32_t i = 0; i < a->obj->subObjCnt; ++i) {
         float boxA[6];
@@ -373,20 +373,20 @@ int kvIObjPairWithin(kviobjtyp* a, kviobjtyp* b, float tolerance) {
         for (uint32_t j = 0; j < b->obj->subObjCnt; ++j) {
             float boxB[6];
             HullWorldBox(b, j, boxB);
-            if (kvBoxesWithin(boxA, boxB, 1, tolerance)) return 1;
+            if (kvBoxesWithin(boxA, boxB, nearTo, tolerance)) return 1;
         }
     }
     return 0;
 }
 
-int kvIObjPointWithin(kviobjtyp* a, const vct3* p, float tolerance) {
+int kvIObjPointWithin(kviobjtyp* a, const vct3* p, float tolerance, int nearTo) {
     using namespace kvcollide;
-    if (!a || !p || !kvBoxPointWithin(a->wbox, p, 1, tolerance)) return 0;
+    if (!a || !p || !kvBoxPointWithin(a->wbox, p, nearTo, tolerance)) return 0;
     if (!HasHulls(a)) return 1;
     for (uint32_t i = 0; i < a->obj->subObjCnt; ++i) {
         float box[6];
         HullWorldBox(a, i, box);
-        if (kvBoxPointWithin(box, p, 1, tolerance)) return 1;
+        if (kvBoxPointWithin(box, p, nearTo, tolerance)) return 1;
     }
     return 0;
 }

@@ -100,6 +100,10 @@ using FaceHeightFn = bool (*)(const void* ctx, const Face& f, float x, float y, 
 bool OverlayHeightProfile(float x1, float y1, float x2, float y2, float bottom, float top, FaceHeightFn height,
                           const void* ctx, std::vector<float>& pairs);
 
+// Whether segments a-b and c-d cross (both parameters within [0, 1]; parallel ones never do).
+namespace inside {
+bool SegmentsCross(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy);
+}
 // Point in polygon by crossing count against a reference point outside it.
 bool PointInPoly(const float* pts, int32_t n, int dim, float x, float y);
 bool PointInFace(const Face& f, float x, float y);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kvClipTestUtil.h"
+#include "kvFakeRoofs.h"
 #include "kvclipbind.h"
 #include "kvlibbind.h"
 #include "kvroofclip.h"
@@ -18,63 +19,8 @@ namespace kvroofcliptest {
 using kvcliptest::Area;
 using kvcliptest::Poly;
 
-// A roof of the fake roof library: surfaces and openings with plan rectangles on planes
-// z = a + bx x + by y.
-struct FakeRoof {
-    std::vector<std::vector<float>> points;
-    std::vector<kvroofsurftyp> surfs, holes;
-    bool fail = false;
-
-    kvroofsurftyp Make(float x0, float y0, float x1, float y1, float a, float bx, float by, int32_t parent,
-                       int32_t kind) {
-        auto z = [&](float x, float y) { return a + bx * x + by * y; };
-        points.push_back({x0, y0, z(x0, y0), x1, y0, z(x1, y0), x1, y1, z(x1, y1), x0, y1, z(x0, y1)});
-        const float len = std::sqrt(bx * bx + by * by + 1);
-        kvroofsurftyp s{};
-        s.count = 4;
-        s.coverOffset = 0.3f;
-        s.reserved = 0.002f;
-        s.dirX[0] = 1;
-        s.normal[0] = -bx / len;
-        s.normal[1] = -by / len;
-        s.normal[2] = 1 / len;
-        s.d = a / len;
-        s.parent = parent;
-        s.kind = kind;
-        return s;
-    }
-    void Surface(float x0, float y0, float x1, float y1, float a, float bx, float by = 0, int32_t parent = -1) {
-        surfs.push_back(Make(x0, y0, x1, y1, a, bx, by, parent, 0));
-    }
-    void Opening(float x0, float y0, float x1, float y1, int32_t parent, int32_t kind) {
-        const kvroofsurftyp& p = surfs[parent];
-        holes.push_back(Make(x0, y0, x1, y1, p.d / p.normal[2], -p.normal[0] / p.normal[2],
-                             -p.normal[1] / p.normal[2], parent, kind));
-    }
-    // The point arrays last as long as the roof; pointers are set once all are made.
-    void Seal() {
-        size_t k = 0;
-        for (kvroofsurftyp& s : surfs) s.points = points[k++].data();
-        for (kvroofsurftyp& s : holes) s.points = points[k++].data();
-    }
-};
-
-int32_t Hand(void* roof, kvroofsurftyp** out, int32_t* n, bool holes) {
-    FakeRoof& r = *static_cast<FakeRoof*>(roof);
-    if (r.fail) return 0;
-    std::vector<kvroofsurftyp>& v = holes ? r.holes : r.surfs;
-    *out = v.empty() ? nullptr : v.data();
-    *n = static_cast<int32_t>(v.size());
-    return 1;
-}
-int32_t Surfaces(void* roof, int32_t, kvroofsurftyp** out, int32_t* n) { return Hand(roof, out, n, false); }
-int32_t Holes(void* roof, int32_t, kvroofsurftyp** out, int32_t* n) { return Hand(roof, out, n, true); }
-const kvclipbind::RoofFuncs kFakeRoofs{Surfaces, Surfaces, Holes, Holes};
-
-struct UseFakeRoofs {
-    UseFakeRoofs() { kvclipbind::SetRoofFuncsForTests(&kFakeRoofs); }
-    ~UseFakeRoofs() { kvclipbind::SetRoofFuncsForTests(nullptr); }
-};
+using kvfakeroofs::FakeRoof;
+using kvfakeroofs::UseFakeRoofs;
 
 std::vector<float> Rect(float x0, float y0, float x1, float y1) { return {x0, y0, x1, y0, x1, y1, x0, y1}; }
 
