@@ -6,17 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "kvjoin.h"
 #include "kvobjcodec.h"
 
-namespace {
-
-constexpr uint32_t kMaxJoined = 65520;  // materials and texture slots of a joined object
-
-struct JoinCounts {
-    uint32_t subs = 0, vnorms = 0, fnorms = 0, pnts = 0, faces = 0, mats = 0, texs = 0, lamps = 0;
-    size_t texBytes = 1;
-    std::string names;
-};
+namespace kvjoin {
 
 // The first n entries of a names chunk; an entry each of 0x01 0x00 without one.
 std::string FirstEntries(const kvobjtyp* o) {
@@ -45,8 +38,7 @@ std::vector<std::string> SlotNames(const kvobjtyp* o) {
     return names;
 }
 
-// Adds an object's records to the counts: the totals to allocate, or the bases of the next.
-void CountIn(const kvobjtyp* o, JoinCounts& c) {
+void CountIn(const kvobjtyp* o, Counts& c) {
     c.subs += o->subObjCnt;
     c.vnorms += o->vnormCnt;
     c.fnorms += o->fnormCnt;
@@ -57,7 +49,7 @@ void CountIn(const kvobjtyp* o, JoinCounts& c) {
     c.lamps += o->lampCnt;
 }
 
-kvobjtyp* AllocJoined(const JoinCounts& c) {
+kvobjtyp* Alloc(const Counts& c) {
     kvo::ObjBlockCounts b;
     b.subs = c.subs;
     b.vnorms = c.vnorms;
@@ -71,11 +63,10 @@ kvobjtyp* AllocJoined(const JoinCounts& c) {
     return kvo::AllocObjBlock(b);
 }
 
-// Copies one instance's object into the joined object behind what is there (c: the bases).
-void AppendInstance(const kviobjtyp* i, kvobjtyp* j, JoinCounts& c) {
-    const kvobjtyp* o = i->obj;
+void Append(const kvobjtyp* o, const kvmat44 placement, const kvpreparedmattyp* pmats, bool ownMats, kvobjtyp* j,
+            Counts& c) {
     kvmat44 m, inv;
-    if (kv::IsUnitMarker(i->pos)) kv::SetIdentity(m); else kv::CopyMat(i->pos, m);
+    if (kv::IsUnitMarker(placement)) kv::SetIdentity(m); else kv::CopyMat(placement, m);
     if (!kv::InvertFull(m, inv)) kv::SetIdentity(inv);
     for (uint32_t k = 0; k < o->vnormCnt; ++k) j->vnorms[c.vnorms + k].n = kv::NormalUnder(o->vnorms[k].n, inv);
     for (uint32_t k = 0; k < o->fnormCnt; ++k) j->fnorms[c.fnorms + k].n = kv::NormalUnder(o->fnorms[k].n, inv);
@@ -101,13 +92,13 @@ void AppendInstance(const kviobjtyp* i, kvobjtyp* j, JoinCounts& c) {
         a.norm = j->fnormCnt ? &j->fnorms[c.fnorms + fn] : nullptr;
         a.d = a.norm ? kv::Dot(a.norm->n, j->pnts[a.p[0]].p) : 0;
         a.subObj = s.subObj + c.subs;
-        a.matIndex = uint16_t(s.matIndex + c.mats);
-        a.texIndex = int16_t(s.texIndex + int32_t(c.texs));
+        a.matIndex = ownMats ? uint16_t(s.matIndex + c.mats) : s.matIndex;
+        a.texIndex = ownMats ? int16_t(s.texIndex + int32_t(c.texs)) : s.texIndex;
         a.flags = s.flags;
     }
-    for (uint32_t k = 0; k < o->matCnt; ++k) {
+    for (uint32_t k = 0; ownMats && k < o->matCnt; ++k) {
         matTyp& mt = j->mats[c.mats + k];
-        if (i->pmats) kvMatFromPrepared(&i->pmats[k], &mt); else mt = o->mats[k];
+        if (pmats) kvMatFromPrepared(&pmats[k], &mt); else mt = o->mats[k];
         mt.texIndex += int32_t(c.texs);
     }
     for (uint32_t k = 0; k < o->lampCnt; ++k) {
@@ -133,6 +124,13 @@ void AppendInstance(const kviobjtyp* i, kvobjtyp* j, JoinCounts& c) {
     CountIn(o, c);
 }
 
+}  // namespace kvjoin
+
+namespace kvjoiniobjs {
+struct JoinCounts : kvjoin::Counts {
+    std::string names;
+};
+
 void WidenBox(const kviobjtyp* i, kvobjtyp* j, bool first) {
     const kvobjtyp* o = i->obj;
     kvmat44 m;
@@ -148,8 +146,7 @@ void WidenBox(const kviobjtyp* i, kvobjtyp* j, bool first) {
     j->bmin = {std::min(j->bmin.x, wb.minx), std::min(j->bmin.y, wb.miny), std::min(j->bmin.z, wb.minz)};
     j->bmax = {std::max(j->bmax.x, wb.maxx), std::max(j->bmax.y, wb.maxy), std::max(j->bmax.z, wb.maxz)};
 }
-
-}  // namespace
+}  // namespace kvjoiniobjs
 
 OVVISU_API int kvDelJoinedIObj(kviobjtyp** iobj) {
     if (!iobj) return 0;
@@ -164,6 +161,8 @@ OVVISU_API int kvDelJoinedIObj(kviobjtyp** iobj) {
 
 OVVISU_API int kvJoinIObjsToIObj(kviobjtyp* const* list, uint32_t nameCnt, const char* const* names,
                                  kviobjtyp** out) {
+    using namespace kvjoin;
+    using namespace kvjoiniobjs;
     return kvo::Guarded([&]() -> int {
         if (!out) return 0;
         *out = nullptr;
@@ -179,7 +178,7 @@ OVVISU_API int kvJoinIObjsToIObj(kviobjtyp* const* list, uint32_t nameCnt, const
         }
         if (total.mats > kMaxJoined || total.texs > kMaxJoined) return 0;
         for (const auto& n : texNames) total.texBytes += n.size() + 1;
-        kvobjtyp* j = AllocJoined(total);
+        kvobjtyp* j = Alloc(total);
         kviobjtyp* inst = kvNew<kviobjtyp>();
         auto* texs = total.texs ? kvNew<kvtextyp*>(total.texs) : nullptr;
         if (!j || !inst || (total.texs && !texs)) {
@@ -204,7 +203,7 @@ OVVISU_API int kvJoinIObjsToIObj(kviobjtyp* const* list, uint32_t nameCnt, const
         for (size_t k = 0; list[k]; ++k) {
             const kviobjtyp* i = list[k];
             for (uint32_t t = 0; t < i->obj->texCnt && i->texs; ++t) texs[base.texs + t] = i->texs[t];
-            AppendInstance(i, j, base);
+            Append(i->obj, i->pos, i->pmats, true, j, base);
             WidenBox(i, j, k == 0);
         }
         inst->obj = j;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kvclipbind.h"
+#include "kvmath.h"
 #include "kvoverlay.h"
 #include "kvroofclip.h"
 #include "kvroofwork.h"
