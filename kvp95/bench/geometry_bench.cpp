@@ -15,7 +15,8 @@
 #include "OvVisu.h"
 #include "kvahl.h"
 #include "kvclip.h"
-#include "kvclipbind.h"
+#include "kvFakeRoofs.h"
+#include "kvTestObjects.h"
 #include "kvgenobj.h"
 #include "kvpick.h"
 #include "kvroofclip.h"
@@ -163,55 +164,23 @@ void Overlay() {
 }
 
 // Eight roof surfaces in a 4 x 2 grid over the outline, each sloped its own way, so that
-// they cross the wall's bottom and top; an opening in every other one.
-struct BenchRoof {
-    std::vector<std::vector<float>> pts;
-    std::vector<kvroofsurftyp> surfs, holes;
-    kvroofsurftyp Rect(float x0, float y0, float x1, float y1, float a, float bx, float by, int32_t parent,
-                       int32_t kind) {
-        auto z = [&](float x, float y) { return a + bx * x + by * y; };
-        pts.push_back({x0, y0, z(x0, y0), x1, y0, z(x1, y0), x1, y1, z(x1, y1), x0, y1, z(x0, y1)});
-        const float len = std::sqrt(bx * bx + by * by + 1);
-        kvroofsurftyp s{};
-        s.count = 4;
-        s.normal[0] = -bx / len;
-        s.normal[1] = -by / len;
-        s.normal[2] = 1 / len;
-        s.d = a / len;
-        s.parent = parent;
-        s.kind = kind;
-        return s;
+// they cross the wall's bottom and top; an opening in every other one. The roof library is
+// replaced by the tests' in-process one.
+void BenchRoof(kvfakeroofs::FakeRoof& roof) {
+    for (int k = 0; k < 8; ++k) {
+        const float x0 = -24.0f + 12.0f * (k % 4), y0 = k < 4 ? -24.0f : 0.0f;
+        const float bx = (k % 2 ? 0.15f : -0.12f), by = (k < 4 ? 0.1f : -0.1f);
+        const float a = 1.5f - bx * (x0 + 6) - by * (y0 + 12);
+        roof.Surface(x0, y0, x0 + 12, y0 + 24, a, bx, by);
+        if (k % 2 == 0) roof.Opening(x0 + 3, y0 + 8, x0 + 7, y0 + 12, k, 2);
     }
-    BenchRoof() {
-        for (int k = 0; k < 8; ++k) {
-            const float x0 = -24.0f + 12.0f * (k % 4), y0 = k < 4 ? -24.0f : 0.0f;
-            const float bx = (k % 2 ? 0.15f : -0.12f), by = (k < 4 ? 0.1f : -0.1f);
-            const float a = 1.5f - bx * (x0 + 6) - by * (y0 + 12);
-            surfs.push_back(Rect(x0, y0, x0 + 12, y0 + 24, a, bx, by, -1, 0));
-            if (k % 2 == 0) holes.push_back(Rect(x0 + 3, y0 + 8, x0 + 7, y0 + 12, a, bx, by, k, 2));
-        }
-        size_t i = 0;
-        for (auto& s : surfs) s.points = pts[i++].data();
-        for (auto& s : holes) s.points = pts[i++].data();
-    }
-};
-BenchRoof* g_roof = nullptr;
-int32_t RoofSurfaces(void*, int32_t, kvroofsurftyp** out, int32_t* n) {
-    *out = g_roof->surfs.data();
-    *n = static_cast<int32_t>(g_roof->surfs.size());
-    return 1;
-}
-int32_t RoofHoles(void*, int32_t, kvroofsurftyp** out, int32_t* n) {
-    *out = g_roof->holes.data();
-    *n = static_cast<int32_t>(g_roof->holes.size());
-    return 1;
+    roof.Seal();
 }
 
 void RoofClipping() {
-    BenchRoof roof;
-    g_roof = &roof;
-    const kvclipbind::RoofFuncs table{RoofSurfaces, RoofSurfaces, RoofHoles, RoofHoles};
-    kvclipbind::SetRoofFuncsForTests(&table);
+    kvfakeroofs::FakeRoof roof;
+    BenchRoof(roof);
+    kvfakeroofs::UseFakeRoofs fake;
     Outline wall;
     void* roofs[] = {&roof, nullptr};
     const float z0[] = {0};
@@ -236,7 +205,6 @@ void RoofClipping() {
         kvFreeRoofPols3D(n3, &pols);
         kvFreeLamHArrays(&prof, n4);
     });
-    kvclipbind::SetRoofFuncsForTests(nullptr);
     std::printf("roof clipping, 200-edge outline with holes under 8 surfaces with 4 openings: best %.2f ms; "
                 "result %d, region 1: %d pieces, area %.3f; region 2: %d pieces, area %.3f; %d roof polygons, "
                 "plan area %.3f; %d profiles\n",
@@ -265,16 +233,7 @@ void Picking() {
         std::printf("picking: the grid could not be built\n");
         return;
     }
-    kvworldtyp w{};
-    w.eye = {0, -10, 0};
-    w.lookAt = {0, 0, 0};
-    w.up = {0, 0, 1};
-    w.dist = 10;
-    w.front = 1;
-    w.back = 20;
-    w.umin = -1; w.umax = 1; w.vmin = -1; w.vmax = 1;
-    w.vpW = w.vpH = 100;
-    w.projFlags = 1;
+    kvworldtyp w = TestCamera(true);
     kvSetWorld(&w);
     kvmat44 m;
     GetTransMat(0, 0, 0, m);

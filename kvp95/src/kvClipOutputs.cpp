@@ -31,6 +31,21 @@ Plane PlaneOf(const float* pts, int32_t n) {
     return {nx, ny, nz, nx * pts[0] + ny * pts[1] + nz * pts[2], std::fabs(nz) < 1e-4f};
 }
 
+bool ClassifyFixed(kvovl::Face& f, bool clockwiseByPoint) {
+    f.index[0] = f.index[1] = -1;
+    if (!f.hasTest) f.cls = kvovl::kClassDegenerate;
+    else if (!f.bounded && !clockwiseByPoint) f.cls = kvovl::kClassClockwise;
+    else return false;
+    return true;
+}
+
+int32_t ClassByHeight(bool in, bool found, float h, float bottom, float top, int32_t cutIn, int32_t cutOut) {
+    if (!found) return in ? kClassIn : kClassOut;
+    if (h <= bottom) return in ? kvovl::kClassBelowIn : kvovl::kClassBelowOut;
+    if (h >= top) return in ? kClassAboveIn : kClassAboveOut;
+    return in ? cutIn : cutOut;
+}
+
 bool InsideOutline(const kvpolholtyp& outline, float x, float y) {
     if (outline.count < 1 || !outline.conturs || !outline.conturs[0]) return false;
     if (!kvovl::PointInPoly(outline.conturs[0], outline.counts[0], 2, x, y)) return false;

@@ -554,21 +554,5 @@ OVVISU_API int kvGetRoRoClipMinPDist(float* dist) {
     return 1;
 }
 
-namespace kvovl {
-int FreePolHols(int32_t count, kvpolholtyp** array) {
-    if (count <= 0 || !array || !*array) return 1;
-    for (int32_t i = 0; i < count; ++i) {
-        kvpolholtyp& p = (*array)[i];
-        if (p.conturs)
-            for (int32_t c = 0; c < p.count; ++c) std::free(p.conturs[c]);
-        std::free(p.conturs);
-        std::free(p.counts);
-    }
-    std::free(*array);
-    *array = nullptr;
-    return 1;
-}
-}  // namespace kvovl
-
-OVVISU_API int kvFreePolHols2D(int32_t count, kvpolholtyp** array) { return kvovl::FreePolHols(count, array); }
-OVVISU_API int kvFreePolHols3D(int32_t count, kvpolholtyp** array) { return kvovl::FreePolHols(count, array); }
+OVVISU_API int kvFreePolHols2D(int32_t count, kvpolholtyp** array) { return kvovl::FreeContourRecords(count, array); }
+OVVISU_API int kvFreePolHols3D(int32_t count, kvpolholtyp** array) { return kvovl::FreeContourRecords(count, array); }

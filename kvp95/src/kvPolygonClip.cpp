@@ -22,9 +22,7 @@ struct Job {
 void Classify(void* ctx, bool clockwiseByPoint) {
     Job& job = *static_cast<Job*>(ctx);
     for (kvovl::Face& f : kvovl::Ov().faces) {
-        f.index[0] = f.index[1] = -1;
-        if (!f.hasTest) { f.cls = kvovl::kClassDegenerate; continue; }
-        if (!f.bounded && !clockwiseByPoint) { f.cls = kvovl::kClassClockwise; continue; }
+        if (kvclipout::ClassifyFixed(f, clockwiseByPoint)) continue;
         const bool in = kvclipout::InsideOutline(*job.outline, f.tx, f.ty);
         bool found = false;
         float best = 0;
@@ -41,10 +39,7 @@ void Classify(void* ctx, bool clockwiseByPoint) {
                 }
             }
         }
-        if (!found) f.cls = in ? kIn : kOut;
-        else if (best <= job.bottom) f.cls = in ? kvovl::kClassBelowIn : kvovl::kClassBelowOut;
-        else if (best >= job.top) f.cls = in ? kAboveIn : kAboveOut;
-        else f.cls = in ? kBetweenIn : kBetweenOut;
+        f.cls = kvclipout::ClassByHeight(in, found, best, job.bottom, job.top, kBetweenIn, kBetweenOut);
         if (f.cls != kBetweenIn && f.cls != kBetweenOut) f.index[0] = f.index[1] = -1;
     }
 }

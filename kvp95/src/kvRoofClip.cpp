@@ -36,15 +36,11 @@ float FaceHeightAt(const Job& job, const kvovl::Face& f, float x, float y) {
 void Classify(void* ctx, bool clockwiseByPoint) {
     Job& job = *static_cast<Job*>(ctx);
     for (kvovl::Face& f : kvovl::Ov().faces) {
-        f.index[0] = f.index[1] = -1;
-        if (!f.hasTest) { f.cls = kvovl::kClassDegenerate; continue; }
-        if (!f.bounded && !clockwiseByPoint) { f.cls = kvovl::kClassClockwise; continue; }
+        if (kvclipout::ClassifyFixed(f, clockwiseByPoint)) continue;
         const bool in = kvclipout::InsideOutline(*job.outline, f.tx, f.ty);
         const kvroofwork::Cover c = job.roofs.Lowest(f.tx, f.ty);
-        if (c.roof < 0) f.cls = in ? kIn : kOut;
-        else if (c.height <= job.bottom) f.cls = in ? kvovl::kClassBelowIn : kvovl::kClassBelowOut;
-        else if (c.height >= job.top) f.cls = in ? kAboveIn : kAboveOut;
-        else f.cls = c.dormer ? (in ? kDormerIn : kDormerOut) : (in ? kCutIn : kCutOut);
+        f.cls = kvclipout::ClassByHeight(in, c.roof >= 0, c.height, job.bottom, job.top,
+                                         c.dormer ? kDormerIn : kCutIn, c.dormer ? kDormerOut : kCutOut);
         if (f.cls >= kCutIn && f.cls <= kDormerOut) {
             f.index[0] = c.roof;
             f.index[1] = c.surface;
@@ -277,15 +273,5 @@ OVVISU_API int kvGetRoofOnlyClippings(void* const* roofs, const float* heights, 
 }
 
 OVVISU_API int kvFreeRoofPols3D(int32_t count, kvroofpol3dtyp** array) {
-    if (!array || !*array) return 1;
-    for (int32_t i = 0; i < count; ++i) {
-        kvroofpol3dtyp& p = (*array)[i];
-        if (p.conturs)
-            for (int32_t c = 0; c < p.count; ++c) std::free(p.conturs[c]);
-        std::free(p.conturs);
-        std::free(p.counts);
-    }
-    std::free(*array);
-    *array = nullptr;
-    return 1;
+    return kvovl::FreeContourRecords(count, array);
 }

@@ -34,6 +34,15 @@ struct Plane {
 };
 Plane PlaneOf(const float* pts, int32_t n);
 
+// Classes shared by the element clippings.
+constexpr int32_t kClassOut = 0, kClassIn = 2, kClassAboveIn = 9, kClassAboveOut = 10;
+// Clears the face's indices and classifies the faces every clipping treats alike (no test point;
+// clockwise unless classified by its point); true when f is done.
+bool ClassifyFixed(kvovl::Face& f, bool clockwiseByPoint);
+// The class by the lowest plane over the test point (none: found false) against bottom and top;
+// between them the operation's own classes cutIn / cutOut.
+int32_t ClassByHeight(bool in, bool found, float h, float bottom, float top, int32_t cutIn, int32_t cutOut);
+
 // Whether a plan point lies in contour 0 of the outline and in none of its other contours.
 bool InsideOutline(const kvpolholtyp& outline, float x, float y);
 

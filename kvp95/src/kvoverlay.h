@@ -4,6 +4,7 @@
 // from call to call.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "kvclip.h"
@@ -103,6 +104,21 @@ bool OverlayHeightProfile(float x1, float y1, float x2, float y2, float bottom, 
 // Whether segments a-b and c-d cross (both parameters within [0, 1]; parallel ones never do).
 namespace inside {
 bool SegmentsCross(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy);
+}
+// Frees every record's contours, pointer and count arrays, then the array; nulls it. For
+// the polygon-with-holes records and those that begin like them.
+template <class Rec> int FreeContourRecords(int32_t count, Rec** array) {
+    if (count <= 0 || !array || !*array) return 1;
+    for (int32_t i = 0; i < count; ++i) {
+        Rec& p = (*array)[i];
+        if (p.conturs)
+            for (int32_t c = 0; c < p.count; ++c) std::free(p.conturs[c]);
+        std::free(p.conturs);
+        std::free(p.counts);
+    }
+    std::free(*array);
+    *array = nullptr;
+    return 1;
 }
 // Point in polygon by crossing count against a reference point outside it.
 bool PointInPoly(const float* pts, int32_t n, int dim, float x, float y);
