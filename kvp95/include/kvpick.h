@@ -60,8 +60,6 @@ struct kvpickmatreqtyp {
 
 OVVISU_API int kvPickPnt(kvworldtyp* world, float x, float y, kvIObjList list, int32_t transparent,
                          kvpickrestyp** result, float* point);
-OVVISU_API int kvPickRect(kvworldtyp* world, const recttyp* rect, kvIObjList list, int32_t flag,
-                          kvpickrestyp** result);
 OVVISU_API int kvFreePickResult(kvpickrestyp** result);
 OVVISU_API int kvPickMatOfIObjRoomListsExt(kvpickmatreqtyp* req);
 OVVISU_API int kvPickMatOfIObjRoomLists(kvworldtyp* world, kvIObjList rooms, kvIObjList iobjs, float x, float y,
@@ -70,4 +68,3 @@ OVVISU_API int kvPickMatOfIObjRoomLists(kvworldtyp* world, kvIObjList rooms, kvI
                                         uint32_t* tag, uint32_t* animated);
 // The depth at a pixel; 0 for a pixel outside the buffer or a buffer without depth.
 OVVISU_API int kvGetZVal(const RamStruct* buf, int32_t column, int32_t row, int16_t* depth);
-OVVISU_API int kvJTest(kvdrawtyp* req, kvIObjList list);

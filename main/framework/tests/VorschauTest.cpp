@@ -152,7 +152,9 @@ struct GeraetFixture : ::testing::Test {
   void SetUp() override { ASSERT_TRUE(CopyFileA(ProgrammordnerDatei("OvSpaceMTest.dll").c_str(), ziel.c_str(), FALSE)); }
   void TearDown() override {
     SpacemouseBeenden();
-    DeleteFileA(ziel.c_str());  // kept while a stuck thread may still run in it
+    // A library a stuck thread still runs in stays loaded and cannot be deleted:
+    // renamed, no program started from this folder takes it for the device.
+    if (!DeleteFileA(ziel.c_str())) MoveFileExA(ziel.c_str(), (ziel + ".alt").c_str(), MOVEFILE_REPLACE_EXISTING);
   }
   void Paket(uint32_t knoepfe) {
     auto paket = Testeinsprung<void (*)(uint32_t, int32_t, int32_t, int32_t, int32_t)>("TestPaket");
