@@ -121,14 +121,8 @@ TEST(Raeumeblock, BeschaedigteBloeckeAendernNichts) {
     const std::vector<uint8_t> gut = Block(t.liste);
     tTestgeschoss u(4);
     Neugeladen(t, u);
-    struct tFall {
-        const char* was;
-        size_t offset;   // where the damage goes (SIZE_MAX: cut the block there instead)
-        int32_t wert;
-        size_t laenge;
-    };
     const size_t zweiter = RaeumeblockKopfGroesse + static_cast<size_t>(PersRaumBytes(*t.liste->dieFestenRaeume.Raum(0)));
-    const tFall faelle[] = {
+    const tSchaden faelle[] = {
         {"abgeschnitten im Kopf", SIZE_MAX, 0, 100},
         {"abgeschnitten in den Texten", SIZE_MAX, 0, gut.size() - 3},
         {"Kopfgroesse 0", RaeumeblockKopfGroesse, 0, 0},
@@ -139,12 +133,8 @@ TEST(Raeumeblock, BeschaedigteBloeckeAendernNichts) {
         {"zu viele Raeume", 8, 1000, 0},
         {"negative Raumzahl", 8, -1, 0},
     };
-    for (const tFall& f : faelle) {
-        std::vector<uint8_t> b = gut;
-        if (f.offset == SIZE_MAX)
-            b.resize(f.laenge);
-        else
-            FeldLSetzen(b.data(), f.offset, f.wert);
+    for (const tSchaden& f : faelle) {
+        std::vector<uint8_t> b = Beschaedigt(gut, f);
         for (int32_t i = 0; i < 2; ++i) Setze(*u.liste->dieFestenRaeume.Raum(i), "Vorher", "");
         tSpeicherCursor c = tSpeicherCursor::Lesen(b.data(), b.size());
         std::string fehler;

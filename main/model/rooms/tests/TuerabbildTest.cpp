@@ -124,13 +124,7 @@ TEST(Tuerabbild, BeschaedigteAbbilderBauenNichts) {
     t->derPositionstext = "T1";
     const std::vector<uint8_t> gut = u.Mit({t});
     OeffnungsregisterFreigeben(*u.liste);
-    struct tFall {
-        const char* was;
-        size_t offset;   // SIZE_MAX: cut to laenge
-        int32_t wert;
-        size_t laenge;
-    };
-    const tFall faelle[] = {
+    const tSchaden faelle[] = {
         {"abgeschnitten", SIZE_MAX, 0, 500},
         {"abgeschnitten im Namen", SIZE_MAX, 0, gut.size() - 2},
         {"Huellenart 1", 8, 1, 0},
@@ -146,12 +140,8 @@ TEST(Tuerabbild, BeschaedigteAbbilderBauenNichts) {
         {"Segmentpunkte ueber das Ende", 12 + 462, 3, 0},
         {"Beschriftung ueber das Ende", 12 + 470, 40, 0},
     };
-    for (const tFall& f : faelle) {
-        std::vector<uint8_t> b = gut;
-        if (f.offset == SIZE_MAX)
-            b.resize(f.laenge);
-        else
-            FeldLSetzen(b.data(), f.offset, f.wert);
+    for (const tSchaden& f : faelle) {
+        std::vector<uint8_t> b = Beschaedigt(gut, f);
         tSpeicherCursor c = tSpeicherCursor::Lesen(b.data(), b.size());
         std::string fehler;
         EXPECT_EQ(FoTMitKopfLesen(c, *u.liste, u.zargen, fehler), tLadeErgebnis::Beschaedigt) << f.was;

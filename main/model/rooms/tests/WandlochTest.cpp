@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Bytevergleich.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
 #include "Wand.h"
@@ -165,13 +166,7 @@ TEST(Wandloch, BeschaedigteAbbilderBauenNichts) {
     l->derPositionstext = "P1";
     const std::vector<uint8_t> gut = Abbild(*l);
     OeffnungsregisterFreigeben(*t.liste);
-    struct tFall {
-        const char* was;
-        size_t offset;   // SIZE_MAX: cut the image to laenge
-        int32_t wert;
-        size_t laenge;
-    };
-    const tFall faelle[] = {
+    const tSchaden faelle[] = {
         {"abgeschnitten", SIZE_MAX, 0, 150},
         {"Kopf zu kurz", 0, 100, 0},
         {"Groesse 0", 4, 0, 0},
@@ -182,12 +177,8 @@ TEST(Wandloch, BeschaedigteAbbilderBauenNichts) {
         {"Text ueber das Ende", 127, 50, 0},
         {"keine Wand an der Stelle", 12, 0x40200000, 0},   // x = 2.5: inside the room
     };
-    for (const tFall& f : faelle) {
-        std::vector<uint8_t> b = gut;
-        if (f.offset == SIZE_MAX)
-            b.resize(f.laenge);
-        else
-            FeldLSetzen(b.data(), f.offset, f.wert);
+    for (const tSchaden& f : faelle) {
+        std::vector<uint8_t> b = Beschaedigt(gut, f);
         tSpeicherCursor c = tSpeicherCursor::Lesen(b.data(), b.size());
         std::string fehler;
         EXPECT_EQ(tovpWandloch::AusSpeicherLaden(c, *t.liste, fehler), nullptr) << f.was;
