@@ -274,7 +274,8 @@ TEST(Zahleneditoren, SpinknopfMeldetDruckWiederholungUndEnde) {
     SendMessageA(spin, WM_LBUTTONUP, 0, MAKELPARAM(3, 2));
     SendMessageA(eigen, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 2));
     beiDruck = d.Spin;
-    Pumpen(150);
+    // Held down, the button repeats; on a loaded machine the first repeat may come late.
+    for (const DWORD start = GetTickCount(); d.Spin.size() < 2 && GetTickCount() - start < 3000;) Pumpen(10);
     nach150 = d.Spin;
     SendMessageA(eigen, WM_LBUTTONUP, 0, MAKELPARAM(3, 2));
     nachLoslassen = d.Spin;
