@@ -60,7 +60,15 @@ struct kvpickmatreqtyp {
 
 OVVISU_API int kvPickPnt(kvworldtyp* world, float x, float y, kvIObjList list, int32_t transparent,
                          kvpickrestyp** result, float* point);
+// Everything visible in a device rectangle: pick codes are drawn into an off-screen buffer of
+// the rectangle's size (mode KV_DRAW_PICK with flag, else KV_DRAW_PICK_OPAQUE). One instance
+// record per drawn instance, one face record per visible face; null result on failure.
+OVVISU_API int kvPickRect(kvworldtyp* world, const recttyp* rect, kvIObjList list, int32_t flag,
+                          kvpickrestyp** result);
 OVVISU_API int kvFreePickResult(kvpickrestyp** result);
+// Picks the request's rectangle in the request's world and drops the result: 1 when the pick
+// succeeded.
+OVVISU_API int kvJTest(kvdrawtyp* req, kvIObjList list);
 OVVISU_API int kvPickMatOfIObjRoomListsExt(kvpickmatreqtyp* req);
 OVVISU_API int kvPickMatOfIObjRoomLists(kvworldtyp* world, kvIObjList rooms, kvIObjList iobjs, float x, float y,
                                         int32_t transparent, float* point, uint32_t* list, uint32_t* index,

@@ -2,13 +2,18 @@
 // instance; the nearest face wins. Also the material pick of the 3D views and depth reads.
 #include "kvpick.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "kvanim.h"
 #include "kvcore.h"
+#include "kvdraw.h"
 #include "kvlinedraw.h"
+#include "kvraster.h"
 
 namespace kvpick {
 struct Ray {
@@ -237,6 +242,197 @@ OVVISU_API int kvPickPnt(kvworldtyp* world, float x, float y, kvIObjList list, i
         point[2] = p.z;
     }
     return 1;
+}
+
+namespace kvpickrect {
+// Working marks on the listed instances and their faces while a rectangle is picked.
+constexpr uint32_t kSoleInstance = 0x0200, kDrawnInside = 0x0400, kDrawnOnBorder = 0x0800,
+                   kFaceHit = 0x1000;
+constexpr uint32_t kMarks = kSoleInstance | kDrawnInside | kDrawnOnBorder | kFaceHit;
+constexpr uint16_t kFaceTaken = 0x8000;
+
+bool RectInViewport(const kvworldtyp* w, const recttyp& r) {
+    return r.w > 0 && r.h > 0 && kvpick::InViewport(w, static_cast<float>(r.x), static_cast<float>(r.y)) &&
+           kvpick::InViewport(w, static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h));
+}
+
+// Pick codes are drawn by the engine's own rasteriser only; the back-ends come back afterwards.
+struct SoftwareOnly {
+    int glide = kvUseGlide, directX = kvUseDirectX;
+    SoftwareOnly() { kvUseGlide = kvUseDirectX = 0; }
+    ~SoftwareOnly() {
+        kvUseGlide = glide;
+        kvUseDirectX = directX;
+    }
+};
+
+// Marks the instances, clears their faces' marks and answers the greatest face count. An
+// instance keeps kSoleInstance only when no other listed instance shares its object: only then
+// can a face mark on the object stand for that one instance.
+uint32_t MarkInstances(kvIObjList list, uint32_t count) {
+    std::unordered_map<const kvobjtyp*, uint32_t> users;
+    uint32_t greatest = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        kviobjtyp* inst = list[i];
+        inst->flags = (inst->flags & ~kMarks) | kSoleInstance;
+        kvobjtyp* obj = inst->obj;
+        if (!obj) continue;
+        ++users[obj];
+        for (uint32_t f = 0; f < obj->areaCnt; ++f) obj->areas[f].flags &= ~kFaceTaken;
+        greatest = std::max(greatest, obj->areaCnt);
+    }
+    for (uint32_t i = 0; i < count; ++i)
+        if (list[i]->obj && users[list[i]->obj] > 1) list[i]->flags &= ~kSoleInstance;
+    return greatest;
+}
+
+// Draws instance i with pick base i; answers how many drew anything.
+uint32_t DrawCodes(kvworldtyp* narrowed, RamStruct* buf, kvIObjList list, uint32_t count, uint32_t mode) {
+    uint32_t drawn = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        kvSetPickInstance(static_cast<int>(i));
+        kvdrawtyp req{};
+        req.iobj = list[i];
+        req.world = narrowed;
+        req.buf = buf;
+        req.mode = mode;
+        if (!kvDrawIObj(&req) || req.rect.w <= 0 || req.rect.h <= 0) continue;
+        ++drawn;
+        const recttyp& r = req.rect;
+        const bool border = r.x <= 0 || r.y <= 0 || r.x + r.w >= narrowed->vpW || r.y + r.h >= narrowed->vpH;
+        list[i]->flags |= border ? kDrawnOnBorder : kDrawnInside;
+    }
+    kvSetPickInstance(0);
+    return drawn;
+}
+
+struct Picked {
+    kviobjtyp* inst;
+    kvareatyp* face;
+};
+
+// The face a code names, or a null face for a code that names nothing listed.
+Picked Decode(uint32_t code, kvIObjList list, uint32_t count) {
+    int i = -1, f = -1;
+    kvDecodePickCode(code, &i, &f, nullptr);
+    if (i < 0 || f < 0 || static_cast<uint32_t>(i) >= count) return {nullptr, nullptr};
+    kviobjtyp* inst = list[i];
+    if (!inst->obj || static_cast<uint32_t>(f) >= inst->obj->areaCnt) return {nullptr, nullptr};
+    return {inst, &inst->obj->areas[f]};
+}
+
+// Every face whose code shows in the buffer, once.
+std::vector<Picked> CollectFaces(const RamStruct* buf, kvIObjList list, uint32_t count) {
+    std::vector<Picked> faces;
+    std::vector<uint32_t> shared;
+    const auto* px = static_cast<const uint32_t*>(buf->pixels);
+    const size_t n = static_cast<size_t>(buf->width) * static_cast<size_t>(buf->height);
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t code = px[k];
+        if (!code) continue;
+        const Picked p = Decode(code, list, count);
+        if (!p.face) continue;
+        if (p.inst->flags & kSoleInstance) {
+            if (p.face->flags & kFaceTaken) continue;
+            p.face->flags |= kFaceTaken;
+            p.inst->flags |= kFaceHit;
+            faces.push_back(p);
+        } else if (shared.empty() || shared.back() != code) {
+            shared.push_back(code);
+        }
+    }
+    std::sort(shared.begin(), shared.end());
+    shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
+    for (uint32_t code : shared) {
+        const Picked p = Decode(code, list, count);
+        p.inst->flags |= kFaceHit;
+        faces.push_back(p);
+    }
+    return faces;
+}
+
+// Corner flags of the corners that the narrowed world shows.
+uint32_t CornersInside(const kvpickfacerec& rec, const kvworldtyp* narrowed) {
+    uint32_t flags = 0;
+    for (int k = 0; k < 4; ++k) {
+        float h[4];
+        MCtoNPC(&rec.wc[k], h, narrowed->wcToNpc);
+        bool in = true;
+        for (int c = 0; c < 3; ++c) in = in && h[c] >= 0 && h[c] <= h[3];
+        if (in) flags |= kvPickCorner0 << k;
+    }
+    return flags;
+}
+
+kvpickrestyp* BuildResult(kvIObjList list, uint32_t count, uint32_t drawn, const std::vector<Picked>& faces,
+                          const kvworldtyp* narrowed) {
+    kvpickrestyp* res = kvpick::NewResult(drawn, static_cast<uint32_t>(faces.size()));
+    if (!res) return nullptr;
+    for (uint32_t i = 0; i < count; ++i) {
+        kviobjtyp* inst = list[i];
+        if (!(inst->flags & (kDrawnInside | kDrawnOnBorder))) continue;
+        const uint32_t flags =
+            ((inst->flags & kDrawnInside) ? kvPickInside : 0) | ((inst->flags & kFaceHit) ? kvPickFaceHit : 0);
+        res->iobjs[res->iobjCnt++] = {inst, inst->user, flags};
+    }
+    for (const Picked& p : faces) {
+        kvpickfacerec& rec = res->faces[res->faceCnt++];
+        kvpick::FillFace(p.inst, *p.face, &rec);
+        rec.flags |= CornersInside(rec, narrowed);
+    }
+    return res;
+}
+
+void ClearFaceMarks(kvIObjList list, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i)
+        if (kvobjtyp* obj = list[i]->obj)
+            for (uint32_t f = 0; f < obj->areaCnt; ++f) obj->areas[f].flags &= ~kFaceTaken;
+}
+
+// The pick with the narrowed world current and the buffer made; null on failure.
+kvpickrestyp* PickInBuffer(kvworldtyp* narrowed, RamStruct* buf, kvIObjList list, uint32_t count, int32_t flag) {
+    const uint32_t greatest = MarkInstances(list, count);
+    SoftwareOnly software;
+    if (!kvSetPickBits(greatest, count)) return nullptr;
+    kvFillFZBuffer(buf, nullptr);
+    std::memset(buf->pixels, 0, static_cast<size_t>(buf->width) * static_cast<size_t>(buf->height) * 4);
+    const uint32_t drawn = DrawCodes(narrowed, buf, list, count, flag ? KV_DRAW_PICK : KV_DRAW_PICK_OPAQUE);
+    if (!drawn) return kvpick::NewResult(1, 1);
+    const std::vector<Picked> faces = CollectFaces(buf, list, count);
+    ClearFaceMarks(list, count);
+    return BuildResult(list, count, drawn, faces, narrowed);
+}
+}  // namespace kvpickrect
+
+OVVISU_API int kvPickRect(kvworldtyp* world, const recttyp* rect, kvIObjList list, int32_t flag,
+                          kvpickrestyp** result) {
+    using namespace kvpickrect;
+    if (!result) return 0;
+    *result = nullptr;
+    if (!world || !rect || !list || !list[0] || !RectInViewport(world, *rect)) return 0;
+    uint32_t count = 0;
+    while (list[count]) ++count;
+    // The rectangle's window on a viewport at the buffer's origin.
+    kvworldtyp narrowed = *world;
+    if (!kvMakeRectWorld(world, rect, &narrowed)) return 0;
+    narrowed.vpX = narrowed.vpY = 0;
+    RamStruct* buf = nullptr;
+    if (!kvSetWorld(&narrowed) || !kvNewFZBuffer(rect->w, rect->h, 4, &buf)) {
+        kvSetWorld(world);
+        return 0;
+    }
+    *result = PickInBuffer(&narrowed, buf, list, count, flag);
+    kvDelFZBuffer(&buf);
+    kvSetWorld(world);
+    return *result ? 1 : 0;
+}
+
+OVVISU_API int kvJTest(kvdrawtyp* req, kvIObjList list) {
+    if (!req) return 0;
+    kvpickrestyp* res = nullptr;
+    const int ok = kvPickRect(req->world, &req->rect, list, 1, &res);
+    kvFreePickResult(&res);
+    return ok;
 }
 
 OVVISU_API int kvFreePickResult(kvpickrestyp** result) {

@@ -121,6 +121,88 @@ TEST_F(kvPickScene, ViewportMissesAndTies) {
     EXPECT_EQ(kvPickMatOfIObjRoomListsExt(&req), 0);
 }
 
+// Two instances of one small plate left and right of the wall's middle, seen on the 100 x 100
+// device as x 5..25 and 75..95, rows 40..60.
+TEST_F(kvPickScene, RectangleReportsWhatItShows) {
+    kvobjtyp* small = kvpicktest::Plate(-0.2f, 0.2f, -0.2f, 0.2f, TestMat(0.5f, 0.5f, 0.5f));
+    kvmat44 m;
+    GetTransMat(-0.7f, 1, 0, m);
+    kviobjtyp *left = nullptr, *right = nullptr;
+    kvMakeGeneralIObj(small, 44, nullptr, 0, m, &left);
+    GetTransMat(0.7f, 1, 0, m);
+    kvMakeGeneralIObj(small, 55, nullptr, 0, m, &right);
+    kviobjtyp* list[] = {left, right, nullptr};
+    struct Case { recttyp rect; std::vector<kviobjtyp*> shown; uint32_t iobjFlags; };
+    const Case cases[] = {
+        {{0, 30, 100, 40}, {left, right}, kvPickInside | kvPickFaceHit},
+        {{0, 30, 50, 40}, {left}, kvPickInside | kvPickFaceHit},
+        {{15, 30, 50, 40}, {left}, kvPickFaceHit},  // cut by the rectangle's edge
+        {{30, 75, 40, 20}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rect.x);
+        kvpickrestyp* r = nullptr;
+        ASSERT_EQ(kvPickRect(&world_, &c.rect, list, 0, &r), 1);
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->iobjCnt, c.shown.size());
+        ASSERT_EQ(r->faceCnt, c.shown.size());
+        for (uint32_t k = 0; k < r->iobjCnt; ++k) {
+            EXPECT_EQ(r->iobjs[k].iobj, c.shown[k]);
+            EXPECT_EQ(r->iobjs[k].user, c.shown[k]->user);
+            EXPECT_EQ(r->iobjs[k].flags, c.iobjFlags);
+            const kvpickfacerec& f = r->faces[k];
+            EXPECT_EQ(f.iobj, c.shown[k]);
+            EXPECT_EQ(f.tag, 77u);
+            // A corner counts as inside when the rectangle shows its device column.
+            for (int corner = 0; corner < 4; ++corner) {
+                const float col = (f.wc[corner].x + 1) * 50;
+                const bool inside = col >= c.rect.x && col <= c.rect.x + c.rect.w;
+                EXPECT_EQ((f.flags & (kvPickCorner0 << corner)) != 0, inside) << corner;
+            }
+        }
+        kvFreePickResult(&r);
+        EXPECT_EQ(r, nullptr);
+    }
+    kvDelIObj(&left, nullptr);
+    kvDelIObj(&right, nullptr);
+    kvDelObj(&small);
+}
+
+TEST_F(kvPickScene, RectangleOverOneWallAndRefusals) {
+    // The only instance of its object, larger than the rectangle: its face once, touching the
+    // border, no corner inside.
+    kviobjtyp* list[] = {wall_, nullptr};
+    const recttyp mid{30, 30, 40, 40};
+    for (int32_t flag : {0, 1}) {
+        kvpickrestyp* r = nullptr;
+        ASSERT_EQ(kvPickRect(&world_, &mid, list, flag, &r), 1);
+        ASSERT_EQ(r->iobjCnt, 1u);
+        ASSERT_EQ(r->faceCnt, 1u);
+        EXPECT_EQ(r->iobjs[0].iobj, wall_);
+        EXPECT_EQ(r->iobjs[0].flags, kvPickFaceHit);
+        EXPECT_EQ(r->faces[0].iobj, wall_);
+        EXPECT_EQ(r->faces[0].flags & (0xF * kvPickCorner0), 0u);
+        EXPECT_EQ(r->faces[0].flags & kvPickQuad, kvPickQuad);
+        kvFreePickResult(&r);
+    }
+    // Rectangles leaving the viewport (beyond its +1 tolerance), empty ones and empty lists fail
+    // with no result.
+    kviobjtyp* none[] = {nullptr};
+    struct Case { recttyp rect; kvIObjList list; int ok; };
+    for (const Case& c : {Case{{0, 0, 101, 101}, list, 1}, Case{{0, 0, 102, 50}, list, 0},
+                          Case{{-1, 0, 10, 10}, list, 0}, Case{{10, 10, 0, 10}, list, 0},
+                          Case{{10, 10, 10, 10}, none, 0}}) {
+        kvpickrestyp* r = nullptr;
+        EXPECT_EQ(kvPickRect(&world_, &c.rect, c.list, 0, &r), c.ok) << c.rect.w;
+        EXPECT_EQ(r != nullptr, c.ok == 1);
+        kvFreePickResult(&r);
+        kvdrawtyp req{};
+        req.world = &world_;
+        req.rect = c.rect;
+        EXPECT_EQ(kvJTest(&req, c.list), c.ok) << c.rect.w;
+    }
+}
+
 TEST(kvPick, DepthReadsStayInsideTheBuffer) {
     RamStruct* buf = nullptr;
     ASSERT_EQ(kvNewFZBuffer(4, 3, 4, &buf), 1);
