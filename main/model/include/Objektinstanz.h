@@ -22,6 +22,7 @@ public:
     tObjektvorlage* BIVorlage() const;
     tObjektinstanz* ObjektMitHandle(const void* handle) { return handle && handle == IOBJHandle() ? this : nullptr; }
     kviobjtyp* IOBJHandle() const;
+    kviobjtyp* Zeicheninstanz() const override { return IOBJHandle(); }
     // The screen rectangle of the object's last 3D drawing.
     virtual void HoleBBoxRect3D(recttyp& rechteck, const void* kontext);
 

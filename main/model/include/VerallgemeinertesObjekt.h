@@ -9,6 +9,7 @@
 
 class tBoundingbox;
 class tkvEinGeschoss;
+struct kviobjtyp;
 
 // The 28-byte placement record: scales (x negative when mirrored), turn about z, position.
 struct XYLT {
@@ -99,6 +100,9 @@ public:
     virtual void BerechneRaeume() {}
     virtual bool AnzuzeigenIntern(const void* daten);
     bool Anzuzeigen(const void* daten) { return AnzuzeigenIntern(daten); }
+    // The engine instance that draws this object and that the views' hit tests look for; nil
+    // for an object the engine does not draw itself.
+    virtual kviobjtyp* Zeicheninstanz() const { return nullptr; }
 };
 
 // Decomposes a matrix into an XYLT record; true when it does not tilt.

@@ -3,6 +3,7 @@
 // construction plan's 3D-from-above view.
 #pragma once
 #include "MBManager.h"
+#include "Objektpicken.h"
 
 // The section managers own the five section worlds and carry the section flag.
 class tkvSchnittBasisManager : public tMBManager {
@@ -27,6 +28,9 @@ class tkv3DParallelMBManager : public tMBManager {
 class tkvMBManager : public tMBManager {  // perspective
  public:
   using tMBManager::tMBManager;
+  // A press picks through the engine: the selected objects first (so their handles win), then
+  // all objects.
+  void lButtonPicken(POINT p, const tV3& welt) override;
 };
 class tkvKonstMBManager : public tMBManager {  // construction plan
  public:

@@ -1,0 +1,131 @@
+#include "Objektpicken.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "GanzeWelt.h"
+#include "VerallgemeinertesObjekt.h"
+#include "Weltobjekt.h"
+#include "kvpick.h"
+
+namespace objektpicken_intern {
+
+// The engine instances of the objects a test looks at, null-terminated, with their objects.
+struct Zeichenliste {
+  std::vector<kviobjtyp*> instanzen;
+  std::vector<tVerallgemeinertesObjekt*> objekte;
+};
+
+Zeichenliste ListeBilden(tMBManager& m, bool nurSelektierte) {
+  Zeichenliste l;
+  const TCollection& aeste = DasWeltobjekt().AlleAeste;
+  for (int32_t i = 0; i < aeste.Count; ++i) {
+    auto* o = static_cast<tVerallgemeinertesObjekt*>(aeste.At(i));
+    if (!o || o->istVerborgen || (nurSelektierte && !o->istSelektiert) || !m.ObjektAngezeigt(o)) continue;
+    kviobjtyp* instanz = o->Zeicheninstanz();
+    if (!instanz) continue;
+    l.instanzen.push_back(instanz);
+    l.objekte.push_back(o);
+  }
+  l.instanzen.push_back(nullptr);
+  return l;
+}
+
+struct Treffer {
+  int32_t index = -1;   // into the list; -1: nothing hit
+  kviobjtyp* instanz = nullptr;
+  tV3 punkt{};
+};
+
+// The client point goes through the view's screen-to-memory mapping into the engine's pixels.
+Treffer Picken(const teineGanzeWelt& welt, POINT p, Zeichenliste& l, bool transparent) {
+  Treffer t;
+  kvworldtyp* satz = welt.derWeltPtr();
+  if (!satz) return t;
+  tV3 speicher;
+  welt.BildschirmNachSpeicher({static_cast<float>(p.x), static_cast<float>(p.y), 0}, speicher);
+  kvpickrestyp* ergebnis = nullptr;
+  float at[3] = {};
+  if (!kvPickPnt(satz, speicher.x, speicher.y, l.instanzen.data(), transparent ? 1 : 0, &ergebnis, at)) return t;
+  if (ergebnis && ergebnis->iobjCnt > 0) {
+    const auto n = static_cast<int32_t>(l.objekte.size());
+    for (int32_t i = 0; i < n; ++i)
+      if (l.instanzen[static_cast<size_t>(i)] == ergebnis->iobjs[0].iobj) t.index = i;
+    if (t.index >= 0) {
+      t.instanz = ergebnis->iobjs[0].iobj;
+      t.punkt = {at[0], at[1], at[2]};
+    }
+  }
+  kvFreePickResult(&ergebnis);
+  return t;
+}
+
+// The screen depth of a world point, rounded and held to 16 bits.
+int16_t Tiefe(const teineGanzeWelt& welt, const tV3& punkt) {
+  tV3 b;
+  welt.WeltNachBildschirm(punkt, b);
+  const float z = std::round(b.z);
+  if (std::isnan(z)) return kPickOhneTreffer;
+  return static_cast<int16_t>(std::clamp(z, -32768.0f, 32767.0f));
+}
+
+void RecordSchreiben(uint8_t (&pickdaten)[120], uint32_t art, int32_t index, const tV3& punkt) {
+  std::memset(pickdaten, 0, sizeof pickdaten);
+  const float xyz[3] = {punkt.x, punkt.y, punkt.z};
+  std::memcpy(pickdaten, &art, 4);
+  std::memcpy(pickdaten + 4, &index, 4);
+  std::memcpy(pickdaten + 8, xyz, 12);
+}
+
+}  // namespace objektpicken_intern
+
+tVerallgemeinertesObjekt* ObjektAnPosition(tMBManager& m, POINT p, bool strg, uint8_t (&pickdaten)[120],
+                                           void*& instanz, int16_t& tiefe, tV3& punkt, int32_t modus) {
+  using namespace objektpicken_intern;
+  (void)strg;  // the engine's point pick treats every face alike; Ctrl matters to the caller only
+  std::memset(pickdaten, 0, sizeof pickdaten);
+  instanz = nullptr;
+  tiefe = kPickOhneTreffer;
+  punkt = {};
+  m.TrefferEtwas = false;
+  if (!m.dieWelt) return nullptr;
+  Zeichenliste l = ListeBilden(m, false);
+  const Treffer t = Picken(*m.dieWelt, p, l, modus == 1);
+  if (t.index < 0) return nullptr;
+  tVerallgemeinertesObjekt* o = l.objekte[static_cast<size_t>(t.index)];
+  punkt = t.punkt;
+  RecordSchreiben(pickdaten, kPickartObjekt, t.index, t.punkt);
+  m.TrefferEtwas = true;
+  if (!m.binPickbar(o)) return nullptr;
+  instanz = t.instanz;
+  tiefe = Tiefe(*m.dieWelt, t.punkt);
+  return o;
+}
+
+tVerallgemeinertesObjekt* SelektiertesObjektAnPosition(tMBManager& m, POINT p, uint16_t& griffcode, int16_t& tiefe,
+                                                       tV3& punkt) {
+  using namespace objektpicken_intern;
+  griffcode = 0;
+  tiefe = kPickOhneTreffer;
+  punkt = {};
+  if (!m.dieWelt) return nullptr;
+  Zeichenliste l = ListeBilden(m, true);
+  const Treffer t = Picken(*m.dieWelt, p, l, false);
+  if (t.index < 0) return nullptr;
+  punkt = t.punkt;
+  tiefe = Tiefe(*m.dieWelt, t.punkt);
+  return l.objekte[static_cast<size_t>(t.index)];
+}
+
+void ObjektePickenBeimDruck(tMBManager& m, POINT p) {
+  m.daslGepickte = SelektiertesObjektAnPosition(m, p, m.Griffcode, m.Treffertiefe, m.Trefferpunkt);
+  if (m.daslGepickte) {
+    m.TrefferEtwas = true;
+    return;
+  }
+  const bool strg = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  m.daslGepickte =
+      ObjektAnPosition(m, p, strg, m.Pickdaten, m.dieGepickteInstanz, m.Treffertiefe, m.Trefferpunkt, 0);
+}
