@@ -22,6 +22,7 @@ struct tTransformMitDet;
 class tkvEinGeschoss;
 class tkvSelektierbares;
 class tovpAlleGebaeude;
+class tbpNumerierObjekt;
 
 // ---- height record ------------------------------------------------------------------------------
 // 515 bytes in memory; its first 507 bytes travel with the storey image.
@@ -283,6 +284,9 @@ struct tProjektHaken {
     void (*ProjektGeaendert)() = nullptr;
     // Raises the storey's elements again (the walls, rooms and the rest of the storey).
     void (*GeschossNeuAufbauen)(tkvEinGeschoss* geschoss, bool wohnungAbbauen) = nullptr;
+    // The project's numberer, whose area table the room book's area classes enter (nil before
+    // a project exists).
+    tbpNumerierObjekt* (*Numerierer)() = nullptr;
 };
 tProjektHaken& ProjektHaken();
 

@@ -67,7 +67,8 @@ tRaumVorgaben& RaumVorgaben();
 // The room data of a record (made on first use, so records of the bare walls layer take them too).
 tPersRaumDaten& RaumDaten(tPersistenterRaum& p);
 
-// Installs the room layer into the walls' rebuild. The program calls it once at start.
+// Installs the room layer into the walls' rebuild and as the room book's source of rooms. The
+// program calls it once at start.
 void RaeumeAnmelden();
 
 // The smallest n from 1 that no record's name "Raum n" (string 4192, compared without regard to

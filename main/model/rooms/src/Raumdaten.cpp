@@ -6,6 +6,7 @@
 #include "Kontur.h"
 #include "Mauerliste.h"
 #include "ResTexte.h"
+#include "RauminfoRaeume.h"
 #include "Raumtext.h"
 #include "Wandoeffnung.h"
 
@@ -71,6 +72,7 @@ void RaeumeAnmelden() {
     d.Gebunden = &raumdaten_intern::Gebunden;
     d.NachAufbau = &raumdaten_intern::NachAufbau;
     RaumDiensteSetzen(d);
+    RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
 }
 
 std::string RaumnameMitNummer(int32_t n) {
