@@ -45,32 +45,23 @@ Pools& P() {
     return p;
 }
 
-int32_t NewFaceNode() {
-    Pools& p = P();
-    if (p.freeFace >= 0) {
-        const int32_t i = p.freeFace;
-        p.freeFace = p.faces[i].next;
+// Nodes come from the free list threaded through `next` before the pool grows.
+template <class Node> int32_t TakeNode(Grow<Node>& pool, int32_t& freeHead) {
+    if (freeHead >= 0) {
+        const int32_t i = freeHead;
+        freeHead = pool[i].next;
         return i;
     }
-    return p.faces.Append() ? p.faces.count - 1 : -1;
+    return pool.Append() ? pool.count - 1 : -1;
 }
-int32_t NewSeg() {
-    Pools& p = P();
-    if (p.freeSeg >= 0) {
-        const int32_t i = p.freeSeg;
-        p.freeSeg = p.segs[i].next;
-        return i;
-    }
-    return p.segs.Append() ? p.segs.count - 1 : -1;
+template <class Node> void GiveBackNode(Grow<Node>& pool, int32_t& freeHead, int32_t i) {
+    pool[i].next = freeHead;
+    freeHead = i;
 }
-void FreeSeg(int32_t i) {
-    P().segs[i].next = P().freeSeg;
-    P().freeSeg = i;
-}
-void FreeFaceNode(int32_t i) {
-    P().faces[i].next = P().freeFace;
-    P().freeFace = i;
-}
+int32_t NewFaceNode() { return TakeNode(P().faces, P().freeFace); }
+int32_t NewSeg() { return TakeNode(P().segs, P().freeSeg); }
+void FreeSeg(int32_t i) { GiveBackNode(P().segs, P().freeSeg, i); }
+void FreeFaceNode(int32_t i) { GiveBackNode(P().faces, P().freeFace, i); }
 
 void Append(List& to, List& from, bool faces) {
     if (from.head < 0) return;
