@@ -1,5 +1,5 @@
-// Two small dialogs of the dialog chain: a one-line text prompt and the in-place edit of one
-// unit value (a double click on a chart label).
+// Small dialogs of the dialog chain: a one-line text prompt, the in-place edit of one unit value
+// (a double click on a chart label) and the choice of extras when buildings are loaded.
 #pragma once
 #include "Dialogbasen.h"
 
@@ -32,3 +32,18 @@ class tdlgDBCLKEdit : public tDialogWithExternalChild {
 bool DBCLKEditAusfuehren(TWindowsObject* parent, HWND label, tSingleEditMitEinheit* referenz);
 // The unit names the dialog shows: "mm", "cm", "m", "Inch", "Yard", "Feet", "Grad", "Prozent", "".
 const char* EinheitName(int32_t einheit);
+
+// Resource 5301 "Gebäude laden": which extras of another project come along with its buildings.
+// 2650 plots and terrain areas, 2651 sections, 2652 apartment assignments; the bytes change only
+// on OK.
+class tdlgGebaeudeLadenAuswahl : public tDialogWithExternalChild {
+ public:
+  tdlgGebaeudeLadenAuswahl(TWindowsObject* parent, uint8_t* gelaende, uint8_t* schnitte, uint8_t* wohnungen);
+  uint8_t* Ziele[3];
+  uint8_t Werte[3] = {};
+  void idOKCanClose() override;
+};
+// True exactly when the user pressed OK.
+bool GebaeudeLadenDialogAusfuehren(TWindowsObject* parent, uint8_t* gelaende, uint8_t* schnitte, uint8_t* wohnungen);
+// Lets the project's building import ask through this dialog.
+void GebaeudeLadenDialogAnmelden();

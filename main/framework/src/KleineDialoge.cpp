@@ -3,6 +3,8 @@
 
 #include "Einheiten.h"
 #include "OwlApp.h"
+#include "Projekt.h"
+#include "Schalter.h"
 #include "Zahleneditoren.h"
 
 #include <string>
@@ -72,3 +74,33 @@ void tdlgDBCLKEdit::idOKCanClose() {
 bool DBCLKEditAusfuehren(TWindowsObject* parent, HWND label, tSingleEditMitEinheit* referenz) {
   return kleinedialoge_intern::Ausfuehren(new tdlgDBCLKEdit(parent, label, referenz)) == IDOK;
 }
+
+tdlgGebaeudeLadenAuswahl::tdlgGebaeudeLadenAuswahl(TWindowsObject* parent, uint8_t* gelaende, uint8_t* schnitte,
+                                                   uint8_t* wohnungen)
+    : tDialogWithExternalChild(parent, MAKEINTRESOURCEA(5301), 15904), Ziele{gelaende, schnitte, wohnungen} {
+  // The check boxes work on copies, so that Cancel leaves the caller's bytes alone.
+  for (int i = 0; i < 3; ++i) {
+    Werte[i] = Ziele[i] ? *Ziele[i] : 0;
+    new tbpCheckbox(this, 2650 + i, &Werte[i]);
+  }
+}
+
+void tdlgGebaeudeLadenAuswahl::idOKCanClose() {
+  for (int i = 0; i < 3; ++i)
+    if (Ziele[i]) *Ziele[i] = Werte[i];
+}
+
+bool GebaeudeLadenDialogAusfuehren(TWindowsObject* parent, uint8_t* gelaende, uint8_t* schnitte, uint8_t* wohnungen) {
+  return kleinedialoge_intern::Ausfuehren(new tdlgGebaeudeLadenAuswahl(parent, gelaende, schnitte, wohnungen)) == IDOK;
+}
+
+namespace kleinedialoge_intern {
+
+bool ImportExtrasFragen(uint8_t& gelaende, uint8_t& schnitte, uint8_t& wohnungen) {
+  TApplication* app = Application();
+  return GebaeudeLadenDialogAusfuehren(app ? app->MainWindow : nullptr, &gelaende, &schnitte, &wohnungen);
+}
+
+}  // namespace kleinedialoge_intern
+
+void GebaeudeLadenDialogAnmelden() { ProjektFenster().ImportExtrasWaehlen = &kleinedialoge_intern::ImportExtrasFragen; }

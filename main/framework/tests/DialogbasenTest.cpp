@@ -212,4 +212,31 @@ TEST(Dialogbasen, TextEingabeSpeichertDieKopie) {
   delete[] text;
 }
 
+TEST(Dialogbasen, GebaeudeLadenAuswahlAendertNurBeiOK) {
+  tStilleMeldungen still;
+  // The user ticks the terrain and clears the sections, then ends with the given button.
+  struct tSpieler : tdlgGebaeudeLadenAuswahl {
+    using tdlgGebaeudeLadenAuswahl::tdlgGebaeudeLadenAuswahl;
+    int knopf = IDOK;
+    void SetupWindow() override {
+      tdlgGebaeudeLadenAuswahl::SetupWindow();
+      EXPECT_EQ(SendMessageA(GetItemHandle(2651), BM_GETCHECK, 0, 0), BST_CHECKED);
+      SendMessageA(GetItemHandle(2650), BM_SETCHECK, BST_CHECKED, 0);
+      SendMessageA(GetItemHandle(2651), BM_SETCHECK, BST_UNCHECKED, 0);
+      PostMessageA(WindowHandle, WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED), reinterpret_cast<LPARAM>(GetItemHandle(knopf)));
+    }
+  };
+  for (int knopf : {IDCANCEL, IDOK}) {
+    uint8_t gelaende = 0, schnitte = 1, wohnungen = 1;
+    auto* d = new tSpieler(nullptr, &gelaende, &schnitte, &wohnungen);
+    d->knopf = knopf;
+    EXPECT_EQ(d->Execute(), knopf);
+    TWindowsObject::Free(d);
+    const bool ok = knopf == IDOK;
+    EXPECT_EQ(gelaende, ok ? 1 : 0);
+    EXPECT_EQ(schnitte, ok ? 0 : 1);
+    EXPECT_EQ(wohnungen, 1);
+  }
+}
+
 }  // namespace

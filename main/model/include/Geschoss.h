@@ -10,6 +10,7 @@
 // written back unchanged, and a new storey holds an empty wall list image.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     virtual bool IstLeer() = 0;
     // The contents are bytes kept as read: operations that would have to change them refuse.
     virtual bool Bewahrt() = 0;
+    // Clips the walls at the building's roofs (a Dachliste) gathering openings that no longer
+    // fit into the collection; false: these contents hold nothing to clip.
+    virtual bool AnDaechernClippen(const void* /*dachliste*/, void* /*sammlung*/) { return false; }
     // The storey's heights changed (collection of changed elements or nil).
     virtual void AnNeueHoeheAnpassen(void* sammlung) = 0;
     // The building moves or is transformed: the elements follow (false: these contents cannot).
@@ -185,6 +189,62 @@ private:
     void ErsterTexPropsZuSchreiben(uint8_t* ziel, int32_t i) const;
 };
 
+// ---- roofs and stairs of kept element blocks --------------------------------------------------------
+// A roof, stair or free-form stair of a building whose kind is kept as read: what the building's
+// lists need of it, taken from its image in the block, and the library handle made from the
+// record it stores (nil while the library is absent or refuses the record, and always for a
+// free-form stair).
+constexpr uint32_t kArtDaecher = 0x110000;
+constexpr uint32_t kArtTreppen = 0x100000;
+constexpr uint32_t kArtOrbiTreppen = 0x8A0000;
+struct tBewahrtesElement {
+    uint32_t Art = 0;
+    int32_t GeschossID = 0;           // its storey's id as stored
+    int32_t EID = 0;                  // first value of its unique id
+    int32_t Listenindex = -1;         // roofs: the index in the storey's roof list
+    std::string Positionsbezeichnung;
+    void* Handle = nullptr;           // owned; freed through the library
+    tBewahrtesElement() = default;
+    tBewahrtesElement(const tBewahrtesElement&) = delete;
+    tBewahrtesElement& operator=(const tBewahrtesElement&) = delete;
+    ~tBewahrtesElement();
+};
+// Reads the images of a roof, stair or free-form stair block (kind as above). False with the
+// reason for a bad block header or an image that does not fit; the elements before it stay.
+bool BewahrteElementeLesen(uint32_t art, const std::vector<uint8_t>& block,
+                           std::vector<std::unique_ptr<tBewahrtesElement>>& elemente, std::string& fehler);
+
+// The flat lists of roofs and stairs with their library handles and the finished-floor level of
+// the storey holding each. Zero-filled global memory of (counted + 1) entries; empty: count 0
+// and no arrays. A roof or stair of a kept block enters as what it is, a kept element, with the
+// handle its library made (nil without the library): the list never says "none" while the
+// building stores roofs or stairs; callers that need a handle skip the entries without one.
+struct Dachliste {
+    int32_t count = 0;
+    void** handles = nullptr;
+    float* heights = nullptr;
+    tBewahrtesElement** roofs = nullptr;
+};
+struct Treppenliste {
+    int32_t count = 0;
+    void** handles = nullptr;
+    float* heights = nullptr;
+    tBewahrtesElement** stairs = nullptr;
+};
+void DachlisteFreigeben(Dachliste& l);
+void TreppenlisteFreigeben(Treppenliste& l);
+class tEIDListe;
+
+// The roof and stair libraries' handle calls, bound by name from the program folder; tests may
+// put their own table in place (nil: the libraries again).
+struct tElementBibliotheken {
+    int32_t (*Zozo32MakeHandle)(void** handle, const void* daten, int32_t groesse) = nullptr;
+    int32_t (*Zozo32FreeHandle)(void** handle) = nullptr;
+    int32_t (*Treppen32MakeHandleEX)(void** handle, const void* block, int32_t version) = nullptr;
+    int32_t (*Treppen32FreeHandle)(void* handle) = nullptr;
+};
+void ElementBibliothekenSetzen(const tElementBibliotheken* tabelle);
+
 // ---- building -------------------------------------------------------------------------------------
 constexpr int32_t kMaxGeschosse = 99;
 
@@ -272,6 +332,49 @@ public:
     virtual void RotiereRelativ(const tV2& zentrum, float winkel);
     // True when some storey's contents are kept bytes (edits that touch them are refused).
     bool HatBewahrteInhalte() const;
+
+    // Roof and stair lists. also others: roofs of the other buildings that reach over all
+    // buildings, within this building's variant. force: also while the building is loading.
+    bool AlleDaecher(Dachliste& l, bool auchAndere);
+    bool AlleDaecherEX(Dachliste& l, bool erzwingen, bool auchAndere);
+    bool AlleDaecherEX2(Dachliste& l, const tEIDListe* ids, bool inListe, bool auchAndere, bool erzwingen);
+    int32_t EsGibtNDaecher(bool nurUeberAlle);
+    int32_t EsGibtNDaecherVariante(bool nurUeberAlle, void* variante);
+    void DaecherEintragen(Dachliste& l, int32_t& pos, bool nurUeberAlle);
+    void DaecherEintragenVariante(Dachliste& l, int32_t& pos, void* variante, bool nurUeberAlle);
+    bool DachInListe(const tBewahrtesElement* dach, const tEIDListe* ids, bool inListe);
+    int32_t EsGibtNDaecherEX(bool nurUeberAlle, const tEIDListe* ids, bool inListe);
+    void DaecherEintragenEX(Dachliste& l, const tEIDListe* ids, bool inListe, bool nurUeberAlle, int32_t& pos);
+    bool AlleTreppen(Treppenliste& l);
+    bool AlleTreppenEX(Treppenliste& l, bool erzwingen);
+    bool AlleTreppenEX2(Treppenliste& l, const tEIDListe* ids, tkvEinGeschoss* geschoss, bool inListe, bool erzwingen);
+    int32_t EsGibtNTreppen(bool mitOrbi);
+    void TreppenEintragen(Treppenliste& l, int32_t& pos);
+    bool TreppeInListe(const tBewahrtesElement* treppe, const tEIDListe* ids, bool inListe);
+    int32_t EsGibtNTreppenEX(const tEIDListe* ids, tkvEinGeschoss* geschoss, bool inListe);
+    void TreppenEintragenEX(Treppenliste& l, const tEIDListe* ids, tkvEinGeschoss* geschoss, bool inListe, int32_t& pos);
+    // Some roof cuts an opening through all storeys (a roof without its roof object counts).
+    bool HatOffeneDaecher();
+    // Rebuilds every storey and lets its contents clip at the roof list.
+    void AnDaechernClippen(bool erzwingen, bool mitUndo);
+    // List boxes (kind 0) and combo boxes (kind 1) in which the user marks roofs and stairs.
+    void FuelleDaecherliste(int32_t art, void* steuerelement, const tEIDListe* ids, bool mehrfach);
+    void HoleMarkierteDaecher(int32_t modus, tEIDListe& ids, bool mehrfach, void* steuerelement, int32_t art);
+    void FuelleTreppenliste(int32_t art, void* steuerelement, const tEIDListe* ids, bool mehrfach);
+    void HoleMarkierteTreppen(int32_t modus, tEIDListe& ids, bool mehrfach, void* steuerelement, int32_t art);
+    // The kept roofs, stairs or free-form stairs (kind as above), read from the kept blocks on
+    // first use and again when a block changed.
+    const std::vector<std::unique_ptr<tBewahrtesElement>>& BewahrteElementeDerArt(uint32_t art);
+
+private:
+    struct tElementCache {
+        const void* Daten = nullptr;
+        size_t Groesse = 0;
+        bool Gelesen = false;
+        std::vector<std::unique_ptr<tBewahrtesElement>> Elemente;
+    };
+    tElementCache dieDaecherCache, dieTreppenCache, dieOrbiTreppenCache;
+public:
 };
 
 // Hooks of the project root: gathering all storeys after renumbering and the building list of

@@ -201,7 +201,18 @@ struct tProjektFenster {
     bool (*ViewListeSchreiben)(std::vector<uint8_t>& block) = nullptr;
     // The desktop record with the views' images (0x1F0000).
     bool (*DesktopSchreiben)(std::vector<uint8_t>& block) = nullptr;
+    // Asks which extras of another project come along with its buildings; the bytes change only
+    // when the user confirms. Nil: the program's choice stands as it is.
+    bool (*ImportExtrasWaehlen)(uint8_t& gelaende, uint8_t& schnitte, uint8_t& wohnungen) = nullptr;
 };
+// The program's choice of what comes along when buildings of another project are loaded: the
+// terrain, the buildings' sections and views, the housing units.
+struct tImportExtras {
+    uint8_t Gelaende = 0;
+    uint8_t Schnitte = 0;
+    uint8_t Wohnungen = 0;
+};
+tImportExtras& ImportExtras();
 tProjektFenster& ProjektFenster();
 // Checks a desktop record; false (with "Version zu groß") for a newer version.
 bool DesktopPruefen(const std::vector<uint8_t>& block);
@@ -223,6 +234,7 @@ struct tGelesenesProjekt {
     bool OhneWurzel = false;               // no project root: the one building was made up
     std::vector<std::pair<uint32_t, std::vector<uint8_t>>> MakroChunks;   // for the macros, by id
     tovpAlleWohneinheiten Wohneinheiten;
+    bool WohneinheitenGelesen = false;     // the file held housing units and they were read
     ~tGelesenesProjekt();
 };
 // Reads and checks a current project file; nil with the pending message set.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Bildarten.h"
 #include "Projekt.h"
 #include "ResTexte.h"
 
@@ -22,6 +23,29 @@ bool GeschossIDsFreimachen(tovpGebaeude* b) {
         g->dieGeschossID = GeschossIDReservieren();
     }
     return true;
+}
+
+// The terrain blocks of a project, with the light maps collected while they were written.
+constexpr uint32_t kGelaendeIDs[] = {0x200000, 0x870000, 0x880000, 0x7F0000};
+constexpr uint32_t kArtSchnitte = 0x240000;
+
+// The chosen extras of the other file replace the open project's: its terrain and its housing
+// units. A kind whose owner registered its codec takes the block; the others stay kept.
+void ExtrasUebernehmen(tGelesenesProjekt& g, const tImportExtras& wahl) {
+    tKVPProjekt* p = AktuellesProjekt();
+    if (wahl.Gelaende)
+        for (uint32_t id : kGelaendeIDs) {
+            auto it = g.Projekt->Bewahrt.find(id);
+            if (it == g.Projekt->Bewahrt.end()) continue;
+            const tProjektbildArt* codec = ProjektbildArt(id);
+            if (codec && codec->Uebernehmen) {
+                codec->Uebernehmen(it->second);
+                p->Bewahrt.erase(id);
+            } else {
+                p->Bewahrt[id] = it->second;
+            }
+        }
+    if (wahl.Wohnungen && g.WohneinheitenGelesen) AlleWohneinheiten() = std::move(g.Wohneinheiten);
 }
 
 void Verweigern(const char* dateiname, int32_t index) {
@@ -50,6 +74,9 @@ tovpGebaeude* GebaeudeAusDateiLaden(const char* dateiname, const std::vector<int
         FehlermeldungVormerken(17411, dateiname);
         return nullptr;
     }
+    // What comes along besides the buildings; a cancelled question leaves the choice as it was.
+    tImportExtras& wahl = ImportExtras();
+    if (ProjektFenster().ImportExtrasWaehlen) ProjektFenster().ImportExtrasWaehlen(wahl.Gelaende, wahl.Schnitte, wahl.Wohnungen);
     bool alle = true;
     tovpGebaeude* erstes = nullptr;
     for (int32_t index : indexe) {
@@ -63,6 +90,9 @@ tovpGebaeude* GebaeudeAusDateiLaden(const char* dateiname, const std::vector<int
             alle = false;
             continue;
         }
+        // Each building keeps its own sections and views only when they were chosen.
+        if (!wahl.Schnitte)
+            std::erase_if(b->BewahrteBilder, [](const auto& bild) { return bild.first == gi::kArtSchnitte; });
         g->Gebaeude[static_cast<size_t>(index)] = nullptr;
         b->derGebaeudeIndex = GebaeudeAnzahl();
         b->dieNummer = b->derGebaeudeIndex + 1;
@@ -72,6 +102,7 @@ tovpGebaeude* GebaeudeAusDateiLaden(const char* dateiname, const std::vector<int
         if (!erstes) erstes = b;
     }
     if (erstes) {
+        gi::ExtrasUebernehmen(*g, wahl);
         if (tkvEineVariante* v = AlleVarianten().Aktuelle) v->aktGB = erstes;
         SammleExistierendeGeschosse();
         GeschossOderGebaeudeGeaendert(nullptr, nullptr, 1);
@@ -79,4 +110,9 @@ tovpGebaeude* GebaeudeAusDateiLaden(const char* dateiname, const std::vector<int
     MakroLadenMelden(dateiname, true, indexe, g->MakroChunks, erstes != nullptr);
     if (vollstaendig) *vollstaendig = alle;
     return erstes;
+}
+
+tImportExtras& ImportExtras() {
+    static tImportExtras wahl;
+    return wahl;
 }

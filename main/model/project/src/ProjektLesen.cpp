@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Bildarten.h"
 #include "EindeutigeID.h"
+#include "Objektmanager.h"
 #include "Projekt.h"
 #include "ResTexte.h"
+#include "Texte.h"
+#include "Textkopie.h"
 #include "Texturnamen.h"
 #include "Undo.h"
 
@@ -84,6 +88,24 @@ bool GeschosseLesen(ChunkKontext& k, tovpGebaeude* b, const std::vector<uint8_t>
     return true;
 }
 
+// A block of a kind whose owner registered its codec goes to that codec; other kinds are kept
+// as read. A damaged block is noted as damage; for roofs and their texts it fails the read.
+bool ElementbildLesen(tovpGebaeude* b, uint32_t art, std::vector<uint8_t>& bytes) {
+    const tElementbildArt* codec = ElementbildArt(art);
+    if (!codec || !codec->Lesen) {
+        b->BewahrteBilder.emplace_back(art, std::move(bytes));
+        return true;
+    }
+    std::string fehler;
+    if (codec->Lesen(b, bytes, fehler)) return true;
+    if (art == 0x110000 || art == 0x8D0000) return false;
+    ProjektBeschaedigt = true;
+    char text[64];
+    std::snprintf(text, sizeof text, "Block %06lX von ", static_cast<unsigned long>(art));
+    gHinweise.push_back(text + std::string(b->derName ? b->derName : "") + ": " + fehler);
+    return true;
+}
+
 bool GebaeudeLesen(ChunkKontext& k, tovpGebaeude* b, int32_t i, tGelesenesProjekt& ziel) {
     for (const tGebaeudeChunk& gc : GebaeudeChunks()) {
         const uint32_t id = gc.Art + 16u * static_cast<uint32_t>(i);
@@ -99,7 +121,8 @@ bool GebaeudeLesen(ChunkKontext& k, tovpGebaeude* b, int32_t i, tGelesenesProjek
             continue;
         }
         // Temporary objects are written but never read back.
-        if (vorhanden && gc.Art != 0x600000) b->BewahrteBilder.emplace_back(gc.Art, std::move(bytes));
+        if (!vorhanden || gc.Art == 0x600000) continue;
+        if (!ElementbildLesen(b, gc.Art, bytes)) return false;
     }
     return true;
 }
@@ -155,11 +178,23 @@ bool Lesen(tVirtuelleDatei& datei, tGelesenesProjekt& ziel) {
             if (id == kIDProjektdaten) return false;
             continue;
         }
-        if (da) p.Bewahrt[id] = b;
+        if (!da) continue;
+        // A registered kind is checked now and taken once the project is open.
+        if (const tProjektbildArt* codec = ProjektbildArt(id); codec && codec->Pruefen) {
+            std::string fehler;
+            if (!codec->Pruefen(b, fehler)) {
+                ProjektBeschaedigt = true;
+                char text[64];
+                std::snprintf(text, sizeof text, "Block %06lX: ", static_cast<unsigned long>(id));
+                gHinweise.push_back(text + fehler);
+                continue;
+            }
+        }
+        p.Bewahrt[id] = b;
     }
     // Housing units; an image this program cannot read stays as bytes and goes back unchanged.
     if (auto it = p.Bewahrt.find(0x1D0000); it != p.Bewahrt.end()) {
-        if (ziel.Wohneinheiten.AusSpeicherLaden(it->second)) p.Bewahrt.erase(it);
+        if ((ziel.WohneinheitenGelesen = ziel.Wohneinheiten.AusSpeicherLaden(it->second))) p.Bewahrt.erase(it);
         else ProjektBeschaedigt = true;
     }
     // Texture names: every persistent texture number of the storeys is resolved through them.
@@ -267,6 +302,21 @@ bool IstBlockdatei(const char* dateiname) {
     return ok;
 }
 
+// A project that carries its own objects marks itself with this macro chunk: its objects are
+// looked up in its own folders, and its textures in the texture folder current at opening.
+constexpr uint32_t kIDEigeneObjekte = 0x2FFFFFE1;
+
+void EigeneObjekteAnmelden(const std::vector<std::pair<uint32_t, std::vector<uint8_t>>>& makroChunks) {
+    bool eigene = false;
+    for (const auto& [id, bytes] : makroChunks) eigene |= id == kIDEigeneObjekte;
+    ProjektMitEigenenObjekten = eigene;
+    if (!eigene) return;
+    if (tObjektmanager* om = derObjektmanager()) {
+        StrFreigeben(om->derProjektTexturordner);
+        om->derProjektTexturordner = StrIstLeer(StdTexturordner()) ? nullptr : StrNeu(StdTexturordner());
+    }
+}
+
 void Uebernehmen(tGelesenesProjekt& g) {
     ProjektSchliessenOhneFrage();
     for (auto* b : g.Gebaeude) ProjektGebaeude().Insert(b);
@@ -276,6 +326,15 @@ void Uebernehmen(tGelesenesProjekt& g) {
     AlleVarianten().Anzeigeart = g.Varianten.Anzeigeart;
     AlleVarianten().WeitereSichtbare = g.Varianten.WeitereSichtbare;
     gProjekt = std::move(g.Projekt);
+    for (auto it = gProjekt->Bewahrt.begin(); it != gProjekt->Bewahrt.end();) {
+        const tProjektbildArt* codec = ProjektbildArt(it->first);
+        if (!codec || !codec->Uebernehmen) {
+            ++it;
+            continue;
+        }
+        codec->Uebernehmen(it->second);
+        it = gProjekt->Bewahrt.erase(it);
+    }
     AlleWohneinheiten() = std::move(g.Wohneinheiten);
     // The unique ids of new objects continue above the file's.
     while (EIDZaehler() + 1 < gProjekt->NaechsteID) {
@@ -283,6 +342,7 @@ void Uebernehmen(tGelesenesProjekt& g) {
         NeueEID(e);
     }
     LaengeneinheitSetzen(gProjekt->Einstellungen().Einheit);
+    EigeneObjekteAnmelden(g.MakroChunks);
     SammleExistierendeGeschosse();
     gProjekt->Bearbeitet = false;
 }
@@ -317,6 +377,8 @@ void ProjektSchliessenOhneFrage() {
     projektlesen_intern::gProjekt.reset();
     ProjektLeeren();
     AlleWohneinheiten().AllesLoeschen();
+    ProjektbildArtenLeeren();
+    ProjektMitEigenenObjekten = false;
 }
 
 bool NeuesProjekt() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Bildarten.h"
 #include "EindeutigeID.h"
 #include "Projekt.h"
 #include "ResTexte.h"
@@ -27,10 +28,14 @@ bool Roh(ChunkKontext& k, int32_t slot, uint32_t id, const uint8_t* d, int32_t n
     return ChunkSchreiben(*k.Datei, id, d, n, Slot(k, slot));
 }
 
-// A chunk kept as read, when the project holds one.
+// A chunk kept as read, when the project holds one; else what the kind's registered writer gives.
 bool Bewahrt(ChunkKontext& k, tKVPProjekt& p, int32_t slot, uint32_t id) {
     auto it = p.Bewahrt.find(id);
-    return it == p.Bewahrt.end() || Bytes(k, slot, id, it->second);
+    if (it != p.Bewahrt.end()) return Bytes(k, slot, id, it->second);
+    const tProjektbildArt* codec = ProjektbildArt(id);
+    std::vector<uint8_t> block;
+    if (!codec || !codec->Schreiben || !codec->Schreiben(block)) return true;
+    return Bytes(k, slot, id, block);
 }
 
 std::vector<uint8_t> Programmrecord(uint16_t wort) {
@@ -74,6 +79,12 @@ bool GebaeudeSchreiben(ChunkKontext& k, tovpGebaeude* b, int32_t i) {
                 geschrieben = true;
                 break;
             }
+        const tElementbildArt* codec = ElementbildArt(gc.Art);
+        if (!geschrieben && codec && codec->Schreiben) {
+            std::vector<uint8_t> block;
+            if (codec->Schreiben(b, block) && !Bytes(k, slot, id, block)) return false;
+            continue;
+        }
         if (!geschrieben && gc.LeerKopf == 12) {
             uint8_t leer[12] = {};
             FeldLSetzen(leer, 0, 12);

@@ -83,4 +83,40 @@ TEST_F(ProjektTest, BuildingsThatCannotBeTakenAreSkipped) {
     EXPECT_EQ(GebaeudeAnzahl(), 2);
 }
 
+// The user's answer to the extras question: confirmed with all three, or cancelled.
+bool gBestaetigen = false;
+bool ExtrasWaehlen(uint8_t& gelaende, uint8_t& schnitte, uint8_t& wohnungen) {
+    if (!gBestaetigen) return false;
+    gelaende = schnitte = wohnungen = 1;
+    return true;
+}
+
+TEST_F(ProjektTest, ChosenExtrasComeAlongWithTheBuildings) {
+    const std::string quelle = Pfad("Quelle.ovpu");
+    ASSERT_TRUE(NeuesProjekt());
+    // The second building's storey id is not used by a new project: kept contents need no new id.
+    NeuesGebaeude()->BewahrteBilder.emplace_back(0x240000u, std::vector<uint8_t>(20, 3));
+    AktuellesProjekt()->Bewahrt[0x200000] = std::vector<uint8_t>(30, 4);
+    AlleWohneinheiten().NeueEinheit("Nord");
+    ASSERT_TRUE(ProjektSpeichern(quelle.c_str(), false));
+    ProjektFenster().ImportExtrasWaehlen = &ExtrasWaehlen;
+    for (bool bestaetigen : {false, true}) {
+        gBestaetigen = bestaetigen;
+        ImportExtras() = {};
+        ASSERT_TRUE(NeuesProjekt());
+        const size_t einheitenVorher = AlleWohneinheiten().Einheiten.size();
+        tovpGebaeude* b = GebaeudeAusDateiLaden(quelle.c_str(), {1}, nullptr);
+        ASSERT_NE(b, nullptr);
+        bool schnitte = false;
+        for (const auto& [art, bytes] : b->BewahrteBilder) schnitte |= art == 0x240000u && bytes == std::vector<uint8_t>(20, 3);
+        EXPECT_EQ(schnitte, bestaetigen);
+        EXPECT_EQ(AktuellesProjekt()->Bewahrt.count(0x200000), bestaetigen ? 1u : 0u);
+        EXPECT_EQ(AlleWohneinheiten().EinheitMitName("Nord") != nullptr, bestaetigen);
+        if (!bestaetigen) {
+            EXPECT_EQ(AlleWohneinheiten().Einheiten.size(), einheitenVorher);
+        }
+    }
+    ProjektFenster().ImportExtrasWaehlen = nullptr;
+}
+
 }  // namespace gebaeudeimporttest

@@ -2,6 +2,9 @@
 // to the macros when the project is opened again.
 #include <algorithm>
 
+#include "Objektmanager.h"
+#include "Texturnamen.h"
+
 #include "ProjektTestUmgebung.h"
 
 namespace makrochunkstest {
@@ -18,6 +21,7 @@ struct Protokoll {
     int32_t falscheGroesse = -1;
     int32_t stopErfolg = -1;
     int32_t saveStops = 0;
+    bool eigeneObjekte = false;   // the project marks itself as carrying its own objects
 };
 Protokoll gP;
 
@@ -34,6 +38,10 @@ int32_t Versuch(tMakroChunkSchreiben schreiben, uint32_t id, int32_t groesse) {
 }
 
 int32_t SaveBuilding(int32_t, int32_t index, tMakroChunkSchreiben schreiben) {
+    if (gP.eigeneObjekte) {
+        if (index == -1) Versuch(schreiben, 0x2FFFFFE1, 3);
+        return 1;
+    }
     if (index == 0) {
         Versuch(schreiben, 0x10000001, 8);
         Versuch(schreiben, 0x10000001, 8);   // the same id again
@@ -136,6 +144,31 @@ TEST_F(MakroTest, WithoutAnnouncedChunksNothingIsWrittenOrStopped) {
     EXPECT_TRUE(gP.versuche.empty());
     EXPECT_EQ(gP.saveStops, 0);
     EXPECT_EQ(FeldL(DateiLesen(datei).data(), 28), 42 + 44);
+}
+
+TEST_F(MakroTest, AProjectMarkedAsCarryingItsOwnObjectsSearchesItsOwnFolders) {
+    ObjektmanagerSetzen(new tObjektmanager("", "", "", nullptr, ""));
+    const std::string vorher = StdTexturordner() ? StdTexturordner() : "";
+    StdTexturordnerSetzen("C:\\Projekte\\Texturen");
+    ASSERT_TRUE(NeuesProjekt());
+    gP.angekuendigt = 1;
+    gP.eigeneObjekte = true;
+    const std::string mit = Pfad("Eigene.ovpu");
+    ASSERT_TRUE(ProjektSpeichern(mit.c_str(), false));
+    gP.eigeneObjekte = false;
+    const std::string ohne = Pfad("Fremde.ovpu");
+    ASSERT_TRUE(ProjektSpeichern(ohne.c_str(), false));
+
+    ASSERT_TRUE(ProjektdateiOeffnen(mit.c_str()));
+    EXPECT_TRUE(ProjektMitEigenenObjekten);
+    EXPECT_STREQ(derObjektmanager()->derProjektTexturordner, "C:\\Projekte\\Texturen");
+    ProjektSchliessenOhneFrage();
+    EXPECT_FALSE(ProjektMitEigenenObjekten);
+    ASSERT_TRUE(ProjektdateiOeffnen(mit.c_str()));
+    ASSERT_TRUE(ProjektdateiOeffnen(ohne.c_str()));
+    EXPECT_FALSE(ProjektMitEigenenObjekten);
+    ObjektmanagerFreigeben();
+    StdTexturordnerSetzen(vorher.c_str());
 }
 
 }  // namespace makrochunkstest
