@@ -96,9 +96,6 @@ class tDropDownComboBox : public tDropDownListBox {
   void SetVariant(int32_t n, const DlgTransferVariant& v) override;
 };
 
-// The brush of a fill pattern style: 6 none (hollow), 7 solid, else a GDI hatch style 0..5.
-HBRUSH PinselAusStil(int32_t stil, COLORREF farbe);
-
 class tFuellMusterCB : public tDropDownListBox {
  public:
   tFuellMusterCB(TWindowsObject* parent, int id, int32_t* stil, bool mitKeinem, bool mitVoll);

@@ -3,6 +3,7 @@
 
 #include "Dialogbasen.h"
 #include "KleineDialoge.h"
+#include "Windowshilfen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -281,12 +282,6 @@ void tDropDownComboBox::SetVariant(int32_t, const DlgTransferVariant& v) {
 }
 
 // ---- owner-drawn drop-downs -------------------------------------------------------------------
-
-HBRUSH PinselAusStil(int32_t stil, COLORREF farbe) {
-  if (stil == 6) return static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
-  if (stil == 7) return CreateSolidBrush(farbe);
-  return CreateHatchBrush(std::clamp(stil, 0, 5), farbe);
-}
 
 tFuellMusterCB::tFuellMusterCB(TWindowsObject* parent, int id, int32_t* stil, bool mitKeinem, bool mitVoll)
     : tDropDownListBox(parent, id), MitKeinem(mitKeinem ? 1 : 0), MitVoll(mitVoll ? 1 : 0) {

@@ -41,6 +41,7 @@ struct tLinienDienste {
                            int32_t linientyp, float breite, COLORREF farbe) = nullptr;
     int (*OvHatchHandleFromHatchID)(const uint8_t* id, void** handle) = nullptr;
     int (*OvHatchFillPolygon)(void* handle, const tV2* punkte, int32_t anzahl, const tSchraffurFuellung* f) = nullptr;
+    int (*OvHatchHatchIDFromHatchStyle)(int32_t stil, uint8_t* id) = nullptr;
 };
 tLinienDienste& LinienDienste();
 

@@ -372,6 +372,8 @@ bool LinienstaerkenAus();
 // Copies the shared marking pens, brushes and colours (selection colour and blue) into the base.
 void MarkierungsfarbenAktualisieren(void* stift, void* stiftZiel, void* brush, void* brushZiel,
                                     uint32_t farbe, uint32_t farbeZiel);
+// The plan's marking colour of the selection (ziel false) or of a transfer target (ziel true).
+uint32_t PlanMarkierungsfarbe(bool ziel);
 // Resolves persistent room records to their room element (the rooms install it).
 using tRaumElementVon = tkvSelektierbares* (*)(TBPObject* objekt);
 void RaumElementAufloesungSetzen(tRaumElementVon aufloesung);

@@ -60,6 +60,8 @@ void MenueFreigeben(HMENU& menu);
 bool GDIObjektFreigeben(HGDIOBJ& objekt);
 void DCFreigeben(HDC& dc);
 void IconFreigeben(HICON& icon);
+// The brush of a fill pattern style: 6 none (hollow), 7 solid, else a GDI hatch style 0..5.
+HBRUSH PinselAusStil(int32_t stil, COLORREF farbe);
 
 // ---- resources ----------------------------------------------------------------------------------
 // A missing resource is reported through the report function and nil answered: the program

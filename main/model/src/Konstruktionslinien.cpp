@@ -14,6 +14,8 @@ tLinienDienste Binden() {
     d.OrbiDrawOneLine = Einsprung<decltype(d.OrbiDrawOneLine)>(ausb, "OrbiDrawOneLine");
     d.OvHatchHandleFromHatchID = Einsprung<decltype(d.OvHatchHandleFromHatchID)>(hatch, "OvHatchHandleFromHatchID");
     d.OvHatchFillPolygon = Einsprung<decltype(d.OvHatchFillPolygon)>(hatch, "OvHatchFillPolygon");
+    d.OvHatchHatchIDFromHatchStyle =
+        Einsprung<decltype(d.OvHatchHatchIDFromHatchStyle)>(hatch, "OvHatchHatchIDFromHatchStyle");
     return d;
 }
 

@@ -40,6 +40,8 @@ void MarkierungsfarbenAktualisieren(void* stift, void* stiftZiel, void* brush, v
     gFarbe[1] = farbeZiel;
 }
 
+uint32_t PlanMarkierungsfarbe(bool ziel) { return gFarbe[ziel ? 1 : 0]; }
+
 void RaumElementAufloesungSetzen(tRaumElementVon aufloesung) { gRaumElement = aufloesung; }
 void DModeMarkerRegistrySetzen(tAlleDModeMarker* registry) { gMarkerRegistry = registry; }
 tAlleDModeMarker* DModeMarkerRegistry() { return gMarkerRegistry; }

@@ -3,6 +3,7 @@
 #include "GeclipptZeichnen.h"
 #include "Texte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -591,4 +592,10 @@ bool SolidListenkoepfeFreigeben(int32_t n, tSolidPunktliste*& liste) {
 HMODULE ProgrammordnerBibliothek(const char* datei) {
     const std::string pfad = ProgrammordnerDatei(datei);
     return ::GetFileAttributesA(pfad.c_str()) != INVALID_FILE_ATTRIBUTES ? ::LoadLibraryA(pfad.c_str()) : nullptr;
+}
+
+HBRUSH PinselAusStil(int32_t stil, COLORREF farbe) {
+    if (stil == 6) return static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
+    if (stil == 7) return CreateSolidBrush(farbe);
+    return CreateHatchBrush(std::clamp(stil, 0, 5), farbe);
 }
