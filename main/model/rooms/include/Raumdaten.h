@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Raum.h"
 
 class tRaumtext;
+class tovpWohneinheit;
 
 // Label switches: which lines a room label shows.
 namespace raumlabel {
@@ -30,6 +32,7 @@ public:
     ~tPersRaumDaten() override;
 
     std::string dieBemerkung;
+    tovpWohneinheit* dieWohneinheit = nullptr;   // the unit that lists this room (not owned)
     int32_t dieAZFlags = 0;
     std::string dieNutzungsart = "1";   // ordinal text of the DIN 277 usage
     uint8_t dieUmschliessungsart = 1;
@@ -71,6 +74,10 @@ tPersRaumDaten& RaumDaten(tPersistenterRaum& p);
 // program calls it once at start.
 void RaeumeAnmelden();
 
+// The rooms of a storey as the views show them: the flat (room 0) first, then the traced rooms;
+// empty for a storey without walls. The program installs it as the views' source of rooms.
+std::vector<void*> RaeumeDesGeschosses(tkvEinGeschoss* geschoss);
+
 // The smallest n from 1 that no record's name "Raum n" (string 4192, compared without regard to
 // case) uses; only n up to the number of records count.
 int32_t NaechsteFreieRaumnummer(const tPersistenteRaeume& feste);
@@ -83,5 +90,8 @@ std::string RaumnameMitNummer(int32_t n);
 void UAUpdaten(tPersistenterRaum& p);
 // New label switches; the label composes its text again.
 void SetzeAZFlags(tPersistenterRaum& p, int32_t bits);
+// The room leaves its housing unit and joins another (nil: none); the label shows the unit.
+// Nothing happens for the current unit unless erzwingen is set.
+void WechselWohneinheit(tPersistenterRaum& p, tovpWohneinheit* einheit, bool erzwingen = false);
 // New name and remark; the name label shows the name.
 void Setze(tPersistenterRaum& p, const std::string& name, const std::string& bemerkung);

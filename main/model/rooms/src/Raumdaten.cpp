@@ -9,6 +9,7 @@
 #include "RauminfoRaeume.h"
 #include "Raumtext.h"
 #include "Wandoeffnung.h"
+#include "Wohneinheiten.h"
 
 namespace raumdaten_intern {
 
@@ -75,6 +76,16 @@ void RaeumeAnmelden() {
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
 }
 
+std::vector<void*> RaeumeDesGeschosses(tkvEinGeschoss* geschoss) {
+    std::vector<void*> raeume;
+    tkvMauerliste* liste = geschoss ? MauerlisteVon(geschoss) : nullptr;
+    if (!liste || !liste->dieWohnung) return raeume;
+    const TCollection& alle = liste->dieWohnung->dieRaeume;
+    raeume.reserve(static_cast<size_t>(alle.Count));
+    for (int32_t i = 0; i < alle.Count; ++i) raeume.push_back(alle.At(i));
+    return raeume;
+}
+
 std::string RaumnameMitNummer(int32_t n) {
     const std::string format = raumdaten_intern::Text(raumdaten_intern::kTextRaumN, "Raum %d");
     char puffer[256];
@@ -139,6 +150,15 @@ void SetzeAZFlags(tPersistenterRaum& p, int32_t bits) {
     tPersRaumDaten& d = RaumDaten(p);
     d.dieAZFlags = bits;
     d.dieBeschriftung->NeueDaten();
+}
+
+void WechselWohneinheit(tPersistenterRaum& p, tovpWohneinheit* einheit, bool erzwingen) {
+    tPersRaumDaten& d = RaumDaten(p);
+    if (!erzwingen && einheit == d.dieWohneinheit) return;
+    if (d.dieWohneinheit) d.dieWohneinheit->RaumEntfernen(p.Nummer);
+    d.dieWohneinheit = einheit;
+    if (einheit) einheit->RaumHinzufuegen(p.Nummer);
+    SetzeAZFlags(p, d.dieAZFlags);
 }
 
 void Setze(tPersistenterRaum& p, const std::string& name, const std::string& bemerkung) {

@@ -2,6 +2,8 @@
 // and what a split and its undo do to a room's data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Kontur.h"
 #include "Raumbuch.h"
 #include "Raumdaten.h"
@@ -66,6 +68,14 @@ TEST(Raum, RaumAnStelleFindetDenInnerstenRaum) {
     EXPECT_TRUE(imLoch);
     EXPECT_NEAR(RBFlaeche(*aussen, false), 7.76f * 7.76f - 2.24f * 2.24f, 1e-2);
     EXPECT_EQ(RaumAnStelle(*t.liste->dieWohnung, {20, 20}, imLoch), t.liste->dieWohnung);
+
+    // The views' rooms of the storey: the flat first, then both rooms.
+    const std::vector<void*> sichtbar = RaeumeDesGeschosses(&t.geschoss);
+    ASSERT_EQ(sichtbar.size(), 3u);
+    EXPECT_EQ(sichtbar[0], t.liste->dieWohnung);
+    EXPECT_NE(std::find(sichtbar.begin(), sichtbar.end(), innen), sichtbar.end());
+    EXPECT_NE(std::find(sichtbar.begin(), sichtbar.end(), aussen), sichtbar.end());
+    EXPECT_TRUE(RaeumeDesGeschosses(nullptr).empty());
 }
 
 // A wall across the room: the part with the longer share of the old border keeps the record

@@ -1,0 +1,55 @@
+// A room in the plan: its area filled in its colour, hatch and transparency (or in its housing
+// unit's), a highlight while it is selected or marked for a property transfer, and its two
+// labels. The plan view hands over how plan points map to the device and what it shows; the
+// room's own marks come from the caller, who keeps the plan's selection.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Basispolygon.h"
+
+class tkvRaum;
+class tPersistenterRaum;
+class tovpWohneinheit;
+struct tErsatzZeichnung;
+
+// Display words read here: room colours and housing-unit colours (of the second display word,
+// at most one of them on) and the label switch of the effective display switches.
+constexpr uint32_t kAnzeigeRaumfarben = 16;
+constexpr uint32_t kAnzeigeWEFarben = 1024;
+constexpr uint32_t kAnzeigeRaumtexte = 0x20;
+
+struct tRaumZeichnen {
+    tWeltAbbildung Abbildung;        // plan to device
+    bool HighlightErlaubt = true;
+    bool FuellenAngefragt = true;
+    bool HellFuellen = false;        // the caller's light fill
+    bool FuellenBeimDrucken = true;  // fills are allowed in the current print mode
+    bool DruckLaeuft = false;
+    // Whether the view's object selection holds a housing unit (nil: it shows none).
+    std::function<bool(const tovpWohneinheit*)> EinheitGezeigt;
+    // The print colour rule (nil: colours stay).
+    COLORREF (*DruckFarbe)(COLORREF) = nullptr;
+};
+
+struct tRaumMarken {
+    bool Selektiert = false, ZielMarkiert = false, QuelleMarkiert = false;
+};
+
+// The device points of the outer contour and of every hole, each closed by its first point
+// again, with one count per contour (the outer one first).
+void RaumBildpunkte(const tkvRaum& raum, const tWeltAbbildung& a, std::vector<POINT>& punkte,
+                    std::vector<INT>& anzahlen);
+
+// Fills the room's area or draws its highlight; false when nothing was drawn.
+bool Ausfuellen(HDC dc, tkvRaum& raum, const tRaumZeichnen& z, const tRaumMarken& marken);
+
+// The labels: the name label (when the name line is on) and the label, when the display shows
+// room labels. selektiert: the room is selected (its labels take the marking colours).
+void RaumtexteMalen(HDC dc, tPersistenterRaum& p, const tRaumZeichnen& z, bool selektiert);
+
+// An opening's plan symbol: its polylines and arcs with a thin pen of the given colour.
+void SymbolMalen(HDC dc, const tErsatzZeichnung& symbol, const tWeltAbbildung& a, COLORREF farbe);
