@@ -3,10 +3,12 @@
 #include "Chunks.h"
 #include "EinfacheFenster.h"
 #include "FwMeldungen.h"
+#include "GlobaleMBDaten.h"
 #include "Grundhilfen.h"
 #include "Hauptfenster.h"
 #include "Mauerliste.h"
 #include "Programmstart.h"
+#include "Raumdaten.h"
 #include "Windowshilfen.h"
 
 #include <commctrl.h>
@@ -29,6 +31,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ProgrammEinrichten();
   // Storeys read and made from now on hold wall lists, not kept bytes.
   MauerlisteAlsGeschossinhaltAnmelden();
+  // Rooms keep their data across rebuilds, and the views show every storey's rooms.
+  RaeumeAnmelden();
+  Sichtbarkeitsquellen().Raeume = &RaeumeDesGeschosses;
   int code = ProgrammHauptteil([]() -> TApplication* { return new tKVPApplication(); });
   EinfacheFensterBeenden();
   OwlAtomeLoeschen();
