@@ -7,6 +7,7 @@
 #include "OvUtil.h"
 #include "Hilfe.h"
 #include "KVPView.h"
+#include "KonstMBManager.h"
 #include "kvManager.h"
 #include "Kurzinfo.h"
 #include "Meldungen.h"

@@ -2,6 +2,7 @@
 #include "KVPView.h"
 
 #include "Hauptfenster.h"
+#include "KonstMBManager.h"
 #include "kvManager.h"
 #include "MBManager.h"
 

@@ -10,6 +10,7 @@
 #include "Programmstart.h"
 #include "TestEinstellungen.h"
 #include "Meldungsprotokoll.h"
+#include "KonstMBManager.h"
 #include "kvManager.h"
 
 #include <fstream>

@@ -32,10 +32,8 @@ class tkvMBManager : public tMBManager {  // perspective
   // all objects.
   void lButtonPicken(POINT p, const tV3& welt) override;
 };
-class tkvKonstMBManager : public tMBManager {  // construction plan
- public:
-  using tMBManager::tMBManager;
-};
+// The construction plan's manager (tkvKonstMBManager) derives from the plan manager; it is the
+// construction input's own.
 class tkv2DVonUntenMBManager : public tMBManager {
  public:
   using tMBManager::tMBManager;

@@ -1,0 +1,85 @@
+// The construction selection: the one set of plan elements selected in the plan views. Clicks,
+// frames and polygons change it; deleting, copying and the property transfer work on it. It
+// holds references only and never owns the elements; elements report their own end.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "BPObjekt.h"
+#include "GlobaleMBDaten.h"
+#include "Vektoren.h"
+
+class tkvSelektierbares;
+class tkvKonstMBManager;
+class tElementPicker;
+class tkvVerschieber;
+
+// The selected elements, ordered by address: an element is in it once at most.
+class tKSelektierte {
+ public:
+  bool Einfuegen(tkvSelektierbares* e);
+  bool Entfernen(tkvSelektierbares* e);
+  bool Enthaelt(tkvSelektierbares* e) const;
+  int32_t Count() const { return static_cast<int32_t>(dieElemente.size()); }
+  tkvSelektierbares* At(int32_t i) const { return dieElemente[static_cast<size_t>(i)]; }
+  void Leeren() { dieElemente.clear(); }
+
+ private:
+  std::vector<tkvSelektierbares*> dieElemente;
+};
+
+class tKSelektion : public TBPObject {
+ public:
+  tKSelektion();
+  ~tKSelektion() override;
+
+  tElementPicker* derKonstPicker = nullptr;   // owned
+  tKSelektierte dieSelektierten;
+  bool stillSelektieren = false;
+  tkvSelektierbares* dasKUebertragElement = nullptr;
+
+  // ---- queries ----
+  int32_t nSelektierte() const { return dieSelektierten.Count(); }
+  tkvSelektierbares* SelektiertesNr(int32_t i) const;
+  tkvSelektierbares* dasSelektierteElement() const;
+  bool SelektierteTypeInfoID(int32_t t) const;
+  bool istSelektiert(tkvSelektierbares* e) const { return dieSelektierten.Enthaelt(e); }
+
+  // ---- changes ----
+  // The one primitive: replaces the selection by e, or with zusatz toggles e in it.
+  bool SelektionAendern(tkvSelektierbares* e, tkvSelektierbares*& vorheriges, bool zusatz);
+  // Replaces the selection without telling the former members.
+  void SelektiereElement(tkvSelektierbares* e);
+  void ReSelektiereElement(tkvSelektierbares* e);
+  void AusSelektionEntfernen(tkvSelektierbares* e, bool deselektieren);
+  void ObjektWirdDestroyed(tkvSelektierbares* e) { AusSelektionEntfernen(e, false); }
+  void KSelektionAufheben(bool mitAbwahl);
+  void AltePickListeVerwerfen();
+  void SelektionUeberpruefen(tkvKonstMBManager* m);
+
+  // ---- picking ----
+  // The one selected element when it is hit at P and stays what it is through picking.
+  tkvSelektierbares* SelektiertesElementAn(tkvKonstMBManager* m, const tV2& p, float massstab);
+  tkvSelektierbares* NaechstesElementAn(tkvKonstMBManager* m, const VisInfo* sicht, const tV2& p, float massstab,
+                                        bool behalten);
+  // Frame and polygon selection: without Shift (or with Shift and Ctrl) the selection is
+  // replaced; the inclusion mode is the global one, turned round by Ctrl.
+  void SelektiereRahmen(tkvKonstMBManager* m, const tV2& ecke1, bool umschalt, bool strg, const tV2& ecke2);
+  void SelektierePolygon(tkvKonstMBManager* m, const std::vector<tV2>& polygon, bool umschalt, bool strg);
+  void SelektiereTypeInfoID(tkvKonstMBManager* m, int32_t typ);
+  // The frame mover of a frame selection starting at P; nil when it cannot be made.
+  tkvVerschieber* SelektionsRahmenAufzieher(tkvKonstMBManager* m, const tV2& p);
+
+ private:
+  void NachAenderung();
+  void Einsammeln(tkvKonstMBManager* m, tElementPicker& picker);
+};
+
+// The program's selection; nil before KSelektionAnlegen.
+tKSelektion* KSelektion();
+void KSelektionAnlegen();
+void KSelektionFreigeben();
+
+// Complete inclusion (true) or partial inclusion of a frame selection.
+extern bool RahmenVollstaendig;

@@ -1,0 +1,115 @@
+// The construction manager's side of a drag: which mover a press gets, how the messages reach
+// it and how the drag ends.
+#include <exception>
+
+#include "KonstMBManager.h"
+#include "Meldungsprotokoll.h"
+#include "Selektierbares.h"
+#include "Undo.h"
+#include "Verschieber.h"
+
+bool AenderungMitUndoRueckfall(const char* anlass, const std::function<void()>& aenderung) {
+  tUndoschritte* schritte = DieUndoschritte();
+  const int32_t vorher = schritte ? schritte->Position : 0;
+  const int32_t anzahl = schritte ? schritte->Count : 0;
+  tUndoObjekt* offen = schritte ? schritte->derAktuelleSchritt : nullptr;
+  std::string grund;
+  try {
+    aenderung();
+    return true;
+  } catch (const std::exception& e) {
+    grund = e.what();
+  } catch (...) {
+    grund = "unbekannter Fehler";
+  }
+  if (schritte) {
+    // A step left open by the failure is closed, then everything recorded since is undone.
+    if (schritte->derAktuelleSchritt && schritte->derAktuelleSchritt != offen) {
+      tUndoObjekt* s = schritte->derAktuelleSchritt;
+      schritte->BeendeSchritt(s, true);
+    }
+    if (schritte->Count != anzahl || schritte->Position != vorher) {
+      UndoAusfuehren(1);
+      schritte->RedoVerwerfen();
+    }
+  }
+  const std::string text = std::string(anlass) + ": " + grund;
+  MeldungUmleiten(text.c_str(), nullptr, 0);
+  return false;
+}
+
+void tkvKonstMBManager::StarteKONSTVerschieben(const tV2&, POINT druckPixel, bool) {
+  derVerschieber = nullptr;
+  NachZiehenAllesNeu = true;
+  if (dasGepickteElement && dasGepickteElement->istVerschiebbar()) {
+    tV2 ecken[4];
+    dasGepickteElement->HoleEcken(ecken, nullptr);
+    void* v = dasGepickteElement->BestimmeVerschieber(nullptr, druckPixel.x, druckPixel.y);
+    derVerschieber = static_cast<tkvVerschieber*>(v);
+    if (derVerschieber) NachZiehenAllesNeu = derVerschieber->nachVerschiebenAllesNeu();
+    SelektiereElement(dasGepickteElement, false);
+    if (HWND w = static_cast<HWND>(hWindow())) UpdateWindow(w);
+  }
+  if (derVerschieber) Zustand |= kMBVerschieben;
+  else Zustand &= static_cast<uint16_t>(~kMBVerschieben);
+}
+
+void tkvKonstMBManager::StarteKONSTVerschiebenEX(tkvVerschieber* verschieber) {
+  derVerschieber = verschieber;
+  if (verschieber) {
+    NachZiehenAllesNeu = verschieber->nachVerschiebenAllesNeu();
+  } else {
+    NachZiehenAllesNeu = false;
+    MessageBeep(MB_ICONHAND);
+  }
+  if (HWND w = static_cast<HWND>(hWindow())) UpdateWindow(w);
+  if (verschieber) Zustand |= kMBVerschieben;
+  else Zustand &= static_cast<uint16_t>(~kMBVerschieben);
+}
+
+void tkvKonstMBManager::BeendeKONSTVerschieben(bool abbrechen) {
+  constexpr uint16_t kEnde = kMBVerschieben | kMBLinks | kMBRechts;
+  if (Zustand & kMBVerschieben) {
+    tkvVerschieber* v = derVerschieber;
+    derVerschieber = nullptr;
+    Zustand &= static_cast<uint16_t>(~kEnde);
+    if (daslGepickteElement) SelektiereElement(daslGepickteElement, false);
+    if (v) {
+      if (abbrechen) {
+        v->Abbrechen();
+        AllesNeu();
+      } else {
+        if (!NachZiehenAllesNeu && dasGepickteElement) dasGepickteElement->SelbstInvalidieren();
+        // A failing mover leaves the model as it was; the drag ends all the same.
+        AenderungMitUndoRueckfall("Verschieben", [v] { v->FINISH(); });
+        if (NachZiehenAllesNeu) AllesNeu();
+        else if (dasGepickteElement) dasGepickteElement->SelbstInvalidieren();
+      }
+      delete v;
+    }
+  }
+  Zustand &= static_cast<uint16_t>(~kEnde);
+  derVerschieber = nullptr;
+}
+
+bool tkvKonstMBManager::VerschieberLButtonDown(TMessage&) {
+  if (!derVerschieber) return false;
+  derVerschieber->lButtonDown();
+  return true;
+}
+
+bool tkvKonstMBManager::VerschieberLButtonUp(TMessage&) { return derVerschieber && derVerschieber->lButtonUp(); }
+
+void tkvKonstMBManager::VerschieberRButtonDown(TMessage&) {
+  if (derVerschieber) derVerschieber->rButtonDown();
+}
+
+bool tkvKonstMBManager::VerschieberRButtonUp(TMessage&) { return derVerschieber && derVerschieber->rButtonUp(); }
+
+bool tkvKonstMBManager::VerschieberSetCursor() { return !derVerschieber || derVerschieber->WMSetCursor(); }
+
+bool tkvKonstMBManager::VerschieberFangpunktOderModus(const tV2& p, bool punktNehmen) {
+  if (!derVerschieber) return false;
+  derVerschieber->AendereFangpunktOderModus(p, punktNehmen);
+  return true;
+}
