@@ -80,18 +80,13 @@ void MarkDisjointContours(ClipWorkspace& ws, GeoClipOp op, const GeoClipPolygon*
     }
 }
 
-// A vertex inside a horizontal run adds nothing: it is kept only when a neighbour differs in y.
-bool IsKept(const GeoClipVertex* v, int32_t i, int32_t n) {
-    const int32_t prev = (i + n - 1) % n, next = (i + 1) % n;
-    return v[prev].y != v[i].y || v[next].y != v[i].y;
-}
-
-// Fills numEdges edges of one bound starting at kept vertex `start`, stepping by `step` (+1
-// forwards, -1 backwards), and records the bound for its local minimum.
-void MakeBound(ClipWorkspace& ws, GeoEdge* e, int32_t numEdges, int32_t start, int32_t step,
+// Fills numEdges edges of one bound starting at kept vertex `start`, stepping forwards or
+// backwards round the ring, and records the bound for its local minimum.
+void MakeBound(ClipWorkspace& ws, GeoEdge* e, int32_t numEdges, int32_t start, bool forwards,
                int kind, GeoClipOp op, int32_t& seq) {
-    const std::vector<GeoClipVertex>& v = ws.kept;
-    const int32_t m = static_cast<int32_t>(v.size());
+    const GeoClipVertex* v = ws.kept.data();
+    const int32_t last = static_cast<int32_t>(ws.kept.size()) - 1;
+    const int8_t clipSide = op == GEO_DIFFERENCE ? 1 : 0;
     e[0].bundleState[kBelow] = kUnbundled;
     e[0].bundle[kBelow][kClip] = 0;
     e[0].bundle[kBelow][kSubject] = 0;
@@ -100,19 +95,19 @@ void MakeBound(ClipWorkspace& ws, GeoEdge* e, int32_t numEdges, int32_t start, i
         GeoEdge& edge = e[i];
         edge.bottom = v[at];
         edge.xBottom = v[at].x;
-        at = (at + step + m) % m;
+        at = forwards ? (at == last ? 0 : at + 1) : (at == 0 ? last : at - 1);
         edge.top = v[at];
         edge.topY = v[at].y;
         edge.xTop = edge.xBottom;
         edge.slope = (edge.top.x - edge.bottom.x) / (edge.top.y - edge.bottom.y);
-        edge.kind = kind;
+        edge.kind = static_cast<int8_t>(kind);
         edge.bundle[kAbove][kClip] = edge.bundle[kAbove][kSubject] = 0;
         if (i > 0) {
             edge.bundle[kBelow][kClip] = edge.bundle[kBelow][kSubject] = 0;
             edge.bundleState[kBelow] = kUnbundled;
         }
         edge.bundleState[kAbove] = kUnbundled;
-        edge.side[kClip] = op == GEO_DIFFERENCE ? 1 : 0;
+        edge.side[kClip] = clipSide;
         edge.side[kSubject] = 0;
         edge.out[kAbove] = edge.out[kBelow] = nullptr;
         edge.prev = edge.next = nullptr;
@@ -123,13 +118,14 @@ void MakeBound(ClipWorkspace& ws, GeoEdge* e, int32_t numEdges, int32_t start, i
     ws.bounds.push_back({v[start].y, e[0].bottom.x, e[0].slope, e, seq++});
 }
 
-// Number of further strictly rising steps from kept vertex `from` in direction `step`.
-int32_t RisingEdges(const std::vector<GeoClipVertex>& v, int32_t from, int32_t step) {
-    const int32_t m = static_cast<int32_t>(v.size());
+// Number of strictly rising edges from kept vertex `from` onwards, forwards or backwards.
+int32_t RisingEdges(const std::vector<GeoClipVertex>& v, int32_t from, bool forwards) {
+    const int32_t last = static_cast<int32_t>(v.size()) - 1;
+    auto step = [&](int32_t i) { return forwards ? (i == last ? 0 : i + 1) : (i == 0 ? last : i - 1); };
     int32_t count = 1;
-    int32_t at = (from + step + m) % m;
+    int32_t at = step(from);
     for (;;) {
-        const int32_t after = (at + step + m) % m;
+        const int32_t after = step(at);
         if (!(v[after].y > v[at].y)) break;
         ++count;
         at = after;
@@ -137,13 +133,28 @@ int32_t RisingEdges(const std::vector<GeoClipVertex>& v, int32_t from, int32_t s
     return count;
 }
 
+// Copies the contour's kept vertices into ws.kept: a vertex inside a horizontal run adds
+// nothing, so a vertex is kept only when a neighbour differs in y.
+void KeepVertices(ClipWorkspace& ws, const GeoVertexList& contour) {
+    ws.kept.clear();
+    const int32_t n = contour.num_vertices;
+    if (n <= 0) return;
+    const GeoClipVertex* v = contour.vertex;
+    double prevY = v[n - 1].y;
+    for (int32_t i = 0; i < n; ++i) {
+        const double y = v[i].y;
+        const double nextY = v[i + 1 < n ? i + 1 : 0].y;
+        if (prevY != y || nextY != y) ws.kept.push_back(v[i]);
+        prevY = y;
+    }
+}
+
 void BuildBounds(ClipWorkspace& ws, const GeoClipPolygon* polygon, int kind, GeoClipOp op, int32_t& seq) {
     const std::vector<uint8_t>& contributing = ws.contributing[kind];
+    // A ring has at most as many rising edges as vertices.
     size_t total = 0;
     for (int32_t c = 0; c < polygon->num_contours; ++c) {
-        if (!contributing[c]) continue;
-        const GeoVertexList& contour = polygon->contour[c];
-        for (int32_t i = 0; i < VertexCount(contour); ++i) total += IsKept(contour.vertex, i, contour.num_vertices);
+        if (contributing[c]) total += static_cast<size_t>(VertexCount(polygon->contour[c]));
     }
     // Never shrunk: growing back after a small call would clear every edge again.
     std::vector<GeoEdge>& edges = ws.edges[kind];
@@ -152,28 +163,23 @@ void BuildBounds(ClipWorkspace& ws, const GeoClipPolygon* polygon, int kind, Geo
 
     for (int32_t c = 0; c < polygon->num_contours; ++c) {
         if (!contributing[c]) continue;
-        const GeoVertexList& contour = polygon->contour[c];
-        ws.kept.clear();
-        for (int32_t i = 0; i < VertexCount(contour); ++i) {
-            if (!IsKept(contour.vertex, i, contour.num_vertices)) continue;
-            ws.kept.push_back(contour.vertex[i]);
-            ws.scanbeams.push_back(contour.vertex[i].y);
-        }
+        KeepVertices(ws, polygon->contour[c]);
         const std::vector<GeoClipVertex>& v = ws.kept;
         const int32_t m = static_cast<int32_t>(v.size());
+        if (m == 0) continue;
         for (int32_t i = 0; i < m; ++i) {  // forward local minima
-            const int32_t prev = (i + m - 1) % m, next = (i + 1) % m;
-            if (v[prev].y >= v[i].y && v[next].y > v[i].y) {
-                const int32_t numEdges = RisingEdges(v, i, +1);
-                MakeBound(ws, &edges[used], numEdges, i, +1, kind, op, seq);
+            const double prevY = v[i == 0 ? m - 1 : i - 1].y, nextY = v[i + 1 < m ? i + 1 : 0].y;
+            if (prevY >= v[i].y && nextY > v[i].y) {
+                const int32_t numEdges = RisingEdges(v, i, true);
+                MakeBound(ws, &edges[used], numEdges, i, true, kind, op, seq);
                 used += numEdges;
             }
         }
         for (int32_t i = 0; i < m; ++i) {  // reverse local minima
-            const int32_t prev = (i + m - 1) % m, next = (i + 1) % m;
-            if (v[prev].y > v[i].y && v[next].y >= v[i].y) {
-                const int32_t numEdges = RisingEdges(v, i, -1);
-                MakeBound(ws, &edges[used], numEdges, i, -1, kind, op, seq);
+            const double prevY = v[i == 0 ? m - 1 : i - 1].y, nextY = v[i + 1 < m ? i + 1 : 0].y;
+            if (prevY > v[i].y && nextY >= v[i].y) {
+                const int32_t numEdges = RisingEdges(v, i, false);
+                MakeBound(ws, &edges[used], numEdges, i, false, kind, op, seq);
                 used += numEdges;
             }
         }
@@ -213,14 +219,11 @@ bool BuildClipInput(ClipWorkspace& ws, GeoClipOp op, const GeoClipPolygon* subje
     }
 
     ws.bounds.clear();
-    ws.scanbeams.clear();
     int32_t seq = 0;
     if (subject->num_contours > 0) BuildBounds(ws, subject, kSubject, op, seq);
     if (clip->num_contours > 0) BuildBounds(ws, clip, kClip, op, seq);
     if (ws.bounds.empty()) return false;
 
-    std::sort(ws.scanbeams.begin(), ws.scanbeams.end());
-    ws.scanbeams.erase(std::unique(ws.scanbeams.begin(), ws.scanbeams.end()), ws.scanbeams.end());
     BuildLocalMinima(ws);
     return true;
 }
@@ -244,13 +247,21 @@ GeoEdge* AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge, GeoEdge* from) {
 }
 
 // Coincident edges above the boundary travel as one bundle: the rightmost is the head and
-// carries the kinds of all; two edges of the same polygon cancel (even-odd).
-void BundleBoundary(GeoEdge* aet, double yb) {
-    if (!aet) return;
-    auto init = [yb](GeoEdge* e) {
-        e->bundle[kAbove][e->kind] = e->topY != yb;
+// carries the kinds of all; two edges of the same polygon cancel (even-odd). Lowers next to
+// the lowest top above yb: every vertex height is a local minimum still to come or the top of
+// an active edge, so that is where the next boundary lies. found tells whether next holds a
+// height on entry; the result whether it holds one now.
+bool BundleBoundary(GeoEdge* aet, double yb, double& next, bool found) {
+    if (!aet) return found;
+    auto init = [yb, &next, &found](GeoEdge* e) {
+        const bool continues = e->topY != yb;
+        e->bundle[kAbove][e->kind] = continues;
         e->bundle[kAbove][1 - e->kind] = 0;
         e->bundleState[kAbove] = kUnbundled;
+        if (continues && (!found || e->topY < next)) {
+            next = e->topY;
+            found = true;
+        }
     };
     init(aet);
     GeoEdge* e0 = aet;
@@ -268,6 +279,7 @@ void BundleBoundary(GeoEdge* aet, double yb) {
         }
         e0 = e;
     }
+    return found;
 }
 
 namespace {

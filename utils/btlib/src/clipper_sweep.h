@@ -121,7 +121,6 @@ struct ClipWorkspace {
     std::vector<GeoClipVertex> kept;
     std::vector<BoundEntry> bounds;
     std::vector<GeoLocalMin> localMins;
-    std::vector<double> scanbeams;
     std::vector<GeoSortedEdge> sorted;
     std::vector<GeoIntersection> crossings;
     std::vector<GeoBBox> boxes[2];
@@ -146,7 +145,7 @@ inline bool IsClipOp(GeoClipOp op) { return op >= GEO_DIFFERENCE && op <= GEO_UN
 // True when the operation's result is empty whatever the contours are.
 bool IsTriviallyEmpty(GeoClipOp op, const GeoClipPolygon* subject, const GeoClipPolygon* clip);
 
-// Builds bounds, local minima and scanbeams of both polygons. False when there is no bound.
+// Builds the bounds and local minima of both polygons. False when there is no bound.
 bool BuildClipInput(ClipWorkspace& ws, GeoClipOp op, const GeoClipPolygon* subject,
                     const GeoClipPolygon* clip);
 
@@ -162,7 +161,10 @@ inline int Combine(GeoClipOp op, int c, int s) {
 // Inserts edge into the active list by x, then slope, searching from `from` (an active edge
 // that does not sort after it; null: the list head). Returns edge, the start for the next one.
 GeoEdge* AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge, GeoEdge* from);
-void BundleBoundary(GeoEdge* aet, double yb);
+// Bundles the edges leaving boundary yb upwards and finds the next boundary: lowers `next`
+// (which holds a height when found is true) to the tops of the active edges above yb. False
+// when there is no height above yb.
+bool BundleBoundary(GeoEdge* aet, double yb, double& next, bool found);
 // One walk at the end of a boundary: removes the edges ending at yb, sets the others' x at yt
 // and, when a scanbeam follows, collects its crossings in ws.crossings.
 void EndBoundary(ClipWorkspace& ws, GeoEdge*& aet, double yb, double yt, bool beamAbove);
@@ -251,30 +253,31 @@ void ProcessCrossing(GeoEdge*& aet, const GeoIntersection& c, double yb, GeoClip
     SwapCrossingBundles(aet, e0, e1, Output::kSwapStopsAtFlaggedEdge);
 }
 
-// Steps through every scanbeam boundary and scanbeam of the prepared input.
+// Steps through every scanbeam boundary and scanbeam of the prepared input. The boundaries
+// are the distinct vertex heights in ascending order, found as the sweep goes: the next one is
+// the lowest of the next local minimum and the tops of the active edges.
 template <class Output>
 void RunSweep(ClipWorkspace& ws, GeoClipOp op, Output& out) {
-    const std::vector<double>& table = ws.scanbeams;
-    const size_t n = table.size();
+    const std::vector<GeoLocalMin>& mins = ws.localMins;
     int parity[2] = {op == GEO_DIFFERENCE ? 1 : 0, 0};
     GeoEdge* aet = nullptr;
     size_t pending = 0;
-    double yt = 0.0;
-    for (size_t i = 0; i < n; ++i) {
-        const double yb = table[i];
-        if (i + 1 < n) yt = table[i + 1];
-        if (pending < ws.localMins.size() && ws.localMins[pending].y == yb) {
+    double yb = mins.front().y;
+    for (;;) {
+        if (pending < mins.size() && mins[pending].y == yb) {
             // The bounds of one local minimum come sorted as the list is: each insertion
             // starts where the one before it ended.
             GeoEdge* from = nullptr;
-            for (GeoEdge* e = ws.localMins[pending].firstBound; e; e = e->nextBound) from = AddEdgeToActive(aet, e, from);
+            for (GeoEdge* e = mins[pending].firstBound; e; e = e->nextBound) from = AddEdgeToActive(aet, e, from);
             ++pending;
         }
         out.BeginBoundary();
-        BundleBoundary(aet, yb);
+        const bool minAbove = pending < mins.size();
+        double yt = minAbove ? mins[pending].y : yb;
+        const bool beamAbove = BundleBoundary(aet, yb, yt, minAbove);
         ClassifyBoundary(aet, yb, op, parity, out);
-        EndBoundary(ws, aet, yb, yt, i + 1 < n);
-        if (i + 1 == n) break;
+        EndBoundary(ws, aet, yb, yt, beamAbove);
+        if (!beamAbove) break;
 
         std::vector<GeoIntersection>& crossings = ws.crossings;
         for (size_t c = 0; c < crossings.size(); ++c) {
@@ -291,6 +294,7 @@ void RunSweep(ClipWorkspace& ws, GeoClipOp op, Output& out) {
             ProcessCrossing(aet, crossings[c], yb, op, out);
         }
         AdvanceEdges(aet, yt);
+        yb = yt;
     }
 }
 
