@@ -190,6 +190,17 @@ public:
 
 // The view and print records of a project that has none stored.
 void AnsichtsVorgaben(tKVPProjekt& p);
+// The global light intensity of the 3D views (kept between 0.1 and 10 when a state applies it).
+float GlobaleLichtintensitaet();
+// The scale factor of a settings record: 20, 50 or 100 for the scales 0, 1, 2, the free scale
+// for 3, else 1.
+float Massstabsfaktor(const tProjektEinstellungen& e);
+// Applies a project's state: the light intensity, and the plan sheet as paper size times scale
+// factor with the length unit, centred on the sheet's current centre or on the origin.
+void ZustandAnwenden(tKVPProjekt& p, bool zentrieren);
+// A new project's reference point: at height 0, 0.02 x the scale factor inside the sheet's
+// origin corner on both axes.
+void BezugspunktImPlanbereich(tKVPProjekt& p);
 // The open project, nil when none.
 tKVPProjekt* AktuellesProjekt();
 // A new project from the default settings: one building with its first storey.
@@ -241,8 +252,13 @@ struct tGelesenesProjekt {
 std::unique_ptr<tGelesenesProjekt> ProjektdateiLesen(const char* dateiname);
 // Reads an older block file; nil with the block file's message reported.
 std::unique_ptr<tGelesenesProjekt> BlockdateiLesen(const char* dateiname, bool melden);
+// The intermediate format: its mark, and its reader, which takes the state block it carries
+// (of the current or an older size) into a project of one building; nil with 17411 pending.
+bool ZwischenformatErkennen(const char* dateiname);
+std::unique_ptr<tGelesenesProjekt> ZwischenformatLesen(const char* dateiname);
 // Opens any project file: checked whole first, then the open project is closed and replaced.
-// False leaves the open project as it was.
+// False leaves the open project as it was, except for an intermediate file that cannot be read:
+// a new project from the default settings takes its place, and the answer is still false.
 bool ProjektdateiOeffnen(const char* dateiname);
 // Adds the listed buildings (indexes in the file, in list order) of another project file to the
 // open project and gives that file's project reference point. The file is read and checked whole

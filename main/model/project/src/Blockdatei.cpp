@@ -139,6 +139,33 @@ bool Laden(tBlockLeser& l, tGelesenesProjekt& ziel) {
     return true;
 }
 
+// A project taken from another format gets the first building with its first storey, the view
+// defaults, and is saved only under a new name: the file it came from is never overwritten.
+bool UmgewandeltAbschliessen(tGelesenesProjekt& ziel) {
+    auto* b = new tovpGebaeude("", 0.0f, 0, 3);
+    tGRec r = GeschossartVorgabe(3);
+    if (!b->ErstesGeschoss(3, r)) {
+        delete b;
+        return false;
+    }
+    ziel.Gebaeude.push_back(b);
+    ziel.Projekt->Konvertiert = true;
+    AnsichtsVorgaben(*ziel.Projekt);
+    return true;
+}
+
+// The intermediate format's head: "Orvan" padded with zeros to 11 bytes, then a u32 above 4095.
+constexpr int32_t kZwischenKopf = 15;
+bool ZwischenKopfLesen(const char* dateiname, uint8_t (&kopf)[kZwischenKopf]) {
+    HANDLE h = CreateFileA(dateiname, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD n = 0;
+    const bool gelesen = ReadFile(h, kopf, kZwischenKopf, &n, nullptr) && n == kZwischenKopf;
+    CloseHandle(h);
+    static const uint8_t marke[11] = {'O', 'r', 'v', 'a', 'n', 0, 0, 0, 0, 0, 0};
+    return gelesen && std::memcmp(kopf, marke, 11) == 0 && static_cast<uint32_t>(FeldL(kopf, 11)) > 4095;
+}
+
 }  // namespace blockdatei_intern
 
 std::unique_ptr<tGelesenesProjekt> BlockdateiLesen(const char* dateiname, bool melden) {
@@ -165,15 +192,37 @@ std::unique_ptr<tGelesenesProjekt> BlockdateiLesen(const char* dateiname, bool m
         if (melden) FehlerMelden(false);
         return nullptr;
     }
-    // The converted project gets the first building with its first storey.
-    auto* b = new tovpGebaeude("", 0.0f, 0, 3);
-    tGRec r = GeschossartVorgabe(3);
-    if (!b->ErstesGeschoss(3, r)) {
-        delete b;
-        return nullptr;
-    }
-    ziel->Gebaeude.push_back(b);
-    ziel->Projekt->Konvertiert = true;
-    AnsichtsVorgaben(*ziel->Projekt);
+    if (!blockdatei_intern::UmgewandeltAbschliessen(*ziel)) return nullptr;
+    return ziel;
+}
+
+bool ZwischenformatErkennen(const char* dateiname) {
+    uint8_t kopf[blockdatei_intern::kZwischenKopf] = {};
+    return blockdatei_intern::ZwischenKopfLesen(dateiname, kopf);
+}
+
+std::unique_ptr<tGelesenesProjekt> ZwischenformatLesen(const char* dateiname) {
+    namespace bd = blockdatei_intern;
+    FehlermeldungVormerken(17411, dateiname);
+    uint8_t kopf[bd::kZwischenKopf] = {};
+    if (!bd::ZwischenKopfLesen(dateiname, kopf)) return nullptr;
+    // The mark is followed by the state block's length and the state block, of the current or an
+    // older size.
+    const int32_t n = FeldL(kopf, 11);
+    if (n != kZustandGroesse && n != kZustandAltGroesse && n != kZustandAeltestGroesse) return nullptr;
+    std::vector<uint8_t> zustand(static_cast<size_t>(n));
+    HANDLE h = CreateFileA(dateiname, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return nullptr;
+    DWORD gelesen = 0;
+    const bool ok = SetFilePointer(h, bd::kZwischenKopf, nullptr, FILE_BEGIN) == bd::kZwischenKopf &&
+                    ReadFile(h, zustand.data(), static_cast<DWORD>(n), &gelesen, nullptr) && gelesen == static_cast<DWORD>(n);
+    CloseHandle(h);
+    if (!ok) return nullptr;
+    auto ziel = std::make_unique<tGelesenesProjekt>();
+    ziel->Projekt = std::make_unique<tKVPProjekt>();
+    if (n == kZustandGroesse) std::memcpy(ziel->Projekt->Zustand, zustand.data(), zustand.size());
+    else if (!ZustandKonvertieren(zustand, ziel->Projekt->Zustand)) return nullptr;
+    if (!bd::UmgewandeltAbschliessen(*ziel)) return nullptr;
+    FehlermeldungVormerkenText(-1, "");
     return ziel;
 }

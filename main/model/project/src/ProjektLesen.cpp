@@ -342,6 +342,8 @@ void Uebernehmen(tGelesenesProjekt& g) {
         NeueEID(e);
     }
     LaengeneinheitSetzen(gProjekt->Einstellungen().Einheit);
+    // The plan takes the read state without moving the view.
+    ZustandAnwenden(*gProjekt, true);
     EigeneObjekteAnmelden(g.MakroChunks);
     SammleExistierendeGeschosse();
     gProjekt->Bearbeitet = false;
@@ -355,14 +357,26 @@ bool ProjektdateiOeffnen(const char* dateiname) {
     std::unique_ptr<tGelesenesProjekt> g;
     // Block files of the earlier generation start with their own magic; every other file is
     // read as a current project file, which reports an identifier it does not accept.
-    if (!IstProjektdatei(dateiname) && projektlesen_intern::IstBlockdatei(dateiname)) {
+    const bool projektdatei = IstProjektdatei(dateiname);
+    const bool zwischenformat = !projektdatei && ZwischenformatErkennen(dateiname);
+    if (zwischenformat) {
+        g = ZwischenformatLesen(dateiname);
+    } else if (!projektdatei && projektlesen_intern::IstBlockdatei(dateiname)) {
         g = BlockdateiLesen(dateiname, false);
-        if (g) g->Projekt->Konvertiert = true;
     } else {
         g = ProjektdateiLesen(dateiname);
     }
     ProjektdateiBeschaeftigt = false;
-    if (!g) return false;
+    if (!g) {
+        // An intermediate file that cannot be read leaves a new project behind, and says so.
+        if (zwischenformat) {
+            const int32_t id = VorgemerkteFehlerID();
+            const std::string text = VorgemerkterFehlerText();
+            NeuesProjekt();
+            FehlermeldungVormerkenText(id, text);
+        }
+        return false;
+    }
     projektlesen_intern::Uebernehmen(*g);
     // The macros hear of the load once the project is open, and read their chunks then.
     std::vector<int32_t> indexe(static_cast<size_t>(GebaeudeAnzahl()));
@@ -393,6 +407,9 @@ bool NeuesProjekt() {
     }
     p->EinstellungenSetzen(e);
     LaengeneinheitSetzen(e.Einheit);
+    // The sheet is centred on the origin, the reference point sits just inside its corner.
+    ZustandAnwenden(*p, false);
+    BezugspunktImPlanbereich(*p);
     char name[64];
     std::snprintf(name, sizeof name, ResText(17760), 1L);
     tovpGebaeude* geb = NeuesGebaeudeIntern(name);

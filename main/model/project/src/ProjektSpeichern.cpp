@@ -104,6 +104,8 @@ bool Standardschreiber(ChunkKontext& k, void* daten) {
         for (int32_t i = 0; i < kVorgabenEintraege; ++i) teile.emplace_back(kVorgabenIDs[i], &p.Vorgaben[static_cast<size_t>(i)]);
         if (!UnterverzeichnisSchreiben(*k.Datei, kIDVorgaben, teile, kVorgabenEintraege, Slot(k, 8))) return false;
     }
+    // The state carries the light intensity the views use now.
+    FeldSSetzen(p.Zustand, 1, GlobaleLichtintensitaet());
     if (!Roh(k, 1, kIDZustand, p.Zustand, kZustandGroesse)) return false;
     if (!Bytes(k, 2, kIDProgramm, Programmrecord(p.Programmwort))) return false;
     // Without a view window the project cannot be saved.

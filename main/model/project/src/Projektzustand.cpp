@@ -2,9 +2,12 @@
 // open project object, length units, snapping and the angle raster.
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "OvVisu.h"
+#include "Planbereich.h"
 #include "Projekt.h"
 
 bool GebrocheneDarstellung = false;
@@ -311,4 +314,43 @@ bool DesktopPruefen(const std::vector<uint8_t>& block) {
 tProjektFenster& ProjektFenster() {
     static tProjektFenster f;
     return f;
+}
+
+// ---- applying the state -----------------------------------------------------------------------------------
+
+namespace projektzustand_intern {
+float gLichtintensitaet = 0.8f;
+}
+
+float GlobaleLichtintensitaet() { return projektzustand_intern::gLichtintensitaet; }
+
+float Massstabsfaktor(const tProjektEinstellungen& e) {
+    static const float kFaktoren[3] = {20, 50, 100};
+    if (e.Massstab < 3) return kFaktoren[e.Massstab];
+    return e.Massstab == 3 ? static_cast<float>(e.MassstabFrei) : 1.0f;
+}
+
+void ZustandAnwenden(tKVPProjekt& p, bool zentrieren) {
+    const float intensitaet = std::clamp(FeldS(p.Zustand, 1), 0.1f, 10.0f);
+    projektzustand_intern::gLichtintensitaet = std::isfinite(intensitaet) ? intensitaet : 0.8f;
+    kvSetGlobalIntensity(projektzustand_intern::gLichtintensitaet);
+    const tProjektEinstellungen e = p.Einstellungen();
+    float breite = e.Papierbreite, hoehe = e.Papierhoehe;
+    Papiergroesse(e.Papierformat, breite, hoehe);
+    const float f = Massstabsfaktor(e);
+    tV2 mitte{0, 0};
+    if (zentrieren) PlanbereichMitte(mitte);
+    SetzePlanbereich(mitte.x - breite * f / 2, mitte.y - hoehe * f / 2, breite * f, hoehe * f);
+    PlanmassstabSetzen(f, e.Einheit);
+}
+
+void BezugspunktImPlanbereich(tKVPProjekt& p) {
+    tProjektEinstellungen e = p.Einstellungen();
+    tBereichF b;
+    HolePlanbereich(b);
+    const float rand = 0.02f * Massstabsfaktor(e);
+    e.Bezugspunkt[0] = b.x + rand;
+    e.Bezugspunkt[1] = b.y + rand;
+    e.Bezugspunkt[2] = 0;
+    p.EinstellungenSetzen(e);
 }

@@ -35,6 +35,7 @@ TEST_F(ProjektTest, ImportedBuildingsComeInListOrderWithFreeStoreyIds) {
     QuelleSpeichern(quelle, false);
     ASSERT_TRUE(NeuesProjekt());
     AktuellesProjekt()->ProjektGespeichert();
+    const float eigenerBezug = AktuellesProjekt()->Einstellungen().Bezugspunkt[0];
     float bezug[3] = {};
     bool alle = false;
     tovpGebaeude* erstes = GebaeudeAusDateiLaden(quelle.c_str(), {1, 0}, bezug, &alle);
@@ -47,7 +48,7 @@ TEST_F(ProjektTest, ImportedBuildingsComeInListOrderWithFreeStoreyIds) {
     EXPECT_EQ(GebaeudeNr(2)->derGebaeudeIndex, 2);
     EXPECT_FLOAT_EQ(bezug[0], 4);
     EXPECT_FLOAT_EQ(bezug[2], 6);
-    EXPECT_FLOAT_EQ(AktuellesProjekt()->Einstellungen().Bezugspunkt[0], 0) << "the open project's own state stays";
+    EXPECT_FLOAT_EQ(AktuellesProjekt()->Einstellungen().Bezugspunkt[0], eigenerBezug) << "the open project's own state stays";
     EXPECT_TRUE(AktuellesProjekt()->ProjektBearbeitet());
     // Every storey of the project has its own id, also those the file shared with the open project.
     std::vector<int32_t> ids;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "Planbereich.h"
 #include "ProjektTestUmgebung.h"
 #include "ResTexte.h"
 
@@ -384,6 +385,85 @@ TEST_F(ProjektTest, OlderBlockFileConvertsItsState) {
     EXPECT_STREQ(s.Name, "ARIAL");
     EXPECT_EQ(GebaeudeAnzahl(), 1);
     EXPECT_EQ(GebaeudeNr(0)->Count(), 1);
+}
+
+TEST_F(ProjektTest, TheStateAppliesToThePlanSheetAndTheLightIntensity) {
+    ASSERT_TRUE(NeuesProjekt());
+    tProjektEinstellungen e = AktuellesProjekt()->Einstellungen();
+    float b = 0, h = 0;
+    ASSERT_TRUE(Papiergroesse(e.Papierformat, b, h));
+    const float f = Massstabsfaktor(e);
+    tBereichF blatt;
+    HolePlanbereich(blatt);
+    EXPECT_FLOAT_EQ(blatt.breite, b * f);
+    EXPECT_FLOAT_EQ(blatt.x, -b * f / 2) << "a new project's sheet is centred on the origin";
+    EXPECT_FLOAT_EQ(e.Bezugspunkt[0], blatt.x + 0.02f * f);
+    EXPECT_FLOAT_EQ(e.Bezugspunkt[1], blatt.y + 0.02f * f);
+    EXPECT_FLOAT_EQ(e.Bezugspunkt[2], 0);
+    // A free scale and a paper of the record's own size; an intensity out of range.
+    e.Massstab = 3;
+    e.MassstabFrei = 200;
+    e.Papierformat = 11;
+    e.Papierbreite = 0.5f;
+    e.Papierhoehe = 0.25f;
+    AktuellesProjekt()->EinstellungenSetzen(e);
+    FeldSSetzen(AktuellesProjekt()->Zustand, 1, 20.0f);
+    ZustandAnwenden(*AktuellesProjekt(), false);
+    EXPECT_FLOAT_EQ(GlobaleLichtintensitaet(), 10);
+    const std::string datei = Pfad("Blatt.ovpu");
+    ASSERT_TRUE(ProjektSpeichern(datei.c_str(), false));
+    // Opening keeps where the plan is looked at: the sheet is centred on its current centre.
+    PlanbereichZentrieren({100, 50});
+    FeldSSetzen(AktuellesProjekt()->Zustand, 1, 0.5f);
+    ZustandAnwenden(*AktuellesProjekt(), true);
+    EXPECT_FLOAT_EQ(GlobaleLichtintensitaet(), 0.5f);
+    ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str()));
+    HolePlanbereich(blatt);
+    EXPECT_FLOAT_EQ(blatt.breite, 100);
+    EXPECT_FLOAT_EQ(blatt.hoehe, 50);
+    EXPECT_FLOAT_EQ(blatt.x, 50);
+    EXPECT_FLOAT_EQ(blatt.y, 25);
+    EXPECT_FLOAT_EQ(Planblatt().Massstab, 200);
+    EXPECT_FLOAT_EQ(GlobaleLichtintensitaet(), 10) << "the saved state carried the intensity in use";
+    ASSERT_TRUE(NeuesProjekt());
+}
+
+// An intermediate file: the mark, the state block's length and the state block.
+std::vector<uint8_t> Zwischendatei(uint32_t laenge, size_t zustand) {
+    std::vector<uint8_t> d(15 + zustand, 0);
+    std::memcpy(d.data(), "Orvan", 5);
+    FeldLSetzen(d.data(), 11, static_cast<int32_t>(laenge));
+    if (zustand > 5) FeldSSetzen(d.data(), 15 + 1, 2.5f);
+    return d;
+}
+
+TEST_F(ProjektTest, IntermediateFilesGiveTheirStateOrANewProject) {
+    const std::string datei = Pfad("Zwischen.ovz");
+    DateiSchreiben(datei, Zwischendatei(kZustandGroesse, kZustandGroesse));
+    EXPECT_TRUE(ZwischenformatErkennen(datei.c_str()));
+    ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str())) << VorgemerkterFehlerText();
+    EXPECT_FLOAT_EQ(FeldS(AktuellesProjekt()->Zustand, 1), 2.5f);
+    EXPECT_TRUE(AktuellesProjekt()->Konvertiert) << "the other format's file is never overwritten";
+    EXPECT_EQ(GebaeudeNr(0)->Count(), 1);
+    struct tFall {
+        const char* was;
+        uint32_t laenge;
+        size_t zustand;
+        bool erkannt;
+        int32_t meldung;
+    };
+    for (const tFall& f : {tFall{"length not above 4095: not this format", 4095, 4095, false, 17409},
+                           tFall{"a length of no state size", 5000, 5000, true, 17411},
+                           tFall{"state cut short", kZustandGroesse, 100, true, 17411}}) {
+        DateiSchreiben(datei, Zwischendatei(f.laenge, f.zustand));
+        EXPECT_EQ(ZwischenformatErkennen(datei.c_str()), f.erkannt) << f.was;
+        ASSERT_TRUE(NeuesProjekt());
+        NeuesGebaeude();
+        EXPECT_FALSE(ProjektdateiOeffnen(datei.c_str())) << f.was;
+        EXPECT_EQ(VorgemerkteFehlerID(), f.meldung) << f.was;
+        // A file of another kind leaves the open project; an unreadable intermediate file a new one.
+        EXPECT_EQ(GebaeudeAnzahl(), f.erkannt ? 1 : 2) << f.was;
+    }
 }
 
 TEST_F(ProjektTest, OlderBlockFileErrorsCarryTheirArguments) {
