@@ -7,6 +7,7 @@
 #include "Mauerliste.h"
 #include "ResTexte.h"
 #include "RauminfoRaeume.h"
+#include "Raeumebloecke.h"
 #include "Raumtext.h"
 #include "Wandoeffnung.h"
 #include "Wohneinheiten.h"
@@ -74,6 +75,7 @@ void RaeumeAnmelden() {
     d.NachAufbau = &raumdaten_intern::NachAufbau;
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
+    RaeumeBloeckeAnmelden();
 }
 
 std::vector<void*> RaeumeDesGeschosses(tkvEinGeschoss* geschoss) {

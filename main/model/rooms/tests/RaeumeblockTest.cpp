@@ -2,11 +2,15 @@
 // older short headers, and damaged blocks that change nothing.
 #include <gtest/gtest.h>
 
+#include "Bildarten.h"
 #include "Bytevergleich.h"
+#include "Raeumebloecke.h"
 #include "Raeumeblock.h"
 #include "Raumdaten.h"
 #include "Raumtext.h"
 #include "Testgeschoss.h"
+#include "Wandloch.h"
+#include "Wandoeffnung.h"
 
 namespace raeumeblock_test {
 
@@ -143,6 +147,52 @@ TEST(Raeumeblock, BeschaedigteBloeckeAendernNichts) {
         EXPECT_EQ(c.Pos, 0u) << f.was;
         for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(u.liste->dieFestenRaeume.Raum(i)->Name, "Vorher") << f.was;
     }
+}
+
+// The building's blocks as the project file asks for them through the registered codecs: rooms
+// and wall holes of every storey, read back into a building whose walls were read again.
+TEST(Raeumeblock, BloeckeDesGebaeudesUeberDieRegistriertenCodecs) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    const tElementbildArt* raeume = ElementbildArt(kArtRaeume);
+    const tElementbildArt* loecher = ElementbildArt(kArtWandloecher);
+    ASSERT_TRUE(raeume && raeume->Schreiben && raeume->Lesen);
+    ASSERT_TRUE(loecher && loecher->Schreiben && loecher->Lesen);
+    tTestgeschoss t(4);
+    t.geschoss.dieGeschossID = 4;
+    ZweiRaeume(t);
+    tWandlochDaten loch;
+    loch.Breite = 0.9f;
+    ASSERT_NE(WandlochEinfuegen(*t.liste, {1.5f, 0}, loch), nullptr);
+    ASSERT_NE(WandlochEinfuegen(*t.liste, {4, 4}, loch), nullptr);
+    std::vector<uint8_t> raumblock, lochblock;
+    ASSERT_TRUE(raeume->Schreiben(&t.gebaeude, raumblock));
+    ASSERT_TRUE(loecher->Schreiben(&t.gebaeude, lochblock));
+    EXPECT_EQ(FeldL(lochblock.data(), 8), 2);
+
+    tTestgeschoss u(4);
+    u.geschoss.dieGeschossID = 4;
+    Neugeladen(t, u);
+    // A cut wall-hole block is refused whole: no hole is made.
+    std::string fehler;
+    std::vector<uint8_t> kurz(lochblock.begin(), lochblock.end() - 10);
+    EXPECT_FALSE(loecher->Lesen(&u.gebaeude, kurz, fehler));
+    EXPECT_FALSE(fehler.empty());
+    EXPECT_FALSE(OeffnungsregisterVorhanden(*u.liste) && OeffnungenVon(*u.liste).Anzahl() > 0);
+
+    ASSERT_TRUE(raeume->Lesen(&u.gebaeude, raumblock, fehler)) << fehler;
+    ASSERT_TRUE(loecher->Lesen(&u.gebaeude, lochblock, fehler)) << fehler;
+    EXPECT_EQ(OeffnungenVon(*u.liste).Anzahl(), 2);
+    bool wohnen = false;
+    for (int32_t i = 0; i < u.liste->dieFestenRaeume.Count; ++i) wohnen |= u.liste->dieFestenRaeume.Raum(i)->Name == "Wohnen";
+    EXPECT_TRUE(wohnen);
+    // Saved again, the building gives the same bytes.
+    std::vector<uint8_t> raumblock2, lochblock2;
+    ASSERT_TRUE(raeume->Schreiben(&u.gebaeude, raumblock2));
+    ASSERT_TRUE(loecher->Schreiben(&u.gebaeude, lochblock2));
+    EXPECT_EQ(ErstesAbweichendesByte(raumblock2, raumblock), raumblock.size());
+    EXPECT_EQ(raumblock2.size(), raumblock.size());
+    EXPECT_EQ(ErstesAbweichendesByte(lochblock2, lochblock), lochblock.size());
+    EXPECT_EQ(lochblock2.size(), lochblock.size());
 }
 
 #undef OHNE_VERSCHNEIDER_UEBERSPRINGEN
