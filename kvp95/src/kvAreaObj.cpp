@@ -15,6 +15,7 @@
 
 #include "OvVisu.h"
 #include "kvcore.h"
+#include "kvgentables.h"
 #include "kvobjcodec.h"
 #include "kvtessel.h"
 
@@ -292,19 +293,6 @@ uint16_t FaceFlags(const kvareaobjtyp::Face& f, const matTyp* m) {
     return flags;
 }
 
-// The material an area object's face gets when the caller gives none.
-matTyp PlainMaterial() {
-    matTyp m{};
-    m.diffuse[0] = m.diffuse[1] = m.diffuse[2] = 0.7f;
-    m.specular[0] = m.specular[1] = m.specular[2] = 1;
-    m.ka = 0.2f;
-    m.kd = 0.7f;
-    m.ks = 0.1f;
-    m.Oe = 10;
-    m.texIndex = -1;
-    return m;
-}
-
 kvobjtyp* Layout(const kvareaobjtyp& b, uint32_t subs, size_t& nameBytes, bool& marked) {
     std::vector<uint32_t> kept;
     const std::vector<uint32_t> map = MergePoints(b, kept);
@@ -337,7 +325,7 @@ kvobjtyp* Layout(const kvareaobjtyp& b, uint32_t subs, size_t& nameBytes, bool& 
         q.u = q.u0 = p.u;
         q.v = q.v0 = p.v;
     }
-    const matTyp plain = PlainMaterial();
+    const matTyp plain = kvgen::DefaultMaterial();
     for (size_t i = 0; i < b.slots.size(); ++i) {
         matTyp& m = o->mats[i];
         m = b.slots[i].mat ? *b.slots[i].mat : plain;

@@ -10,10 +10,12 @@
 
 #include "OvVisu.h"
 #include "kvcore.h"
+#include "kvgentables.h"
 #include "kvobjcodec.h"
 
-namespace kvgenmesh {
-// The material a caller without a material table gets.
+
+namespace kvgen {
+
 matTyp DefaultMaterial() {
     matTyp m{};
     m.diffuse[0] = m.diffuse[1] = m.diffuse[2] = 0.7f;
@@ -26,94 +28,81 @@ matTyp DefaultMaterial() {
     return m;
 }
 
-struct MatEntry {
-    bool used = false;
-    int32_t index = -1;   // in the object
-    int32_t name = -1;    // name index in the object, -1 none
-    uint32_t bits = 0;    // the face bits its material lends: 0x02, 0x20 (textured only), 0x10
-};
+void Tables::Init(uint32_t count, const matTyp* m, const char* list) {
+    if (count == 0) mats.assign(1, DefaultMaterial());
+    else mats.assign(m, m + count);
+    entries.assign(mats.size(), MatEntry{});
+    haveNames = list != nullptr;
+    for (const char* at = list; at && *at; at += std::strlen(at) + 1) names.emplace_back(at);
+    nameIndex.assign(names.size(), -1);
+}
 
-// Which materials and names the faces use, and their indices in the object.
-struct Tables {
-    std::vector<matTyp> mats;       // the caller's, or the default
-    std::vector<MatEntry> entries;
-    std::vector<std::string> names; // the caller's list
-    std::vector<int32_t> nameIndex; // per caller name: index in the object, -1 unused
-    bool haveNames = false;
-    int32_t nameCount = 0;          // names the object has
-    size_t nameBytes = 0;
-    bool alpha = false;
-
-    void Init(uint16_t count, const matTyp* m, const char* names) {
-        if (count == 0) mats.assign(1, DefaultMaterial());
-        else mats.assign(m, m + count);
-        entries.assign(mats.size(), MatEntry{});
-        haveNames = names != nullptr;
-        for (const char* at = names; at && *at; at += std::strlen(at) + 1) this->names.emplace_back(at);
-        nameIndex.assign(this->names.size(), -1);
+void Tables::Assign(uint32_t nameLimit, bool allUsed) {
+    int32_t next = 0;
+    if (allUsed)
+        for (MatEntry& e : entries) e.used = true;
+    for (size_t i = 0; i < mats.size(); ++i) {
+        MatEntry& e = entries[i];
+        if (!e.used) continue;
+        e.index = next++;
+        alpha = alpha || mats[i].alpha != 0;
+        e.bits = mats[i].Bits & 0x10;
+        const bool textured = (mats[i].Bits & kMatTextured) && mats[i].texIndex >= 0 &&
+                              static_cast<uint32_t>(mats[i].texIndex) < nameLimit;
+        if (!textured) continue;
+        e.bits |= mats[i].Bits & (0x02 | 0x20);
+        e.name = mats[i].texIndex;
+        if (haveNames) nameIndex[mats[i].texIndex] = 0;
     }
-    uint32_t Clamp(uint32_t m) const { return m < mats.size() ? m : 0; }
-    void Use(uint32_t m) { entries[Clamp(m)].used = true; }
-
-    void Assign(uint32_t nameLimit) {
-        int32_t next = 0;
-        for (size_t i = 0; i < mats.size(); ++i) {
-            MatEntry& e = entries[i];
-            if (!e.used) continue;
-            e.index = next++;
-            alpha = alpha || mats[i].alpha != 0;
-            e.bits = mats[i].Bits & 0x10;
-            const bool textured = (mats[i].Bits & kMatTextured) && mats[i].texIndex >= 0 &&
-                                  static_cast<uint32_t>(mats[i].texIndex) < nameLimit;
-            if (!textured) continue;
-            e.bits |= mats[i].Bits & (0x02 | 0x20);
-            e.name = mats[i].texIndex;
-            if (haveNames) nameIndex[mats[i].texIndex] = 0;
-        }
-        if (!haveNames) {
-            for (size_t i = 0; i < mats.size(); ++i)
-                if (entries[i].name >= 0) nameCount = std::max(nameCount, entries[i].name + 1);
-            return;
-        }
-        for (int32_t& n : nameIndex)
-            if (n == 0) n = nameCount++;
-        for (MatEntry& e : entries)
-            if (e.name >= 0) e.name = nameIndex[e.name];
-        for (size_t i = 0; i < names.size(); ++i)
-            if (nameIndex[i] >= 0) nameBytes += names[i].size() + 1;
-        if (nameCount) ++nameBytes;
+    if (!haveNames) {
+        for (size_t i = 0; i < mats.size(); ++i)
+            if (entries[i].name >= 0) nameCount = std::max(nameCount, entries[i].name + 1);
+        return;
     }
+    for (int32_t& n : nameIndex)
+        if (n == 0 || allUsed) n = nameCount++;
+    for (MatEntry& e : entries)
+        if (e.name >= 0) e.name = nameIndex[e.name];
+    for (size_t i = 0; i < names.size(); ++i)
+        if (nameIndex[i] >= 0) nameBytes += names[i].size() + 1;
+    if (nameCount) ++nameBytes;
+}
 
-    void Fill(kvobjtyp* o) const {
-        for (size_t i = 0; i < mats.size(); ++i) {
-            const MatEntry& e = entries[i];
-            if (!e.used) continue;
-            matTyp& m = o->mats[e.index];
-            m = mats[i];
-            m.texIndex = e.name;
-            if (e.name < 0) m.Bits &= ~(0x01u | 0x02u | 0x08u | 0x20u);
-            kvMatDeriveSpecular(m.Oe, &m.e1, &m.e2, &m.e3);
-        }
-        char* at = o->texNames;
-        for (size_t i = 0; at && i < names.size(); ++i) {
-            if (nameIndex[i] < 0) continue;
-            for (char c : names[i]) *at++ = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            *at++ = 0;
-        }
-        if (at) *at = 0;
-    }
+int32_t Tables::UsedCount() const {
+    int32_t n = 0;
+    for (const MatEntry& e : entries) n += e.used;
+    return n;
+}
 
-    // Face flags lent by a face's material.
-    uint16_t FaceBits(uint32_t m) const {
-        const MatEntry& e = entries[Clamp(m)];
-        uint16_t f = e.name >= 0 ? 0x0004 : 0;
-        if (e.bits & 0x02) f |= 0x0010;
-        if (e.bits & 0x20) f |= 0x0400;
-        if (e.bits & 0x10) f |= 0x0200;
-        return f;
+void Tables::Fill(kvobjtyp* o) const {
+    for (size_t i = 0; i < mats.size(); ++i) {
+        const MatEntry& e = entries[i];
+        if (!e.used) continue;
+        matTyp& m = o->mats[e.index];
+        m = mats[i];
+        m.texIndex = e.name;
+        if (e.name < 0) m.Bits &= ~(0x01u | 0x02u | 0x08u | 0x20u);
+        kvMatDeriveSpecular(m.Oe, &m.e1, &m.e2, &m.e3);
     }
-};
-}  // namespace kvgenmesh
+    char* at = o->texNames;
+    for (size_t i = 0; at && i < names.size(); ++i) {
+        if (nameIndex[i] < 0) continue;
+        for (char c : names[i]) *at++ = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        *at++ = 0;
+    }
+    if (at) *at = 0;
+}
+
+uint16_t Tables::FaceBits(uint32_t m) const {
+    const MatEntry& e = entries[Clamp(m)];
+    uint16_t f = e.name >= 0 ? kAreaTextured : 0;
+    if (e.bits & 0x02) f |= kAreaMatBit02;
+    if (e.bits & 0x20) f |= kAreaMatBit20;
+    if (e.bits & 0x10) f |= kAreaTwoSided;
+    return f;
+}
+
+}  // namespace kvgen
 
 OVVISU_API int kvGenMeshObj(uint32_t pointCount, uint32_t faceCount, const KV_MESH_VTX_TYP* points,
                             const KV_MESH_AREA_TYP* faces, uint16_t materialCount, const matTyp* materials,
@@ -132,12 +121,11 @@ OVVISU_API int kvGenMeshObj(uint32_t pointCount, uint32_t faceCount, const KV_ME
     uint32_t kept = 0;
     for (int32_t& r : renumber)
         if (r == 0) r = static_cast<int32_t>(kept++);
-    kvgenmesh::Tables t;
+    kvgen::Tables t;
     t.Init(materialCount, materials, textureNames);
     for (uint32_t f = 0; f < faceCount; ++f) t.Use(faces[f].material);
-    t.Assign(textureNames ? static_cast<uint32_t>(t.names.size()) : 1000000u);
-    int32_t usedMats = 0;
-    for (const auto& e : t.entries) usedMats += e.used;
+    t.Assign(textureNames ? static_cast<uint32_t>(t.names.size()) : 1000000u, false);
+    const int32_t usedMats = t.UsedCount();
     kvo::ObjBlockCounts c;
     c.subs = 1;
     c.pnts = kept;
@@ -161,7 +149,7 @@ OVVISU_API int kvGenMeshObj(uint32_t pointCount, uint32_t faceCount, const KV_ME
         const bool quad = (in.flags & kvMeshQuad) != 0;
         for (int k = 0; k < 4; ++k) a.p[k] = static_cast<uint32_t>(renumber[in.p[k < 3 || quad ? k : 2]]);
         for (int k = 0; k < 4; ++k) a.nb[k] = f;
-        const kvgenmesh::MatEntry& e = t.entries[t.Clamp(in.material)];
+        const kvgen::MatEntry& e = t.entries[t.Clamp(in.material)];
         a.matIndex = static_cast<uint16_t>(e.index);
         a.texIndex = static_cast<int16_t>(e.name);
         a.tag = in.value;

@@ -141,11 +141,14 @@ void EncodeGeoHead(Out& o, const GeoCounts& c) {
     o.Zero(32);
 }
 
+size_t ObjBlockBytes(const ObjBlockCounts& c) {
+    return sizeof(kvobjtyp) + sizeof(kvsubobjtyp) * c.subs + sizeof(kvnormtyp) * (size_t(c.vnorms) + c.fnorms) +
+           sizeof(kvpnttyp) * c.pnts + sizeof(kvareatyp) * c.faces + sizeof(matTyp) * c.mats +
+           sizeof(kvlamptyp) * c.lamps + c.texBytes;
+}
+
 kvobjtyp* AllocObjBlock(const ObjBlockCounts& c) {
-    const size_t total = sizeof(kvobjtyp) + sizeof(kvsubobjtyp) * c.subs +
-                         sizeof(kvnormtyp) * (size_t(c.vnorms) + c.fnorms) + sizeof(kvpnttyp) * c.pnts +
-                         sizeof(kvareatyp) * c.faces + sizeof(matTyp) * c.mats +
-                         sizeof(kvlamptyp) * c.lamps + c.texBytes;
+    const size_t total = ObjBlockBytes(c);
     auto* base = static_cast<uint8_t*>(kvAllocZeroed(__FILE__, __LINE__, total, "kvobjtyp", 1, "", 0));
     if (!base) return nullptr;
     auto* o = reinterpret_cast<kvobjtyp*>(base);

@@ -103,6 +103,7 @@ struct ObjBlockCounts {
 // One zeroed block with the arrays laid out (an empty one is null) and the counts set; null
 // when memory runs out.
 kvobjtyp* AllocObjBlock(const ObjBlockCounts& c);
+size_t ObjBlockBytes(const ObjBlockCounts& c);
 // The names of an object's texture-name block, one per texture slot; "" for the slots past
 // the block's end (its first empty name).
 std::vector<std::string> TexBlockNames(const kvobjtyp* o);
