@@ -21,7 +21,13 @@ extern uint32_t AnzeigeSchalter;
 extern uint32_t OptionsSchalter;
 extern uint32_t Darstellungsoptionen1;   // bit 0x2000: architect-style display
 extern uint32_t Darstellungsoptionen2;   // bit 0x1000: line widths off, 0x80: rotate building
-extern uint32_t ZweiteAnzeigeSchalter;   // program-wide display set of the main window menus
+extern uint32_t ZweiteAnzeigeSchalter;
+// The pick tolerance setting in pixels, and the tolerance picking uses: in working mode 1 twice
+// the larger of the setting and 5.
+extern int32_t PickToleranzEinstellung;
+int32_t PickToleranz();
+// The third option set of the architect-style view settings (bit 1: walls draw their build-up).
+extern uint32_t Architektenoptionen3;   // program-wide display set of the main window menus
 
 // Rotation tools' shared state: the selected element stands for its whole building, and the
 // rotation centre the main window uses when told so.

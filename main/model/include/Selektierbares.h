@@ -370,6 +370,9 @@ bool V2NahGleich(const tV2& a, const tV2& b);
 bool ArchitektengerechteDarstellung();
 bool LinienstaerkenAus();
 // Copies the shared marking pens, brushes and colours (selection colour and blue) into the base.
+// The shared selection colour (0) and marking colour (1, blue).
+uint32_t GemeinsameMarkierungsfarbe(int32_t i);
+void* GemeinsamerMarkierungsstift(int32_t i);   // nil until the plan installed its pens
 void MarkierungsfarbenAktualisieren(void* stift, void* stiftZiel, void* brush, void* brushZiel,
                                     uint32_t farbe, uint32_t farbeZiel);
 // The plan's marking colour of the selection (ziel false) or of a transfer target (ziel true).

@@ -10,6 +10,8 @@ uint32_t AnzeigeSchalter = 0;
 uint32_t OptionsSchalter = 0;
 uint32_t Darstellungsoptionen1 = 0;
 uint32_t Darstellungsoptionen2 = 0;
+uint32_t Architektenoptionen3 = 0;
+int32_t PickToleranzEinstellung = 10;
 uint32_t ZweiteAnzeigeSchalter = 0;
 bool GebaeudeWirdRotiert = false;
 bool GemeinsamesRotationszentrumBenutzen = false;
@@ -21,6 +23,10 @@ tHauptfensterDienste* gHauptfenster = nullptr;
 
 void HauptfensterDiensteSetzen(tHauptfensterDienste* dienste) { gHauptfenster = dienste; }
 tHauptfensterDienste* HauptfensterDienste() { return gHauptfenster; }
+
+int32_t PickToleranz() {
+    return Arbeitsmodus == 1 ? 2 * (PickToleranzEinstellung > 5 ? PickToleranzEinstellung : 5) : PickToleranzEinstellung;
+}
 
 void DarstellungsbitUmschalten(int32_t bit) {
     if (bit < 0 || bit > 31) return;

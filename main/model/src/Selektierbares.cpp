@@ -279,6 +279,9 @@ namespace {
 int32_t MarkierungsPaar(const tkvSelektierbares* e) { return e->alsZielMarkiert && !e->alsQuelleMarkiert ? 1 : 0; }
 }  // namespace
 
+uint32_t GemeinsameMarkierungsfarbe(int32_t i) { return gFarbe[i == 1 ? 1 : 0]; }
+void* GemeinsamerMarkierungsstift(int32_t i) { return gStift[i == 1 ? 1 : 0]; }
+
 void* tkvSelektierbares::Markierungsstift() { return gStift[MarkierungsPaar(this)]; }
 void* tkvSelektierbares::MarkierungsBrush() { return gBrush[MarkierungsPaar(this)]; }
 uint32_t tkvSelektierbares::Markierungsfarbe() { return gFarbe[MarkierungsPaar(this)]; }

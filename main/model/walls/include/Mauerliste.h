@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BPObjekt.h"
+#include "Basispolygon.h"
 #include "Geschoss.h"
 #include "Raum.h"
 #include "Verschneider.h"
@@ -20,6 +21,17 @@ class tkvKontur;
 class tkvWand;
 class tSegmentUndRaumMerker;
 class tVirtuelleWaendeImpl;
+
+// What a plan view hands every element it draws: the storey it shows (others draw pale), pale,
+// filled, the selection marking, a value passed on unchanged, and its mapping to the screen.
+struct tPlanMalwerte {
+    tkvEinGeschoss* Kontext = nullptr;
+    bool Blass = false;
+    bool Gefuellt = true;
+    bool Hervorheben = true;
+    int32_t Extra = 0;
+    tWeltAbbildung Abbildung;
+};
 
 // Base of every wall list (the storey's, a window's, a wall's neighbours).
 class tkvBasisMauerliste : public TCollection {
@@ -111,6 +123,12 @@ public:
     void MauerLoeschen(tkvUrmauer* mauer, bool mitUndo);
     void AlleMauernLoeschen(bool mitUndo);
     int32_t nLoeschbareWaende() const { return Count; }
+
+    // ---- plan ----
+    // Every wall rebuilds its body polygons (architect-style where the display and the wall ask).
+    void InPolygoneZerlegen();
+    // Walls, then virtual walls, draw themselves.
+    void MaleInDC(tExtDC* dc, const tPlanMalwerte& werte);
 
     // ---- memory image ----
     int32_t nByteZumSpeichern(int32_t& wandBytes, int32_t& virtuelleBytes, int32_t& propsBytes);

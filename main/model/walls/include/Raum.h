@@ -12,6 +12,9 @@
 
 class tkvKontur;
 class tkvMauerliste;
+class tkvUrmauer;
+class tExtDC;
+struct tWeltAbbildung;
 class tkvEinGeschoss;
 
 class tkvRaum;
@@ -31,6 +34,9 @@ struct tRaumDienste {
     void (*Erzeugt)(tPersistenterRaum& p, tkvRaum& raum) = nullptr;
     void (*Gebunden)(tPersistenterRaum& p, tkvRaum& raum) = nullptr;
     void (*NachAufbau)(tkvMauerliste& liste) = nullptr;
+    // The openings of a wall draw themselves into the plan (with the wall's drawing values).
+    void (*OeffnungenMalen)(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung& abbildung, bool blass,
+                            bool gefuellt, bool hervorheben, int32_t extra) = nullptr;
 };
 void RaumDiensteSetzen(const tRaumDienste& dienste);
 const tRaumDienste& RaumDienste();

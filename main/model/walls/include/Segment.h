@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "Basispolygon.h"
 #include "ClipObjekt.h"
+#include "Elementsammlungen.h"
 #include "SegmentOeffnungen.h"
 #include "Selektierbares.h"
 #include "Wandsaetze.h"
@@ -74,7 +76,28 @@ public:
     int32_t derLinientyp = 0;   // the line type the segment takes from its wall
     tSegmentOeffnungen dieFTWLs__;   // the openings cut into this stretch of face
 
+    // Stretches the plan line is split into for drawing (each block two tV2 points); empty: one
+    // line from the start to the end corner.
+    tkvStreckensammlung dieAbschnitte;
+
     tkvUrmauer* dieMauer() const;
+
+    // ---- hit tests and plan drawing ----
+    // The foot of the point falls on the stretch and it lies within half the wall thickness.
+    bool istInnerhalb(const tV2& punkt) override;
+    // The point lies on the stretch (tolerance 1e-4).
+    bool istInnerhalbEX(const tV2& punkt) override;
+    // Within the pick tolerance (pixels x toleranz, the world size of a pixel) of the stretch or
+    // its corners; on the wall's side of a long face within half the thickness.
+    bool istInnerhalb2(const tAnsichtsKontext* kontext, const tV2& punkt, float toleranz) override;
+    float pickFlaeche() override;
+    void MaleInDC(tExtDC* dc, void* ansicht, int32_t modus) override;
+    virtual void MaleInDCVoll(tExtDC* dc, const tWeltAbbildung& abbildung, bool mitSelektion, bool blass);
+    // A solid pen whose width follows the zoom: the selection or transfer colour, else the line colour.
+    HPEN _EinDickerStift_(const tWeltAbbildung& abbildung, bool selektiert, bool blass);
+    // The architect-style face line: the pieces between the openings in the segment's line kind.
+    void MarkiereTeilSegmente(tExtDC* dc, const tWeltAbbildung& abbildung, bool selektiert, bool blass);
+    void weiterUnterteilen() { dieAbschnitte.FreeAll(); }
     // A segment of a virtual wall's body: it bounds rooms but has no surface.
     virtual bool binVirtuell() const { return false; }
     tV2 gp(int i) const { return i == 0 ? PunktVon(dieStartecke) : PunktVon(dieEndecke); }
@@ -86,7 +109,6 @@ public:
     tkvKontur* dieKontur() const { return meineKonturen[0]; }
     // Starts a contour at this segment when it has none yet and lets it trace itself.
     void NeueKontur(tkvMauerliste* liste);
-    float pickFlaeche() const;
 
     // Fit tests of an opening at axis position x with width w.
     bool LiegtImInneren(float x) const;

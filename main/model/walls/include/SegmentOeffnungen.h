@@ -3,6 +3,7 @@
 // reveals as deep as the wall (or the opening, when shallower).
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Vektoren.h"
@@ -21,6 +22,8 @@ public:
 
     // Adds an opening; false (nothing added) for an empty or inverted interval or height band.
     bool Einfuegen(const tSegmentOeffnung& o);
+    // The stretches of 0 .. laenge that no opening takes, in order.
+    void FreieStuecke(float laenge, std::vector<std::pair<float, float>>& stuecke) const;
     // Cuts one hole contour per opening. The outline runs against the face's own winding with
     // the sill as its first edge; a sill on the floor gets no reveal. start: the segment's
     // start corner, d its unit direction; boden: the height of the finished floor; unten: the

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Basispolygon.h"
+#include "Elementsammlungen.h"
 #include "Selektierbares.h"
 #include "Verschneider.h"
 #include "Wand.h"
@@ -111,11 +113,45 @@ public:
     bool WerdeGeloeschtMit(tkvSelektierbares* objekt) override;
     // The bounding corners of base, outline and raw corners, widened by twice the thickness.
     bool HoleEcken(tV2* ecken, const void* ansicht) override;
+    // The first segment the point lies in (its own test), searched in faces 0, 2, 1, 3.
+    tkvSegment* SegmentAnKlickort(int32_t flag, const tV2& punkt) const;
+    tkvSegment* SegmentAnKlickortEX(int32_t flag, const tV2& punkt) const;
+    // Some face holds a segment that is not visible or set aside.
+    bool einSegmentUnsichtbar() const;
+    // The marking (blue) colour while a plan-part move stretches the wall, else the selection colour.
+    uint32_t Selektionsfarbe() const;
+    bool FuerMalenSelektiert() override;
+    // Marks the wall blue when exactly one of its sides is counted for a plan-part move.
+    void BlauMachen(bool an);
+    void PNVZaehlenInit() override;
+    bool istBlau = false;
+    bool PNVEingetragen = false, PNVSeiteA = false, PNVSeiteB = false;
     // Which faces run free over their whole length (see the plan's hatching of free walls).
     uint8_t fhg_Seitlich(uint8_t& seite) const;
     uint8_t fhg_Laengs(uint8_t& eigene, uint8_t& beide, int32_t k) const;
     // Whether the end face at the segment's start / end lies free beside it.
     void wasIstFrei(const tkvSegment* s, uint8_t& amAnfang, uint8_t& amEnde) const;
+
+    // ---- plan drawing ----
+    // The body polygons between the openings (counter-clockwise), and the whole outline when a
+    // single opening takes the whole body.
+    tPolySammlung diePolygone, diePolygoneEX;
+    bool PolygoneGesperrt = false;
+    // Walls that only a dormer brings into the storey (dormers come with their own wall kind).
+    virtual bool NurFuerGauben() const { return false; }
+    // The architect-style answer of the wall: bit 1 of the third architect-view option set.
+    bool agz() override;
+    void InPolygoneZerlegen(bool architektengerecht);
+    // The element's drawing slot: ansicht is the view's tWeltAbbildung, modus non-zero asks for
+    // the selection marking; the wall is drawn filled, not pale, with its openings.
+    void MaleInDC(tExtDC* dc, void* ansicht, int32_t modus) override;
+    // kontext: the storey the view shows (nil: none); another storey's walls are drawn pale.
+    virtual void MaleInDCVoll(tExtDC* dc, tkvEinGeschoss* kontext, bool blass, bool gefuellt, bool hervorheben,
+                              int32_t extra, const tWeltAbbildung& abbildung);
+    void MaleMitOderOhneFenster(tExtDC* dc, const tWeltAbbildung& abbildung, bool blass, bool mitFenstern,
+                                bool gefuellt, bool hervorheben, int32_t extra);
+    // Axis intervals taken by the openings, from the faces' segments, merged and in order.
+    void OeffnungsIntervalle(std::vector<std::pair<float, float>>& intervalle) const;
 
     // ---- intersection ----
     bool AnOUTWALLAnpassen(const tVerschnittergebnis& ergebnis, const tVerschnitteneWand& satz, int32_t k,

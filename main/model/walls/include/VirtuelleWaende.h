@@ -74,7 +74,13 @@ public:
     tVirtuelleWaendeImpl* dieWaende = nullptr;   // not owned
     tkvVirtuelleMauer* dieMauer = nullptr;       // owned
 
+    bool wirdVerschoben = false;   // a mover draws it while it is dragged
+
     void SetzeProps(const VWandProps& p);
+    // The line between the ends in its own style and colour (pale for another storey's), or
+    // marked at its ends in the selection pen; openings it holds draw themselves.
+    void MaleInDC(tExtDC* dc, void* ansicht, int32_t modus) override;
+    void MaleInDCVoll(tExtDC* dc, tkvEinGeschoss* kontext, bool mitSelektion, const tWeltAbbildung& abbildung);
     bool NeueEnden(const tV2& anfang, const tV2& ende, bool neuVerschneiden, bool mitUndo);
     bool NeueEndenMitUndo(const tV2& anfang, const tV2& ende);
     // The 21 props bytes and the 16 bytes of the two ends.

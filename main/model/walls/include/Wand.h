@@ -48,6 +48,8 @@ public:
     tkvSegment* kannFTWLTeilweiseEinfuegen(float x, float w) const;
     tkvSegment* kannFTWLTeilweiseEinfuegenEX(float x, float w) const;
 
+    // Long faces drop the drawing stretches of their segments.
+    void dieSegmenteUnterteilen();
     void dieSegmenteLoeschen();   // unlinks all segments without freeing them
     void macheUnSichtbar(tEckzustand& start, tEckzustand& ende);
     // New segments from n intersection points of the list's result starting at index erster.

@@ -238,6 +238,8 @@ bool tkvMauerliste::ErgebnisVerarbeiten() {
     if (!KonturenVerfolgen()) return false;
     inRaeumeAufteilen();
     RaeumeZuordnen();
+    // The openings found their segments again: the bodies are cut at them anew.
+    InPolygoneZerlegen();
     return true;
 }
 

@@ -87,7 +87,7 @@ void tkvSegment::NeueKontur(tkvMauerliste* liste) {
     k->Verfolgen(this, liste);
 }
 
-float tkvSegment::pickFlaeche() const {
+float tkvSegment::pickFlaeche() {
     const tkvUrmauer* m = dieMauer();
     return (dieLambdas[1] - dieLambdas[0]) * (m ? m->DieDicke() : 0) * 0.25f;
 }

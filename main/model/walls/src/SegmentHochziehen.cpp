@@ -30,14 +30,6 @@ constexpr float kKuehlschrankRand = 0.05f;
 // The material slot of a room that holds the plain colour of cut wall cores.
 constexpr uint32_t kKernmaterial = 2;
 
-bool HatUnsichtbaresSegment(const tkvUrmauer& m) {
-    for (const tkvWand* w : m.dieWandseiten)
-        if (w)
-            for (int32_t i = 0; i < w->nAktiveSegmente(); ++i)
-                if (!w->Segment(i)->istSichtbar) return true;
-    return false;
-}
-
 float KonturNiveau(const tkvKontur& k, int32_t i) { return k.dasGeschoss ? k.dasGeschoss->dasNiveau(i) : 0; }
 
 }  // namespace segmenthochziehen_intern
@@ -111,7 +103,7 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
     WegenKuehlschrankWegschneiden(nurKuehlschrank, adder, unten, oben);
     adder.AddRealRoomWall(static_cast<uint32_t>(derIndex(Indextabelle)), d, false, unteres,
                           static_cast<uint32_t>(EID.id));
-    if (mauer && segmenthochziehen_intern::HatUnsichtbaresSegment(*mauer)) LueckeSchliessen(unten, oben);
+    if (mauer && mauer->einSegmentUnsichtbar()) LueckeSchliessen(unten, oben);
 }
 
 bool tkvSegment::LiegtGegenueber(const tkvSegment* andere) const {

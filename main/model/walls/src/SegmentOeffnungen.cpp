@@ -20,6 +20,21 @@ bool tSegmentOeffnungen::Einfuegen(const tSegmentOeffnung& o) {
     return true;
 }
 
+void tSegmentOeffnungen::FreieStuecke(float laenge, std::vector<std::pair<float, float>>& stuecke) const {
+    stuecke.clear();
+    std::vector<std::pair<float, float>> belegt;
+    belegt.reserve(dieOeffnungen.size());
+    for (const tSegmentOeffnung& o : dieOeffnungen) belegt.emplace_back(o.Von, o.Bis);
+    std::sort(belegt.begin(), belegt.end());
+    float frei = 0;
+    for (const auto& [von, bis] : belegt) {
+        if (von > frei) stuecke.emplace_back(frei, std::min(von, laenge));
+        frei = std::max(frei, bis);
+        if (frei >= laenge) return;
+    }
+    if (frei < laenge) stuecke.emplace_back(frei, laenge);
+}
+
 void tSegmentOeffnungen::Loecherausschneiden(tkvRoomWallAdder& adder, const tV2& start, const tV2& d,
                                           const tV2& texUrsprung, float vz, float su, float sv, float boden,
                                           float unten, float oben, float wanddicke) const {
