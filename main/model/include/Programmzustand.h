@@ -22,10 +22,12 @@ extern uint32_t OptionsSchalter;
 extern uint32_t Darstellungsoptionen1;   // bit 0x2000: architect-style display
 extern uint32_t Darstellungsoptionen2;   // bit 0x1000: line widths off, 0x80: rotate building
 extern uint32_t ZweiteAnzeigeSchalter;
-// The pick tolerance setting in pixels, and the tolerance picking uses: in working mode 1 twice
-// the larger of the setting and 5.
-extern int32_t PickToleranzEinstellung;
-int32_t PickToleranz();
+// The pick tolerance in pixels as the model's hit tests use it: the construction input's answer
+// once it is installed, else the setting's default 10 (in working mode 1 twice the larger of it
+// and 5).
+using tPickToleranzQuelle = int32_t (*)();
+void PickToleranzQuelleSetzen(tPickToleranzQuelle quelle);
+int32_t ModellPickToleranz();
 // The third option set of the architect-style view settings (bit 1: walls draw their build-up).
 extern uint32_t Architektenoptionen3;   // program-wide display set of the main window menus
 

@@ -11,7 +11,7 @@ uint32_t OptionsSchalter = 0;
 uint32_t Darstellungsoptionen1 = 0;
 uint32_t Darstellungsoptionen2 = 0;
 uint32_t Architektenoptionen3 = 0;
-int32_t PickToleranzEinstellung = 10;
+
 uint32_t ZweiteAnzeigeSchalter = 0;
 bool GebaeudeWirdRotiert = false;
 bool GemeinsamesRotationszentrumBenutzen = false;
@@ -24,8 +24,17 @@ tHauptfensterDienste* gHauptfenster = nullptr;
 void HauptfensterDiensteSetzen(tHauptfensterDienste* dienste) { gHauptfenster = dienste; }
 tHauptfensterDienste* HauptfensterDienste() { return gHauptfenster; }
 
-int32_t PickToleranz() {
-    return Arbeitsmodus == 1 ? 2 * (PickToleranzEinstellung > 5 ? PickToleranzEinstellung : 5) : PickToleranzEinstellung;
+namespace programmzustand_pick {
+tPickToleranzQuelle g_quelle = nullptr;
+constexpr int32_t kVorgabe = 10;
+}  // namespace programmzustand_pick
+
+void PickToleranzQuelleSetzen(tPickToleranzQuelle quelle) { programmzustand_pick::g_quelle = quelle; }
+
+int32_t ModellPickToleranz() {
+    using namespace programmzustand_pick;
+    if (g_quelle) return g_quelle();
+    return Arbeitsmodus == 1 ? 2 * kVorgabe : kVorgabe;
 }
 
 void DarstellungsbitUmschalten(int32_t bit) {

@@ -350,7 +350,7 @@ bool tkvSegment::istInnerhalbEX(const tV2& punkt) { return V2AufStrecke(gp(0), p
 
 bool tkvSegment::istInnerhalb2(const tAnsichtsKontext*, const tV2& punkt, float toleranz) {
     const tkvUrmauer* m = dieMauer();
-    const float pick = static_cast<float>(PickToleranz()) * toleranz;
+    const float pick = static_cast<float>(ModellPickToleranz()) * toleranz;
     const tV2 a = gp(0), b = gp(1);
     // Outside the wall (right of a long face) or at an end face the pick tolerance reaches;
     // towards the wall's inside half its thickness.
