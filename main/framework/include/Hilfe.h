@@ -136,6 +136,8 @@ using tBalkenProzentHook = bool (*)(uint16_t prozent);
 using tKurzinfoHook = bool (*)(const char* text);
 
 tHilfeManager* Hilfemanager();
+// True when a macro menu item (2643..2848) has help of its own in the interface library.
+bool MakroHatHilfe(int32_t id);
 void HilfemanagerSetzen(tHilfeManager* manager);  // frees the current one; nil is ignored
 void HilfemanagerFreigeben();
 bool ImHilfemodus();

@@ -584,3 +584,5 @@ void tHilfeFenster::Dispatch(uint32_t number, TMessage& msg) {
   }
   TWindow::Dispatch(number, msg);
 }
+
+bool MakroHatHilfe(int32_t id) { return MakroHilfe(id); }
