@@ -23,6 +23,18 @@ constexpr uint16_t kCmNeu = 801, kCmOeffnen = 802, kCmSpeichern = 803, kCmSpeich
 constexpr UINT kWMStartoptionen = 2839;
 // Asked before an automatic save: non-zero when the window may save now.
 constexpr UINT kWMSpeichernErlaubt = 1542;
+// Project messages: a file handed over by a second start (as WM_COPYDATA data of this kind),
+// the project's state bits, the project closed, the last or one view about to close, and the
+// view activation to be looked at again.
+constexpr UINT kWMOeffneProjektueberVerknuepfung = 1535;
+constexpr UINT kWMLetzeViewWillSchliessen = 1538;
+constexpr UINT kWMEineViewWillSchliessen = 1539;
+constexpr UINT kWMProjektStatuswechsel = 1540;
+constexpr UINT kWMProjektWurdeGeschlossen = 1541;
+constexpr UINT kWMViewAktivierungPruefen = 1544;
+// The plan got its first element.
+constexpr UINT kWMLeerePlanung = 1294;
+constexpr UINT kWMUebergebenesProjektOeffnen = WM_APP + 1535;
 
 // A registered handler of a thread message.
 struct tThreadMessage {
@@ -223,6 +235,39 @@ class tKVPBasisFenster : public tkvMDIfenster {
   bool __ProjektSpeichern();
   bool __ProjektSpeichernUnter(const char* datei);
   bool __ProjektSchliessen();
+  // Bars and menus recomputed from the program state: project open, working and window mode,
+  // an empty plan. Sections are not shown yet, so "only the section tool" never holds.
+  uint8_t Fenstermodus() const;
+  bool EsIstNurSchnittwerkzeugZulaessig();
+  bool ProjektHatInhalt();
+  void ParasitenanProjektstatusAnpassen();
+  void ParasitenanArbeitsmodusanpassen(bool nurSchnitte);
+  void AMKnoepfeAktualisieren();
+  void ModusleisteOhneProjekt();
+  void MLeisteAktualisieren();
+  void VLeisteAktualisieren();
+  void KLeisteAktualisieren();
+  void KLeisteanXArbeitsmodusAnpassen();
+  void KonstruktionsmodusKnoepfe(bool nurSchnitte);
+  void aufPlanungLeerReagieren(bool nurSchnitte);
+  void WMLeerePlanung();
+  HMENU GetAktMenu();
+  void MenueAuswechseln();
+  void KMenueAnXArbeitsmodusAnpassen(HMENU menu, bool durchgang);
+  void HauptmenueAuffrischen(HMENU menu);
+  // Project messages (a dropped file, a second start's file, state changes, views closing).
+  void WMCopyData(TMessage& msg);
+  void WMOeffneProjektueberVerknuepfung(const std::string& datei);
+  void WMDROPFiles(TMessage& msg);
+  void WMProjektStatuswechsel(TMessage& msg);
+  void WMProjektWurdeGeschlossen(TMessage& msg);
+  void WMLetzeViewWillSchliessen(TMessage& msg);
+  void WMEineViewWillSchliessen(TMessage& msg);
+  void WMDarfIchSpeichern(TMessage& msg);
+  std::vector<std::string> UebergebeneProjekte;
+  void UebergebeneProjekteOeffnen();
+  // Closes every view window without their own close question.
+  void ViewsSchliessen();
   // Saves, discards or keeps the open project's unsaved changes as the close mode and the user's
   // answer decide; false when the project must stay open.
   bool __AenderungenKlaeren();
@@ -240,8 +285,6 @@ class tKVPBasisFenster : public tkvMDIfenster {
   bool ViewListeSchreiben(std::vector<uint8_t>& block);
   bool DesktopSchreiben(std::vector<uint8_t>& block);
   void DesktopLaden();
-  // The menu commands of this layer, whichever window held the focus; false for other ids.
-  bool Menuebefehl(uint16_t id);
   // The export popups' library formats: the plan window's through the library (index in its list).
   bool PlanExportieren(int32_t index);
 
@@ -267,15 +310,77 @@ class tKVPBasisFenster : public tkvMDIfenster {
 class tKVPFenster_Menue : public tKVPBasisFenster {
  public:
   using tKVPBasisFenster::tKVPBasisFenster;
+
+  // Command routing: the shortcut lock, the help mode, the numbered blocks, then the table.
+  bool ShortCutsSperren(bool an);
+  bool KuerzelGesperrt() const { return ShortCutsGesperrt; }
+  void WMCommand(TMessage& msg);
+  // Runs the numbered block an id lies in; false when it lies in none.
+  bool BereichAusfuehren(uint16_t id, uint16_t code, TMessage& msg);
+  void Escape();
+
+  // Handlers of the command table (each takes the command and its entry's value).
+  void OhneZiel(TMessage& msg, uint32_t wert);
+  void Rahmenbefehl(TMessage& msg, uint32_t wert);
+  void ExZwilling(TMessage& msg, uint32_t zwilling);
+  void CMUmschaltF1(TMessage& msg, uint32_t wert);
+  void CMEscape(TMessage& msg, uint32_t wert);
+  void CMBeenden(TMessage& msg, uint32_t wert);
+  void CMNeuesProjekt(TMessage& msg, uint32_t wert);
+  void CMProjektOeffnen(TMessage& msg, uint32_t wert);
+  void CMProjektSpeichern(TMessage& msg, uint32_t wert);
+  void CMProjektSpeichernUNter(TMessage& msg, uint32_t wert);
+  void CMProjektSchliessen(TMessage& msg, uint32_t wert);
+  void cmStartoptionen(TMessage& msg, uint32_t wert);
+  void cmBubblehelp(TMessage& msg, uint32_t wert);
+  void cmBubblehelpInAnsichten(TMessage& msg, uint32_t wert);
+  void cmNeuesFenster(TMessage& msg, uint32_t wert);
+  void cmRueckgaengigMachen(TMessage& msg, uint32_t wert);
+  void cmUndoWiderrufen(TMessage& msg, uint32_t wert);
+  void cmNeuesProjektMitProjektassistent(TMessage& msg, uint32_t wert);
+  void cmGrundrissAssistent(TMessage& msg, uint32_t wert);
+  void AnzeigeBitUmschalten(TMessage& msg, uint32_t bit);
+  void GaubenanzeigeSetzen(TMessage& msg, uint32_t art);
+  void Rahmenmeldung(TMessage& msg, uint32_t meldung);
+  void cmAllesSelektieren(TMessage& msg, uint32_t wert);
+  void cmEKopieren(TMessage& msg, uint32_t wert);
+  void cmKLoeschen(TMessage& msg, uint32_t wert);
+  void cmObjektoptionen(TMessage& msg, uint32_t wert);
+  void AuswahlRotieren(TMessage& msg, uint32_t achseUndSchritt);
+
+  // Range handlers (index from 0 unless said).
+  void cmExportNr(uint16_t n);
+  void cmExport3DNr(uint16_t n);
+  void cmIconChangeNr(uint16_t n);
+
+ protected:
+  void Dispatch(uint32_t number, TMessage& msg) override;
+
+ public:
   // The selection buttons of the element bar follow the selection of the plan.
   virtual void SelektionstoolsAktualisieren();
   // The undo list brings the mode bar's undo buttons and the current menu's items up to date.
   virtual void UpdateUndoRedo();
+
+ private:
+  bool ShortCutsGesperrt = false;
 };
 
 class tKVPFenster : public tKVPFenster_Menue {
  public:
   using tKVPFenster_Menue::tKVPFenster_Menue;
+
+  // Button messages (the message number is the button's id).
+  void ZuMenuebefehl(TMessage& msg, uint32_t befehl);
+  void WMNeuesProjekt(TMessage& msg, uint32_t wert);
+  void WMProjektOeffnen(TMessage& msg, uint32_t wert);
+  void WMProjektSpeichern(TMessage& msg, uint32_t wert);
+  void WMHilfe(TMessage& msg, uint32_t wert);
+  void WMneueView(TMessage& msg, uint32_t wert);
+  void WMExportNr(TMessage& msg, uint32_t n);
+
+ protected:
+  void Dispatch(uint32_t number, TMessage& msg) override;
 };
 
 // One format of the outside export library (as it hands them over): menu name, file filter,
@@ -307,6 +412,11 @@ void AllesGrauen(HWND fenster, bool grau, bool sperren, HWND view);
 void ProgrammBeenden(int exitCode);
 // The program's name (string 4097) and the element clipboard format.
 const char* Programmname();
+
+// A second start hands its project file to the running program: true when a running main
+// window took it. The receiving side checks what arrives before it trusts it.
+bool ProjektAnLaufendesProgrammGeben(const std::string& datei);
+bool UebergebenenProjektnamenLesen(const COPYDATASTRUCT* daten, std::string& name);
 
 // The program-wide set-up before the application object: settings file, start flags.
 void ProgrammEinrichten();

@@ -16,6 +16,9 @@ class tKVPView : public tkvFenstermitParasiten {
   int32_t aktuellerSchnitt() override { return AktiverSchnitt; }
   int32_t AktiverSchnitt = 0;  // index of the section world the section managers show
   void Done() override;
+  // Asks the main window first: closing the last view closes the project, which the user may
+  // refuse in the save question.
+  bool CanClose() override;
 
   // The view's state stored with the project: the 179-byte file status that the main window
   // lists, and the view's own image in the desktop chunk.

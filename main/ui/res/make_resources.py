@@ -121,7 +121,9 @@ def glyph(label, colour):
 # ('gap',) 5 | ('space', w, h) 14. A state word may be given with state=...
 BARS = [
     (1, 0, 1, [
-        ('press', 1100, 'N'), ('press', 1101, 'O'), ('press', 1102, 'S'), ('gap',),
+        ('press', 1793, 'N'), ('press', 1794, 'O'), ('press', 1795, 'S'), ('press', 1872, 'PA'),
+        ('press', 1873, 'GA'), ('press', 1797, 'D'), ('press', 1798, 'BI'), ('press', 1805, 'NV'),
+        ('press', 1316, 'X'), ('gap',),
         ('press', 1824, 'U'), ('press', 1825, 'R'), ('gap',),
         ('janus', 1809, '2D', '3D'), ('gap',),
         # Display modes: one state button per display bit, then architect display, line
@@ -148,6 +150,18 @@ BARS = [
         ('tool', 2049, 6, 'T', 19), ('tool', 2049, 1, 'TR', 19), ('tool', 2049, 9, 'D', 19),
         ('tool', 2049, 20, 'G', 19), ('tool', 2049, 7, 'K', 19), ('tool', 2049, 8, 'ST', 19),
         ('tool', 2049, 21, 'GL'), ('tool', 2049, 33, 'GA', 19), ('tool', 2049, 34, 'RA', 1),
+        # Further tools: openings, lines, texts, dimensions, slabs, terrain, selection aids.
+        ('tool', 2049, 3, 'AU'), ('tool', 2049, 10, 'TX'), ('tool', 2049, 11, 'VM'), ('tool', 2049, 14, 'DE'),
+        ('tool', 2049, 15, 'DL'), ('tool', 2049, 17, 'HL'), ('tool', 2049, 22, 'GB'), ('tool', 2049, 23, 'GH'),
+        ('tool', 2049, 24, 'HP'), ('tool', 2049, 25, 'SN'), ('tool', 2049, 28, 'UZ'), ('tool', 2049, 32, 'OB'),
+        ('tool', 2049, 35, 'EU'), ('tool', 2049, 36, 'MS'), ('tool', 2049, 42, 'PO'), ('tool', 2049, 59, 'BA'),
+        ('tool', 2049, 60, 'GE'), ('tool', 2049, 64, 'VW'), ('tool', 2049, 65, 'PS'), ('tool', 2049, 74, 'RB'),
+        ('tool', 2049, 84, '2D'),
+        # One button per prefabricated room kind, shown when the kind exists.
+        ('tool', 2049, 87, 'R1', 1), ('tool', 2049, 88, 'R2', 1), ('tool', 2049, 89, 'R3', 1),
+        ('tool', 2049, 90, 'R4', 1), ('tool', 2049, 91, 'R5', 1), ('tool', 2049, 92, 'R6', 1),
+        ('tool', 2049, 93, 'R7', 1), ('tool', 2049, 94, 'R8', 1), ('tool', 2049, 95, 'R9', 1),
+        ('press', 2050, 'EI'), ('press', 2051, 'ZU'), ('press', 1873, 'GA'),
     ]),
     (3, 0, 1, [
         ('press', 1301, 'X'), ('press', 1302, 'K'), ('press', 1303, 'E'), ('gap',),

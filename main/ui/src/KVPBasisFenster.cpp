@@ -5,6 +5,7 @@
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
 #include "OvUtil.h"
+#include "Projekt.h"
 #include "Hilfe.h"
 #include "KVPView.h"
 #include "KonstMBManager.h"
@@ -87,6 +88,20 @@ bool g_renderprogrammGefunden = false;
 std::string AutosaveFile() {
   if (Wiederherstellungsdatei().empty()) Wiederherstellungsdatei() = WiederherstellungsdateiBestimmen(ProgrammordnerDatei(nullptr));
   return Wiederherstellungsdatei();
+}
+
+// "OrvanBAK.ovpu" becomes "OrvanBAK_<date>_<time>.ovpu" beside it.
+void WiederherstellungsdateiAblegen(const std::string& datei) {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  char stempel[32];
+  snprintf(stempel, sizeof stempel, "_%04u%02u%02u_%02u%02u%02u", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
+           t.wSecond);
+  const size_t punkt = datei.find_last_of('.');
+  const size_t ordner = datei.find_last_of("\\/");
+  const bool mitEndung = punkt != std::string::npos && (ordner == std::string::npos || punkt > ordner);
+  const std::string ziel = mitEndung ? datei.substr(0, punkt) + stempel + datei.substr(punkt) : datei + stempel;
+  MoveFileExA(datei.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
 }
 
 }  // namespace
@@ -401,7 +416,9 @@ void tKVPBasisFenster::SetupWindow() {
   DragAcceptFiles(WindowHandle, TRUE);
   ExportmenueAktualisieren();
   if (PDFDruckerInstalliert()) BroadGunMenuEinfuegen(Modusmenues[0]);
-  // Without a project the frame carries the start menu; layout follows every size change.
+  // Without a project the frame carries the start menu and the bars take no click but new and
+  // open; layout follows every size change.
+  ParasitenanProjektstatusAnpassen();
   WirtNeuAufteilen();
 }
 
@@ -422,20 +439,29 @@ void tKVPBasisFenster::VerzoegerterBeginn() {
     break;
   }
   const std::string& kommandozeile = StartoptionenDesProgramms().Projektdatei;
+  bool autosaveGeoeffnet = false;
   if (!kommandozeile.empty() && DateiExistiert(kommandozeile.c_str())) {
     GewaehlteProjektdatei = kommandozeile;
+    __ProjektOeffnen(kommandozeile.c_str());
   } else if (KeineAndereInstanz && !autosave.empty()) {
     const char* q = ResText(4105);
-    if (FwMeldung(q ? q : "", Programmname(), MB_YESNO | MB_ICONQUESTION) == IDYES) GewaehlteProjektdatei = autosave;
+    if (FwMeldung(q ? q : "", Programmname(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      // Read whole before anything may delete it.
+      GewaehlteProjektdatei = autosave;
+      autosaveGeoeffnet = __ProjektOeffnen(autosave.c_str());
+      if (autosaveGeoeffnet) {
+        ProjektDateiname.clear();   // the recovery copy has no name of its own: saving asks for one
+        AusWiederherstellung = true;
+        Projektstatuswurdeveraendert();
+      }
+    }
   }
-  if (!GewaehlteProjektdatei.empty() && __ProjektOeffnen(GewaehlteProjektdatei.c_str()) &&
-      GewaehlteProjektdatei == autosave) {
-    ProjektDateiname.clear();   // the recovery copy has no name of its own: saving asks for one
-    AusWiederherstellung = true;
-    Projektstatuswurdeveraendert();
+  // Asked once. A copy now in memory goes; one that was refused or not asked about is set
+  // aside under a dated name, so that the next start does not ask again and nothing is lost.
+  if (!autosave.empty()) {
+    if (autosaveGeoeffnet) DeleteFileA(autosave.c_str());
+    else WiederherstellungsdateiAblegen(autosave);
   }
-  // Asked once: the file goes whatever the answer.
-  if (!autosave.empty()) DeleteFileA(autosave.c_str());
   if (WindowHandle) UpdateWindow(WindowHandle);
 }
 
@@ -521,18 +547,6 @@ void tKVPBasisFenster::Done() {
 // ---- messages -------------------------------------------------------------------------------------
 
 void tKVPBasisFenster::DefWndProc(TMessage& msg) {
-  // The exit command also arrives here when the focus sits in a window without a handler.
-  if (msg.Message == WM_COMMAND && LOWORD(msg.WParam) == kCmBeenden && msg.LParam == 0) {
-    CloseWindow();
-    return;
-  }
-  // So does the new-view command of the window menu.
-  if (msg.Message == WM_COMMAND && LOWORD(msg.WParam) == kCmNeuesFenster && msg.LParam == 0) {
-    NeueView(3);
-    return;
-  }
-  // And so do the recent files and the quick-info switches.
-  if (msg.Message == WM_COMMAND && msg.LParam == 0 && Menuebefehl(LOWORD(msg.WParam))) return;
   if (msg.Message >= 3233 && msg.Message <= 3392) {
     TMessage again{3232, msg.Message - 3233, msg.LParam, 0};
     Dispatch(3232, again);
@@ -565,8 +579,8 @@ void tKVPBasisFenster::WMEnterMenuLoop(TMessage& msg) {
   // The recent files stand in the file menu only while it can be opened.
   if (WindowHandle && !IsIconic(WindowHandle)) {
     Dateiliste()->Anhaengen(GetMenu(WindowHandle));
-    // No project can be open before projects exist in this program: the start menu's rules.
-    StartmenueAuffrischen(GetMenu(WindowHandle));
+    if (AktuellesProjekt()) HauptmenueAuffrischen(GetMenu(WindowHandle));
+    else StartmenueAuffrischen(GetMenu(WindowHandle));
   }
   ::kvConWMEnterMenuLoop(msg.WParam);
   MenueschleifeAktiv = 1;
@@ -588,37 +602,6 @@ void tKVPBasisFenster::StartmenueAuffrischen(HMENU menu) {
   CheckMenuItem(menu, 1055, MF_BYCOMMAND | (KurzinfoArtAn(0) ? MF_CHECKED : MF_UNCHECKED));
   CheckMenuItem(menu, 988, MF_BYCOMMAND | (KurzinfoArtAn(1) ? MF_CHECKED : MF_UNCHECKED));
   for (UINT id : {3253u, 3254u, 3252u}) EnableMenuItem(menu, id, MF_BYCOMMAND | MF_ENABLED);
-}
-
-bool tKVPBasisFenster::Menuebefehl(uint16_t id) {
-  if (id > kDateilisteMenueId && id <= kDateilisteMenueId + tDateiliste::kMaxAnzahl) {
-    CMDateiNr(static_cast<uint16_t>(id - kDateilisteMenueId));
-    return true;
-  }
-  if (id == kCmStartoptionen) {
-    StartoptionenDialog(1);
-    return true;
-  }
-  // The plan window's export popup: after the program's 13 formats come the library's.
-  if (id >= 849 + 13 && id < 849 + 13 + ExportFormatAnzahl() && id < 881) {
-    PlanExportieren(id - 849 - 13);
-    return true;
-  }
-  switch (id) {
-    case kCmNeu: __NeuesProjekt(); return true;
-    case kCmOeffnen: __ProjektOeffnen(nullptr); return true;
-    case kCmSpeichern: __ProjektSpeichern(); return true;
-    case kCmSpeichernUnter: __ProjektSpeichernUnter(nullptr); return true;
-    case kCmSchliessen: __ProjektSchliessen(); return true;
-    default: break;
-  }
-  // The quick-info switches of the bars (1055) and of the views (988).
-  if (id == 1055 || id == 988) {
-    const int art = id == 1055 ? 0 : 1;
-    KurzinfoArtSchalten(art, !KurzinfoArtAn(art));
-    return true;
-  }
-  return false;
 }
 
 void tKVPBasisFenster::CMDateiNr(uint16_t n) {
@@ -663,11 +646,17 @@ void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
   switch (number) {
     case WM_ERASEBKGND: msg.Result = 1; return;
     case kWMStartoptionen: StartoptionenDialog(1); return;
-    // No automatic save while a menu is open or the window is disabled by a modal dialog.
-    case kWMSpeichernErlaubt: msg.Result = !MenueschleifeAktiv && WindowHandle && IsWindowEnabled(WindowHandle); return;
+    case kWMSpeichernErlaubt: WMDarfIchSpeichern(msg); return;
+    case WM_COPYDATA: WMCopyData(msg); return;
+    case kWMUebergebenesProjektOeffnen: UebergebeneProjekteOeffnen(); return;
+    case WM_DROPFILES: WMDROPFiles(msg); return;
+    case kWMProjektStatuswechsel: WMProjektStatuswechsel(msg); return;
+    case kWMProjektWurdeGeschlossen: WMProjektWurdeGeschlossen(msg); return;
+    case kWMLetzeViewWillSchliessen: WMLetzeViewWillSchliessen(msg); return;
+    case kWMEineViewWillSchliessen: WMEineViewWillSchliessen(msg); return;
+    case kWMViewAktivierungPruefen: MDIActivate(); return;
+    case kWMLeerePlanung: WMLeerePlanung(); return;
     case WM_CLOSE: WMClose(msg); return;
-    case kCommandRouting + kCmBeenden: CloseWindow(); return;
-    case kCommandRouting + kCmNeuesFenster: NeueView(3); return;
     case WM_TIMER: WMTimer(msg); return;
     case WM_ENTERMENULOOP: WMEnterMenuLoop(msg); return;
 
@@ -689,9 +678,6 @@ void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
       DefaultHandler(msg);
       return;
     default:
-      if (number >= kCommandRouting && number < kCommandRouting + 0x2000 &&
-          Menuebefehl(static_cast<uint16_t>(number - kCommandRouting)))
-        return;
       tkvMDIfenster::Dispatch(number, msg);
   }
 }

@@ -3,6 +3,7 @@
 
 #include "Hauptfenster.h"
 #include "KonstMBManager.h"
+#include "Projekt.h"
 #include "kvManager.h"
 #include "MBManager.h"
 
@@ -147,4 +148,12 @@ void tKVPView::AusDateiStatus(const std::vector<uint8_t>& status, const std::vec
     const int32_t schnitt = static_cast<int32_t>(bild[622] | bild[623] << 8 | bild[624] << 16 | static_cast<uint32_t>(bild[625]) << 24);
     AktiverSchnitt = schnitt;
   }
+}
+
+bool tKVPView::CanClose() {
+  auto* rahmen = dynamic_cast<tKVPBasisFenster*>(Hauptfenster());
+  if (!rahmen || !rahmen->WindowHandle || rahmen->SchliessenLaeuft || rahmen->DesktopLaedt || !AktuellesProjekt())
+    return tkvFenstermitParasiten::CanClose();
+  // 1: other views stay; 2: the project was closed with this view; 3: the user kept it open.
+  return SendMessageA(rahmen->WindowHandle, kWMEineViewWillSchliessen, 0, 0) != 3 && tkvFenstermitParasiten::CanClose();
 }

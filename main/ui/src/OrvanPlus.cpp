@@ -29,6 +29,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Chunk files accept differing byte sums (and mark the project damaged) only when asked.
   OhnePruefsumme = StartoptionenDesProgramms().NoChunkChkSum;
   ProgrammEinrichten();
+  // A start with a project file while the program runs hands the file over and ends.
+  if (ProjektAnLaufendesProgrammGeben(StartoptionenDesProgramms().Projektdatei)) {
+    EinfacheFensterBeenden();
+    OwlAtomeLoeschen();
+    return 0;
+  }
   // Storeys read and made from now on hold wall lists, not kept bytes.
   MauerlisteAlsGeschossinhaltAnmelden();
   // Rooms keep their data across rebuilds, and the views show every storey's rooms.

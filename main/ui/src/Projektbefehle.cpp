@@ -114,19 +114,10 @@ std::string tKVPBasisFenster::ProjektAnzeigename() const {
 
 void tKVPBasisFenster::Projektstatuswurdeveraendert() {
     ProjektGeoeffnet = AktuellesProjekt() != nullptr;
-    // With a project the frame carries the construction menu, without one the start menu.
-    HMENU soll = ProjektGeoeffnet ? Modusmenues[0] : Startmenue;
-    if (soll && Menue != soll && WindowHandle) {
-        Menue = soll;
-        HMENU fenster = nullptr;
-        const int pos = ChildMenuPos(soll);
-        if (pos >= 0) fenster = GetSubMenu(soll, pos);
-        if (derClient && derClient->WindowHandle)
-            SendMessageA(derClient->WindowHandle, WM_MDISETMENU, reinterpret_cast<WPARAM>(soll), reinterpret_cast<LPARAM>(fenster));
-        else
-            SetMenu(WindowHandle, soll);
-        DrawMenuBar(WindowHandle);
-    }
+    ParasitenanArbeitsmodusanpassen(EsIstNurSchnittwerkzeugZulaessig());
+    if (!SchliessenLaeuft) StatusKnoepfeAktualisieren();
+    ParasitenanProjektstatusAnpassen();
+    MenueAuswechseln();
     std::string titel = Fenstertitel ? Fenstertitel : Programmname();
     if (ProjektGeoeffnet && !Fenstertitel) titel += " - " + ProjektAnzeigename();
     SetCaption(titel.c_str());
@@ -136,6 +127,7 @@ bool tKVPBasisFenster::__NeuesProjekt() {
     projektbefehle_intern::Anmelden(this);
     if (AktuellesProjekt() && !__ProjektSchliessen()) return false;
     const bool ok = NeuesProjekt();
+    PlanungLeer = 1;
     ProjektDateiname.clear();
     AusWiederherstellung = false;
     AutomatikUhrenStellen();
@@ -173,16 +165,10 @@ bool tKVPBasisFenster::__ProjektOeffnen(const char* datei) {
         Projektstatuswurdeveraendert();
         return false;
     }
-    ForEach([](TWindowsObject* c) {
-        if (IstKVPView(c) && c->WindowHandle) PostMessageA(c->WindowHandle, WM_CLOSE, 0, 0);
-    });
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    ViewsSchliessen();
     ProjektDateiname = name;
     AusWiederherstellung = false;
+    PlanungLeer = ProjektHatInhalt() ? 0 : 1;
     AutomatikUhrenStellen();
     // An older file is kept as a copy before the project is edited.
     AktuellesProjekt()->KopieVorBearbeitungAnlegen(name);
@@ -258,6 +244,19 @@ bool tKVPBasisFenster::__ProjektSchliessen() {
         Dateiliste()->inINISchreiben();
     }
     ProjektDateiname.clear();
+    ViewsSchliessen();
+    ProjektSchliessenOhneFrage();
+    AusWiederherstellung = false;
+    // Closed on purpose: no recovery copy is left for the next start.
+    if (!Wiederherstellungsdatei().empty()) DeleteFileA(Wiederherstellungsdatei().c_str());
+    Projektstatuswurdeveraendert();
+    return true;
+}
+
+void tKVPBasisFenster::ViewsSchliessen() {
+    // The views go with the project: none of them asks the question of its own close.
+    const uint8_t vorher = SchliessenLaeuft;
+    SchliessenLaeuft = 1;
     ForEach([](TWindowsObject* c) {
         if (IstKVPView(c) && c->WindowHandle) PostMessageA(c->WindowHandle, WM_CLOSE, 0, 0);
     });
@@ -266,12 +265,7 @@ bool tKVPBasisFenster::__ProjektSchliessen() {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    ProjektSchliessenOhneFrage();
-    AusWiederherstellung = false;
-    // Closed on purpose: no recovery copy is left for the next start.
-    if (!Wiederherstellungsdatei().empty()) DeleteFileA(Wiederherstellungsdatei().c_str());
-    Projektstatuswurdeveraendert();
-    return true;
+    SchliessenLaeuft = vorher;
 }
 
 // ---- the views' stored state -----------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "Programmstart.h"
 #include "TestEinstellungen.h"
 #include "Texte.h"
+#include "Windowshilfen.h"
 
 #include <cstdio>
 #include <string>
@@ -122,7 +123,8 @@ TEST_F(AppFixture, MenusAreTrimmed) {
   EXPECT_GT(GetMenuStringA(design, 990, text, sizeof text, MF_BYCOMMAND), 0);
   EXPECT_EQ(GetMenuStringA(construction, 832, text, sizeof text, MF_BYCOMMAND), 0);  // no Service.hlp
   EXPECT_EQ(GetMenuStringA(construction, 3040, text, sizeof text, MF_BYCOMMAND), 0);
-  EXPECT_EQ(GetMenuStringA(construction, 992, text, sizeof text, MF_BYCOMMAND), 0);  // no PlanWiz
+  // The assistants stay exactly when their library lies beside the program.
+  EXPECT_EQ(GetMenuStringA(construction, 992, text, sizeof text, MF_BYCOMMAND) > 0, AssistentVerfuegbar());
   // The popup "Sichten" carries id 129 from the type-700 table.
   EXPECT_GE(Main()->ChildMenuPos(construction), 0);
   // The help popup lost service and partner; of the two separators left in a row one went.
@@ -363,8 +365,8 @@ TEST(FehlendeRessourcen, MissingMenuIsReportedAndAnEmptyOneServes) {
 
 namespace {
 
-// The delayed start: a project on the command line goes before the automatic save, whose file
-// is removed after its one question either way.
+// The delayed start: a project on the command line goes before the automatic save, which is
+// asked about once: opened it goes, otherwise it is set aside under a dated name.
 struct VerzoegerterBeginnTest : ::testing::Test {
   std::string ini = TempIni();
   std::string autosave = ProgrammordnerDatei("OrvanBAK.ovpu");
@@ -390,9 +392,23 @@ struct VerzoegerterBeginnTest : ::testing::Test {
     if (FILE* f = std::fopen(datei.c_str(), "wb")) std::fclose(f);
   }
   static bool Da(const std::string& datei) { return GetFileAttributesA(datei.c_str()) != INVALID_FILE_ATTRIBUTES; }
+  // The copies set aside beside the program, removed once counted.
+  static int AbgelegteZaehlen() {
+    const std::string muster = ProgrammordnerDatei("OrvanBAK_*.ovpu");
+    WIN32_FIND_DATAA fd;
+    int n = 0;
+    HANDLE f = FindFirstFileA(muster.c_str(), &fd);
+    if (f == INVALID_HANDLE_VALUE) return 0;
+    do {
+      ++n;
+      DeleteFileA(ProgrammordnerDatei(fd.cFileName).c_str());
+    } while (FindNextFileA(f, &fd));
+    FindClose(f);
+    return n;
+  }
 };
 
-TEST_F(VerzoegerterBeginnTest, AutomaticSaveIsOfferedOnceAndRemoved) {
+TEST_F(VerzoegerterBeginnTest, AutomaticSaveIsOfferedOnceAndSetAsideWhenItCannotBeUsed) {
   ProgrammParameterSetzen({});
   StartoptionenLesen();
   protokoll.AntwortSetzen(IDYES);
@@ -404,10 +420,11 @@ TEST_F(VerzoegerterBeginnTest, AutomaticSaveIsOfferedOnceAndRemoved) {
             1);
   EXPECT_FALSE(Da(autosave));
   EXPECT_EQ(main->GewaehlteProjektdatei, autosave);
+  EXPECT_EQ(AbgelegteZaehlen(), 1) << "an empty copy cannot be opened: it is kept aside, not lost";
   AnwendungSchliessen(app);
 }
 
-TEST_F(VerzoegerterBeginnTest, CommandLineProjectGoesFirstAndTheAutomaticSaveStillGoes) {
+TEST_F(VerzoegerterBeginnTest, CommandLineProjectGoesFirstAndTheAutomaticSaveIsSetAside) {
   Anlegen(projekt);
   ProgrammParameterSetzen({projekt});
   StartoptionenLesen();
@@ -416,6 +433,7 @@ TEST_F(VerzoegerterBeginnTest, CommandLineProjectGoesFirstAndTheAutomaticSaveSti
   ASSERT_NE(main, nullptr);
   for (const std::string& z : protokoll.Zeilen()) EXPECT_EQ(z.find("unkontrolliert"), std::string::npos) << z;
   EXPECT_FALSE(Da(autosave));
+  EXPECT_EQ(AbgelegteZaehlen(), 1);
   EXPECT_EQ(main->GewaehlteProjektdatei, projekt);
   AnwendungSchliessen(app);
 }

@@ -8,6 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "AnwendungSchliessen.h"
+#include "Hauptfenster.h"
+#include "Meldungsprotokoll.h"
+#include "Projekt.h"
+#include "TestEinstellungen.h"
+
 namespace {
 
 const char kClass[] = "KVPHauptfenster {A94E5242-83B4-11d2-B3B1-0060972FB964}";
@@ -116,6 +122,51 @@ TEST(Programm, EmbeddingStartsHidden) {
   DeleteFileA(ini.c_str());
   if (!kept.empty()) std::ofstream(ini, std::ios::binary) << kept;
   DeleteFileA(log.c_str());
+}
+
+// A second start with a project file hands it to the running program, which opens it.
+TEST(Programm, SecondStartHandsItsProjectToTheRunningProgram) {
+  const std::string ini = TempDatei("orvanplus_zweitstart.ini");
+  const std::string haus = TempDatei("orvanplus_zweitstart.ovpu");
+  {
+    MeldungenUnterdruecken();
+    FrischeEinstellungen(ini);
+    auto* app = new tKVPApplication();
+    auto* main = dynamic_cast<tKVPBasisFenster*>(app->MainWindow);
+    ASSERT_NE(main, nullptr);
+    SendMessageA(main->WindowHandle, WM_COMMAND, MAKEWPARAM(801, 1), 0);
+    ASSERT_TRUE(main->__ProjektSpeichernUnter(haus.c_str()));
+    AnwendungSchliessen(app);
+    EinstellungenBeenden(ini);
+    MeldungenZulassen();
+  }
+  const std::string programmIni = BinFolder() + "Orvan.ini";
+  const std::string kept = ReadFile(programmIni);
+  const std::string log = BinFolder() + "programm_test3.log";
+  DeleteFileA(log.c_str());
+  Program first;
+  ASSERT_TRUE(first.Start("", log));
+  HWND w = WaitForMainWindow(first.pi.dwProcessId);
+  ASSERT_NE(w, nullptr);
+  Program second;
+  ASSERT_TRUE(second.Start("\"" + haus + "\"", log));
+  EXPECT_EQ(second.Wait(20000), 0u);
+  EXPECT_EQ(ReadFile(log).find("bereits eine Instanz"), std::string::npos) << "handed over without asking";
+  std::string titel;
+  for (int i = 0; i < 200 && titel.find(" - orvanplus_zweitstart") == std::string::npos; ++i) {
+    char t[256] = "";
+    GetWindowTextA(w, t, sizeof t);
+    titel = t;
+    Sleep(50);
+  }
+  EXPECT_NE(titel.find(" - orvanplus_zweitstart"), std::string::npos) << titel;
+  PostMessageA(w, WM_CLOSE, 0, 0);
+  EXPECT_EQ(first.Wait(20000), 0u);
+  DeleteFileA(haus.c_str());
+  DeleteFileA(TempDatei("orvanplus_zweitstart.bak").c_str());
+  DeleteFileA(log.c_str());
+  DeleteFileA(programmIni.c_str());
+  if (!kept.empty()) std::ofstream(programmIni, std::ios::binary) << kept;
 }
 
 }  // namespace

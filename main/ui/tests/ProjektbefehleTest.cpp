@@ -133,10 +133,8 @@ TEST_F(ProjektbefehleFixture, SavingWithoutViewWindowFailsAndLeavesTheTarget) {
   ASSERT_NE(Main(), nullptr);
   Befehl(kCmNeu);
   ASSERT_NE(AktuellesProjekt(), nullptr);
-  Main()->ForEach([](TWindowsObject* c) {
-    if (IstKVPView(c)) SendMessageA(c->WindowHandle, WM_CLOSE, 0, 0);
-  });
-  Pumpen();
+  // Closed by the program, not by the user: closing the last view would close the project.
+  Main()->ViewsSchliessen();
   ASSERT_EQ(Main()->nViews(), 0);
   const std::string ziel = ordner + "Ziel.ovpu";
   HANDLE f = CreateFileA(ziel.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);

@@ -1,0 +1,203 @@
+// The ways a project reaches the main window: the recent list, the command line, a dropped file
+// and a second start's hand-over all open the saved project; the title names it; closing the
+// last view asks like closing the project.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "AnwendungSchliessen.h"
+#include "Hauptfenster.h"
+#include "KVPView.h"
+#include "Meldungsprotokoll.h"
+#include "Projekt.h"
+#include "TestEinstellungen.h"
+#include "Texte.h"
+#include "ZuletztGeoeffnet.h"
+
+namespace {
+
+void Pumpen() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+std::string Titel(HWND w) {
+  char t[512] = "";
+  GetWindowTextA(w, t, sizeof t);
+  return t;
+}
+
+// A drop of one file as the shell makes it.
+HGLOBAL Drop(const std::string& datei) {
+  const size_t groesse = sizeof(DROPFILES) + datei.size() + 2;
+  HGLOBAL h = GlobalAlloc(GHND, groesse);
+  auto* d = static_cast<DROPFILES*>(GlobalLock(h));
+  d->pFiles = sizeof(DROPFILES);
+  std::memcpy(reinterpret_cast<char*>(d) + sizeof(DROPFILES), datei.c_str(), datei.size());
+  GlobalUnlock(h);
+  return h;
+}
+
+struct ProjektwegeFixture : ::testing::Test {
+  std::string ini = TempDatei("orvanplus_projektwege.ini");
+  std::string ordner = TempDatei("orvanplus.projektwege\\");   // a dotted folder on purpose
+  std::string haus = ordner + "Haus.ovpu";
+  tKVPApplication* app = nullptr;
+  tMeldungsprotokoll protokoll;
+  void SetUp() override {
+    MeldungenUnterdruecken();
+    protokoll.Einschalten();
+    protokoll.AntwortSetzen(IDNO);
+    FrischeEinstellungen(ini);
+    CreateDirectoryA(ordner.c_str(), nullptr);
+    Wiederherstellungsdatei() = ordner + "OrvanBAK.ovpu";
+  }
+  void TearDown() override {
+    if (app) AnwendungSchliessen(app);
+    ProgrammParameterSetzen({});
+    StartoptionenLesen();
+    for (const char* n : {"Haus.ovpu", "Haus.bak", "OrvanBAK.ovpu"}) DeleteFileA((ordner + n).c_str());
+    Wiederherstellungsdatei().clear();
+    RemoveDirectoryA(ordner.c_str());
+    EinstellungenBeenden(ini);
+    protokoll.Ausschalten();
+    MeldungenZulassen();
+  }
+  tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }
+  void Starten() { app = new tKVPApplication(); }
+  void Befehl(uint16_t id, uint16_t code = 0) {
+    SendMessageA(Main()->WindowHandle, WM_COMMAND, MAKEWPARAM(id, code), 0);
+    Pumpen();
+  }
+  // The saved project: two storeys in its one building.
+  void HausAnlegen() {
+    Befehl(801, 1);
+    ASSERT_NE(AktuellesProjekt(), nullptr);
+    GebaeudeNr(0)->NeuesGeschossOben(4, GeschossartVorgabe(4));
+    ASSERT_TRUE(Main()->__ProjektSpeichernUnter(haus.c_str()));
+    Befehl(805);
+    ASSERT_EQ(AktuellesProjekt(), nullptr);
+  }
+  void IstDasHaus(const char* weg) {
+    ASSERT_NE(AktuellesProjekt(), nullptr) << weg;
+    EXPECT_EQ(GebaeudeNr(0)->Count(), 2) << weg;
+    EXPECT_EQ(Main()->ProjektDateiname, haus) << weg;
+    EXPECT_EQ(Titel(Main()->WindowHandle), std::string(Programmname()) + " - Haus") << weg;
+  }
+};
+
+TEST_F(ProjektwegeFixture, RecentListCommandLineDropAndSecondStartOpenTheSameProject) {
+  Starten();
+  ASSERT_NE(Main(), nullptr);
+  Befehl(801, 1);
+  EXPECT_EQ(Titel(Main()->WindowHandle), std::string(Programmname()) + " - <Neues Projekt>");
+  Befehl(805);
+  HausAnlegen();
+  EXPECT_EQ(Titel(Main()->WindowHandle), Programmname());
+
+  Befehl(817);   // the first recent file
+  IstDasHaus("recent list");
+  Befehl(805);
+
+  HGLOBAL drop = Drop(haus);
+  SendMessageA(Main()->WindowHandle, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+  Pumpen();
+  IstDasHaus("dropped file");
+  Befehl(805);
+
+  COPYDATASTRUCT daten{kWMOeffneProjektueberVerknuepfung, static_cast<DWORD>(haus.size() + 1),
+                       const_cast<char*>(haus.c_str())};
+  EXPECT_EQ(SendMessageA(Main()->WindowHandle, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&daten)), 1);
+  Pumpen();
+  IstDasHaus("second start");
+  AnwendungSchliessen(app);
+
+  ProgrammParameterSetzen({haus});
+  StartoptionenLesen();
+  Starten();
+  IstDasHaus("command line");
+}
+
+TEST_F(ProjektwegeFixture, HandOverIsCheckedBeforeItIsTrusted) {
+  Starten();
+  ASSERT_NE(Main(), nullptr);
+  HausAnlegen();
+  std::string ohneEnde = haus;   // no terminator within its length
+  std::string mitNull = haus + std::string(1, '\0') + "x";
+  struct Fall {
+    ULONG_PTR Art;
+    const char* Daten;
+    DWORD Laenge;
+  };
+  for (const Fall& f : {Fall{1, haus.c_str(), static_cast<DWORD>(haus.size() + 1)},
+                        Fall{kWMOeffneProjektueberVerknuepfung, ohneEnde.data(), static_cast<DWORD>(ohneEnde.size())},
+                        Fall{kWMOeffneProjektueberVerknuepfung, mitNull.data(), static_cast<DWORD>(mitNull.size() + 1)},
+                        Fall{kWMOeffneProjektueberVerknuepfung, "", 1}, Fall{kWMOeffneProjektueberVerknuepfung, nullptr, 40}}) {
+    COPYDATASTRUCT daten{f.Art, f.Laenge, const_cast<char*>(f.Daten)};
+    EXPECT_EQ(SendMessageA(Main()->WindowHandle, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&daten)), 0) << f.Laenge;
+    Pumpen();
+    EXPECT_EQ(AktuellesProjekt(), nullptr);
+  }
+  // A name that leads nowhere is taken but opens nothing; a file pointer in 1535 means nothing.
+  const std::string fehlt = ordner + "Fehlt.ovpu";
+  COPYDATASTRUCT daten{kWMOeffneProjektueberVerknuepfung, static_cast<DWORD>(fehlt.size() + 1),
+                       const_cast<char*>(fehlt.c_str())};
+  SendMessageA(Main()->WindowHandle, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&daten));
+  SendMessageA(Main()->WindowHandle, kWMOeffneProjektueberVerknuepfung, 0, reinterpret_cast<LPARAM>(haus.c_str()));
+  Pumpen();
+  EXPECT_EQ(AktuellesProjekt(), nullptr);
+}
+
+TEST_F(ProjektwegeFixture, LongNamesAreCutInTheTitle) {
+  Starten();
+  ASSERT_NE(Main(), nullptr);
+  Befehl(801, 1);
+  const std::string lang(100, 'L');
+  const std::string datei = ordner + lang + ".ovpu";
+  ASSERT_TRUE(Main()->__ProjektSpeichernUnter(datei.c_str()));
+  EXPECT_EQ(Titel(Main()->WindowHandle), std::string(Programmname()) + " - " + lang.substr(0, 80) + "...");
+  Befehl(805);
+  DeleteFileA(datei.c_str());
+  DeleteFileA((ordner + lang + ".bak").c_str());
+}
+
+TEST_F(ProjektwegeFixture, ClosingTheLastViewAsksLikeClosingTheProject) {
+  Starten();
+  ASSERT_NE(Main(), nullptr);
+  Befehl(801, 1);
+  AktuellesProjekt()->ProjektGeaendert();
+  protokoll.AntwortSetzen(IDCANCEL);
+  EXPECT_EQ(SendMessageA(Main()->WindowHandle, kWMLetzeViewWillSchliessen, 0, 0), 3);
+  ASSERT_NE(AktuellesProjekt(), nullptr) << "cancelled: the project stays";
+  EXPECT_EQ(Main()->SchliessenLaeuft, 0);
+
+  // The user closing the one view window asks the same.
+  TWindowsObject* view = Main()->FirstThat([](TWindowsObject* c) { return IstKVPView(c); });
+  ASSERT_NE(view, nullptr);
+  SendMessageA(view->WindowHandle, WM_CLOSE, 0, 0);
+  Pumpen();
+  EXPECT_EQ(Main()->nViews(), 1) << "the view stays with its project";
+
+  // With two views one may go without a question.
+  Befehl(1441);
+  ASSERT_EQ(Main()->nViews(), 2);
+  protokoll.Leeren();
+  EXPECT_EQ(SendMessageA(Main()->WindowHandle, kWMEineViewWillSchliessen, 0, 0), 1);
+  EXPECT_TRUE(protokoll.Zeilen().empty());
+
+  protokoll.AntwortSetzen(IDNO);
+  EXPECT_EQ(SendMessageA(Main()->WindowHandle, kWMLetzeViewWillSchliessen, 0, 0), 2);
+  EXPECT_EQ(AktuellesProjekt(), nullptr);
+  Pumpen();
+  EXPECT_EQ(Main()->nViews(), 0);
+}
+
+}  // namespace
