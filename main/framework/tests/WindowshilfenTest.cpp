@@ -112,7 +112,11 @@ TEST(Windowshilfen, MissingResourcesAreReportedAndNilAnswered) {
   EXPECT_EQ(g_reports[0], "Konnte Bitmap 1267(4711) nicht laden!");
   EXPECT_NE(LadeBitmap(501), nullptr);
   RessourcenMelderSetzen(old);
-  EXPECT_FALSE(AssistentVerfuegbar());
+  // The assistants' library is there exactly when its file lies beside the program.
+  char programm[MAX_PATH];
+  const std::string pfad(programm, GetModuleFileNameA(nullptr, programm, MAX_PATH));
+  const std::string planWiz = pfad.substr(0, pfad.find_last_of("\\/") + 1) + "PlanWiz.dll";
+  EXPECT_EQ(AssistentVerfuegbar(), GetFileAttributesA(planWiz.c_str()) != INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(Windowshilfen, PerCharacterOutputOfOneCharacterIsOneCall) {
