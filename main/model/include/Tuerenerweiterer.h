@@ -53,6 +53,16 @@ class tTuerenErweitererDLL : public tTuerenErweitererImpl {
   char* einstellung_;
 };
 
+// The door manager's answers to the questions a library asks about the frames of its folders
+// (each checks the manager cookie first). Without them every question is answered as unknown.
+struct tTuerenAbfragen {
+  int32_t (*DoorIDFromFilename)(void* manager, const char* datei) = nullptr;
+  const char* (*FilenameFromID)(void* manager, int32_t rahmen) = nullptr;
+  int32_t (*GetDoorInfo)(void* manager, int32_t rahmen, void* satz) = nullptr;
+  int32_t (*GetBlattInfo)(void* manager, int32_t rahmen, int32_t reihe, int32_t blatt, void* satz) = nullptr;
+};
+void TuerenAbfragenSetzen(const tTuerenAbfragen& abfragen);
+
 // The record handed to "RegisterDoors": the door folder, the settings value and the callbacks,
 // pointer-sized fields in this order.
 struct tTuerRegistrierung {

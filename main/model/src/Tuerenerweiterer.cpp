@@ -23,16 +23,27 @@ struct tLaufend {
   void* Daten = nullptr;
 } gLaufend;
 
-// The frame queries work on the global door manager's extension folders. The program does not
-// build that manager yet, so every cookie is unknown and the queries answer as without one.
-int32_t DoorIDFromFilename(void*, const char*) { return -1; }
-const char* FilenameFromID(void*, int32_t) { return nullptr; }
-int32_t GetDoorInfo(void*, int32_t, void*) { return 0; }
-int32_t GetBlattInfo(void*, int32_t, int32_t, int32_t, void*) { return 0; }
+// The frame queries go to the door manager, which installs its answers.
+tTuerenAbfragen gAbfragen;
+
+int32_t DoorIDFromFilename(void* m, const char* datei) {
+  return gAbfragen.DoorIDFromFilename ? gAbfragen.DoorIDFromFilename(m, datei) : -1;
+}
+const char* FilenameFromID(void* m, int32_t rahmen) {
+  return gAbfragen.FilenameFromID ? gAbfragen.FilenameFromID(m, rahmen) : nullptr;
+}
+int32_t GetDoorInfo(void* m, int32_t rahmen, void* satz) {
+  return gAbfragen.GetDoorInfo ? gAbfragen.GetDoorInfo(m, rahmen, satz) : 0;
+}
+int32_t GetBlattInfo(void* m, int32_t rahmen, int32_t reihe, int32_t blatt, void* satz) {
+  return gAbfragen.GetBlattInfo ? gAbfragen.GetBlattInfo(m, rahmen, reihe, blatt, satz) : 0;
+}
 
 using tRegisterDoors = int32_t (*)(tTuerRegistrierung*);
 
 }  // namespace
+
+void TuerenAbfragenSetzen(const tTuerenAbfragen& abfragen) { gAbfragen = abfragen; }
 
 tTuerenErweiterer* tTuerenErweiterer::AusDLL(const char* ordner, const char* einstellung, const char* bibliothek) {
   if (!bibliothek || !*bibliothek) return nullptr;

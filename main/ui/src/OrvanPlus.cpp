@@ -1,14 +1,18 @@
 // Entry of OrvanPlus: the program-wide set-up, then the main body with the application object.
 #include "Aufnahmehilfen.h"
 #include "Chunks.h"
+#include "Einstellungen.h"
 #include "EinfacheFenster.h"
 #include "FwMeldungen.h"
 #include "GlobaleMBDaten.h"
 #include "Grundhilfen.h"
 #include "Hauptfenster.h"
 #include "Mauerliste.h"
+#include "Programmordner.h"
 #include "Programmstart.h"
 #include "Raumdaten.h"
+#include "Tuerenerweiterer.h"
+#include "Tuerenverwalter.h"
 #include "Windowshilfen.h"
 
 #include <commctrl.h>
@@ -40,7 +44,20 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Rooms keep their data across rebuilds, and the views show every storey's rooms.
   RaeumeAnmelden();
   Sichtbarkeitsquellen().Raeume = &RaeumeDesGeschosses;
+  // The door catalogue of the standard door folder with the door extensions found there.
+  {
+    const std::string tueren = VerzeichnisseBilden(ProgrammVerzeichnis(), "").Tabelle[7];
+    TCollection* sammlung = nullptr;
+    std::vector<tTuerenErweiterer*> erweiterer;
+    if (TuerenErweitererSammeln(tueren.c_str(), sammlung)) {
+      for (int32_t i = 0; i < sammlung->Count; ++i) erweiterer.push_back(sammlung->AtAls<tTuerenErweiterer>(i));
+      sammlung->DeleteAll();
+      delete sammlung;
+    }
+    TuerenverwalterAnlegen(tueren.c_str(), std::move(erweiterer));
+  }
   int code = ProgrammHauptteil([]() -> TApplication* { return new tKVPApplication(); });
+  TuerenverwalterFreigeben();
   EinfacheFensterBeenden();
   OwlAtomeLoeschen();
   return code;

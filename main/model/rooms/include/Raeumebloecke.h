@@ -12,6 +12,7 @@ class tkvMauerliste;
 
 constexpr uint32_t kArtRaeume = 0x1A0000;
 constexpr uint32_t kArtWandloecher = 0x170000;
+constexpr uint32_t kArtFensterTueren = 0x140000;
 
 // The wall lists of a building's storeys in storey order (storeys without one are left out).
 std::vector<tkvMauerliste*> MauerlistenDesGebaeudes(tovpGebaeude* gebaeude);
@@ -23,5 +24,11 @@ bool WandloecherDesGebaeudes(tovpGebaeude* gebaeude, std::vector<uint8_t>& block
 // Every image's size is checked before any hole is made, so a damaged chain changes nothing; a
 // sound image whose storey or wall is gone is skipped.
 bool WandloecherInsGebaeude(tovpGebaeude* gebaeude, const std::vector<uint8_t>& block, std::string& fehler);
+
+// Windows and doors outside dormers: each image behind its 12-byte envelope. Doors find their
+// frame in the program's door catalogue; a door whose frame or wall is gone is skipped. A
+// damaged image ends the read there (false): the openings before it stay.
+bool FensterTuerenDesGebaeudes(tovpGebaeude* gebaeude, std::vector<uint8_t>& block);
+bool FensterTuerenInsGebaeude(tovpGebaeude* gebaeude, const std::vector<uint8_t>& block, std::string& fehler);
 
 void RaeumeBloeckeAnmelden();

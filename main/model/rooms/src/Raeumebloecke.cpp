@@ -5,6 +5,8 @@
 #include "Mauerliste.h"
 #include "Raeumeblock.h"
 #include "Speicherabbild.h"
+#include "Tuerabbild.h"
+#include "Tuerenverwalter.h"
 #include "Wandloch.h"
 #include "Wandoeffnung.h"
 
@@ -18,6 +20,16 @@ std::vector<tovpWandloch*> Wandloecher(tkvMauerliste& liste) {
     for (tkvSelektierbaresMitWandoeffnung* o : OeffnungenVon(liste).Alle())
         if (o->MeinTyp() == OeffnungWandloch)
             if (auto* w = dynamic_cast<tovpWandloch*>(o)) l.push_back(w);
+    return l;
+}
+
+// The windows and doors (virtual windows among them) of a wall list outside dormer walls, in the
+// order the openings were filed.
+std::vector<tkvSelektierbaresMitWandoeffnung*> FensterTueren(tkvMauerliste& liste) {
+    std::vector<tkvSelektierbaresMitWandoeffnung*> l;
+    if (!OeffnungsregisterVorhanden(liste)) return l;
+    for (tkvSelektierbaresMitWandoeffnung* o : OeffnungenVon(liste).Alle())
+        if (nBytesMitKopf(*o) > 0) l.push_back(o);
     return l;
 }
 
@@ -106,6 +118,66 @@ bool WandloecherInsGebaeude(tovpGebaeude* gebaeude, const std::vector<uint8_t>& 
     return true;
 }
 
+bool FensterTuerenDesGebaeudes(tovpGebaeude* gebaeude, std::vector<uint8_t>& block) {
+    using namespace raeumebloecke_intern;
+    std::vector<tkvSelektierbaresMitWandoeffnung*> alle;
+    for (tkvMauerliste* l : MauerlistenDesGebaeudes(gebaeude))
+        for (tkvSelektierbaresMitWandoeffnung* o : FensterTueren(*l)) alle.push_back(o);
+    size_t groesse = kKopf;
+    for (tkvSelektierbaresMitWandoeffnung* o : alle) groesse += static_cast<size_t>(nBytesMitKopf(*o));
+    block.assign(groesse, 0);
+    tSpeicherCursor c = tSpeicherCursor::Schreiben(block.data(), block.size());
+    if (!SchreibeL(c, kKopf) || !SchreibeL(c, 0) || !SchreibeL(c, static_cast<int32_t>(alle.size()))) return false;
+    for (tkvSelektierbaresMitWandoeffnung* o : alle)
+        if (!FoTMitKopfSchreiben(*o, c)) return false;
+    return c.Pos == block.size();
+}
+
+bool FensterTuerenInsGebaeude(tovpGebaeude* gebaeude, const std::vector<uint8_t>& block, std::string& fehler) {
+    using namespace raeumebloecke_intern;
+    tSpeicherCursor c = tSpeicherCursor::Lesen(block.data(), block.size());
+    int32_t anzahl = 0, version = 0;
+    if (block.size() >= 8) version = FeldL(block.data(), 4);
+    if (!KopfLesen(c, anzahl, fehler, "Fenster und Tueren")) return false;
+    if (version != 0) {
+        fehler = "Fenster und Tueren: unbekannte Version " + std::to_string(version);
+        return false;
+    }
+    static const tAlleZargen keine;
+    const tAlleZargen& zargen = Tuerenverwalter() ? Tuerenverwalter()->dieTuerZargen : keine;
+    const std::vector<tkvMauerliste*> listen = MauerlistenDesGebaeudes(gebaeude);
+    for (int32_t i = 0; i < anzahl; ++i) {
+        if (c.Rest() < static_cast<size_t>(HuelleGroesse) + 12) {
+            fehler = "Fenster und Tueren: Abbild " + std::to_string(i + 1) + " fehlt";
+            return false;
+        }
+        // A door names its storey; a virtual window is tried in each storey until one takes it.
+        std::vector<tkvMauerliste*> kandidaten = listen;
+        if (FeldL(c.Hier(), 8) == HuelleTuer) {
+            tkvMauerliste* l = ListeMitID(listen, gebaeude, FeldL(c.Hier() + HuelleGroesse, 8));
+            kandidaten.assign(1, l);
+        }
+        tSpeicherCursor weiter = c;
+        bool gelesen = false;
+        for (tkvMauerliste* l : kandidaten) {
+            if (!l) continue;
+            tSpeicherCursor k = c;
+            const tLadeErgebnis e = FoTMitKopfLesen(k, *l, zargen, fehler);
+            if (e == tLadeErgebnis::Beschaedigt) return false;
+            weiter = k;
+            gelesen = true;
+            if (e == tLadeErgebnis::Gebaut) break;
+        }
+        if (!gelesen) {
+            fehler = "Fenster und Tueren: Abbild " + std::to_string(i + 1) + " ohne Geschoss";
+            return false;
+        }
+        c = weiter;
+    }
+    fehler.clear();
+    return true;
+}
+
 void RaeumeBloeckeAnmelden() {
     tElementbildArt raeume;
     raeume.Schreiben = &RaeumeblockDesGebaeudes;
@@ -115,4 +187,8 @@ void RaeumeBloeckeAnmelden() {
     loecher.Schreiben = &WandloecherDesGebaeudes;
     loecher.Lesen = &WandloecherInsGebaeude;
     ElementbildArtAnmelden(kArtWandloecher, loecher);
+    tElementbildArt fenster;
+    fenster.Schreiben = &FensterTuerenDesGebaeudes;
+    fenster.Lesen = &FensterTuerenInsGebaeude;
+    ElementbildArtAnmelden(kArtFensterTueren, fenster);
 }

@@ -9,6 +9,10 @@
 #include "Raumdaten.h"
 #include "Raumtext.h"
 #include "Testgeschoss.h"
+#include "Testkatalog.h"
+#include "Tuer.h"
+#include "Tuerabbild.h"
+#include "Tuerenverwalter.h"
 #include "Wandloch.h"
 #include "Wandoeffnung.h"
 
@@ -193,6 +197,65 @@ TEST(Raeumeblock, BloeckeDesGebaeudesUeberDieRegistriertenCodecs) {
     EXPECT_EQ(raumblock2.size(), raumblock.size());
     EXPECT_EQ(ErstesAbweichendesByte(lochblock2, lochblock), lochblock.size());
     EXPECT_EQ(lochblock2.size(), lochblock.size());
+}
+
+
+// Doors saved with the building and read into walls read again: their frame is found in the
+// program's door catalogue; a door whose frame is gone is skipped and the rest reads.
+TEST(Raeumeblock, TuerenDesGebaeudesMitDemTuerkatalog) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    const tElementbildArt* codec = ElementbildArt(kArtFensterTueren);
+    ASSERT_TRUE(codec && codec->Schreiben && codec->Lesen);
+    // The catalogue goes after the storeys whose doors use its frames.
+    struct tFreigabe {
+        ~tFreigabe() { TuerenverwalterFreigeben(); }
+    } freigabe;
+    ASSERT_TRUE(TuerenverwalterAnlegen("Z:\\ov_keine_tueren"));
+    tovTuerenverwalter& v = *Tuerenverwalter();
+    ASSERT_TRUE(KatalogobjektAufnehmen(Testzarge(), v.dieTuerZargen, v.dieTuerBlaetter));
+    ASSERT_TRUE(KatalogobjektAufnehmen(Testblatt(), v.dieTuerZargen, v.dieTuerBlaetter));
+    v.Ordnen();
+    v.TypenAufbauen();
+    tTestgeschoss t(4);
+    t.geschoss.dieGeschossID = 4;
+    ZweiRaeume(t);
+    tTuerDaten daten;
+    daten.Breite = 0.9f;
+    daten.Hoehe = 2.0f;
+    ASSERT_NE(TuerEinfuegen(*t.liste, {1.5f, 0}, daten, v.dieTuerZargen.Zarge(0)), nullptr);
+    ASSERT_NE(TuerEinfuegen(*t.liste, {4, 0}, daten, v.dieTuerZargen.Zarge(0)), nullptr);
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(codec->Schreiben(&t.gebaeude, block));
+    EXPECT_EQ(FeldL(block.data(), 8), 2);
+
+    std::string fehler;
+    {
+        tTestgeschoss u(4);
+        u.geschoss.dieGeschossID = 4;
+        Neugeladen(t, u);
+        ASSERT_TRUE(codec->Lesen(&u.gebaeude, block, fehler)) << fehler;
+        EXPECT_EQ(OeffnungenVon(*u.liste).Anzahl(), 2);
+        std::vector<uint8_t> wieder;
+        ASSERT_TRUE(codec->Schreiben(&u.gebaeude, wieder));
+        EXPECT_EQ(ErstesAbweichendesByte(wieder, block), block.size());
+        EXPECT_EQ(wieder.size(), block.size());
+    }
+    {
+        // The first door names a frame the catalogue does not have: it is skipped.
+        std::vector<uint8_t> b = block;
+        const size_t name = RaeumeblockKopfGroesse + HuelleGroesse + TuerKopfGroesse + 24;
+        ASSERT_EQ(b[name], 'z');
+        b[name] = 'q';
+        tTestgeschoss u(4);
+        u.geschoss.dieGeschossID = 4;
+        Neugeladen(t, u);
+        ASSERT_TRUE(codec->Lesen(&u.gebaeude, b, fehler)) << fehler;
+        EXPECT_EQ(OeffnungenVon(*u.liste).Anzahl(), 1);
+        // An envelope of a kind no opening has ends the read with the reason.
+        FeldLSetzen(b.data(), RaeumeblockKopfGroesse + 8, 4);
+        EXPECT_FALSE(codec->Lesen(&u.gebaeude, b, fehler));
+        EXPECT_FALSE(fehler.empty());
+    }
 }
 
 #undef OHNE_VERSCHNEIDER_UEBERSPRINGEN
