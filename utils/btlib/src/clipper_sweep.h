@@ -10,6 +10,7 @@
 #include "clipper.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -150,7 +151,7 @@ bool BuildClipInput(ClipWorkspace& ws, GeoClipOp op, const GeoClipPolygon* subje
                     const GeoClipPolygon* clip);
 
 // q(c, s): combines a clip and a subject inside status under the operation.
-inline int Combine(GeoClipOp op, int c, int s) {
+constexpr int Combine(GeoClipOp op, int c, int s) {
     switch (op) {
         case GEO_XOR: return c ^ s;
         case GEO_UNION: return c | s;
@@ -172,51 +173,86 @@ bool BundlesAdjacent(const GeoEdge* e0, const GeoEdge* e1);
 void SwapCrossingBundles(GeoEdge*& aet, GeoEdge* e0, GeoEdge* e1, bool stopAtFlaggedEdge);
 void AdvanceEdges(GeoEdge*& aet, double yt);
 
-// Walks the boundary at yb from left to right, classifying each vertex and handing contributing
-// ones to out.Boundary(edge, class, yb).
-template <class Output>
-void ClassifyBoundary(GeoEdge* aet, double yb, GeoClipOp op, int parity[2], Output& out) {
+// What a boundary vertex is, looked up by everything that decides it, so the walk over the
+// active edges does one load per edge instead of the combining logic. Key bits: 0 clip parity,
+// 1 subject parity, 2-3 above flags (clip, subject), 4-5 below flags, 6-7 and 8-9 the
+// horizontal states of clip and subject. Entry bits: 0-3 the vertex class, 4 contributing,
+// 5-6 and 7-8 the next horizontal states.
+struct BoundaryTable {
+    uint16_t entry[4][1024];  // [op]
+};
+
+constexpr BoundaryTable MakeBoundaryTable() {
     // Next horizontal state by [state][(exists - 1) * 2 + new parity].
-    static constexpr int kNextHorizontal[3][6] = {
+    constexpr int kNextHorizontal[3][6] = {
         {1, 2, 2, 1, 0, 0},
         {0, 0, 0, 0, 2, 2},
         {0, 0, 0, 0, 1, 1},
     };
-    int horizontal[2] = {0, 0};
-    for (GeoEdge* e = aet; e; e = e->next) {
-        int exists[2];
-        for (int k = 0; k < 2; ++k) exists[k] = e->bundle[kAbove][k] + (e->bundle[kBelow][k] << 1);
-        if (!exists[kClip] && !exists[kSubject]) continue;
-
-        e->side[kClip] = parity[kClip];
-        e->side[kSubject] = parity[kSubject];
-        const int pc = parity[kClip], ps = parity[kSubject];
-        const int hc = horizontal[kClip] != 0, hs = horizontal[kSubject] != 0;
-        const bool both = exists[kClip] && exists[kSubject];
-        bool contributing;
-        switch (op) {
-            case GEO_XOR: contributing = true; break;
-            case GEO_UNION:
-                contributing = (exists[kClip] && (!ps || hs)) || (exists[kSubject] && (!pc || hc)) ||
-                               (both && pc == ps);
-                break;
-            default:
-                contributing = (exists[kClip] && (ps || hs)) || (exists[kSubject] && (pc || hc)) ||
-                               (both && pc == ps);
-                break;
+    BoundaryTable table{};
+    for (int op = 0; op < 4; ++op) {
+        for (int key = 0; key < 1024; ++key) {
+            const int p[2] = {key & 1, (key >> 1) & 1};
+            const int up[2] = {(key >> 2) & 1, (key >> 3) & 1};
+            const int down[2] = {(key >> 4) & 1, (key >> 5) & 1};
+            const int state[2] = {(key >> 6) & 3, (key >> 8) & 3};
+            if (state[0] == 3 || state[1] == 3) continue;
+            int exists[2], h[2], next[2];
+            for (int k = 0; k < 2; ++k) {
+                exists[k] = up[k] + (down[k] << 1);
+                h[k] = state[k] != 0;
+                next[k] = exists[k] ? kNextHorizontal[state[k]][((exists[k] - 1) << 1) + (p[k] ^ up[k])] : state[k];
+            }
+            const int pc = p[kClip], ps = p[kSubject], hc = h[kClip], hs = h[kSubject];
+            const bool both = exists[kClip] && exists[kSubject];
+            bool contributing;
+            switch (op) {
+                case GEO_XOR: contributing = true; break;
+                case GEO_UNION:
+                    contributing = (exists[kClip] && (!ps || hs)) || (exists[kSubject] && (!pc || hc)) ||
+                                   (both && pc == ps);
+                    break;
+                default:
+                    contributing = (exists[kClip] && (ps || hs)) || (exists[kSubject] && (pc || hc)) ||
+                                   (both && pc == ps);
+                    break;
+            }
+            const GeoClipOp o = static_cast<GeoClipOp>(op);
+            const int al = Combine(o, pc, ps);
+            const int ar = Combine(o, pc ^ up[kClip], ps ^ up[kSubject]);
+            const int bl = Combine(o, pc ^ hc, ps ^ hs);
+            const int br = Combine(o, pc ^ hc ^ down[kClip], ps ^ hs ^ down[kSubject]);
+            const int vertexClass = bl + (br << 1) + (al << 2) + (ar << 3);
+            table.entry[op][key] = static_cast<uint16_t>(vertexClass | (contributing << 4) |
+                                                         (next[kClip] << 5) | (next[kSubject] << 7));
         }
-        const int al = Combine(op, pc, ps);
-        const int ar = Combine(op, pc ^ e->bundle[kAbove][kClip], ps ^ e->bundle[kAbove][kSubject]);
-        const int bl = Combine(op, pc ^ hc, ps ^ hs);
-        const int br = Combine(op, pc ^ hc ^ e->bundle[kBelow][kClip],
-                               ps ^ hs ^ e->bundle[kBelow][kSubject]);
-
-        for (int k = 0; k < 2; ++k) {
-            parity[k] ^= e->bundle[kAbove][k];
-            if (exists[k]) horizontal[k] = kNextHorizontal[horizontal[k]][((exists[k] - 1) << 1) + parity[k]];
-        }
-        if (contributing) out.Boundary(e, bl + (br << 1) + (al << 2) + (ar << 3), yb);
     }
+    return table;
+}
+
+inline constexpr BoundaryTable kBoundaryTable = MakeBoundaryTable();
+
+// Walks the boundary at yb from left to right, classifying each vertex and handing contributing
+// ones to out.Boundary(edge, class, yb).
+template <class Output>
+void ClassifyBoundary(GeoEdge* aet, double yb, GeoClipOp op, int parity[2], Output& out) {
+    const uint16_t* table = kBoundaryTable.entry[op];
+    int pc = parity[kClip], ps = parity[kSubject];
+    int horizontal = 0;  // key bits 6-9: both kinds' horizontal states
+    for (GeoEdge* e = aet; e; e = e->next) {
+        const int uc = e->bundle[kAbove][kClip], us = e->bundle[kAbove][kSubject];
+        const int flags = (uc << 2) | (us << 3) | (e->bundle[kBelow][kClip] << 4) | (e->bundle[kBelow][kSubject] << 5);
+        if (!flags) continue;
+        e->side[kClip] = static_cast<int8_t>(pc);
+        e->side[kSubject] = static_cast<int8_t>(ps);
+        const int entry = table[pc | (ps << 1) | flags | horizontal];
+        pc ^= uc;
+        ps ^= us;
+        horizontal = (entry >> 5 & 15) << 6;
+        if (entry & 16) out.Boundary(e, entry & 15, yb);
+    }
+    parity[kClip] = pc;
+    parity[kSubject] = ps;
 }
 
 // Processes one crossing: output, side flags, and the exchange of the two bundles.
