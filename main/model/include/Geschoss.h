@@ -74,6 +74,10 @@ public:
     // Clips the walls at the building's roofs (a Dachliste) gathering openings that no longer
     // fit into the collection; false: these contents hold nothing to clip.
     virtual bool AnDaechernClippen(const void* /*dachliste*/, void* /*sammlung*/) { return false; }
+    // The box of the contents in the system (o, u, v) and in height; false: no contents.
+    virtual bool GetMinMaxSystem(const tV2& /*o*/, const tV2& /*u*/, const tV2& /*v*/, float* /*min3*/, float* /*max3*/) {
+        return false;
+    }
     // The storey's heights changed (collection of changed elements or nil).
     virtual void AnNeueHoeheAnpassen(void* sammlung) = 0;
     // The building moves or is transformed: the elements follow (false: these contents cannot).
@@ -258,7 +262,7 @@ public:
     char* derName = nullptr;
     char* dieBeschreibung = nullptr;
     bool wirdGeladen = false;
-    tkvSelektierbares* dasDummyGebaeude = nullptr;   // the element standing for the building
+    tkvSelektierbares* dasDummyGebaeude = nullptr;   // the element standing for the building, owned
     tV2 derLetzteBezugspunkt;
     tV2 dieAchseU{1, 0};
     tV2 dieAchseV{0, 1};

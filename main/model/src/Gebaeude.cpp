@@ -6,6 +6,7 @@
 
 #include "Geschoss.h"
 #include "GeschossUndo.h"
+#include "Selektierbares.h"
 #include "Texte.h"
 
 namespace gebaeude_intern {
@@ -43,6 +44,7 @@ tovpGebaeude::tovpGebaeude(const char* name, float drehwinkel, int32_t index, in
 }
 
 tovpGebaeude::~tovpGebaeude() {
+    delete dasDummyGebaeude;
     delete[] derName;
     delete[] dieBeschreibung;
     for (int32_t i = dieGeschosse.Count - 1; i >= 0; --i) {

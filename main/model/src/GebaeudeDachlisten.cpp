@@ -216,6 +216,22 @@ bool Anlegen(Liste& l, int32_t n, Element**& elemente) {
     return l.handles && l.heights && elemente;
 }
 
+// Allocates for n entries and lets eintragen fill them; false, and the list freed, when nothing
+// was counted or entered or the arrays could not be had.
+template <class Liste, class Element, class Fuellen>
+bool ListeBauen(Liste& l, Element**& elemente, int32_t n, Fuellen eintragen, void (*freigeben)(Liste&)) {
+    if (n == 0) return false;
+    if (!Anlegen(l, n, elemente)) {
+        freigeben(l);
+        return false;
+    }
+    int32_t pos = 0;
+    eintragen(pos);
+    if (l.count > 0) return true;
+    freigeben(l);
+    return false;
+}
+
 template <class Liste, class Element>
 void Eintragen(Liste& l, Element** elemente, int32_t& pos, tBewahrtesElement* e, float hoehe) {
     l.handles[pos] = e->Handle;
@@ -306,22 +322,15 @@ bool tovpGebaeude::AlleDaecherEX(Dachliste& l, bool erzwingen, bool auchAndere) 
         for (int32_t i = 0; i < bauten.Count; ++i)
             if (auto* b = bauten.AtAls<tovpGebaeude>(i); andere(b))
                 n += meineVariante ? b->EsGibtNDaecherVariante(true, meineVariante) : b->EsGibtNDaecherEX(true, nullptr, false);
-    if (n == 0) return false;
-    if (!gdl::Anlegen(l, n, l.roofs)) {
-        DachlisteFreigeben(l);
-        return false;
-    }
-    int32_t pos = 0;
-    DaecherEintragenEX(l, nullptr, false, false, pos);
-    if (auchAndere)
-        for (int32_t i = 0; i < bauten.Count; ++i)
-            if (auto* b = bauten.AtAls<tovpGebaeude>(i); andere(b)) {
-                if (meineVariante) b->DaecherEintragenVariante(l, pos, meineVariante, true);
-                else b->DaecherEintragenEX(l, nullptr, false, true, pos);
-            }
-    if (l.count > 0) return true;
-    DachlisteFreigeben(l);
-    return false;
+    return gdl::ListeBauen(l, l.roofs, n, [&](int32_t& pos) {
+        DaecherEintragenEX(l, nullptr, false, false, pos);
+        if (auchAndere)
+            for (int32_t i = 0; i < bauten.Count; ++i)
+                if (auto* b = bauten.AtAls<tovpGebaeude>(i); andere(b)) {
+                    if (meineVariante) b->DaecherEintragenVariante(l, pos, meineVariante, true);
+                    else b->DaecherEintragenEX(l, nullptr, false, true, pos);
+                }
+    }, &DachlisteFreigeben);
 }
 
 bool tovpGebaeude::AlleDaecherEX2(Dachliste& l, const tEIDListe* ids, bool inListe, bool auchAndere, bool erzwingen) {
@@ -332,19 +341,12 @@ bool tovpGebaeude::AlleDaecherEX2(Dachliste& l, const tEIDListe* ids, bool inLis
     if (auchAndere)
         for (int32_t i = 0; i < bauten.Count; ++i)
             if (auto* b = bauten.AtAls<tovpGebaeude>(i); b != this) n += b->EsGibtNDaecherEX(true, ids, inListe);
-    if (n == 0) return false;
-    if (!gdl::Anlegen(l, n, l.roofs)) {
-        DachlisteFreigeben(l);
-        return false;
-    }
-    int32_t pos = 0;
-    DaecherEintragenEX(l, ids, inListe, false, pos);
-    if (auchAndere)
-        for (int32_t i = 0; i < bauten.Count; ++i)
-            if (auto* b = bauten.AtAls<tovpGebaeude>(i); b != this) b->DaecherEintragenEX(l, ids, inListe, true, pos);
-    if (l.count > 0) return true;
-    DachlisteFreigeben(l);
-    return false;
+    return gdl::ListeBauen(l, l.roofs, n, [&](int32_t& pos) {
+        DaecherEintragenEX(l, ids, inListe, false, pos);
+        if (auchAndere)
+            for (int32_t i = 0; i < bauten.Count; ++i)
+                if (auto* b = bauten.AtAls<tovpGebaeude>(i); b != this) b->DaecherEintragenEX(l, ids, inListe, true, pos);
+    }, &DachlisteFreigeben);
 }
 
 bool tovpGebaeude::HatOffeneDaecher() {
@@ -408,34 +410,16 @@ bool tovpGebaeude::AlleTreppen(Treppenliste& l) { return AlleTreppenEX(l, false)
 bool tovpGebaeude::AlleTreppenEX(Treppenliste& l, bool erzwingen) {
     l = Treppenliste{};
     if (wirdGeladen && !erzwingen) return false;
-    const int32_t n = EsGibtNTreppen(true);
-    if (n == 0) return false;
-    if (!gdl::Anlegen(l, n, l.stairs)) {
-        TreppenlisteFreigeben(l);
-        return false;
-    }
-    int32_t pos = 0;
-    TreppenEintragen(l, pos);
-    if (l.count > 0) return true;
-    TreppenlisteFreigeben(l);
-    return false;
+    return gdl::ListeBauen(l, l.stairs, EsGibtNTreppen(true), [&](int32_t& pos) { TreppenEintragen(l, pos); },
+                           &TreppenlisteFreigeben);
 }
 
 bool tovpGebaeude::AlleTreppenEX2(Treppenliste& l, const tEIDListe* ids, tkvEinGeschoss* geschoss, bool inListe,
                                   bool erzwingen) {
     l = Treppenliste{};
     if (wirdGeladen && !erzwingen) return false;
-    const int32_t n = EsGibtNTreppenEX(ids, geschoss, inListe);
-    if (n == 0) return false;
-    if (!gdl::Anlegen(l, n, l.stairs)) {
-        TreppenlisteFreigeben(l);
-        return false;
-    }
-    int32_t pos = 0;
-    TreppenEintragenEX(l, ids, geschoss, inListe, pos);
-    if (l.count > 0) return true;
-    TreppenlisteFreigeben(l);
-    return false;
+    return gdl::ListeBauen(l, l.stairs, EsGibtNTreppenEX(ids, geschoss, inListe),
+                           [&](int32_t& pos) { TreppenEintragenEX(l, ids, geschoss, inListe, pos); }, &TreppenlisteFreigeben);
 }
 
 // ---- marking in dialogs -----------------------------------------------------------------------------------
@@ -501,6 +485,16 @@ std::vector<tBewahrtesElement*> Daecher(tovpGebaeude& b) {
     return r;
 }
 
+// Storey by storey, ordinary stairs before free-form ones.
+std::vector<tBewahrtesElement*> TreppenNachGeschossen(tovpGebaeude& b) {
+    std::vector<tBewahrtesElement*> alle;
+    for (int32_t i = 0; i < b.Count(); ++i)
+        for (uint32_t a : {kArtTreppen, kArtOrbiTreppen})
+            for (const auto& e : b.BewahrteElementeDerArt(a))
+                if (e->GeschossID == b.Geschoss(i)->dieGeschossID) alle.push_back(e.get());
+    return alle;
+}
+
 }  // namespace gebaeudedachlisten_intern
 
 void tovpGebaeude::FuelleDaecherliste(int32_t art, void* steuerelement, const tEIDListe* ids, bool mehrfach) {
@@ -519,12 +513,7 @@ void tovpGebaeude::FuelleTreppenliste(int32_t art, void* steuerelement, const tE
     HWND h = static_cast<HWND>(steuerelement);
     SendMessageA(h, WM_SETREDRAW, FALSE, 0);
     SendMessageA(h, gdl::Meldungen(art).Leeren, 0, 0);
-    // Storey by storey, ordinary stairs before free-form ones.
-    std::vector<tBewahrtesElement*> alle;
-    for (int32_t i = 0; i < Count(); ++i)
-        for (uint32_t a : {kArtTreppen, kArtOrbiTreppen})
-            for (const auto& e : BewahrteElementeDerArt(a))
-                if (e->GeschossID == Geschoss(i)->dieGeschossID) alle.push_back(e.get());
+    const std::vector<tBewahrtesElement*> alle = gdl::TreppenNachGeschossen(*this);
     gdl::Fuellen(h, art, mehrfach, alle, ids);
     SendMessageA(h, WM_SETREDRAW, TRUE, 0);
 }
@@ -532,11 +521,7 @@ void tovpGebaeude::FuelleTreppenliste(int32_t art, void* steuerelement, const tE
 void tovpGebaeude::HoleMarkierteTreppen(int32_t modus, tEIDListe& ids, bool mehrfach, void* steuerelement, int32_t art) {
     ids.Leeren();
     if (modus == 1) return;
-    std::vector<tBewahrtesElement*> alle;
-    for (int32_t i = 0; i < Count(); ++i)
-        for (uint32_t a : {kArtTreppen, kArtOrbiTreppen})
-            for (const auto& e : BewahrteElementeDerArt(a))
-                if (e->GeschossID == Geschoss(i)->dieGeschossID) alle.push_back(e.get());
+    const std::vector<tBewahrtesElement*> alle = gdl::TreppenNachGeschossen(*this);
     if (modus == 0) {
         for (tBewahrtesElement* e : alle) ids.Hinzufuegen(e->EID);
         return;
