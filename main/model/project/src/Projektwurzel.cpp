@@ -2,13 +2,14 @@
 // the storey kinds' default records, design variants and copying a storey.
 #include <algorithm>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 
+#include "GeschossUndo.h"
 #include "Projekt.h"
 #include "ResTexte.h"
 #include "Texte.h"
 #include "Undo.h"
+#include "UndoGenerisch.h"
 
 uint8_t GeschossKopierenAn = 1;
 
@@ -72,23 +73,70 @@ tovpGebaeude* NeuesGebaeude() {
     return b;
 }
 
-void LoescheGebaeude(tovpGebaeude* b) {
-    if (!b) return;
-    // Deleting a building is not an undo step yet: steps that refer to it or its storeys go.
-    if (tUndoschritte* schritte = DieUndoschritte()) schritte->Loeschen();
-    ProjektGebaeude().Delete(b);
-    delete b;
+namespace projektwurzel_intern {
+
+void GebaeudeNumerieren() {
     TCollection& l = ProjektGebaeude();
     for (int32_t i = 0; i < l.Count; ++i) {
         l.AtAls<tovpGebaeude>(i)->derGebaeudeIndex = i;
         l.AtAls<tovpGebaeude>(i)->dieNummer = i + 1;
     }
+    SammleExistierendeGeschosse();
+    GeschossOderGebaeudeGeaendert(nullptr, nullptr, 1);
+}
+
+// Takes the building out of the project (not freed); the variants forget it.
+void GebaeudeHeraus(tovpGebaeude* b) {
+    ProjektGebaeude().Delete(b);
     for (auto& v : AlleVarianten().Liste) {
         if (v->aktGB == b) v->aktGB = nullptr;
         v->SelektierteGBs.erase(std::remove(v->SelektierteGBs.begin(), v->SelektierteGBs.end(), b), v->SelektierteGBs.end());
     }
-    SammleExistierendeGeschosse();
-    GeschossOderGebaeudeGeaendert(nullptr, nullptr, 1);
+    GebaeudeNumerieren();
+}
+
+// A deleted building as an undo step: while it is out of the project the step owns it; undone,
+// it goes back in at the index it had.
+class tUndoLoescheGebaeude : public tUnDoGenerischLoeschen {
+public:
+    tUndoLoescheGebaeude(tovpGebaeude* b, int32_t index)
+        : tUnDoGenerischLoeschen(MitBesitz{}, b, true, UndoLoeschenText, kUndoTextGebaeude, nullptr, false), Index(index) {}
+    int32_t Index;
+    tovpGebaeude* Gebaeude() const { return static_cast<tovpGebaeude*>(dasObjekt); }
+    bool JetztEinfuegen() override {
+        tovpGebaeude* b = Gebaeude();
+        if (!b || ProjektGebaeude().IndexOf(b) >= 0) return true;
+        ProjektGebaeude().AtInsert(std::clamp(Index, 0, ProjektGebaeude().Count), b);
+        GebaeudeNumerieren();
+        return true;
+    }
+    bool JetztEntfernen() override {
+        if (tovpGebaeude* b = Gebaeude(); b && ProjektGebaeude().IndexOf(b) >= 0) GebaeudeHeraus(b);
+        return true;
+    }
+};
+
+}  // namespace projektwurzel_intern
+
+void LoescheGebaeude(tovpGebaeude* b) {
+    namespace pw = projektwurzel_intern;
+    const int32_t index = b ? ProjektGebaeude().IndexOf(b) : -1;
+    if (index < 0) return;
+    pw::GebaeudeHeraus(b);
+    // The step owns the building now; without recording the building goes at once (a step that
+    // cannot be made frees it itself).
+    tUndoObjekt* u = nullptr;
+    try {
+        u = UndoAufzeichnungGesperrt() ? nullptr : new pw::tUndoLoescheGebaeude(b, index);
+    } catch (const tStillerAbbruch&) {
+        return;
+    }
+    if (!u) {
+        delete b;
+        return;
+    }
+    // Without an undo list the step is freed at once, and the building with it.
+    EinzelnenUndoschrittEintragen(u);
 }
 
 void ProjektLeeren() {

@@ -75,4 +75,31 @@ TEST_F(ProjektTest, BuildingMoveAndEditsUndoExactlyAndRedoRepeats) {
     EXPECT_STREQ(g->dieBeschreibung, "Wohnen");
 }
 
+TEST_F(ProjektTest, DeletedBuildingComesBackAtItsIndexAndRedoTakesItOutAgain) {
+    ASSERT_TRUE(NeuesProjekt());
+    tovpGebaeude* mitte = NeuesGebaeude();
+    mitte->NeuerNameUndBeschreibung("Garage", "");
+    tovpGebaeude* letztes = NeuesGebaeude();
+    tkvEinGeschoss* g = mitte->Geschoss(0);
+    g->SetzeBeschreibungMitUNDO("Stellplatz");
+    LoescheGebaeude(mitte);
+    ASSERT_EQ(GebaeudeAnzahl(), 2);
+    EXPECT_EQ(letztes->derGebaeudeIndex, 1);
+    EXPECT_EQ(AlleExistierendenGeschosse().size(), 2u);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    ASSERT_EQ(GebaeudeAnzahl(), 3);
+    EXPECT_EQ(GebaeudeNr(1), mitte) << "the same building, at index 1";
+    EXPECT_EQ(mitte->derGebaeudeIndex, 1);
+    EXPECT_EQ(letztes->derGebaeudeIndex, 2);
+    // Earlier steps on the building's storeys stay valid.
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(g->dieBeschreibung, nullptr);
+    ASSERT_TRUE(RedoAusfuehren(2));
+    EXPECT_EQ(GebaeudeAnzahl(), 2);
+    EXPECT_EQ(GebaeudeNr(1), letztes);
+    // Closing the project frees the building the step holds.
+    ProjektSchliessenOhneFrage();
+    EXPECT_EQ(GebaeudeAnzahl(), 0);
+}
+
 }  // namespace undotest
