@@ -1,17 +1,21 @@
 // Mini previews of instance lists: the list drawn into a 256 x 256 working buffer through a
 // square copy of the caller's world, fitted to what a first outline pass covered, drawn again
-// smooth and reduced to a 64 x 64 16-bit bitmap file image.
+// smooth and reduced to a 64 x 64 16-bit bitmap file image. An animated list is drawn at every
+// key, with a thin tube along the animation's path.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "OvVisu.h"
 #include "kvanim.h"
+#include "kvanimint.h"
 #include "kvcore.h"
 #include "kvdraw.h"
+#include "kvgenprim.h"
 #include "kvlinedraw.h"
 #include "kvworld.h"
 
-namespace {
+namespace kvminidib {
 constexpr int32_t kWork = 256;
 constexpr int32_t kSide = 64;
 constexpr uint32_t kHeaderBytesMiniDib = 54;
@@ -23,6 +27,7 @@ struct Preview {
     kvsimpleanimtyp* anim;
     int32_t keys;
     RamStruct* buf;
+    kviobjtyp* path;     // the tube along the animation path, drawn with key 0
 };
 
 // The world's window made square (the larger extent on both axes, same centre) on a
@@ -73,6 +78,11 @@ void DrawAll(Preview& p, uint32_t mode, recttyp* acc) {
         if (!kvGetSimpleAnimCombineTimeAtKeyNo(p.anim, k, &t) || !kvGetAnimTrafAt(p.anim, t, m))
             continue;
         for (kviobjtyp** it = p.list; *it; ++it) DrawAnimated(&req, *it, m, acc);
+        if (k == 0 && p.path) {
+            req.iobj = p.path;
+            kvDrawIObj(&req);
+            UnionRect(&req.rect, acc);
+        }
     }
 }
 
@@ -124,8 +134,34 @@ void WriteHeaders(uint8_t* out) {
     w.U32(0);
 }
 
+// The tube along the animation's path, placed by the path matrix; none when the position
+// track has fewer than two keys or the tube cannot be made.
+kviobjtyp* MakePathTube(kvsimpleanimtyp* anim, float a, float b, const kvmat44 path) {
+    const kvkeyphrasetyp* pos = kvTrack(anim, 0);
+    if (!pos || pos->keyCnt < 2) return nullptr;
+    const kvsplinepathtyp spline{anim, 0, 80, 1.0f, 1.0f, nullptr, nullptr, 0};
+    kvobjtyp* tube = nullptr;
+    kv_slap_info_typ info{};
+    if (!kvGenSplineSweepedCylinder(&spline, a, b, 0.05f, 16, &tube, &info)) return nullptr;
+    kviobjtyp* inst = nullptr;
+    if (!kvMakeGeneralIObj(tube, 0, nullptr, 0, path, &inst)) {
+        kvDelObj(&tube);
+        return nullptr;
+    }
+    return inst;
+}
+
+void FreePathTube(kviobjtyp** inst) {
+    if (!*inst) return;
+    kvobjtyp* tube = (*inst)->obj;
+    uint32_t remaining = 0;
+    kvDelIObj(inst, &remaining);
+    kvDelObj(&tube);
+}
+
 // The common worker: the picture (kvMiniDibBytes bytes, to be freed) or null.
-uint8_t* RenderMiniDib(const kvworldtyp* world, kviobjtyp** list, kvsimpleanimtyp* anim) {
+uint8_t* RenderMiniDib(const kvworldtyp* world, kviobjtyp** list, kvsimpleanimtyp* anim, float a, float b,
+                       const kvmat44 path) {
     Preview p{};
     p.list = list;
     if (anim) {
@@ -146,19 +182,18 @@ uint8_t* RenderMiniDib(const kvworldtyp* world, kviobjtyp** list, kvsimpleanimty
     }
     p.buf = buf;
     p.world = *world;
-    SquareWorld(&p.world);
-    if (!kvSetWorld(&p.world)) {
+    if (p.anim && path) p.path = MakePathTube(p.anim, a, b, path);
+    const auto fail = [&]() -> uint8_t* {
+        FreePathTube(&p.path);
         std::free(pic);
         kvDelFZBuffer(&buf);
         return nullptr;
-    }
+    };
+    SquareWorld(&p.world);
+    if (!kvSetWorld(&p.world)) return fail();
     recttyp u;
     DrawAll(p, KV_DRAW_OUTLINE, &u);
-    if (list[0] && (u.w == 0 || u.h == 0)) {
-        std::free(pic);
-        kvDelFZBuffer(&buf);
-        return nullptr;
-    }
+    if (list[0] && (u.w == 0 || u.h == 0)) return fail();
     if (u.w != 0 && u.h != 0) {
         Fit(&p.world, u);
         kvSetWorld(&p.world);
@@ -167,6 +202,7 @@ uint8_t* RenderMiniDib(const kvworldtyp* world, kviobjtyp** list, kvsimpleanimty
     kvUseGlide = kvUseDirectX = 0;
     kvFillFZBuffer(buf, nullptr);
     DrawAll(p, KV_DRAW_SMOOTH, &u);
+    FreePathTube(&p.path);
     RamStruct target{};
     target.pixels = pic + kHeaderBytesMiniDib;
     target.width = target.height = kSide;
@@ -185,16 +221,15 @@ int CopyOut(uint8_t* pic, uint8_t* out) {
     std::free(pic);
     return 1;
 }
-}  // namespace
+}  // namespace kvminidib
 
 OVVISU_API int kvIObjListToMiniDib(kvworldtyp* world, kviobjtyp** list, uint8_t* out) {
     if (!world || !list || !out) return 0;
-    return CopyOut(RenderMiniDib(world, list, nullptr), out);
+    return kvminidib::CopyOut(kvminidib::RenderMiniDib(world, list, nullptr, 0, 0, nullptr), out);
 }
 
-OVVISU_API int kvIObjListToMiniDibWithAnim(kvworldtyp* world, kviobjtyp** list,
-                                           kvsimpleanimtyp* anim, float /*a*/, float /*b*/,
-                                           const kvmat44 /*path*/, uint8_t* out) {
+OVVISU_API int kvIObjListToMiniDibWithAnim(kvworldtyp* world, kviobjtyp** list, kvsimpleanimtyp* anim, float a,
+                                           float b, const kvmat44 path, uint8_t* out) {
     if (!world || !list || !out) return 0;
-    return CopyOut(RenderMiniDib(world, list, anim), out);
+    return kvminidib::CopyOut(kvminidib::RenderMiniDib(world, list, anim, a, b, path), out);
 }

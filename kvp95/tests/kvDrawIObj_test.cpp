@@ -400,12 +400,29 @@ TEST_F(DrawFixture, MiniDibWithAnimationShowsEveryKey) {
     std::vector<uint8_t> dib(kvMiniDibBytes, 0);
     ASSERT_EQ(kvIObjListToMiniDibWithAnim(&w, list, anim, 0, 0, Identity(), dib.data()), 1);
     auto px = [&](int x, int y) { return dib[54 + 2 * (y * 64 + x)] | dib[55 + 2 * (y * 64 + x)] << 8; };
-    // The cube at both keys, three units across in all: left third, gap, right third.
+    // The cube at both keys, three units across in all: left third, gap, right third; the
+    // thin tube along the path crosses the gap at mid height, nothing else does.
     EXPECT_NE(px(8, 32), 0);
-    EXPECT_EQ(px(32, 32), 0);
     EXPECT_NE(px(55, 32), 0);
+    int tube = 0;
+    for (int y = 29; y <= 34; ++y) tube += px(32, y) != 0;
+    EXPECT_GT(tube, 0);
+    EXPECT_EQ(px(32, 20), 0);
+    EXPECT_EQ(px(32, 44), 0);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) EXPECT_EQ(i->pos[r][c], own[r][c]);
+    // Without a path matrix no tube; with a single key none either.
+    std::vector<uint8_t> noTube(kvMiniDibBytes, 0);
+    ASSERT_EQ(kvIObjListToMiniDibWithAnim(&w, list, anim, 0, 0, nullptr, noTube.data()), 1);
+    EXPECT_NE(noTube, dib);
+    kvsimpleanimtyp* still = nullptr;
+    ASSERT_EQ(kvNewSimpleAnimWithKeys(&still, 2, keys, nullptr, 1), 1);
+    ASSERT_EQ(kvDelKeyOfSimpleAnim(still, 0, 1), 1);
+    std::vector<uint8_t> one(kvMiniDibBytes, 0), oneNoTube(kvMiniDibBytes, 0);
+    ASSERT_EQ(kvIObjListToMiniDibWithAnim(&w, list, still, 0, 0, Identity(), one.data()), 1);
+    ASSERT_EQ(kvIObjListToMiniDibWithAnim(&w, list, still, 0, 0, nullptr, oneNoTube.data()), 1);
+    EXPECT_EQ(one, oneNoTube);
+    kvDelSimpleAnim(&still);
     // Only simple animations are taken.
     anim->flags &= ~kvAnimSimple;
     std::vector<uint8_t> untouched(kvMiniDibBytes, 0xEE);
