@@ -117,6 +117,16 @@ int kvFaceVisible(kvareatyp* face, const kviobjtyp* iobj);
 int kvFaceVisibleSide(kvareatyp* face, const kviobjtyp* iobj, int* back);
 int kvFaceIsFront(kvareatyp* face, const kviobjtyp* iobj);
 int kvFaceBackOrTwoSided(kvareatyp* face, const kviobjtyp* iobj);
+// Hidden-line feature edges: 1 when some corner of the face is seen (per corner for a quad),
+// with the edges to draw in *mask: marked and open edges, and edges where the facing on the
+// two sides differs at either end. The In form takes the face array the faces index.
+int kvFaceFeatureEdges(kvareatyp* face, const kviobjtyp* iobj, uint32_t* mask);
+int kvFaceFeatureEdgesIn(kvareatyp* face, const kviobjtyp* iobj, const kvobjtyp* obj, const kvareatyp* areas,
+                         uint32_t areaCnt, uint32_t* mask);
+// Facing of each corner of a quad by the triangle (corner i, i + 1, i - 1), oriented like the
+// face normal: 1 towards the eye (third row of npcToModel), 2 away on a two-sided face, else 0.
+int kvQuadCornerFacing(const vct3 corners[4], int twoSided, const vct3* faceNormal, int facing[4], int* count,
+                       const kvmat44 npcToModel);
 
 // ---- lighting of what is drawn --------------------------------------------------------------
 // Vertex marks: never lit by the corner lighting; lit anew at the next corner lighting.

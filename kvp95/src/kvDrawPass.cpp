@@ -215,12 +215,13 @@ void EdgesAndArea(const Pass& c, kvareatyp* f) {
 }
 
 // Hands a visible face, projected to device coordinates, to the open hidden-line run with its
-// outline and marked edges; every face hides what lies behind it. A face reaching behind the eye
+// feature edges (marked edges and where the facing turns); every face hides what lies behind it. A face reaching behind the eye
 // has no usable projection and is left out.
 void HiddenLineFace(const Pass& c, kvareatyp* f) {
-    int back = 0;
-    if (!kvFaceVisibleSide(f, c.inst, &back)) return;
-    const uint32_t mask = OutlineMask(c, f, back);
+    uint32_t mask = 0;
+    if (!PointsValid(c, f) ||
+        !kvFaceFeatureEdgesIn(f, c.inst, c.obj, c.args->allAreas, c.args->allAreaCnt, &mask))
+        return;
     const int n = Corners(f);
     float p[4][4];
     const float* corners[4] = {p[0], p[1], p[2], p[3]};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kvahl.h"
+#include "kvdraw.h"
 #include "kvhiddenline.h"
 
 namespace kvahltest {
@@ -173,4 +174,25 @@ TEST(kvHiddenLine, WeldingAndChaining) {
     ASSERT_EQ(kvEndAHL(&res.count, &res.counts, &res.lines, &res.owners, nullptr), 1);
     ASSERT_EQ(res.count, 1);
     EXPECT_EQ(res.Of(&owner)[0], (std::vector<float>{0, 0, 5, 0}));
+}
+
+// Per-corner facing of a saddle quad seen along x: the corners whose own triangle turns away
+// count as unseen (or as seen from behind on a two-sided face).
+TEST(kvFeatureEdges, QuadCornerFacingOfASaddle) {
+    const vct3 saddle[4] = {{0, 0, 0}, {1, 0, 1}, {1, 1, 0}, {0, 1, 1}};
+    const vct3 up{0, 0, 1};
+    kvmat44 npcToModel = {};
+    npcToModel[2][0] = 1;  // the eye far out along +x
+    struct Case {
+        int twoSided;
+        int facing[4];
+        int count;
+    } cases[] = {{0, {0, 0, 1, 1}, 2}, {1, {2, 2, 1, 1}, 4}};
+    for (const Case& c : cases) {
+        int facing[4] = {-1, -1, -1, -1};
+        int count = -1;
+        EXPECT_EQ(kvQuadCornerFacing(saddle, c.twoSided, &up, facing, &count, npcToModel), c.count);
+        EXPECT_EQ(count, c.count);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(facing[i], c.facing[i]) << c.twoSided << " corner " << i;
+    }
 }
