@@ -9,6 +9,7 @@
 
 #include "Elementsammlungen.h"
 #include "GlobaleMBDaten.h"
+#include "Selektierbares.h"
 #include "Vektoren.h"
 
 class tkvKonstMBManager;
@@ -24,6 +25,8 @@ extern bool NichtSelektierbaresAnmerken;
 extern bool MehrfachTrefferMenue;
 extern bool MehrfachTrefferMenueOhneStrg;
 bool ArtSelektierbar(int32_t art);
+// The view as the elements' tests see it: its current storey and its shown storeys.
+tAnsichtsKontext AnsichtsKontextVon(const VisInfo* sicht);
 
 class tPicklisteImpl : public tkvPickliste {
  public:

@@ -5,6 +5,8 @@
 
 #include "Fangpunkte.h"
 #include "Mauerliste.h"
+#include "Segment.h"
+#include "Wand.h"
 #include "Urmauer.h"
 
 namespace gebaeudefang_intern {
@@ -41,9 +43,14 @@ class tMauerFangquelle : public tFangquelle {
     const float r = Fangradius();
     JedeMauer(k, [&](tkvUrmauer& m) {
       if (!InReichweite(m, p, r)) return;
+      // A face's stretches belong to its segments, so a click near a face finds the segment first.
+      for (tkvWand* seite : m.dieWandseiten)
+        if (seite)
+          for (int32_t i = 0; i < seite->dieSegmente.Count; ++i) {
+            tkvSegment* s = seite->Segment(i);
+            StreckenfangKandidat(p, s->gp(0), s->gp(1), s);
+          }
       StreckenfangKandidat(p, m.derAnfangspunkt, m.derEndpunkt, &m);
-      StreckenfangKandidat(p, PunktVon(m.dieEcken[0]), PunktVon(m.dieEcken[1]), &m);
-      StreckenfangKandidat(p, PunktVon(m.dieEcken[2]), PunktVon(m.dieEcken[3]), &m);
     });
   }
   void StreckeAufPunktfang(const tFangkontext& k, const tV2& a, float l, float c, const tV2& n,

@@ -23,6 +23,13 @@ bool MehrfachTrefferMenueOhneStrg = false;
 
 bool ArtSelektierbar(int32_t art) { return art >= 0 && art < 61 && PickFilter[art] != 0; }
 
+tAnsichtsKontext AnsichtsKontextVon(const VisInfo* sicht) {
+  tAnsichtsKontext k;
+  k.Geschoss = sicht ? sicht->aktG : nullptr;
+  k.Geschossfilter = sicht ? sicht->Geschosse : nullptr;
+  return k;
+}
+
 namespace pickliste_intern {
 
 int32_t Adressvergleich(const void* a, const void* b) {
@@ -30,13 +37,6 @@ int32_t Adressvergleich(const void* a, const void* b) {
 }
 
 bool Taste(int t) { return (GetKeyState(t) & 0x8000) != 0; }
-
-tAnsichtsKontext Kontext(const VisInfo* sicht) {
-  tAnsichtsKontext k;
-  k.Geschoss = sicht ? sicht->aktG : nullptr;
-  k.Geschossfilter = sicht;
-  return k;
-}
 
 }  // namespace pickliste_intern
 
@@ -68,7 +68,7 @@ bool tPicklisteImpl::Erlaubt(tkvSelektierbares* e) const {
 bool tPicklisteImpl::Trifft(tkvSelektierbares* e) {
   if (!Erlaubt(e)) return false;
   const int32_t art = e->PickTypeInfoID();
-  const tAnsichtsKontext k = pli::Kontext(dieSicht);
+  const tAnsichtsKontext k = AnsichtsKontextVon(dieSicht);
   auto getroffen = [&] {
     return e->kannSelektiertSeinEX(0, &k) && e->SichtbarEX(0, &k) && e->anKlickOrt(&k, derKlickpunkt, derMassstab);
   };
@@ -121,7 +121,7 @@ bool tPicklisteRahmen::Trifft(tkvSelektierbares* e) {
   if (!Erlaubt(e)) return false;
   const int32_t art = e->PickTypeInfoID();
   if (art != 0 && !ArtSelektierbar(art)) return false;
-  const tAnsichtsKontext k = pli::Kontext(dieSicht);
+  const tAnsichtsKontext k = AnsichtsKontextVon(dieSicht);
   if (!(derManager && derManager->RahmenPicken) && !e->SichtbarEX(0, &k)) return false;
   if (dieSicht && derManager && !derManager->PickeInAllenGebaeuden) {
     tkvEinGeschoss* g = e->dasGeschoss();
@@ -138,7 +138,7 @@ bool tPicklistePolygon::Trifft(tkvSelektierbares* e) {
   if (!Erlaubt(e)) return false;
   const int32_t art = e->PickTypeInfoID();
   if (art != 0 && !ArtSelektierbar(art)) return false;
-  const tAnsichtsKontext k = pli::Kontext(dieSicht);
+  const tAnsichtsKontext k = AnsichtsKontextVon(dieSicht);
   if (!(derManager && derManager->RahmenPicken) && !e->SichtbarEX(0, &k)) return false;
   const tAuswahlPolygon p{dasPolygon.data(), static_cast<int32_t>(dasPolygon.size())};
   return e->imPolygon(&k, p, Vollstaendig, 0);
@@ -161,10 +161,11 @@ int32_t tPicklisteTypeInfoID::Compare(void* a, void* b) { return pli::Adressverg
 void PicklisteFuellen(tkvKonstMBManager* m, tkvPickliste& liste) {
   const VisInfo* sicht = m ? m->Sichtinfo() : nullptr;
   std::vector<tkvEinGeschoss*> geschosse;
-  if (m && (m->RahmenPicken || m->PickeInAllenGebaeuden)) {
-    for (tkvEinGeschoss* g : AlleExistierendenGeschosse())
-      if (m->PickeInAllenGebaeuden || !sicht || !sicht->aktG || g->dasGebaeude == sicht->aktG->dasGebaeude)
-        geschosse.push_back(g);
+  tovpGebaeude* gebaeude = sicht && sicht->aktG ? sicht->aktG->dasGebaeude : nullptr;
+  if (m && m->PickeInAllenGebaeuden) {
+    geschosse = AlleExistierendenGeschosse();
+  } else if (m && m->RahmenPicken && gebaeude) {
+    for (int32_t i = 0; i < gebaeude->Count(); ++i) geschosse.push_back(gebaeude->Geschoss(i));
   } else if (sicht && sicht->Geschosse) {
     for (int32_t i = 0; i < sicht->Geschosse->Count; ++i) geschosse.push_back(sicht->Geschosse->AtAls<tkvEinGeschoss>(i));
   } else if (sicht && sicht->aktG) {

@@ -179,9 +179,7 @@ void tKSelektion::AltePickListeVerwerfen() {
 
 void tKSelektion::SelektionUeberpruefen(tkvKonstMBManager* m) {
   const bool warVoll = nSelektierte() > 0;
-  tAnsichtsKontext k;
-  k.Geschoss = m ? m->AktuellesGeschoss() : nullptr;
-  k.Geschossfilter = m ? m->Sichtinfo() : nullptr;
+  const tAnsichtsKontext k = AnsichtsKontextVon(m ? m->Sichtinfo() : nullptr);
   for (int32_t i = nSelektierte() - 1; i >= 0; --i) {
     tkvSelektierbares* e = dieSelektierten.At(i);
     const int32_t art = e->PickTypeInfoID();
@@ -194,9 +192,7 @@ void tKSelektion::SelektionUeberpruefen(tkvKonstMBManager* m) {
 tkvSelektierbares* tKSelektion::SelektiertesElementAn(tkvKonstMBManager* m, const tV2& p, float massstab) {
   tkvSelektierbares* e = dasSelektierteElement();
   if (!e) return nullptr;
-  tAnsichtsKontext k;
-  k.Geschoss = m ? m->AktuellesGeschoss() : nullptr;
-  k.Geschossfilter = m ? m->Sichtinfo() : nullptr;
+  const tAnsichtsKontext k = AnsichtsKontextVon(m ? m->Sichtinfo() : nullptr);
   if (!e->anKlickOrt(&k, p, massstab) || !e->DurchPickenUnveraendert()) return nullptr;
   e->EsWurdeUntersuchtan(&k, p, massstab);
   return e;
@@ -207,9 +203,7 @@ tkvSelektierbares* tKSelektion::NaechstesElementAn(tkvKonstMBManager* m, const V
   NichtSelektierbaresGeklickt = false;
   tkvSelektierbares* e = derKonstPicker ? derKonstPicker->NaechstesElementAn(m, sicht, p, massstab, behalten) : nullptr;
   if (e) {
-    tAnsichtsKontext k;
-    k.Geschoss = sicht ? sicht->aktG : nullptr;
-    k.Geschossfilter = sicht;
+    const tAnsichtsKontext k = AnsichtsKontextVon(sicht);
     e->EsWurdeUntersuchtan(&k, p, massstab);
   }
   return e;

@@ -16,6 +16,7 @@
 #include "Selektion.h"
 #include "Undo.h"
 #include "Urmauer.h"
+#include "Verschieber.h"
 #include "Werkzeug.h"
 #include "Zyklushandler.h"
 #include "kvMDIFenster.h"
@@ -89,6 +90,36 @@ class tTestWandWerkzeug : public tkvWerkzeug {
     if (!k) return;
     if (k->inEinemZyklus()) k->ZyklusLButtonDown(GefangenerPunkt, false, false);
     else k->StarteWandZyklus(GefangenerPunkt);
+  }
+};
+
+// The selection tool: a press picks through the manager; a drag farther than the pick tolerance
+// moves what the press picked, or draws a selection frame over empty space.
+class tTestSelektionsWerkzeug : public tkvWerkzeug {
+ public:
+  tTestSelektionsWerkzeug() : tkvWerkzeug(nullptr) {}
+  void MetaLButtonDown(tMBManager* m, TMessage&) override {
+    if (auto* k = dynamic_cast<tkvKonstMBManager*>(m)) k->BeimRunterdrueckenPicken(k->derLinksPunkt);
+  }
+  void xyMaus(tMBManager* m, const tV2& p, bool) override {
+    auto* k = dynamic_cast<tkvKonstMBManager*>(m);
+    if (!k || !(k->Zustand & kMBLinks)) return;
+    if (k->Zustand & kMBVerschieben) {
+      if (k->derVerschieber) {
+        const POINT q = k->WeltNachPixel(p);
+        TMessage msg{};
+        msg.Message = WM_MOUSEMOVE;
+        msg.LParam = MAKELPARAM(q.x, q.y);
+        k->derVerschieber->WMMouseMove(msg);
+      }
+      return;
+    }
+    if (V2Abstand(p, k->derLinksPunkt) <= 10.0f * k->InverserMassstab()) return;
+    if (k->dasGepickteElement) {
+      k->StarteKONSTVerschieben(k->derLinksPunkt, k->LinksUnten, false);
+    } else if (tKSelektion* s = KSelektion()) {
+      k->StarteKONSTVerschiebenEX(s->SelektionsRahmenAufzieher(k, k->derLinksPunkt));
+    }
   }
 };
 
@@ -184,6 +215,7 @@ struct PlanFixture : ::testing::Test {
     d->die2DVisGS.Insert(&g->geschoss);
     d->VisInfo2D.Geschosse = &d->die2DVisGS;
     AktuellesWerkzeugSetzen(new tTestWandWerkzeug);
+    WerkzeugnummerSetzen(1);
     ZyklusFabriken().Wand = [this](tkvKonstMBManager* m, const tV2& start, TBPObject*) -> tkvZyklushandler* {
       zyklus = new tTestWandZyklus(m, start, dicke);
       return zyklus;
@@ -210,6 +242,28 @@ struct PlanFixture : ::testing::Test {
     return MAKELPARAM(p.x, p.y);
   }
   void Bewegen(const tV2& welt, WPARAM tasten = 0) { SendMessageA(Client(), WM_MOUSEMOVE, tasten, Pos(welt)); }
+  void Ziehen(const tV2& von, const tV2& nach) {
+    Bewegen(von);
+    SendMessageA(Client(), WM_LBUTTONDOWN, MK_LBUTTON, Pos(von));
+    const tV2 mitte{(von.x + nach.x) / 2, (von.y + nach.y) / 2};
+    Bewegen(mitte, MK_LBUTTON);
+    Bewegen(nach, MK_LBUTTON);
+    SendMessageA(Client(), WM_LBUTTONUP, 0, Pos(nach));
+  }
+  // Switches to the selection tool (tool 0).
+  void Selektieren() {
+    M()->BeendeZyklus(true, false, false);
+    AktuellesWerkzeugSetzen(new tTestSelektionsWerkzeug);
+    WerkzeugnummerSetzen(0);
+  }
+  // Waits for the double-click time to decide a pending single click.
+  void DoppelklickzeitAbwarten() {
+    const DWORD ende = GetTickCount() + GetDoubleClickTime() + 400;
+    while (M()->DoppelklickWartet && GetTickCount() < ende) {
+      Pumpen();
+      Sleep(10);
+    }
+  }
   void Klicken(const tV2& welt) {
     Bewegen(welt);
     SendMessageA(Client(), WM_LBUTTONDOWN, MK_LBUTTON, Pos(welt));
