@@ -65,6 +65,10 @@ OVVISU_API int kvGetRoofsHeight(void* const* roofs, const float* heights, int32_
                                 float* dirY);
 OVVISU_API int kvGetRoofMaxHeight(void* roof, int32_t outside, float* height);
 OVVISU_API int kvFreeRoofPols3D(int32_t count, kvroofpol3dtyp** array);
+// The folder the roof and element libraries are bound from (nil or empty: the program's own
+// folder). Programs that test against stand-ins of those libraries point it elsewhere before
+// the first clipping; a library once bound stays.
+OVVISU_API int kvSetLibraryFolder(const char* folder);
 
 // ---- roof windows --------------------------------------------------------------------------------
 // A window's opening outline: count points of 4 floats (x, y, z, 0 in results). Given ones are

@@ -47,3 +47,8 @@ const StairFuncs* Stairs() {
 void SetRoofFuncsForTests(const RoofFuncs* funcs) { g_bind.roofsForTests = funcs; }
 void SetStairFuncsForTests(const StairFuncs* funcs) { g_bind.stairsForTests = funcs; }
 }  // namespace kvclipbind
+
+OVVISU_API int kvSetLibraryFolder(const char* folder) {
+    kvlib::SetLibraryFolderForTests(folder);
+    return 1;
+}
