@@ -43,6 +43,9 @@ public:
     // Drops a segment that is being freed.
     void SegmentVergessen(tkvSegment* s);
     bool istAussen() const { return (dieKonturflags & kfAussen) != 0; }
+    // Every segment drops its roof clip; some segment is cut by the roofs.
+    void ClippdatenLoeschen();
+    bool Geclippt() const;
     bool istOffen() const { return (dieKonturflags & kfOffen) != 0; }
     bool Konvex() const { return (dieKonturflags & kfKonvex) != 0; }
     bool ohneZ() const { return (dieKonturflags & kfOhneZ) != 0; }

@@ -148,6 +148,9 @@ public:
     bool VerschiebeHorizontal(const tV2& d) override;
     bool TransformiereLinear(const tTransformMitDet& t) override;
     bool NeuAufbauen() override;
+    // The building's roofs (a Dachliste) cut the storey's walls: contours drop their clip data
+    // and every wall clips its segments at the roofs that may cut it.
+    bool AnDaechernClippen(const void* dachliste, void* sammlung) override;
 
 private:
     void VersionSetzen();

@@ -17,6 +17,7 @@ class tkvUrmauer;
 class tkvKontur;
 class tkvMauerliste;
 class tkvRoomWallAdder;
+struct Dachliste;
 
 
 constexpr int32_t SegmentTypeInfo = 12;
@@ -153,6 +154,25 @@ public:
     tkvSegment* NaechstesSegmentDerMauer() const;
     void LoecherausSchneiden(tkvRoomWallAdder& adder, const tV2& texUrsprung, const tV2& richtung, float vz,
                              float su, float sv, float unteresNiveau, float wandOben) const;
+
+    // ---- roof clipping ----
+    // The segment belongs to an outer contour (the flat's side of the walls).
+    bool binAussen() const;
+    // The plan outline the roofs clip: from the start and end (with mitInnenrand 0.02 to their
+    // right) to end and start 0.02 to their left.
+    void getContourPoly(bool mitInnenrand, tV2 (&punkte)[4]) const;
+    // Takes a clip table of kind 0 (the roofs), 1 (sections) or 2 (holes) between bottom and top;
+    // true when the segment is now cut by the roofs (its roof clip is not the plain rectangle).
+    bool AnDaechernClippen(const std::vector<tClipProfilPunkt>& tabelle, int32_t art, float unten, float oben);
+    // Clips the segment with every roof of the list; false when no roof cuts it (or none can be
+    // asked: no roof library, no handle).
+    bool ClipWithAllRoofs(const Dachliste& liste);
+    // Clips with the roofs that do not cut the wall's pieces: heights above the highest of them
+    // fall to the bottom. The second list is not read.
+    bool ClipWithRoofsNotClipped(const Dachliste& erste, const Dachliste& zweite);
+    // The last clipping against a first roof list: its tables and the one in use (0 or 2).
+    std::vector<std::vector<tClipProfilPunkt>> dieDachClipProfile;
+    int32_t derDachClipProfilIndex = 0;
 
     // ---- contour polygons: a user-shaped outline of the face in its own plane (x along the
     // face from the wall's reference span, y up from the storey's floor) ----

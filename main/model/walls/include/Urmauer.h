@@ -185,6 +185,19 @@ public:
     // face 0 stays on the right of the axis.
     void TransformiereLinear(const tTransformMitDet& t) override;
 
+    // ---- roofs ----
+    // mitDaechernVerschneiden: 0 every roof cuts the wall, 1 none, 2 all but DaecherNichtClippen.
+    // Decides which roofs cut the wall and (jetztClippen, or modes 1 and 2) clips its segments;
+    // true when the wall takes part in roof clipping. Contour walls never do.
+    bool testeDaecherFuerVerschneidung(bool jetztClippen);
+    // Every segment of the four faces with every roof of the building and the other buildings.
+    void ClipWithAllRoofs();
+    void ClipWithAllRoofsMit(const Dachliste& liste);
+    void DeleteAllClipdates();
+    // Appends the wall list's roofs to the roofs that must not cut the wall (mode 1).
+    void DaecherInClippinglisteEinfuegen(const Dachliste& daecher);
+    uint8_t hatDachgeclippteTeile = 0;
+
     // ---- room book ----
     // Length, face area and area formula of the wall (a contour wall: of its edited outline;
     // else the mean of its two long faces' outlines). The formula text goes through the caller's

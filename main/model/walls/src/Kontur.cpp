@@ -147,3 +147,13 @@ float tkvKontur::GetFlaeche() const {
     }
     return static_cast<float>(std::fabs(a) / 2);
 }
+
+void tkvKontur::ClippdatenLoeschen() {
+    for (int32_t i = 0; i < AnzahlSegmente(); ++i) Segment(i)->ClippdatenLoeschen();
+}
+
+bool tkvKontur::Geclippt() const {
+    for (int32_t i = 0; i < AnzahlSegmente(); ++i)
+        if (Segment(i)->Geclippt() != 1) return true;
+    return false;
+}
