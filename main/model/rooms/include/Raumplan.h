@@ -53,3 +53,10 @@ void RaumtexteMalen(HDC dc, tPersistenterRaum& p, const tRaumZeichnen& z, bool s
 
 // An opening's plan symbol: its polylines and arcs with a thin pen of the given colour.
 void SymbolMalen(HDC dc, const tErsatzZeichnung& symbol, const tWeltAbbildung& a, COLORREF farbe);
+
+// The openings of a wall drawn with it in the plan (the walls call it through the room services):
+// every door its symbol, in the marking colour when selected, pale for another storey's.
+class tkvUrmauer;
+class tExtDC;
+void OeffnungenDerMauerMalen(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung& a, bool blass, bool gefuellt,
+                             bool hervorheben, int32_t extra);

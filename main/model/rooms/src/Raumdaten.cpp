@@ -8,6 +8,7 @@
 #include "ResTexte.h"
 #include "RauminfoRaeume.h"
 #include "Raeumebloecke.h"
+#include "Raumplan.h"
 #include "Raumtext.h"
 #include "Wandoeffnung.h"
 #include "Wohneinheiten.h"
@@ -73,6 +74,7 @@ void RaeumeAnmelden() {
     d.Erzeugt = &raumdaten_intern::Erzeugt;
     d.Gebunden = &raumdaten_intern::Gebunden;
     d.NachAufbau = &raumdaten_intern::NachAufbau;
+    d.OeffnungenMalen = &OeffnungenDerMauerMalen;
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
     RaeumeBloeckeAnmelden();

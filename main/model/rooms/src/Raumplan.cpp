@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "ExtDC.h"
+#include "Mauerliste.h"
 #include "Kontur.h"
 #include "Konstruktionslinien.h"
 #include "Modellhilfen.h"
@@ -15,6 +17,8 @@
 #include "Segment.h"
 #include "Selektierbares.h"
 #include "Tuer.h"
+#include "Urmauer.h"
+#include "Wandoeffnung.h"
 #include "Windowshilfen.h"
 #include "Wohneinheiten.h"
 
@@ -328,4 +332,18 @@ void RaumtexteMalen(HDC dc, tPersistenterRaum& p, const tRaumZeichnen& z, bool s
     auto malen = [&](const tRaumtext& t) { TextMalen(dc, t, Textfarbe(t, d, selektiert), z.Abbildung); };
     if ((d.dieAZFlags & raumlabel::Name) && d.dieBeschriftungName) malen(*d.dieBeschriftungName);
     if (d.dieBeschriftung) malen(*d.dieBeschriftung);
+}
+
+void OeffnungenDerMauerMalen(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung& a, bool blass, bool,
+                             bool hervorheben, int32_t) {
+    tkvMauerliste* liste = mauer.dieMauerliste;
+    if (!dc || !liste || !OeffnungsregisterVorhanden(*liste)) return;
+    tkvFTWLSammlung* s = OeffnungenVon(*liste).Sammlung(&mauer, false);
+    for (int32_t i = 0; s && i < s->Count; ++i) {
+        auto* tuer = dynamic_cast<tkvTuer*>(s->Oeffnung(i));
+        if (!tuer) continue;
+        const bool markiert = hervorheben && tuer->FuerMalenSelektiert();
+        const COLORREF farbe = markiert ? tuer->Markierungsfarbe() : blass ? AufgehellteFarbe(RGB(0, 0, 0)) : RGB(0, 0, 0);
+        SymbolMalen(dc->DC(), tuer->dasSymbol, a, farbe);
+    }
 }

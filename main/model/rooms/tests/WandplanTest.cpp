@@ -1,0 +1,51 @@
+// Walls with a door in the plan: the wall bodies hatched in the wall type's colour, the room
+// blank, the body open at the door and the door's swing arc drawn into the room.
+#include <gtest/gtest.h>
+
+#include "Mauerliste.h"
+#include "Testbild.h"
+#include "Testgeschoss.h"
+#include "Testkatalog.h"
+#include "Tuer.h"
+
+namespace wandplan_test {
+
+using testbild::kWeiss;
+using testbild::tBild;
+
+TEST(Wandplan, VierWaendeUndEineTuer) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tTestgeschoss t;
+    tMauerProps p = Mauertyp(1);
+    p.Muster = 7;
+    p.Musterfarbe[0] = 1, p.Musterfarbe[1] = p.Musterfarbe[2] = 0;
+    const float e[5][2] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(t.liste->AddOneWall(new tkvUrmauer({e[i][0], e[i][1]}, {e[i + 1][0], e[i + 1][1]}, p, &t.geschoss, 0, t.liste)));
+    tAlleZargen zargen;
+    tAlleBlaetter blaetter;
+    ASSERT_TRUE(KatalogobjektAufnehmen(Testzarge(), zargen, blaetter));
+    ASSERT_TRUE(KatalogobjektAufnehmen(Testblatt(), zargen, blaetter));
+    zargen.OrdneBlaetterZu(blaetter);
+    tTuerDaten d;
+    d.Breite = 0.9f;
+    d.Hoehe = 2.0f;
+    ASSERT_NE(TuerEinfuegen(*t.liste, {2.5f, 0}, d, zargen.Zarge(0)), nullptr);
+
+    // 20 pixels a metre, the origin at pixel (20, 20): the first wall's body lies in rows 18 to
+    // 22, the door's 0.9 m opening from x = 2.05 to 2.95 m (pixels 61 to 79).
+    tBild b(140, 120);
+    t.liste->MaleInDC(b.ext.get(), tPlanMalwerte{nullptr, false, true, true, 0, tWeltAbbildung{20, 20, 20, 20}});
+    const COLORREF rot = RGB(255, 0, 0);
+    EXPECT_EQ(b.Anzahl(rot, 30, 19, 58, 22), 28 * 3);
+    EXPECT_EQ(b.Anzahl(rot, 83, 19, 110, 22), 27 * 3);
+    EXPECT_EQ(b.Anzahl(rot, 64, 19, 77, 22), 0);
+    // The door's leaf and arc reach 0.9 m into one of the rooms beside the wall; far from the
+    // door the room is blank.
+    const int tuer = b.Anzahl(RGB(0, 0, 0), 55, 23, 85, 42) + b.Anzahl(RGB(0, 0, 0), 55, 0, 85, 17);
+    EXPECT_GT(tuer, 20);
+    EXPECT_EQ(b.Anzahl(kWeiss, 30, 50, 110, 90), 80 * 40);
+    OeffnungsregisterFreigeben(*t.liste);
+}
+
+}  // namespace wandplan_test
