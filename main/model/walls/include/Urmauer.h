@@ -137,6 +137,9 @@ public:
     // single opening takes the whole body.
     tPolySammlung diePolygone, diePolygoneEX;
     bool PolygoneGesperrt = false;
+    // The openings' axis intervals the bodies were last cut at: drawing cuts anew when the
+    // openings changed since (openings are placed and taken by the openings' library).
+    std::vector<std::pair<float, float>> dieGeschnittenenOeffnungen;
     // Walls that only a dormer brings into the storey (dormers come with their own wall kind).
     virtual bool NurFuerGauben() const { return false; }
     // The architect-style answer of the wall: bit 1 of the third architect-view option set.

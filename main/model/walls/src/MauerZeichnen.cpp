@@ -167,8 +167,9 @@ void tkvUrmauer::InPolygoneZerlegen(bool) {
     if (PolygoneGesperrt) return;
     diePolygone.FreeAll();
     diePolygoneEX.FreeAll();
+    dieGeschnittenenOeffnungen.clear();
     if (!(Zustandsbits & MauerVerschnitten)) return;
-    std::vector<std::pair<float, float>> oeffnungen;
+    std::vector<std::pair<float, float>>& oeffnungen = dieGeschnittenenOeffnungen;
     OeffnungsIntervalle(oeffnungen);
     std::vector<tV2> p;
     p.reserve(16);
@@ -231,6 +232,11 @@ void tkvUrmauer::MaleMitOderOhneFenster(tExtDC* dc, const tWeltAbbildung& a, boo
                                         bool gefuellt, bool hervorheben, int32_t extra) {
     using namespace mauerzeichnen_intern;
     if (!dc || !istGueltig()) return;
+    if ((Zustandsbits & MauerVerschnitten) && !PolygoneGesperrt) {
+        std::vector<std::pair<float, float>> jetzt;
+        OeffnungsIntervalle(jetzt);
+        if (jetzt != dieGeschnittenenOeffnungen) InPolygoneZerlegen(ArchitektengerechteDarstellung() && agz());
+    }
     HDC h = dc->DC();
     const bool architekt = ArchitektengerechteDarstellung() && agz() && !LinienstaerkenAus();
     // The face lines: architect-style the line pieces between the openings, else every segment
