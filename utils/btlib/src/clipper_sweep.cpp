@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace geoclip {
 
@@ -252,23 +253,18 @@ GeoEdge* AddEdgeToActive(GeoEdge*& aet, GeoEdge* edge, GeoEdge* from) {
 // an active edge, so that is where the next boundary lies. found tells whether next holds a
 // height on entry; the result whether it holds one now.
 bool BundleBoundary(GeoEdge* aet, double yb, double& next, bool found) {
-    if (!aet) return found;
-    auto init = [yb, &next, &found](GeoEdge* e) {
+    double lowest = found ? next : std::numeric_limits<double>::infinity();
+    bool any = found;
+    GeoEdge* e0 = aet;
+    for (GeoEdge* e = aet; e; e = e->next) {
         const bool continues = e->topY != yb;
         e->bundle[kAbove][e->kind] = continues;
         e->bundle[kAbove][1 - e->kind] = 0;
         e->bundleState[kAbove] = kUnbundled;
-        if (continues && (!found || e->topY < next)) {
-            next = e->topY;
-            found = true;
-        }
-    };
-    init(aet);
-    GeoEdge* e0 = aet;
-    for (GeoEdge* e = aet->next; e; e = e->next) {
-        init(e);
-        if (!e->bundle[kAbove][e->kind]) continue;
-        if (std::fabs(e0->xBottom - e->xBottom) <= kGeoClipEpsilon &&
+        if (!continues) continue;
+        any = true;
+        lowest = std::min(lowest, e->topY);
+        if (e != aet && std::fabs(e0->xBottom - e->xBottom) <= kGeoClipEpsilon &&
             std::fabs(e0->slope - e->slope) <= kGeoClipEpsilon && e0->topY != yb) {
             e->bundle[kAbove][e->kind] ^= e0->bundle[kAbove][e->kind];
             e->bundle[kAbove][1 - e->kind] = e0->bundle[kAbove][1 - e->kind];
@@ -279,7 +275,8 @@ bool BundleBoundary(GeoEdge* aet, double yb, double& next, bool found) {
         }
         e0 = e;
     }
-    return found;
+    if (any) next = lowest;
+    return any;
 }
 
 namespace {
@@ -288,9 +285,9 @@ namespace {
 // from its right end; every node passed over on the way left is a crossing within the beam.
 class CrossingCollector {
 public:
-    CrossingCollector(ClipWorkspace& ws, double dy) : ws_(ws), dy_(dy) {
+    CrossingCollector(ClipWorkspace& ws, double dy)
+        : ws_(ws), nodes_(ws.sorted.data()), capacity_(ws.sorted.size()), dy_(dy) {
         ws.crossings.clear();
-        ws.sorted.clear();
     }
 
     void Add(GeoEdge* edge) {
@@ -301,21 +298,23 @@ public:
         int32_t owner = -1;  // node whose prev link receives the new node; -1: the list top
         int32_t at = top_;
         while (at >= 0) {
-            const GeoSortedEdge& node = ws_.sorted[at];
+            const GeoSortedEdge& node = nodes_[at];
+            if (edge->xTop >= node.xTop || edge->slope == node.slope) break;
             const double den = (node.xTop - node.xBottom) - (edge->xTop - edge->xBottom);
-            if (edge->xTop >= node.xTop || edge->slope == node.slope || std::fabs(den) <= kGeoClipEpsilon) break;
+            if (std::fabs(den) <= kGeoClipEpsilon) break;
             const double r = (edge->xBottom - node.xBottom) / den;
             ws_.crossings.push_back(
                 {{node.edge, edge}, node.xBottom + r * (node.xTop - node.xBottom), r * dy_, seq_++});
             owner = at;
             at = node.prev;
         }
-        ws_.sorted.push_back({edge, edge->xBottom, edge->xTop, edge->slope, at});
-        const int32_t placed = static_cast<int32_t>(ws_.sorted.size()) - 1;
+        if (used_ == capacity_) Grow();
+        const int32_t placed = static_cast<int32_t>(used_++);
+        nodes_[placed] = {edge, edge->xBottom, edge->xTop, edge->slope, at};
         if (owner < 0) {
             top_ = placed;
         } else {
-            ws_.sorted[owner].prev = placed;
+            nodes_[owner].prev = placed;
         }
     }
 
@@ -329,7 +328,17 @@ public:
     }
 
 private:
+    // The node buffer is kept across calls and only ever grows.
+    void Grow() {
+        ws_.sorted.resize(capacity_ < 64 ? 64 : capacity_ * 2);
+        nodes_ = ws_.sorted.data();
+        capacity_ = ws_.sorted.size();
+    }
+
     ClipWorkspace& ws_;
+    GeoSortedEdge* nodes_;
+    size_t capacity_;
+    size_t used_ = 0;
     double dy_;
     int32_t top_ = -1;
     int32_t seq_ = 0;
@@ -341,6 +350,8 @@ void EndBoundary(ClipWorkspace& ws, GeoEdge*& aet, double yb, double yt, bool be
     CrossingCollector crossings(ws, yt - yb);
     for (GeoEdge* e = aet; e; e = e->next) {
         if (e->topY == yb) {
+            // The edge leaves. Nothing of its bundle needs handing over: every edge that stays
+            // takes its below values from its own above values when the edges advance.
             GeoEdge* prev = e->prev;
             GeoEdge* next = e->next;
             if (prev) {
@@ -349,14 +360,6 @@ void EndBoundary(ClipWorkspace& ws, GeoEdge*& aet, double yb, double yt, bool be
                 aet = next;
             }
             if (next) next->prev = prev;
-            // A bundle head leaves: the tail next to it takes over the bundle's output.
-            if (e->bundleState[kBelow] == kBundleHead && prev && prev->bundleState[kBelow] == kBundleTail) {
-                prev->out[kBelow] = e->out[kBelow];
-                prev->bundleState[kBelow] = kUnbundled;
-                if (prev->prev && prev->prev->bundleState[kBelow] == kBundleTail) {
-                    prev->bundleState[kBelow] = kBundleHead;
-                }
-            }
         } else {
             e->xTop = e->topY == yt ? e->top.x : e->bottom.x + e->slope * (yt - e->bottom.y);
             if (beamAbove) crossings.Add(e);
