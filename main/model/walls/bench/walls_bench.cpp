@@ -1,8 +1,12 @@
 // Times a storey of walls in the grid of the plan benchmark (R x R rooms of 4 m, walls 240 mm
 // thick and 4.24 m long, every fourth turned by 0.002 rad): adding all walls (intersection,
 // tracing, rooms), writing the wall-list image and reading it back, and the room book's net floor
-// area and net volume of every room (plaster 15 mm along the walls). Best of five runs each.
+// area and net volume of every room (plaster 15 mm along the walls), and, under a mono-pitch roof
+// of the tests' roof library (z = 1 m + 1 cm per metre of x), clipping every wall again with the
+// face area of all walls and the room book once more. Best of five runs each.
 //   walls_bench [R [TURN]]   (default 32: 2,112 walls, 1,024 rooms; TURN in rad, default 0.002)
+#include <windows.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,8 +19,11 @@
 #include "Mauerliste.h"
 #include "RBVolumenClipper.h"
 #include "Raum.h"
+#include "Segment.h"
 #include "Undo.h"
+#include "Wand.h"
 #include "Urmauer.h"
+#include "kvroofclip.h"
 
 namespace walls_bench {
 
@@ -67,6 +74,39 @@ tPruefwerte Zaehlen(tkvMauerliste& l, int32_t bytes) {
     return p;
 }
 
+// The tests' roof library beside the program folder, and one roof made by it (nil without it).
+void* Testdach() {
+    char pfad[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, pfad, MAX_PATH);
+    std::string ordner(pfad, n);
+    ordner = ordner.substr(0, ordner.find_last_of('\\') + 1) + "..\\walls_testdach\\";
+    HMODULE m = LoadLibraryA((ordner + "OvDach.dll").c_str());
+    if (!m) return nullptr;
+    using tErzeugen = void* (*)(float, float, float, float, float, float, float);
+    auto erzeugen = reinterpret_cast<tErzeugen>(reinterpret_cast<void (*)()>(GetProcAddress(m, "TestdachErzeugen")));
+    if (!erzeugen) return nullptr;
+    kvSetLibraryFolder(ordner.c_str());
+    return erzeugen(-10, -10, 200, 200, 1.0f, 0.01f, 0);
+}
+
+char* TextVerwerfen(const char*) { return nullptr; }
+
+struct tRaumbuchSummen {
+    double NGF = 0, NRI = 0;
+};
+
+tRaumbuchSummen Raumbuch(tkvMauerliste& liste) {
+    tRaumbuchSummen s;
+    for (int32_t i = 1; i <= liste.AnzahlRaeume(); ++i) {
+        tkvRaum* raum = liste.dieWohnung->Raum(i);
+        tRBVolumenClipper clipper(raum, 0, nullptr, 0, 0);
+        clipper.KonturenHolen(nullptr, false);
+        s.NGF += clipper.NGFFlaeche(1, false, raum->dieKontur, 0.015f);
+        s.NRI += clipper.NRIVolumen(false, raum->dieKontur, 0.015f);
+    }
+    return s;
+}
+
 }  // namespace walls_bench
 
 int main(int argc, char** argv) {
@@ -79,6 +119,10 @@ int main(int argc, char** argv) {
     const auto achsen = Raster(r, argc > 2 ? std::atof(argv[2]) : 0.002);
     double bestHinzu = 1e30, bestSchreiben = 1e30, bestLesen = 1e30, bestRaumbuch = 1e30;
     double summeNGF = 0, summeNRI = 0;
+    void* dach = Testdach();
+    double bestClippen = 1e30, bestRaumbuchUnterDach = 1e30, flaecheUnterDach = 0;
+    int32_t geclippt = 0;
+    tRaumbuchSummen unterDach;
     tPruefwerte p, q;
     for (int lauf = 0; lauf < 5; ++lauf) {
         tovpGebaeude gebaeude("", 0.0f, 0, 3);
@@ -96,15 +140,31 @@ int main(int argc, char** argv) {
         if (!ok) std::printf("run %d: adding the walls failed\n", lauf);
 
         t0 = Jetzt();
-        summeNGF = summeNRI = 0;
-        for (int32_t i = 1; i <= liste->AnzahlRaeume(); ++i) {
-            tkvRaum* raum = liste->dieWohnung->Raum(i);
-            tRBVolumenClipper clipper(raum, 0, nullptr, 0, 0);
-            clipper.KonturenHolen(nullptr, false);
-            summeNGF += clipper.NGFFlaeche(1, false, raum->dieKontur, 0.015f);
-            summeNRI += clipper.NRIVolumen(false, raum->dieKontur, 0.015f);
-        }
+        const tRaumbuchSummen rb = Raumbuch(*liste);
+        summeNGF = rb.NGF;
+        summeNRI = rb.NRI;
         bestRaumbuch = std::fmin(bestRaumbuch, Jetzt() - t0);
+
+        if (dach) {
+            void* griffe[2] = {dach, nullptr};
+            float hoehen[2] = {0, 0};
+            const Dachliste daecher{1, griffe, hoehen, nullptr};
+            t0 = Jetzt();
+            liste->AnDaechernClippen(&daecher, nullptr);
+            bestClippen = std::fmin(bestClippen, Jetzt() - t0);
+            geclippt = 0;
+            flaecheUnterDach = 0;
+            for (int32_t i = 0; i < liste->Count; ++i) {
+                float f = 0, l = 0;
+                char* text = nullptr;
+                if (liste->Mauer(i)->RB_HoleMassen(f, text, l, TextVerwerfen)) flaecheUnterDach += f;
+                for (tkvWand* w : liste->Mauer(i)->dieWandseiten)
+                    for (int32_t j = 0; w && j < w->nAktiveSegmente(); ++j) geclippt += w->Segment(j)->Geclippt() == 2;
+            }
+            t0 = Jetzt();
+            unterDach = Raumbuch(*liste);
+            bestRaumbuchUnterDach = std::fmin(bestRaumbuchUnterDach, Jetzt() - t0);
+        }
 
         t0 = Jetzt();
         const int32_t n = liste->nBytesZumSpeichern();
@@ -140,5 +200,11 @@ int main(int argc, char** argv) {
                 bestSchreiben, bestLesen, bestSchreiben + bestLesen);
     std::printf("room book of %d rooms: NGF sum %.4f m2, NRI sum %.4f m3, %.1f ms (best of 5)\n", p.Raeume, summeNGF,
                 summeNRI, bestRaumbuch);
+    if (dach)
+        std::printf("under the roof: clip all walls %.1f ms, %d segments clipped, face area of all walls %.4f m2; "
+                    "room book: NGF sum %.4f m2, NRI sum %.4f m3, %.1f ms (best of 5)\n",
+                    bestClippen, geclippt, flaecheUnterDach, unterDach.NGF, unterDach.NRI, bestRaumbuchUnterDach);
+    else
+        std::printf("the tests' roof library is missing beside the program folder: no roof clipping timed\n");
     return 0;
 }
