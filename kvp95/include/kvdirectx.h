@@ -46,9 +46,20 @@ OVVISU_API int dxDrawLine(const float* p1, const float* p2, uint32_t colour);
 OVVISU_API int dxDrawFilledCircle(float x, float y, float depth, float radius, uint32_t colour);
 OVVISU_API int kvDxDrawFZFBuffer16(const RamStruct* buffer, int32_t x, int32_t y, int32_t targetX,
                                    int32_t targetY, int32_t width, int32_t height, float depth);
-// Whether this build can set a Direct3D device up (contexts, surfaces, drawing); detection
-// reports a device only then.
-int kvdxDeviceLayerBuilt();
+// Copies between an engine frame+depth buffer and the render target and depth surface of the
+// current context; convert changes pixel formats (and depth to the hardware board's form).
+OVVISU_API int dxBitBltFZtoDirectX(const RamStruct* buf, int32_t convert, int32_t xOffset, int32_t yOffset,
+                                   const recttyp* rect);
+// rect null: the whole buffer; its position and size come back cut to the buffer.
+OVVISU_API int dxBitBltFZfromDirectX(RamStruct* buf, int32_t convert, int32_t xOffset, int32_t yOffset,
+                                     recttyp* rect);
+OVVISU_API int dxDepthBufferMode(int32_t on);
+OVVISU_API int InitRenderState(int32_t on);
+OVVISU_API int dxTextureWrap(int32_t wrap);
+OVVISU_API int dxInUse();
+// Window moved or resized: the current context follows.
+int kvdxMoveWindow();
+int kvdxResizeWindow();
 // Whether the last detection found a driver that passed its steps (before the check above).
 int kvdxDriverEnumerated();
 // The back-end's state for the rest of the engine.

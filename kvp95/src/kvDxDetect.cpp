@@ -10,6 +10,7 @@
 
 #include "kvbackend.h"
 #include "kvdirectx.h"
+#include "kvdxint.h"
 
 namespace kvdxdetect {
 using PFN_EnumExA = HRESULT(WINAPI*)(LPDDENUMCALLBACKEXA, LPVOID, DWORD);
@@ -152,6 +153,42 @@ BOOL WINAPI DriverStep(GUID* guid, LPSTR, LPSTR, LPVOID, HMONITOR) {
     if (guid) g.driverGuid = *guid;
     return FALSE;
 }
+
+// Whether a Direct3D device can be made on the chosen driver: a small off-screen target on a
+// hidden window, hardware device first, then the RGB software device.
+bool DeviceWorks() {
+    HWND w = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr, nullptr, nullptr);
+    if (!w) return false;
+    IDirectDraw7* dd = nullptr;
+    IDirect3D7* d3d = nullptr;
+    bool ok = false;
+    auto create = reinterpret_cast<PFN_CreateEx>(reinterpret_cast<void (*)()>(g.entries[5]));
+    GUID* driver = g.haveDriverGuid ? &g.driverGuid : nullptr;
+    if (SUCCEEDED(create(driver, reinterpret_cast<void**>(&dd), kIidDirectDraw7, nullptr)) && dd &&
+        SUCCEEDED(dd->SetCooperativeLevel(w, DDSCL_NORMAL | DDSCL_FPUPRESERVE)) &&
+        SUCCEEDED(dd->QueryInterface(kIidDirect3D7, reinterpret_cast<void**>(&d3d))) && d3d) {
+        const GUID* devices[2] = {&g.deviceGuid, &kvdxRgbDevice};
+        for (int k = 0; k < 2 && !ok; ++k) {
+            DDSURFACEDESC2 d;
+            std::memset(&d, 0, sizeof d);
+            d.dwSize = sizeof d;
+            d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+            d.dwWidth = d.dwHeight = 16;
+            d.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE | (k ? DDSCAPS_SYSTEMMEMORY : DDSCAPS_VIDEOMEMORY);
+            IDirectDrawSurface7* target = nullptr;
+            IDirect3DDevice7* device = nullptr;
+            if (SUCCEEDED(dd->CreateSurface(&d, &target, nullptr)) && target &&
+                SUCCEEDED(d3d->CreateDevice(*devices[k], target, &device)) && device)
+                ok = true;
+            Release(device);
+            Release(target);
+        }
+    }
+    Release(d3d);
+    Release(dd);
+    DestroyWindow(w);
+    return ok;
+}
 }  // namespace kvdxdetect
 
 OVVISU_API int dxDirectXExists() {
@@ -163,10 +200,9 @@ OVVISU_API int dxDirectXExists() {
     auto enumerate = reinterpret_cast<kvdxdetect::PFN_EnumExA>(reinterpret_cast<void (*)()>(g.entries[3]));
     if (FAILED(enumerate(kvdxdetect::DriverStep, nullptr, DDENUM_DETACHEDSECONDARYDEVICES | DDENUM_NONDISPLAYDEVICES)))
         return 0;
-    // A driver counts only when this build can also set a device up on it; the device layer
-    // (contexts, surfaces, drawing) is not part of it yet, so a driver that answered the
-    // detection still ends as "no device".
-    g.available = g.enumerated && kvdxDeviceLayerBuilt();
+    // A driver counts only when a device can really be made on it (a display driver without
+    // 3D support answers the enumeration but fails there): failing means not available.
+    g.available = g.enumerated && kvdxdetect::DeviceWorks();
     if (!g.windowedPossible) g.lastError = kvdxFullScreenOnly;
     if (!g.available) {
         g.lastError = kvdxNoDevice;
@@ -239,3 +275,35 @@ void kvdxSetDisplayOn(int on) { kvdxdetect::g.displayOn = on; }
 int kvdxWindowedPossible() { return kvdxdetect::g.windowedPossible; }
 int32_t kvdxDisplayBytesPerPixel() { return kvdxdetect::g.displayBytes; }
 int32_t kvdxDepthBytesPerValue() { return kvdxdetect::g.depthBytes; }
+
+const GUID kvdxIidDirect3D7 = kvdxdetect::kIidDirect3D7;
+const GUID kvdxRgbDevice = {0xA4665C60, 0x2673, 0x11CF, {0xA3, 0x1A, 0x00, 0xAA, 0x00, 0xB9, 0x33, 0x56}};
+
+kvdxDriverChoice kvdxChoice() {
+    using kvdxdetect::g;
+    kvdxDriverChoice c{};
+    c.driver = g.haveDriverGuid ? &g.driverGuid : nullptr;
+    c.device = g.deviceGuid;
+    c.fullScreen = g.fullScreenSelected;
+    c.modeWidth = g.modeWidth;
+    c.modeHeight = g.modeHeight;
+    c.modeBits = g.modeBits;
+    return c;
+}
+
+HRESULT kvdxCreateDirectDraw(const GUID* driver, IDirectDraw7** out) {
+    using kvdxdetect::g;
+    *out = nullptr;
+    if (!kvdxdetect::Load()) return E_FAIL;
+    auto create = reinterpret_cast<kvdxdetect::PFN_CreateEx>(reinterpret_cast<void (*)()>(g.entries[5]));
+    return create(const_cast<GUID*>(driver), reinterpret_cast<void**>(out), kvdxdetect::kIidDirectDraw7, nullptr);
+}
+
+void kvdxUnloadLibrary() {
+    using kvdxdetect::g;
+    if (g.library) FreeLibrary(g.library);
+    g.library = nullptr;
+    std::memset(g.entries, 0, sizeof g.entries);
+}
+
+void kvdxSetDisplayBytes(int32_t bytes) { kvdxdetect::g.displayBytes = bytes; }

@@ -53,15 +53,19 @@ void FillDepth(RamStruct* buf, size_t first, size_t count) {
     for (size_t i = 0; i < count; ++i) z[i] = kvDepthCleared;
 }
 
-// The software clear. Glide clears its whole buffer (the rectangle is not used); the DirectX
-// device layer is not part of this build, so with DirectX in use nothing is cleared here.
+// The software clear. Glide clears its whole buffer (the rectangle is not used); DirectX clears
+// the rectangle of its render target after resetting the device's state for a new frame.
 int FillFrameBuffer(RamStruct* buf, recttyp* rect, bool depth) {
     if (kvUseGlide) {
         kvGlideResetState();
         grBufferClear(g_clear32, 0, 0);
         return 1;
     }
-    if (!buf || kvUseDirectX) return 1;
+    if (kvUseDirectX) {
+        kvdxClearFrame(rect, g_clear32, depth);
+        return 1;
+    }
+    if (!buf) return 1;
     if (!rect) {
         const size_t n = static_cast<size_t>(buf->width) * buf->height;
         FillPixels(buf, 0, n);

@@ -165,8 +165,8 @@ int Control(uint32_t code) {
 }
 }  // namespace kvglideback
 
-OVVISU_API int kvVooDooMoveWindow() { return kvUseDirectX ? 0 : kvglideback::Control(4); }
-OVVISU_API int kvVooDooResizeWindow() { return kvUseDirectX ? 0 : kvglideback::Control(3); }
+OVVISU_API int kvVooDooMoveWindow() { return kvUseDirectX ? kvdxMoveWindow() : kvglideback::Control(4); }
+OVVISU_API int kvVooDooResizeWindow() { return kvUseDirectX ? kvdxResizeWindow() : kvglideback::Control(3); }
 
 OVVISU_API int kvVooDooSetContext(HWND window) {
     dxDirectXSetContext(window);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "kvbackend.h"
+#include "kvdirectx.h"
 #include "kvglide.h"
 #include "kvglideint.h"
 #include "kvpicture.h"
@@ -33,7 +34,7 @@ uint32_t Widen565(uint16_t p) {
 OVVISU_API int kvBitBltFZtoVooDooEx(RamStruct* buffer, int32_t convert, int32_t backBuffer, int32_t xOffset,
                                     int32_t yOffset, const recttyp* rect, int32_t) {
     using namespace kvglidexfer;
-    if (kvUseDirectX) return 0;  // the DirectX copies are not part of this build
+    if (kvUseDirectX) return dxBitBltFZtoDirectX(buffer, convert, xOffset, yOffset, rect);
     if (!kvGlideInitialised() || !buffer || !buffer->pixels || !buffer->zValues) return 0;
     ZBufferMode();
     if (!rect) return 0;
@@ -80,7 +81,7 @@ OVVISU_API int kvBitBltFZtoVooDoo(RamStruct* buffer, int32_t convert, int32_t ba
 OVVISU_API int kvBitBltFZfromVooDoo(RamStruct* buffer, int32_t convert, int32_t backBuffer, int32_t xOffset,
                                     int32_t yOffset, recttyp* rect) {
     using namespace kvglidexfer;
-    if (kvUseDirectX) return 0;
+    if (kvUseDirectX) return dxBitBltFZfromDirectX(buffer, convert, xOffset, yOffset, rect);
     if (!kvGlideInitialised() || !buffer || !buffer->pixels || !buffer->zValues) return 0;
     ZBufferMode();
     recttyp whole{0, 0, buffer->width, buffer->height};

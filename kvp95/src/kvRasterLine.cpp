@@ -223,12 +223,15 @@ OVVISU_API int32_t kvFZRegionCode(const RamStruct* frame, int32_t x, int32_t y) 
 
 OVVISU_API void kvRastLineSetup(const kvscreenpnt* a, const kvscreenpnt* b, const float* colour,
                                 int32_t useDepth, const kvlinetyp* style) {
-    // Glide takes the line; the DirectX back-end has no scene to draw into in this build.
+    // A hardware back-end in use takes the line.
     if (kvUseGlide) {
         if (a && b) kvGlideLine(a, b, colour, useDepth, style);
         return;
     }
-    if (kvUseDirectX) return;
+    if (kvUseDirectX) {
+        kvdxLine(a, b, colour, useDepth, style);
+        return;
+    }
     RamStruct* buf = kvCurrentFBuffer();
     if (!a || !b || !buf || !buf->pixels || (buf->bytesPerPixel != 2 && buf->bytesPerPixel != 4))
         return;

@@ -346,14 +346,15 @@ void InsetRasterTri(kvtrityp* tri, uint32_t edgeFlags, int bytesPerPixel) {
 }  // namespace
 
 namespace {
-// A back-end in use takes the triangle: Glide draws it, and the DirectX back-end has no
-// scene to draw into in this build. True when the software target is not drawn.
+// A back-end in use takes the triangle. True when the software target is not drawn.
 bool ToBackEnd(kvtrityp* tri) {
     if (kvUseGlide) {
         if (CornersOk(tri)) kvGlideTriangle(tri);
         return true;
     }
-    return kvUseDirectX != 0;
+    if (!kvUseDirectX) return false;
+    if (CornersOk(tri)) kvdxTriangle(tri);
+    return true;
 }
 }  // namespace
 

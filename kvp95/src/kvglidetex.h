@@ -35,6 +35,12 @@ struct kvscreenpnt;
 struct kvlinetyp;
 void kvGlideLine(const kvscreenpnt* p, const kvscreenpnt* q, const float* colour, int32_t depth,
                  const kvlinetyp* attributes);
+// The DirectX back-end's takers of triangles, lines and clears: they draw into the current
+// context's open scene (nothing without one).
+void kvdxTriangle(kvtrityp* tri);
+void kvdxLine(const kvscreenpnt* a, const kvscreenpnt* b, const float* colour, int32_t depth,
+              const kvlinetyp* style);
+void kvdxClearFrame(const recttyp* rect, uint32_t colour, bool depth);
 // The colour block blended through the alpha block; corners {sx, sy, u, v}. The board's state
 // is left changed: callers reset it.
 void kvGlideAlphaTexTri(const float* p1, const float* p2, const float* p3, const kvTexPixelBlock* colourBlock,

@@ -113,9 +113,10 @@ TEST(kvGlideTexCache, BindsDownloadOnceAndForgetForcesANewDownload) {
 TEST(kvDirectX, WithoutAUsableDeviceEveryEntryAnswersNotAvailable) {
     // Wine's ddraw without a 3D driver, or no ddraw at all: detection fails with a code.
     const int exists = dxDirectXExists();
+    if (kvdxAvailable()) GTEST_SKIP() << "a Direct3D device is available here (a display with a 3D driver)";
     const int code = dxGetLastError();
     EXPECT_TRUE(code == kvdxOk || code == kvdxNoDevice || code == kvdxFullScreenOnly || code == kvdxNotInstalled);
-    // The device layer is not built, so a driver that answered is still no device.
+    // A driver that answered but cannot make a device is no device.
     EXPECT_EQ(exists, 0);
     EXPECT_EQ(kvdxAvailable(), 0);
     if (kvdxDriverEnumerated()) {
