@@ -2,6 +2,7 @@
 // window with its menus, bars and settings, and the unit services that reach both.
 #pragma once
 #include "OwlApp.h"
+#include "Dialogbasen.h"
 #include "ExternerExport.h"
 #include "Projektablauf.h"
 #include "Symbolleiste.h"
@@ -347,6 +348,7 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void cmKLoeschen(TMessage& msg, uint32_t wert);
   void cmObjektoptionen(TMessage& msg, uint32_t wert);
   void AuswahlRotieren(TMessage& msg, uint32_t achseUndSchritt);
+  void cmLoescheWaende(TMessage& msg, uint32_t wert);
 
   // Range handlers (index from 0 unless said).
   void cmExportNr(uint16_t n);
@@ -401,6 +403,18 @@ bool BroadGunMenuEinfuegen(HMENU menu);
 // hides it. The stair kinds' pictures of the dialog library can be bound by hand (tests).
 bool MultiKnopfFuellen(tMultiknopf* knopf, const std::vector<HBITMAP>& bilder, const std::vector<std::string>& texte);
 void TreppenbilderAnbindungSetzen(int32_t (*bilder)(HBITMAP*, int32_t));
+
+// The scope of the "delete all" commands (0 current storey, 1 visible storeys, 2 the project),
+// kept from command to command, and its dialog; true when the user confirmed a scope.
+uint8_t& LoeschBereich();
+class tdlgLoeschenAllerSwitch : public tDialogWithExternalChild {
+ public:
+  tdlgLoeschenAllerSwitch(TWindowsObject* eltern, uint8_t& bereich);
+  uint8_t& Bereich;
+  void SetupWindow() override;
+  void idOKCanClose() override;
+};
+bool LoeschbereichWaehlen(TWindowsObject* eltern);
 
 // Unit services.
 tKVPApplication* Applikation();

@@ -142,7 +142,7 @@ const tBefehlseintrag kTabelle[] = {
     {1597, "cmWalkEinstellungen", &M::OhneZiel, 0},
     {1598, "CMFangOptionenEinrichtung", &M::OhneZiel, 0},
     {1600, "cmKLoeschen", &M::cmKLoeschen, 0},
-    {1602, "cmLoescheWaende", &M::OhneZiel, 0},
+    {1602, "cmLoescheWaende", &M::cmLoescheWaende, 0},
     {1603, "cmLoescheFenster", &M::OhneZiel, 0},
     {1604, "cmLoescheTueren", &M::OhneZiel, 0},
     {1605, "cmLoescheTreppen", &M::OhneZiel, 0},

@@ -1,0 +1,99 @@
+// The "delete all" commands: every element of one kind goes at once, in the scope the user picks
+// each time (the current storey, the storeys the view shows, the whole project), as one undo
+// step that bears the command's text.
+#include "Befehle.h"
+#include "Dialogbasen.h"
+#include "GlobaleMBDaten.h"
+#include "Hauptfenster.h"
+#include "KonstMBManager.h"
+#include "Mauerliste.h"
+#include "Projekt.h"
+#include "Speicherabbild.h"
+#include "UndoGenerisch.h"
+#include "Weltbetrachter.h"
+
+#include <vector>
+
+namespace loeschbefehle_intern {
+
+constexpr int kErsterKnopf = 2659;
+constexpr int kBereiche = 3;
+
+uint8_t gBereich = 0;
+
+// The storeys a scope reaches, seen from the plan manager's current storey.
+std::vector<tkvEinGeschoss*> GeschosseImBereich(tkvKonstMBManager& m, uint8_t bereich) {
+  std::vector<tkvEinGeschoss*> r;
+  tkvEinGeschoss* aktuell = m.AktuellesGeschoss();
+  const VisInfo* sicht = m.Sichtinfo();
+  if (bereich == 0) {
+    if (aktuell) r.push_back(aktuell);
+    return r;
+  }
+  for (int32_t i = 0; i < GebaeudeAnzahl(); ++i) {
+    tovpGebaeude* b = GebaeudeNr(i);
+    if (!b || (bereich == 1 && (!aktuell || b != aktuell->dasGebaeude))) continue;
+    for (int32_t k = 0; k < b->Count(); ++k) {
+      tkvEinGeschoss* g = b->Geschoss(k);
+      if (g && (bereich == 2 || g->WirdDargestellt(sicht ? sicht->Geschosse : nullptr))) r.push_back(g);
+    }
+  }
+  return r;
+}
+
+// A named step that holds the deletions as its sub-steps; nil while recording is locked.
+tUndoObjekt* Sammelschritt(const char* text) {
+  try {
+    return new tUndoNurBenennen(0, 0, text);
+  } catch (const tStillerAbbruch&) {
+    return nullptr;
+  }
+}
+
+}  // namespace loeschbefehle_intern
+
+uint8_t& LoeschBereich() { return loeschbefehle_intern::gBereich; }
+
+tdlgLoeschenAllerSwitch::tdlgLoeschenAllerSwitch(TWindowsObject* eltern, uint8_t& bereich)
+    : tDialogWithExternalChild(eltern, MAKEINTRESOURCEA(5304), 0), Bereich(bereich) {}
+
+void tdlgLoeschenAllerSwitch::SetupWindow() {
+  tDialogWithExternalChild::SetupWindow();
+  namespace in = loeschbefehle_intern;
+  const int gewaehlt = in::kErsterKnopf + (Bereich < in::kBereiche ? Bereich : 0);
+  if (WindowHandle) CheckRadioButton(WindowHandle, in::kErsterKnopf, in::kErsterKnopf + in::kBereiche - 1, gewaehlt);
+}
+
+void tdlgLoeschenAllerSwitch::idOKCanClose() {
+  namespace in = loeschbefehle_intern;
+  for (int i = 0; i < in::kBereiche && WindowHandle; ++i)
+    if (IsDlgButtonChecked(WindowHandle, in::kErsterKnopf + i) == BST_CHECKED) Bereich = static_cast<uint8_t>(i);
+  tDialogWithExternalChild::idOKCanClose();
+}
+
+bool LoeschbereichWaehlen(TWindowsObject* eltern) {
+  auto* dialog = new tdlgLoeschenAllerSwitch(eltern, LoeschBereich());
+  TApplication* app = Application();
+  if (app) return app->ExecDialog(dialog) == IDOK;
+  const int32_t antwort = dialog->Execute();
+  TWindowsObject::Free(dialog);
+  return antwort == IDOK;
+}
+
+void tKVPFenster_Menue::cmLoescheWaende(TMessage&, uint32_t) {
+  namespace in = loeschbefehle_intern;
+  auto* m = dynamic_cast<tkvKonstMBManager*>(AktuellerMBManager(true));
+  if (!AktuellesProjekt() || !m || !LoeschbereichWaehlen(this)) return;
+  std::vector<tkvMauerliste*> listen;
+  for (tkvEinGeschoss* g : in::GeschosseImBereich(*m, LoeschBereich()))
+    if (tkvMauerliste* l = MauerlisteVon(g); l && l->Count > 0) listen.push_back(l);
+  // Nothing to delete in the scope: the undo list stays as it was.
+  if (!listen.empty()) {
+    tUndoObjekt* schritt = in::Sammelschritt("Alle W\xE4nde l\xF6schen");
+    UndoschrittDefinieren(schritt);
+    for (tkvMauerliste* l : listen) l->AlleMauernLoeschen(true);
+    UndoschrittBeenden(schritt, true);
+    alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  }
+  UpdateUndoRedo();
+}

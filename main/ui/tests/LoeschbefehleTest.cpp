@@ -1,0 +1,169 @@
+// "Delete all walls" in its three scopes: one undo step with the command's text, undone exactly;
+// a scope without walls leaves the undo list alone; Cancel changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AnwendungSchliessen.h"
+#include "GlobaleMBDaten.h"
+#include "Hauptfenster.h"
+#include "KonstMBManager.h"
+#include "Mauerliste.h"
+#include "Meldungsprotokoll.h"
+#include "Numerierobjekt.h"
+#include "Projekt.h"
+#include "TestEinstellungen.h"
+#include "Undo.h"
+#include "Urmauer.h"
+#include "Wandsaetze.h"
+
+namespace {
+
+void Pumpen() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+// The scope dialog answers through the application's one dialog hook.
+int gBereich = 0;
+bool gAbbrechen = false;
+int gGefragt = 0;
+class LoeschApp : public tKVPApplication {
+ public:
+  int32_t ExecDialog(TWindowsObject* dialog) override {
+    auto* d = dynamic_cast<tdlgLoeschenAllerSwitch*>(dialog);
+    if (!d) return tKVPApplication::ExecDialog(dialog);
+    ++gGefragt;
+    if (!gAbbrechen) d->Bereich = static_cast<uint8_t>(gBereich);
+    TWindowsObject::Free(dialog);
+    return gAbbrechen ? IDCANCEL : IDOK;
+  }
+};
+
+using Waende = std::vector<tkvUrmauer*>;
+
+struct LoeschFixture : ::testing::Test {
+  std::string ini = TempDatei("orvanplus_loeschen.ini");
+  tKVPApplication* app = nullptr;
+  tMeldungsprotokoll protokoll;
+  tkvEinGeschoss* a = nullptr;   // the current storey
+  tkvEinGeschoss* b = nullptr;   // another storey of its building
+  tkvEinGeschoss* c = nullptr;   // a storey of another building
+  void SetUp() override {
+    MeldungenUnterdruecken();
+    protokoll.Einschalten();
+    protokoll.AntwortSetzen(IDNO);
+    FrischeEinstellungen(ini);
+    MauerlisteAlsGeschossinhaltAnmelden();
+    gAbbrechen = false;
+    gGefragt = 0;
+    app = new LoeschApp();
+    SendMessageA(Main()->WindowHandle, WM_COMMAND, MAKEWPARAM(801, 1), 0);
+    Pumpen();
+    ASSERT_NE(AktuellesProjekt(), nullptr);
+    tovpGebaeude* haus = GebaeudeNr(0);
+    a = haus->Geschoss(0);
+    b = haus->NeuesGeschossOben(4, GeschossartVorgabe(4));
+    tovpGebaeude* nachbar = NeuesGebaeude();
+    ASSERT_NE(nachbar, nullptr);
+    c = nachbar->Geschoss(0);
+    ASSERT_TRUE(a && b && c);
+    auto* m = dynamic_cast<tkvKonstMBManager*>(HoleAktuellenMBManager());
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->GlobaleDaten(), nullptr);
+    VisInfo& sicht = m->GlobaleDaten()->VisInfo2D;
+    sicht.aktG = a;
+    // The view shows both storeys of the house.
+    for (tkvEinGeschoss* g : {a, b})
+      if (sicht.Geschosse && !sicht.Geschosse->Enthaelt(g)) sicht.Geschosse->Insert(g);
+    for (tkvEinGeschoss* g : {a, b, c}) Rechteck(g);
+    DieUndoschritte()->Loeschen();
+  }
+  void TearDown() override {
+    AnwendungSchliessen(app);
+    EinstellungenBeenden(ini);
+    protokoll.Ausschalten();
+    MeldungenZulassen();
+  }
+  tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }
+  static void Rechteck(tkvEinGeschoss* g) {
+    tkvMauerliste* l = MauerlisteVon(g);
+    ASSERT_NE(l, nullptr);
+    const float p[5][2] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}};
+    for (int i = 0; i < 4; ++i)
+      ASSERT_TRUE(l->AddOneWall(new tkvUrmauer({p[i][0], p[i][1]}, {p[i + 1][0], p[i + 1][1]}, Mauertyp(1), g, 0)));
+  }
+  static Waende Von(tkvEinGeschoss* g) {
+    Waende w;
+    tkvMauerliste* l = MauerlisteVon(g);
+    for (int32_t i = 0; l && i < l->Count; ++i) w.push_back(l->Mauer(i));
+    std::sort(w.begin(), w.end());
+    return w;
+  }
+  void LoescheAlleWaende(int bereich) {
+    gBereich = bereich;
+    SendMessageA(Main()->WindowHandle, WM_COMMAND, 1602, 0);
+    Pumpen();
+  }
+  static std::string LetzterUndoText() {
+    tUndoObjekt* letzter = nullptr;
+    tUndoObjekt* redo = nullptr;
+    if (!DieUndoschritte()->HoleSchritte(letzter, redo) || !letzter) return {};
+    char text[256] = "";
+    letzter->MenueEintragInPuffer(text, sizeof text);
+    return text;
+  }
+};
+
+// Which storeys lose their walls in each scope.
+struct Bereichsfall {
+  int Bereich;
+  bool A, B, C;
+};
+
+class LoeschBereichTest : public LoeschFixture, public ::testing::WithParamInterface<Bereichsfall> {};
+
+TEST_P(LoeschBereichTest, IsOneUndoStepUndoneExactly) {
+  const Bereichsfall f = GetParam();
+  const Waende vorherA = Von(a), vorherB = Von(b), vorherC = Von(c);
+  ASSERT_EQ(vorherA.size(), 4u);
+  const int32_t schritte = DieUndoschritte()->Position;
+  LoescheAlleWaende(f.Bereich);
+  EXPECT_EQ(gGefragt, 1);
+  EXPECT_EQ(Von(a).empty(), f.A);
+  EXPECT_EQ(Von(b).empty(), f.B);
+  EXPECT_EQ(Von(c).empty(), f.C);
+  EXPECT_EQ(DieUndoschritte()->Position, schritte + 1) << "one step for the whole command";
+  EXPECT_NE(LetzterUndoText().find("Alle W\xE4nde l\xF6schen"), std::string::npos) << LetzterUndoText();
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(Von(a), vorherA) << "the same walls are back";
+  EXPECT_EQ(Von(b), vorherB);
+  EXPECT_EQ(Von(c), vorherC);
+  EXPECT_EQ(DieUndoschritte()->Position, schritte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bereiche, LoeschBereichTest,
+                         ::testing::Values(Bereichsfall{0, true, false, false}, Bereichsfall{1, true, true, false},
+                                           Bereichsfall{2, true, true, true}));
+
+TEST_F(LoeschFixture, AScopeWithoutWallsAndCancelLeaveEverythingAlone) {
+  LoescheAlleWaende(0);
+  ASSERT_TRUE(Von(a).empty());
+  const int32_t schritte = DieUndoschritte()->Position;
+  LoescheAlleWaende(0);
+  EXPECT_EQ(DieUndoschritte()->Position, schritte) << "walls only elsewhere: no undo step";
+  EXPECT_EQ(Von(b).size(), 4u);
+  gAbbrechen = true;
+  LoescheAlleWaende(2);
+  EXPECT_EQ(Von(b).size(), 4u);
+  EXPECT_EQ(Von(c).size(), 4u);
+  EXPECT_EQ(DieUndoschritte()->Position, schritte);
+  EXPECT_EQ(LoeschBereich(), 0) << "Cancel keeps the scope";
+}
+
+}  // namespace
