@@ -68,6 +68,14 @@ class tKSelektion : public TBPObject {
   void SelektiereRahmen(tkvKonstMBManager* m, const tV2& ecke1, bool umschalt, bool strg, const tV2& ecke2);
   void SelektierePolygon(tkvKonstMBManager* m, const std::vector<tV2>& polygon, bool umschalt, bool strg);
   void SelektiereTypeInfoID(tkvKonstMBManager* m, int32_t typ);
+  // ---- the clipboard ----
+  // The elements the clipboard takes: a selected segment's wall, then every selected element
+  // that is to be copied and is no building, storey or other container.
+  std::vector<tkvSelektierbares*> SammleSelektierte() const;
+  // The selection as the element clipboard block; false when nothing is to be copied or the
+  // clipboard refuses it.
+  bool KopiereSelektionInClipboardEX();
+
   // The frame mover of a frame selection starting at P; nil when it cannot be made.
   tkvVerschieber* SelektionsRahmenAufzieher(tkvKonstMBManager* m, const tV2& p);
 

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include <cstring>
+
+#include "Clipboardblock.h"
 #include "KonstMBManager.h"
+#include "Segment.h"
+#include "Speicherabbild.h"
+#include "Urmauer.h"
+#include "Wand.h"
 #include "Pickliste.h"
 #include "Programmzustand.h"
 #include "Selektierbares.h"
@@ -260,6 +267,75 @@ tkvVerschieber* tKSelektion::SelektionsRahmenAufzieher(tkvKonstMBManager* m, con
   } catch (...) {
     return nullptr;
   }
+}
+
+std::vector<tkvSelektierbares*> tKSelektion::SammleSelektierte() const {
+  std::vector<tkvSelektierbares*> liste;
+  auto dazu = [&](tkvSelektierbares* e) {
+    if (e && std::find(liste.begin(), liste.end(), e) == liste.end()) liste.push_back(e);
+  };
+  for (int32_t i = 0; i < nSelektierte(); ++i)
+    if (auto* s = dynamic_cast<tkvSegment*>(dieSelektierten.At(i)))
+      if (s->dieWand && s->dieWand->dieMauer) dazu(s->dieWand->dieMauer);
+  static const int32_t kNie[] = {0, 1, 2, 3, 4, 26, 27, 30, 33, 34, 35};
+  for (int32_t i = 0; i < nSelektierte(); ++i) {
+    tkvSelektierbares* e = dieSelektierten.At(i);
+    if (dynamic_cast<tkvSegment*>(e) || !e->SollKopiertWerden()) continue;
+    const int32_t typ = e->TypeInfoID();
+    if (std::find(std::begin(kNie), std::end(kNie), typ) != std::end(kNie) && !dynamic_cast<tkvUrmauer*>(e)) continue;
+    dazu(e);
+  }
+  return liste;
+}
+
+bool tKSelektion::KopiereSelektionInClipboardEX() {
+  const std::vector<tkvSelektierbares*> liste = SammleSelektierte();
+  if (liste.empty()) return false;
+  tClipBlock block;
+  tV2 mn{100000, 100000}, mx{-100000, -100000};
+  for (tkvSelektierbares* e : liste) {
+    tV2 ecken[4];
+    e->HoleEcken(ecken, nullptr);
+    for (const tV2& p : ecken) mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)}, mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+  }
+  block.Ecken[0] = mn, block.Ecken[1] = {mx.x, mn.y}, block.Ecken[2] = mx, block.Ecken[3] = {mn.x, mx.y};
+  const tV2 mitte{(mn.x + mx.x) / 2, (mn.y + mx.y) / 2};
+  for (tkvSelektierbares* e : liste) {
+    tClipElement c;
+    c.Typ = e->TypeInfoID();
+    tV2 bezug;
+    e->dasRotationsZentrum(bezug);
+    c.Bezug = {bezug.x - mitte.x, bezug.y - mitte.y};
+    const int32_t n = e->nBytesZumSpeichern();
+    if (n < 0) return false;
+    c.Abbild.assign(static_cast<size_t>(n), 0);
+    tSpeicherCursor cur = tSpeicherCursor::Schreiben(c.Abbild.data(), c.Abbild.size());
+    if (!e->inSpeicherSchreiben(cur)) return false;
+    block.Elemente.push_back(std::move(c));
+  }
+  const std::vector<uint8_t> bytes = ClipBlockSchreiben(block);
+  if (bytes.empty()) return false;
+  const UINT format = RegisterClipboardFormatA(kClipFormatName);
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE | GMEM_ZEROINIT, bytes.size());
+  if (!h || !format) {
+    if (h) GlobalFree(h);
+    return false;
+  }
+  void* ziel = GlobalLock(h);
+  if (!ziel) {
+    GlobalFree(h);
+    return false;
+  }
+  std::memcpy(ziel, bytes.data(), bytes.size());
+  GlobalUnlock(h);
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(h);
+    return false;
+  }
+  const bool ok = EmptyClipboard() && SetClipboardData(format, h);
+  if (!ok) GlobalFree(h);
+  CloseClipboard();
+  return ok;
 }
 
 tKSelektion* KSelektion() { return sli::g_selektion.get(); }

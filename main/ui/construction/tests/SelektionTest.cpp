@@ -5,6 +5,7 @@
 #include "Selektierbares.h"
 #include "Verschneider.h"
 #include "Wand.h"
+#include "Clipboardblock.h"
 
 namespace selektion_test {
 
@@ -86,6 +87,39 @@ TEST_F(PlanFixture, RahmenSammeltDieWaendeDarin) {
   EXPECT_EQ(waende, 2);
   EXPECT_FALSE(g->liste->Mauer(2)->istSelektiert());
   EXPECT_EQ(M()->Zustand & kMBVerschieben, 0);
+}
+
+}  // namespace selektion_test
+
+namespace selektion_test {
+
+// Copying a selected segment puts its wall on the clipboard in the element block.
+TEST_F(PlanFixture, KopierenLegtDenBlockAufDieZwischenablage) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  tkvUrmauer* wand = g->Wand(0, 1, 5, 1);
+  ASSERT_TRUE(g->liste->AddOneWall(wand));
+  ASSERT_GT(wand->dieWandseiten[0]->dieSegmente.Count, 0);
+  tKSelektion& s = *KSelektion();
+  s.SelektiereElement(wand->dieWandseiten[0]->Segment(0));
+  ASSERT_TRUE(s.KopiereSelektionInClipboardEX());
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE h = GetClipboardData(RegisterClipboardFormatA(kClipFormatName));
+  ASSERT_NE(h, nullptr);
+  const auto* daten = static_cast<const uint8_t*>(GlobalLock(h));
+  tClipBlock block;
+  std::string fehler;
+  const bool ok = ClipBlockLesen(daten, GlobalSize(h), block, fehler);
+  GlobalUnlock(h);
+  CloseClipboard();
+  ASSERT_TRUE(ok) << fehler;
+  ASSERT_EQ(block.Elemente.size(), 1u);
+  EXPECT_EQ(block.Elemente[0].Typ, MauerTypeInfo);
+  EXPECT_EQ(static_cast<int32_t>(block.Elemente[0].Abbild.size()), wand->nBytesZumSpeichern());
+  // The box holds the wall's corners as the wall answers them.
+  EXPECT_LE(block.Ecken[0].x, 0.0f);
+  EXPECT_LE(block.Ecken[0].y, 0.88f);
+  EXPECT_GE(block.Ecken[2].x, 5.0f);
+  EXPECT_GE(block.Ecken[2].y, 1.12f);
 }
 
 }  // namespace selektion_test
