@@ -17,7 +17,10 @@
 // store in place (nil: the file again).
 struct tEinstellungsspeicher {
     bool (*Lesen)(const char* sektion, const char* schluessel, std::string& wert) = nullptr;
+    // A nil key deletes the section.
     bool (*Schreiben)(const char* sektion, const char* schluessel, const char* wert) = nullptr;
+    // The section's keys in their order.
+    std::vector<std::string> (*Schluessel)(const char* sektion) = nullptr;
 };
 void EinstellungsspeicherSetzen(const tEinstellungsspeicher* speicher);
 // The settings file of the profile store: the program folder's "Orvan.ini" unless set.
@@ -26,6 +29,8 @@ std::string EinstellungsdateiName();
 // A missing key and a key with an empty value both answer false.
 bool EinstellungLesen(const char* sektion, const char* schluessel, std::string& wert);
 bool EinstellungSchreiben(const char* sektion, const char* schluessel, const std::string& wert);
+std::vector<std::string> EinstellungsSchluessel(const char* sektion);
+void EinstellungsSektionLoeschen(const char* sektion);
 
 // ---- value encodings ------------------------------------------------------------------------------------
 // Floats in fixed notation with five decimals ("0.10000").

@@ -36,6 +36,20 @@ bool DateiSchreiben(const char* sektion, const char* schluessel, const char* wer
     return WritePrivateProfileStringA(sektion, schluessel, wert, datei.c_str()) != 0;
 }
 
+std::vector<std::string> DateiSchluessel(const char* sektion) {
+    std::vector<char> puffer(65536);
+    const std::string datei = EinstellungsdateiName();
+    const DWORD n = GetPrivateProfileStringA(sektion, nullptr, "", puffer.data(), static_cast<DWORD>(puffer.size()), datei.c_str());
+    std::vector<std::string> r;
+    for (DWORD i = 0; i < n;) {
+        const std::string k(puffer.data() + i);
+        if (k.empty()) break;
+        r.push_back(k);
+        i += static_cast<DWORD>(k.size()) + 1;
+    }
+    return r;
+}
+
 std::string OhneEndleerzeichen(const std::string& t) {
     size_t n = t.size();
     while (n > 0 && (t[n - 1] == ' ' || t[n - 1] == '\t')) --n;
@@ -186,6 +200,15 @@ bool EinstellungLesen(const char* sektion, const char* schluessel, std::string& 
 bool EinstellungSchreiben(const char* sektion, const char* schluessel, const std::string& wert) {
     return egi::gSpeicher.Schreiben ? egi::gSpeicher.Schreiben(sektion, schluessel, wert.c_str())
                                     : egi::DateiSchreiben(sektion, schluessel, wert.c_str());
+}
+
+std::vector<std::string> EinstellungsSchluessel(const char* sektion) {
+    return egi::gSpeicher.Schluessel ? egi::gSpeicher.Schluessel(sektion) : egi::DateiSchluessel(sektion);
+}
+
+void EinstellungsSektionLoeschen(const char* sektion) {
+    if (egi::gSpeicher.Schreiben) egi::gSpeicher.Schreiben(sektion, nullptr, nullptr);
+    else WritePrivateProfileStringA(sektion, nullptr, nullptr, EinstellungsdateiName().c_str());
 }
 
 // ---- encodings ---------------------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Bauteiltypen.h"
+#include "Massstabbalken.h"
 #include "Bildarten.h"
 #include "EindeutigeID.h"
 #include "Objektmanager.h"
@@ -262,6 +264,8 @@ const std::vector<std::string>& LetzteLadeHinweise() { return projektlesen_inter
 tKVPProjekt* AktuellesProjekt() { return projektlesen_intern::gProjekt.get(); }
 
 std::unique_ptr<tGelesenesProjekt> ProjektdateiLesen(const char* dateiname) {
+    BauteiltypenAnmelden();
+    MassstabBalkenAnmelden();
     FehlerZuruecksetzen();
     projektlesen_intern::gHinweise.clear();
     auto ziel = std::make_unique<tGelesenesProjekt>();
@@ -396,6 +400,8 @@ void ProjektSchliessenOhneFrage() {
 }
 
 bool NeuesProjekt() {
+    BauteiltypenAnmelden();
+    MassstabBalkenAnmelden();
     ProjektSchliessenOhneFrage();
     auto p = std::make_unique<tKVPProjekt>();
     projektlesen_intern::ProjektVorgaben(*p);

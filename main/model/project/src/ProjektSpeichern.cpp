@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Bauteiltypen.h"
+#include "Massstabbalken.h"
 #include "Bildarten.h"
 #include "EindeutigeID.h"
 #include "Projekt.h"
@@ -189,6 +191,8 @@ std::string SicherungsName(const std::string& ziel) {
 }  // namespace projektspeichern_intern
 
 bool ProjektInDateiSchreiben(tVirtuelleDatei& datei) {
+    BauteiltypenAnmelden();
+    MassstabBalkenAnmelden();
     tKVPProjekt* p = AktuellesProjekt();
     if (!p) return false;
     projektspeichern_intern::tSchreibDaten d{p, AlleGebaeudeListe()};

@@ -140,7 +140,7 @@ TEST_F(ProjektTest, ChunksOfKindsNotBuiltAreKeptByteForByte) {
         for (auto& x : b) x = muster += 37;
         return b;
     };
-    for (uint32_t id : {0x1E0000u, 0x8C0000u, 0x920000u, 0x1D0000u, 0x200000u, 0x870000u, 0x880000u, 0x7F0000u, 0x230000u,
+    for (uint32_t id : {0x1E0000u, 0x1D0000u, 0x200000u, 0x870000u, 0x880000u, 0x7F0000u, 0x230000u,
                         0x260000u, 0x270000u, 0xB0000u, 0x2C0000u, 0x300000u, 0x3C0000u, 0x3E0000u, 0x320000u, 0x330000u,
                         0x340000u, 0x370000u, 0x39FFF6u, 0x390001u, 0x3B0000u})
         p->Bewahrt[id] = bytes(33 + id % 50);
