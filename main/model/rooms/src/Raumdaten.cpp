@@ -75,6 +75,7 @@ void RaeumeAnmelden() {
     d.Gebunden = &raumdaten_intern::Gebunden;
     d.NachAufbau = &raumdaten_intern::NachAufbau;
     d.OeffnungenMalen = &OeffnungenDerMauerMalen;
+    d.ListeAbgebaut = &OeffnungsregisterFreigeben;
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
     RaeumeBloeckeAnmelden();
