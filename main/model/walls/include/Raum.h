@@ -34,6 +34,9 @@ struct tRaumDienste {
     void (*Erzeugt)(tPersistenterRaum& p, tkvRaum& raum) = nullptr;
     void (*Gebunden)(tPersistenterRaum& p, tkvRaum& raum) = nullptr;
     void (*NachAufbau)(tkvMauerliste& liste) = nullptr;
+    // The wall list goes: what the room layer keeps for it (its openings) goes with it, before
+    // its walls, so that nothing of it outlives them or is found again at the same address.
+    void (*ListeAbgebaut)(tkvMauerliste& liste) = nullptr;
     // The openings of a wall draw themselves into the plan (with the wall's drawing values).
     void (*OeffnungenMalen)(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung& abbildung, bool blass,
                             bool gefuellt, bool hervorheben, int32_t extra) = nullptr;

@@ -7,6 +7,7 @@
 
 #include "Basispolygon.h"
 #include "ClipObjekt.h"
+#include "ClipViewSections.h"
 #include "Elementsammlungen.h"
 #include "SegmentOeffnungen.h"
 #include "Selektierbares.h"
@@ -22,7 +23,7 @@ struct Dachliste;
 
 constexpr int32_t SegmentTypeInfo = 12;
 
-class tkvSegment : public tkvInNurEinemGeschossSelektierbares {
+class tkvSegment : public tkvInNurEinemGeschossSelektierbares, public tClipViewSegment {
 public:
     // vorgabeID: the stored object number of a loaded segment (0: a fresh id).
     tkvSegment(tkvWand* wand, const WandPunktSatz& start, const WandPunktSatz& ende, const tTexturSatz& textur,
@@ -101,7 +102,7 @@ public:
     void weiterUnterteilen() { dieAbschnitte.FreeAll(); }
     // A segment of a virtual wall's body: it bounds rooms but has no surface.
     virtual bool binVirtuell() const { return false; }
-    tV2 gp(int i) const { return i == 0 ? PunktVon(dieStartecke) : PunktVon(dieEndecke); }
+    tV2 gp(int i) const override { return i == 0 ? PunktVon(dieStartecke) : PunktVon(dieEndecke); }
     float gLam(int i) const { return dieLambdas[i]; }
     float Laenge() const;
     virtual void lamMauerBerechnen();
@@ -119,7 +120,7 @@ public:
     bool kannFTWLTeilweiseEinfuegen(float x, float w) const;
     bool kannFTWLTeilweiseEinfuegenEX(float x, float w) const;
     bool SegmentSichtbar() const { return !dieClipDaten || dieClipDaten->Art != 0; }
-    int32_t Geclippt() const { return dieClipDaten ? dieClipDaten->Art : 1; }
+    int32_t Geclippt() const override { return dieClipDaten ? dieClipDaten->Art : 1; }
     void ClippdatenLoeschen();
 
     // Raising into the room being built in the 3D engine. nurKuehlschrank: raise only a
@@ -170,6 +171,29 @@ public:
     // Clips with the roofs that do not cut the wall's pieces: heights above the highest of them
     // fall to the bottom. The second list is not read.
     bool ClipWithRoofsNotClipped(const Dachliste& erste, const Dachliste& zweite);
+    // ---- what the plan's clip views ask of the segment ----
+    bool HatKontur() const override { return dieKontur() != nullptr; }
+    int32_t Flaechenart() const override;
+    bool NurFuerGauben() const override;
+    // The roofs' height lines come with the roofs' plan drawing: none yet.
+    int32_t DachHoehenlinienAnzahl() const override { return 0; }
+    void DachHoehenlinienHolen(std::vector<tV2>& paare) const override { paare.clear(); }
+    // The building's roofs clipped along the segment (false: no roof there to ask).
+    bool DachClipProfil(std::vector<tClipProfilPunkt>& profil, float& unten, float& oben) const override;
+    tClipObjekt& ClipViewClipDaten() override;
+    // The jamb points of the openings on both long faces, from the face stretches they take.
+    void Oeffnungen(std::vector<tOeffnungsLaibung>& laibungen) const override;
+    bool Gaubensegmente(tGaubenSegmente& s) const override;
+    bool DachAlternativUmrisse(std::vector<std::vector<std::vector<tV2>>>& daecher) const override;
+    tClipViewStift SegmentStift() const override;
+    tClipViewStift WandStift() const override;
+    COLORREF Markierungsfarbe() const override;
+    uint32_t Markierungsfarbe() override { return tkvSelektierbares::Markierungsfarbe(); }
+    tClipObjekt* theClipViewClipDates = nullptr;   // owned, made on first use
+    // The segment's roof clip table for the roofs of the list, chosen as its roof clip takes it,
+    // with the levels it spans; false when no roof cuts the segment.
+    bool DachProfilBestimmen(const Dachliste& liste, std::vector<tClipProfilPunkt>& tabelle, float& unten,
+                             float& oben) const;
     // The last clipping against a first roof list: its tables and the one in use (0 or 2).
     std::vector<std::vector<tClipProfilPunkt>> dieDachClipProfile;
     int32_t derDachClipProfilIndex = 0;

@@ -138,6 +138,7 @@ tkvMauerliste::tkvMauerliste(tkvEinGeschoss* geschoss, const uint8_t* rmProps)
 }
 
 tkvMauerliste::~tkvMauerliste() {
+    if (RaumDienste().ListeAbgebaut) RaumDienste().ListeAbgebaut(*this);
     delete dieWohnung;
     dieWohnung = nullptr;
     KonturenFreigeben();

@@ -56,6 +56,7 @@ tkvSegment::~tkvSegment() {
     segment_intern::ClipFreigeben(dieClipDaten);
     segment_intern::ClipFreigeben(dieSchnittClipDaten);
     segment_intern::ClipFreigeben(dieLochClipDaten);
+    segment_intern::ClipFreigeben(theClipViewClipDates);
     for (int s = 0; s < 2; ++s) {
         if (dieNachfolger[s] && dieNachfolger[s]->dieVorlaeufer[s] == this) dieNachfolger[s]->dieVorlaeufer[s] = nullptr;
         if (dieVorlaeufer[s] && dieVorlaeufer[s]->dieNachfolger[s] == this) dieVorlaeufer[s]->dieNachfolger[s] = nullptr;

@@ -124,23 +124,96 @@ bool tkvSegment::AnDaechernClippen(const std::vector<tClipProfilPunkt>& tabelle,
     return Geclippt() != 1;
 }
 
-bool tkvSegment::ClipWithAllRoofs(const Dachliste& liste) {
+bool tkvSegment::DachProfilBestimmen(const Dachliste& liste, std::vector<tClipProfilPunkt>& tabelle, float& unten,
+                                     float& oben) const {
     using namespace segmentdachclipping_intern;
     const tNiveaus n(*this);
     tV2 umriss[4];
     getContourPoly(false, umriss);
-    dieDachClipProfile.clear();
     const bool aussen = binAussen();
-    const float unten = aussen ? n.L0 : n.L1, oben = aussen ? n.L4 : n.L3;
+    unten = aussen ? n.L0 : n.L1;
+    oben = aussen ? n.L4 : n.L3;
     tTabellen t;
     if (!DachClippingsHolen(liste, umriss, t, aussen, unten, oben - unten)) return false;
     // Left at full height along both long edges: not clipped.
     if (t.size() > 2 && IstEben(t[0], n.L1 + n.L3) && IstEben(t[2], n.L1 + n.L3)) return false;
-    const size_t k = t.size() > 2 && IstEben(t[0], n.L3) ? 2 : 0;
-    if (!dieClipDaten) dieClipDaten = new tClipObjekt;
-    dieClipDaten->ClipIt(gp(0), gp(1), t[k], oben, unten);
+    tabelle = std::move(t[t.size() > 2 && IstEben(t[0], n.L3) ? 2 : 0]);
     return true;
 }
+
+bool tkvSegment::ClipWithAllRoofs(const Dachliste& liste) {
+    dieDachClipProfile.clear();
+    std::vector<tClipProfilPunkt> tabelle;
+    float unten = 0, oben = 0;
+    if (!DachProfilBestimmen(liste, tabelle, unten, oben)) return false;
+    if (!dieClipDaten) dieClipDaten = new tClipObjekt;
+    dieClipDaten->ClipIt(gp(0), gp(1), tabelle, oben, unten);
+    return true;
+}
+
+// ---- clip views ------------------------------------------------------------------------------------
+
+int32_t tkvSegment::Flaechenart() const { return dieWand ? dieWand->dieSeite : 0; }
+
+bool tkvSegment::NurFuerGauben() const {
+    const tkvUrmauer* m = dieMauer();
+    return m && m->NurFuerGauben();
+}
+
+bool tkvSegment::DachClipProfil(std::vector<tClipProfilPunkt>& profil, float& unten, float& oben) const {
+    profil.clear();
+    const tkvUrmauer* m = dieMauer();
+    tovpGebaeude* g = m && m->dieGeschossVar ? m->dieGeschossVar->dasGebaeude : nullptr;
+    if (!g) return false;
+    Dachliste l;
+    g->AlleDaecherEX(l, true, true);
+    const bool ok = l.count > 0 && DachProfilBestimmen(l, profil, unten, oben);
+    DachlisteFreigeben(l);
+    return ok;
+}
+
+tClipObjekt& tkvSegment::ClipViewClipDaten() {
+    if (!theClipViewClipDates) theClipViewClipDates = new tClipObjekt;
+    return *theClipViewClipDates;
+}
+
+void tkvSegment::Oeffnungen(std::vector<tOeffnungsLaibung>& laibungen) const {
+    laibungen.clear();
+    const tkvUrmauer* m = dieMauer();
+    if (!m) return;
+    std::vector<std::pair<float, float>> intervalle;
+    m->OeffnungsIntervalle(intervalle);
+    const tV2 a = m->derAnfangspunkt, e = m->derEndpunkt;
+    const float l = m->dieLaenge > 0 ? m->dieLaenge : 1;
+    const tV2 d{(e.x - a.x) / l, (e.y - a.y) / l};
+    const float h = m->DieDicke() / 2;
+    // Face 0 lies right of the axis, face 2 left of it.
+    auto punkt = [&](float lambda, float seite) {
+        return tV2{a.x + d.x * lambda + d.y * h * seite, a.y + d.y * lambda - d.x * h * seite};
+    };
+    for (const auto& [von, bis] : intervalle)
+        laibungen.push_back({punkt(von, 1), punkt(bis, 1), punkt(von, -1), punkt(bis, -1), false});
+}
+
+// Dormers and the roofs' alternative outlines come with the roofs' model in the storey.
+bool tkvSegment::Gaubensegmente(tGaubenSegmente&) const { return false; }
+bool tkvSegment::DachAlternativUmrisse(std::vector<std::vector<std::vector<tV2>>>& daecher) const {
+    daecher.clear();
+    return false;
+}
+
+tClipViewStift tkvSegment::SegmentStift() const {
+    const LinieUndFuellung& l = dieLinieUndFuellung;
+    return {l.Linienart, l.Breite, {l.Farbe[0], l.Farbe[1], l.Farbe[2]}};
+}
+
+tClipViewStift tkvSegment::WandStift() const {
+    const tkvUrmauer* m = dieMauer();
+    const LinieUndFuellung& l = m ? m->dieLinieUndFuellung : dieLinieUndFuellung;
+    return {l.Linienart, l.Breite, {l.Farbe[0], l.Farbe[1], l.Farbe[2]}};
+}
+
+COLORREF tkvSegment::Markierungsfarbe() const { return GemeinsameMarkierungsfarbe(alsZielMarkiert && !alsQuelleMarkiert ? 1 : 0); }
 
 bool tkvSegment::ClipWithRoofsNotClipped(const Dachliste& erste, const Dachliste&) {
     using namespace segmentdachclipping_intern;

@@ -154,3 +154,40 @@ TEST(Dachclipping, DachmodiDerWand) {
 }
 
 }  // namespace dachclipping_test
+
+namespace dachclipping_test {
+
+// The plan's clip views ask the segment: its face, its openings' jambs on both long faces, its
+// pens; without roofs in the building there is no clip profile to draw.
+TEST(Dachclipping, SegmentAlsClipViewSegment) {
+    tTestgeschoss t;
+    tkvUrmauer* m = t.Wand(0, 0, 4, 0);
+    ASSERT_TRUE(t.liste->AddOneWall(m));
+    tkvSegment* s = Laengsseite(*m, 0);
+    s->dieFTWLs__.Einfuegen({1.0f, 2.0f, 0, 2, 1e9f});
+    const tClipViewSegment& c = *s;
+    EXPECT_EQ(c.Flaechenart(), 0);
+    EXPECT_EQ(Laengsseite(*m, 2)->Flaechenart(), 2);
+    EXPECT_TRUE(c.HatKontur());
+    std::vector<tOeffnungsLaibung> l;
+    c.Oeffnungen(l);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_NEAR(l[0].ErsteA.x, 1.0f, 1e-4);
+    EXPECT_NEAR(l[0].ErsteA.y, -0.12f, 1e-4);
+    EXPECT_NEAR(l[0].ErsteB.x, 2.0f, 1e-4);
+    EXPECT_NEAR(l[0].ZweiteA.y, 0.12f, 1e-4);
+    std::vector<tClipProfilPunkt> profil;
+    float unten = 0, oben = 0;
+    EXPECT_FALSE(c.DachClipProfil(profil, unten, oben));
+    s->dieLinieUndFuellung.Farbe[2] = 1;
+    EXPECT_EQ(c.SegmentStift().Farbe[2], 1.0f);
+    EXPECT_EQ(c.Markierungsfarbe(), static_cast<COLORREF>(GemeinsameMarkierungsfarbe(0)));
+    tClipObjekt& eigene = s->ClipViewClipDaten();
+    EXPECT_EQ(&eigene, &s->ClipViewClipDaten());
+    // The section lines of the clip view stay empty without a profile.
+    tkvClipViewSectionColl linien(s, 1.0f);
+    linien.Update(1.0f);
+    EXPECT_TRUE(linien.Linien().empty());
+}
+
+}  // namespace dachclipping_test
