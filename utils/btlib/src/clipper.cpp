@@ -25,6 +25,20 @@ public:
         const double x = e->xBottom;
         GeoOutPolygon*& above = e->out[kAbove];
         GeoOutPolygon*& below = e->out[kBelow];
+        // Most vertices are edges passing the boundary on the result's outline: tested first,
+        // they cost a predictable branch instead of a jump through the table.
+        if (vertexClass == 5 || vertexClass == 10) {  // BL, AL: a right edge; BR, AR: a left edge
+            if (e->bottom.y == yb) {
+                if (vertexClass == 5) {
+                    AddRight(below, x, yb);
+                } else {
+                    AddLeft(below, x, yb);
+                }
+            }
+            above = below;
+            last_ = x;
+            return;
+        }
         switch (vertexClass) {
             case 1:  // BL: an outer maximum closes a contour
                 WriteIfNew(x, yb, /*left=*/true);
@@ -40,11 +54,6 @@ public:
                 WriteIfNew(x, yb, /*left=*/false);
                 above = current_;
                 current_ = nullptr;
-                break;
-            case 5:  // BL, AL: a right edge
-                if (e->bottom.y == yb) AddRight(below, x, yb);
-                above = below;
-                last_ = x;
                 break;
             case 6:  // BR, AL: an inner maximum and minimum
                 WriteIfNew(x, yb, /*left=*/false);
@@ -65,11 +74,6 @@ public:
                 below = nullptr;
                 NewPolygon(e, x, yb);
                 current_ = above;
-                break;
-            case 10:  // BR, AR: a left edge
-                if (e->bottom.y == yb) AddLeft(below, x, yb);
-                above = below;
-                last_ = x;
                 break;
             case 11:  // BL, BR, AR
                 WriteIfNew(x, yb, /*left=*/true);
