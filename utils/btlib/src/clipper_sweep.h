@@ -182,50 +182,51 @@ struct BoundaryTable {
     uint16_t entry[4][1024];  // [op]
 };
 
-constexpr BoundaryTable MakeBoundaryTable() {
+// One entry of the table: the classification of a boundary vertex as the sweep defines it.
+constexpr uint16_t BoundaryEntry(GeoClipOp op, int key) {
     // Next horizontal state by [state][(exists - 1) * 2 + new parity].
     constexpr int kNextHorizontal[3][6] = {
         {1, 2, 2, 1, 0, 0},
         {0, 0, 0, 0, 2, 2},
         {0, 0, 0, 0, 1, 1},
     };
+    const int p[2] = {key & 1, (key >> 1) & 1};
+    const int up[2] = {(key >> 2) & 1, (key >> 3) & 1};
+    const int down[2] = {(key >> 4) & 1, (key >> 5) & 1};
+    const int state[2] = {(key >> 6) & 3, (key >> 8) & 3};
+    if (state[0] == 3 || state[1] == 3) return 0;  // no such state
+    int exists[2], h[2], next[2];
+    for (int k = 0; k < 2; ++k) {
+        exists[k] = up[k] + (down[k] << 1);
+        h[k] = state[k] != 0;
+        next[k] = exists[k] ? kNextHorizontal[state[k]][((exists[k] - 1) << 1) + (p[k] ^ up[k])] : state[k];
+    }
+    const int pc = p[kClip], ps = p[kSubject], hc = h[kClip], hs = h[kSubject];
+    const bool both = exists[kClip] && exists[kSubject];
+    bool contributing;
+    switch (op) {
+        case GEO_XOR: contributing = true; break;
+        case GEO_UNION:
+            contributing = (exists[kClip] && (!ps || hs)) || (exists[kSubject] && (!pc || hc)) ||
+                           (both && pc == ps);
+            break;
+        default:
+            contributing = (exists[kClip] && (ps || hs)) || (exists[kSubject] && (pc || hc)) ||
+                           (both && pc == ps);
+            break;
+    }
+    const int al = Combine(op, pc, ps);
+    const int ar = Combine(op, pc ^ up[kClip], ps ^ up[kSubject]);
+    const int bl = Combine(op, pc ^ hc, ps ^ hs);
+    const int br = Combine(op, pc ^ hc ^ down[kClip], ps ^ hs ^ down[kSubject]);
+    const int vertexClass = bl + (br << 1) + (al << 2) + (ar << 3);
+    return static_cast<uint16_t>(vertexClass | (contributing << 4) | (next[kClip] << 5) | (next[kSubject] << 7));
+}
+
+constexpr BoundaryTable MakeBoundaryTable() {
     BoundaryTable table{};
     for (int op = 0; op < 4; ++op) {
-        for (int key = 0; key < 1024; ++key) {
-            const int p[2] = {key & 1, (key >> 1) & 1};
-            const int up[2] = {(key >> 2) & 1, (key >> 3) & 1};
-            const int down[2] = {(key >> 4) & 1, (key >> 5) & 1};
-            const int state[2] = {(key >> 6) & 3, (key >> 8) & 3};
-            if (state[0] == 3 || state[1] == 3) continue;
-            int exists[2], h[2], next[2];
-            for (int k = 0; k < 2; ++k) {
-                exists[k] = up[k] + (down[k] << 1);
-                h[k] = state[k] != 0;
-                next[k] = exists[k] ? kNextHorizontal[state[k]][((exists[k] - 1) << 1) + (p[k] ^ up[k])] : state[k];
-            }
-            const int pc = p[kClip], ps = p[kSubject], hc = h[kClip], hs = h[kSubject];
-            const bool both = exists[kClip] && exists[kSubject];
-            bool contributing;
-            switch (op) {
-                case GEO_XOR: contributing = true; break;
-                case GEO_UNION:
-                    contributing = (exists[kClip] && (!ps || hs)) || (exists[kSubject] && (!pc || hc)) ||
-                                   (both && pc == ps);
-                    break;
-                default:
-                    contributing = (exists[kClip] && (ps || hs)) || (exists[kSubject] && (pc || hc)) ||
-                                   (both && pc == ps);
-                    break;
-            }
-            const GeoClipOp o = static_cast<GeoClipOp>(op);
-            const int al = Combine(o, pc, ps);
-            const int ar = Combine(o, pc ^ up[kClip], ps ^ up[kSubject]);
-            const int bl = Combine(o, pc ^ hc, ps ^ hs);
-            const int br = Combine(o, pc ^ hc ^ down[kClip], ps ^ hs ^ down[kSubject]);
-            const int vertexClass = bl + (br << 1) + (al << 2) + (ar << 3);
-            table.entry[op][key] = static_cast<uint16_t>(vertexClass | (contributing << 4) |
-                                                         (next[kClip] << 5) | (next[kSubject] << 7));
-        }
+        for (int key = 0; key < 1024; ++key) table.entry[op][key] = BoundaryEntry(static_cast<GeoClipOp>(op), key);
     }
     return table;
 }
