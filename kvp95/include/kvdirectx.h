@@ -53,6 +53,8 @@ OVVISU_API int dxBitBltFZtoDirectX(const RamStruct* buf, int32_t convert, int32_
 // rect null: the whole buffer; its position and size come back cut to the buffer.
 OVVISU_API int dxBitBltFZfromDirectX(RamStruct* buf, int32_t convert, int32_t xOffset, int32_t yOffset,
                                      recttyp* rect);
+// The edge-smoothing filter over the whole render target; 1 without filtering while a scene is open.
+OVVISU_API int kvdxDoFilter();
 OVVISU_API int dxDepthBufferMode(int32_t on);
 OVVISU_API int InitRenderState(int32_t on);
 OVVISU_API int dxTextureWrap(int32_t wrap);

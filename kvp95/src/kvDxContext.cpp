@@ -44,15 +44,6 @@ void Remove(HWND window) {
     }
 }
 
-void ClientRect(kvdxHook* h) {
-    RECT r{};
-    GetClientRect(h->window, &r);
-    POINT tl{r.left, r.top}, br{r.right, r.bottom};
-    ClientToScreen(h->window, &tl);
-    ClientToScreen(h->window, &br);
-    h->screen = {tl.x, tl.y, br.x, br.y};
-}
-
 void RemoveHook(HWND window);
 
 LRESULT CALLBACK HookProc(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
@@ -164,7 +155,7 @@ HRESULT Present(kvdxHook* h) {
         }
         return 0;
     }
-    ClientRect(h);
+    kvdxScreenRect(h);
     h->width = h->screen.right - h->screen.left;
     h->height = h->screen.bottom - h->screen.top;
     if (h->primary->IsLost() == DDERR_SURFACELOST) {
@@ -182,6 +173,15 @@ HRESULT Present(kvdxHook* h) {
 }  // namespace kvdxcontext
 
 kvdxHook* kvdxCurrent() { return kvdxcontext::g_current; }
+
+void kvdxScreenRect(kvdxHook* h) {
+    RECT r{};
+    GetClientRect(h->window, &r);
+    POINT tl{r.left, r.top}, br{r.right, r.bottom};
+    ClientToScreen(h->window, &tl);
+    ClientToScreen(h->window, &br);
+    h->screen = {tl.x, tl.y, br.x, br.y};
+}
 kvdxHook* kvdxContextOf(HWND window) { return kvdxcontext::Lookup(window); }
 
 HWND kvdxHookedWindow(int index) {
@@ -315,7 +315,7 @@ OVVISU_API int dxShutDown() {
 int kvdxMoveWindow() {
     kvdxHook* h = kvdxCurrent();
     if (!h) return 0;
-    kvdxcontext::ClientRect(h);
+    kvdxScreenRect(h);
     return 1;
 }
 

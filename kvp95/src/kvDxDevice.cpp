@@ -50,14 +50,9 @@ DDSURFACEDESC2 Desc() {
 
 // The client area as rectangle, width and height; false for an empty one.
 bool WindowArea(kvdxHook* h) {
-    RECT r{};
-    GetClientRect(h->window, &r);
-    POINT tl{r.left, r.top}, br{r.right, r.bottom};
-    ClientToScreen(h->window, &tl);
-    ClientToScreen(h->window, &br);
-    h->screen = {tl.x, tl.y, br.x, br.y};
-    h->width = br.x - tl.x;
-    h->height = br.y - tl.y;
+    kvdxScreenRect(h);
+    h->width = h->screen.right - h->screen.left;
+    h->height = h->screen.bottom - h->screen.top;
     return h->width > 0 && h->height > 0;
 }
 

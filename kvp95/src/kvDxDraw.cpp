@@ -37,7 +37,12 @@ kvdxVertex Vertex(const kvdxHook* h, const kvvtxtyp& v, uint32_t flags, uint32_t
 
 bool Ready(const kvdxHook* h) { return h && h->device && h->inScene; }
 
+kvdxDrawStats g_stats;
+
 void Draw(kvdxHook* h, D3DPRIMITIVETYPE type, kvdxVertex* v, DWORD n) {
+    ++g_stats.calls;
+    g_stats.vertices += n;
+    g_stats.lastVertices = n;
     if (FAILED(h->device->DrawPrimitive(type, kvdxVertexFormat, v, n, 0))) {
         kvdxShutDownDevice(h);
         kvdxNotify(h, kvdxMsgDeviceFailed, kvdxTell::PostBoth);
@@ -127,22 +132,66 @@ uint32_t kvdxFlagsOf(const kvtrityp* tri) {
     return f;
 }
 
+namespace kvdxdraw {
+
+void Corners(const kvdxHook* h, const kvtrityp* tri, uint32_t flags, kvdxVertex out[3]) {
+    const uint32_t alpha = (flags & kvdxAlpha) ? Channel(tri->opacity) : 0;
+    const kvvtxtyp* v[3] = {tri->va, tri->vb, tri->vc};
+    for (int i = 0; i < 3; ++i) {
+        const kvvtxtyp& src = (flags & kvdxGouraud) ? *v[i] : *v[0];
+        out[i] = Vertex(h, *v[i], flags, Colour(src.rgb, alpha));
+    }
+}
+
+// A light-mapped triangle on a device that cannot blend two textures in one pass: drawn with
+// its texture, then multiplied by the light map where it was just drawn.
+void TwoPass(kvdxHook* h, kvtrityp* tri, uint32_t flags) {
+    const uint32_t base = flags & ~kvdxLightMap;
+    kvdxApplyFlags(h, base);
+    kvdxVertex v[3];
+    Corners(h, tri, base, v);
+    kvdxSetTex(tri->texture, nullptr, nullptr);
+    FlushVertexBuffer();
+    Draw(h, D3DPT_TRIANGLELIST, v, 3);
+    if (!h->device || !tri->lightMap) return;
+    kvdxSetTex(tri->lightMap, nullptr, tri->va->rgb);
+    FlushVertexBuffer();
+    IDirect3DDevice7* d = h->device;
+    d->SetRenderState(D3DRENDERSTATE_ZFUNC, D3DCMP_EQUAL);
+    d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, TRUE);
+    d->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_ZERO);
+    d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_SRCCOLOR);
+    for (kvdxVertex& c : v) {
+        c.tu0 = c.tu1;
+        c.tv0 = c.tv1;
+    }
+    Draw(h, D3DPT_TRIANGLELIST, v, 3);
+    if (!h->device) return;
+    d->SetRenderState(D3DRENDERSTATE_ZFUNC, (base & kvdxDepth) ? D3DCMP_LESSEQUAL : D3DCMP_ALWAYS);
+    d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, (base & kvdxAlpha) ? TRUE : FALSE);
+    const bool softAlpha = h->software && (base & kvdxAlpha);
+    d->SetRenderState(D3DRENDERSTATE_SRCBLEND, softAlpha ? D3DBLEND_SRCCOLOR : D3DBLEND_SRCALPHA);
+    d->SetRenderState(D3DRENDERSTATE_DESTBLEND, softAlpha ? D3DBLEND_DESTCOLOR : D3DBLEND_INVSRCALPHA);
+    kvdxResetBindings(h);
+}
+
+}  // namespace kvdxdraw
+
 void kvdxTriangle(kvtrityp* tri) {
     using namespace kvdxdraw;
     kvdxHook* h = kvdxCurrent();
     if (!Ready(h) || !tri || !tri->va || !tri->vb || !tri->vc) return;
     const uint32_t flags = kvdxFlagsOf(tri);
+    if ((flags & kvdxLightMap) && !(h->caps & 1)) {
+        TwoPass(h, tri, flags);
+        return;
+    }
     kvdxApplyFlags(h, flags);
     if ((flags & kvdxTextured) && tri->texture)
         kvdxSetTex(tri->texture, (flags & kvdxLightMap) ? tri->lightMap : nullptr,
                    (flags & kvdxLightMap) ? tri->va->rgb : nullptr);
-    const uint32_t alpha = (flags & kvdxAlpha) ? Channel(tri->opacity) : 0;
-    const kvvtxtyp* v[3] = {tri->va, tri->vb, tri->vc};
     kvdxVertex out[3];
-    for (int i = 0; i < 3; ++i) {
-        const kvvtxtyp& src = (flags & kvdxGouraud) ? *v[i] : *v[0];
-        out[i] = Vertex(h, *v[i], flags, Colour(src.rgb, alpha));
-    }
+    Corners(h, tri, flags, out);
     Append(h, out);
 }
 
@@ -372,3 +421,5 @@ void kvdxClearFrame(const recttyp* rect, uint32_t colour, bool depth) {
     kvdxResetState();
     kvdxClearRect(rect, colour, 1.0f, depth);
 }
+
+kvdxDrawStats& kvdxStats() { return kvdxdraw::g_stats; }

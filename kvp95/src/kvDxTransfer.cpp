@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kvdxint.h"
+#include "kvpicture.h"
 
 namespace kvdxtransfer {
 
@@ -214,4 +215,24 @@ OVVISU_API int dxBitBltFZfromDirectX(RamStruct* buf, int32_t convert, int32_t xO
         for (int32_t x = 0; x < r.w; ++x) dst[x] = DepthFrom(src, zbits, x, convert != 0 && zbits == 16);
     }
     return SUCCEEDED(h->depth->Unlock(nullptr)) ? 1 : 0;
+}
+
+OVVISU_API int kvdxDoFilter() {
+    using namespace kvdxtransfer;
+    kvdxHook* h = kvdxCurrent();
+    if (!kvUseDirectX || !h || !h->dd || !h->target) return 0;
+    if (h->inScene) return 1;
+    Format f;
+    if (!ReadFormat(h->target, f)) return 0;
+    int format = 0;
+    if (f.bits == 32) format = 32;
+    else if (f.bits == 16 && f.is555) format = 555;
+    else if (f.bits == 16 && f.width[0] == 5 && f.width[1] == 6 && f.width[2] == 5) format = 565;
+    if (!format) return 0;
+    DDSURFACEDESC2 d;
+    if (!Lock(h->target, d, 0)) return 0;
+    kvEdgeFilter(d.lpSurface, h->width, h->height, static_cast<int32_t>(d.lPitch / static_cast<LONG>(f.bits / 8)),
+                 format);
+    h->target->Unlock(nullptr);
+    return 1;
 }

@@ -170,8 +170,8 @@ void kvGlideTintedQuad(float x, float y, float width, float height, float s0, fl
     DrawQuad(c);
 }
 
-void kvGlideInsetTri(kvtrityp* tri, uint32_t edgeFlags) {
-    tri->mode = 0;
+void kvInsetTriWith(kvtrityp* tri, uint32_t edgeFlags, uint32_t mode, void (*draw)(kvtrityp*)) {
+    tri->mode = mode;
     kvvtxtyp* v[3] = {tri->va, tri->vb, tri->vc};
     // Top, middle and bottom by row.
     int top = 0, bottom = 0;
@@ -190,15 +190,17 @@ void kvGlideInsetTri(kvtrityp* tri, uint32_t edgeFlags) {
     if (std::fabs(D) < 1) return;
     tri->va->rgb[0] = tri->va->rgb[1] = tri->va->rgb[2] = 1;
     if (!(edgeFlags & 7)) {
-        kvGlideTriangle(tri);
+        draw(tri);
         return;
     }
     float saved[3][2];
     for (int i = 0; i < 3; ++i) { saved[i][0] = v[i]->dc[0]; saved[i][1] = v[i]->dc[1]; }
     kvInsetCorners(v, edgeFlags & 7, D);
-    if (v[bottom]->dc[1] > v[top]->dc[1]) kvGlideTriangle(tri);
+    if (v[bottom]->dc[1] > v[top]->dc[1]) draw(tri);
     for (int i = 0; i < 3; ++i) { v[i]->dc[0] = saved[i][0]; v[i]->dc[1] = saved[i][1]; }
 }
+
+void kvGlideInsetTri(kvtrityp* tri, uint32_t edgeFlags) { kvInsetTriWith(tri, edgeFlags, 0, kvGlideTriangle); }
 
 void kvGlideLine(const kvscreenpnt* p, const kvscreenpnt* q, const float* colour, int32_t depth,
                  const kvlinetyp* attributes) {

@@ -377,12 +377,16 @@ OVVISU_API void kvRasterTriPersp32(kvtrityp* tri) {
     if (!ToBackEnd(tri)) PerspRasterTri(tri, 4);
 }
 OVVISU_API void kvRasterInsetTri16(kvtrityp* tri, uint32_t edgeFlags) {
-    if (g_insetOff || kvUseDirectX || !CornersOk(tri)) return;
-    if (kvUseGlide) kvGlideInsetTri(tri, edgeFlags); else InsetRasterTri(tri, edgeFlags, 2);
+    if (g_insetOff || !CornersOk(tri)) return;
+    if (kvUseGlide) kvGlideInsetTri(tri, edgeFlags);
+    else if (kvUseDirectX) kvInsetTriWith(tri, edgeFlags, KV_RAST_DEPTH, kvdxTriangle);
+    else InsetRasterTri(tri, edgeFlags, 2);
 }
 OVVISU_API void kvRasterInsetTri32(kvtrityp* tri, uint32_t edgeFlags) {
-    if (g_insetOff || kvUseDirectX || !CornersOk(tri)) return;
-    if (kvUseGlide) kvGlideInsetTri(tri, edgeFlags); else InsetRasterTri(tri, edgeFlags, 4);
+    if (g_insetOff || !CornersOk(tri)) return;
+    if (kvUseGlide) kvGlideInsetTri(tri, edgeFlags);
+    else if (kvUseDirectX) kvInsetTriWith(tri, edgeFlags, KV_RAST_DEPTH, kvdxTriangle);
+    else InsetRasterTri(tri, edgeFlags, 4);
 }
 void kvSetInsetFillOff(int off) { g_insetOff = off != 0; }
 

@@ -111,19 +111,23 @@ OVVISU_API int kvDrawScreenQuad(RamStruct* buffer, const float* colourLow, const
     using namespace kvscreenquads;
     if (!colourLow || !colourHigh) return 0;
     const bool plain = !transform && !clip;
-    if (kvUseGlide && plain) {
-        // Widened by 0.45 so that the board covers every pixel the rectangle touches.
-        kvvtxtyp c[4] = {Corner(x0 - 0.45f, y0 - 0.45f, 0, colourLow, 0, 0, nullptr),
-                         Corner(x1 + 0.45f, y0 - 0.45f, 0, colourLow, 0, 0, nullptr),
-                         Corner(x0 - 0.45f, y1 + 0.45f, 0, colourHigh, 0, 0, nullptr),
-                         Corner(x1 + 0.45f, y1 + 0.45f, 0, colourHigh, 0, 0, nullptr)};
-        kvtrityp first{&c[0], &c[1], &c[3], nullptr, nullptr, 0, KV_RAST_GOURAUD};
-        kvtrityp second{&c[0], &c[2], &c[3], nullptr, nullptr, 0, KV_RAST_GOURAUD};
-        kvGlideTriangle(&first);
-        kvGlideTriangle(&second);
+    if ((kvUseGlide || kvUseDirectX) && plain) {
+        // Widened by 0.45 so that the hardware covers every pixel the rectangle touches; on
+        // DirectX at the far depth, depth-tested.
+        const bool dx = !kvUseGlide;
+        const float depth = dx ? 32769.0f : 0.0f;
+        kvvtxtyp c[4] = {Corner(x0 - 0.45f, y0 - 0.45f, depth, colourLow, 0, 0, nullptr),
+                         Corner(x1 + 0.45f, y0 - 0.45f, depth, colourLow, 0, 0, nullptr),
+                         Corner(x0 - 0.45f, y1 + 0.45f, depth, colourHigh, 0, 0, nullptr),
+                         Corner(x1 + 0.45f, y1 + 0.45f, depth, colourHigh, 0, 0, nullptr)};
+        const uint32_t mode = KV_RAST_GOURAUD | (dx ? KV_RAST_DEPTH : 0);
+        kvtrityp first{&c[0], &c[1], &c[3], nullptr, nullptr, 0, mode};
+        kvtrityp second{&c[0], &c[2], &c[3], nullptr, nullptr, 0, mode};
+        void (*draw)(kvtrityp*) = dx ? kvdxTriangle : kvGlideTriangle;
+        draw(&first);
+        draw(&second);
         return 1;
     }
-    if (kvUseDirectX && plain) return 0;  // the DirectX back-end has no scene in this build
     if (!buffer) return 0;
     const kvvtxtyp c[4] = {Corner(x0, y0, 1, colourLow, 0, 0, transform), Corner(x1, y0, 1, colourLow, 0, 0, transform),
                            Corner(x0, y1, 1, colourHigh, 0, 0, transform),

@@ -86,6 +86,8 @@ extern const GUID kvdxRgbDevice;
 
 // ---- contexts and devices (kvDxContext.cpp, kvDxDevice.cpp) ------------------------------
 kvdxHook* kvdxCurrent();
+// The window's client area in screen coordinates into the record.
+void kvdxScreenRect(kvdxHook* h);
 // Hardware set-up, else the software one: S_OK or E_FAIL.
 HRESULT kvdxSetUp(kvdxHook* h);
 void kvdxShutDownDevice(kvdxHook* h);
@@ -112,6 +114,11 @@ IDirectDrawSurface7* dxTexToTex(kvdxHook* h, const kvTexPixelBlock* block, const
                                 const float* colour, int32_t* side);
 
 // ---- drawing (kvDxDraw.cpp) -------------------------------------------------------------------
+// Draw calls made on the device (tests read them).
+struct kvdxDrawStats {
+    uint32_t calls, vertices, lastVertices;
+};
+kvdxDrawStats& kvdxStats();
 void FlushVertexBuffer();
 void kvdxApplyFlags(kvdxHook* h, uint32_t flags);
 void kvdxResetBindings(kvdxHook* h);

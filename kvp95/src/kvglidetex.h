@@ -31,6 +31,9 @@ void kvGlideTriangle(kvtrityp* tri);
 // A triangle with its flagged edges (bit 0 a-b, bit 1 b-c, bit 2 c-a) moved half a pixel
 // inward, drawn white without depth test.
 void kvGlideInsetTri(kvtrityp* tri, uint32_t edgeFlags);
+// The same for any back-end: the triangle in the given mode, white, its flagged edges pulled
+// inward, handed to draw.
+void kvInsetTriWith(kvtrityp* tri, uint32_t edgeFlags, uint32_t mode, void (*draw)(kvtrityp*));
 struct kvscreenpnt;
 struct kvlinetyp;
 void kvGlideLine(const kvscreenpnt* p, const kvscreenpnt* q, const float* colour, int32_t depth,

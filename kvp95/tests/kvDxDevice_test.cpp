@@ -7,9 +7,14 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "kvdirectx.h"
+#include "kvdxint.h"
+#include "kvpicture.h"
+#include "kvpolytex.h"
+#include "kvtexture.h"
 #include "kvlinedraw.h"
 #include "kvraster.h"
 
@@ -155,4 +160,115 @@ TEST(kvDirectXDevice, HeadlessSetUpFailsAndTellsTheWindow) {
     DestroyWindow(win);  // the hook goes with the window
     Pump();
     EXPECT_EQ(dxDirectXSetContext(nullptr), 1);
+}
+
+namespace kvdxdevicetest {
+
+// A window with a current context and an open scene, when a device can be made here.
+struct Device {
+    HWND win = nullptr;
+    bool ok = false;
+    Device() {
+        if (!dxDirectXExists() || !kvdxSelectDisplayMode(0, 0)) return;
+        win = MakeWindow(100, 100);
+        RamStruct* rec = nullptr;
+        int32_t w = 0, h = 0, windowed = 0;
+        ok = win && dxInit(&rec, &w, &h, &windowed) && dxDirectXSetUse(1) && dxDirectXSetContext(win) &&
+             dxBeginPaint();
+    }
+    ~Device() {
+        dxDirectXSetUse(0);
+        if (win) {
+            dxDispOnOff(0, win);
+            DestroyWindow(win);
+            Pump();
+        }
+    }
+};
+
+}  // namespace kvdxdevicetest
+
+TEST(kvDirectXDevice, BatchesLinesCirclesAndTextures) {
+    using namespace kvdxdevicetest;
+    Device d;
+    if (!d.ok) GTEST_SKIP() << "no Direct3D device in a window here (headless); run under Xvfb with the X11 driver";
+    kvdxHook* h = kvdxCurrent();
+    ASSERT_NE(h, nullptr);
+    FlushVertexBuffer();
+    // 1001 flat triangles of one mode: one full batch of 3000 vertices and one of 3.
+    const uint32_t before = kvdxStats().calls;
+    Triangle t;
+    for (int i = 0; i < 1001; ++i) kvRasterTri32(&t.tri);
+    FlushVertexBuffer();
+    EXPECT_EQ(kvdxStats().calls - before, 2u);
+    EXPECT_EQ(kvdxStats().lastVertices, 3u);
+    // A circle of radius 3 is six triangles; below 1 none; wholly outside none.
+    const uint32_t v0 = kvdxStats().vertices;
+    EXPECT_EQ(dxDrawFilledCircle(50, 50, 100, 3, 0x00FF0000), 1);
+    FlushVertexBuffer();
+    EXPECT_EQ(kvdxStats().vertices - v0, 18u);
+    const uint32_t v1 = kvdxStats().vertices;
+    EXPECT_EQ(dxDrawFilledCircle(50, 50, 100, 0.5f, 0x00FF0000), 1);
+    EXPECT_EQ(dxDrawFilledCircle(-50, 50, 100, 3, 0x00FF0000), 1);
+    FlushVertexBuffer();
+    EXPECT_EQ(kvdxStats().vertices, v1);
+    // A line wholly left of the target draws nothing and answers 1; one across is drawn.
+    const uint32_t c0 = kvdxStats().calls;
+    const float l1[3] = {-30, 5, 0}, l2[3] = {-10, 5, 0}, l3[3] = {10, 5, 0};
+    EXPECT_EQ(dxDrawLine(l1, l2, 0xFFFFFF), 1);
+    EXPECT_EQ(kvdxStats().calls, c0);
+    EXPECT_EQ(dxDrawLine(l2, l3, 0xFFFFFF), 1);
+    EXPECT_EQ(kvdxStats().calls, c0 + 1);
+    // Textures are uploaded once per context and filtered by their shorter side.
+    RamStruct* img = nullptr;
+    uint16_t* px = nullptr;
+    ASSERT_EQ(kv2DInit(16, 16, 0x3366CC, &img, &px), 1);
+    const kv2Dpnttyp corner[3] = {{0, 0, 0, 0}, {12, 0, 0, 0}, {0, 12, 0, 0}};
+    ASSERT_EQ(kv2DColPol(img, 3, corner, 0xFFFF00), 1);  // one colour alone would make no pixel block
+    kvtextyp* tex = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(kv2DToTex(img, 1, &tex, &size), 1);
+    kv2DFree(&img);
+    t.tri.mode = KV_RAST_DEPTH | KV_RAST_TEXTURE;
+    t.tri.texture = kvTexBlock(tex);
+    ASSERT_NE(t.tri.texture, nullptr);
+    kvRasterTri32(&t.tri);
+    ASSERT_NE(h->cache.next, &h->cache);
+    EXPECT_EQ(h->cache.next->block, kvTexBlock(tex));
+    EXPECT_EQ(h->cache.next->filter, 2);
+    const uint32_t c1 = kvdxStats().calls;
+    kvRasterTri32(&t.tri);  // the same texture again: no flush for binding
+    EXPECT_EQ(kvdxStats().calls, c1);
+    FlushVertexBuffer();
+    // A light-mapped triangle on a device without two-texture blending: two draws of it.
+    const uint32_t caps = h->caps;
+    h->caps = 0;
+    t.tri.mode = KV_RAST_DEPTH | KV_RAST_TEXTURE | KV_RAST_LIGHTMAP;
+    t.tri.lightMap = kvTexBlock(tex);
+    const uint32_t c2 = kvdxStats().calls;
+    kvRasterTri32(&t.tri);
+    EXPECT_EQ(kvdxStats().calls - c2, 2u);
+    EXPECT_EQ(kvdxStats().lastVertices, 3u);
+    h->caps = caps;
+    kvDelTex(&tex);  // a texture deleted: every cache is emptied
+    EXPECT_EQ(h->cache.next, &h->cache);
+    // Edge smoothing waits for the scene to close, then runs over the target.
+    RamStruct* unfiltered = nullptr;
+    ASSERT_EQ(kvNewFBuffer(100, 100, 4, &unfiltered, 0, nullptr), 1);
+    EXPECT_EQ(kvdxDoFilter(), 1);
+    EXPECT_EQ(dxEndPaint(), 1);
+    ASSERT_EQ(dxBitBltFZfromDirectX(unfiltered, 1, 0, 0, nullptr), 1);
+    EXPECT_EQ(kvdxDoFilter(), 1);
+    RamStruct* after = nullptr;
+    ASSERT_EQ(kvNewFBuffer(100, 100, 4, &after, 0, nullptr), 1);
+    ASSERT_EQ(dxBitBltFZfromDirectX(after, 1, 0, 0, nullptr), 1);
+    // The same filter over the copy read before gives the picture read after.
+    kvDoFilter(unfiltered);
+    int differ = 0;
+    for (int i = 0; i < 100 * 100; ++i)
+        differ += (static_cast<uint32_t*>(unfiltered->pixels)[i] & 0xFFFFFF) !=
+                  (static_cast<uint32_t*>(after->pixels)[i] & 0xFFFFFF);
+    EXPECT_EQ(differ, 0);
+    kvDelFBuffer(&unfiltered);
+    kvDelFBuffer(&after);
 }
