@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "AnwendungSchliessen.h"
 #include "Befehle.h"
 #include "Hauptfenster.h"
 #include "Hilfe.h"
-#include "Meldungsprotokoll.h"
+#include "Programmrahmen.h"
 #include "Projekt.h"
-#include "TestEinstellungen.h"
 #include "Werkzeug.h"
 #include "Windowshilfen.h"
 
@@ -24,14 +22,6 @@ struct Spur {
   uint16_t Code;
 };
 
-void Pumpen() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
 std::string gGewaehlt;
 int gWahlen = 0;
 std::string Gewaehlt(HWND, bool, const char*) {
@@ -39,18 +29,13 @@ std::string Gewaehlt(HWND, bool, const char*) {
   return gGewaehlt;
 }
 
-struct BefehlswegFixture : ::testing::Test {
-  std::string ini = TempDatei("orvanplus_befehlsweg.ini");
+struct BefehlswegFixture : tProgrammFixture {
   std::string ordner = TempDatei("orvanplus_befehlsweg\\");
-  tKVPApplication* app = nullptr;
-  tMeldungsprotokoll protokoll;
   std::vector<Spur> spuren;
   bool ausfuehren = false;
+  BefehlswegFixture() : tProgrammFixture("orvanplus_befehlsweg.ini") {}
   void SetUp() override {
-    MeldungenUnterdruecken();
-    protokoll.Einschalten();
-    protokoll.AntwortSetzen(IDNO);
-    FrischeEinstellungen(ini);
+    Beginnen();
     CreateDirectoryA(ordner.c_str(), nullptr);
     Wiederherstellungsdatei() = ordner + "OrvanBAK.ovpu";
     tKVPBasisFenster::ProjektdateiWahlSetzen(&Gewaehlt);
@@ -63,19 +48,13 @@ struct BefehlswegFixture : ::testing::Test {
   }
   void TearDown() override {
     BefehlsspurSetzen(nullptr);
-    AnwendungSchliessen(app);
+    if (app) AnwendungSchliessen(app);
+    app = nullptr;
     tKVPBasisFenster::ProjektdateiWahlSetzen(nullptr);
     for (const char* n : {"Haus.ovpu", "Haus.bak", "OrvanBAK.ovpu"}) DeleteFileA((ordner + n).c_str());
     Wiederherstellungsdatei().clear();
     RemoveDirectoryA(ordner.c_str());
-    EinstellungenBeenden(ini);
-    protokoll.Ausschalten();
-    MeldungenZulassen();
-  }
-  tKVPFenster_Menue* Main() { return dynamic_cast<tKVPFenster_Menue*>(app->MainWindow); }
-  void Befehl(uint16_t id, uint16_t code = 0) {
-    SendMessageA(Main()->WindowHandle, WM_COMMAND, MAKEWPARAM(id, code), 0);
-    Pumpen();
+    Beenden();
   }
 };
 

@@ -4,48 +4,26 @@
 #include <set>
 #include <string>
 
-#include "AnwendungSchliessen.h"
 #include "Hauptfenster.h"
-#include "Meldungsprotokoll.h"
+#include "Programmrahmen.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
-#include "TestEinstellungen.h"
 #include "Windowshilfen.h"
 
 namespace {
 
-void Pumpen() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
-struct LeistenFixture : ::testing::Test {
-  std::string ini = TempDatei("orvanplus_leisten.ini");
-  tKVPApplication* app = nullptr;
-  tMeldungsprotokoll protokoll;
+struct LeistenFixture : tProgrammFixture {
+  LeistenFixture() : tProgrammFixture("orvanplus_leisten.ini") {}
   void SetUp() override {
-    MeldungenUnterdruecken();
-    protokoll.Einschalten();
-    protokoll.AntwortSetzen(IDNO);
-    FrischeEinstellungen(ini);
+    Beginnen();
     app = new tKVPApplication();
   }
   void TearDown() override {
     Arbeitsmodus = 0;
     ProjektArbeitsmodus = 0;
-    AnwendungSchliessen(app);
-    EinstellungenBeenden(ini);
-    protokoll.Ausschalten();
-    MeldungenZulassen();
+    Beenden();
   }
-  tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }
-  void Befehl(uint16_t id) {
-    SendMessageA(Main()->WindowHandle, WM_COMMAND, MAKEWPARAM(id, 1), 0);
-    Pumpen();
-  }
+  void Befehl(uint16_t id) { tProgrammFixture::Befehl(id, 1); }
   tRadioknopf* Werkzeug(uint16_t id) { return Main()->dieKLeiste->RadioKnopfmitID(2049, id); }
   // The ids of the mode bar's buttons that take a click.
   std::set<uint16_t> AktiveModusknoepfe() {

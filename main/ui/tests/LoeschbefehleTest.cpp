@@ -6,28 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "AnwendungSchliessen.h"
 #include "GlobaleMBDaten.h"
 #include "Hauptfenster.h"
+#include "Programmrahmen.h"
 #include "KonstMBManager.h"
 #include "Mauerliste.h"
-#include "Meldungsprotokoll.h"
 #include "Numerierobjekt.h"
 #include "Projekt.h"
-#include "TestEinstellungen.h"
 #include "Undo.h"
 #include "Urmauer.h"
 #include "Wandsaetze.h"
 
 namespace {
-
-void Pumpen() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
 
 // The scope dialog answers through the application's one dialog hook.
 int gBereich = 0;
@@ -47,24 +37,18 @@ class LoeschApp : public tKVPApplication {
 
 using Waende = std::vector<tkvUrmauer*>;
 
-struct LoeschFixture : ::testing::Test {
-  std::string ini = TempDatei("orvanplus_loeschen.ini");
-  tKVPApplication* app = nullptr;
-  tMeldungsprotokoll protokoll;
+struct LoeschFixture : tProgrammFixture {
   tkvEinGeschoss* a = nullptr;   // the current storey
   tkvEinGeschoss* b = nullptr;   // another storey of its building
   tkvEinGeschoss* c = nullptr;   // a storey of another building
+  LoeschFixture() : tProgrammFixture("orvanplus_loeschen.ini") {}
   void SetUp() override {
-    MeldungenUnterdruecken();
-    protokoll.Einschalten();
-    protokoll.AntwortSetzen(IDNO);
-    FrischeEinstellungen(ini);
+    Beginnen();
     MauerlisteAlsGeschossinhaltAnmelden();
     gAbbrechen = false;
     gGefragt = 0;
     app = new LoeschApp();
-    SendMessageA(Main()->WindowHandle, WM_COMMAND, MAKEWPARAM(801, 1), 0);
-    Pumpen();
+    Befehl(801, 1);
     ASSERT_NE(AktuellesProjekt(), nullptr);
     tovpGebaeude* haus = GebaeudeNr(0);
     a = haus->Geschoss(0);
@@ -84,13 +68,7 @@ struct LoeschFixture : ::testing::Test {
     for (tkvEinGeschoss* g : {a, b, c}) Rechteck(g);
     DieUndoschritte()->Loeschen();
   }
-  void TearDown() override {
-    AnwendungSchliessen(app);
-    EinstellungenBeenden(ini);
-    protokoll.Ausschalten();
-    MeldungenZulassen();
-  }
-  tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }
+  void TearDown() override { Beenden(); }
   static void Rechteck(tkvEinGeschoss* g) {
     tkvMauerliste* l = MauerlisteVon(g);
     ASSERT_NE(l, nullptr);
@@ -107,8 +85,7 @@ struct LoeschFixture : ::testing::Test {
   }
   void LoescheAlleWaende(int bereich) {
     gBereich = bereich;
-    SendMessageA(Main()->WindowHandle, WM_COMMAND, 1602, 0);
-    Pumpen();
+    Befehl(1602);
   }
   static std::string LetzterUndoText() {
     tUndoObjekt* letzter = nullptr;

@@ -7,6 +7,7 @@
 #include "AnwendungSchliessen.h"
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
+#include "Programmrahmen.h"
 #include "KVPView.h"
 #include "Meldungsprotokoll.h"
 #include "Projekt.h"
@@ -14,14 +15,6 @@
 #include "ZuletztGeoeffnet.h"
 
 namespace {
-
-void Pumpen() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
 
 std::string gGewaehlt;
 int gWahlen = 0;

@@ -10,24 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "AnwendungSchliessen.h"
 #include "Hauptfenster.h"
+#include "Programmrahmen.h"
 #include "KVPView.h"
-#include "Meldungsprotokoll.h"
 #include "Projekt.h"
-#include "TestEinstellungen.h"
 #include "Texte.h"
 #include "ZuletztGeoeffnet.h"
 
 namespace {
-
-void Pumpen() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
 
 std::string Titel(HWND w) {
   char t[512] = "";
@@ -46,37 +36,26 @@ HGLOBAL Drop(const std::string& datei) {
   return h;
 }
 
-struct ProjektwegeFixture : ::testing::Test {
-  std::string ini = TempDatei("orvanplus_projektwege.ini");
+struct ProjektwegeFixture : tProgrammFixture {
   std::string ordner = TempDatei("orvanplus.projektwege\\");   // a dotted folder on purpose
   std::string haus = ordner + "Haus.ovpu";
-  tKVPApplication* app = nullptr;
-  tMeldungsprotokoll protokoll;
+  ProjektwegeFixture() : tProgrammFixture("orvanplus_projektwege.ini") {}
   void SetUp() override {
-    MeldungenUnterdruecken();
-    protokoll.Einschalten();
-    protokoll.AntwortSetzen(IDNO);
-    FrischeEinstellungen(ini);
+    Beginnen();
     CreateDirectoryA(ordner.c_str(), nullptr);
     Wiederherstellungsdatei() = ordner + "OrvanBAK.ovpu";
   }
   void TearDown() override {
     if (app) AnwendungSchliessen(app);
+    app = nullptr;
     ProgrammParameterSetzen({});
     StartoptionenLesen();
     for (const char* n : {"Haus.ovpu", "Haus.bak", "OrvanBAK.ovpu"}) DeleteFileA((ordner + n).c_str());
     Wiederherstellungsdatei().clear();
     RemoveDirectoryA(ordner.c_str());
-    EinstellungenBeenden(ini);
-    protokoll.Ausschalten();
-    MeldungenZulassen();
+    Beenden();
   }
-  tKVPBasisFenster* Main() { return dynamic_cast<tKVPBasisFenster*>(app->MainWindow); }
   void Starten() { app = new tKVPApplication(); }
-  void Befehl(uint16_t id, uint16_t code = 0) {
-    SendMessageA(Main()->WindowHandle, WM_COMMAND, MAKEWPARAM(id, code), 0);
-    Pumpen();
-  }
   // The saved project: two storeys in its one building.
   void HausAnlegen() {
     Befehl(801, 1);
@@ -198,6 +177,48 @@ TEST_F(ProjektwegeFixture, ClosingTheLastViewAsksLikeClosingTheProject) {
   EXPECT_EQ(AktuellesProjekt(), nullptr);
   Pumpen();
   EXPECT_EQ(Main()->nViews(), 0);
+}
+
+// The automatic save of a run that ended unexpectedly: taken, it is read before it goes and
+// the project shows as the automatic save; refused, it is set aside, not deleted.
+TEST_F(ProjektwegeFixture, AcceptedAutomaticSaveOpensARefusedOneIsSetAside) {
+  Starten();
+  ASSERT_NE(Main(), nullptr);
+  HausAnlegen();
+  AnwendungSchliessen(app);
+  app = nullptr;
+  const std::string autosave = ProgrammordnerDatei("OrvanBAK.ovpu");
+  auto abgelegte = [] {
+    std::vector<std::string> r;
+    WIN32_FIND_DATAA fd;
+    HANDLE f = FindFirstFileA(ProgrammordnerDatei("OrvanBAK_*.ovpu").c_str(), &fd);
+    if (f == INVALID_HANDLE_VALUE) return r;
+    do r.push_back(ProgrammordnerDatei(fd.cFileName));
+    while (FindNextFileA(f, &fd));
+    FindClose(f);
+    return r;
+  };
+  for (int antwort : {IDYES, IDNO}) {
+    ASSERT_TRUE(CopyFileA(haus.c_str(), autosave.c_str(), FALSE));
+    protokoll.AntwortSetzen(antwort);
+    Starten();
+    protokoll.AntwortSetzen(IDNO);
+    EXPECT_EQ(GetFileAttributesA(autosave.c_str()), INVALID_FILE_ATTRIBUTES) << "asked once: " << antwort;
+    const std::vector<std::string> beiseite = abgelegte();
+    if (antwort == IDYES) {
+      ASSERT_NE(AktuellesProjekt(), nullptr);
+      EXPECT_EQ(GebaeudeNr(0)->Count(), 2);
+      EXPECT_TRUE(Main()->ProjektDateiname.empty()) << "saving asks for a name";
+      EXPECT_EQ(Titel(Main()->WindowHandle), std::string(Programmname()) + " - <automatische Sicherung>");
+      EXPECT_TRUE(beiseite.empty());
+    } else {
+      EXPECT_EQ(AktuellesProjekt(), nullptr);
+      EXPECT_EQ(beiseite.size(), 1u) << "the refused copy is kept";
+    }
+    for (const std::string& d : beiseite) DeleteFileA(d.c_str());
+    AnwendungSchliessen(app);
+    app = nullptr;
+  }
 }
 
 }  // namespace
