@@ -54,14 +54,31 @@ bool Laenge(const std::vector<uint8_t>& b, size_t pos, size_t& n) {
     return true;
 }
 
+// The image's self-sized head: at least mindest bytes and inside the block.
+bool KopfLesen(const std::vector<uint8_t>& b, size_t pos, int32_t mindest, tBildlage& l) {
+    const size_t rest = b.size() - pos;
+    if (rest < static_cast<size_t>(mindest)) return false;
+    const int32_t kopf = L(b, pos);
+    if (kopf < mindest || static_cast<size_t>(kopf) > rest) return false;
+    l.Kopf = static_cast<size_t>(kopf);
+    return true;
+}
+
+// A length field of the head; one past a short head keeps its zero default.
+bool KopfFeld(const std::vector<uint8_t>& b, size_t pos, const tBildlage& l, size_t off, size_t& n) {
+    if (off + 4 > l.Kopf) {
+        n = 0;
+        return true;
+    }
+    return Laenge(b, pos + off, n);
+}
+
 bool DachLage(const std::vector<uint8_t>& b, size_t pos, tBildlage& l) {
     const size_t rest = b.size() - pos;
-    if (rest < 28) return false;
-    const int32_t kopf = L(b, pos);
     // The older form carries the height-line header after the 105 bytes of the current one.
-    const bool alt = kopf == 149;
-    if (kopf < 28 || static_cast<size_t>(kopf) > rest || (kopf < 105 && !alt)) return false;
-    l.Kopf = static_cast<size_t>(kopf);
+    if (!KopfLesen(b, pos, 28, l)) return false;
+    const bool alt = l.Kopf == 149;
+    if (l.Kopf < 105 && !alt) return false;
     size_t texturen = 0, punkte = 0;
     if (!Laenge(b, pos + 16, texturen) || !Laenge(b, pos + 20, punkte) || !Laenge(b, pos + 24, l.DatensatzGroesse) ||
         !Laenge(b, pos + 60, l.TextGroesse))
@@ -82,12 +99,8 @@ bool DachLage(const std::vector<uint8_t>& b, size_t pos, tBildlage& l) {
 
 bool TreppenLage(const std::vector<uint8_t>& b, size_t pos, tBildlage& l) {
     const size_t rest = b.size() - pos;
-    if (rest < 61) return false;
-    const int32_t kopf = L(b, pos);
-    if (kopf < 61 || static_cast<size_t>(kopf) > rest) return false;
-    l.Kopf = static_cast<size_t>(kopf);
-    // Fields past a short head keep their zero defaults.
-    auto feld = [&](size_t off, size_t& n) { return off + 4 > l.Kopf ? (n = 0, true) : Laenge(b, pos + off, n); };
+    if (!KopfLesen(b, pos, 61, l)) return false;
+    auto feld = [&](size_t off, size_t& n) { return KopfFeld(b, pos, l, off, n); };
     size_t texturen = 0, lochText = 0, orgTexturen = 0, loch = 0;
     if (!feld(16, texturen) || !feld(57, l.DatensatzGroesse) || !feld(161, l.TextGroesse) || !feld(165, lochText) ||
         !feld(182, orgTexturen))
@@ -102,11 +115,8 @@ bool TreppenLage(const std::vector<uint8_t>& b, size_t pos, tBildlage& l) {
 
 bool OrbiTreppenLage(const std::vector<uint8_t>& b, size_t pos, tBildlage& l) {
     const size_t rest = b.size() - pos;
-    if (rest < 12) return false;
-    const int32_t kopf = L(b, pos);
-    if (kopf < 12 || static_cast<size_t>(kopf) > rest) return false;
-    l.Kopf = static_cast<size_t>(kopf);
-    auto feld = [&](size_t off, size_t& n) { return off + 4 > l.Kopf ? (n = 0, true) : Laenge(b, pos + off, n); };
+    if (!KopfLesen(b, pos, 12, l)) return false;
+    auto feld = [&](size_t off, size_t& n) { return KopfFeld(b, pos, l, off, n); };
     size_t teile[7] = {};
     const size_t offsets[7] = {340, 344, 348, 352, 356, 360, 364};
     for (int i = 0; i < 7; ++i)
