@@ -144,11 +144,14 @@ void tkvKonstMBManager::WMLButtonUp(TMessage& msg) {
 }
 
 void tkvKonstMBManager::LButtonUp(TMessage& msg) {
+  const POINT p = kmi::Pixel(msg);
   if (Zustand & kMBVerschieben) {
-    if (VerschieberLButtonUp(msg)) BeendeKONSTVerschieben(false);
+    // A drag is applied only when it ends inside the window; elsewhere it is thrown away.
+    const RECT client = Clientrechteck();
+    if (!PtInRect(&client, p)) BeendeKONSTVerschieben(true);
+    else if (VerschieberLButtonUp(msg)) BeendeKONSTVerschieben(false);
     return;
   }
-  const POINT p = kmi::Pixel(msg);
   const bool nah = std::abs(p.x - LinksUnten.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
                    std::abs(p.y - LinksUnten.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
   if (ImReinenSelektionsmodus() && nah) BeimLoslassenPicken(derLinksPunkt);
