@@ -61,6 +61,8 @@ class tPicklisteRahmen : public tPicklisteImpl {
 
  protected:
   bool Trifft(tkvSelektierbares* e) override;
+  // The kind filter and visibility that frames and polygons share.
+  bool Vorpruefen(tkvSelektierbares* e, const tAnsichtsKontext& k) const;
 };
 
 class tPicklistePolygon : public tPicklisteRahmen {

@@ -117,12 +117,17 @@ tPicklisteRahmen::tPicklisteRahmen(tkvKonstMBManager* manager, const VisInfo* si
 
 int32_t tPicklisteRahmen::Compare(void* a, void* b) { return pli::Adressvergleich(a, b); }
 
-bool tPicklisteRahmen::Trifft(tkvSelektierbares* e) {
+bool tPicklisteRahmen::Vorpruefen(tkvSelektierbares* e, const tAnsichtsKontext& k) const {
   if (!Erlaubt(e)) return false;
   const int32_t art = e->PickTypeInfoID();
   if (art != 0 && !ArtSelektierbar(art)) return false;
+  // While a frame selection collects, visibility is the frame's business.
+  return (derManager && derManager->RahmenPicken) || e->SichtbarEX(0, &k);
+}
+
+bool tPicklisteRahmen::Trifft(tkvSelektierbares* e) {
   const tAnsichtsKontext k = AnsichtsKontextVon(dieSicht);
-  if (!(derManager && derManager->RahmenPicken) && !e->SichtbarEX(0, &k)) return false;
+  if (!Vorpruefen(e, k)) return false;
   if (dieSicht && derManager && !derManager->PickeInAllenGebaeuden) {
     tkvEinGeschoss* g = e->dasGeschoss();
     if (g && dieSicht->aktG && g->dasGebaeude != dieSicht->aktG->dasGebaeude) return false;
@@ -135,11 +140,8 @@ tPicklistePolygon::tPicklistePolygon(tkvKonstMBManager* manager, const VisInfo* 
     : tPicklisteRahmen(manager, sicht, {}, {}, vollstaendig, massstab), dasPolygon(polygon) {}
 
 bool tPicklistePolygon::Trifft(tkvSelektierbares* e) {
-  if (!Erlaubt(e)) return false;
-  const int32_t art = e->PickTypeInfoID();
-  if (art != 0 && !ArtSelektierbar(art)) return false;
   const tAnsichtsKontext k = AnsichtsKontextVon(dieSicht);
-  if (!(derManager && derManager->RahmenPicken) && !e->SichtbarEX(0, &k)) return false;
+  if (!Vorpruefen(e, k)) return false;
   const tAuswahlPolygon p{dasPolygon.data(), static_cast<int32_t>(dasPolygon.size())};
   return e->imPolygon(&k, p, Vollstaendig, 0);
 }

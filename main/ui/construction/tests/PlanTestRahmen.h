@@ -14,6 +14,7 @@
 #include "Mauerliste.h"
 #include "Programmzustand.h"
 #include "Selektion.h"
+#include "Testgeschoss.h"
 #include "Undo.h"
 #include "Urmauer.h"
 #include "Verschieber.h"
@@ -149,45 +150,18 @@ class tRahmen : public tkvMDIfenster {
   int ChildMenuPos(HMENU) override { return 0; }
 };
 
-// A storey from 0 to 2.5 of its own building, with a wall list.
-struct tPlanGeschoss {
-  tPlanGeschoss() : geschoss(&gebaeude, SturzhoehenVorgabe(), 0.0f, Hoehen(), 0, 3) {
-    gebaeude.dieGeschosse.Insert(&geschoss);
-    liste = new tkvMauerliste(&geschoss);
-    liste->dieGeschossIDNummer = 3;
-  }
-  ~tPlanGeschoss() {
-    UndoschritteFreigeben();
-    delete liste;
-  }
-  static tGRec Hoehen() {
-    tGRec r;
-    r.dieBelagdicke = r.dieRohdeckendicke = r.dieFussbodendicke = 0;
-    r.dieGeschosshoehe = 2.5f;
-    return r;
-  }
-  tkvUrmauer* Wand(float x0, float y0, float x1, float y1, float dicke = 0.24f) {
-    tMauerProps p = Mauertyp(1);
-    p.Dicke = dicke;
-    return new tkvUrmauer({x0, y0}, {x1, y1}, p, &geschoss, 0, liste);
-  }
-  tovpGebaeude gebaeude{"", 0.0f, 0, 3};
-  tkvEinGeschoss geschoss;
-  tkvMauerliste* liste = nullptr;
-};
-
 // The frame, the view (500 x 420 client pixels over 10 x 8.4 m from (-1, -1)) and the storey.
 struct PlanFixture : ::testing::Test {
   tRahmen* frame = nullptr;
   tPlanView* view = nullptr;
   HMENU menu = nullptr;
-  std::unique_ptr<tPlanGeschoss> g;
+  std::unique_ptr<tTestgeschoss> g;
   uint32_t alteSchalter = 0;
 
   void SetUp() override {
     alteSchalter = AnzeigeSchalter;
     AnzeigeSchalter |= 512;   // the plan origin is shown, and snapped to
-    g = std::make_unique<tPlanGeschoss>();
+    g = std::make_unique<tTestgeschoss>();
     KSelektionAnlegen();
     menu = CreateMenu();
     frame = new tRahmen("Rahmen", menu);
