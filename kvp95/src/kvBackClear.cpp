@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kvcore.h"
+#include "kvdirectx.h"
 #include "kvglide.h"
 #include "kvglidetex.h"
 #include "kvraster.h"
@@ -496,17 +497,22 @@ void GlideOverlay(const kvClearStruct& r, const kvworldtyp* w) {
     kvDelTex(&tex);
 }
 
+// The ground band drawn by the back-end as one quad; the view keeps what lies outside it.
+void GroundQuad(recttyp& view, int32_t gFirst, int32_t gLast, const float gColour[3]) {
+    kvDrawScreenQuad(nullptr, gColour, gColour, static_cast<float>(view.x), static_cast<float>(gFirst),
+             static_cast<float>(view.x + view.w - 1), static_cast<float>(gLast), nullptr, nullptr);
+    if (gFirst <= view.y && gLast >= view.y + view.h - 1) view.h = 0;
+    else if (gFirst <= view.y) view.h -= gLast + 1 - view.y, view.y = gLast + 1;
+    else view.h = gFirst - view.y;
+}
+
 // Glide: the whole clear on the board. Depth passes everywhere while the background is drawn.
 void GlideClear(const kvClearStruct& r, const kvworldtyp* w, recttyp view, bool ground, int32_t gFirst, int32_t gLast,
                 const float gColour[3], const Roll& roll) {
     kvGlideResetState();
     grDepthBufferFunction(kvGrCmpAlways);
     if (ground) {
-        kvDrawScreenQuad(nullptr, gColour, gColour, static_cast<float>(view.x), static_cast<float>(gFirst),
-                         static_cast<float>(view.x + view.w - 1), static_cast<float>(gLast), nullptr, nullptr);
-        if (gFirst <= view.y && gLast >= view.y + view.h - 1) view.h = 0;
-        else if (gFirst <= view.y) view.h -= gLast + 1 - view.y, view.y = gLast + 1;
-        else view.h = gFirst - view.y;
+        GroundQuad(view, gFirst, gLast, gColour);
     }
     if (view.w > 0 && view.h > 0) {
         if (r.clearMode == 1) {
@@ -524,6 +530,22 @@ void GlideClear(const kvClearStruct& r, const kvworldtyp* w, recttyp view, bool 
     GlideOverlay(r, w);
     kvGlideResetState();
 }
+// DirectX: the view cleared on the render target, then the ground band, the sky gradient or
+// the picture tiles drawn over it with the depth test passing everywhere.
+void DirectXClear(const kvClearStruct& r, const kvworldtyp* w, recttyp view, bool ground, int32_t gFirst,
+                  int32_t gLast, const float gColour[3], const Roll& roll) {
+    kvdxClearFrame(&view, kvClearColour32(), true);
+    dxDepthBufferMode(0);
+    if (ground) {
+        GroundQuad(view, gFirst, gLast, gColour);
+    }
+    if (view.w > 0 && view.h > 0) {
+        if (r.clearMode == 1) GradientQuads(r, w, view, roll);
+        else if (r.clearMode >= 2 && r.clearMode <= 4 && r.picture && r.picture->tileColumns > 0)
+            PictureQuads(r, w, view, roll);
+    }
+    dxDepthBufferMode(1);
+}
 }  // namespace
 
 OVVISU_API int kvExtFillFZBuffer2(RamStruct* buffer, recttyp* viewRect, recttyp* clearRect,
@@ -532,8 +554,6 @@ OVVISU_API int kvExtFillFZBuffer2(RamStruct* buffer, recttyp* viewRect, recttyp*
     if (buffer->bytesPerPixel != 2 && buffer->bytesPerPixel != 4) return 1;
     Roll roll;
     if (rolled && !MakeRoll(world, roll)) return 0;
-    // The DirectX back-end has no scene to draw into in this build.
-    if (kvUseDirectX && !kvUseGlide) return 1;
     const kvClearStruct r = RecordBackClear();
     recttyp view = viewRect ? *viewRect : recttyp{world->vpX, world->vpY, world->vpW, world->vpH};
 
@@ -548,6 +568,10 @@ OVVISU_API int kvExtFillFZBuffer2(RamStruct* buffer, recttyp* viewRect, recttyp*
     }
     if (kvUseGlide) {
         GlideClear(r, world, view, ground, gFirst, gLast, gColour, roll);
+        return 1;
+    }
+    if (kvUseDirectX) {
+        DirectXClear(r, world, view, ground, gFirst, gLast, gColour, roll);
         return 1;
     }
     ClearDepth(buffer, clearRect);

@@ -188,7 +188,20 @@ OVVISU_API int kvDrawPictureQuad(RamStruct* buffer, float x, float y, float widt
                 else kvGlideQuad(qx, qy, qw, qh, s0, t0, s1, t1, depth, colour, block);
                 continue;
             }
-            if (kvUseDirectX) continue;  // the DirectX back-end has no scene in this build
+            if (kvUseDirectX) {
+                // Textured: white corners, colour key; untextured: the tile's colour.
+                const float white[3] = {1, 1, 1};
+                const float* rgb = block ? white : colour;
+                kvvtxtyp c[4] = {Corner(qx, qy, depth, rgb, s0, t0, nullptr), Corner(qx + qw, qy, depth, rgb, s1, t0, nullptr),
+                                 Corner(qx, qy + qh, depth, rgb, s0, t1, nullptr),
+                                 Corner(qx + qw, qy + qh, depth, rgb, s1, t1, nullptr)};
+                const uint32_t mode = KV_RAST_DEPTH | (block ? KV_RAST_TEXTURE | KV_RAST_COLOURKEY : 0);
+                kvtrityp first{&c[0], &c[1], &c[3], block, nullptr, 0, mode};
+                kvtrityp second{&c[0], &c[2], &c[3], block, nullptr, 0, mode};
+                kvdxTriangle(&first);
+                kvdxTriangle(&second);
+                continue;
+            }
             if (!buffer) return 0;
             const kvvtxtyp c[4] = {Corner(qx, qy, depth, colour, s0, t0, transform),
                                    Corner(qx + qw, qy, depth, colour, s1, t0, transform),

@@ -6,10 +6,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "kvTestObjects.h"
 #include "kvdirectx.h"
 #include "kvdxint.h"
 #include "kvpicture.h"
@@ -271,4 +273,38 @@ TEST(kvDirectXDevice, BatchesLinesCirclesAndTextures) {
     EXPECT_EQ(differ, 0);
     kvDelFBuffer(&unfiltered);
     kvDelFBuffer(&after);
+}
+
+TEST(kvDirectXDevice, SkyGradientClearsTheView) {
+    using namespace kvdxdevicetest;
+    Device d;
+    if (!d.ok) GTEST_SKIP() << "no Direct3D device in a window here (headless); run under Xvfb with the X11 driver";
+    kvClearStruct rec{};
+    ASSERT_EQ(kvGetClearStruct(&rec), 1);
+    const kvClearStruct saved = rec;
+    rec.clearMode = 1;
+    const float zenith[3] = {0, 0, 1}, horizon[3] = {1, 1, 1};
+    std::copy(zenith, zenith + 3, rec.zenithColour);
+    std::copy(horizon, horizon + 3, rec.skyHorizonColour);
+    std::copy(horizon, horizon + 3, rec.groundHorizonColour);
+    std::copy(zenith, zenith + 3, rec.nadirColour);
+    ASSERT_EQ(kvExtSetClearColor(&rec), 1);
+    kvworldtyp w = TestCamera(false);
+    w.vpW = w.vpH = 100;
+    ASSERT_EQ(kvSetWorld(&w), 1);
+    RamStruct* buf = nullptr;
+    ASSERT_EQ(kvNewFZBuffer(100, 100, 4, &buf), 1);
+    EXPECT_EQ(kvExtFillFZBuffer2(buf, nullptr, nullptr, &w, 0, 0), 1);
+    ASSERT_EQ(dxEndPaint(), 1);
+    RamStruct* back = nullptr;
+    ASSERT_EQ(kvNewFBuffer(100, 100, 4, &back, 0, nullptr), 1);
+    ASSERT_EQ(dxBitBltFZfromDirectX(back, 1, 0, 0, nullptr), 1);
+    const auto* p = static_cast<const uint32_t*>(back->pixels);
+    // Bluer towards the top and bottom edges, whiter at the horizon in the middle.
+    const uint32_t top = p[98 * 100 + 50] & 0xFFFFFF, middle = p[50 * 100 + 50] & 0xFFFFFF;
+    EXPECT_NE(top, middle);
+    EXPECT_GT((middle >> 16) & 255, (top >> 16) & 255);
+    kvExtSetClearColor(&saved);
+    kvDelFZBuffer(&buf);
+    kvDelFBuffer(&back);
 }
