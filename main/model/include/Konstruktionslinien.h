@@ -45,6 +45,11 @@ struct tLinienDienste {
 };
 tLinienDienste& LinienDienste();
 
+// Lays the hatch of that id over a plan polygon (angle in degrees, scale 100); false when the
+// library or the hatch is missing.
+bool SchraffurLegen(const uint8_t (&id)[16], const tV2* punkte, int32_t anzahl, HDC dc, const tWeltAbbildung& m,
+                    float winkel, COLORREF farbe);
+
 // One line of a built-in type between two plan points, drawn through the construction host.
 bool KonstLinieZeichnen(const tV2& a, const tV2& b, int32_t linientyp, float breite, COLORREF farbe, HDC dc,
                         const tWeltAbbildung& m);

@@ -976,23 +976,10 @@ namespace basispolygon_intern {
 // The hatch library's fill of the outline; false when the library or the hatch is missing.
 bool MitSchraffurbibliothek(tSimples2DPolygon& p, HDC dc, const tMatrix44& m, const tWeltAbbildung& abb,
                             const uint8_t (&id)[16], COLORREF farbe) {
-    const tLinienDienste& d = LinienDienste();
-    void* handle = nullptr;
-    if (!d.OvHatchHandleFromHatchID || !d.OvHatchFillPolygon || d.OvHatchHandleFromHatchID(id, &handle) != 0 ||
-        !handle)
-        return false;
     std::vector<tV2> welt(static_cast<size_t>(p.Anzahl));
     for (int32_t i = 0; i < p.Anzahl; ++i) V2MitMatrix(p.PunkteFeld[i], m, welt[static_cast<size_t>(i)]);
-    tSchraffurFuellung f;
-    f.dc = dc;
-    f.sx = abb.sx;
-    f.sy = abb.sy;
-    f.dx = abb.dx;
-    f.dy = abb.dy;
-    f.Winkel = p.Anzahl > 1 ? RadInGrad(V2Winkel({welt[1].x - welt[0].x, welt[1].y - welt[0].y})) : 0;
-    f.Massstab = 100;
-    f.Farbe = farbe;
-    return d.OvHatchFillPolygon(handle, welt.data(), p.Anzahl, &f) == 0;
+    const float winkel = p.Anzahl > 1 ? RadInGrad(V2Winkel({welt[1].x - welt[0].x, welt[1].y - welt[0].y})) : 0;
+    return SchraffurLegen(id, welt.data(), p.Anzahl, dc, abb, winkel, farbe);
 }
 
 }  // namespace basispolygon_intern

@@ -43,3 +43,22 @@ bool KonstLinieZeichnen(const tV2& a, const tV2& b, int32_t linientyp, float bre
     k.Hintergrund = RGB(255, 255, 255);
     return d.KonstDrawOneLine(&k) != 0;
 }
+
+bool SchraffurLegen(const uint8_t (&id)[16], const tV2* punkte, int32_t anzahl, HDC dc, const tWeltAbbildung& m,
+                    float winkel, COLORREF farbe) {
+    const tLinienDienste& d = LinienDienste();
+    void* handle = nullptr;
+    if (!d.OvHatchHandleFromHatchID || !d.OvHatchFillPolygon || d.OvHatchHandleFromHatchID(id, &handle) != 0 ||
+        !handle)
+        return false;
+    tSchraffurFuellung f;
+    f.dc = dc;
+    f.sx = m.sx;
+    f.sy = m.sy;
+    f.dx = m.dx;
+    f.dy = m.dy;
+    f.Winkel = winkel;
+    f.Massstab = 100;
+    f.Farbe = farbe;
+    return d.OvHatchFillPolygon(handle, punkte, anzahl, &f) == 0;
+}

@@ -41,6 +41,19 @@ tkvMauerliste* ListeMitID(const std::vector<tkvMauerliste*>& listen, tovpGebaeud
     return nullptr;
 }
 
+// A block {12, 0, count} and every element's image, sized first.
+template <class T, class Groesse, class Schreiber>
+bool BlockSchreiben(const std::vector<T*>& alle, Groesse groesse, Schreiber schreiben, std::vector<uint8_t>& block) {
+    size_t n = kKopf;
+    for (T* e : alle) n += static_cast<size_t>(groesse(e));
+    block.assign(n, 0);
+    tSpeicherCursor c = tSpeicherCursor::Schreiben(block.data(), block.size());
+    if (!SchreibeL(c, kKopf) || !SchreibeL(c, 0) || !SchreibeL(c, static_cast<int32_t>(alle.size()))) return false;
+    for (T* e : alle)
+        if (!schreiben(e, c)) return false;
+    return c.Pos == block.size();
+}
+
 bool KopfLesen(tSpeicherCursor& c, int32_t& anzahl, std::string& fehler, const char* was) {
     int32_t kopf = 0, version = 0;
     if (!LeseL(c, kopf) || !LeseL(c, version) || !LeseL(c, anzahl) || kopf < kKopf ||
@@ -78,14 +91,9 @@ bool WandloecherDesGebaeudes(tovpGebaeude* gebaeude, std::vector<uint8_t>& block
     std::vector<tovpWandloch*> alle;
     for (tkvMauerliste* l : MauerlistenDesGebaeudes(gebaeude))
         for (tovpWandloch* w : Wandloecher(*l)) alle.push_back(w);
-    size_t groesse = kKopf;
-    for (tovpWandloch* w : alle) groesse += static_cast<size_t>(w->nBytesZumSpeichern());
-    block.assign(groesse, 0);
-    tSpeicherCursor c = tSpeicherCursor::Schreiben(block.data(), block.size());
-    if (!SchreibeL(c, kKopf) || !SchreibeL(c, 0) || !SchreibeL(c, static_cast<int32_t>(alle.size()))) return false;
-    for (tovpWandloch* w : alle)
-        if (!w->inSpeicherSchreiben(c)) return false;
-    return c.Pos == block.size();
+    return BlockSchreiben(
+        alle, [](tovpWandloch* w) { return w->nBytesZumSpeichern(); },
+        [](tovpWandloch* w, tSpeicherCursor& c) { return w->inSpeicherSchreiben(c); }, block);
 }
 
 bool WandloecherInsGebaeude(tovpGebaeude* gebaeude, const std::vector<uint8_t>& block, std::string& fehler) {
@@ -123,14 +131,9 @@ bool FensterTuerenDesGebaeudes(tovpGebaeude* gebaeude, std::vector<uint8_t>& blo
     std::vector<tkvSelektierbaresMitWandoeffnung*> alle;
     for (tkvMauerliste* l : MauerlistenDesGebaeudes(gebaeude))
         for (tkvSelektierbaresMitWandoeffnung* o : FensterTueren(*l)) alle.push_back(o);
-    size_t groesse = kKopf;
-    for (tkvSelektierbaresMitWandoeffnung* o : alle) groesse += static_cast<size_t>(nBytesMitKopf(*o));
-    block.assign(groesse, 0);
-    tSpeicherCursor c = tSpeicherCursor::Schreiben(block.data(), block.size());
-    if (!SchreibeL(c, kKopf) || !SchreibeL(c, 0) || !SchreibeL(c, static_cast<int32_t>(alle.size()))) return false;
-    for (tkvSelektierbaresMitWandoeffnung* o : alle)
-        if (!FoTMitKopfSchreiben(*o, c)) return false;
-    return c.Pos == block.size();
+    return BlockSchreiben(
+        alle, [](tkvSelektierbaresMitWandoeffnung* o) { return nBytesMitKopf(*o); },
+        [](tkvSelektierbaresMitWandoeffnung* o, tSpeicherCursor& c) { return FoTMitKopfSchreiben(*o, c); }, block);
 }
 
 bool FensterTuerenInsGebaeude(tovpGebaeude* gebaeude, const std::vector<uint8_t>& block, std::string& fehler) {

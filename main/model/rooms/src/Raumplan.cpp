@@ -126,24 +126,12 @@ void Schraffur(HDC dc, const tkvRaum& raum, const tFuellquelle& q, COLORREF farb
                                                                                            : q.Fuellstil.Stilnummer;
         if (!d.OvHatchHatchIDFromHatchStyle || d.OvHatchHatchIDFromHatchStyle(stil, id) != 0) return;
     }
-    void* handle = nullptr;
-    if (!raum.dieKontur || !d.OvHatchHandleFromHatchID || !d.OvHatchFillPolygon ||
-        d.OvHatchHandleFromHatchID(id, &handle) != 0 || !handle)
-        return;
+    if (!raum.dieKontur) return;
     const tkvKontur& k = *raum.dieKontur;
     std::vector<tV2> welt;
     welt.reserve(static_cast<size_t>(k.AnzahlSegmente()));
     for (int32_t i = 0; i < k.AnzahlSegmente(); ++i) welt.push_back(k.Segment(i)->gp(0));
-    tSchraffurFuellung f;
-    f.dc = dc;
-    f.sx = a.sx;
-    f.sy = a.sy;
-    f.dx = a.dx;
-    f.dy = a.dy;
-    f.Winkel = 0;
-    f.Massstab = 100;
-    f.Farbe = farbe;
-    d.OvHatchFillPolygon(handle, welt.data(), static_cast<int32_t>(welt.size()), &f);
+    SchraffurLegen(id, welt.data(), static_cast<int32_t>(welt.size()), dc, a, 0, farbe);
 }
 
 // The fill of an unmarked room: colour through GDI+ with its transparency, holes white, then
