@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
+#include "ExtDC.h"
 #include "Kontur.h"
 #include "Raumplan.h"
 #include "Raumbuch.h"
@@ -163,7 +165,8 @@ TEST(Tuer, SchneidetSeinLochUndZeichnetDenBogen) {
     EXPECT_NEAR(b.Radius, 0.9f, 1e-5);
     EXPECT_NEAR(V2Abstand(b.Mitte, tuer->dieEcken[3]), 0, 1e-5);
     EXPECT_NEAR(b.Von.x * b.Bis.x + b.Von.y * b.Bis.y, 0, 1e-5);   // a quarter turn
-    // Drawn in plan: the arc passes through the point half-way along it, the corner stays clear.
+    // Drawn in plan: the arc passes through the point half-way along it, the leaf's inside stays
+    // clear.
     {
         BITMAPINFO bi{};
         bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 200, 200, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -173,7 +176,9 @@ TEST(Tuer, SchneidetSeinLochUndZeichnetDenBogen) {
         HGDIOBJ alt = ::SelectObject(dc, bmp);
         std::memset(bits, 0xFF, 200 * 200 * 4);
         const tWeltAbbildung a{40, -40, 100 - 40 * b.Mitte.x, 100 + 40 * b.Mitte.y};   // the hinge at (100, 100)
-        SymbolMalen(dc, tuer->dasSymbol, a, RGB(0, 0, 0));
+        // Drawn the way the wall draws its openings.
+        std::unique_ptr<tExtDC> ext(tExtDC::AusDC(dc, false));
+        RaumDienste().OeffnungenMalen(*tuer->dieMauer, ext.get(), a, false, true, false, 0);
         ::GdiFlush();
         auto schwarz = [&](const tV2& p) {
             int32_t x = 0, y = 0;
