@@ -42,6 +42,11 @@ struct tLinienDienste {
     int (*OvHatchHandleFromHatchID)(const uint8_t* id, void** handle) = nullptr;
     int (*OvHatchFillPolygon)(void* handle, const tV2* punkte, int32_t anzahl, const tSchraffurFuellung* f) = nullptr;
     int (*OvHatchHatchIDFromHatchStyle)(int32_t stil, uint8_t* id) = nullptr;
+    int (*OvHatchHatchStyleFromHatchID)(const uint8_t* id, int32_t* stil) = nullptr;
+    // Fill lines of a hatch over a polygon: pairs of end points, freed with OvHatchFreeData.
+    int (*OvHatchGetPolygonFillLines)(void* handle, const tV2* punkte, int32_t anzahl, int32_t reserviert,
+                                      void** linien, int32_t* anzahlLinien) = nullptr;
+    void (*OvHatchFreeData)(void* daten) = nullptr;
 };
 tLinienDienste& LinienDienste();
 

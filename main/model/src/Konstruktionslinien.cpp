@@ -16,6 +16,10 @@ tLinienDienste Binden() {
     d.OvHatchFillPolygon = Einsprung<decltype(d.OvHatchFillPolygon)>(hatch, "OvHatchFillPolygon");
     d.OvHatchHatchIDFromHatchStyle =
         Einsprung<decltype(d.OvHatchHatchIDFromHatchStyle)>(hatch, "OvHatchHatchIDFromHatchStyle");
+    d.OvHatchHatchStyleFromHatchID =
+        Einsprung<decltype(d.OvHatchHatchStyleFromHatchID)>(hatch, "OvHatchHatchStyleFromHatchID");
+    d.OvHatchGetPolygonFillLines = Einsprung<decltype(d.OvHatchGetPolygonFillLines)>(hatch, "OvHatchGetPolygonFillLines");
+    d.OvHatchFreeData = Einsprung<decltype(d.OvHatchFreeData)>(hatch, "OvHatchFreeData");
     return d;
 }
 

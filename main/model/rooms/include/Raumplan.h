@@ -14,6 +14,7 @@
 class tkvRaum;
 class tPersistenterRaum;
 class tovpWohneinheit;
+class tExportInterface;
 struct tErsatzZeichnung;
 
 // Display words read here: room colours and housing-unit colours (of the second display word,
@@ -50,6 +51,12 @@ bool Ausfuellen(HDC dc, tkvRaum& raum, const tRaumZeichnen& z, const tRaumMarken
 // The labels: the name label (when the name line is on) and the label, when the display shows
 // room labels. selektiert: the room is selected (its labels take the marking colours).
 void RaumtexteMalen(HDC dc, tPersistenterRaum& p, const tRaumZeichnen& z, bool selektiert);
+
+// Writes the room into the plan export: its colour fill (foil 15), its hatch (16), its housing
+// unit's fill and hatch (17, 18), then its area with the holes. False without a persistent room,
+// for a white transparent fill without hatch, and when the unit's hatch is unknown to the hatch
+// library (the area with holes is then left out).
+bool Exportiere2DEX(tkvRaum& raum, tExportInterface& exp);
 
 // An opening's plan symbol: its polylines and arcs with a thin pen of the given colour.
 void SymbolMalen(HDC dc, const tErsatzZeichnung& symbol, const tWeltAbbildung& a, COLORREF farbe);

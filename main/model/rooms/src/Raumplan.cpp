@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "ExportInterface.h"
 #include "ExtDC.h"
 #include "Mauerliste.h"
 #include "Kontur.h"
@@ -320,6 +321,105 @@ void RaumtexteMalen(HDC dc, tPersistenterRaum& p, const tRaumZeichnen& z, bool s
     auto malen = [&](const tRaumtext& t) { TextMalen(dc, t, Textfarbe(t, d, selektiert), z.Abbildung); };
     if ((d.dieAZFlags & raumlabel::Name) && d.dieBeschriftungName) malen(*d.dieBeschriftungName);
     if (d.dieBeschriftung) malen(*d.dieBeschriftung);
+}
+
+namespace raumplan_intern {
+
+// A fill that carries no information of its own in the export: the plan's white transparent
+// pattern, and the "none" hatch of the fill-style control.
+constexpr uint8_t kKeineSchraffurID[16] = {0x61, 0x70, 0x63, 0x2C, 0x94, 0xDB, 0xBB, 0x4B,
+                                          0xA5, 0xDB, 0xD1, 0x30, 0x46, 0xC2, 0x3E, 0xFB};
+
+void FarbeAlsFloats(COLORREF c, float (&f)[3]) {
+    f[0] = GetRValue(c) / 255.0f;
+    f[1] = GetGValue(c) / 255.0f;
+    f[2] = GetBValue(c) / 255.0f;
+}
+
+// A hatch of the hatch library over the outline: a built-in style as that style, any other
+// hatch as its fill lines through the construction host's line export. False when the library
+// does not know the id.
+bool SchraffurExportieren(tExportInterface& e, const uint8_t (&id)[16], COLORREF farbe, const std::vector<tV2>& umriss) {
+    const tLinienDienste& d = LinienDienste();
+    void* handle = nullptr;
+    if (!d.OvHatchHandleFromHatchID || d.OvHatchHandleFromHatchID(id, &handle) != 0 || !handle) return false;
+    float f[3];
+    FarbeAlsFloats(farbe, f);
+    e.ExpFarbeStiftStil(f, e.GetStiftNr(0), 0);
+    int32_t stil = 0;
+    if (d.OvHatchHatchStyleFromHatchID && d.OvHatchHatchStyleFromHatchID(id, &stil) == 0 &&
+        (stil == kSchraffurVoll || stil == kSchraffurLinien)) {
+        e.ExpSchraffurStil(stil == kSchraffurVoll ? 6 : 7);
+        e.ExpSchraffur2D(umriss.data(), static_cast<int32_t>(umriss.size()) - 1);
+        return true;
+    }
+    void* linien = nullptr;
+    int32_t anzahl = 0;
+    if (!d.OvHatchGetPolygonFillLines ||
+        d.OvHatchGetPolygonFillLines(handle, umriss.data(), static_cast<int32_t>(umriss.size()), 0, &linien, &anzahl) != 0)
+        return true;
+    const auto* l = static_cast<const tV2*>(linien);
+    for (int32_t i = 0; l && d.KonstExportOneLine && i < anzahl; ++i) {
+        tKonstLinie k;
+        k.x1 = l[2 * i].x, k.y1 = l[2 * i].y, k.x2 = l[2 * i + 1].x, k.y2 = l[2 * i + 1].y;
+        k.Linientyp = 1;
+        k.Breite = 0.01f;
+        k.Farbe = farbe;
+        k.Hintergrund = kWeiss;
+        d.KonstExportOneLine(&k);
+    }
+    if (d.OvHatchFreeData) d.OvHatchFreeData(linien);
+    return true;
+}
+
+}  // namespace raumplan_intern
+
+bool Exportiere2DEX(tkvRaum& raum, tExportInterface& e) {
+    using namespace raumplan_intern;
+    if (!raum.derPersRaum || !raum.dieKontur) return false;
+    const tPersRaumDaten& d = RaumDaten(*raum.derPersRaum);
+    const tFuellquelle q = AusRaum(d);
+    const tFuellstil& f = q.Fuellstil;
+    const bool weiss = d.dieFuellfarbe[0] == 1 && d.dieFuellfarbe[1] == 1 && d.dieFuellfarbe[2] == 1;
+    if (d.dieTransparenz > 0 && ((weiss && f.Art == 0 && f.Stilnummer == 0) ||
+                                 (f.Art == 3 && f.Stilnummer == 6 && std::memcmp(f.SchraffurID, kKeineSchraffurID, 16) == 0)))
+        return false;
+    std::vector<tV2> umriss = raum.dieKontur->V2ArrayLinks();
+    if (umriss.empty()) return false;
+    const int32_t letzter = static_cast<int32_t>(umriss.size()) - 1;
+    if (d.dieTransparenz > 0) {
+        e.ExpFolie(15);
+        e.ExpFarbeStiftStil(d.dieFuellfarbe, e.GetStiftNr(0), 0);
+        e.ExpSchraffurStil(7);
+        e.ExpSchraffur2DEX(umriss.data(), letzter, d.dieTransparenz);
+    }
+    e.ExpFolie(16);
+    SchraffurExportieren(e, f.SchraffurID, f.Schraffurfarbe, umriss);
+    e.ExpSchraffurStil(static_cast<uint8_t>(d.dasFuellmuster));
+    e.ExpFarbe(d.dieFuellfarbe);
+    // The housing unit's layers; a room in no unit counts as in the empty one.
+    const tovpWohneinheit* einheit = d.dieWohneinheit ? d.dieWohneinheit : AlleWohneinheiten().LeereWohnEinheit;
+    if (!einheit) return false;
+    const tFuellquelle u = AusEinheit(*einheit);
+    if (einheit->Deckkraft > 0) {
+        e.ExpFolie(17);
+        e.ExpFarbe(einheit->Farbe);
+        e.ExpSchraffurStil(7);
+        e.ExpSchraffur2DEX(umriss.data(), letzter, einheit->Deckkraft);
+    }
+    e.ExpFolie(18);
+    if (!SchraffurExportieren(e, u.Fuellstil.SchraffurID, u.Fuellstil.Schraffurfarbe, umriss)) return false;
+    // The area with its holes, each contour with the area on its left.
+    std::vector<std::vector<tV2>> konturen{std::move(umriss)};
+    for (int32_t i = 0; i < raum.dieLoecher.Count; ++i) konturen.push_back(raum.dieLoecher.AtAls<tkvKontur>(i)->V2ArrayLinks());
+    std::vector<const tV2*> zeiger;
+    std::vector<int32_t> anzahlen;
+    for (const auto& k : konturen) {
+        zeiger.push_back(k.data());
+        anzahlen.push_back(static_cast<int32_t>(k.size()));
+    }
+    e.ExpSchraffurMitLoechern2D(zeiger.data(), static_cast<int32_t>(zeiger.size()) - 1, anzahlen.data(), 0);
+    return true;
 }
 
 void OeffnungenDerMauerMalen(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung& a, bool blass, bool,

@@ -2,8 +2,12 @@
 // its labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "ExportInterface.h"
+#include "Konstruktionslinien.h"
 #include "Modellhilfen.h"
 #include "Programmzustand.h"
 #include "Raumdaten.h"
@@ -221,6 +225,72 @@ TEST_F(RaumImPlan, BeschriftungNurMitTextschalterUndZeilen) {
     SetzeAZFlags(*raum->derPersRaum, 0);
     RaumtexteMalen(dc, *raum->derPersRaum, z, false);
     EXPECT_EQ(Bemalt(), 0);
+}
+
+// What the plan export received, call by call.
+struct tProtokollExport : tExportInterface0 {
+    std::vector<std::string> rufe;
+    std::vector<int32_t> anzahlen;
+    void ExpFolie(int32_t f) override { rufe.push_back("Folie " + std::to_string(f)); }
+    void ExpSchraffurStil(uint8_t s) override { rufe.push_back("Stil " + std::to_string(s)); }
+    void ExpSchraffur2D(const tV2*, int32_t letzter) override { rufe.push_back("Schraffur " + std::to_string(letzter)); }
+    void ExpSchraffur2DEX(const tV2*, int32_t letzter, int32_t alpha) override {
+        rufe.push_back("Fuellung " + std::to_string(letzter) + " " + std::to_string(alpha));
+    }
+    void ExpSchraffurMitLoechern2D(const tV2* const*, int32_t letztes, const int32_t* n, int32_t) override {
+        rufe.push_back("Mit Loechern " + std::to_string(letztes));
+        anzahlen.assign(n, n + letztes + 1);
+    }
+    bool Hat(const std::string& r) const { return std::find(rufe.begin(), rufe.end(), r) != rufe.end(); }
+};
+
+// A hatch library that knows one id, the built-in solid style.
+namespace schraffur {
+const uint8_t kBekannt[16] = {9, 9, 9};
+int HandleAusID(const uint8_t* id, void** h) {
+    *h = std::memcmp(id, kBekannt, 16) == 0 ? reinterpret_cast<void*>(1) : nullptr;
+    return *h ? 0 : 1;
+}
+int StilAusID(const uint8_t*, int32_t* stil) {
+    *stil = 0x20000;
+    return 0;
+}
+}  // namespace schraffur
+
+TEST_F(RaumImPlan, ExportSchreibtFuellschichtenUndDieFlaecheMitLoechern) {
+    Farbe(1, 0, 0, 128, 1);
+    // Without a hatch that the library knows for the housing unit the export stops after foil 18.
+    tProtokollExport e;
+    EXPECT_FALSE(Exportiere2DEX(*raum, e));
+    EXPECT_TRUE(e.Hat("Folie 15"));
+    EXPECT_TRUE(e.Hat("Fuellung 3 128"));   // four corners, the last index 3
+    EXPECT_TRUE(e.Hat("Folie 18"));
+    EXPECT_FALSE(e.Hat("Mit Loechern 0"));
+
+    // The unit's hatch known: the solid built-in style, then the area with its holes.
+    tLinienDienste alt = LinienDienste();
+    LinienDienste().OvHatchHandleFromHatchID = &schraffur::HandleAusID;
+    LinienDienste().OvHatchHatchStyleFromHatchID = &schraffur::StilAusID;
+    tovpWohneinheit einheit("Wohnung 2", "");
+    std::memcpy(einheit.Fuellstil + 15, schraffur::kBekannt, 16);
+    einheit.Deckkraft = 0;
+    WechselWohneinheit(*raum->derPersRaum, &einheit);
+    tProtokollExport e2;
+    const bool ok = Exportiere2DEX(*raum, e2);
+    WechselWohneinheit(*raum->derPersRaum, nullptr);
+    LinienDienste() = alt;
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(e2.Hat("Folie 17"));   // the unit has no colour fill
+    EXPECT_TRUE(e2.Hat("Stil 6"));
+    EXPECT_TRUE(e2.Hat("Schraffur 3"));
+    EXPECT_TRUE(e2.Hat("Mit Loechern 0"));
+    EXPECT_EQ(e2.anzahlen, std::vector<int32_t>{4});
+
+    // A white transparent fill without hatch exports nothing.
+    Farbe(1, 1, 1, 128, 0);
+    tProtokollExport e3;
+    EXPECT_FALSE(Exportiere2DEX(*raum, e3));
+    EXPECT_TRUE(e3.rufe.empty());
 }
 
 }  // namespace raumplan_test
