@@ -227,6 +227,34 @@ tEingabeeinstellungen& Eingabeeinstellungen();
 void EingabegruppenLesen();
 void EingabegruppenSchreiben();
 
+// ---- display of new projects, project window, preview window, video, brightness --------------------------------
+struct tGlobaleAnzeige {
+    bool Raster = false, ArchGerecht = false, OesterreichischeBemassung = false, AchsmassFenster = false,
+         AchsmassTueren = false, Nordrichtung = false, Schriftfeld = false, Normalansicht = false, Ursprung = false;
+};
+tGlobaleAnzeige& GlobaleAnzeige();
+void GlobaleAnzeigeLesen();
+void GlobaleAnzeigeSchreiben();
+
+struct tProjektfenster {
+    bool VarianteAnzeigen = false;
+    int32_t BreiteGebaeude = 0, BreiteGeschosse = 0, BreiteVarianten = 0;
+    int32_t Vorschau[4] = {};   // the 3D preview window's rectangle
+};
+tProjektfenster& Projektfenster();
+void ProjektfensterLesen();
+void ProjektfensterSchreiben();
+
+// Records given by the caller.
+struct tVideoeinstellungen {
+    bool AnimierteZeit = false, FestesEnde = false, ZeitEinblenden = false;
+    int32_t BilderProSekunde = 25;
+};
+void VideoaufzeichnungLesen(tVideoeinstellungen& v);
+void VideoaufzeichnungSchreiben(const tVideoeinstellungen& v);
+void HelligkeitLesen(float& intensitaet);
+void HelligkeitSchreiben(float intensitaet);
+
 // ---- start-up and exit --------------------------------------------------------------------------------------------------
 struct tProgrammstart {
     bool ErsteInstanz = true;

@@ -696,6 +696,75 @@ void EingabegruppenSchreiben() {
     for (const char* s : egi::kEingabeSektionen) GruppeSchreiben(egi::EingabeGruppe(s, Eingabeeinstellungen()));
 }
 
+// ---- display of new projects, project window, preview window, video, brightness --------------------------------
+
+namespace einstellungsgruppen_intern {
+
+tEinstellungsgruppe AnzeigeGruppe(tGlobaleAnzeige& a) {
+    return {"GlobaleAnzeige",
+            {{"RasterAnAus", A::Wahr, &a.Raster},
+             {"ArchGerechtAnAus", A::Wahr, &a.ArchGerecht},
+             {"oesterreichischeOeffnungsBemassung", A::Wahr, &a.OesterreichischeBemassung},
+             {"AchsmassBeiFenstern", A::Wahr, &a.AchsmassFenster},
+             {"AchsmassBeiTueren", A::Wahr, &a.AchsmassTueren},
+             {"Nordrichtung", A::Wahr, &a.Nordrichtung},
+             {"Schriftfeld", A::Wahr, &a.Schriftfeld},
+             {"Normalansicht", A::Wahr, &a.Normalansicht},
+             {"Ursprung", A::Wahr, &a.Ursprung}}};
+}
+
+std::vector<tEinstellungsgruppe> FensterGruppen(tProjektfenster& f) {
+    return {{"Projektfenster",
+             {{"Combobox Variante anzeigen", A::Wahr, &f.VarianteAnzeigen},
+              {"Breite Pulldown Gebäude", A::Ganzzahl, &f.BreiteGebaeude},
+              {"Breite Pulldown Geschosse", A::Ganzzahl, &f.BreiteGeschosse},
+              {"Breite Pulldown Varianten", A::Ganzzahl, &f.BreiteVarianten}}},
+            {"3D-Preview",
+             {{"Left", A::Ganzzahl, &f.Vorschau[0]},
+              {"Top", A::Ganzzahl, &f.Vorschau[1]},
+              {"Right", A::Ganzzahl, &f.Vorschau[2]},
+              {"Bottom", A::Ganzzahl, &f.Vorschau[3]}}}};
+}
+
+tEinstellungsgruppe VideoGruppe(tVideoeinstellungen& v) {
+    return {"Videoaufzeichnung",
+            {{"Animierte Zeit", A::Wahr, &v.AnimierteZeit},
+             {"Festes Ende", A::Wahr, &v.FestesEnde},
+             {"Zeit einblenden", A::Wahr, &v.ZeitEinblenden},
+             {"Bilder pro Sekunde", A::Ganzzahl, &v.BilderProSekunde, 1, 1000}}};
+}
+
+}  // namespace einstellungsgruppen_intern
+
+tGlobaleAnzeige& GlobaleAnzeige() {
+    static tGlobaleAnzeige a;
+    return a;
+}
+void GlobaleAnzeigeLesen() { GruppeLesen(egi::AnzeigeGruppe(GlobaleAnzeige())); }
+void GlobaleAnzeigeSchreiben() { GruppeSchreiben(egi::AnzeigeGruppe(GlobaleAnzeige())); }
+
+tProjektfenster& Projektfenster() {
+    static tProjektfenster f;
+    return f;
+}
+void ProjektfensterLesen() {
+    for (const tEinstellungsgruppe& g : egi::FensterGruppen(Projektfenster())) GruppeLesen(g);
+}
+void ProjektfensterSchreiben() {
+    for (const tEinstellungsgruppe& g : egi::FensterGruppen(Projektfenster())) GruppeSchreiben(g);
+}
+
+void VideoaufzeichnungLesen(tVideoeinstellungen& v) { GruppeLesen(egi::VideoGruppe(v)); }
+void VideoaufzeichnungSchreiben(const tVideoeinstellungen& v) {
+    tVideoeinstellungen kopie = v;
+    GruppeSchreiben(egi::VideoGruppe(kopie));
+}
+
+void HelligkeitLesen(float& intensitaet) { GruppeLesen({"Helligkeit", {{"Intensitaet", tWertArt::Single, &intensitaet}}}); }
+void HelligkeitSchreiben(float intensitaet) {
+    GruppeSchreiben({"Helligkeit", {{"Intensitaet", tWertArt::Single, &intensitaet}}});
+}
+
 // ---- start-up and exit ---------------------------------------------------------------------------------------------
 
 tProgrammstart& Programmstart() {
