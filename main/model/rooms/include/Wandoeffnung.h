@@ -157,6 +157,9 @@ void OeffnungsregisterFreigeben(tkvMauerliste& liste);
 bool OeffnungsregisterVorhanden(const tkvMauerliste& liste);
 // The openings that cut a segment (those bound to it as their left or right segment).
 std::vector<tkvSelektierbaresMitWandoeffnung*> OeffnungenDesSegments(const tkvSegment& s);
+// Moves the openings of wall von beyond axis position ab to wall nach, shifting their axis
+// positions by versatz (a wall split and its undo); the next rebuild binds their segments.
+void OeffnungenUmhaengen(tkvUrmauer& von, tkvUrmauer& nach, float ab, float versatz);
 // The wall whose outline holds the point (nil when none).
 tkvUrmauer* MauerAnPosition(tkvMauerliste& liste, const tV2& p);
 // Where an opening of the given width goes at a plan point: the wall there, the segments of its

@@ -379,3 +379,24 @@ bool OeffnungsplatzAn(tkvMauerliste& liste, const tV2& p, float breite, tOeffnun
     if (platz.Mauer) platz.Mauer->BerechneFOTParameter(p, platz.Seg2, breite, platz.Seg0, platz.Position, platz.Seite);
     return platz.Seg2 && platz.Seg0;
 }
+
+void OeffnungenUmhaengen(tkvUrmauer& von, tkvUrmauer& nach, float ab, float versatz) {
+    tkvMauerliste* liste = von.dieMauerliste;
+    if (!liste || !OeffnungsregisterVorhanden(*liste)) return;
+    tOeffnungsregister& r = OeffnungenVon(*liste);
+    tkvFTWLSammlung* quelle = r.Sammlung(&von, false);
+    if (!quelle) return;
+    std::vector<tkvSelektierbaresMitWandoeffnung*> weg;
+    for (int32_t i = 0; i < quelle->Count; ++i)
+        if (quelle->Oeffnung(i)->dasLambda > ab) weg.push_back(quelle->Oeffnung(i));
+    if (weg.empty()) return;
+    tkvFTWLSammlung* ziel = r.Sammlung(&nach, true);
+    // Their segments are found again by the rebuild that follows.
+    for (tkvSelektierbaresMitWandoeffnung* o : weg) {
+        quelle->WegMit(o);
+        o->dieMauer = &nach;
+        o->dasLambda += versatz;
+        o->AchseSetzen();
+        ziel->Insert(static_cast<TBPObject*>(o));
+    }
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Mauerliste.h"
+#include "Undo.h"
+#include "Wandoeffnung.h"
 #include "Testbild.h"
 #include "Testgeschoss.h"
 #include "Testkatalog.h"
@@ -45,6 +47,41 @@ TEST(Wandplan, VierWaendeUndEineTuer) {
     const int tuer = b.Anzahl(RGB(0, 0, 0), 55, 23, 85, 42) + b.Anzahl(RGB(0, 0, 0), 55, 0, 85, 17);
     EXPECT_GT(tuer, 20);
     EXPECT_EQ(b.Anzahl(kWeiss, 30, 50, 110, 90), 80 * 40);
+    OeffnungsregisterFreigeben(*t.liste);
+}
+
+}  // namespace wandplan_test
+
+namespace wandplan_test {
+
+// Splitting a 4 m wall at 1 m hands a door at 2.5 to the new wall at 1.5; undo gives it back.
+TEST(Wandplan, TeilenGibtDieTuerWeiter) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tTestgeschoss t;
+    ASSERT_TRUE(t.Rechteck(4, 4));
+    tAlleZargen zargen;
+    tAlleBlaetter blaetter;
+    ASSERT_TRUE(KatalogobjektAufnehmen(Testzarge(), zargen, blaetter));
+    ASSERT_TRUE(KatalogobjektAufnehmen(Testblatt(), zargen, blaetter));
+    zargen.OrdneBlaetterZu(blaetter);
+    tTuerDaten d;
+    d.Breite = 0.9f;
+    d.Hoehe = 2.0f;
+    tkvTuer* tuer = TuerEinfuegen(*t.liste, {2.5f, 0}, d, zargen.Zarge(0));
+    ASSERT_NE(tuer, nullptr);
+    tkvUrmauer* m = t.liste->Mauer(0);
+    ASSERT_EQ(tuer->dieMauer, m);
+    ASSERT_TRUE(m->TrennenUndVerziehen(nullptr, false, 1));
+    tkvUrmauer* neu = t.liste->Mauer(t.liste->Count - 1);
+    EXPECT_EQ(tuer->dieMauer, neu);
+    EXPECT_NEAR(tuer->dasLambda, 1.5f, 1e-4);
+    EXPECT_EQ(OeffnungenVon(*t.liste).Anzahl(), 1);
+    // The door found its segments on the new wall again.
+    ASSERT_NE(tuer->daslSegment, nullptr);
+    EXPECT_EQ(tuer->daslSegment->dieMauer(), neu);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(tuer->dieMauer, m);
+    EXPECT_NEAR(tuer->dasLambda, 2.5f, 1e-4);
     OeffnungsregisterFreigeben(*t.liste);
 }
 
