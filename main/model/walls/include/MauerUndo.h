@@ -36,6 +36,21 @@ public:
     bool UNDOREDOStart() override;
 };
 
+// Splitting a wall: the wall's ends before (or after) the split, and the new wall, which the step
+// owns while it is out of its list. Each replay exchanges the ends, takes the new wall out or
+// puts it back and moves the openings between the two; the rebuild follows in the marker step.
+class tUndoMauerTrennen : public tUndoObjekt {
+public:
+    tUndoMauerTrennen(tkvUrmauer* mauer, tkvUrmauer* neue);
+    ~tUndoMauerTrennen() override;
+    tkvUrmauer* dieMauer = nullptr;
+    tkvUrmauer* dieNeue = nullptr;
+    tkvMauerliste* dieListe = nullptr;
+    tV2 Anfang, Ende;      // the wall's other ends
+    float Trennstelle = 0; // the split's distance from the wall's start
+    bool UNDOREDOStart() override;
+};
+
 // Which persistent room each stretch of a face bordered.
 struct tSegmentMerker {
     float Lambda0, Lambda1;

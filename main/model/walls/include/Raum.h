@@ -37,6 +37,9 @@ struct tRaumDienste {
     // The wall list goes: what the room layer keeps for it (its openings) goes with it, before
     // its walls, so that nothing of it outlives them or is found again at the same address.
     void (*ListeAbgebaut)(tkvMauerliste& liste) = nullptr;
+    // The openings of wall von beyond axis position ab move to wall nach, their axis positions
+    // shifted by versatz (a split hands the far part's openings to the new wall, its undo back).
+    void (*OeffnungenUmhaengen)(tkvUrmauer& von, tkvUrmauer& nach, float ab, float versatz) = nullptr;
     // The openings of a wall draw themselves into the plan (with the wall's drawing values).
     void (*OeffnungenMalen)(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung& abbildung, bool blass,
                             bool gefuellt, bool hervorheben, int32_t extra) = nullptr;

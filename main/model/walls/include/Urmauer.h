@@ -188,6 +188,15 @@ public:
     // face 0 stays on the right of the axis.
     void TransformiereLinear(const tTransformMitDet& t) override;
 
+    // ---- splitting ----
+    // Splits the wall at distance d from its start (or at the dragged point): the wall keeps
+    // start .. split point, a new wall takes split point .. end with the openings beyond d and
+    // the faces' textures and line records; one undo step. False (nothing changed) when the new
+    // wall would be too short.
+    bool TrennenUndVerziehen(const tV2* punkt, bool flag, float d);
+    // Splits into n equal parts, cutting off the last part first.
+    bool inNTeileAufteilen(int32_t n, bool flag);
+
     // ---- roofs ----
     // mitDaechernVerschneiden: 0 every roof cuts the wall, 1 none, 2 all but DaecherNichtClippen.
     // Decides which roofs cut the wall and (jetztClippen, or modes 1 and 2) clips its segments;
