@@ -380,6 +380,13 @@ class tKVPFenster : public tKVPFenster_Menue {
   void WMHilfe(TMessage& msg, uint32_t wert);
   void WMneueView(TMessage& msg, uint32_t wert);
   void WMExportNr(TMessage& msg, uint32_t n);
+  // Tool messages: the input mode and variant a tool button stands for.
+  void WMWerkzeug(TMessage& msg, uint32_t wert);
+  void WMFestesWerkzeug(TMessage& msg, uint32_t modus);
+  void WMWandBearbeitenVariante(TMessage& msg, uint32_t variante);
+  void WMSollKonstruktionsmodusAendern(TMessage& msg, uint32_t wert);
+  void WMKeinTool(TMessage& msg, uint32_t wert);
+  void WerkzeugUndVarianteWaehlen(int32_t modus, uint8_t variante, bool zuruecksetzen);
 
  protected:
   void Dispatch(uint32_t number, TMessage& msg) override;
@@ -415,6 +422,10 @@ class tdlgLoeschenAllerSwitch : public tDialogWithExternalChild {
   void idOKCanClose() override;
 };
 bool LoeschbereichWaehlen(TWindowsObject* eltern);
+
+// The variant last chosen for an input mode, and the dimension kind of the dimension tool.
+uint8_t WerkzeugVariante(int32_t modus);
+uint8_t Massart();
 
 // Unit services.
 tKVPApplication* Applikation();

@@ -9,6 +9,8 @@
 #include "Hauptfenster.h"
 #include "Hilfe.h"
 #include "Programmrahmen.h"
+#include "KonstMBManager.h"
+#include "Programmzustand.h"
 #include "Projekt.h"
 #include "Werkzeug.h"
 #include "Windowshilfen.h"
@@ -278,6 +280,41 @@ TEST_F(BefehlswegFixture, ButtonMessagesOpenSaveAndForwardToTheirMenuCommands) {
   EXPECT_TRUE(Hilfemanager()->inHilfe());
   SendMessageA(Main()->WindowHandle, 1799, 0, 0);
   EXPECT_FALSE(Hilfemanager()->inHilfe());
+}
+
+TEST_F(BefehlswegFixture, ToolButtonsBecomeInputModesWithTheirVariants) {
+  ASSERT_NE(Main(), nullptr);
+  ausfuehren = true;
+  Befehl(801, 1);
+  ASSERT_NE(AktuellesProjekt(), nullptr);
+  struct Fall {
+    UINT Meldung;
+    WPARAM W;
+    LPARAM L;
+    int Modus;
+    int Variante;
+  };
+  for (const Fall& f : {Fall{2049, 90, 0, 34, 3}, Fall{2049, 3, 0, 3, 0}, Fall{2049, 3, 6, 3, 6}, Fall{2049, 3, 7, 26, 7},
+                        Fall{2049, 3, 8, 32, 8}, Fall{2049, 11, 6, 12, 6}, Fall{2049, 11, 7, 13, 7}, Fall{2049, 11, 8, 61, 8},
+                        Fall{2049, 11, 9, 70, 9}, Fall{2049, 11, 10, 71, 10}, Fall{2049, 11, 11, 61, 11},
+                        Fall{2049, 15, 1, 16, 1}, Fall{2049, 21, 2, 23, 2}, Fall{2049, 6, 0, 44, 0}, Fall{2049, 2, 3, 43, 3},
+                        Fall{2049, 74, 4, 79, 4}, Fall{3074, 5, 0, 3, 5}, Fall{3092, 2, 0, 11, 2}, Fall{3508, 0, 0, 32, 4},
+                        Fall{2049, 0, 0, 0, 0}}) {
+    SendMessageA(Main()->WindowHandle, f.Meldung, f.W, f.L);
+    EXPECT_EQ(Eingabemodus, f.Modus) << f.Meldung << " " << f.W << " " << f.L;
+    EXPECT_EQ(Werkzeugnummer(), f.Modus) << "the plan's manager took the mode";
+    EXPECT_EQ(WerkzeugVariante(f.Modus), f.Variante) << f.Meldung << " " << f.W << " " << f.L;
+  }
+  SendMessageA(Main()->WindowHandle, 2049, 11, 3);
+  EXPECT_EQ(Massart(), 4) << "dimension kinds by the variant: 1, 0, 2, 4, 3, 5";
+  const int32_t toene = FehlertoeneBisher();
+  SendMessageA(Main()->WindowHandle, 3072, 0, 0);
+  EXPECT_EQ(FehlertoeneBisher(), toene + 1);
+  // The tools end their cycles by asking for the next mode.
+  SendMessageA(Main()->WindowHandle, 3519, 3, 1);
+  EXPECT_EQ(Werkzeugnummer(), 3);
+  SendMessageA(Main()->WindowHandle, 3519, 0, 1);
+  EXPECT_EQ(Werkzeugnummer(), 0);
 }
 
 }  // namespace

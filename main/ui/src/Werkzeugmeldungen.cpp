@@ -1,0 +1,94 @@
+// The tool buttons' messages: the construction bar's tool group (2049) sends a tool number and
+// the variant of a multi-button, the fixed tool messages a variant for one tool. Each becomes an
+// input mode and a remembered variant, and the construction mode changes to that input mode.
+#include "Befehle.h"
+#include "Hauptfenster.h"
+#include "Programmzustand.h"
+#include "Projekt.h"
+
+#include <array>
+
+namespace werkzeugmeldungen_intern {
+
+constexpr int32_t kExternesWerkzeug = 88;
+constexpr int32_t kBaugrube = 64;
+// Dimension kinds by the variant of the dimension tool's multi-button.
+constexpr uint8_t kMassarten[6] = {1, 0, 2, 4, 3, 5};
+
+// The 2D tool's variants: lines, rectangles, two more shapes, circles, ellipses, text frames.
+constexpr int32_t k2DModi[7] = {75, 76, 77, 78, 79, 81, 86};
+
+// The last variant per input mode, read by the tools; the selection tool's is its sub-mode.
+std::array<uint8_t, 96> gVarianten{};
+uint8_t gMassart = 0;
+
+// The input mode a tool button and its variant stand for.
+int32_t ModusVon(int32_t t, int32_t& v) {
+  if (t >= 87 && t <= 95) {
+    v = t - 87;   // the nine prefabricated rooms are one tool with nine variants
+    return 34;
+  }
+  if (t >= 96) return kExternesWerkzeug;
+  int32_t m = t & 0xFF;
+  if (m == 3 && v >= 7) m = v == 8 ? 32 : 26;
+  else if (m == 15 || m == 16) m = v + 15;
+  else if (m >= 21 && m <= 24) m = v + 21;
+  else if (m >= 11 && m <= 13) {
+    m = v <= 5 ? 11 : v <= 7 ? v + 6 : 61;
+    if (v == 9) m = 70;
+    if (v == 10) m = 71;
+  } else if (m == 17 || m == 18) m = v + 17;
+  else if (m == 6 && v == 0) m = 44;
+  else if (m == 2 && v >= 2 && v <= 4) m = v == 2 ? 57 : v == 3 ? 43 : 58;
+  else if (m == 74 && v >= 0 && v <= 6) m = k2DModi[v];
+  // A construction pit needs the natural terrain, which the program cannot make yet.
+  if (m == kBaugrube) m = 0;
+  return m;
+}
+
+}  // namespace werkzeugmeldungen_intern
+
+uint8_t WerkzeugVariante(int32_t modus) {
+  return modus >= 0 && modus < 96 ? werkzeugmeldungen_intern::gVarianten[static_cast<size_t>(modus)] : 0;
+}
+
+uint8_t Massart() { return werkzeugmeldungen_intern::gMassart; }
+
+void tKVPFenster::WerkzeugUndVarianteWaehlen(int32_t modus, uint8_t variante, bool zuruecksetzen) {
+  namespace in = werkzeugmeldungen_intern;
+  if (modus < 0 || modus >= 96) return;
+  Eingabemodus = static_cast<uint8_t>(modus);
+  in::gVarianten[static_cast<size_t>(modus)] = variante;
+  if (modus == 11) in::gMassart = in::kMassarten[variante < 6 ? variante : 0];
+  KonstruktionsmodusAendern(modus, zuruecksetzen ? 1 : 0, variante);
+}
+
+void tKVPFenster::WMWerkzeug(TMessage& msg, uint32_t) {
+  namespace in = werkzeugmeldungen_intern;
+  if (!AktuellesProjekt()) return;
+  const int32_t t = static_cast<int32_t>(msg.WParam);
+  int32_t v = LOWORD(msg.LParam);
+  const int32_t modus = in::ModusVon(t, v);
+  const uint8_t variante = static_cast<uint8_t>(v & 0xFF);
+  // The selection tool keeps sub-mode 1 or 2; property transfer keeps what it picked.
+  const bool zuruecksetzen = !(modus == 35 || (modus == 0 && (variante == 1 || variante == 2)));
+  WerkzeugUndVarianteWaehlen(modus, variante, zuruecksetzen);
+}
+
+void tKVPFenster::WMFestesWerkzeug(TMessage& msg, uint32_t modus) {
+  if (!AktuellesProjekt()) return;
+  WerkzeugUndVarianteWaehlen(static_cast<int32_t>(modus), static_cast<uint8_t>(msg.WParam & 0xFF), true);
+}
+
+void tKVPFenster::WMWandBearbeitenVariante(TMessage&, uint32_t variante) {
+  if (!AktuellesProjekt()) return;
+  WerkzeugUndVarianteWaehlen(32, static_cast<uint8_t>(variante), true);
+}
+
+void tKVPFenster::WMSollKonstruktionsmodusAendern(TMessage& msg, uint32_t) {
+  const int32_t modus = static_cast<int32_t>(msg.WParam & 0xFF);
+  Eingabemodus = static_cast<uint8_t>(modus);
+  KonstruktionsmodusAendern(modus, msg.LParam != 0 ? 1 : 0, 1);
+}
+
+void tKVPFenster::WMKeinTool(TMessage&, uint32_t) { Fehlerton(); }
