@@ -147,3 +147,39 @@ TEST_F(PlanFixture, OhneHandlerKeinZyklus) {
 }
 
 }  // namespace wandkette_test
+
+namespace wandkette_test {
+
+// A handler whose Escape means "end" builds its elements at Escape.
+class tEndeBeiEscape : public plantest::tTestWandZyklus {
+ public:
+  using tTestWandZyklus::tTestWandZyklus;
+  bool EscapeHeisstAbbrechen() override { return false; }
+};
+
+TEST_F(PlanFixture, EscapeAlsEndeBautDieKette) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  ZyklusFabriken().Wand = [this](tkvKonstMBManager* m, const tV2& start, TBPObject*) -> tkvZyklushandler* {
+    zyklus = new tEndeBeiEscape(m, start, dicke);
+    return zyklus;
+  };
+  for (const tV2& p : {tV2{0, 0}, tV2{4, 0}, tV2{4, 3}}) Klicken(p);
+  M()->Escape();
+  EXPECT_FALSE(M()->inEinemZyklus());
+  EXPECT_EQ(zyklus->Gebaut, 2);
+  EXPECT_EQ(g->liste->Count, 2);
+}
+
+// Escape with neither cycle nor drag returns to the selection tool.
+TEST_F(PlanFixture, EscapeOhneZyklusWaehltDieSelektion) {
+  int32_t gewaehlt = -1;
+  WerkzeugFabrikSetzen([&](int32_t nummer, int32_t) { gewaehlt = nummer; });
+  ASSERT_EQ(Werkzeugnummer(), 1);
+  M()->Escape();
+  WerkzeugFabrikSetzen(nullptr);
+  EXPECT_EQ(Werkzeugnummer(), 0);
+  EXPECT_EQ(gewaehlt, 0);
+  EXPECT_EQ(VorherigeWerkzeugnummer(), 1);
+}
+
+}  // namespace wandkette_test
