@@ -12,6 +12,27 @@ function(orvan_copy_runtime)
   endforeach()
 endfunction()
 
+# The resource compiler's includes are not scanned for dependencies: a script that takes in other
+# scripts by a quoted relative path names them here, so that a changed dialog template rebuilds
+# every resource that carries it.
+function(orvan_rc_depends rc)
+  get_filename_component(rc ${rc} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(dir ${rc} DIRECTORY)
+  file(STRINGS ${rc} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+\"")
+  set(deps)
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" inc "${line}")
+    if(EXISTS ${dir}/${inc})
+      list(APPEND deps ${dir}/${inc})
+    endif()
+  endforeach()
+  if(deps)
+    set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${deps})
+  endif()
+  # A new include line is seen at the next configure.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rc})
+endfunction()
+
 # orvan_test(NAME [WINDOWS] SOURCES src... [LIBS lib...])
 # One GoogleTest executable per library or program, run once by ctest through Wine.
 # WINDOWS: the tests depend on focus, activation and the foreground window. Every process of a
@@ -19,6 +40,11 @@ endfunction()
 function(orvan_test name)
   cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  foreach(src ${T_SOURCES})
+    if(src MATCHES "\\.rc$")
+      orvan_rc_depends(${src})
+    endif()
+  endforeach()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_precompile_headers(${name} REUSE_FROM orvan_test_pch)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${ORVAN_BIN})

@@ -127,8 +127,10 @@ TEST(kvImageLib, ConvertsFilesAndReportsItsCodes) {
 
     const fs::path text = kvt::TempPath("not_a_picture.png");
     std::ofstream(text) << "plain text, no picture";
-    const Case reads[] = {{text.string().c_str(), 24, -105}, {"", 24, -104}, {nullptr, 24, -103},
-                          {bmp.string().c_str(), 16, -101}};
+    // The names are held here: a case must not point into a temporary string.
+    const std::string textName = text.string(), bmpName = bmp.string();
+    const Case reads[] = {{textName.c_str(), 24, -105}, {"", 24, -104}, {nullptr, 24, -103},
+                          {bmpName.c_str(), 16, -101}};
     for (const Case& c : reads) {
         back = reinterpret_cast<HGLOBAL>(1);
         EXPECT_EQ(kvReadPictureFile(c.name, &back, c.depth), c.expected) << c.expected;
