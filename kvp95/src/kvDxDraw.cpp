@@ -423,3 +423,87 @@ void kvdxClearFrame(const recttyp* rect, uint32_t colour, bool depth) {
 }
 
 kvdxDrawStats& kvdxStats() { return kvdxdraw::g_stats; }
+
+namespace kvdxdraw {
+
+struct SavedStates {
+    static constexpr D3DRENDERSTATETYPE kRender[5] = {D3DRENDERSTATE_SRCBLEND, D3DRENDERSTATE_DESTBLEND,
+                                                       D3DRENDERSTATE_ALPHABLENDENABLE, D3DRENDERSTATE_ZFUNC,
+                                                       D3DRENDERSTATE_COLORKEYENABLE};
+    static constexpr D3DTEXTURESTAGESTATETYPE kStage[6] = {D3DTSS_COLOROP, D3DTSS_COLORARG1, D3DTSS_COLORARG2,
+                                                            D3DTSS_ALPHAOP, D3DTSS_ALPHAARG2, D3DTSS_TEXCOORDINDEX};
+    DWORD render[5] = {};
+    DWORD stage[2][6] = {};
+    IDirect3DDevice7* d;
+    explicit SavedStates(IDirect3DDevice7* device) : d(device) {
+        for (int i = 0; i < 5; ++i) d->GetRenderState(kRender[i], &render[i]);
+        for (DWORD st = 0; st < 2; ++st)
+            for (int i = 0; i < 6; ++i) d->GetTextureStageState(st, kStage[i], &stage[st][i]);
+    }
+    void Restore() {
+        for (int i = 0; i < 5; ++i) d->SetRenderState(kRender[i], render[i]);
+        for (DWORD st = 0; st < 2; ++st)
+            for (int i = 0; i < 6; ++i) d->SetTextureStageState(st, kStage[i], stage[st][i]);
+    }
+};
+
+}  // namespace kvdxdraw
+
+void kvdxAlphaTexTri(const float* p1, const float* p2, const float* p3, kvTexPixelBlock* colour,
+                     kvTexPixelBlock* coverage) {
+    using namespace kvdxdraw;
+    kvdxHook* h = kvdxCurrent();
+    if (!Ready(h) || !p1 || !p2 || !p3) return;
+    FlushVertexBuffer();
+    kvdxApplyFlags(h, kvdxDepth | kvdxTextured);
+    const float* p[3] = {p1, p2, p3};
+    kvdxVertex v[3];
+    for (int i = 0; i < 3; ++i)
+        v[i] = {p[i][0], static_cast<float>(h->height) - p[i][1] - 1, 1.0f, 0.001f, 0x00FFFFFFu, p[i][2], p[i][3],
+                p[i][2], p[i][3]};
+    IDirect3DDevice7* d = h->device;
+    SavedStates saved(d);
+    d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, TRUE);
+    if (h->caps & 1) {
+        // Both textures in one pass: the coverage in stage 1 multiplies the colour of stage 0.
+        d->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_ONE);
+        d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCCOLOR);
+        for (DWORD st = 0; st < 2; ++st) {
+            d->SetTextureStageState(st, D3DTSS_COLOROP, D3DTOP_MODULATE);
+            d->SetTextureStageState(st, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+            d->SetTextureStageState(st, D3DTSS_COLORARG2, st ? D3DTA_CURRENT : D3DTA_DIFFUSE);
+            d->SetTextureStageState(st, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2);
+            d->SetTextureStageState(st, D3DTSS_TEXCOORDINDEX, 0);
+        }
+        kvdxSetTex(colour, coverage, nullptr);
+        FlushVertexBuffer();
+        Draw(h, D3DPT_TRIANGLELIST, v, 3);
+        if (!h->device) return;
+        saved.Restore();
+        d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+        d->SetTextureStageState(1, D3DTSS_ADDRESS, D3DTADDRESS_WRAP);
+        d->SetTextureStageState(1, D3DTSS_TEXCOORDINDEX, 1);
+        d->SetTexture(1, nullptr);
+        h->tex1 = nullptr;
+    } else {
+        // Two passes: the coverage darkens what lies below, then the colour is added into it.
+        kvdxSetTex(coverage, nullptr, nullptr);
+        FlushVertexBuffer();
+        d->SetRenderState(D3DRENDERSTATE_ZFUNC, D3DCMP_EQUAL);
+        d->SetRenderState(D3DRENDERSTATE_COLORKEYENABLE, TRUE);
+        d->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCCOLOR);
+        d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_ONE);
+        Draw(h, D3DPT_TRIANGLELIST, v, 3);
+        if (!h->device) return;
+        kvdxResetBindings(h);
+        kvdxSetTex(colour, nullptr, nullptr);
+        FlushVertexBuffer();
+        d->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_ADD);
+        d->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_INVSRCCOLOR);
+        d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_SRCCOLOR);
+        Draw(h, D3DPT_TRIANGLELIST, v, 3);
+        if (!h->device) return;
+        saved.Restore();
+    }
+    kvdxResetBindings(h);
+}

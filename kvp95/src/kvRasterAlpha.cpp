@@ -55,12 +55,15 @@ OVVISU_API void kvDrawAlphaTexTri(const float* p1, const float* p2, const float*
                                   kvTexPixelBlock* colourLevels, kvTexPixelBlock* alphaLevels,
                                   RamStruct* target) {
     if (!kvTexBlockOk(colourLevels) || !kvTexBlockOk(alphaLevels)) return;
-    // Glide blends on the board; the DirectX back-end has no scene to draw into in this build.
+    // A hardware back-end in use blends on the device.
     if (kvUseGlide) {
         if (p1 && p2 && p3) kvGlideAlphaTexTri(p1, p2, p3, colourLevels, alphaLevels);
         return;
     }
-    if (kvUseDirectX) return;
+    if (kvUseDirectX) {
+        kvdxAlphaTexTri(p1, p2, p3, colourLevels, alphaLevels);
+        return;
+    }
     if (!p1 || !p2 || !p3 || !target || !target->pixels) return;
     if (target->bytesPerPixel != 2 && target->bytesPerPixel != 4) return;
     kvvtxtyp c[3] = {};

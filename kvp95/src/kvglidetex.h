@@ -44,6 +44,9 @@ void kvdxTriangle(kvtrityp* tri);
 void kvdxLine(const kvscreenpnt* a, const kvscreenpnt* b, const float* colour, int32_t depth,
               const kvlinetyp* style);
 void kvdxClearFrame(const recttyp* rect, uint32_t colour, bool depth);
+// A colour texture blended through a coverage texture; corners {x, y, u, v}, depth 1.
+void kvdxAlphaTexTri(const float* p1, const float* p2, const float* p3, kvTexPixelBlock* colour,
+                     kvTexPixelBlock* coverage);
 // The colour block blended through the alpha block; corners {sx, sy, u, v}. The board's state
 // is left changed: callers reset it.
 void kvGlideAlphaTexTri(const float* p1, const float* p2, const float* p3, const kvTexPixelBlock* colourBlock,

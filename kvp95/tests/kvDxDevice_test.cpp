@@ -251,6 +251,14 @@ TEST(kvDirectXDevice, BatchesLinesCirclesAndTextures) {
     kvRasterTri32(&t.tri);
     EXPECT_EQ(kvdxStats().calls - c2, 2u);
     EXPECT_EQ(kvdxStats().lastVertices, 3u);
+    // The alpha-textured triangle: one draw with two-texture blending, two without.
+    const float a1[4] = {10, 10, 0, 0}, a2[4] = {60, 10, 1, 0}, a3[4] = {10, 60, 0, 1};
+    for (uint32_t two : {0u, 1u}) {
+        h->caps = two;
+        const uint32_t c3 = kvdxStats().calls;
+        kvDrawAlphaTexTri(a1, a2, a3, kvTexBlock(tex), kvTexBlock(tex), nullptr);
+        EXPECT_EQ(kvdxStats().calls - c3, two ? 1u : 2u);
+    }
     h->caps = caps;
     kvDelTex(&tex);  // a texture deleted: every cache is emptied
     EXPECT_EQ(h->cache.next, &h->cache);
