@@ -24,6 +24,9 @@ class tkvEinGeschoss;
 class tkvSelektierbares;
 class tovpAlleGebaeude;
 class tbpNumerierObjekt;
+class tExtDC;
+struct tPlanMalAuftrag;
+struct kviobjtyp;
 
 // ---- height record ------------------------------------------------------------------------------
 // 515 bytes in memory; its first 507 bytes travel with the storey image.
@@ -85,6 +88,13 @@ public:
     virtual bool TransformiereLinear(const tTransformMitDet&) { return false; }
     // Rebuilds what the elements make (intersections, rooms) after they moved.
     virtual bool NeuAufbauen() { return false; }
+    // The storey in a plan: its room fills (drawn under everything), then its elements. Kept
+    // bytes draw nothing.
+    virtual void FuelleRaeume(tExtDC&, const tPlanMalAuftrag&) {}
+    virtual void MaleInDC(tExtDC&, const tPlanMalAuftrag&) {}
+    // The storey raised into the engine: its instances are appended (owned by the contents,
+    // valid until the contents change).
+    virtual void Instanzen3D(std::vector<kviobjtyp*>&) {}
 };
 // Makes the contents of a storey: from its image (cursor at the wall-list image, bounded by the
 // storey's entry) or empty (nil cursor). Nil on a bad image.

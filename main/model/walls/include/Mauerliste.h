@@ -151,8 +151,17 @@ public:
     // The building's roofs (a Dachliste) cut the storey's walls: contours drop their clip data
     // and every wall clips its segments at the roofs that may cut it.
     bool AnDaechernClippen(const void* dachliste, void* sammlung) override;
+    // The storey in a plan view: the walls and virtual walls drawn as above, pale on a storey other
+    // than the view's current one.
+    void MaleInDC(tExtDC& dc, const tPlanMalAuftrag& auftrag) override;
+    // One engine room per traced contour with its walls raised, made when first asked after a
+    // change of the storey and kept until the next.
+    void Instanzen3D(std::vector<kviobjtyp*>& liste) override;
 
 private:
+    std::vector<kviobjtyp*> dieRaeume3D;
+    int32_t Raeume3DStand = -1;
+    void Raeume3DFreigeben();
     void VersionSetzen();
     void AufbauVorbereiten();
     bool ErgebnisVerarbeiten();

@@ -139,6 +139,7 @@ tkvMauerliste::tkvMauerliste(tkvEinGeschoss* geschoss, const uint8_t* rmProps)
 
 tkvMauerliste::~tkvMauerliste() {
     if (RaumDienste().ListeAbgebaut) RaumDienste().ListeAbgebaut(*this);
+    Raeume3DFreigeben();
     delete dieWohnung;
     dieWohnung = nullptr;
     KonturenFreigeben();
@@ -206,6 +207,8 @@ void tkvMauerliste::VerschneiderNeu() {
 }
 
 void tkvMauerliste::KonturenFreigeben() {
+    // The raised rooms follow the contours: new ones are made when next asked for.
+    Raeume3DFreigeben();
     dieKonturen.FreeAll();
     dieEchtenKonturen.FreeAll();
 }

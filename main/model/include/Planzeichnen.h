@@ -1,0 +1,35 @@
+// What the plan painting hands to the storeys it draws: the view's world-to-screen mapping, the
+// visible rectangle in device pixels and how the elements are to appear. Each storey's contents
+// draw themselves (tGeschossInhalt); the buildings' part walks the storeys that a view shows.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Basispolygon.h"
+
+class tExtDC;
+class tkvEinGeschoss;
+
+struct tPlanMalAuftrag {
+    tWeltAbbildung Abbildung;
+    RECT Sichtbar{};              // device pixels that need drawing
+    bool AufBildschirm = true;    // false while a metafile or a picture is drawn
+    bool WaendeGefuellt = true;   // the walls-filled display switch
+    tkvEinGeschoss* aktG = nullptr;  // the current storey; the others are drawn pale
+};
+
+// Mode bits an element's MaleInDC receives, with the plan mapping (tWeltAbbildung) as its view.
+constexpr int32_t kPlanMalenGefuellt = 1;   // bodies filled with their hatch
+constexpr int32_t kPlanMalenBlass = 2;      // a storey other than the current one: paled colours
+constexpr int32_t kPlanMalenDatei = 4;      // into a metafile or picture, not the screen
+int32_t PlanMalModus(const tPlanMalAuftrag& auftrag, const tkvEinGeschoss* geschoss);
+
+// The plan drawing of every shown storey: the room fills first, so that walls and the other
+// elements lie on top, then everything else.
+class tovpAlleGebaeude {
+public:
+    static void FuelleRaeume(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse, const tPlanMalAuftrag& auftrag);
+    static void MaleAllesinDC(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse, const tPlanMalAuftrag& auftrag);
+};

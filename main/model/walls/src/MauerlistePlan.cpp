@@ -1,0 +1,62 @@
+// The storey's walls in a plan view and raised into the engine for the 3D views.
+#include "Mauerliste.h"
+
+#include "Kontur.h"
+#include "Planzeichnen.h"
+#include "Raum.h"
+#include "Urmauer.h"
+#include "GanzeWelt.h"
+#include "kvroombuild.h"
+
+void tkvMauerliste::MaleInDC(tExtDC& dc, const tPlanMalAuftrag& auftrag) {
+    const int32_t modus = PlanMalModus(auftrag, dasGeschoss);
+    tPlanMalwerte werte;
+    werte.Kontext = auftrag.aktG;
+    werte.Blass = (modus & kPlanMalenBlass) != 0;
+    werte.Gefuellt = (modus & kPlanMalenGefuellt) != 0;
+    werte.Abbildung = auftrag.Abbildung;
+    MaleInDC(&dc, werte);
+}
+
+namespace mauerlisteplan_intern {
+
+// Light grey, mostly diffuse: the walls' own materials come with their surfaces.
+std::vector<matTyp> Standardmaterialien() {
+    matTyp m{};
+    m.diffuse[0] = m.diffuse[1] = m.diffuse[2] = 0.8f;
+    m.ka = 0.35f, m.kd = 0.65f, m.ks = 0;
+    m.Oe = 1;
+    m.texIndex = -1;
+    return std::vector<matTyp>(3, m);
+}
+
+}  // namespace mauerlisteplan_intern
+
+void tkvMauerliste::Raeume3DFreigeben() {
+    for (kviobjtyp*& r : dieRaeume3D) kvDelRoom(&r);
+    dieRaeume3D.clear();
+    Raeume3DStand = -1;
+}
+
+void tkvMauerliste::Instanzen3D(std::vector<kviobjtyp*>& liste) {
+    const int32_t stand = dasGeschoss ? dasGeschoss->AnzahlNeuaufbauten + dasGeschoss->AnzahlAenderungen : 0;
+    if (stand != Raeume3DStand) {
+        Raeume3DFreigeben();
+        std::vector<matTyp> materialien = mauerlisteplan_intern::Standardmaterialien();
+        for (int32_t i = 0; i < dieKonturen.Count; ++i) {
+            tkvKontur* k = Kontur(i);
+            if (!k || k->AnzahlSegmente() == 0) continue;
+            const int32_t nummer = k->derRAum() ? k->derRAum()->dieRaumnummer : 0;
+            if (!kvBeginRoom(nummer, 0, static_cast<uint32_t>(materialien.size()), 0, materialien.data(), nullptr)) {
+                VisuFehlerVerwerfen();
+                continue;
+            }
+            k->WaendeHochziehen(nullptr, false);
+            kviobjtyp* raum = nullptr;
+            if (kvEndRoom(0, nullptr, &raum) && raum) dieRaeume3D.push_back(raum);
+            else VisuFehlerVerwerfen();
+        }
+        Raeume3DStand = stand;
+    }
+    liste.insert(liste.end(), dieRaeume3D.begin(), dieRaeume3D.end());
+}
