@@ -16,6 +16,7 @@
 
 class tovpGebaeude;
 class tkvEinGeschoss;
+class tOTPuffer;
 
 // What a view shows. The lists hold references without owning them.
 struct VisInfo {
@@ -70,7 +71,7 @@ class tGlobaleMBDaten : public TCollection {
   VisInfo VisInfo2DvU;  // plans from below
   tGWGRListe die2DvUVisGS, die2DvUVisRs;
   void* dasVooDooFenster = nullptr;
-  void* derOTPuffer = nullptr;
+  tOTPuffer* derOTPuffer = nullptr;  // owned: the frame's frame buffers, made by a 3D view's manager
   void* dieKamera = nullptr;
 
   void FreeItemIntern(void*& item) override;

@@ -96,6 +96,7 @@ struct tViewEingabe {
   float Aufzugschritt = 1.0f;             // 27043 "Schrittweite für Aufzug", at most 10
   float Tempofaktor = 1.0f;               // speed of the camera keys
   int32_t WalkEingabegeraet = 0;          // 25858: 0 mouse, 1 joystick, 2 the 3D input device
+  bool WalkKollision = true;              // 24644 "Kollisionskontrolle beim Durchwandern"
 };
 tViewEingabe& ViewEingabe();
 

@@ -2,6 +2,8 @@
 // arrays of the frame's memory image.
 #include "GlobaleMBDaten.h"
 
+#include "OTPuffer.h"
+
 #include "Geschoss.h"
 #include "Projekt.h"
 
@@ -85,6 +87,7 @@ tGlobaleMBDaten::tGlobaleMBDaten(tkvEinGeschoss* aktG, uint8_t gsAnzeige, tovpGe
 }
 
 tGlobaleMBDaten::~tGlobaleMBDaten() {
+  delete derOTPuffer;
   delete Sicht.Geschosse;
   delete Sicht.Gebaeude;
   delete Sicht.WEs;
