@@ -4,6 +4,8 @@
 #pragma once
 #include "MBManager.h"
 #include "Objektpicken.h"
+#include "Perspektive.h"
+#include "Planansicht.h"
 
 // The section managers own the five section worlds and carry the section flag.
 class tkvSchnittBasisManager : public tMBManager {
@@ -17,27 +19,12 @@ class tkvSchnittBasisManager : public tMBManager {
   teineGanzeWelt* Schnittwelten[5] = {};  // the view frame's, not owned
 };
 
-class tkv2DMBManager : public tMBManager {
- public:
-  using tMBManager::tMBManager;
-};
 class tkv3DParallelMBManager : public tMBManager {
  public:
   using tMBManager::tMBManager;
 };
-class tkvMBManager : public tMBManager {  // perspective
- public:
-  using tMBManager::tMBManager;
-  // A press picks through the engine: the selected objects first (so their handles win), then
-  // all objects.
-  void lButtonPicken(POINT p, const tV3& welt) override;
-};
 // The construction plan's manager (tkvKonstMBManager) derives from the plan manager; it is the
 // construction input's own.
-class tkv2DVonUntenMBManager : public tMBManager {
- public:
-  using tMBManager::tMBManager;
-};
 class tkv3DVonUntenMBManager : public tMBManager {
  public:
   using tMBManager::tMBManager;

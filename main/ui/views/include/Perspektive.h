@@ -1,0 +1,104 @@
+// The perspective view: the storeys a view shows and the 3D objects, rendered by the engine into
+// the view's frame buffers and copied into the window; the mapping of the mouse into the world,
+// the viewing operations (zoom, show all, lift) and walking through the model.
+#pragma once
+#include "MBManager.h"
+#include "OTPuffer.h"
+#include "Walkmodus.h"
+
+#include <cstdint>
+#include <vector>
+
+struct kviobjtyp;
+
+class tkvMBManager : public tMBManager {
+ public:
+  tkvMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt* zweiteWelt, tGlobaleMBDaten** globaleDaten,
+               const uint8_t* sonneMond, uint8_t ansichtsart);
+  ~tkvMBManager() override;
+
+  float Bildschirmhoehe = 0;    // pixels of the primary screen: the depth sweep of the mouse
+  bool ZMausGueltig = false;
+  float MausTiefe = 0;          // screen depth of the mouse in mapping mode 0
+  tWalkparameter* dieWalkparameter = nullptr;  // owned, only while walking
+  float TerrainAbstand = 0;
+  bool TerrainFolgen = false;
+  bool WalkGezeichnet = false;
+  // The planes of the mouse mapping.
+  tV3 Bezugspunkt, NormaleA, NormaleB{0, 0, 1};
+  float OffsetA = 0, OffsetB = 0;
+  static float Schwellwinkel;   // mode 3: below it the eye looks "back", above "down"
+
+  bool IstPerspektive() const override { return true; }
+  int32_t hID__() override { return 2048; }
+  int32_t HK__() override { return 4096; }
+  bool NurGrundriss() override { return false; }
+  bool LupeUeberPapier(POINT) override { return true; }
+  void BestimmeDasNaechsteObjekt(POINT, const tV3&) override {}
+
+  // ---- rendering -------------------------------------------------------------------------------
+  // The frame's buffer set, made on first use with the client's size.
+  tOTPuffer* OTPuffer();
+  // What the view shows: the raised storeys and the shown 3D objects.
+  virtual std::vector<kviobjtyp*> Szene();
+  // Renders the scene into buffer 1 and copies it into buffer 0.
+  void WeltAktualisieren() override;
+  virtual bool WeltAktualisierenIntern(bool szeneBehalten);
+  void OnPaint(tExtDC* dc, const PAINTSTRUCT& ps) override;
+  void AllesNeu() override;
+  void AnzeigeAuffrischen() override;
+  void RectAktualisieren(const RECT* rechteck) override;
+  bool GroesseundPositionAnpassen(bool erzwingen) override;
+  void wbNeuRendern(bool erstes, bool neuZeichnen) override;
+  void wbNeuRendernEX(bool erstes, bool neuZeichnen, bool sofort) override;
+  // Copies the picture into the window.
+  void BufferZeigen(HDC dc, int32_t art);
+  // True when the view window and its parent are shown: only then is anything rendered.
+  bool Sichtbar() const;
+  int32_t Renderzaehler = 0;   // full renders done (the tests read it)
+  bool GanzeWeltAktuell = false;  // buffer 0 holds the rendering of the current world
+
+  // ---- mouse into the world --------------------------------------------------------------------
+  void Maus2DNach3D(POINT p, tV3& welt) override;
+  void Init2DNach3D(const tV3& p);
+  void InDieWelt(POINT p, tV3& welt, float tiefe) const;
+  void SetzeZMaus();
+  POINT RechtsPunkt{};   // where the right button went down
+  void lButtonPicken(POINT p, const tV3& welt) override;
+
+  // ---- viewing -----------------------------------------------------------------------------------
+  // The factor brought back into the distance range; false when no zoom can happen.
+  bool ZoomfaktorPruefen(float& faktor);
+  bool ZoomenErlaubt(float faktor) override;
+  void ZoomIt(POINT p, float faktor) override;
+  void KNOPFAllesZeigen() override;
+  // One storey up or down; animated in 20 steps.
+  void Aufzug(bool hoch, bool animiert) override;
+  int32_t Aufzugschritte = 0;   // steps drawn by the last lift
+  void ClipbereichAnpassen(bool auchFern);
+  void ViewingExternVeraendert();
+
+  // ---- walking -----------------------------------------------------------------------------------
+  void SetzeWalkmodus(uint8_t an, bool leise) override;
+  virtual void SolldenWalkmodusAusschalten(bool gezeichnetBehalten);
+  void StarteUndBeendeWalking() override;
+  virtual void SetzeWalkparameter();
+  // One step of the camera with collision control; false when nothing moved.
+  virtual bool BerechneWalkparameter(bool& geneigt, bool& gedreht);
+  virtual void SetzeWalkBitsZurueck();
+  void NaechsterSchritt(bool erstes, bool letztes);
+  void WMRButtonDown(TMessage& msg) override;
+  // The walls the eye must not pass between two eye points (plan coordinates).
+  virtual std::vector<tWalkWand> WalkWaende();
+  // Where the loop reads the mouse: the cursor in client coordinates and the primary button.
+  virtual bool WalkMaus(POINT& p);
+  int32_t Walkschritte = 0;
+
+ protected:
+  int IconNummer() const override { return 5120; }
+  tkvEinGeschoss* AktuellesGeschoss() const;
+};
+
+// The manager in walk mode, nil when none.
+tkvMBManager* WalkManager();
+void SetzeWalkManager(tkvMBManager* manager);

@@ -1,0 +1,54 @@
+// Walking through the model: the walk cursor chosen by the mouse's zone in the window, the
+// speeds and turn rates, one step of the camera and the collision of a step with the walls,
+// which stops the eye short of a wall and lets it slide along it or pass through an opening.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Vektoren.h"
+
+struct kvworldtyp;
+
+// The walk record (35 bytes while walking).
+struct tWalkparameter {
+  uint16_t Cursor = 0xFFFF;   // walk cursor 256..264 of the step, 0xFFFF none
+  float Vor = 0;              // -1..1
+  float Dreh = 0;             // -1..1
+  kvworldtyp* Welt = nullptr;
+  int32_t Zeit = 0;           // milliseconds of the last step; negative while standing
+  float Azimut = 0;
+  float Elevation = 0;        // within +-1.553343
+  float GespeichertFern = 0, GespeichertNah = 0;
+  bool Kollidiert = false;
+};
+
+constexpr uint16_t kWalkStehen = 256;
+constexpr float kWalkMaxElevation = 1.553343f;
+
+// The cursor for a client point (right, bottom: the client's extent) and the forward and turn
+// values; false (cursor 256) outside the area.
+bool BerechneWalkCursor(int32_t x, int32_t y, int32_t rechts, int32_t unten, uint16_t& cursor, float& vor,
+                        float& dreh);
+// sign (v) (min + v^2 (max - min)).
+float WalkRate(float maximum, float minimum, float v);
+// With Alt value x factor, with Shift x factor again.
+float WalkModifikator(float faktor, float wert, bool alt, bool shift);
+
+// One mouse step of dt seconds (at most 1) on eye and target.
+void WalkSchritt(tWalkparameter& w, tV3& auge, tV3& ziel, float distanz, float dt, bool alt, bool shift);
+
+// A wall the walk collides with: its face line in plan and the openings in it.
+struct tWalkOeffnung {
+  float Von = 0, Bis = 0;       // along the wall from a, metres
+  float Unten = 0, Oben = 0;    // above the storey's floor
+};
+struct tWalkWand {
+  tV2 a, b;
+  std::vector<tWalkOeffnung> Oeffnungen;
+};
+
+// The movement from start to end in plan against the walls; on a hit the end is pulled back to
+// stop 0.025 before the wall and slid along it by at most 0.25. `augenhoehe` is the eye above the
+// storey's floor. Answers whether it collided and the correction to add to eye and target.
+bool WalkKollision(const tV2& start, const tV2& ende, float augenhoehe, const std::vector<tWalkWand>& waende,
+                   tV2& korrektur);

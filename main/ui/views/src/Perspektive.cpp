@@ -1,0 +1,560 @@
+// The perspective view manager: rendering through the engine, the mouse in the world, zoom,
+// show all, the lift and walking.
+#include "Perspektive.h"
+
+#include "ExtDC.h"
+#include "Geschoss.h"
+#include "GlobaleMBDaten.h"
+#include "Objektpicken.h"
+#include "Renderhilfen.h"
+#include "VerallgemeinertesObjekt.h"
+#include "Weltobjekt.h"
+#include "kvdraw.h"
+#include "kvobj.h"
+#include "kvworld.h"
+
+#include <algorithm>
+#include <cmath>
+
+float tkvMBManager::Schwellwinkel = 0;
+
+namespace perspektive_intern {
+
+tkvMBManager* g_walkManager = nullptr;
+
+tV3 Minus(const tV3& a, const tV3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+float Laenge(const tV3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+// The engine's world record of the view as eye and target vectors.
+tV3 Auge(const kvworldtyp& w) { return {w.eye.x, w.eye.y, w.eye.z}; }
+tV3 Ziel(const kvworldtyp& w) { return {w.lookAt.x, w.lookAt.y, w.lookAt.z}; }
+void SetzeAugeZiel(kvworldtyp& w, const tV3& a, const tV3& z) {
+  w.eye = {a.x, a.y, a.z};
+  w.lookAt = {z.x, z.y, z.z};
+}
+
+// The box of the instances' world boxes; false for none.
+bool Box(const std::vector<kviobjtyp*>& szene, tV3& mi, tV3& ma) {
+  bool gefunden = false;
+  for (kviobjtyp* i : szene) {
+    if (!i) continue;
+    const tV3 a{i->wbox[0], i->wbox[1], i->wbox[2]}, b{i->wbox[3], i->wbox[4], i->wbox[5]};
+    if (!(a.x <= b.x && a.y <= b.y && a.z <= b.z)) continue;
+    if (!gefunden) mi = a, ma = b;
+    else {
+      mi = {std::min(mi.x, a.x), std::min(mi.y, a.y), std::min(mi.z, a.z)};
+      ma = {std::max(ma.x, b.x), std::max(ma.y, b.y), std::max(ma.z, b.z)};
+    }
+    gefunden = true;
+  }
+  return gefunden;
+}
+
+}  // namespace perspektive_intern
+
+tkvMBManager* WalkManager() { return perspektive_intern::g_walkManager; }
+void SetzeWalkManager(tkvMBManager* m) { perspektive_intern::g_walkManager = m; }
+
+tkvMBManager::tkvMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt* zweiteWelt, tGlobaleMBDaten** globaleDaten,
+                           const uint8_t* sonneMond, uint8_t ansichtsart)
+    : tMBManager(eigeneWelt, zweiteWelt, globaleDaten, sonneMond, ansichtsart) {
+  Bildschirmhoehe = static_cast<float>(GetSystemMetrics(SM_CYSCREEN));
+  if (Bildschirmhoehe <= 0) Bildschirmhoehe = 768;
+}
+
+tkvMBManager::~tkvMBManager() {
+  if (WalkManager() == this) SetzeWalkManager(nullptr);
+  delete dieWalkparameter;
+}
+
+// ---- rendering ---------------------------------------------------------------------------------------
+
+tOTPuffer* tkvMBManager::OTPuffer() {
+  tGlobaleMBDaten* d = GlobaleDaten();
+  if (!d || !dieWelt) return nullptr;
+  const tBereichL& m = dieWelt->Speicherbereich;
+  tOTPuffer* p = d->derOTPuffer;
+  if (!p) {
+    tOTPufferProps props;
+    props.Breite = m.breite, props.Hoehe = m.hoehe, props.BytesProPixel = 4;
+    props.Fenster = Fenster ? Fenster->WindowHandle : nullptr;
+    p = tOTPuffer::Anlegen(props);
+    d->derOTPuffer = p;
+  }
+  p->AnpassenAn(m.breite, m.hoehe);
+  return p;
+}
+
+tkvEinGeschoss* tkvMBManager::AktuellesGeschoss() const {
+  tGlobaleMBDaten* d = GlobaleDaten();
+  return d ? d->Sicht.aktG : nullptr;
+}
+
+std::vector<kviobjtyp*> tkvMBManager::Szene() {
+  std::vector<kviobjtyp*> szene;
+  if (tGlobaleMBDaten* d = GlobaleDaten(); d && d->Sicht.Geschosse)
+    for (int32_t i = 0; i < d->Sicht.Geschosse->Count; ++i) {
+      auto* g = static_cast<tkvEinGeschoss*>(d->Sicht.Geschosse->At(i));
+      if (g && g->dieMauerliste) g->dieMauerliste->Instanzen3D(szene);
+    }
+  const TCollection& aeste = DasWeltobjekt().AlleAeste;
+  for (int32_t i = 0; i < aeste.Count; ++i) {
+    auto* o = static_cast<tVerallgemeinertesObjekt*>(aeste.At(i));
+    if (!o || o->istVerborgen || !ObjektAngezeigt(o)) continue;
+    if (kviobjtyp* instanz = o->Zeicheninstanz()) szene.push_back(instanz);
+  }
+  return szene;
+}
+
+bool tkvMBManager::Sichtbar() const {
+  HWND w = Fenster ? Fenster->WindowHandle : nullptr;
+  return w && IsWindowVisible(w) && GetParent(w) && IsWindowVisible(GetParent(w));
+}
+
+bool tkvMBManager::WeltAktualisierenIntern(bool szeneBehalten) {
+  tOTPuffer* p = OTPuffer();
+  RamStruct* szenepuffer = p ? p->RamH(1) : nullptr;
+  kvworldtyp* welt = dieWelt ? dieWelt->derWeltPtr() : nullptr;
+  if (!szenepuffer || !welt) return false;
+  const float himmel[3] = {0.8f, 0.87f, 0.95f};
+  p->FZBuffer(1)->FillFZBuffer(nullptr, himmel);
+  kvSetWorld(welt);
+  kvdrawtyp req{};
+  req.world = welt;
+  req.buf = szenepuffer;
+  req.mode = KV_DRAW_FLAT;
+  for (kviobjtyp* i : Szene()) {
+    req.iobj = i;
+    kvDrawIObj(&req);
+  }
+  VisuFehlerVerwerfen();
+  if (!szeneBehalten) p->BitBltFZ(1, 0, nullptr);
+  ++Renderzaehler;
+  return true;
+}
+
+void tkvMBManager::WeltAktualisieren() {
+  if (Sichtbar()) WeltAktualisierenIntern(false);
+}
+
+void tkvMBManager::BufferZeigen(HDC dc, int32_t art) {
+  tOTPuffer* p = OTPuffer();
+  tFZBuffer* b = p ? p->FZBuffer(art) : nullptr;
+  if (!b || !dieWelt) return;
+  tPlatzierung platz;
+  platz.FensterUnten = dieWelt->Speicherbereich.hoehe;
+  b->BitBltDC(dc, nullptr, platz);
+}
+
+void tkvMBManager::OnPaint(tExtDC* dc, const PAINTSTRUCT& ps) {
+  if (!dc || (Ansichtsflags & (kAnsichtScrollerSchalten | kAnsichtEingefroren))) return;
+  (void)ps;
+  PrePaint(dc->DC());
+  tOTPuffer* p = OTPuffer();
+  if (p && !p->FZBuffer(0)) return;
+  // A buffer never rendered (a new size, a new view) is rendered before it is shown.
+  if (Renderzaehler == 0 || !GanzeWeltAktuell) {
+    WeltAktualisierenIntern(false);
+    GanzeWeltAktuell = true;
+  }
+  BufferZeigen(dc->DC(), 0);
+  PostPaint(dc->DC());
+}
+
+void tkvMBManager::AllesNeu() {
+  if (!Sichtbar()) return;
+  RectAktualisieren(nullptr);
+  InvalidateRect(Fenster->WindowHandle, nullptr, FALSE);
+}
+
+void tkvMBManager::AnzeigeAuffrischen() { RectAktualisieren(nullptr); }
+
+void tkvMBManager::RectAktualisieren(const RECT*) {
+  if (!Sichtbar()) return;
+  WeltAktualisierenIntern(false);
+  GanzeWeltAktuell = true;
+  HDC dc = GetDC(Fenster->WindowHandle);
+  BufferZeigen(dc, 0);
+  ReleaseDC(Fenster->WindowHandle, dc);
+}
+
+void tkvMBManager::wbNeuRendern(bool erstes, bool neuZeichnen) { wbNeuRendernEX(erstes, neuZeichnen, neuZeichnen); }
+
+void tkvMBManager::wbNeuRendernEX(bool erstes, bool neuZeichnen, bool sofort) {
+  if (!Sichtbar() || Einfrierzaehler != 0) return;
+  WeltAktualisierenIntern(erstes);
+  if (neuZeichnen) {
+    InvalidateRect(Fenster->WindowHandle, nullptr, TRUE);
+    if (sofort) UpdateWindow(Fenster->WindowHandle);
+  }
+}
+
+bool tkvMBManager::GroesseundPositionAnpassen(bool erzwingen) {
+  tMBManager::GroesseundPositionAnpassen(erzwingen);
+  if (!FensterBrauchbar() || !dieWelt) return false;
+  RECT c;
+  GetClientRect(Fenster->WindowHandle, &c);
+  tBereichL& m = dieWelt->Speicherbereich;
+  if (m.breite == c.right && m.hoehe == c.bottom && m.x == 0 && m.y == 0) return false;
+  // The projection window keeps its width; its height follows the window's proportions.
+  tBereichF& w = dieWelt->Weltbereich;
+  const float breite = std::fabs(w.breite) > 0 ? std::fabs(w.breite) : 1.0f;
+  dieWelt->SetzeZentriertenWeltbereich(breite, breite * static_cast<float>(c.bottom) / static_cast<float>(std::max<LONG>(1, c.right)));
+  m = {0, 0, c.right, c.bottom};
+  dieWelt->AnpassenAnEX(m, false, nullptr);
+  GanzeWeltAktuell = false;
+  return true;
+}
+
+// ---- mouse into the world ----------------------------------------------------------------------------
+
+void tkvMBManager::InDieWelt(POINT p, tV3& w, float tiefe) const {
+  if (!dieWelt) {
+    w = {};
+    return;
+  }
+  dieWelt->BildschirmNachWelt({static_cast<float>(p.x), static_cast<float>(p.y), tiefe}, w);
+}
+
+void tkvMBManager::Init2DNach3D(const tV3& p) {
+  Bezugspunkt = p;
+  const tV3 auge = dieWelt ? perspektive_intern::Auge(dieWelt->Welt) : p;
+  tV3 a{auge.x - p.x, auge.y - p.y, 0};
+  const float l = perspektive_intern::Laenge(a);
+  if (l > 0) a = {a.x / l, a.y / l, 0};
+  NormaleA = a;
+  NormaleB = {0, 0, 1};
+  OffsetA = NormaleA.x * p.x + NormaleA.y * p.y + NormaleA.z * p.z;
+  OffsetB = p.z;
+}
+
+void tkvMBManager::SetzeZMaus() {
+  if (!ZMausGueltig || !dieWelt) return;
+  tV3 b;
+  dieWelt->WeltNachBildschirm(perspektive_intern::Ziel(dieWelt->Welt), b);
+  MausTiefe = b.z;
+}
+
+void tkvMBManager::Maus2DNach3D(POINT p, tV3& w) {
+  using namespace perspektive_intern;
+  const int32_t modus = MeinMausNachWelt();
+  const bool rechts = (Zustand & kMBRechtsFaengt) != 0;
+  if (modus == 0) {
+    if (rechts) {
+      MausTiefe = std::clamp(MausTiefe + static_cast<float>(RechtsPunkt.y - p.y) * 65536.0f / Bildschirmhoehe,
+                             -32768.0f, 32767.0f);
+      p.y = RechtsPunkt.y;
+      if (Fenster && Fenster->WindowHandle) {
+        POINT s = p;
+        ClientToScreen(Fenster->WindowHandle, &s);
+        SetCursorPos(s.x, s.y);
+      }
+    }
+    InDieWelt(p, w, MausTiefe);
+    return;
+  }
+  if (modus > 4 || !dieWelt) return;
+  tV3 n, f, o;
+  InDieWelt(p, n, -32768);
+  InDieWelt(p, f, 32767);
+  InDieWelt(p, o, 0);
+  w = o;
+  const tV3 d = Minus(f, n);
+  bool ebeneB;   // the plane used: B horizontal, else A facing the eye
+  if (modus == 3) {
+    const tV3 e = Minus(Auge(dieWelt->Welt), Ziel(dieWelt->Welt));
+    const float winkel = std::atan2(e.z, std::sqrt(e.x * e.x + e.y * e.y));
+    ebeneB = winkel < Schwellwinkel ? rechts : !rechts;
+  } else if (modus == 1) {
+    ebeneB = rechts;
+  } else if (modus == 2) {
+    ebeneB = !rechts;
+  } else {
+    // The world-axes mapping follows the horizontal plane through the reference point.
+    ebeneB = true;
+  }
+  const tV3& nrm = ebeneB ? NormaleB : NormaleA;
+  const float off = ebeneB ? OffsetB : OffsetA;
+  const float c = d.x * nrm.x + d.y * nrm.y + d.z * nrm.z;
+  if (std::fabs(c) <= 1e-15f) return;
+  const float t = (off - (o.x * nrm.x + o.y * nrm.y + o.z * nrm.z)) / c;
+  w = {o.x + d.x * t, o.y + d.y * t, o.z + d.z * t};
+  Init2DNach3D(w);
+}
+
+void tkvMBManager::lButtonPicken(POINT p, const tV3& welt) {
+  tMBManager::lButtonPicken(p, welt);
+  ObjektePickenBeimDruck(*this, p);
+}
+
+// ---- viewing -----------------------------------------------------------------------------------------
+
+bool tkvMBManager::ZoomfaktorPruefen(float& faktor) {
+  if (!dieWelt || !(faktor > 0)) return false;
+  const float d = dieWelt->Welt.dist, n = faktor * d;
+  if (n >= 0.55f && n <= 909.0909f) return true;
+  if ((n < 0.55f && faktor > 1) || (n > 909.0909f && faktor < 1)) return true;
+  if (d > 0.5f && d < 1000.0f) {
+    faktor = (n < 0.55f ? 0.5f : 1000.0f) / d;
+    return true;
+  }
+  return false;
+}
+
+bool tkvMBManager::ZoomenErlaubt(float faktor) { return ZoomfaktorPruefen(faktor); }
+
+void tkvMBManager::ZoomIt(POINT p, float faktor) {
+  using namespace perspektive_intern;
+  if (!ZoomfaktorPruefen(faktor)) {
+    Fehlerton();
+    return;
+  }
+  kvworldtyp& w = dieWelt->Welt;
+  const tV3 ziel0 = Ziel(w);
+  tV3 b;
+  dieWelt->WeltNachBildschirm(ziel0, b);
+  tV3 ziel;
+  InDieWelt(p, ziel, b.z);
+  const tV3 versatz = Minus(ziel, ziel0);
+  tV3 auge = Auge(w);
+  auge = {auge.x + versatz.x, auge.y + versatz.y, auge.z + versatz.z};
+  w.dist *= faktor;
+  if (faktor > 1) w.back *= faktor;
+  else w.front *= faktor;
+  SichtweitenBegrenzen(w.front, w.dist, w.back);
+  const tV3 r = Minus(auge, ziel);
+  const float l = Laenge(r);
+  if (l > 0) auge = {ziel.x + r.x / l * w.dist, ziel.y + r.y / l * w.dist, ziel.z + r.z / l * w.dist};
+  SetzeAugeZiel(w, auge, ziel);
+  dieWelt->SetzeZentriertenWeltbereich(dieWelt->Weltbereich.breite * faktor, dieWelt->Weltbereich.hoehe * faktor);
+  dieWelt->AnpassenAnEX(dieWelt->Speicherbereich, false, nullptr);
+  ClipbereichAnpassen(false);
+  AllesNeu();
+  SetzeZMaus();
+}
+
+void tkvMBManager::ClipbereichAnpassen(bool auchFern) {
+  using namespace perspektive_intern;
+  if (!dieWelt) return;
+  kvworldtyp& w = dieWelt->Welt;
+  tV3 mi, ma;
+  if (Box(Szene(), mi, ma)) {
+    tV3 r = Minus(Ziel(w), Auge(w));
+    const float l = Laenge(r);
+    if (l > 0) {
+      r = {r.x / l, r.y / l, r.z / l};
+      float nah = 3.4e38f, fern = 0;
+      for (int i = 0; i < 8; ++i) {
+        const tV3 e{(i & 1) ? ma.x : mi.x, (i & 2) ? ma.y : mi.y, (i & 4) ? ma.z : mi.z};
+        const tV3 v = Minus(e, Auge(w));
+        const float t = v.x * r.x + v.y * r.y + v.z * r.z;
+        nah = std::min(nah, t), fern = std::max(fern, t);
+      }
+      w.front = 0.9f * std::max(nah, 0.0f);
+      if (auchFern) w.back = 1.1f * std::max(w.back, fern);
+    }
+  }
+  SichtweitenBegrenzen(w.front, w.dist, w.back);
+  dieWelt->ChangeWorld();
+}
+
+void tkvMBManager::ViewingExternVeraendert() {
+  ClipbereichAnpassen(true);
+  SetzeZMaus();
+}
+
+void tkvMBManager::KNOPFAllesZeigen() {
+  using namespace perspektive_intern;
+  if (!dieWelt) return;
+  TerrainFolgen = false;
+  tV3 mi, ma;
+  if (!Box(Szene(), mi, ma)) return;
+  kvworldtyp& w = dieWelt->Welt;
+  const tV3 richtung = Minus(Ziel(w), Auge(w));
+  if (!WeltAufBoxAusrichten(mi, ma, richtung, dieWelt->Weltbereich, w, 1.134464f)) return;
+  dieWelt->AnpassenAnEX(dieWelt->Speicherbereich, false, nullptr);
+  ClipbereichAnpassen(true);
+  ZMausGueltig = true;
+  SetzeZMaus();
+  AllesNeu();
+}
+
+void tkvMBManager::Aufzug(bool hoch, bool animiert) {
+  using namespace perspektive_intern;
+  if (!dieWelt) return;
+  kvworldtyp& w = dieWelt->Welt;
+  float schritt = ViewEingabe().StandardGeschosshoehe;
+  if (tkvEinGeschoss* akt = AktuellesGeschoss(); akt && akt->dasGebaeude) {
+    bool zwischen = false;
+    tkvEinGeschoss* g = akt->dasGebaeude->GeschossInHoehe(nullptr, zwischen, false, w.eye.z);
+    if (g && !hoch) {
+      tkvEinGeschoss *unten = nullptr, *oben = nullptr;
+      akt->dasGebaeude->AngrenzendeGs(g, unten, nullptr, oben);
+      if (unten) g = unten;
+    }
+    if (g) schritt = g->GeschossHoehe();
+  }
+  if (!hoch) schritt = -schritt;
+  const int32_t n = animiert ? 20 : 1;
+  Aufzugschritte = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const float dz = schritt / static_cast<float>(n);
+    w.eye.z += dz;
+    w.lookAt.z += dz;
+    dieWelt->ChangeWorld();
+    ++Aufzugschritte;
+    if (animiert) RectAktualisieren(nullptr);
+  }
+  if (!animiert) AllesNeu();
+}
+
+// ---- walking -------------------------------------------------------------------------------------------
+
+void tkvMBManager::SetzeWalkmodus(uint8_t an, bool leise) {
+  if (an) Zustand |= kMBWalk;
+  else Zustand &= static_cast<uint16_t>(~kMBWalk);
+  TerrainFolgen = false;
+  if (!an && WalkGezeichnet) AllesNeu();
+  WalkGezeichnet = false;
+  if (!leise) SetzeWalkManager(an ? this : nullptr);
+}
+
+void tkvMBManager::SolldenWalkmodusAusschalten(bool gezeichnetBehalten) {
+  if (!(Zustand & kMBWalk)) return;
+  WalkGezeichnet = WalkGezeichnet && gezeichnetBehalten;
+  SetzeWalkmodus(false, false);
+}
+
+void tkvMBManager::SetzeWalkparameter() {
+  if (!dieWelt) return;
+  delete dieWalkparameter;
+  dieWalkparameter = new tWalkparameter;
+  kvworldtyp& w = dieWelt->Welt;
+  dieWalkparameter->Welt = &w;
+  dieWalkparameter->GespeichertNah = w.front;
+  dieWalkparameter->GespeichertFern = w.back;
+  w.front = std::min(w.front, 0.4f);
+  w.back = std::max(w.back, 50.0f);
+  const tV3 d = perspektive_intern::Minus(perspektive_intern::Ziel(w), perspektive_intern::Auge(w));
+  dieWalkparameter->Azimut = std::atan2(d.y, d.x);
+  dieWalkparameter->Elevation =
+      std::clamp(std::atan2(d.z, std::sqrt(d.x * d.x + d.y * d.y)), -kWalkMaxElevation, kWalkMaxElevation);
+  dieWalkparameter->Zeit = -static_cast<int32_t>(GetTickCount());
+}
+
+std::vector<tWalkWand> tkvMBManager::WalkWaende() { return {}; }
+
+bool tkvMBManager::WalkMaus(POINT& p) {
+  if (!Fenster || !Fenster->WindowHandle) return false;
+  GetCursorPos(&p);
+  ScreenToClient(Fenster->WindowHandle, &p);
+  const int taste = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+  return (GetAsyncKeyState(taste) & 0x8000) != 0;
+}
+
+bool tkvMBManager::BerechneWalkparameter(bool& geneigt, bool& gedreht) {
+  geneigt = gedreht = false;
+  tWalkparameter* wp = dieWalkparameter;
+  if (!wp || !dieWelt || !Fenster || !Fenster->WindowHandle) return false;
+  POINT p;
+  if (!WalkMaus(p)) {
+    Zustand &= static_cast<uint16_t>(~kMBZyklus);
+    return false;
+  }
+  RECT c;
+  GetClientRect(Fenster->WindowHandle, &c);
+  BerechneWalkCursor(p.x, p.y, c.right, c.bottom, wp->Cursor, wp->Vor, wp->Dreh);
+  const int32_t jetzt = static_cast<int32_t>(GetTickCount());
+  if (wp->Cursor == kWalkStehen) {
+    wp->Zeit = -jetzt;
+    return false;
+  }
+  const float dt = std::min(1.0f, static_cast<float>(jetzt - std::abs(wp->Zeit)) / 1000.0f);
+  wp->Zeit = jetzt;
+  kvworldtyp& w = dieWelt->Welt;
+  const tV3 augeAlt = perspektive_intern::Auge(w);
+  tV3 auge = augeAlt, ziel = perspektive_intern::Ziel(w);
+  const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0, shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  WalkSchritt(*wp, auge, ziel, w.dist, dt, alt, shift);
+  gedreht = wp->Cursor >= 261;
+  // Ctrl inverts the collision control for the step.
+  const bool kollision = ViewEingabe().WalkKollision != ((GetKeyState(VK_CONTROL) & 0x8000) != 0);
+  wp->Kollidiert = false;
+  if (kollision) {
+    tkvEinGeschoss* g = AktuellesGeschoss();
+    const float boden = g ? g->dasNiveau(1) : 0.0f;
+    tV2 k;
+    if (WalkKollision({augeAlt.x, augeAlt.y}, {auge.x, auge.y}, auge.z - boden, WalkWaende(), k)) {
+      auge.x += k.x, auge.y += k.y, ziel.x += k.x, ziel.y += k.y;
+      wp->Kollidiert = true;
+    }
+  }
+  perspektive_intern::SetzeAugeZiel(w, auge, ziel);
+  if (!dieWelt->ChangeWorld()) return false;
+  ++Walkschritte;
+  return true;
+}
+
+void tkvMBManager::SetzeWalkBitsZurueck() { Zustand &= static_cast<uint16_t>(~kMBZyklus); }
+
+void tkvMBManager::NaechsterSchritt(bool erstes, bool letztes) {
+  if (letztes) Zustand &= static_cast<uint16_t>(~kMBZyklus);
+  if (!letztes && !erstes) {
+    bool geneigt, gedreht;
+    if (!BerechneWalkparameter(geneigt, gedreht)) return;
+  }
+  WalkGezeichnet = true;
+  if (!Sichtbar()) return;
+  WeltAktualisierenIntern(false);
+  HDC dc = GetDC(Fenster->WindowHandle);
+  BufferZeigen(dc, 0);
+  ReleaseDC(Fenster->WindowHandle, dc);
+}
+
+void tkvMBManager::StarteUndBeendeWalking() {
+  if (!Fenster || !Fenster->WindowHandle || !dieWelt) return;
+  HWND fenster = Fenster->WindowHandle;
+  try {
+    SetCapture(fenster);
+    Zustand |= kMBZyklus;
+    SetzeWalkparameter();
+    NaechsterSchritt(true, false);
+    // The loop serves the window's messages between steps, so that the view stays responsive
+    // and a release of the button or a lost capture ends the walk at once.
+    while (Zustand & kMBZyklus) {
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+          PostQuitMessage(static_cast<int>(msg.wParam));
+          SetzeWalkBitsZurueck();
+          break;
+        }
+        const bool ende = (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONDOWN ||
+                           (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE));
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+        if (ende) SetzeWalkBitsZurueck();
+      }
+      if (GetCapture() != fenster) SetzeWalkBitsZurueck();
+      if (!(Zustand & kMBZyklus)) break;
+      NaechsterSchritt(false, false);
+      Sleep(1);
+    }
+  } catch (...) {
+  }
+  if (dieWalkparameter && dieWelt) {
+    dieWelt->Welt.front = dieWalkparameter->GespeichertNah;
+    dieWelt->Welt.back = dieWalkparameter->GespeichertFern;
+  }
+  ClipbereichAnpassen(false);
+  NaechsterSchritt(false, true);
+  if (GetCapture() == fenster) ReleaseCapture();
+  delete dieWalkparameter;
+  dieWalkparameter = nullptr;
+}
+
+void tkvMBManager::WMRButtonDown(TMessage& msg) {
+  RechtsPunkt = {static_cast<int16_t>(LOWORD(msg.LParam)), static_cast<int16_t>(HIWORD(msg.LParam))};
+  if (Zustand & kMBWalk) SetzeWalkBitsZurueck();
+  tMBManager::WMRButtonDown(msg);
+}

@@ -1,0 +1,145 @@
+// The perspective view: the mouse's depth with the right button, zoom limits, the lift and the
+// rendering of the raised storey into the view's buffers.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "Meldungen.h"
+#include "Meldungsprotokoll.h"
+#include "OTPuffer.h"
+#include "Perspektive.h"
+#include "Projekt.h"
+#include "ViewTestRahmen.h"
+#include "kvworld.h"
+
+#include <cmath>
+
+namespace perspektivtest {
+
+ViewWeltDaten Blick() {
+  ViewWeltDaten d;
+  d.Welt[0] = -0.5f, d.Welt[1] = -0.375f, d.Welt[2] = 1, d.Welt[3] = 0.75f;
+  d.Speicher[2] = 320, d.Speicher[3] = 240;
+  d.Distanz = 1, d.Nah = 0.2f, d.Fern = 100;
+  d.Auge[0] = 0, d.Auge[1] = -10, d.Auge[2] = 1.5f;
+  d.Ziel[0] = 0, d.Ziel[1] = -9, d.Ziel[2] = 1.5f;
+  return d;
+}
+
+class PerspektivView : public tkvFenstermitParasiten {
+ public:
+  explicit PerspektivView(TWindowsObject* frame)
+      : tkvFenstermitParasiten(frame, "3D", ViewWeltDaten{}, Blick(), ViewWeltDaten{}, viewtest::kSchnitte, nullptr,
+                               0) {
+    dieGlobalenMBDaten = new tGlobaleMBDaten();
+    Fertigstellen();
+  }
+  int32_t aktuellerSchnitt() override { return 0; }
+  tkvMBManager* M() const { return static_cast<tkvMBManager*>(AktiverMBManager()); }
+
+ protected:
+  // The active display mode of a new frame is 8: the perspective manager stands there.
+  tMBManager* MBManagerErzeugen(uint8_t modus, uint8_t art) override {
+    if (modus == 7) return nullptr;
+    if (modus != 8) return new viewtest::ProbeManager(die2DWelt, die3DWelt, &dieGlobalenMBDaten, SonneMondDaten, art);
+    return new tkvMBManager(die3DWelt, die2DWelt, &dieGlobalenMBDaten, SonneMondDaten, art);
+  }
+};
+
+struct PerspektivFixture : ::testing::Test {
+  viewtest::Rahmen* frame = nullptr;
+  PerspektivView* view = nullptr;
+  tMeldungsprotokoll protokoll;
+  tkvEinGeschoss* geschoss = nullptr;
+
+  void SetUp() override {
+    protokoll.Einschalten();
+    MeldungenUnterdruecken();
+    ASSERT_TRUE(NeuesProjekt());
+    geschoss = GebaeudeNr(0)->Geschoss(0);
+    frame = new viewtest::Rahmen("Rahmen", CreateMenu());
+    frame->X = 0, frame->Y = 0, frame->Width = 800, frame->Height = 600;
+    ASSERT_TRUE(frame->CreateIt());
+    ShowWindow(frame->WindowHandle, SW_SHOW);
+    view = new PerspektivView(frame);
+    view->X = view->Y = 0, view->Width = 340, view->Height = 280;
+    ASSERT_TRUE(view->CreateIt());
+    viewtest::Pumpen();
+    ASSERT_NE(M(), nullptr);
+    view->dieGlobalenMBDaten->WechsleGeschoss(geschoss);
+    M()->GroesseundPositionAnpassen(false);
+  }
+  void TearDown() override {
+    TWindowsObject::Free(frame);
+    viewtest::Pumpen();
+    ProjektSchliessenOhneFrage();
+    MeldungenZulassen();
+  }
+  tkvMBManager* M() const { return view->M(); }
+  kvworldtyp& Welt() const { return M()->dieWelt->Welt; }
+};
+
+TEST_F(PerspektivFixture, QuarterScreenUpWithTheRightButtonMovesTheDepthBy16384) {
+  M()->MNWInit(0, true);
+  M()->MausTiefe = -8000;
+  M()->Zustand |= kMBRechtsFaengt;
+  M()->RechtsPunkt = {100, 150};
+  const LONG viertel = static_cast<LONG>(std::lround(M()->Bildschirmhoehe / 4));
+  tV3 w;
+  M()->Maus2DNach3D({100, 150 - viertel}, w);
+  EXPECT_NEAR(M()->MausTiefe, -8000 + 16384, 70);
+  // Clamped at the far end.
+  M()->Maus2DNach3D({100, 150 - 4 * viertel}, w);
+  EXPECT_FLOAT_EQ(M()->MausTiefe, 32767);
+  M()->Zustand &= static_cast<uint16_t>(~kMBRechtsFaengt);
+}
+
+TEST_F(PerspektivFixture, ZoomLimitsBringTheDistanceExactlyToTheBound) {
+  Welt().dist = 0.6f;
+  float f = 0.5f;
+  ASSERT_TRUE(M()->ZoomfaktorPruefen(f));
+  EXPECT_FLOAT_EQ(f, 0.5f / 0.6f);
+  EXPECT_FLOAT_EQ(f * 0.6f, 0.5f);
+  // Inside the band the factor stays; outside with a distance at the bound nothing zooms.
+  Welt().dist = 10;
+  f = 0.5f;
+  ASSERT_TRUE(M()->ZoomfaktorPruefen(f));
+  EXPECT_FLOAT_EQ(f, 0.5f);
+  Welt().dist = 0.5f;
+  f = 0.5f;
+  EXPECT_FALSE(M()->ZoomfaktorPruefen(f));
+  // Zooming back into the band is allowed from outside it.
+  f = 2;
+  EXPECT_TRUE(M()->ZoomfaktorPruefen(f));
+}
+
+TEST_F(PerspektivFixture, LiftMovesByTheStoreyHeightInTwentySteps) {
+  geschoss->derGRec.dieGeschosshoehe = 2.75f;
+  const float auge = Welt().eye.z, ziel = Welt().lookAt.z;
+  M()->Aufzug(true, true);
+  EXPECT_EQ(M()->Aufzugschritte, 20);
+  EXPECT_NEAR(Welt().eye.z - auge, 2.75f, 1e-4);
+  EXPECT_NEAR(Welt().lookAt.z - ziel, 2.75f, 1e-4);
+  EXPECT_NEAR(2.75f / 20, 0.1375f, 1e-6);
+  // Above every storey the program's storey height is the step.
+  M()->Aufzug(false, false);
+  EXPECT_EQ(M()->Aufzugschritte, 1);
+  EXPECT_NEAR(Welt().eye.z, auge + 2.75f - ViewEingabe().StandardGeschosshoehe, 1e-4);
+}
+
+TEST_F(PerspektivFixture, RendersIntoTheViewsBuffersOnlyWhenShown) {
+  const int32_t vorher = M()->Renderzaehler;
+  ShowWindow(view->WindowHandle, SW_HIDE);
+  M()->WeltAktualisieren();
+  EXPECT_EQ(M()->Renderzaehler, vorher);
+  ShowWindow(view->WindowHandle, SW_SHOW);
+  M()->WeltAktualisieren();
+  EXPECT_EQ(M()->Renderzaehler, vorher + 1);
+  ASSERT_NE(view->dieGlobalenMBDaten->derOTPuffer, nullptr);
+  const tOTPufferProps& p = view->dieGlobalenMBDaten->derOTPuffer->Props();
+  RECT c;
+  GetClientRect(view->Multifenster()->WindowHandle, &c);
+  EXPECT_EQ(p.Breite, c.right);
+  EXPECT_EQ(p.Hoehe, c.bottom);
+}
+
+}  // namespace perspektivtest

@@ -1,0 +1,286 @@
+// The plan view: its layers painted into DIB sections, the sheet of the layout display, the
+// grid, the show-all bounds and the exports (metafiles played back, bitmaps read back).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "DIB.h"
+#include "ExtDC.h"
+#include "Meldungen.h"
+#include "Meldungsprotokoll.h"
+#include "Planansicht.h"
+#include "Planbereich.h"
+#include "Planzeichnen.h"
+#include "Programmzustand.h"
+#include "Projekt.h"
+#include "ViewTestRahmen.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plantest {
+
+// A storey's contents that fill a world rectangle black and note what the plan asked of them.
+class Kasteninhalt : public tGeschossInhalt {
+ public:
+  tV2 Min{1, 1}, Max{3, 2};
+  std::vector<std::string> Aufrufe;
+  int32_t LetzterModus = -1;
+  tkvEinGeschoss* Geschoss = nullptr;
+  int32_t nBytesZumSpeichern() override { return 0; }
+  bool inSpeicherSchreiben(tSpeicherCursor&) override { return true; }
+  bool IstLeer() override { return false; }
+  bool Bewahrt() override { return false; }
+  void AnNeueHoeheAnpassen(void*) override {}
+  void FuelleRaeume(tExtDC&, const tPlanMalAuftrag&) override { Aufrufe.push_back("raeume"); }
+  void MaleInDC(tExtDC& dc, const tPlanMalAuftrag& a) override {
+    Aufrufe.push_back("elemente");
+    LetzterModus = PlanMalModus(a, Geschoss);
+    int32_t x0, y0, x1, y1;
+    a.Abbildung.WeltZuBild(Min, x0, y0);
+    a.Abbildung.WeltZuBild(Max, x1, y1);
+    const RECT r{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    FillRect(dc.DC(), &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  }
+};
+
+// A 32-bit DIB section of the size, white.
+struct Bild {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ alt = nullptr;
+  uint32_t* pixel = nullptr;
+  int breite, hoehe;
+  Bild(int b, int h) : breite(b), hoehe(h) {
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), b, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    dc = CreateCompatibleDC(nullptr);
+    bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixel), nullptr, 0);
+    alt = SelectObject(dc, bitmap);
+    Fuellen(0xFFFFFF);
+  }
+  ~Bild() {
+    SelectObject(dc, alt);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  void Fuellen(uint32_t farbe) {
+    GdiFlush();
+    for (int i = 0; i < breite * hoehe; ++i) pixel[i] = farbe;
+  }
+  uint32_t At(int x, int y) const {
+    GdiFlush();
+    return pixel[y * breite + x] & 0xFFFFFF;
+  }
+  int Anzahl(uint32_t farbe, RECT r) const {
+    GdiFlush();
+    int n = 0;
+    for (int y = std::max<LONG>(0, r.top); y < std::min<LONG>(hoehe, r.bottom); ++y)
+      for (int x = std::max<LONG>(0, r.left); x < std::min<LONG>(breite, r.right); ++x)
+        if ((pixel[y * breite + x] & 0xFFFFFF) == farbe) ++n;
+    return n;
+  }
+  int Anzahl(uint32_t farbe) const { return Anzahl(farbe, {0, 0, breite, hoehe}); }
+};
+
+// A plan world from above: `proMeter` pixels per metre, the world origin at pixel (ox, oy).
+teineGanzeWelt* PlanWelt(int breite, int hoehe, float proMeter, float mitteX, float mitteY) {
+  ViewWeltDaten d;
+  d.Flag = true;
+  d.Welt[0] = -breite / proMeter / 2, d.Welt[1] = -hoehe / proMeter / 2;
+  d.Welt[2] = breite / proMeter, d.Welt[3] = hoehe / proMeter;
+  d.Speicher[0] = 0, d.Speicher[1] = 0, d.Speicher[2] = breite, d.Speicher[3] = hoehe;
+  d.Distanz = 50, d.Nah = 1, d.Fern = 100;
+  d.Auge[0] = mitteX, d.Auge[1] = mitteY, d.Auge[2] = 50;
+  d.Ziel[0] = mitteX, d.Ziel[1] = mitteY, d.Ziel[2] = 0;
+  d.Oben[0] = 0, d.Oben[1] = 1, d.Oben[2] = 0;
+  teineGanzeWelt* w = teineGanzeWelt::Create(StandardWeltsatz());
+  if (w && !ViewWeltDatenAnwenden(d, *w)) {
+    delete w;
+    return nullptr;
+  }
+  return w;
+}
+
+// A project with one building whose first storey holds the box contents, a plan manager on a
+// world of 200 x 100 pixels at 20 pixels per metre centred on (5, 2.5).
+struct PlanFixture : ::testing::Test {
+  std::unique_ptr<teineGanzeWelt> welt;
+  tGlobaleMBDaten* daten = nullptr;
+  std::unique_ptr<tkv2DMBManager> m;
+  Kasteninhalt* inhalt = nullptr;
+  tkvEinGeschoss* geschoss = nullptr;
+  uint32_t alteSchalter = 0;
+  tMeldungsprotokoll protokoll;
+
+  void SetUp() override {
+    protokoll.Einschalten();
+    MeldungenUnterdruecken();
+    alteSchalter = AnzeigeSchalter;
+    AnzeigeSchalter = 0;
+    ViewEingabe().Hauptanzeigemodus = 0;
+    SetzePlanbereich(0, 0, 10, 10);
+    tovpGebaeude* b = NeuesGebaeude();
+    ASSERT_NE(b, nullptr);
+    geschoss = b->Geschoss(0);
+    delete geschoss->dieMauerliste;
+    geschoss->dieMauerliste = inhalt = new Kasteninhalt;
+    inhalt->Geschoss = geschoss;
+    welt.reset(PlanWelt(200, 100, 20, 5, 2.5f));
+    ASSERT_TRUE(welt);
+    daten = new tGlobaleMBDaten(geschoss);
+    m = std::make_unique<tkv2DMBManager>(welt.get(), nullptr, &daten, nullptr, 0);
+  }
+  void TearDown() override {
+    m.reset();
+    delete daten;
+    ProjektLeeren();
+    AnzeigeSchalter = alteSchalter;
+    ViewEingabe().Hauptanzeigemodus = 0;
+    Rasterabstand = 0.1f;
+    MeldungenZulassen();
+  }
+  void Malen(Bild& bild, bool fuerMetafile = false, bool fuerBitmap = false, RECT r = {0, 0, 200, 100}) {
+    std::unique_ptr<tExtDC> dc{tExtDC::AusDC(bild.dc, false)};
+    m->internalPaint(dc.get(), r, fuerMetafile, fuerBitmap, welt.get());
+  }
+};
+
+TEST_F(PlanFixture, PaintsTheShownStoreyThroughItsContentsRoomsFirst) {
+  Bild bild(200, 100);
+  Malen(bild);
+  EXPECT_EQ(inhalt->Aufrufe, (std::vector<std::string>{"raeume", "elemente"}));
+  const tPlanAbbildung& a = welt->Planabbildung;
+  EXPECT_NEAR(a.sx, 20, 0.05);
+  EXPECT_NEAR(a.sy, -20, 0.1);
+  // The box from (1, 1) to (3, 2) lies at x 20..60 from the left edge at world x 0.
+  EXPECT_EQ(bild.At(40, 50 + 20), 0u);
+  EXPECT_EQ(bild.At(100, 50), 0xFFFFFFu);
+  EXPECT_NEAR(bild.Anzahl(0), 40 * 20, 80);
+  // Walls filled is a display switch; pictures draw in their file form.
+  EXPECT_EQ(inhalt->LetzterModus, 0);
+  AnzeigeSchalter |= kSchalterWaendeGefuellt;
+  Malen(bild, false, true);
+  EXPECT_EQ(inhalt->LetzterModus, kPlanMalenGefuellt | kPlanMalenDatei);
+}
+
+TEST_F(PlanFixture, ZeroScaleOrSuppressedPaintingDrawsNothing) {
+  Bild bild(200, 100);
+  welt->Planabbildung.sx = 0;
+  Malen(bild);
+  EXPECT_TRUE(inhalt->Aufrufe.empty());
+  EXPECT_EQ(bild.Anzahl(0xFFFFFF), 200 * 100);
+}
+
+TEST_F(PlanFixture, GridDotsOnlyFromFivePixelsAndNeverInFiles) {
+  AnzeigeSchalter = kSchalterRaster;
+  inhalt->Max = inhalt->Min;   // no box: only grid dots are black
+  struct Fall {
+    float abstand;
+    bool fuerMetafile, fuerBitmap;
+    int erwartet;
+  };
+  // Exactly 5 pixels apart (about 0.25 m at 20 px/m): some 40 x 20 dots over 200 x 100 pixels.
+  float fuenf = 5.0f / welt->Planabbildung.sx;
+  if (fuenf * welt->Planabbildung.sx < 5.0f) fuenf = std::nextafter(fuenf, 1.0f);
+  const Fall faelle[] = {{fuenf * 0.99f, false, false, 0}, {fuenf, false, false, 40 * 20}, {2 * fuenf, false, false, 20 * 10},
+                         {fuenf, true, false, 0},          {fuenf, false, true, 0}};
+  for (const Fall& f : faelle) {
+    Rasterabstand = f.abstand;
+    Bild bild(200, 100);
+    Malen(bild, f.fuerMetafile, f.fuerBitmap);
+    EXPECT_NEAR(bild.Anzahl(0), f.erwartet, f.erwartet / 10 + 1) << f.abstand << " " << f.fuerMetafile;
+  }
+}
+
+TEST_F(PlanFixture, LayoutSheetClipsTheGridAndTheDrawing) {
+  ViewEingabe().Hauptanzeigemodus = 1;
+  AnzeigeSchalter = kSchalterRaster;
+  Rasterabstand = 0.5f;
+  // The sheet covers x 2..6, y 0..5: pixels 40..121 across, 0..101 down from y 5 at the top.
+  SetzePlanbereich(2, 0, 4, 5);
+  inhalt->Min = {0, 0}, inhalt->Max = {10, 5};
+  Bild bild(200, 100);
+  Malen(bild);
+  EXPECT_EQ(inhalt->Aufrufe.size(), 2u);
+  // Left of the sheet: the background colour, no grid, not the drawing.
+  const uint32_t hg = GetSysColor(COLOR_SCROLLBAR);
+  const uint32_t hgPixel = ((hg & 0xFF) << 16) | (hg & 0xFF00) | ((hg >> 16) & 0xFF);
+  EXPECT_EQ(bild.At(10, 50), hgPixel);
+  EXPECT_EQ(bild.At(180, 50), hgPixel);
+  EXPECT_EQ(bild.At(80, 50), 0u);
+  // For a metafile the outside stays as it was and no frame is drawn.
+  Bild datei(200, 100);
+  Malen(datei, true);
+  EXPECT_EQ(datei.At(10, 50), 0xFFFFFFu);
+  EXPECT_EQ(datei.At(39, 50), 0xFFFFFFu);
+  EXPECT_EQ(datei.At(80, 50), 0u);
+}
+
+TEST_F(PlanFixture, LayoutSheetOutsideThePaintRectangleDrawsNoModel) {
+  ViewEingabe().Hauptanzeigemodus = 1;
+  SetzePlanbereich(40, 40, 4, 4);
+  Bild bild(200, 100);
+  bild.Fuellen(0x123456);
+  Malen(bild);
+  EXPECT_TRUE(inhalt->Aufrufe.empty());
+  const uint32_t hg = GetSysColor(COLOR_SCROLLBAR);
+  EXPECT_EQ(bild.Anzahl(((hg & 0xFF) << 16) | (hg & 0xFF00) | ((hg >> 16) & 0xFF)), 200 * 100);
+  // While a mover drags the sheet it is not drawn: the model shows on white.
+  BlattMalenErlaubt = false;
+  Malen(bild);
+  BlattMalenErlaubt = true;
+  EXPECT_EQ(inhalt->Aufrufe.size(), 2u);
+}
+
+TEST_F(PlanFixture, ShowAllInLayoutIsClampedToTheSheet) {
+  viewtest::ViewFixture::WeltLeeren();
+  auto* kiste = new viewtest::Kiste({-5, -5, 20, 3});
+  DasWeltobjekt().ObjektEinfuegen(kiste);
+  tV3 mi, ma;
+  ASSERT_TRUE(m->GetMinMaxFuerAllesZeigen(mi, ma));
+  EXPECT_FLOAT_EQ(mi.x, -5);
+  EXPECT_FLOAT_EQ(ma.x, 20);
+  ViewEingabe().Hauptanzeigemodus = 1;
+  ASSERT_TRUE(m->GetMinMaxFuerAllesZeigen(mi, ma));
+  EXPECT_FLOAT_EQ(mi.x, 0);
+  EXPECT_FLOAT_EQ(mi.y, 0);
+  EXPECT_FLOAT_EQ(ma.x, 10);
+  EXPECT_FLOAT_EQ(ma.y, 3);
+  EXPECT_FALSE(NurImPlanbereich);
+  // Nothing on the sheet: no bounds.
+  SetzePlanbereich(50, 50, 10, 10);
+  EXPECT_FALSE(m->GetMinMaxFuerAllesZeigen(mi, ma));
+  viewtest::ViewFixture::WeltLeeren();
+}
+
+TEST_F(PlanFixture, WorkingPointRedrawsOnlyWithTheGridOn) {
+  m->SetzeNeuenUrsprung({2, 3}, 0);
+  EXPECT_FLOAT_EQ(Planursprung().x, 2);
+  m->SetzeNeuenUrsprung({4, 5}, 2);
+  EXPECT_FLOAT_EQ(Planursprung().y, 5);
+  EXPECT_FLOAT_EQ(Arbeitspunkt().Ursprung.x, 4);
+  // The grid follows the working point: a dot sits on it at 1 m spacing.
+  AnzeigeSchalter = kSchalterRaster;
+  Rasterabstand = 1;
+  m->SetzeNeuenUrsprung({2.5f, 1.5f}, 1);
+  inhalt->Max = inhalt->Min;
+  Bild bild(200, 100);
+  Malen(bild);
+  EXPECT_EQ(bild.At(50, 50 + 20), 0u);   // (2.5, 1.5)
+  EXPECT_EQ(bild.At(40, 50 + 20), 0xFFFFFFu);
+  Arbeitspunkt() = {};
+  Planursprung() = {};
+}
+
+TEST(Bildgroessen, RenderedAndGdiPlusSizes) {
+  EXPECT_EQ(BildseiteBegrenzen(10, 1), 16);
+  EXPECT_EQ(BildseiteBegrenzen(9000, 2), 4096);
+  EXPECT_EQ(BildseiteBegrenzen(9000, 1), 8192);
+  EXPECT_EQ(BildseiteBegrenzen(800, 3), 800);
+  EXPECT_EQ(GdiPlusBreite(1023), 1020);
+  EXPECT_EQ(GdiPlusBreite(1024), 1024);
+}
+
+}  // namespace plantest

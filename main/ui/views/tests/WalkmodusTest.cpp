@@ -1,0 +1,109 @@
+// Walking: the cursor zones, speeds with the key modifiers, and collisions with walls.
+#include <gtest/gtest.h>
+
+#include "Walkmodus.h"
+
+#include <cmath>
+
+namespace walktest {
+
+TEST(WalkCursor, ZonesOfTheWindow) {
+  struct Fall {
+    int x, y;
+    uint16_t cursor;
+  };
+  // 400 x 400: columns split at 150 and 250, rows at 200 and 300.
+  const Fall faelle[] = {{200, 250, 256}, {200, 100, 257}, {200, 350, 258}, {50, 350, 259},  {350, 350, 260},
+                         {50, 250, 261},  {350, 250, 262}, {50, 100, 263},  {350, 100, 264}};
+  for (const Fall& f : faelle) {
+    uint16_t c = 0;
+    float vor = 1, dreh = 1;
+    EXPECT_TRUE(BerechneWalkCursor(f.x, f.y, 400, 400, c, vor, dreh));
+    EXPECT_EQ(c, f.cursor) << f.x << "," << f.y;
+  }
+  uint16_t c = 0;
+  float vor = 1, dreh = 1;
+  EXPECT_TRUE(BerechneWalkCursor(200, 250, 400, 400, c, vor, dreh));
+  EXPECT_EQ(vor, 0);
+  EXPECT_EQ(dreh, 0);
+  // At the top edge the forward value is the square of 1; left of the middle the turn is positive.
+  EXPECT_TRUE(BerechneWalkCursor(0, 0, 400, 400, c, vor, dreh));
+  EXPECT_FLOAT_EQ(vor, 1);
+  EXPECT_FLOAT_EQ(dreh, 1);
+  EXPECT_FALSE(BerechneWalkCursor(-1, 10, 400, 400, c, vor, dreh));
+  EXPECT_EQ(c, 256);
+}
+
+TEST(WalkSchritt, StandingStillDoesNotMove) {
+  tWalkparameter w;
+  w.Cursor = 256;
+  tV3 auge{1, 2, 1.7f}, ziel{};
+  WalkSchritt(w, auge, ziel, 5, 0.5f, false, false);
+  EXPECT_FLOAT_EQ(auge.x, 1);
+  EXPECT_FLOAT_EQ(auge.y, 2);
+  EXPECT_NEAR(ziel.x, 6, 1e-5);   // the target lies the distance ahead along the azimuth 0
+}
+
+TEST(WalkSchritt, AltAndShiftWalkSixteenTimesAndTurnFourTimesFaster) {
+  auto gehe = [](bool alt, bool shift) {
+    tWalkparameter w;
+    w.Cursor = 257;
+    w.Vor = 0.5f;
+    tV3 auge{}, ziel{};
+    WalkSchritt(w, auge, ziel, 5, 0.1f, alt, shift);
+    return auge.x;
+  };
+  EXPECT_NEAR(gehe(true, true), 16 * gehe(false, false), 1e-5);
+  EXPECT_NEAR(gehe(false, false), WalkRate(2.0f, 0.2f, 0.5f) * 0.1f, 1e-6);
+  auto drehe = [](bool alt, bool shift) {
+    tWalkparameter w;
+    w.Cursor = 261;
+    w.Dreh = 0.5f;
+    tV3 auge{}, ziel{};
+    WalkSchritt(w, auge, ziel, 5, 0.1f, alt, shift);
+    return w.Azimut;
+  };
+  EXPECT_NEAR(drehe(true, true), 4 * drehe(false, false), 1e-6);
+  // A long pause counts as one second at most.
+  tWalkparameter w;
+  w.Cursor = 257;
+  w.Vor = 1;
+  tV3 auge{}, ziel{};
+  WalkSchritt(w, auge, ziel, 5, 7.0f, false, false);
+  EXPECT_NEAR(auge.x, 2.0f, 1e-5);
+}
+
+// A wall along x = 2 from y = -5 to 5 with a door from y = -0.5 to 0.5 of height 2.
+std::vector<tWalkWand> Waende(float tuerhoehe) {
+  tWalkWand w;
+  w.a = {2, -5};
+  w.b = {2, 5};
+  w.Oeffnungen.push_back({4.5f, 5.5f, 0, tuerhoehe});
+  return {w};
+}
+
+TEST(WalkKollision, StopsShortOfTheWallAndSlides) {
+  tV2 k;
+  // Straight at the wall away from the door: stops 0.025 before it.
+  ASSERT_TRUE(WalkKollision({1.5f, 3}, {2.5f, 3}, 1.6f, Waende(2), k));
+  EXPECT_NEAR(2.5f + k.x, 2 - 0.025f, 1e-5);
+  EXPECT_NEAR(k.y, 0, 1e-5);
+  // At an angle the eye is pulled back along its path to 0.025 before the wall, then slides
+  // along the wall by a third of the way it lost, at most 0.25.
+  ASSERT_TRUE(WalkKollision({1.5f, 2}, {2.5f, 4}, 1.6f, Waende(2), k));
+  const float g = (0.5f * std::sqrt(5.0f) - 0.025f) / std::sqrt(5.0f);
+  EXPECT_NEAR(2.5f + k.x, 1.5f + g, 1e-5);
+  EXPECT_NEAR(4 + k.y, 2 + 2 * g + 0.25f, 1e-5);
+  // Not reaching the wall: no collision.
+  EXPECT_FALSE(WalkKollision({1.0f, 3}, {1.9f, 3}, 1.6f, Waende(2), k));
+  EXPECT_FALSE(WalkKollision({1.0f, 3}, {1.0f, 3}, 1.6f, Waende(2), k));
+}
+
+TEST(WalkKollision, PassesADoorTallerThanTheEye) {
+  tV2 k;
+  EXPECT_FALSE(WalkKollision({1.5f, 0}, {2.5f, 0}, 1.6f, Waende(2.0f), k));
+  // The door is lower than the eye: the wall stops it.
+  EXPECT_TRUE(WalkKollision({1.5f, 0}, {2.5f, 0}, 1.6f, Waende(1.4f), k));
+}
+
+}  // namespace walktest
