@@ -53,6 +53,25 @@ class tTuerenErweitererDLL : public tTuerenErweitererImpl {
   char* einstellung_;
 };
 
+// What GetDoorInfo fills about a frame: the 32-bit layout's fields in order, its two name
+// pointers at their natural 64-bit places.
+struct tTuerInfo {
+  int32_t Rahmen = 0;
+  int32_t Frei[2] = {};
+  float Winkel[2] = {};          // the leaves' default opening angles in radians
+  float Breite = 0, Hoehe = 0;   // the frame's opening
+  int32_t Werte[3] = {};
+  const char* Datei = nullptr;
+  const char* Name = nullptr;
+  int32_t Reihen = 0;
+  int32_t Blaetter[2] = {};
+};
+// What GetBlattInfo fills about a leaf.
+struct tBlattInfoSatz {
+  const char* Datei = nullptr;
+  const char* Name = nullptr;
+};
+
 // The door manager's answers to the questions a library asks about the frames of its folders
 // (each checks the manager cookie first). Without them every question is answered as unknown.
 struct tTuerenAbfragen {
@@ -62,6 +81,7 @@ struct tTuerenAbfragen {
   int32_t (*GetBlattInfo)(void* manager, int32_t rahmen, int32_t reihe, int32_t blatt, void* satz) = nullptr;
 };
 void TuerenAbfragenSetzen(const tTuerenAbfragen& abfragen);
+const tTuerenAbfragen& TuerenAbfragen();
 
 // The record handed to "RegisterDoors": the door folder, the settings value and the callbacks,
 // pointer-sized fields in this order.

@@ -44,6 +44,7 @@ using tRegisterDoors = int32_t (*)(tTuerRegistrierung*);
 }  // namespace
 
 void TuerenAbfragenSetzen(const tTuerenAbfragen& abfragen) { gAbfragen = abfragen; }
+const tTuerenAbfragen& TuerenAbfragen() { return gAbfragen; }
 
 tTuerenErweiterer* tTuerenErweiterer::AusDLL(const char* ordner, const char* einstellung, const char* bibliothek) {
   if (!bibliothek || !*bibliothek) return nullptr;

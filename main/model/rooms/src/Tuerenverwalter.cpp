@@ -111,6 +111,37 @@ const char* FilenameFromID(void* manager, int32_t rahmen) {
     return z ? z->derDateiname.c_str() : nullptr;
 }
 
+int32_t GetDoorInfo(void* manager, int32_t rahmen, void* satz) {
+    tovTuerenverwalter* v = Tuerenverwalter();
+    if (!v || !v->CookieOK(manager) || !satz) return 0;
+    tZargenInfo* z = static_cast<tExtTuerenverwalter*>(manager)->dieTuerZargen.Zarge(rahmen);
+    if (!z) return 0;
+    tTuerInfo& i = *static_cast<tTuerInfo*>(satz);
+    i = {};
+    i.Rahmen = rahmen;
+    i.Winkel[0] = 1.0471976f;   // 60 and 30 degrees
+    i.Winkel[1] = 0.5235988f;
+    i.Breite = z->dieGeometrie.Oeffnungsbreite;
+    i.Hoehe = z->dieOeffnungshoehe;
+    i.Werte[1] = 1;
+    i.Datei = z->derDateiname.c_str();
+    i.Name = z->derName.c_str();
+    i.Reihen = z->dieGeometrie.Blattreihen;
+    for (int r = 0; r < 2; ++r) i.Blaetter[r] = static_cast<int32_t>(z->dieBlaetter[r].size());
+    return 1;
+}
+
+int32_t GetBlattInfo(void* manager, int32_t rahmen, int32_t reihe, int32_t blatt, void* satz) {
+    tovTuerenverwalter* v = Tuerenverwalter();
+    if (!v || !v->CookieOK(manager) || !satz) return 0;
+    tZargenInfo* z = static_cast<tExtTuerenverwalter*>(manager)->dieTuerZargen.Zarge(rahmen);
+    tBlattInfo* b = z ? z->BlattInfo(reihe, blatt) : nullptr;
+    if (!b) return 0;
+    // A leaf keeps no title of its own: its file name names it.
+    *static_cast<tBlattInfoSatz*>(satz) = {b->derDateiname.c_str(), b->derDateiname.c_str()};
+    return 1;
+}
+
 }  // namespace tuerenverwalter_intern
 
 // ---- simple manager -------------------------------------------------------------------------------
@@ -368,6 +399,8 @@ bool TuerenverwalterAnlegen(const char* ordner, std::vector<tTuerenErweiterer*> 
     tTuerenAbfragen a;
     a.DoorIDFromFilename = &tuerenverwalter_intern::DoorIDFromFilename;
     a.FilenameFromID = &tuerenverwalter_intern::FilenameFromID;
+    a.GetDoorInfo = &tuerenverwalter_intern::GetDoorInfo;
+    a.GetBlattInfo = &tuerenverwalter_intern::GetBlattInfo;
     TuerenAbfragenSetzen(a);
     return g != nullptr;
 }

@@ -121,6 +121,38 @@ TEST_F(Verwalter, VerweiseFindenIhrenOrdner) {
     EXPECT_EQ(v->ZargeAusSpeicher(r.data(), r.size(), blaetter, 0), nullptr);
 }
 
+// The questions an extension library asks about the frames of its folder, through the program's
+// manager; another cookie is not answered.
+TEST(Tuerenverwalter, FragenDerErweiterungen) {
+    struct tFreigabe {
+        ~tFreigabe() { TuerenverwalterFreigeben(); }
+    } freigabe;
+    ASSERT_TRUE(TuerenverwalterAnlegen("Z:\\ov_keine_tueren", {new tTesterweiterer("C:\\Tueren\\Zusatz", 0, false)}));
+    tovTuerenverwalter& v = *Tuerenverwalter();
+    ASSERT_NE(v.dieExternen, nullptr);
+    tExtTuerenverwalter* ext = v.dieExternen->Verwalter(0);
+    Zargen(*ext, {"z0.ovo"});
+    const tTuerenAbfragen& a = TuerenAbfragen();
+    ASSERT_TRUE(a.DoorIDFromFilename && a.FilenameFromID && a.GetDoorInfo && a.GetBlattInfo);
+    EXPECT_EQ(a.DoorIDFromFilename(ext, "C:\\woanders\\z0.ovo"), 0);
+    EXPECT_STREQ(a.FilenameFromID(ext, 0), "z0.ovo");
+    tTuerInfo info;
+    ASSERT_EQ(a.GetDoorInfo(ext, 0, &info), 1);
+    EXPECT_FLOAT_EQ(info.Winkel[0], 1.0471976f);
+    EXPECT_FLOAT_EQ(info.Winkel[1], 0.5235988f);
+    EXPECT_EQ(info.Werte[1], 1);
+    EXPECT_FLOAT_EQ(info.Breite, 0.8f);
+    EXPECT_EQ(info.Reihen, 1);
+    EXPECT_EQ(info.Blaetter[0], 1);
+    tBlattInfoSatz blatt;
+    ASSERT_EQ(a.GetBlattInfo(ext, 0, 0, 0, &blatt), 1);
+    EXPECT_STREQ(blatt.Datei, "blatt.ovo");
+    EXPECT_EQ(a.GetBlattInfo(ext, 0, 0, 1, &blatt), 0);
+    EXPECT_EQ(a.GetDoorInfo(ext, 1, &info), 0);
+    EXPECT_EQ(a.GetDoorInfo(&v, 0, &info), 0);
+    EXPECT_EQ(a.DoorIDFromFilename(&v, "z0.ovo"), -1);
+}
+
 TEST(Tuerenverwalter, OhneVerwalterGibtEsKeineTypen) {
     EXPECT_FALSE(TuerenverwalterAnlegen(""));
     EXPECT_EQ(Tuerenverwalter(), nullptr);
