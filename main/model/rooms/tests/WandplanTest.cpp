@@ -15,6 +15,23 @@ namespace wandplan_test {
 using testbild::kWeiss;
 using testbild::tBild;
 
+// The test frame and leaf; doors 0.9 wide and 2.0 high inserted on it.
+struct tTuerkatalog {
+    tAlleZargen zargen;
+    tAlleBlaetter blaetter;
+    tTuerkatalog() {
+        EXPECT_TRUE(KatalogobjektAufnehmen(Testzarge(), zargen, blaetter));
+        EXPECT_TRUE(KatalogobjektAufnehmen(Testblatt(), zargen, blaetter));
+        zargen.OrdneBlaetterZu(blaetter);
+    }
+    tkvTuer* Einfuegen(tTestgeschoss& t, const tV2& p) {
+        tTuerDaten d;
+        d.Breite = 0.9f;
+        d.Hoehe = 2.0f;
+        return TuerEinfuegen(*t.liste, p, d, zargen.Zarge(0));
+    }
+};
+
 TEST(Wandplan, VierWaendeUndEineTuer) {
     if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
     tTestgeschoss t;
@@ -24,15 +41,8 @@ TEST(Wandplan, VierWaendeUndEineTuer) {
     const float e[5][2] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}};
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(t.liste->AddOneWall(new tkvUrmauer({e[i][0], e[i][1]}, {e[i + 1][0], e[i + 1][1]}, p, &t.geschoss, 0, t.liste)));
-    tAlleZargen zargen;
-    tAlleBlaetter blaetter;
-    ASSERT_TRUE(KatalogobjektAufnehmen(Testzarge(), zargen, blaetter));
-    ASSERT_TRUE(KatalogobjektAufnehmen(Testblatt(), zargen, blaetter));
-    zargen.OrdneBlaetterZu(blaetter);
-    tTuerDaten d;
-    d.Breite = 0.9f;
-    d.Hoehe = 2.0f;
-    ASSERT_NE(TuerEinfuegen(*t.liste, {2.5f, 0}, d, zargen.Zarge(0)), nullptr);
+    tTuerkatalog k;
+    ASSERT_NE(k.Einfuegen(t, {2.5f, 0}), nullptr);
 
     // 20 pixels a metre, the origin at pixel (20, 20): the first wall's body lies in rows 18 to
     // 22, the door's 0.9 m opening from x = 2.05 to 2.95 m (pixels 61 to 79).
@@ -59,15 +69,8 @@ TEST(Wandplan, TeilenGibtDieTuerWeiter) {
     if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
     tTestgeschoss t;
     ASSERT_TRUE(t.Rechteck(4, 4));
-    tAlleZargen zargen;
-    tAlleBlaetter blaetter;
-    ASSERT_TRUE(KatalogobjektAufnehmen(Testzarge(), zargen, blaetter));
-    ASSERT_TRUE(KatalogobjektAufnehmen(Testblatt(), zargen, blaetter));
-    zargen.OrdneBlaetterZu(blaetter);
-    tTuerDaten d;
-    d.Breite = 0.9f;
-    d.Hoehe = 2.0f;
-    tkvTuer* tuer = TuerEinfuegen(*t.liste, {2.5f, 0}, d, zargen.Zarge(0));
+    tTuerkatalog k;
+    tkvTuer* tuer = k.Einfuegen(t, {2.5f, 0});
     ASSERT_NE(tuer, nullptr);
     tkvUrmauer* m = t.liste->Mauer(0);
     ASSERT_EQ(tuer->dieMauer, m);
