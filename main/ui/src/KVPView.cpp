@@ -1,5 +1,6 @@
 // The program's view window and the managers of its display modes.
 #include "KVPView.h"
+#include "Viewzustand.h"
 
 #include "Hauptfenster.h"
 #include "KonstMBManager.h"
@@ -143,10 +144,22 @@ void tKVPView::AusDateiStatus(const std::vector<uint8_t>& status, const std::vec
         wp.showCmd != 0)
       SetWindowPlacement(WindowHandle, &wp);
   }
-  // The head is read from 108 bytes on; the section number sits at 622.
-  if (bild.size() >= 626) {
-    const int32_t schnitt = static_cast<int32_t>(bild[622] | bild[623] << 8 | bild[624] << 16 | static_cast<uint32_t>(bild[625]) << 24);
-    AktiverSchnitt = schnitt;
+  // The plan and 3D worlds come with the file status, the one from below and the section worlds
+  // with the view's image; a world the engine refuses stays as the view made it.
+  auto anwenden = [](const ViewWeltDaten& d, teineGanzeWelt* w) {
+    if (w) ViewWeltDatenAnwenden(d, *w);
+  };
+  tViewDateiStatus datei;
+  if (ViewDateiStatusLesen(status, datei)) {
+    anwenden(datei.Plan, die2DWelt);
+    anwenden(datei.Welt3D, die3DWelt);
+  }
+  tViewBild v;
+  if (ViewBildLesen(bild, v)) {
+    anwenden(v.VonUnten, die2DWeltVonUnten);
+    for (int i = 0; i < kSchnittwelten && i < kViewUnterarten; ++i) anwenden(v.Unterarten[i], dieSchnittWelten[i]);
+    // The section number sits at 622, inside a full head only.
+    if (bild.size() >= 626) AktiverSchnitt = v.Schnitt;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "GlobaleMBDaten.h"
 #include "Grundhilfen.h"
 #include "Hauptfenster.h"
+#include "KleineDialoge.h"
 #include "Mauerliste.h"
 #include "Programmordner.h"
 #include "Programmstart.h"
@@ -44,6 +45,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Rooms keep their data across rebuilds, and the views show every storey's rooms.
   RaeumeAnmelden();
   Sichtbarkeitsquellen().Raeume = &RaeumeDesGeschosses;
+  // Importing buildings asks which extras come along.
+  GebaeudeLadenDialogAnmelden();
   // The door catalogue of the standard door folder with the door extensions found there.
   {
     const std::string tueren = VerzeichnisseBilden(ProgrammVerzeichnis(), "").Tabelle[7];

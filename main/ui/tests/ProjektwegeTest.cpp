@@ -13,6 +13,7 @@
 #include "Hauptfenster.h"
 #include "Programmrahmen.h"
 #include "KVPView.h"
+#include "MBManager.h"
 #include "Projekt.h"
 #include "Texte.h"
 #include "ZuletztGeoeffnet.h"
@@ -177,6 +178,39 @@ TEST_F(ProjektwegeFixture, ClosingTheLastViewAsksLikeClosingTheProject) {
   EXPECT_EQ(AktuellesProjekt(), nullptr);
   Pumpen();
   EXPECT_EQ(Main()->nViews(), 0);
+}
+
+// A view's worlds go into the project with it and come back when the project is opened again.
+TEST_F(ProjektwegeFixture, ViewsKeepTheirWorldsThroughSaveAndReopen) {
+  Starten();
+  ASSERT_NE(Main(), nullptr);
+  Befehl(801, 1);
+  auto view = [this] {
+    return dynamic_cast<tKVPView*>(Main()->FirstThat([](TWindowsObject* c) { return IstKVPView(c); }));
+  };
+  ASSERT_NE(view(), nullptr);
+  ViewWeltDaten plan, welt3D, unten, schnitte[5];
+  view()->HoleDieWelten(plan, welt3D, unten, schnitte);
+  welt3D.Auge[0] = 7.5f;
+  welt3D.Auge[1] = -12.25f;
+  welt3D.Distanz = 14.0f;
+  plan.Welt[0] = -3.0f;
+  ASSERT_NE(view()->die3DWelt, nullptr);
+  ASSERT_TRUE(ViewWeltDatenAnwenden(welt3D, *view()->die3DWelt));
+  ASSERT_TRUE(ViewWeltDatenAnwenden(plan, *view()->die2DWelt));
+  ASSERT_TRUE(Main()->__ProjektSpeichernUnter(haus.c_str()));
+  Befehl(805);
+  ASSERT_EQ(AktuellesProjekt(), nullptr);
+
+  Befehl(817);   // the first recent file
+  ASSERT_NE(AktuellesProjekt(), nullptr);
+  ASSERT_NE(view(), nullptr);
+  ViewWeltDaten plan2, welt3D2, unten2, schnitte2[5];
+  view()->HoleDieWelten(plan2, welt3D2, unten2, schnitte2);
+  EXPECT_FLOAT_EQ(welt3D2.Auge[0], 7.5f);
+  EXPECT_FLOAT_EQ(welt3D2.Auge[1], -12.25f);
+  EXPECT_FLOAT_EQ(welt3D2.Distanz, 14.0f);
+  EXPECT_FLOAT_EQ(plan2.Welt[0], -3.0f);
 }
 
 // The automatic save of a run that ended unexpectedly: taken, it is read before it goes and
