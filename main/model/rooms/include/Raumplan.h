@@ -67,3 +67,8 @@ class tkvUrmauer;
 class tExtDC;
 void OeffnungenDerMauerMalen(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung& a, bool blass, bool gefuellt,
                              bool hervorheben, int32_t extra);
+
+// The rooms of a storey filled in a plan view (the wall list calls it before its walls draw).
+class tkvMauerliste;
+struct tPlanMalAuftrag;
+void RaeumeFuellen(tkvMauerliste& liste, tExtDC& dc, const tPlanMalAuftrag& auftrag);

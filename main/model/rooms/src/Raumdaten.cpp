@@ -76,6 +76,7 @@ void RaeumeAnmelden() {
     d.NachAufbau = &raumdaten_intern::NachAufbau;
     d.OeffnungenMalen = &OeffnungenDerMauerMalen;
     d.ListeAbgebaut = &OeffnungsregisterFreigeben;
+    d.RaeumeFuellen = &RaeumeFuellen;
     d.OeffnungenUmhaengen = &OeffnungenUmhaengen;
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());

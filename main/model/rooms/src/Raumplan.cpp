@@ -9,7 +9,9 @@
 #include "Mauerliste.h"
 #include "Kontur.h"
 #include "Konstruktionslinien.h"
+#include "Mauerliste.h"
 #include "Modellhilfen.h"
+#include "Planzeichnen.h"
 #include "OvUtilGfx.h"
 #include "Programmzustand.h"
 #include "Raum.h"
@@ -434,4 +436,14 @@ void OeffnungenDerMauerMalen(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung
         const COLORREF farbe = markiert ? tuer->Markierungsfarbe() : blass ? AufgehellteFarbe(RGB(0, 0, 0)) : RGB(0, 0, 0);
         SymbolMalen(dc->DC(), tuer->dasSymbol, a, farbe);
     }
+}
+
+void RaeumeFuellen(tkvMauerliste& liste, tExtDC& dc, const tPlanMalAuftrag& auftrag) {
+    if (!liste.dieWohnung || !dc.DC()) return;
+    tRaumZeichnen z;
+    z.Abbildung = auftrag.Abbildung;
+    z.DruckLaeuft = !auftrag.AufBildschirm;
+    // A storey other than the view's current one shows its rooms without fills.
+    z.FuellenAngefragt = !(PlanMalModus(auftrag, liste.dasGeschoss) & kPlanMalenBlass);
+    for (int32_t i = 1; i < liste.dieWohnung->dieRaeume.Count; ++i) Ausfuellen(dc.DC(), *liste.dieWohnung->Raum(i), z, {});
 }

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "ExportInterface.h"
+#include "ExtDC.h"
 #include "Konstruktionslinien.h"
 #include "Modellhilfen.h"
+#include "Planzeichnen.h"
 #include "Programmzustand.h"
 #include "Raumdaten.h"
 #include "Raumplan.h"
@@ -94,6 +97,14 @@ TEST_F(RaumImPlan, RaumfarbeFuelltDieFlaecheInnerhalbDerKontur) {
     EXPECT_EQ(Pixel(2.5f, 2), 0xFFFF00u);    // yellow inside
     EXPECT_EQ(Pixel(-0.3f, 2), kHintergrund);  // nothing beyond the walls
     EXPECT_EQ(Pixel(2.5f, 4.3f), kHintergrund);
+
+    // The same when the plan asks the storey for its room fills.
+    Leeren();
+    std::unique_ptr<tExtDC> ext(tExtDC::AusDC(dc, false));
+    tPlanMalAuftrag auftrag;
+    auftrag.Abbildung = z.Abbildung;
+    t.liste->FuelleRaeume(*ext, auftrag);
+    EXPECT_EQ(Pixel(2.5f, 2), 0xFFFF00u);
 }
 
 TEST_F(RaumImPlan, WasOhneMarkierungNichtsZeichnet) {

@@ -154,6 +154,8 @@ public:
     // The storey in a plan view: the walls and virtual walls drawn as above, pale on a storey other
     // than the view's current one.
     void MaleInDC(tExtDC& dc, const tPlanMalAuftrag& auftrag) override;
+    // The rooms' fills, through the room layer.
+    void FuelleRaeume(tExtDC& dc, const tPlanMalAuftrag& auftrag) override;
     // One engine room per traced contour with its walls raised, made when first asked after a
     // change of the storey and kept until the next.
     void Instanzen3D(std::vector<kviobjtyp*>& liste) override;

@@ -12,6 +12,7 @@
 
 class tkvKontur;
 class tkvMauerliste;
+struct tPlanMalAuftrag;
 class tkvUrmauer;
 class tExtDC;
 struct tWeltAbbildung;
@@ -37,6 +38,8 @@ struct tRaumDienste {
     // The wall list goes: what the room layer keeps for it (its openings) goes with it, before
     // its walls, so that nothing of it outlives them or is found again at the same address.
     void (*ListeAbgebaut)(tkvMauerliste& liste) = nullptr;
+    // The storey's rooms filled in a plan view (under the walls).
+    void (*RaeumeFuellen)(tkvMauerliste& liste, tExtDC& dc, const tPlanMalAuftrag& auftrag) = nullptr;
     // The openings of wall von beyond axis position ab move to wall nach, their axis positions
     // shifted by versatz (a split hands the far part's openings to the new wall, its undo back).
     void (*OeffnungenUmhaengen)(tkvUrmauer& von, tkvUrmauer& nach, float ab, float versatz) = nullptr;

@@ -18,6 +18,10 @@ void tkvMauerliste::MaleInDC(tExtDC& dc, const tPlanMalAuftrag& auftrag) {
     MaleInDC(&dc, werte);
 }
 
+void tkvMauerliste::FuelleRaeume(tExtDC& dc, const tPlanMalAuftrag& auftrag) {
+    if (RaumDienste().RaeumeFuellen) RaumDienste().RaeumeFuellen(*this, dc, auftrag);
+}
+
 namespace mauerlisteplan_intern {
 
 // Light grey, mostly diffuse: the walls' own materials come with their surfaces.
