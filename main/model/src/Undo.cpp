@@ -309,7 +309,13 @@ void tUndoschritte::DefiniereSchritt(tUndoObjekt*& schritt) {
         return;
     }
     if (derAktuelleSchritt) derAktuelleSchritt->NeuerSubschritt(schritt);
-    if (Tiefe == 0) derAktuelleSchritt = schritt;
+    if (Tiefe == 0) {
+        // The redo steps go before the new step changes anything: a step owns the elements that
+        // are out of the model when it is freed, and judged after the change it would free
+        // elements the new step took out again.
+        RedoVerwerfen();
+        derAktuelleSchritt = schritt;
+    }
     ++Tiefe;
 }
 

@@ -144,3 +144,16 @@ TEST_F(LoeschFixture, AScopeWithoutWallsAndCancelLeaveEverythingAlone) {
 }
 
 }  // namespace
+
+namespace {
+// Deleting and undoing twice over gives the same walls back each time.
+TEST_F(LoeschFixture, DeletingAgainAfterAnUndoIsUndoneAgain) {
+  const Waende vorher = Von(a);
+  for (int runde = 0; runde < 2; ++runde) {
+    LoescheAlleWaende(0);
+    EXPECT_TRUE(Von(a).empty()) << runde;
+    ASSERT_TRUE(UndoAusfuehren(1)) << runde;
+    EXPECT_EQ(Von(a), vorher) << runde;
+  }
+}
+}  // namespace
