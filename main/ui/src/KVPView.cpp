@@ -144,6 +144,8 @@ void tKVPView::AusDateiStatus(const std::vector<uint8_t>& status, const std::vec
         wp.showCmd != 0)
       SetWindowPlacement(WindowHandle, &wp);
   }
+  // The view shows again the display mode it was stored with.
+  if (status.size() > 2) NeuerMBManager(status[2]);
   // The plan and 3D worlds come with the file status, the one from below and the section worlds
   // with the view's image; a world the engine refuses stays as the view made it.
   auto anwenden = [](const ViewWeltDaten& d, teineGanzeWelt* w) {

@@ -6,7 +6,9 @@
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
 #include "OTPuffer.h"
+#include "Parallelansichten.h"
 #include "Perspektive.h"
+#include "GlobaleMBDaten.h"
 #include "Projekt.h"
 #include "ViewTestRahmen.h"
 #include "kvworld.h"
@@ -140,6 +142,23 @@ TEST_F(PerspektivFixture, RendersIntoTheViewsBuffersOnlyWhenShown) {
   GetClientRect(view->Multifenster()->WindowHandle, &c);
   EXPECT_EQ(p.Breite, c.right);
   EXPECT_EQ(p.Hoehe, c.bottom);
+}
+
+TEST_F(PerspektivFixture, LiftKeysInAParallelViewChangeTheStorey) {
+  tkvEinGeschoss* oben = GebaeudeNr(0)->NeuesGeschossOben(4, GeschossartVorgabe(4));
+  ASSERT_NE(oben, nullptr);
+  tGlobaleMBDaten* daten = view->dieGlobalenMBDaten;
+  daten->WechsleGeschoss(geschoss);
+  tkv3DParallelMBManager parallel(M()->dieWelt, nullptr, &view->dieGlobalenMBDaten, nullptr, 0);
+  const float auge = Welt().eye.z;
+  parallel.Aufzug(true, false);
+  EXPECT_EQ(daten->Sicht.aktG, oben);
+  EXPECT_FLOAT_EQ(Welt().eye.z, auge);
+  parallel.Aufzug(false, false);
+  EXPECT_EQ(daten->Sicht.aktG, geschoss);
+  // Below the lowest storey there is nothing to change to.
+  parallel.Aufzug(false, false);
+  EXPECT_EQ(daten->Sicht.aktG, geschoss);
 }
 
 }  // namespace perspektivtest

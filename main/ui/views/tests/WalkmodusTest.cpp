@@ -45,25 +45,21 @@ TEST(WalkSchritt, StandingStillDoesNotMove) {
 }
 
 TEST(WalkSchritt, AltAndShiftWalkSixteenTimesAndTurnFourTimesFaster) {
-  auto gehe = [](bool alt, bool shift) {
+  // One step of 0.1 s with half the stick: the eye's way forward, or the turn.
+  struct Ergebnis {
+    float weg, azimut;
+  };
+  auto schritt = [](uint16_t cursor, bool alt, bool shift) {
     tWalkparameter w;
-    w.Cursor = 257;
-    w.Vor = 0.5f;
+    w.Cursor = cursor;
+    w.Vor = w.Dreh = 0.5f;
     tV3 auge{}, ziel{};
     WalkSchritt(w, auge, ziel, 5, 0.1f, alt, shift);
-    return auge.x;
+    return Ergebnis{auge.x, w.Azimut};
   };
-  EXPECT_NEAR(gehe(true, true), 16 * gehe(false, false), 1e-5);
-  EXPECT_NEAR(gehe(false, false), WalkRate(2.0f, 0.2f, 0.5f) * 0.1f, 1e-6);
-  auto drehe = [](bool alt, bool shift) {
-    tWalkparameter w;
-    w.Cursor = 261;
-    w.Dreh = 0.5f;
-    tV3 auge{}, ziel{};
-    WalkSchritt(w, auge, ziel, 5, 0.1f, alt, shift);
-    return w.Azimut;
-  };
-  EXPECT_NEAR(drehe(true, true), 4 * drehe(false, false), 1e-6);
+  EXPECT_NEAR(schritt(257, true, true).weg, 16 * schritt(257, false, false).weg, 1e-5);
+  EXPECT_NEAR(schritt(257, false, false).weg, WalkRate(2.0f, 0.2f, 0.5f) * 0.1f, 1e-6);
+  EXPECT_NEAR(schritt(261, true, true).azimut, 4 * schritt(261, false, false).azimut, 1e-6);
   // A long pause counts as one second at most.
   tWalkparameter w;
   w.Cursor = 257;

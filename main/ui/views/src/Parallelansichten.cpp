@@ -1,0 +1,54 @@
+#include "Parallelansichten.h"
+
+#include "Geschoss.h"
+#include "GlobaleMBDaten.h"
+
+void tkv3DParallelMBManager::Aufzug(bool hoch, bool) { GeschossWechseln(hoch); }
+
+bool tkv3DParallelMBManager::GeschossWechseln(bool hoch) {
+  tGlobaleMBDaten* d = GlobaleDaten();
+  tkvEinGeschoss* g = d ? d->Sicht.aktG : nullptr;
+  if (!g || !g->dasGebaeude) return false;
+  tkvEinGeschoss *unten = nullptr, *oben = nullptr;
+  g->dasGebaeude->AngrenzendeGs(g, unten, nullptr, oben);
+  tkvEinGeschoss* neu = hoch ? oben : unten;
+  if (!neu) return false;
+  d->WechsleGeschoss(neu);
+  AllesNeu();
+  return true;
+}
+
+uint8_t SchnittebeneBestimmen(uint8_t art, const tV3& mi, const tV3& ma, const tSchnittDef* linie, tSchnittDef& def) {
+  if (art == 0 || art > 5 || (art == 5 && !linie)) art = 1;
+  constexpr float kAbstand = 2.0f;
+  def.Art = art;
+  switch (art) {
+    case 1: def.Normale = {1, 0, 0}, def.Abstand = mi.x - kAbstand; break;
+    case 2: def.Normale = {-1, 0, 0}, def.Abstand = -(ma.x + kAbstand); break;
+    case 3: def.Normale = {0, 1, 0}, def.Abstand = mi.y - kAbstand; break;
+    case 4: def.Normale = {0, -1, 0}, def.Abstand = -(ma.y + kAbstand); break;
+    default: def.Normale = linie->Normale, def.Abstand = linie->Abstand; break;
+  }
+  def.Gueltig = true;
+  return art;
+}
+
+const tSchnittDef& tkvSchnittBasisManager::SchnittparamsUpdaten(const tV3& mi, const tV3& ma) {
+  if (derSchnittTyp == 0 || derSchnittTyp > 5) derSchnittTyp = 1;
+  tSchnittDef& def = dieSchnittDefs[derSchnittTyp - 1];
+  if (def.Gueltig) return def;
+  const uint8_t art = SchnittebeneBestimmen(derSchnittTyp, mi, ma, Schnittlinie, def);
+  if (art != derSchnittTyp) {
+    SchnittTypSetzen(art);
+    dieSchnittDefs[art - 1] = def;
+    return dieSchnittDefs[art - 1];
+  }
+  return def;
+}
+
+void tkvSchnittBasisManager::SchnittTypSetzen(uint8_t art) {
+  if (art == 0 || art > 5) art = 1;
+  derSchnittTyp = art;
+  dieWelt = Schnittwelten[art - 1];
+  dieSchnittDefs[art - 1].Gueltig = false;
+}
