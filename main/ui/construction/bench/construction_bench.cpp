@@ -5,17 +5,15 @@
 // walls' points along a line from the plan's centre). Reports the time per search and, as check
 // values, the number of searches that snapped and the candidates collected.
 //   construction_bench FILE [POSITIONS [SEED]]   (defaults: 10,000 positions, seed 1)
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Fangpunkte.h"
+#include "Planwaende.h"
 #include "Geschoss.h"
 #include "Mauerliste.h"
 #include "Numerierobjekt.h"
@@ -25,40 +23,8 @@
 
 namespace construction_bench {
 
-struct tAchse {
-  tV2 a, e;
-};
-
-// The axis of a wall rectangle: the midpoints of its two short edges, in metres.
-bool AchseAusRing(const std::vector<tV2>& p, tAchse& achse) {
-  if (p.size() != 4) return false;
-  const float k01 = V2Abstand(p[0], p[1]), k12 = V2Abstand(p[1], p[2]);
-  auto mitte = [](const tV2& a, const tV2& b) { return tV2{(a.x + b.x) / 2000.0f, (a.y + b.y) / 2000.0f}; };
-  if (k01 >= k12) achse = {mitte(p[1], p[2]), mitte(p[3], p[0])};
-  else achse = {mitte(p[0], p[1]), mitte(p[2], p[3])};
-  return true;
-}
-
-bool Lesen(const char* datei, std::vector<tAchse>& achsen) {
-  std::ifstream f(datei);
-  if (!f) return false;
-  std::string zeile;
-  while (std::getline(f, zeile)) {
-    std::istringstream z(zeile);
-    std::string art;
-    size_t n = 0;
-    if (!(z >> art >> n) || art != "W" || n > 64) continue;
-    std::vector<tV2> p(n);
-    for (tV2& q : p) z >> q.x >> q.y;
-    tAchse a;
-    if (z && AchseAusRing(p, a)) achsen.push_back(a);
-  }
-  return !achsen.empty();
-}
-
-double Jetzt() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using planwaende::Jetzt;
+using tAchse = planwaende::tPlanwand;
 
 }  // namespace construction_bench
 
@@ -68,8 +34,8 @@ int main(int argc, char** argv) {
     std::printf("usage: construction_bench FILE [POSITIONS [SEED]]\n");
     return 2;
   }
-  std::vector<tAchse> achsen;
-  if (!Lesen(argv[1], achsen)) {
+  const std::vector<tAchse> achsen = planwaende::PlanwaendeLesen(argv[1]);
+  if (achsen.empty()) {
     std::printf("no walls read from %s\n", argv[1]);
     return 1;
   }

@@ -6,7 +6,6 @@
 //   planviews_bench FILE
 #include <windows.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "GlobaleMBDaten.h"
 #include "Mauerliste.h"
 #include "Perspektive.h"
+#include "Planwaende.h"
 #include "Planansicht.h"
 #include "Programmzustand.h"
 #include "Urmauer.h"
@@ -25,36 +25,8 @@
 
 namespace planviews_bench {
 
-struct tWand {
-  tV2 a, e;
-  float dicke;
-};
-
-std::vector<tWand> Lesen(const char* pfad) {
-  std::vector<tWand> w;
-  FILE* f = std::fopen(pfad, "rb");
-  if (!f) return w;
-  char zeile[4096];
-  while (std::fgets(zeile, sizeof zeile, f)) {
-    if (zeile[0] != 'W') continue;
-    int n = 0;
-    double p[8];
-    if (std::sscanf(zeile + 1, "%d %lf %lf %lf %lf %lf %lf %lf %lf", &n, &p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6],
-                    &p[7]) != 9 || n != 4)
-      continue;
-    // Corners 0-1 and 2-3 are the long sides; 1-2 and 3-0 the short ones (millimetres).
-    const double m1x = (p[2] + p[4]) / 2, m1y = (p[3] + p[5]) / 2, m2x = (p[6] + p[0]) / 2, m2y = (p[7] + p[1]) / 2;
-    const double d = std::hypot(p[4] - p[2], p[5] - p[3]);
-    w.push_back({{static_cast<float>(m2x / 1000), static_cast<float>(m2y / 1000)},
-                 {static_cast<float>(m1x / 1000), static_cast<float>(m1y / 1000)}, static_cast<float>(d / 1000)});
-  }
-  std::fclose(f);
-  return w;
-}
-
-double Jetzt() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using planwaende::Jetzt;
+using tWand = planwaende::tPlanwand;
 
 // The plan manager over one storey of its own.
 class tBankPlan : public tkv2DMBManager {
@@ -127,7 +99,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: planviews_bench FILE  (a plan file written by plan_polygons.py)\n");
     return 2;
   }
-  const std::vector<tWand> waende = Lesen(argv[1]);
+  const std::vector<tWand> waende = planwaende::PlanwaendeLesen(argv[1]);
   if (waende.empty()) {
     std::fprintf(stderr, "no walls in %s\n", argv[1]);
     return 1;

@@ -1,0 +1,54 @@
+// The walls of a plan-polygons file as the benchmarks lay them: each "W" ring of four corners
+// (millimetres) is one wall, its axis through the midpoints of the two short sides, its
+// thickness the short side's length, both in metres. Shared by every benchmark that builds a
+// storey from such a file.
+#pragma once
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Vektoren.h"
+
+namespace planwaende {
+
+struct tPlanwand {
+  tV2 a, e;
+  float dicke = 0;
+};
+
+// False for anything but four corners.
+inline bool WandAusRing(const std::vector<tV2>& p, tPlanwand& wand) {
+  if (p.size() != 4) return false;
+  const float k01 = V2Abstand(p[0], p[1]), k12 = V2Abstand(p[1], p[2]);
+  auto mitte = [](const tV2& a, const tV2& b) { return tV2{(a.x + b.x) / 2000.0f, (a.y + b.y) / 2000.0f}; };
+  if (k01 >= k12) wand = {mitte(p[1], p[2]), mitte(p[3], p[0]), k12 / 1000.0f};
+  else wand = {mitte(p[0], p[1]), mitte(p[2], p[3]), k01 / 1000.0f};
+  return true;
+}
+
+// The walls of the file in its order; lines of other kinds or other corner counts are passed over.
+inline std::vector<tPlanwand> PlanwaendeLesen(const char* datei) {
+  std::vector<tPlanwand> waende;
+  std::ifstream f(datei);
+  std::string zeile;
+  while (f && std::getline(f, zeile)) {
+    std::istringstream z(zeile);
+    std::string art;
+    size_t n = 0;
+    if (!(z >> art >> n) || art != "W" || n > 64) continue;
+    std::vector<tV2> p(n);
+    for (tV2& q : p) z >> q.x >> q.y;
+    tPlanwand w;
+    if (z && WandAusRing(p, w)) waende.push_back(w);
+  }
+  return waende;
+}
+
+// Milliseconds on the steady clock.
+inline double Jetzt() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace planwaende
