@@ -4,22 +4,11 @@
 #include <stdexcept>
 
 #include "Polygon.h"
+#include "PolygonSupport.h"
 
 namespace {
 
-CPolygon Poly(std::initializer_list<XY> pts) {
-    CPolygon p;
-    for (const XY& q : pts) p.AddPunkt(q.x, q.y);
-    return p;
-}
-
-std::vector<std::pair<double, double>> Points(const CPolygon& p) {
-    std::vector<std::pair<double, double>> out;
-    for (const CPolygonPunkt& q : p.m_Punkte) out.emplace_back(q.x, q.y);
-    return out;
-}
-
-const CPolygon kSquareCcw = Poly({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+const CPolygon kSquareCcw = MakePoly({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 
 TEST(Polygon, CountFollowsEveryWayOfAddingPoints) {
     CPolygon p;
@@ -47,19 +36,19 @@ TEST(Polygon, CountFollowsEveryWayOfAddingPoints) {
 }
 
 TEST(Polygon, MeasuresAndOrientation) {
-    CPolygon cw = Poly({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    CPolygon cw = MakePoly({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     EXPECT_TRUE(kSquareCcw.IsDrehsinnPositiv());
     EXPECT_FALSE(cw.IsDrehsinnPositiv());
     EXPECT_EQ(kSquareCcw.GetFlaechenInhalt(), 1.0);
     EXPECT_EQ(cw.GetFlaechenInhalt(), 1.0);
     cw.UmlaufsinnDrehen(true);
-    EXPECT_EQ(Points(cw), (std::vector<std::pair<double, double>>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(PointsOf(cw), (std::vector<std::pair<double, double>>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
 
-    CPolygon closed = Poly({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
+    CPolygon closed = MakePoly({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
     closed.UmlaufsinnDrehen();
-    EXPECT_EQ(Points(closed), (std::vector<std::pair<double, double>>{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}));
+    EXPECT_EQ(PointsOf(closed), (std::vector<std::pair<double, double>>{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}));
 
-    CPolygon one = Poly({{2, 3}});
+    CPolygon one = MakePoly({{2, 3}});
     XY min, max;
     EXPECT_FALSE(one.GetBox(min, max));
     EXPECT_EQ(min.x, 2);
@@ -72,7 +61,7 @@ TEST(Polygon, MeasuresAndOrientation) {
 }
 
 TEST(Polygon, IndicesEdgesAndSearch) {
-    CPolygon p = Poly({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    CPolygon p = MakePoly({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     CPolygon a = p, b = p, c = p;
     a.IndizesUmsetzen(1);
     b.IndizesUmsetzen(-1);
@@ -81,9 +70,9 @@ TEST(Polygon, IndicesEdgesAndSearch) {
     EXPECT_EQ(a.GetX(3), 0);
     EXPECT_EQ(b.GetX(0), 3);
     EXPECT_EQ(b.GetX(1), 0);
-    EXPECT_EQ(Points(c), Points(p));
+    EXPECT_EQ(PointsOf(c), PointsOf(p));
 
-    CPolygon e = Poly({{0, 0}, {10, 0}, {10, 5}});
+    CPolygon e = MakePoly({{0, 0}, {10, 0}, {10, 5}});
     XY s, t;
     EXPECT_FALSE(e.GetKante(0, s, t, 5));
     EXPECT_EQ(t.x, 10);
@@ -93,7 +82,7 @@ TEST(Polygon, IndicesEdgesAndSearch) {
     EXPECT_DOUBLE_EQ(e.GetKantenWinkel(1), std::atan2(1.0, 0.0));
     EXPECT_DOUBLE_EQ(e.GetLaengeXY(2), std::hypot(10, 5));
 
-    CPolygon f = Poly({{0, 0}, {1, 0}, {0.5, 0}});
+    CPolygon f = MakePoly({{0, 0}, {1, 0}, {0.5, 0}});
     EXPECT_EQ(f.lFindePunkt(XY{0.6, 0}, 0.5), 2);
     EXPECT_EQ(f.lFindePunkt(XY{5, 5}, 0.5), -1);
 }
@@ -104,16 +93,16 @@ TEST(Polygon, PointInside) {
     EXPECT_TRUE(kSquareCcw.IsPunktInnerhalb(0, 0.5, 0.5, 1e-6));
     EXPECT_FALSE(kSquareCcw.IsPunktInnerhalb(0, 1.5, 0.5, 1e-6));
     // The upward ray through the top vertex of a diamond meets that vertex once.
-    CPolygon diamond = Poly({{0, -1}, {1, 0}, {0, 1}, {-1, 0}});
+    CPolygon diamond = MakePoly({{0, -1}, {1, 0}, {0, 1}, {-1, 0}});
     EXPECT_TRUE(diamond.IsPunktInnerhalb(0, 0, -0.5, 1e-6));
     EXPECT_FALSE(diamond.IsPunktInnerhalb(0, 0, -1.5, 1e-6));
-    CPolygon shape = Poly({{0, 0}, {4, 0}, {4, 4}, {2, 2}, {0, 4}});
+    CPolygon shape = MakePoly({{0, 0}, {4, 0}, {4, 4}, {2, 2}, {0, 4}});
     EXPECT_FALSE(shape.IsPunktInnerhalb(0, 2, 3, 1e-6));
     EXPECT_TRUE(shape.IsPunktInnerhalb(0, 1, 2.5, 1e-6));
 }
 
 TEST(Polygon, Transforms) {
-    CPolygon p = Poly({{1, 0}});
+    CPolygon p = MakePoly({{1, 0}});
     CPolygon q = p;
     p.TransRot(0, 0, 90.0);
     EXPECT_EQ(p.GetX(0), 0.0);
@@ -122,9 +111,9 @@ TEST(Polygon, Transforms) {
     EXPECT_NE(q.GetX(0), 0.0);
     EXPECT_NEAR(q.GetX(0), 0.0, 1e-15);
 
-    CPolygon r = Poly({{2, 1}, {4, 1}, {4, 5}});
+    CPolygon r = MakePoly({{2, 1}, {4, 1}, {4, 5}});
     ASSERT_TRUE(r.SkaliereXY(1, 2));
-    EXPECT_EQ(Points(r), (std::vector<std::pair<double, double>>{{0, 0}, {1, 0}, {1, 2}}));
+    EXPECT_EQ(PointsOf(r), (std::vector<std::pair<double, double>>{{0, 0}, {1, 0}, {1, 2}}));
     r.Spiegeln(1);
     EXPECT_EQ(r.GetX(0), 1);
     r.Spiegeln(2);
@@ -132,16 +121,16 @@ TEST(Polygon, Transforms) {
 }
 
 TEST(Polygon, RemovesShortEdgesOnlyWhenAnInnerEdgeIsShort) {
-    CPolygon p = Poly({{0, 0}, {10, 0}, {10, 0.001}, {10, 10}});
+    CPolygon p = MakePoly({{0, 0}, {10, 0}, {10, 0.001}, {10, 10}});
     p.NullkantenLoeschen(0.01);
-    EXPECT_EQ(Points(p), (std::vector<std::pair<double, double>>{{0, 0}, {10, 0.001}, {10, 10}}));
-    CPolygon q = Poly({{0, 0}, {10, 0}, {10, 10}, {0.001, 0}});
+    EXPECT_EQ(PointsOf(p), (std::vector<std::pair<double, double>>{{0, 0}, {10, 0.001}, {10, 10}}));
+    CPolygon q = MakePoly({{0, 0}, {10, 0}, {10, 10}, {0.001, 0}});
     q.NullkantenLoeschen(0.01);
     EXPECT_EQ(q.m_lAnzahl, 4);
 }
 
 TEST(PolygonOffset, RectangleGrowsOrShrinksByOrientation) {
-    CPolygon ccw = Poly({{0, 0}, {10, 0}, {10, 5}, {0, 5}});
+    CPolygon ccw = MakePoly({{0, 0}, {10, 0}, {10, 5}, {0, 5}});
     CPolygon out;
     long err = 9;
     OffsetPolyMitAbstand(ccw, out, 1, err);
@@ -156,15 +145,15 @@ TEST(PolygonOffset, RectangleGrowsOrShrinksByOrientation) {
     out.GetBox(min, max);
     EXPECT_NEAR(min.x, 1, 1e-9);
     EXPECT_NEAR(max.y, 4, 1e-9);
-    CPolygon tiny = Poly({{0, 0}, {1, 0}});
+    CPolygon tiny = MakePoly({{0, 0}, {1, 0}});
     CPolygon keep = out;
     OffsetPolyMitAbstand(tiny, out, 1, err);
     EXPECT_EQ(err, 1);
-    EXPECT_EQ(Points(out), Points(keep));
+    EXPECT_EQ(PointsOf(out), PointsOf(keep));
 }
 
 TEST(PolygonOffset, ZeroDistancesCopyButUniformZeroDropsCollinearPoints) {
-    CPolygon p = Poly({{0, 0}, {5, 0}, {10, 0}, {10, 5}, {0, 5}});
+    CPolygon p = MakePoly({{0, 0}, {5, 0}, {10, 0}, {10, 5}, {0, 5}});
     double zeros[5] = {0, 1e-7, 0, 0, 0};
     CPolygon out;
     ASSERT_TRUE(p.GetOffsetPolyMitVariablenAbstaenden(zeros, out, true));
@@ -183,7 +172,7 @@ TEST(PolygonOffset, ZeroDistancesCopyButUniformZeroDropsCollinearPoints) {
 
 TEST(PolygonOffset, InsetLargerThanShortLegIsRepairedWithoutLoop) {
     // An L: inset by 3 where the short leg is only 2 wide.
-    CPolygon l = Poly({{0, 0}, {20, 0}, {20, 2}, {2, 2}, {2, 20}, {0, 20}});
+    CPolygon l = MakePoly({{0, 0}, {20, 0}, {20, 2}, {2, 2}, {2, 20}, {0, 20}});
     for (long i = 0; i < l.m_lAnzahl; ++i) l.SetFlag(i, 100 + i);
     CPolygon out;
     long err = 1;
@@ -211,7 +200,7 @@ TEST(PolygonOffset, InsetLargerThanShortLegIsRepairedWithoutLoop) {
 }
 
 TEST(PolygonRepair, DropsDuplicatesCollinearPointsAndSpikes) {
-    CPolygon dup = Poly({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}});
+    CPolygon dup = MakePoly({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}});
     for (long i = 0; i < 5; ++i) {
         dup.SetAbst(i, i * 0.5);
         dup.SetFlag(i, i);
@@ -222,28 +211,28 @@ TEST(PolygonRepair, DropsDuplicatesCollinearPointsAndSpikes) {
     EXPECT_EQ(dup.GetFlag(2), 3);
     EXPECT_EQ(dup.GetAbst(3), 2.0);
 
-    CPolygon collinear = Poly({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}});
+    CPolygon collinear = MakePoly({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}});
     ASSERT_TRUE(collinear.EckenSanieren(1e-6));
     EXPECT_EQ(collinear.m_lAnzahl, 4);
 
-    CPolygon spike = Poly({{0, 0}, {10, 0}, {15, 0}, {10, 0}, {10, 10}, {0, 10}});
+    CPolygon spike = MakePoly({{0, 0}, {10, 0}, {15, 0}, {10, 0}, {10, 10}, {0, 10}});
     ASSERT_TRUE(spike.EckenSanieren(1e-6));
-    EXPECT_EQ(Points(spike), (std::vector<std::pair<double, double>>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    EXPECT_EQ(PointsOf(spike), (std::vector<std::pair<double, double>>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
     for (long i = 0; i < spike.m_lAnzahl; ++i) EXPECT_EQ(spike.GetZ(i), 0.0);
 
-    CPolygon two = Poly({{0, 0}, {1, 0}});
+    CPolygon two = MakePoly({{0, 0}, {1, 0}});
     EXPECT_FALSE(two.EckenSanieren(1e-6));
     EXPECT_EQ(two.m_lAnzahl, 0);
-    CPolygon one = Poly({{0, 0}});
+    CPolygon one = MakePoly({{0, 0}});
     EXPECT_FALSE(one.EckenSanieren(1e-6));
     EXPECT_EQ(one.m_lAnzahl, 1);
 }
 
 TEST(PolygonRepair, LongestEdgeStartKeepsNumbering) {
-    CPolygon p = Poly({{0, 0}, {1, 0}, {1, 1}, {-10, 1}});
+    CPolygon p = MakePoly({{0, 0}, {1, 0}, {1, 1}, {-10, 1}});
     CPolygon q = p;
     ASSERT_TRUE(q.EckenSanieren(1e-6, true));
-    EXPECT_EQ(Points(q), Points(p));
+    EXPECT_EQ(PointsOf(q), PointsOf(p));
     CPolygon r = p;
     ASSERT_TRUE(r.EckenSanieren(1e-6, 1.5));
     EXPECT_EQ(r.GetX(0), 1);
@@ -252,8 +241,8 @@ TEST(PolygonRepair, LongestEdgeStartKeepsNumbering) {
 
 TEST(PolygonRepair, DegenerateInputTerminates) {
     // Points on one line, all equal, zero area: the repair ends and never grows the polygon.
-    std::vector<CPolygon> inputs = {Poly({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), Poly({{1, 1}, {1, 1}, {1, 1}, {1, 1}}),
-                                    Poly({{0, 0}, {10, 0}, {0, 0}, {10, 0}, {5, 0}, {5, 5}, {5, 0}})};
+    std::vector<CPolygon> inputs = {MakePoly({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), MakePoly({{1, 1}, {1, 1}, {1, 1}, {1, 1}}),
+                                    MakePoly({{0, 0}, {10, 0}, {0, 0}, {10, 0}, {5, 0}, {5, 5}, {5, 0}})};
     for (CPolygon p : inputs) {
         long before = p.m_lAnzahl;
         p.EckenSanieren(1e-6);
@@ -274,14 +263,14 @@ TEST(PolygonAxes, JointAnglesOfASquare) {
     }
     p.SetFlags(0, 0);
     for (long i = 0; i < 4; ++i) EXPECT_NEAR(p.dGetAnschlussWinkelAmAnfang(i), 0, 1e-9);
-    CPolygon straight = Poly({{0, 0}, {5, 0}, {10, 0}, {10, 10}});
+    CPolygon straight = MakePoly({{0, 0}, {5, 0}, {10, 0}, {10, 10}});
     straight.SetFlags(1, 0);
     EXPECT_EQ(straight.dGetAnschlussWinkelAmAnfang(1), 0.0);
     EXPECT_NEAR(kSquareCcw.dGetAnschlussWinkelAmAnfang(0, XY{-1, -1}), -45, 1e-9);
 }
 
 TEST(PolygonAxes, SegmentClipping) {
-    CPolygon sq = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    CPolygon sq = MakePoly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     XY a{5, 5}, b{15, 5};
     ASSERT_TRUE(sq.ClippKante(a, b));
     EXPECT_NEAR(a.x, 5, 1e-9);
@@ -299,7 +288,7 @@ TEST(PolygonAxes, SegmentClipping) {
 }
 
 TEST(PolygonAxes, MemberAxisClipping) {
-    CPolygon sq = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    CPolygon sq = MakePoly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     GEOM2_Achse outside{20, 20, 5, 0, 0, 0};
     ASSERT_TRUE(sq.ClippKante(outside, 1));
     EXPECT_EQ(outside.dLaenge, 0);
@@ -324,10 +313,10 @@ TEST(PolygonAxes, MemberAxisClipping) {
 }
 
 TEST(Polygon, TouchingAndCrossing) {
-    CPolygon a = Poly({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
-    CPolygon b = Poly({{1, 1}, {3, 1}, {3, 3}, {1, 3}});
-    CPolygon c = Poly({{5, 5}, {6, 5}, {6, 6}});
-    CPolygon inner = Poly({{0.5, 0.5}, {1, 0.5}, {1, 1}});
+    CPolygon a = MakePoly({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    CPolygon b = MakePoly({{1, 1}, {3, 1}, {3, 3}, {1, 3}});
+    CPolygon c = MakePoly({{5, 5}, {6, 5}, {6, 6}});
+    CPolygon inner = MakePoly({{0.5, 0.5}, {1, 0.5}, {1, 1}});
     EXPECT_TRUE(PolygonKantenSchneidenSich(a, b, 1e-6));
     EXPECT_FALSE(PolygonKantenSchneidenSich(a, inner, 1e-6));
     EXPECT_TRUE(PolygoneBeruehrenSich(a, inner, 1e-6));
