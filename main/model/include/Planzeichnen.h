@@ -26,6 +26,12 @@ constexpr int32_t kPlanMalenBlass = 2;      // a storey other than the current o
 constexpr int32_t kPlanMalenDatei = 4;      // into a metafile or picture, not the screen
 int32_t PlanMalModus(const tPlanMalAuftrag& auftrag, const tkvEinGeschoss* geschoss);
 
+// Element kinds kept beside the wall lists (dimensions, 2D elements) draw a storey's part of the
+// plan through a layer they register; layers draw after the storey's walls, in registration
+// order. Registering the same layer twice keeps one.
+using tPlanSchicht = void (*)(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag);
+void PlanSchichtAnmelden(tPlanSchicht schicht);
+
 // The plan drawing of every shown storey: the room fills first, so that walls and the other
 // elements lie on top, then everything else.
 class tovpAlleGebaeude {

@@ -1,7 +1,21 @@
 #include "Planzeichnen.h"
 
+#include <algorithm>
+
 #include "ExtDC.h"
 #include "Geschoss.h"
+
+namespace planzeichnen_intern {
+std::vector<tPlanSchicht>& Schichten() {
+    static std::vector<tPlanSchicht> s;
+    return s;
+}
+}  // namespace planzeichnen_intern
+
+void PlanSchichtAnmelden(tPlanSchicht schicht) {
+    auto& s = planzeichnen_intern::Schichten();
+    if (schicht && std::find(s.begin(), s.end(), schicht) == s.end()) s.push_back(schicht);
+}
 
 int32_t PlanMalModus(const tPlanMalAuftrag& a, const tkvEinGeschoss* g) {
     int32_t m = 0;
@@ -19,4 +33,7 @@ void tovpAlleGebaeude::FuelleRaeume(tExtDC& dc, const std::vector<tkvEinGeschoss
 void tovpAlleGebaeude::MaleAllesinDC(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse, const tPlanMalAuftrag& a) {
     for (tkvEinGeschoss* g : geschosse)
         if (g && g->dieMauerliste) g->dieMauerliste->MaleInDC(dc, a);
+    for (tPlanSchicht schicht : planzeichnen_intern::Schichten())
+        for (tkvEinGeschoss* g : geschosse)
+            if (g) schicht(dc, g, a);
 }

@@ -2,12 +2,14 @@
 #include "Aufnahmehilfen.h"
 #include "Chunks.h"
 #include "Einstellungen.h"
+#include "Elemente2D.h"
 #include "EinfacheFenster.h"
 #include "FwMeldungen.h"
 #include "GlobaleMBDaten.h"
 #include "Grundhilfen.h"
 #include "Hauptfenster.h"
 #include "KleineDialoge.h"
+#include "Massesammlungen.h"
 #include "Mauerliste.h"
 #include "Programmordner.h"
 #include "Programmstart.h"
@@ -45,6 +47,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Rooms keep their data across rebuilds, and the views show every storey's rooms.
   RaeumeAnmelden();
   Sichtbarkeitsquellen().Raeume = &RaeumeDesGeschosses;
+  // Dimensions and 2D elements are stored with their buildings and drawn in the plan.
+  BemassungsbloeckeAnmelden();
+  Elemente2DBlockAnmelden();
   // Importing buildings asks which extras come along.
   GebaeudeLadenDialogAnmelden();
   // The door catalogue of the standard door folder with the door extensions found there.

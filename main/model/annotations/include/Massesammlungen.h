@@ -46,5 +46,7 @@ tkvAlleMasse& AlleMasse();
 tkvAlleWinkelMasse& AlleWinkelMasse();
 // Frees every dimension of both collections (the whole model is cleared).
 void AlleBemassungenFreigeben();
-// Registers the two blocks with the project file.
+// Registers the two blocks with the project file and the dimensions as a plan layer.
 void BemassungsbloeckeAnmelden();
+struct tPlanMalAuftrag;
+void MasseMalen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag);

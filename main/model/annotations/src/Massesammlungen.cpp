@@ -4,6 +4,7 @@
 #include "Bemassung.h"
 #include "Bildarten.h"
 #include "Geschoss.h"
+#include "Planzeichnen.h"
 #include "Speicherabbild.h"
 #include "Winkelmass.h"
 
@@ -121,7 +122,16 @@ void AlleBemassungenFreigeben() {
     AlleWinkelMasse().FreeAll();
 }
 
+void MasseMalen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag) {
+    tWeltAbbildung a = auftrag.Abbildung;
+    const int32_t modus = PlanMalModus(auftrag, geschoss);
+    for (tkvAlleMasse* s : {static_cast<tkvAlleMasse*>(&AlleMasse()), static_cast<tkvAlleMasse*>(&AlleWinkelMasse())})
+        for (int32_t i = 0; i < s->Count; ++i)
+            if (tkvBemassung* m = s->Mass(i); m && m->dasGeschoss() == geschoss) m->MaleInDC(&dc, &a, modus);
+}
+
 void BemassungsbloeckeAnmelden() {
+    PlanSchichtAnmelden(&MasseMalen);
     using namespace massesammlungen_intern;
     tElementbildArt masse;
     masse.Schreiben = &MasseSchreiben;

@@ -249,4 +249,7 @@ void Element2DEinfuegen(tkvElement2D* element, bool mitUndo);
 // of an unknown kind ends the block; a damaged header or newer version: false, nothing read).
 bool Elemente2DBlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t>& block);
 bool Elemente2DBlockLesen(tovpGebaeude* gebaeude, const std::vector<uint8_t>& block, std::string& fehler);
+// Registers the block with the project file and the storeys' 2D elements as a plan layer.
 void Elemente2DBlockAnmelden();
+struct tPlanMalAuftrag;
+void Elemente2DMalen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag);

@@ -10,6 +10,7 @@
 #include "Geschoss.h"
 #include "Elemente2D.h"
 #include "Konstruktionslinien.h"
+#include "Planzeichnen.h"
 #include "UndoGenerisch.h"
 
 namespace element2d_intern {
@@ -323,7 +324,14 @@ bool Elemente2DBlockLesen(tovpGebaeude* gebaeude, const std::vector<uint8_t>& bl
     return true;
 }
 
+void Elemente2DMalen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag) {
+    if (!Elemente2DVorhanden(geschoss)) return;
+    tWeltAbbildung a = auftrag.Abbildung;
+    Elemente2DVon(geschoss).MaleInDC(&dc, &a, PlanMalModus(auftrag, geschoss));
+}
+
 void Elemente2DBlockAnmelden() {
+    PlanSchichtAnmelden(&Elemente2DMalen);
     tElementbildArt art;
     art.Schreiben = &Elemente2DBlockSchreiben;
     art.Lesen = &Elemente2DBlockLesen;
