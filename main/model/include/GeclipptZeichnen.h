@@ -14,4 +14,12 @@ bool PolygonClippen(const RECT& r, const POINT* punkte, int anzahl, uint32_t aus
                     int& ausgabeAnzahl);
 bool PolylineGeclippt(HDC dc, const POINT* punkte, int anzahl);
 bool PolygonGeclippt(HDC dc, const POINT* punkte, int anzahl);
+// A polygon with holes: the first polygon is the outer contour. Sets of more than 12 polygons,
+// or with a polygon of more than 500 points, are drawn unclipped.
+bool PolyPolygonGeclippt(HDC dc, const POINT* punkte, const INT* anzahlen, int polygone);
+// One polygon through PolygonGeclippt, several through PolyPolygonGeclippt.
+bool PolygoneGeclippt(HDC dc, const POINT* punkte, const INT* anzahlen, int polygone);
 bool LinieZeichnen(HDC dc, POINT a, POINT b);
+bool WinkelZeichnen(HDC dc, const POINT (&punkte)[3]);
+// A closed four-corner outline: five points, the first repeated.
+bool ViereckZeichnen(HDC dc, const POINT (&punkte)[5]);

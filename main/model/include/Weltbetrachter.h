@@ -8,20 +8,47 @@
 #include <cstdint>
 
 #include "BPObjekt.h"
+#include "kvdraw.h"
+#include "kvobj.h"
 
 class talleWeltbetrachter;
 class tkvSelektierbares;
 class tkvEinGeschoss;
 
-// A rectangle shape to which views add the area of their windows (the selection shape).
+// A dirty region of a view: the engine's list of rectangles (which merges overlaps) and the
+// bounding rectangle {left, top, width, height}. Views add the area of their windows to it (the
+// selection shape) and paint and clear only what it covers.
 class tRectShape : public TBPObject {
 public:
+    // Raises std::runtime_error when the engine cannot make its shape.
+    tRectShape();
+    ~tRectShape() override;
+    tRectShape(const tRectShape&) = delete;
+    tRectShape& operator=(const tRectShape&) = delete;
+
+    // An empty rectangle (width or height below 1) is ignored.
+    void AddRect(const recttyp& r);
+    // Adds every rectangle of the other region; nil is ignored.
+    void Combine(const tRectShape* andere);
+    void kvCombine(const kvshapetyp* shape, const recttyp& grenzen);
+    void Loeschen();
+    // The bounds; true when they are not empty.
+    bool Begrenzung(recttyp& r) const;
+    // What the engine's per-rectangle operations receive.
+    kvshapetyp* Shape() const { return shape_; }
+    int32_t Anzahl() const;
+
     struct Rechteck { int32_t links, oben, rechts, unten; };
-    void Hinzufuegen(const Rechteck& r);
-    int32_t Anzahl() const { return anzahl_; }
+    void Hinzufuegen(const Rechteck& r) { AddRect({r.links, r.oben, r.rechts - r.links, r.unten - r.oben}); }
+
 private:
-    int32_t anzahl_ = 0;
+    void GrenzenErweitern(const recttyp& r);
+    kvshapetyp* shape_ = nullptr;
+    recttyp grenzen_{0, 0, 0, 0};
 };
+// Widens a dirty rectangle to 4-pixel columns and rows before it is copied: left and top stay,
+// the right and bottom edges move out to the next multiple of 4.
+void RechteckAufVierAusweiten(recttyp& r);
 
 class tWeltbetrachter : public TBPObject {
 public:

@@ -1,9 +1,76 @@
 // The registry of model observers and its broadcasts.
 #include "Weltbetrachter.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <windows.h>
 
-void tRectShape::Hinzufuegen(const Rechteck&) { ++anzahl_; }
+namespace weltbetrachter_intern {
+bool RechteckLeer(const recttyp& r) { return r.w < 1 || r.h < 1; }
+int32_t AufVierAb(int32_t v) { return v > 0 ? v / 4 * 4 : 0; }
+int32_t AufVierAuf(int32_t v) { return v > 0 ? (v + 3) / 4 * 4 : 0; }
+}  // namespace weltbetrachter_intern
+
+tRectShape::tRectShape() {
+    if (!kvNewShape(&shape_) || !shape_) throw std::runtime_error("dirty region: the engine made no shape");
+}
+
+tRectShape::~tRectShape() { kvDelShape(&shape_); }
+
+void tRectShape::GrenzenErweitern(const recttyp& r) {
+    if (weltbetrachter_intern::RechteckLeer(grenzen_)) {
+        grenzen_ = r;
+        return;
+    }
+    const int32_t links = std::min(grenzen_.x, r.x), oben = std::min(grenzen_.y, r.y);
+    const int32_t rechts = std::max(grenzen_.x + grenzen_.w, r.x + r.w);
+    const int32_t unten = std::max(grenzen_.y + grenzen_.h, r.y + r.h);
+    grenzen_ = {links, oben, rechts - links, unten - oben};
+}
+
+void tRectShape::AddRect(const recttyp& r) {
+    if (weltbetrachter_intern::RechteckLeer(r)) return;
+    recttyp kopie = r;
+    kvAddRecToShape(&kopie, shape_);
+    GrenzenErweitern(r);
+}
+
+void tRectShape::Combine(const tRectShape* andere) {
+    if (andere) kvCombine(andere->shape_, andere->grenzen_);
+}
+
+void tRectShape::kvCombine(const kvshapetyp* shape, const recttyp& grenzen) {
+    if (shape && shape != shape_) {
+        for (const kvshapenodetyp* n = shape->first; n; n = n->next) {
+            recttyp r{n->x0, n->y0, n->x1 - n->x0, n->y1 - n->y0};
+            kvAddRecToShape(&r, shape_);
+        }
+    }
+    if (!weltbetrachter_intern::RechteckLeer(grenzen)) GrenzenErweitern(grenzen);
+}
+
+void tRectShape::Loeschen() {
+    kvClearShape(shape_);
+    grenzen_ = {0, 0, 0, 0};
+}
+
+bool tRectShape::Begrenzung(recttyp& r) const {
+    r = grenzen_;
+    return !weltbetrachter_intern::RechteckLeer(r);
+}
+
+int32_t tRectShape::Anzahl() const {
+    int32_t n = 0;
+    for (const kvshapenodetyp* k = shape_->first; k; k = k->next) ++n;
+    return n;
+}
+
+void RechteckAufVierAusweiten(recttyp& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    r.w = std::max(0, weltbetrachter_intern::AufVierAuf(r.x + r.w) - weltbetrachter_intern::AufVierAb(r.x));
+    r.h = std::max(0, weltbetrachter_intern::AufVierAuf(r.y + r.h) - weltbetrachter_intern::AufVierAb(r.y));
+}
 
 tWeltbetrachter::tWeltbetrachter(talleWeltbetrachter* betrachter) : dieBetrachter(betrachter) {}
 bool tWeltbetrachter::BenutztAnsicht(void*) { return false; }

@@ -88,7 +88,8 @@ TEST_F(Betrachter, ShapeFetchSkipsTheCauserAndCollectsEveryWindow) {
         using tTestBetrachter::tTestBetrachter;
         void wbShapeHolen(bool, bool) override { gLogWeltbetrachter.push_back("holen"); }
         void wbAddDCWin(tRectShape* s) override {
-            s->Hinzufuegen({0, 0, 1, 1});
+            const int32_t x = 10 * s->Anzahl();  // each window apart, so none merges into another
+            s->Hinzufuegen({x, 0, x + 1, 1});
             gLogWeltbetrachter.push_back("add" + std::to_string(s->Anzahl()));
         }
     } a("a"), b("b");

@@ -12,6 +12,9 @@
 #include "kvobj.h"
 
 struct RamStruct;
+struct kvClearStruct;
+struct kvworldtyp;
+class tRectShape;
 
 // Where the window lies over a buffer: the buffer column of the window's left edge, the buffer
 // row of its bottom row, a value not read here, the window y of the bottom edge.
@@ -27,12 +30,59 @@ class tFZBuffer : public TBPObject {
   // Copies the buffer (or the rectangle of it) into the context, each buffer pixel stretched by
   // the owning set's pixel factor.
   virtual bool BitBltDC(HDC dc, const recttyp* quelle, const tPlatzierung& platz);
+  // The same for every rectangle of the region; nil is the whole buffer.
+  virtual bool BitBltDCS(HDC dc, const tRectShape* region, const tPlatzierung& platz);
   virtual bool FillFZBuffer(recttyp* rechteck, const float (&farbe)[3]);
-  // The depth at a window point.
+  virtual bool FillFZBufferS(const tRectShape* region, const float (&farbe)[3]);
+  // Clears with the extended clear record (colour, depth, background gradient); the record is
+  // installed only when it differs from the engine's.
+  virtual bool ExtFillFZBuffer(recttyp* rechteck, kvworldtyp* welt, bool bodenUnten, kvClearStruct* satz);
+  virtual bool ExtFillFZBufferS(const tRectShape* region, kvworldtyp* welt, bool bodenUnten, kvClearStruct* satz);
+  // The depth at a window point: buffer x = x / factor + placement left, buffer y = (placement
+  // bottom - y) / factor + placement top, in whole pixels.
   virtual int32_t GetZVal(int32_t x, int32_t y, const tPlatzierung& platz);
   tOTPuffer* derOTPuffer = nullptr;   // the owning set; nil for a stand-alone buffer
   // A stand-alone buffer; nil when the engine cannot make it.
   static tFZBuffer* Erzeugen(int32_t breite, int32_t hoehe, int32_t bytesProPixel);
+
+ protected:
+  int32_t Pixelfaktor() const;
+};
+
+// Stands for an absent buffer: every operation reaches the engine with no buffer and fails.
+class tFZBufferNIL : public tFZBuffer {
+ public:
+  RamStruct* RamH() override { return nullptr; }
+  // The one shared instance, made on first request and kept to the end of the program.
+  static tFZBuffer* NILFZBuffer();
+};
+
+// A narrower view of another buffer's memory, rows of another width, no copy.
+class tFZBufferAlias : public tFZBuffer {
+ public:
+  // Row count 0 takes as many rows as fit. Raises std::runtime_error for a nil source or when
+  // the engine refuses.
+  tFZBufferAlias(tFZBuffer* quelle, int32_t zeilenbreite, int32_t zeilen);
+  ~tFZBufferAlias() override;
+  RamStruct* RamH() override { return alias_; }
+  int32_t Zeilen() const { return zeilen_; }
+
+ private:
+  RamStruct* alias_ = nullptr;
+  int32_t zeilen_ = 0;
+};
+
+// The hardware back-end's buffer: its handle and two values belong to the back-end, not freed here.
+class tFZBufferVoodoo : public tFZBuffer {
+ public:
+  RamStruct* RamH() override { return handle_; }
+  void NeuesHandle(RamStruct* handle, int32_t wert1, int32_t wert2) { handle_ = handle, wert1_ = wert1, wert2_ = wert2; }
+  int32_t Wert1() const { return wert1_; }
+  int32_t Wert2() const { return wert2_; }
+
+ private:
+  RamStruct* handle_ = nullptr;
+  int32_t wert1_ = 0, wert2_ = 0;
 };
 
 // A buffer the engine made and this object frees.
@@ -72,6 +122,13 @@ class tOTPuffer : public TBPObject {
   virtual const tOTPufferProps& Props() const { return props_; }
   // Pixels and depth of the rectangle (nil: all) from one buffer into another.
   virtual bool BitBltFZ(int32_t quelle, int32_t ziel, recttyp* rechteck);
+  virtual bool BitBltFZS(int32_t quelle, int32_t ziel, const tRectShape* region);
+  // A new alias over buffer 0 with the row width and as many rows as fit; the old one is freed
+  // first. False when buffer 0 or the alias cannot be made.
+  virtual bool BesorgeFZAlias(int32_t zeilenbreite, int32_t& zeilen);
+  virtual bool VerwerfeFZAlias();
+  // The hardware back-end hands its buffer over: made on the first call (nil when that fails).
+  virtual void SetzeVooDooRamHandle(RamStruct* handle, int32_t wert1, int32_t wert2);
   // Cuts the rectangle to the buffers' size; true when something is left.
   virtual bool Clip(recttyp& r) const;
 

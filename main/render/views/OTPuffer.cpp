@@ -1,31 +1,83 @@
 // Frame and depth buffers of the views over the engine's buffers.
 #include "OTPuffer.h"
 
+#include "Hardware3D.h"
+#include "Renderhilfen.h"
+#include "Weltbetrachter.h"
+#include "kvdraw.h"
 #include "kvpick.h"
 #include "kvpicture.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 int32_t FZBlitModus = 3;
 
+namespace otpuffer_intern {
+
+// A clear of the hardware back-end's buffer runs with the hardware marked as in use, any other
+// clear with it marked unused; the state before is restored afterwards.
+class tHardwareZustandBeimLoeschen {
+ public:
+  explicit tHardwareZustandBeimLoeschen(const RamStruct* puffer) { VooDooNutzungMerken(IstHardwarePuffer(puffer)); }
+  ~tHardwareZustandBeimLoeschen() { VooDooNutzungZurueck(); }
+  tHardwareZustandBeimLoeschen(const tHardwareZustandBeimLoeschen&) = delete;
+  tHardwareZustandBeimLoeschen& operator=(const tHardwareZustandBeimLoeschen&) = delete;
+};
+
+kvshapetyp* FormVon(const tRectShape* region) { return region ? region->Shape() : nullptr; }
+
+}  // namespace otpuffer_intern
+
+int32_t tFZBuffer::Pixelfaktor() const { return derOTPuffer ? std::max(1, derOTPuffer->Props().Pixelfaktor) : 1; }
+
 bool tFZBuffer::BitBltDC(HDC dc, const recttyp* quelle, const tPlatzierung& platz) {
   RamStruct* r = RamH();
   if (!r || !dc) return false;
-  const int32_t faktor = derOTPuffer ? std::max(1, derOTPuffer->Props().Pixelfaktor) : 1;
-  return kvBitBltDC(dc, FZBlitModus, 0, nullptr, r, quelle, platz.Links, platz.Unten, platz.FensterUnten, faktor) != 0;
+  return kvBitBltDC(dc, FZBlitModus, 0, nullptr, r, quelle, platz.Links, platz.Unten, platz.FensterUnten,
+                    Pixelfaktor()) != 0;
+}
+
+bool tFZBuffer::BitBltDCS(HDC dc, const tRectShape* region, const tPlatzierung& platz) {
+  RamStruct* r = RamH();
+  if (!r || !dc) return false;
+  if (!region) return BitBltDC(dc, nullptr, platz);
+  return kvBitBltDCS(dc, FZBlitModus, 0, nullptr, r, otpuffer_intern::FormVon(region), platz.Links, platz.Unten,
+                     platz.FensterUnten, Pixelfaktor()) != 0;
 }
 
 bool tFZBuffer::FillFZBuffer(recttyp* rechteck, const float (&farbe)[3]) {
   RamStruct* r = RamH();
-  if (!r) return false;
+  otpuffer_intern::tHardwareZustandBeimLoeschen zustand(r);
   kvSetClearColor(farbe[0], farbe[1], farbe[2]);
   return kvFillFZBuffer(r, rechteck) != 0;
 }
 
+bool tFZBuffer::FillFZBufferS(const tRectShape* region, const float (&farbe)[3]) {
+  RamStruct* r = RamH();
+  otpuffer_intern::tHardwareZustandBeimLoeschen zustand(r);
+  kvSetClearColor(farbe[0], farbe[1], farbe[2]);
+  return kvFillFZBufferS(r, otpuffer_intern::FormVon(region)) != 0;
+}
+
+bool tFZBuffer::ExtFillFZBuffer(recttyp* rechteck, kvworldtyp* welt, bool bodenUnten, kvClearStruct* satz) {
+  RamStruct* r = RamH();
+  otpuffer_intern::tHardwareZustandBeimLoeschen zustand(r);
+  if (satz) ErweiterteLoeschfarbeSetzen(satz);
+  return kvExtFillFZBuffer(r, nullptr, rechteck, welt, bodenUnten ? 1 : 0) != 0;
+}
+
+bool tFZBuffer::ExtFillFZBufferS(const tRectShape* region, kvworldtyp* welt, bool bodenUnten, kvClearStruct* satz) {
+  RamStruct* r = RamH();
+  otpuffer_intern::tHardwareZustandBeimLoeschen zustand(r);
+  if (satz) ErweiterteLoeschfarbeSetzen(satz);
+  return kvExtFillFZBufferS(r, otpuffer_intern::FormVon(region), welt, bodenUnten ? 1 : 0) != 0;
+}
+
 int32_t tFZBuffer::GetZVal(int32_t x, int32_t y, const tPlatzierung& platz) {
   RamStruct* r = RamH();
-  const int32_t f = derOTPuffer ? std::max(1, derOTPuffer->Props().Pixelfaktor) : 1;
+  const int32_t f = Pixelfaktor();
   int16_t tiefe = 32767;
   if (!r || !kvGetZVal(r, x / f + platz.Links, (platz.FensterUnten - y) / f + platz.Unten, &tiefe)) return 32767;
   return tiefe;
@@ -47,6 +99,24 @@ tFZBufferKVP::tFZBufferKVP(int32_t breite, int32_t hoehe, int32_t bytesProPixel,
 
 tFZBufferKVP::~tFZBufferKVP() {
   if (puffer_) kvDelFZBuffer(&puffer_);
+}
+
+tFZBuffer* tFZBufferNIL::NILFZBuffer() {
+  static tFZBufferNIL* geteilt = new (std::nothrow) tFZBufferNIL();
+  return geteilt;
+}
+
+tFZBufferAlias::tFZBufferAlias(tFZBuffer* quelle, int32_t zeilenbreite, int32_t zeilen) {
+  RamStruct* q = quelle ? quelle->RamH() : nullptr;
+  int32_t passend = 0;
+  if (!q || zeilenbreite <= 0 || !kvMakeFZBufferAlias(q, zeilenbreite, &alias_, &passend) || !alias_)
+    throw std::runtime_error("frame buffer alias");
+  zeilen_ = zeilen > 0 ? std::min(zeilen, passend) : passend;
+  derOTPuffer = quelle->derOTPuffer;
+}
+
+tFZBufferAlias::~tFZBufferAlias() {
+  if (alias_) kvDelFZBufferAlias(&alias_);
 }
 
 tOTPuffer::~tOTPuffer() {
@@ -72,7 +142,8 @@ int32_t tOTPuffer::SetzeSkalFaktor(int32_t faktor) {
 }
 
 void tOTPuffer::Leeren() {
-  for (int i = 0; i < 3; ++i) {
+  // The alias goes first: it views buffer 0's memory.
+  for (int i : {2, 0, 1}) {
     delete puffer_[i];
     puffer_[i] = nullptr;
   }
@@ -101,7 +172,52 @@ RamStruct* tOTPuffer::RamH(int32_t art) {
 bool tOTPuffer::BitBltFZ(int32_t quelle, int32_t ziel, recttyp* rechteck) {
   RamStruct* q = RamH(quelle);
   RamStruct* z = RamH(ziel);
-  return q && z && kvBitBltFZ(q, z, rechteck) != 0;
+  if (!q || !z) return false;
+  VooDooNutzungMerken(quelle == 3);
+  const bool ok = kvBitBltFZ(q, z, rechteck) != 0;
+  VooDooNutzungZurueck();
+  return ok;
+}
+
+bool tOTPuffer::BitBltFZS(int32_t quelle, int32_t ziel, const tRectShape* region) {
+  RamStruct* q = RamH(quelle);
+  RamStruct* z = RamH(ziel);
+  if (!q || !z) return false;
+  VooDooNutzungMerken(quelle == 3);
+  const bool ok = kvBitBltFZS(q, z, otpuffer_intern::FormVon(region)) != 0;
+  VooDooNutzungZurueck();
+  return ok;
+}
+
+bool tOTPuffer::BesorgeFZAlias(int32_t zeilenbreite, int32_t& zeilen) {
+  VerwerfeFZAlias();
+  zeilen = 0;
+  tFZBuffer* basis = FZBuffer(0);
+  if (!basis) return false;
+  try {
+    auto* alias = new tFZBufferAlias(basis, zeilenbreite, 0);
+    puffer_[2] = alias;
+    zeilen = alias->Zeilen();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool tOTPuffer::VerwerfeFZAlias() {
+  delete puffer_[2];
+  puffer_[2] = nullptr;
+  return true;
+}
+
+void tOTPuffer::SetzeVooDooRamHandle(RamStruct* handle, int32_t wert1, int32_t wert2) {
+  if (!puffer_[3]) {
+    auto* hardware = new (std::nothrow) tFZBufferVoodoo();
+    if (!hardware) return;
+    hardware->derOTPuffer = this;
+    puffer_[3] = hardware;
+  }
+  static_cast<tFZBufferVoodoo*>(puffer_[3])->NeuesHandle(handle, wert1, wert2);
 }
 
 bool tOTPuffer::Clip(recttyp& r) const {

@@ -28,20 +28,36 @@ inline bool WandAusRing(const std::vector<tV2>& p, tPlanwand& wand) {
   return true;
 }
 
-// The walls of the file in its order; lines of other kinds or other corner counts are passed over.
-inline std::vector<tPlanwand> PlanwaendeLesen(const char* datei) {
-  std::vector<tPlanwand> waende;
+// One ring of the file: its kind letter (W wall, O opening, ...) and its corners in millimetres.
+struct tPlanring {
+  char art = 0;
+  std::vector<tV2> punkte;
+};
+
+// Every ring of the file in its order; malformed lines and rings of more than 64 corners are
+// passed over.
+inline std::vector<tPlanring> PlanringeLesen(const char* datei) {
+  std::vector<tPlanring> ringe;
   std::ifstream f(datei);
   std::string zeile;
   while (f && std::getline(f, zeile)) {
     std::istringstream z(zeile);
     std::string art;
     size_t n = 0;
-    if (!(z >> art >> n) || art != "W" || n > 64) continue;
-    std::vector<tV2> p(n);
-    for (tV2& q : p) z >> q.x >> q.y;
+    if (!(z >> art >> n) || art.size() != 1 || n > 64) continue;
+    tPlanring r{art[0], std::vector<tV2>(n)};
+    for (tV2& q : r.punkte) z >> q.x >> q.y;
+    if (z) ringe.push_back(std::move(r));
+  }
+  return ringe;
+}
+
+// The walls of the file in its order; lines of other kinds or other corner counts are passed over.
+inline std::vector<tPlanwand> PlanwaendeLesen(const char* datei) {
+  std::vector<tPlanwand> waende;
+  for (const tPlanring& r : PlanringeLesen(datei)) {
     tPlanwand w;
-    if (z && WandAusRing(p, w)) waende.push_back(w);
+    if (r.art == 'W' && WandAusRing(r.punkte, w)) waende.push_back(w);
   }
   return waende;
 }
