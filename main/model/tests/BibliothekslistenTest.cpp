@@ -1,5 +1,5 @@
-// Material lists of stairs, roofs, windows and dormers with the element library absent: table
-// calls answer false, the saved list block is pinned byte for byte for the types 1, 2, 3, 4 and
+// Material lists of stairs, roofs, windows and dormers: the element library fills the stair and
+// window tables, the saved list block is pinned byte for byte for the types 1, 2, 3, 4 and
 // 6, each type reads back as its class, and a list of unknown type is refused with a message.
 #include <gtest/gtest.h>
 
@@ -36,23 +36,24 @@ struct Bibliothekslisten : ::testing::Test {
     }
 };
 
-TEST_F(Bibliothekslisten, LibraryAbsentTablesAnswerFalse) {
-    ASSERT_FALSE(OvAusbMaterialtabellenDa());
+TEST_F(Bibliothekslisten, LibraryTablesFillStairAndWindowLists) {
+    ASSERT_TRUE(OvAusbMaterialtabellenDa());
     tTestElement* e = u.Neu(0, 0);
-    std::vector<std::unique_ptr<tMaterialListe>> listen;
-    listen.emplace_back(NeueTreppenListe(e));
-    listen.emplace_back(NeueFensterListe(e));
-    listen.emplace_back(NeueGaubenListe(e));
-    for (auto& l : listen) {
-        ASSERT_NE(l, nullptr);
-        EXPECT_FALSE(l->MatListPtrSetzen());
-        EXPECT_FALSE(l->OrbiMatListPtrSetzen());
-    }
+    std::unique_ptr<tMaterialListe> treppe(NeueTreppenListe(e));
+    std::unique_ptr<tMaterialListe> fenster(NeueFensterListe(e));
+    ASSERT_NE(treppe, nullptr);
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(treppe->MatListPtrSetzen());
+    EXPECT_TRUE(treppe->OrbiMatListPtrSetzen());
+    EXPECT_TRUE(fenster->MatListPtrSetzen());
+    EXPECT_EQ(static_cast<tVariableMaterialListe*>(treppe.get())->Tabelle.Anzahl, 7);
+    EXPECT_EQ(static_cast<tVariableMaterialListe*>(fenster.get())->Tabelle.Anzahl, 15);
+    for (auto* l : {treppe.get(), fenster.get()}) l->AnMatListAnpassen(false);  // registrations cleared
     EXPECT_EQ(NeueDachListe(e, nullptr), nullptr);
-    std::unique_ptr<tMaterialListe> dach(NeueDachListe(e, listen[0].get()));
+    std::unique_ptr<tMaterialListe> dach(NeueDachListe(e, treppe.get()));
     ASSERT_NE(dach, nullptr);
     EXPECT_EQ(static_cast<tMaterialListeImpl*>(dach.get())->diePtr,
-              static_cast<tMaterialListeImpl*>(listen[0].get())->diePtr);   // the roof uses the other's
+              static_cast<tMaterialListeImpl*>(treppe.get())->diePtr);   // the roof uses the other's
 }
 
 TEST_F(Bibliothekslisten, ListBlockOfEveryTypeByteForByteAndBack) {

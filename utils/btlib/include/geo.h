@@ -83,6 +83,8 @@ void PolygonPunkteMarkieren(const double* x, const double* y, int* flags, int n,
 int StreckenLageBestimmen(double x1, double y1, double x2, double y2, double x3, double y3,
                           double x4, double y4, double t);
 void PolygonSchleifenEntfernen(double* x, double* y, int* flags, int n, double t, int* error);
+// Marks (valid flag 0) the corners of an offset polygon that fold over; run before duplicates go.
+void PolygonKantenBereinigen(double* x, double* y, int* valid, int n, double t, int* error);
 void PolylinieSchleifenEntfernen(double* x, double* y, int* flags, int n, double t, int* error);
 int geo_offset_polyline_3d(double distance, double height, double startExtension,
                            double endExtension, int n, const double* points, double* out);

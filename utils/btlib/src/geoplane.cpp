@@ -284,6 +284,10 @@ void PolygonSchleifenEntfernen(double* x, double* y, int* flags, int n, double t
     }
 }
 
+void PolygonKantenBereinigen(double* x, double* y, int* valid, int n, double t, int* error) {
+    PolygonSchleifenEntfernen(x, y, valid, n, t, error);
+}
+
 void PolylinieSchleifenEntfernen(double* x, double* y, int* flags, int n, double t, int* error) {
     try {
         SchleifenEntfernen(2, x, y, flags, n, t, error);
