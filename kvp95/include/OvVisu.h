@@ -165,3 +165,4 @@ OVVISU_API int kvGetIObjRoomNos(kviobjtyp* iobj, int32_t* room1, int32_t* room2)
 #include "kvanim.h"
 #include "kvterrain.h"
 #include "kvexport.h"
+#include "kvraytrace.h"

@@ -151,9 +151,12 @@ void ShadeChainRebuildAll(int32_t* count);
 // 1 free, 2 through transparent objects only (their transmission per channel in trans).
 using kvShadowRayFn = int (*)(void* state, const vct3* from, const vct3* dir, float dist,
                               float trans[3]);
+// light, when set, hears which light the rays that follow are for (the ray tracer keeps the
+// last blocker of each light).
 struct kvShadowTest {
     kvShadowRayFn ray;
     void* state;
+    void (*light)(void* state, const lstyp* ls);
 };
 // Colour of a ray-traced hit point seen along view (unit, towards the viewer): the lights of
 // the active chain, each tested with a shadow ray unless noShadows; with texColour (the

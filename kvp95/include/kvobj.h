@@ -244,6 +244,7 @@ struct kviobjtyp {
     void* rtIntersect;       // the ray tracer's intersection function for this instance
     int (*rtPrepare)(uint32_t user, kviobjtyp* iobj);
     uint32_t rtUser;
+    uint32_t rtIndex;        // position in the ray tracer's scene table (item ids)
     kvsnapobjtyp* snapObj;
     kvmat44 inv;
     kvmat44 mcToNpc;

@@ -14,6 +14,23 @@ struct kvdatetyp {
 };
 static_assert(sizeof(kvdatetyp) == 16);
 
+struct kvtextyp;
+// The sun and moon settings the sky painting and the ray tracer read (the main program keeps
+// them at the head of a larger record of its own). Angles are radians.
+struct kvsunmoontyp {
+    kvtextyp* sunTex;        // the sun sprite, or null
+    float sunSize;           // angular diameter
+    kvtextyp* moonTex;
+    float moonSize;
+    kvtextyp* sunMaskTex;    // null: the sun texture's own pixels are its mask
+    kvtextyp* moonMaskTex;
+    kvtextyp* sunColourTex;  // the sunlight colour map, or null
+    float sunColour[3];      // the fixed sunlight colour
+    kvdatetyp date;
+    float longitude, latitude, northAngle;
+    float tint;              // 0 .. 1: how strongly the sunlight tints the background
+};
+
 // Both directions, the year fraction ((date - 1 January 0:00) / 365.25 days) and below = 1 when
 // the sun stands under the horizon. 0 only for a null date.
 KV_API int kvSMGetDir(const kvdatetyp* date, float longitude, float latitude, float northAngle,

@@ -82,7 +82,7 @@ void kvMakeFaceId(const kvfacetyp* face, const kviobjtyp* inst, kvvtxtyp* vtx) {
         vtx->work[0] = 0;
         return;
     }
-    vtx->work[0] = (inst->rtUser << g_faceIdShift) | index;
+    vtx->work[0] = (inst->rtIndex << g_faceIdShift) | index;
 }
 
 void kvMakeFaceIdSide(const kvfacetyp* face, const kviobjtyp* inst, kvvtxtyp* vtx) {

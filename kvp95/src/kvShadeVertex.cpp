@@ -393,6 +393,7 @@ void ShadeHit(const kvpreparedmattyp* m, const vct3* p, const vct3* n, const vct
         float got[3] = {full[0], full[1], full[2]};
         if (!noShadows && shadow && shadow->ray && ls->castsShadow) {
             got[0] = got[1] = got[2] = 0;
+            if (shadow->light) shadow->light(shadow->state, ls);
             const bool softLight = soft && ls->softFlag &&
                                    (!ls->positional || ls->softRadius >= 0.001f);
             if (softLight) {

@@ -384,7 +384,7 @@ TEST(kvDrawLighting, HitPointsShadowedHardAndSoft) {
     for (int c = 0; c < 3; ++c) { m.ambient[c] = 0.1f; m.diffuse1[c] = 0.3f; m.diffuse2[c] = 0.3f; }
     const vct3 p = {0, 0, 0}, n = {0, 0, 1}, view = {0, 0, 1};
     RayLog log;
-    const kvShadowTest test{FakeShadowRay, &log};
+    const kvShadowTest test{FakeShadowRay, &log, nullptr};
     float lit[3], out[3];
     ShadeHitPoint(&m, &p, &n, &view, &test, 1, nullptr, lit);
     EXPECT_EQ(log.calls, 0);  // no shadows wanted: no rays

@@ -116,7 +116,7 @@ TEST_F(FaceDraw, GouraudQuadSharesTheDiagonalWithTheSmallerColourChange) {
 }
 
 TEST_F(FaceDraw, IdentificationPicturesCarryTheFaceValue) {
-    inst_.rtUser = 3;
+    inst_.rtIndex = 3;
     kvvtxtyp scratch{};
     kvMakeFaceId(&face_, &inst_, &scratch);
     kvDrawFaceId(&face_, &inst_);
@@ -308,7 +308,7 @@ TEST_F(FaceDraw, GouraudFacesAreTexturedOnlyWhileTheSwitchIsOn) {
     table[0] = 0;
     face_.flags |= kvFaceKeyed;
     kvFillFZBuffer(buf_, nullptr);
-    inst_.rtUser = 1;
+    inst_.rtIndex = 1;
     kvDrawFaceId(&face_, &inst_);
     EXPECT_EQ(Px(5, 5), 0u);
     kvSetTextureSwitch(saved);
