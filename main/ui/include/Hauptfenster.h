@@ -431,6 +431,8 @@ uint8_t Massart();
 tKVPApplication* Applikation();
 TWindowsObject* Hauptfenster();
 tMBManager* HoleAktuellenMBManager();
+// Installs the tool factory and tells the tools where the main window and its plan are.
+void KonstruktionswerkzeugeAnmelden();
 bool ProgrammEndet();
 bool PaletteRealisierenErlauben(bool an);
 void AllesGrauen(HWND fenster, bool grau, bool sperren, HWND view);

@@ -50,6 +50,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Dimensions and 2D elements are stored with their buildings and drawn in the plan.
   BemassungsbloeckeAnmelden();
   Elemente2DBlockAnmelden();
+  // The construction modes make their tools through the tool factory.
+  KonstruktionswerkzeugeAnmelden();
   // Importing buildings asks which extras come along.
   GebaeudeLadenDialogAnmelden();
   // The door catalogue of the standard door folder with the door extensions found there.

@@ -2,6 +2,7 @@
 // the variant of a multi-button, the fixed tool messages a variant for one tool. Each becomes an
 // input mode and a remembered variant, and the construction mode changes to that input mode.
 #include "Befehle.h"
+#include "Eingabearten.h"
 #include "Hauptfenster.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
@@ -59,6 +60,7 @@ void tKVPFenster::WerkzeugUndVarianteWaehlen(int32_t modus, uint8_t variante, bo
   if (modus < 0 || modus >= 96) return;
   Eingabemodus = static_cast<uint8_t>(modus);
   in::gVarianten[static_cast<size_t>(modus)] = variante;
+  Eingabearten().Art[modus] = variante;   // the tool factory reads the mode's input kind here
   if (modus == 11) in::gMassart = in::kMassarten[variante < 6 ? variante : 0];
   KonstruktionsmodusAendern(modus, zuruecksetzen ? 1 : 0, variante);
 }

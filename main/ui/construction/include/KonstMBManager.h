@@ -112,6 +112,9 @@ class tkvKonstMBManager : public tkv2DMBManager {
   void BeendeSingulaerenZyklus(bool abbrechen, bool zurSelektion, bool shift, bool ctrl);
   // Opens the wall cycle at the point; false when no handler came back.
   bool StarteWandZyklus(const tV2& start);
+  // Opens a cycle whose handler the creation function makes (the tools' cycle starts); a
+  // creation that raises or answers nil leaves no cycle open. False then.
+  bool ZyklusStarten(const std::function<tkvZyklushandler*()>& erzeugen);
   void ZyklusMove(const tV2& p, bool erzwingen);
   void ZyklusMoveEX(const tV2& p, int32_t a, bool erzwingen);
   void ZyklusLButtonDown(const tV2& p, bool shift, bool ctrl);

@@ -254,7 +254,7 @@ void tkvKonstMBManager::AndererFangpunktOderModusEX(const tV2& p, bool punktNehm
   if (VerschieberFangpunktOderModus(p, punktNehmen)) {
     // the running mover took it
   } else if (tkvWerkzeug* w = AktuellesWerkzeug()) {
-    w->FangeAuf(this, punktNehmen ? p : w->LetzterPunkt, true, Planmassstab);
+    w->AendereFangpunktOderModus(this, p, punktNehmen);
     if (inEinemZyklus()) ZyklusMove(w->GefangenerPunkt, true);
   } else if (inEinemZyklus()) {
     derZyklushandler->AendereFangpunktOderModus(p, punktNehmen);
@@ -328,14 +328,21 @@ void tkvKonstMBManager::BeendeSingulaerenZyklus(bool abbrechen, bool zurSelektio
 }
 
 bool tkvKonstMBManager::StarteWandZyklus(const tV2& start) {
+  return ZyklusStarten([&]() -> tkvZyklushandler* {
+    return kmi::g_fabriken.Wand ? kmi::g_fabriken.Wand(this, start, nullptr) : nullptr;
+  });
+}
+
+bool tkvKonstMBManager::ZyklusStarten(const std::function<tkvZyklushandler*()>& erzeugen) {
   StarteZyklus();
   tkvZyklushandler* h = nullptr;
   try {
-    if (kmi::g_fabriken.Wand) h = kmi::g_fabriken.Wand(this, start, nullptr);
+    if (erzeugen) h = erzeugen();
   } catch (...) {
-    h = nullptr;   // a failing factory counts as no handler
+    h = nullptr;   // a failing creation counts as no handler
   }
   derZyklushandler = h;
+  if (!h) BeendeZyklus(true, false, false);
   return h != nullptr;
 }
 

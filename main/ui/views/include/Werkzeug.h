@@ -9,6 +9,7 @@
 #include "Vektoren.h"
 
 class tkvNumerischeLeiste;
+class tBandwurm;
 
 class tkvWerkzeug : public TBPObject {
  public:
@@ -47,6 +48,8 @@ class tkvWerkzeug : public TBPObject {
   virtual void LetzterOrt(tV3& ort) { ort = {GefangenerPunkt.x, GefangenerPunkt.y, 0}; }
   virtual void TeileZyklusStartmit() {}
   virtual void TeileZyklusEndemit(void* zyklus) { (void)zyklus; }
+  // Another snap point or snap mode was chosen without a mouse move: snap anew.
+  virtual void AendereFangpunktOderModus(tMBManager* m, const tV2& p, bool punktNehmen);
   virtual bool NumerischeEingabeMoeglich(uint8_t& detail) {
     detail = 1;
     return true;
@@ -57,6 +60,8 @@ class tkvWerkzeug : public TBPObject {
   virtual void PerMausWechselt(bool maus) { (void)maus; }
   virtual void UrsprungWechselt() {}
   virtual void NeueEinheit() {}
+  // A finished wall chain offered by its cycle; true when the tool keeps it (it then owns it).
+  virtual bool SetzeBandwurm(tBandwurm* kette) { (void)kette; return false; }
   virtual void Zeichnen(HDC dc, tMBManager* m, const RECT* bereich) { (void)dc; (void)m; (void)bereich; }
   virtual bool SelbstZeichnen(tMBManager* m) { (void)m; return false; }
 

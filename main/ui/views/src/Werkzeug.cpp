@@ -40,6 +40,10 @@ bool tkvWerkzeug::FangeAuf(tMBManager* m, const tV2& p, bool erzwingen, float ma
   return laufen;
 }
 
+void tkvWerkzeug::AendereFangpunktOderModus(tMBManager* m, const tV2& p, bool punktNehmen) {
+  FangeAuf(m, punktNehmen ? p : LetzterPunkt, true, m ? m->Planmassstab : 1.0f);
+}
+
 bool tkvWerkzeug::WinkelrasterErlauben() {
   const bool erlaubt = InternerSchritt > 0;
   WinkelrasterZulassen(erlaubt);

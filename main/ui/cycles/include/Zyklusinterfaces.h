@@ -1,0 +1,118 @@
+// How the manager and the tools see the input cycles: one small abstract class per element
+// family, beyond the cycle operations every handler has. The handler classes themselves stay
+// private to the files that build them; each family offers a creation function that answers the
+// new handler as its interface, or nil when the handler could not be made.
+#pragma once
+#include <cstdint>
+
+#include "Zyklushandler.h"
+
+class tkvSelektierbares;
+class tkvUrmauer;
+
+// ---- walls --------------------------------------------------------------------------------------
+class tkvWandZyklushandlerInterface : public tkvZyklushandler {
+ public:
+  using tkvZyklushandler::tkvZyklushandler;
+  uint8_t AusrichtungStart = 1;   // the alignments in force at the last paint
+  uint8_t AusrichtungEnde = 1;
+  float Dicke = 0;                // wall thickness of this cycle
+  // Result slots of the extended click (LButtonDownEX): the cycles that choose a wall direction
+  // or a reference point write them; the tool sets them before the click (nil: not wanted).
+  tV2* dieErgebnisRichtung = nullptr;
+  tV2* derErgebnisPunkt = nullptr;
+
+  virtual void NeueWanddicke(float dicke) = 0;
+  // Extends the wall to the next wall ahead; handlers without that search do nothing.
+  virtual void SucheSchnittpunkt() {}
+};
+
+// ---- dimensions ---------------------------------------------------------------------------------
+struct tEckRecord;
+class tkvMassZyklushandlerInterface : public tkvZyklushandler {
+ public:
+  using tkvZyklushandler::tkvZyklushandler;
+  virtual void HoleRefs() = 0;
+  virtual void MassLButtonDown(const tV2& p, bool shift, bool ctrl, const tEckRecord* ecke) = 0;
+  virtual void WMMouseMoveMass(const tV2& p, const tEckRecord* ecke) = 0;
+};
+
+class tkvWinkelMassZyklushandlerInterface : public tkvZyklushandler {
+ public:
+  using tkvZyklushandler::tkvZyklushandler;
+  virtual void MassLButtonDown(const tV2& p, bool shift, bool ctrl, const tEckRecord* ecke) = 0;
+  virtual void WMMouseMoveMass(const tV2& p, const tEckRecord* ecke) = 0;
+};
+
+// ---- guide lines and 2D elements -----------------------------------------------------------------
+class tkvHilfslinienZyklushandlerInterface : public tkvZyklushandler {
+ public:
+  using tkvZyklushandler::tkvZyklushandler;
+  tV2 PunktA, PunktB;
+};
+
+class tkvHilfslinienErwZyklushandlerInterface : public tkvHilfslinienZyklushandlerInterface {
+ public:
+  using tkvHilfslinienZyklushandlerInterface::tkvHilfslinienZyklushandlerInterface;
+  virtual void ReturnWurdeGedrueckt(const tV2& p, bool shift, bool ctrl) = 0;
+  virtual void ToggleRichtung() = 0;
+};
+
+class tkvElemente2DZyklushandlerInterface : public tkvZyklushandler {
+ public:
+  using tkvZyklushandler::tkvZyklushandler;
+  tV2 PunktA, PunktB;
+  virtual void ReturnWurdeGedrueckt(const tV2& p, bool shift, bool ctrl) = 0;
+  virtual void ToggleRichtung() = 0;
+};
+
+// ---- openings and objects placed on walls ------------------------------------------------------------
+class tkvFTWLZyklushandlerInterface : public tkvZyklushandler {
+ public:
+  using tkvZyklushandler::tkvZyklushandler;
+  virtual uint8_t faXXXX(const tV2& p, float massstab, tV2& gefangen) = 0;
+  virtual void ButtonDown(const tV2& p, bool shift, bool ctrl) = 0;
+  virtual void ButtonDownEX(const tV2& p, bool shift, bool ctrl, int32_t art) = 0;
+};
+
+class tkvObjektEinfuegenZyklushandlerInterface : public tkvZyklushandler {
+ public:
+  using tkvZyklushandler::tkvZyklushandler;
+  virtual uint8_t faXXXX(const tV2& p, float massstab, tV2& gefangen) = 0;
+  virtual void ButtonDown(const tV2& p, bool shift, bool ctrl) = 0;
+  virtual void ButtonDownEX(const tV2& p, bool shift, bool ctrl, int32_t art) = 0;
+};
+
+// ---- wall editing ---------------------------------------------------------------------------------
+class tWandBearbeitenZHInterface : public tkvZyklushandler {
+ public:
+  using tkvZyklushandler::tkvZyklushandler;
+  // A mouse move that also tells which wall lies under the mouse (nil: none).
+  virtual void WMMouseMoveMauer(const tV2& p, tkvUrmauer* mauer) = 0;
+  virtual void SucheSchnittpunkt() {}
+};
+
+// ---- polygon points -------------------------------------------------------------------------------
+class tPolygonPunkteEditierenZHInterface : public tkvZyklushandler {
+ public:
+  using tkvZyklushandler::tkvZyklushandler;
+  virtual uint8_t faXXXX(const tV2& p, float massstab, tV2& gefangen) = 0;
+  // The one handler class for the element; nil when it cannot edit it.
+  static tPolygonPunkteEditierenZHInterface* Erzeugen(tkvKonstMBManager* manager, tkvSelektierbares* element);
+};
+
+class tPolygonPunkteLoeschenZHInterface : public tkvZyklushandler {
+ public:
+  using tkvZyklushandler::tkvZyklushandler;
+  virtual uint8_t faXXXX(const tV2& p, float massstab, tV2& gefangen) = 0;
+  static tPolygonPunkteLoeschenZHInterface* Erzeugen(tkvKonstMBManager* manager, tkvSelektierbares* element);
+};
+
+// Runs a handler's construction: an exception there leaves no handler (nil).
+template <class F> auto HandlerErzeugen(F&& erzeugen) -> decltype(erzeugen()) {
+  try {
+    return erzeugen();
+  } catch (...) {
+    return nullptr;
+  }
+}
