@@ -20,8 +20,8 @@ enum tKonstruktionsmodus : int32_t {
   kModusBalkon = 42, kModusHlKreis = 43, kModusFensterAlsTuer = 44, kModusHlRechteck = 57, kModusHlEllipse = 58,
   kModusGelaender = 59, kModusObjekt = 60, kModusWinkelmass = 61, kModusGruppeAusClipboard = 63,
   kModusBaugrube = 64, kModusEigenschaften2D = 65, kModusFolieClippen = 67, kModusKoteFertigZusatz = 70,
-  kModusKoteRohZusatz = 71, kModusLinie2D = 75, kModusRechteck2D = 76, kModusPoly2D = 77, kModusPolyLinie2D = 78,
-  kModusKreis2D = 79, kModusKreis2DB = 80, kModusEllipse2D = 81, kModusEllipse2DB = 82, kModusMSBalken = 84,
+  kModusKoteRohZusatz = 71, kModusLinie2D = 75, kModusRechteck2D = 76, kModusPolygon2D = 77, kModusPolyLinie2D = 78,
+  kModusKreis2D = 79, kModusKreisbogen2D = 80, kModusEllipse2D = 81, kModusEllipsenbogen2D = 82, kModusMSBalken = 84,
   kModusNur2DAusClipboard = 85, kModusExternVerborgen = 87, kModusExtern = 88
 };
 constexpr int32_t kKonstruktionsmodi = 96;

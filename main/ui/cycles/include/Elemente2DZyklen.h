@@ -8,9 +8,9 @@
 #include "KonstMBManager.h"
 #include "Zyklushandler.h"
 
-// Construction modes of the 2D elements.
-constexpr int32_t kModusLinie2D = 75, kModusRechteck2D = 76, kModusPolygon2D = 77, kModusPolyLinie2D = 78,
-                  kModusKreis2D = 79, kModusKreisbogen2D = 80, kModusEllipse2D = 81, kModusEllipsenbogen2D = 82;
+// The construction modes of the 2D elements (kModusLinie2D .. kModusEllipsenbogen2D) are those of
+// the tool factory's table.
+#include "Eingabearten.h"
 
 // The kind settings of the 2D tools (the main window's tool messages set them).
 struct tElemente2DArten {
