@@ -8,6 +8,32 @@
 
 #include "MBManager.h"
 
+class tGlobaleMBDaten;
+struct tSpeicherCursor;
+
+// The view's kind and switches, stored with the project (the first 7 bytes in the file status,
+// the rest in the view's image head).
+struct tAnsichtStatus {
+  int16_t Nummer = 0;
+  uint8_t Art = 0;                 // 0 plan .. 6 top view with sub-kind
+  uint8_t DispPerspektive = 0;     // display-mode index of kind 2
+  uint8_t DispDraufsicht = 0;      // display-mode index of kinds 1, 4, 6
+  uint8_t Walk = 0;
+  uint8_t SonneAus = 0;
+  uint8_t Schatten = 0;
+  uint8_t PlanUnterart = 0;        // 1 .. 5, kind 5
+  uint8_t DraufsichtUnterart = 0;  // 1 .. 5, kind 6
+  uint8_t PlanVariante = 0;        // 0 plain, 1 with sub-kind, 2 second plan kind
+  uint8_t DraufsichtVariante = 0;
+  int32_t Schnitt = -1;
+  uint8_t PerspektiveMitSchnitt = 0;
+  uint8_t DispArt5 = 0;
+  uint8_t RayLight = 0;
+};
+constexpr size_t kAnsichtStatusGroesse = 19;
+void AnsichtStatusSchreiben(const tAnsichtStatus& s, uint8_t (&b)[kAnsichtStatusGroesse]);
+tAnsichtStatus AnsichtStatusLesen(const uint8_t (&b)[kAnsichtStatusGroesse]);
+
 constexpr size_t kViewDateiStatusGroesse = 179;
 constexpr int32_t kViewBildKopf = 678;
 constexpr int32_t kViewBildMindestKopf = 108;
@@ -36,13 +62,23 @@ struct tViewBild {
   uint8_t Sonnenmodell[68] = {};   // head bytes 36 to 103, kept as stored
   std::string Hintergrund;
   uint8_t Status7 = 0, Status17 = 0, Status8 = 0, Status9 = 0, Status16 = 0, Status10 = 0, Status11 = 0;
+  uint8_t Status18 = 0;            // ray light, stored only while the program allows it
   ViewWeltDaten VonUnten;
   ViewWeltDaten Unterarten[kViewUnterarten];
   int32_t Schnitt = -1;
   int32_t SichtbareGeschosse = 0;
   int32_t Kamera = 0;
   int32_t SichtbareGebaeude = 0, Gebaeude = 0, Wohneinheiten = 0;
+  int32_t Erweiterungen = 0;       // bytes of extension blocks after the visible storeys
+  size_t ListenAnfang = 0;         // offset of the visible storeys, behind the text
 };
+// The view's image: head, background text, then the lists of the shared manager data (visible
+// storeys, visible buildings, current storeys of the other buildings, storey displays, selected
+// dwelling units). Counts in the head are those the lists are written with. Without shared data
+// the lists are empty. Ray light is written only when allowed.
+bool ViewBildSchreiben(tSpeicherCursor& c, const tViewBild& v, const tGlobaleMBDaten* daten, bool rayLightErlaubt);
+// Exactly the bytes ViewBildSchreiben writes.
+int32_t ViewBildGroesse(const tViewBild& v, const tGlobaleMBDaten* daten);
 // Reads the head (at least 108 of at most 678 bytes; a shorter head leaves the rest 0) and the
 // background text. False when the image is unreadable: the view is then not made.
 bool ViewBildLesen(const std::vector<uint8_t>& bild, tViewBild& v);

@@ -703,7 +703,14 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
       DefaultHandler(msg);
       return;
     case WM_KEYDOWN:
-    case WM_KEYUP: DefaultHandler(msg); return;
+    case WM_KEYUP:
+      // The view turns keys into panning, zooming and walking (and keeps their locks).
+      if (view && view->WindowHandle) {
+        msg.Result = SendMessageA(view->WindowHandle, number, msg.WParam, msg.LParam);
+        return;
+      }
+      DefaultHandler(msg);
+      return;
     case WM_HSCROLL:
     case WM_VSCROLL:
       if (m) m->HVScroll(msg, number == WM_HSCROLL);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "Speicherabbild.h"
 #include "Viewzustand.h"
 
 namespace {
@@ -101,6 +102,58 @@ TEST(Viewzustand, FileStatusAndSubKinds) {
   s.pop_back();
   EXPECT_FALSE(ViewDateiStatusLesen(s, st));
   for (auto [art, erwartet] : {std::pair<int, int>{0, 1}, {1, 1}, {4, 4}, {5, 1}}) EXPECT_EQ(ViewUnterart(static_cast<uint8_t>(art)), erwartet);
+}
+
+TEST(Viewzustand, ImagesAreWrittenAsTheyAreReadByteForByte) {
+  for (const char* text : {"", "Z:\\Himmel\\abend.jpg"}) {
+    tViewBild v;
+    v.GeschossID = 12, v.Wohneinheit = 2, v.Selektoren[1] = 3;
+    v.MitSonnenmodell = true;
+    for (size_t i = 0; i < sizeof v.Sonnenmodell; ++i) v.Sonnenmodell[i] = static_cast<uint8_t>(i + 1);
+    v.Hintergrund = text;
+    v.Status7 = 1, v.Status17 = 6, v.Status8 = 3, v.Status9 = 2, v.Status16 = 1, v.Status10 = 1, v.Status11 = 2;
+    v.Status18 = 1;
+    v.VonUnten.Auge[2] = -4, v.VonUnten.Oben[2] = -1;
+    v.Unterarten[4].Distanz = 17;
+    v.Schnitt = 2, v.Kamera = 99;
+    const int32_t groesse = ViewBildGroesse(v, nullptr);
+    EXPECT_EQ(groesse, kViewBildKopf + static_cast<int32_t>(std::strlen(text)) + 1);
+    std::vector<uint8_t> b(static_cast<size_t>(groesse), 0xEE);
+    tSpeicherCursor c = tSpeicherCursor::Schreiben(b.data(), b.size());
+    ASSERT_TRUE(ViewBildSchreiben(c, v, nullptr, true));
+    EXPECT_EQ(c.Pos, b.size()) << "the size asked for is what is written";
+    tViewBild gelesen;
+    ASSERT_TRUE(ViewBildLesen(b, gelesen));
+    EXPECT_EQ(gelesen.Hintergrund, text);
+    EXPECT_EQ(gelesen.Status18, 1);
+    EXPECT_FLOAT_EQ(gelesen.Unterarten[4].Distanz, 17);
+    EXPECT_EQ(gelesen.ListenAnfang, b.size());
+    std::vector<uint8_t> wieder(b.size(), 0);
+    tSpeicherCursor c2 = tSpeicherCursor::Schreiben(wieder.data(), wieder.size());
+    ASSERT_TRUE(ViewBildSchreiben(c2, gelesen, nullptr, true));
+    EXPECT_EQ(wieder, b) << text;
+    // Without ray light allowed its field stays 0; a buffer too small is refused.
+    tSpeicherCursor c3 = tSpeicherCursor::Schreiben(wieder.data(), wieder.size());
+    ASSERT_TRUE(ViewBildSchreiben(c3, v, nullptr, false));
+    EXPECT_EQ(wieder[634], 0);
+    tSpeicherCursor eng = tSpeicherCursor::Schreiben(wieder.data(), wieder.size() - 1);
+    EXPECT_FALSE(ViewBildSchreiben(eng, v, nullptr, true));
+  }
+}
+
+TEST(Viewzustand, StatusRecordKeepsItsOffsets) {
+  tAnsichtStatus s;
+  s.Art = 5, s.PlanUnterart = 5, s.Schnitt = -1, s.DispArt5 = 7, s.RayLight = 1;
+  uint8_t b[kAnsichtStatusGroesse];
+  AnsichtStatusSchreiben(s, b);
+  EXPECT_EQ(b[2], 5);
+  EXPECT_EQ(b[8], 5);
+  EXPECT_EQ(FeldL(b, 12), -1);
+  EXPECT_EQ(b[17], 7);
+  EXPECT_EQ(b[18], 1);
+  const tAnsichtStatus zurueck = AnsichtStatusLesen(b);
+  EXPECT_EQ(zurueck.Schnitt, -1);
+  EXPECT_EQ(zurueck.DispArt5, 7);
 }
 
 }  // namespace

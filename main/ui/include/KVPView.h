@@ -2,9 +2,42 @@
 // manager of its display mode.
 #pragma once
 #include "kvMDIFenster.h"
+#include "KVPViewStatus.h"
+#include "Viewzustand.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+class tKVPView;
+
+// What an overlay callback of a macro receives after a paint or for a print.
+struct tOverlayAufruf {
+  tKVPView* View = nullptr;
+  HDC DC = nullptr;         // the painted context or the print target
+  RECT Rechteck{};          // the painted rectangle
+  int32_t Gruppe = 0, Unterindex = 0;
+  bool Druck = false;
+};
+using tOverlayRueckruf = void (*)(int32_t benutzerdaten, const tOverlayAufruf& aufruf);
+struct tViewOverlay {
+  int32_t Benutzerdaten = 0;
+  int32_t Gruppe = 0;               // 0 plan, 1 top view, 2 perspective
+  tOverlayRueckruf Rueckruf = nullptr;  // nil: an empty entry
+};
+constexpr int kOverlayGruppen = 3;
+// Registers an overlay in entry [group] of the view's table, or of the table of all views when
+// no view is given; false for groups outside 0 to 2.
+bool OverlayRegistrieren(tKVPView* view, int32_t gruppe, int32_t benutzerdaten, tOverlayRueckruf rueckruf);
+
+// Program messages of a view window.
+constexpr UINT kWMkvSonne = 1313;
+constexpr UINT kWMkvDISPLAY = 1315;
+constexpr UINT kWMkvDISPLAYWire = 1392;
+constexpr UINT kWMNeuerFenstertitel = 1533;
+constexpr UINT kWMAnsicht = 2561;
+constexpr UINT kWMViewartGeaendert = 1295;
+constexpr UINT_PTR kRoterRahmenTimer = 21850;
 
 class tKVPView : public tkvFenstermitParasiten {
  public:
@@ -28,8 +61,58 @@ class tKVPView : public tkvFenstermitParasiten {
   // Takes a stored status and image back (placement, worlds, display mode, section).
   void AusDateiStatus(const std::vector<uint8_t>& status, const std::vector<uint8_t>& bild);
 
+  // ---- status ----
+  tAnsichtStatus Status;
+  uint8_t StatusAnsicht() const { return Status.Art; }
+  uint8_t aktDispMode() const { return AktDispModeIndex(Status); }
+  void SetzeDispMode(uint8_t index) { SetzeDispModeIndex(Status, index); }
+  // The manager of the kind in the current working mode, adapted and showing the kind's display
+  // mode; `neuZeichnen` repaints.
+  void DISPLAYManagerAustauschen(bool neuZeichnen);
+  // Chooses the kind from the view bar's button (row) and symbol (column).
+  void WMAnsicht(WPARAM zeile, LPARAM spalte);
+  // A new display-mode index; the current one changes nothing.
+  void kvDISPLAY(uint8_t index);
+  void AnsichtWechselt(bool sofort);
+  // The caption: a custom title, or building, storey and the current colouring and variant.
+  std::string Titel();
+  void SetzeFenstertitel(const char* titel);
+
+  // ---- overlays ----
+  tViewOverlay Overlays[kOverlayGruppen] = {};
+  void PostPaintClient(const tZeichenauftrag& auftrag) override;
+  void PostPrintClient(HDC druck, const RECT& rechteck, bool mitFlag);
+
+  // ---- keys ----
+  tTastensperre Tastensperre;
+  bool TastaturSperren(bool sperren, int32_t von, int32_t bis) { return Tastensperre.Sperren(sperren, von, bis); }
+  bool dasKBDIstGesperrt(uint32_t taste) const {
+    return Tastensperre.Gesperrt(taste) || GlobaleTastensperre().Gesperrt(taste);
+  }
+  int32_t TastaturPanRichtung = 0;
+  void BeendePanPerTastatur();
+
+  // ---- red frame ----
+  bool RoterRahmenAn = false, RoterRahmenFarbig = false, RoterRahmenBlinkt = false;
+  HBRUSH RoterRahmenPinsel = nullptr;  // nil: the default red brush
+  void RotenRahmenAnAus(bool an, HBRUSH pinsel, bool blinken);
+  void MaleRotenRahmen(HDC dc);
+  // An explicit client rectangle set from outside; empty means the whole client area.
+  RECT ExpliziterClient{};
+  void SetzeClientbereich(const RECT& r);
+  void BerechneClientBereich(RECT& r) override;
+
  protected:
   tMBManager* MBManagerErzeugen(uint8_t modus, uint8_t art) override;
+  void Dispatch(uint32_t number, TMessage& msg) override;
+
+ private:
+  std::string eigenerTitel_;
+  void SetzeClientbereichIntern();
+  void TasteGedrueckt(TMessage& msg);
+  void TasteLosgelassen(TMessage& msg);
+  void RoterRahmenTakt();
+  void OverlaysAufrufen(tOverlayAufruf& aufruf, bool druckMitFlag);
 };
 
 // True when the window is a view window of the program's view class.

@@ -7,6 +7,9 @@
 #include "Projekt.h"
 #include "kvManager.h"
 #include "MBManager.h"
+#include "GlobaleMBDaten.h"
+#include "Geschoss.h"
+#include "Speicherabbild.h"
 
 #include <cstring>
 
@@ -46,6 +49,8 @@ tKVPView::tKVPView(TWindowsObject* hauptfenster, uint8_t ansichtsart, int32_t nu
     : tkvFenstermitParasiten(hauptfenster, Ansichtstitel(nummer).c_str(), Parallelwelt(50, 0, 0, true),
                              Perspektivwelt(), Parallelwelt(-50, 0, 0, true), kSchnitte, nullptr, ansichtsart),
       Nummer(nummer) {
+  Status.Nummer = static_cast<int16_t>(nummer);
+  Status.Art = ansichtsart;
   // The managers of one view share one data block; a view opened on its own makes its own.
   dieGlobalenMBDaten = globaleDaten ? globaleDaten : new tGlobaleMBDaten();
   Fertigstellen();
@@ -84,6 +89,10 @@ std::vector<uint8_t> tKVPView::DateiStatus() {
   s[0] = static_cast<uint8_t>(Nummer);
   s[1] = Ansichtsart;
   s[2] = Displaymodus;
+  // The display-mode indices, walk and sun switches of the status follow.
+  uint8_t status[kAnsichtStatusGroesse];
+  AnsichtStatusSchreiben(Status, status);
+  std::memcpy(s.data() + 3, status + 3, 4);
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
   if (WindowHandle && GetWindowPlacement(WindowHandle, &wp)) {
@@ -106,29 +115,31 @@ std::vector<uint8_t> tKVPView::DateiStatus() {
   return s;
 }
 
-int32_t tKVPView::nByteZumSpeichern() {
-  // Head, the empty background text; no storey, building or dwelling lists are shown yet.
-  return 678 + 1;
+namespace kvpview_intern {
+
+// What the view's image holds of the view: its storey, worlds, status bytes and section.
+tViewBild Bildinhalt(const tKVPView& v) {
+  tViewBild b;
+  if (v.dieGlobalenMBDaten && v.dieGlobalenMBDaten->Sicht.aktG) b.GeschossID = v.dieGlobalenMBDaten->Sicht.aktG->dieGeschossID;
+  ViewWeltDaten plan, welt3D;
+  v.HoleDieWelten(plan, welt3D, b.VonUnten, b.Unterarten);
+  const tAnsichtStatus& s = v.Status;
+  b.Status7 = s.Schatten, b.Status17 = s.DispArt5, b.Status8 = s.PlanUnterart, b.Status9 = s.DraufsichtUnterart;
+  b.Status16 = s.PerspektiveMitSchnitt, b.Status10 = s.PlanVariante, b.Status11 = s.DraufsichtVariante;
+  b.Status18 = s.RayLight;
+  b.Schnitt = v.AktiverSchnitt >= 0 ? v.AktiverSchnitt : -1;
+  return b;
 }
 
+}  // namespace kvpview_intern
+
+int32_t tKVPView::nByteZumSpeichern() { return ViewBildGroesse(kvpview_intern::Bildinhalt(*this), dieGlobalenMBDaten); }
+
 std::vector<uint8_t> tKVPView::inSpeicher() {
-  std::vector<uint8_t> b(static_cast<size_t>(nByteZumSpeichern()), 0);
-  auto setze = [&b](size_t off, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[off + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-  };
-  setze(0, 678);
-  setze(4, static_cast<int32_t>(b.size()));
-  setze(104, 1);
-  ViewWeltDaten plan, welt3D, unten, schnitte[kSchnittwelten];
-  HoleDieWelten(plan, welt3D, unten, schnitte);
-  uint8_t puffer[kViewWeltDatenGroesse];
-  ViewWeltDatenSchreiben(unten, puffer);
-  std::memcpy(b.data() + 120, puffer, kViewWeltDatenGroesse);
-  for (int i = 0; i < kSchnittwelten; ++i) {
-    ViewWeltDatenSchreiben(schnitte[i], puffer);
-    std::memcpy(b.data() + 201 + kViewWeltDatenGroesse * static_cast<size_t>(i), puffer, kViewWeltDatenGroesse);
-  }
-  setze(622, AktiverSchnitt >= 0 ? AktiverSchnitt : -1);
+  const tViewBild inhalt = kvpview_intern::Bildinhalt(*this);
+  std::vector<uint8_t> b(static_cast<size_t>(ViewBildGroesse(inhalt, dieGlobalenMBDaten)), 0);
+  tSpeicherCursor c = tSpeicherCursor::Schreiben(b.data(), b.size());
+  ViewBildSchreiben(c, inhalt, dieGlobalenMBDaten, true);
   return b;
 }
 
@@ -156,8 +167,16 @@ void tKVPView::AusDateiStatus(const std::vector<uint8_t>& status, const std::vec
     anwenden(datei.Plan, die2DWelt);
     anwenden(datei.Welt3D, die3DWelt);
   }
+  if (status.size() >= 7) {
+    Status.DispPerspektive = status[3], Status.DispDraufsicht = status[4], Status.Walk = status[5];
+    Status.SonneAus = status[6];
+  }
   tViewBild v;
   if (ViewBildLesen(bild, v)) {
+    Status.Schatten = v.Status7, Status.DispArt5 = v.Status17, Status.PlanUnterart = ViewUnterart(v.Status8);
+    Status.DraufsichtUnterart = ViewUnterart(v.Status9), Status.PerspektiveMitSchnitt = v.Status16;
+    Status.PlanVariante = v.Status10, Status.DraufsichtVariante = v.Status11, Status.RayLight = v.Status18;
+    Status.Schnitt = v.Schnitt;
     anwenden(v.VonUnten, die2DWeltVonUnten);
     for (int i = 0; i < kSchnittwelten && i < kViewUnterarten; ++i) anwenden(v.Unterarten[i], dieSchnittWelten[i]);
     // The section number sits at 622, inside a full head only.
