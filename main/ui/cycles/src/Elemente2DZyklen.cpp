@@ -7,6 +7,7 @@
 
 #include "Elemente2D.h"
 #include "Polygonzyklen.h"
+#include "Zyklusinterfaces.h"
 #include "Weltbetrachter.h"
 
 namespace elemente2dzyklen_intern {
@@ -232,7 +233,191 @@ class tkvLinie2DZyklushandler : public tkvZyklushandler {
   }
 };
 
+// ---- circles, arcs and ellipses ---------------------------------------------------------------------
+
+// The box corners of a circle: A = (cx - r, cy + r), B = (cx + r, cy - r).
+void KreisBox(tV2 c, float r, tV2& a, tV2& b) {  // c by value: callers pass a or b
+  a = {c.x - r, c.y + r};
+  b = {c.x + r, c.y - r};
+}
+
+// The centre of the circle through three points; false when two coincide or they lie on a line.
+bool Umkreis(const tV2& p, const tV2& q, const tV2& r, tV2& c) {
+  const float d = 2 * (p.x * (q.y - r.y) + q.x * (r.y - p.y) + r.x * (p.y - q.y));
+  if (std::fabs(d) < 1e-9f) return false;
+  const float p2 = p.x * p.x + p.y * p.y, q2 = q.x * q.x + q.y * q.y, r2 = r.x * r.x + r.y * r.y;
+  c = {(p2 * (q.y - r.y) + q2 * (r.y - p.y) + r2 * (p.y - q.y)) / d,
+       (p2 * (r.x - q.x) + q2 * (p.x - r.x) + r2 * (q.x - p.x)) / d};
+  return true;
+}
+
+// Circles (kinds 1 to 6) and ellipses (7 to 9) of the 2D tools, by the clicks of their kind.
+class tkvHilfslinienErwZyklushandler : public tkvHilfslinienErwZyklushandlerInterface {
+ public:
+  tkvHilfslinienErwZyklushandler(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt, uint8_t art,
+                                 int32_t klicks)
+      : tkvHilfslinienErwZyklushandlerInterface(m, start, schnitt), Art(art), Klicks(klicks) {
+    PunktA = PunktB = Mitte = BogenStart = BogenEnde = start;
+    AktSchritte(1, klicks);
+    AlleMarkierungenEntfernen(false, false, false);
+  }
+  uint8_t Art;
+  int32_t Klicks;
+  int32_t Klickzahl = 1;
+  tV2 Mitte, BogenStart, BogenEnde;
+  bool Umgekehrt = false;
+
+  bool MouseMoveVerarbeiten() override {
+    PunktB = derAktuellePunkt;
+    if (Art == 6 && Klickzahl == Klicks) {
+      const float r = V2Abstand(Mitte, PunktA);
+      tV2 d;
+      V2Richtung(derAktuellePunkt, PunktA, d);
+      PunktB = {PunktA.x + r * d.x, PunktA.y + r * d.y};
+    }
+    return true;
+  }
+  void ToggleRichtung() override {
+    if (Art == 9 && Klickzahl > Klicks) Umgekehrt = !Umgekehrt;
+  }
+  void ReturnWurdeGedrueckt(const tV2& p, bool, bool) override {
+    PunktB = p;
+    const bool letzter = Klickzahl == Klicks;
+    tV2 c;
+    switch (Art) {
+      case 1:
+        if (letzter && !V2Gleich(PunktA, PunktB)) {
+          V2Mitte(PunktA, PunktB, c);
+          KreisBox(c, V2Abstand(PunktA, PunktB) / 2, PunktA, PunktB);
+        }
+        break;
+      case 2:
+        if (letzter && !V2Gleich(PunktA, PunktB)) KreisBox(PunktA, V2Abstand(PunktA, PunktB), PunktA, PunktB);
+        break;
+      case 4:
+      case 5:
+      case 6:
+        if (!letzter) {
+          Mitte = PunktB;
+          ++Klickzahl;
+          break;
+        }
+        if (Art == 6) {
+          BogenStart = Mitte;
+          BogenEnde = PunktB;
+          KreisBox(PunktA, V2Abstand(PunktA, Mitte), PunktA, PunktB);
+        } else if (Umkreis(PunktA, Mitte, PunktB, c)) {
+          // The arc runs counter-clockwise from its start through the middle point to its end.
+          const bool links = (Mitte.x - PunktA.x) * (PunktB.y - PunktA.y) - (Mitte.y - PunktA.y) * (PunktB.x - PunktA.x) > 0;
+          BogenStart = links ? PunktA : PunktB;
+          BogenEnde = links ? PunktB : PunktA;
+          KreisBox(c, V2Abstand(c, PunktA), PunktA, PunktB);
+        }
+        break;
+      case 7:
+      case 9:
+        if (Klickzahl == 1) Mitte = PunktB;
+        else if (Klickzahl == 2) BogenStart = PunktB;
+        else if (Klickzahl == 3) {
+          BogenEnde = PunktB;
+          PunktB = Mitte;
+        }
+        ++Klickzahl;
+        break;
+      default:
+        break;
+    }
+  }
+  // The element the current points make; nil when they make none.
+  std::unique_ptr<tkvElement2D> Element(tkvEinGeschoss* g) {
+    const bool kreis = Art <= 6;
+    tElement2DEigenschaften e = Element2DVorgabe(kreis ? tElement2DVorgabe::Kreis : tElement2DVorgabe::Ellipse);
+    tV2 a = PunktA, b = PunktB, m;
+    switch (Art) {
+      case 1:
+      case 2:
+      case 3:
+      case 4: {
+        V2Mitte(a, b, m);
+        const float r = std::min(std::fabs(b.x - a.x), std::fabs(b.y - a.y)) / 2;
+        if (r <= 0) return nullptr;
+        e.Werkzeugmarke = Element2DKreis;
+        return std::make_unique<t2DEllipse>(g, m, r, r, e);
+      }
+      case 5:
+      case 6:
+        if (V2Gleich(a, b)) return nullptr;
+        e.Werkzeugmarke = Element2DKreisBogen;
+        return std::make_unique<t2DBogen>(g, Element2DKreisBogen, a, b, BogenStart, BogenEnde, e);
+      case 7:
+      case 8:
+        if (Art == 7) a = {2 * a.x - b.x, 2 * a.y - b.y};
+        if (a.x == b.x || a.y == b.y) return nullptr;
+        V2Mitte(a, b, m);
+        e.Werkzeugmarke = Element2DEllipse;
+        return std::make_unique<t2DEllipse>(g, Element2DEllipse, m, a, b, e);
+      case 9:
+        if (Klickzahl <= Klicks || a.x == b.x || a.y == b.y) return nullptr;
+        e.Werkzeugmarke = Element2DEllipsenBogen;
+        return std::make_unique<t2DBogen>(g, Element2DEllipsenBogen, a, b, Umgekehrt ? BogenEnde : BogenStart,
+                                          Umgekehrt ? BogenStart : BogenEnde, e);
+      default:
+        return nullptr;
+    }
+  }
+  void ZyklusAuffrischen(HDC dc, const RECT&) override {
+    tkvEinGeschoss* g = derManager ? derManager->AktuellesGeschoss() : nullptr;
+    const int rop = SetROP2(dc, R2_NOT);
+    HGDIOBJ pinsel = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    std::unique_ptr<tkvElement2D> vorschau;
+    try {
+      if (g && !V2Gleich(PunktA, PunktB)) vorschau = Element(g);
+    } catch (...) {
+      vorschau.reset();
+    }
+    const tPlanAbbildung a = derManager->Abbildung();
+    tWeltAbbildung w;
+    w.sx = a.sx, w.sy = a.sy, w.dx = a.ox, w.dy = a.oy;
+    if (vorschau) vorschau->Umriss(dc, w, false);
+    else Linie(dc, derManager, PunktA, PunktB);
+    SelectObject(dc, pinsel);
+    SetROP2(dc, rop);
+  }
+  void BeendeZyklus(const tV2&, bool, bool) override {
+    ZyklusResteEntfernen();
+    GezeichneterZyklushandlerSetzen(nullptr);
+    AlleMarkierungenEntfernen(false, false, false);
+    tkvEinGeschoss* g = derManager ? derManager->AktuellesGeschoss() : nullptr;
+    if (!g) return;
+    try {
+      if (auto element = Element(g)) Einfuegen(derManager, dasSchnittFenster, std::move(element));
+    } catch (...) {
+      // an element that cannot be made leaves the plan as it was
+    }
+  }
+};
+
 }  // namespace elemente2dzyklen_intern
+
+int32_t Kreise2DKlicks(int32_t modus) {
+  static const int32_t kreis[6] = {1, 1, 1, 2, 2, 2};
+  static const int32_t ellipse[3] = {1, 1, 3};
+  if (modus == kModusKreis2D) return Elemente2DArten().Kreis < 6 ? kreis[Elemente2DArten().Kreis] : 0;
+  if (modus == kModusEllipse2D) return Elemente2DArten().Ellipse < 3 ? ellipse[Elemente2DArten().Ellipse] : 0;
+  return 0;
+}
+
+tkvZyklushandler* Kreise2DZyklusErzeugen(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt) {
+  using namespace elemente2dzyklen_intern;
+  const int32_t modus = Werkzeugnummer();
+  const int32_t klicks = Kreise2DKlicks(modus);
+  if (klicks == 0) return nullptr;
+  const uint8_t art = modus == kModusKreis2D ? static_cast<uint8_t>(Elemente2DArten().Kreis + 1)
+                                             : static_cast<uint8_t>(Elemente2DArten().Ellipse + 7);
+  return HandlerErzeugen([&]() -> tkvZyklushandler* {
+    return new tkvHilfslinienErwZyklushandler(m, start, schnitt, art, klicks);
+  });
+}
 
 tElemente2DArten& Elemente2DArten() {
   static tElemente2DArten arten;

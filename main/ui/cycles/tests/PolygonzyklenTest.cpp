@@ -13,6 +13,7 @@
 #include "PlanTestRahmen.h"
 #include "Polygonzyklen.h"
 #include "Projekt.h"
+#include "Zyklusinterfaces.h"
 
 namespace polygonzyklen_test {
 
@@ -225,3 +226,84 @@ TEST_F(Zyklen, FreieLinieNurMitLinienart2) {
 }
 
 }  // namespace polygonzyklen_test
+
+namespace kreiszyklen_test {
+
+struct Kreise : polygonzyklen_test::Zyklen {
+  // Starts the circle or ellipse cycle of the mode and kind and clicks as the tool does: the
+  // handler hears every click, the last one also ends the cycle.
+  void Zeichnen(int32_t modus, uint8_t art, std::initializer_list<tV2> punkte) {
+    WerkzeugnummerSetzen(modus);
+    if (modus == kModusKreis2D) Elemente2DArten().Kreis = art;
+    else Elemente2DArten().Ellipse = art;
+    auto it = punkte.begin();
+    M()->StarteZyklus();
+    auto* h = dynamic_cast<tkvHilfslinienErwZyklushandlerInterface*>(Kreise2DZyklusErzeugen(M(), *it, nullptr));
+    M()->derZyklushandler = h;
+    ASSERT_NE(h, nullptr);
+    const int32_t klicks = Kreise2DKlicks(modus);
+    int32_t n = 0;
+    for (++it; it != punkte.end(); ++it) {
+      M()->ZyklusMove(*it, false);
+      h->ReturnWurdeGedrueckt(*it, false, false);
+      if (++n == klicks) M()->ZyklusLButtonDown(*it, false, false);
+    }
+    Elemente2DArten() = {};
+  }
+};
+
+TEST_F(Kreise, KreiseBoegenUndEllipsen) {
+  struct Fall {
+    const char* name;
+    int32_t modus;
+    uint8_t art;
+    std::vector<tV2> punkte;
+    uint8_t elementtyp;
+    tV2 mitte;
+    float rx, ry;
+  };
+  const Fall faelle[] = {
+      {"circle by its diameter", kModusKreis2D, 0, {{0, 0}, {2, 0}}, Element2DKreis, {1, 0}, 1, 1},
+      {"circle by centre and point", kModusKreis2D, 1, {{1, 1}, {1, 3}}, Element2DKreis, {1, 1}, 2, 2},
+      {"circle through three points", kModusKreis2D, 3, {{0, 0}, {2, 0}, {1, 1}}, Element2DKreis, {1, 0}, 1, 1},
+      {"arc through three points", kModusKreis2D, 4, {{1, 0}, {0, 1}, {-1, 0}}, Element2DKreisBogen, {0, 0}, 1, 1},
+      {"ellipse by centre and corner", kModusEllipse2D, 0, {{0, 0}, {2, 1}}, Element2DEllipse, {0, 0}, 2, 1},
+      {"ellipse in a box", kModusEllipse2D, 1, {{0, 0}, {4, -2}}, Element2DEllipse, {2, -1}, 2, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const int32_t vorher = Elemente();
+    switch (f.punkte.size()) {
+      case 2: Zeichnen(f.modus, f.art, {f.punkte[0], f.punkte[1]}); break;
+      default: Zeichnen(f.modus, f.art, {f.punkte[0], f.punkte[1], f.punkte[2]}); break;
+    }
+    EXPECT_FALSE(M()->inEinemZyklus());
+    ASSERT_EQ(Elemente(), vorher + 1);
+    tkvElement2D* e = Element(vorher);
+    EXPECT_EQ(e->Elementtyp, f.elementtyp);
+    if (auto* el = dynamic_cast<t2DEllipse*>(e)) {
+      EXPECT_NEAR(el->Mittelpunkt.x, f.mitte.x, 1e-4);
+      EXPECT_NEAR(el->Mittelpunkt.y, f.mitte.y, 1e-4);
+      EXPECT_NEAR(el->RadiusX, f.rx, 1e-4);
+      EXPECT_NEAR(el->RadiusY, f.ry, 1e-4);
+    } else if (auto* b = dynamic_cast<t2DBogen*>(e)) {
+      EXPECT_NEAR(b->mp.x, f.mitte.x, 1e-4);
+      EXPECT_NEAR(b->radiusX, f.rx, 1e-4);
+      // Counter-clockwise from (1, 0) over (0, 1) to (-1, 0): half a turn through the north.
+      EXPECT_NEAR(b->Bogenwinkel(), 3.14159265f, 1e-4);
+      EXPECT_NEAR(b->startP.x, 1.0f, 1e-5);
+    } else {
+      ADD_FAILURE() << "no circle, arc or ellipse";
+    }
+  }
+}
+
+TEST_F(Kreise, ZusammenfallendePunkteMachenNichts) {
+  Zeichnen(kModusKreis2D, 0, {{1, 1}, {1, 1}});
+  Zeichnen(kModusKreis2D, 3, {{0, 0}, {1, 0}, {2, 0}});   // on a line: no circle through them
+  EXPECT_EQ(Elemente(), 0);
+  WerkzeugnummerSetzen(kModusKreisbogen2D);
+  EXPECT_EQ(Kreise2DZyklusErzeugen(M(), {0, 0}, nullptr), nullptr);
+}
+
+}  // namespace kreiszyklen_test
