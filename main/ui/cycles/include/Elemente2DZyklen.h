@@ -5,21 +5,14 @@
 #pragma once
 #include <cstdint>
 
+#include "Eingabearten.h"
 #include "KonstMBManager.h"
 #include "Zyklushandler.h"
 
-// The construction modes of the 2D elements (kModusLinie2D .. kModusEllipsenbogen2D) are those of
-// the tool factory's table.
-#include "Eingabearten.h"
-
-// The kind settings of the 2D tools (the main window's tool messages set them).
-struct tElemente2DArten {
-  uint8_t Linie = 2;       // 2: free line
-  uint8_t Rechteck = 0;    // 1: at any angle
-  uint8_t Kreis = 0;       // 0 two diameter points .. 5 arc by centre, start and end direction
-  uint8_t Ellipse = 0;     // 0 centre and corner, 1 box, 2 elliptic arc
-};
-tElemente2DArten& Elemente2DArten();
+// The kinds come from the input-kind settings: the line kind of mode 75 (2: free line), the
+// rectangle kind of mode 76 (1: at any angle), the circle kind (0 two diameter points .. 5 arc by
+// centre, start and end direction) and the ellipse kind (0 centre and corner, 1 box, 2 elliptic
+// arc).
 
 // The rubber-band pens of the outline cycles (width, colour): rectangles red, polygons green.
 struct tElemente2DStifte {

@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "Bemassung.h"
+#include "Eingabearten.h"
 #include "Zyklusinterfaces.h"
 
 constexpr uint16_t kMBMasslinie = 64;
 
-// The kind settings of the dimension tools (the main window's tool messages set them):
-// 0 single, 1 chain, 2 chain of points, 4 wall dimensioning; angles 0 three points, 1 four
-// points, 2 two lines.
-uint8_t& Bemassungsart();
-uint8_t& Winkelbemassungsart();
-
+// The kinds come from the input-kind settings of mode 11 (0 single, 1 chain, 2 chain of points,
+// 4 wall dimensioning) and of mode 61 (0 three points, 1 four points, 2 two lines).
 // The dimension cycle of the current kind; nil for kinds without one.
 tkvMassZyklushandlerInterface* MassZyklusErzeugen(tkvKonstMBManager* m, const tV2& start, const tMassEcke* ecke,
                                                   TBPObject* schnitt);

@@ -28,20 +28,21 @@ class tkvWandZyklushandlerInterface : public tkvZyklushandler {
 };
 
 // ---- dimensions ---------------------------------------------------------------------------------
-struct tEckRecord;
+struct tMassEcke;
 class tkvMassZyklushandlerInterface : public tkvZyklushandler {
  public:
   using tkvZyklushandler::tkvZyklushandler;
-  virtual void HoleRefs() = 0;
-  virtual void MassLButtonDown(const tV2& p, bool shift, bool ctrl, const tEckRecord* ecke) = 0;
-  virtual void WMMouseMoveMass(const tV2& p, const tEckRecord* ecke) = 0;
+  // Point 1 of the rubber-band dimension and the offset direction of its line.
+  virtual void HoleRefs(tV2& punkt, tV2& richtung) = 0;
+  virtual void MassLButtonDown(const tV2& p, bool shift, bool ctrl, const tMassEcke* ecke) = 0;
+  virtual void WMMouseMoveMass(const tV2& p, const tMassEcke* ecke) = 0;
 };
 
 class tkvWinkelMassZyklushandlerInterface : public tkvZyklushandler {
  public:
   using tkvZyklushandler::tkvZyklushandler;
-  virtual void MassLButtonDown(const tV2& p, bool shift, bool ctrl, const tEckRecord* ecke) = 0;
-  virtual void WMMouseMoveMass(const tV2& p, const tEckRecord* ecke) = 0;
+  virtual void MassLButtonDown(const tV2& p, bool shift, bool ctrl, const tMassEcke* ecke) = 0;
+  virtual void WMMouseMoveMass(const tV2& p, const tMassEcke* ecke) = 0;
 };
 
 // ---- guide lines and 2D elements -----------------------------------------------------------------

@@ -402,8 +402,8 @@ class tkvHilfslinienErwZyklushandler : public tkvHilfslinienErwZyklushandlerInte
 int32_t Kreise2DKlicks(int32_t modus) {
   static const int32_t kreis[6] = {1, 1, 1, 2, 2, 2};
   static const int32_t ellipse[3] = {1, 1, 3};
-  if (modus == kModusKreis2D) return Elemente2DArten().Kreis < 6 ? kreis[Elemente2DArten().Kreis] : 0;
-  if (modus == kModusEllipse2D) return Elemente2DArten().Ellipse < 3 ? ellipse[Elemente2DArten().Ellipse] : 0;
+  if (modus == kModusKreis2D) return Eingabearten().Kreis2DArt < 6 ? kreis[Eingabearten().Kreis2DArt] : 0;
+  if (modus == kModusEllipse2D) return Eingabearten().Ellipse2DArt < 3 ? ellipse[Eingabearten().Ellipse2DArt] : 0;
   return 0;
 }
 
@@ -412,16 +412,11 @@ tkvZyklushandler* Kreise2DZyklusErzeugen(tkvKonstMBManager* m, const tV2& start,
   const int32_t modus = Werkzeugnummer();
   const int32_t klicks = Kreise2DKlicks(modus);
   if (klicks == 0) return nullptr;
-  const uint8_t art = modus == kModusKreis2D ? static_cast<uint8_t>(Elemente2DArten().Kreis + 1)
-                                             : static_cast<uint8_t>(Elemente2DArten().Ellipse + 7);
+  const uint8_t art = modus == kModusKreis2D ? static_cast<uint8_t>(Eingabearten().Kreis2DArt + 1)
+                                             : static_cast<uint8_t>(Eingabearten().Ellipse2DArt + 7);
   return HandlerErzeugen([&]() -> tkvZyklushandler* {
     return new tkvHilfslinienErwZyklushandler(m, start, schnitt, art, klicks);
   });
-}
-
-tElemente2DArten& Elemente2DArten() {
-  static tElemente2DArten arten;
-  return arten;
 }
 
 tElemente2DStifte& Elemente2DStifte() {
@@ -434,10 +429,10 @@ tkvZyklushandler* Elemente2DZyklusErzeugenEX(tkvKonstMBManager* m, const tV2& st
   try {
     switch (Werkzeugnummer()) {
       case kModusLinie2D:
-        if (Elemente2DArten().Linie != 2) return nullptr;
+        if (Eingabearten().Art[kModusLinie2D] != 2) return nullptr;
         return new tkvLinie2DZyklushandler(m, start, schnitt);
       case kModusRechteck2D:
-        if (Elemente2DArten().Rechteck == 1)
+        if (Eingabearten().Art[kModusRechteck2D] == 1)
           return tPolygonZyklushandler::Erzeugen<tkvRechteckGedreht2DZyklushandler>(m, start, schnitt);
         return tPolygonZyklushandler::Erzeugen<tkvRechteck2DZyklushandler>(m, start, schnitt);
       case kModusPolygon2D:

@@ -23,9 +23,6 @@ constexpr int32_t kUndoKettenmass = 16946;
 constexpr int32_t kUndoWinkelmass = 19602;
 constexpr uint8_t kFesteRichtung[5] = {0, 1, 1, 1, 1};
 
-uint8_t gArt = 0;
-uint8_t gWinkelArt = 0;
-
 tWeltAbbildung Weltabbildung(tkvKonstMBManager* m) {
   const tPlanAbbildung a = m->Abbildung();
   tWeltAbbildung w;
@@ -486,9 +483,6 @@ class tkvWinkelMass3PZH : public tkvWinkelMassZyklushandlerInterface {
 
 }  // namespace masszyklen_intern
 
-uint8_t& Bemassungsart() { return masszyklen_intern::gArt; }
-uint8_t& Winkelbemassungsart() { return masszyklen_intern::gWinkelArt; }
-
 int32_t NaechsteMassorientierung(int32_t index, const tV2& p0, const tV2& p1) {
   auto misstNichts = [&](int32_t i) {
     const tV2 n = MassorientierungNormale(i, p0, p1);
@@ -559,7 +553,7 @@ tkvMassZyklushandlerInterface* MassZyklusErzeugen(tkvKonstMBManager* m, const tV
                                                   TBPObject* schnitt) {
   using namespace masszyklen_intern;
   return HandlerErzeugen([&]() -> tkvMassZyklushandlerInterface* {
-    switch (gArt) {
+    switch (Eingabearten().Art[OV_INPUTMODE_Bemassung]) {
       case 0: return new tkvMassZyklushandler(m, start, ecke, schnitt);
       case 1: return new tkvKettenMassZH(m, start, ecke, schnitt);
       case 2: return new tkvKettenMassNPunkteZH(m, start, ecke, schnitt);
@@ -572,7 +566,7 @@ tkvWinkelMassZyklushandlerInterface* WinkelMassZyklusErzeugen(tkvKonstMBManager*
                                                               const tMassEcke*, TBPObject* schnitt) {
   using namespace masszyklen_intern;
   return HandlerErzeugen([&]() -> tkvWinkelMassZyklushandlerInterface* {
-    switch (gWinkelArt) {
+    switch (Eingabearten().Art[kModusWinkelmass]) {
       case 0: return new tkvWinkelMass3PZH(m, start, schnitt, 3);
       case 1: return new tkvWinkelMass3PZH(m, start, schnitt, 4);
       default: return nullptr;

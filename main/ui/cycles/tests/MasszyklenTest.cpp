@@ -15,8 +15,8 @@ struct Masse : plantest::PlanFixture {
   void SetUp() override {
     PlanFixture::SetUp();
     AlleBemassungenFreigeben();
-    Bemassungsart() = 0;
-    Winkelbemassungsart() = 0;
+    Eingabearten().Art[OV_INPUTMODE_Bemassung] = 0;
+    Eingabearten().Art[kModusWinkelmass] = 0;
   }
   void TearDown() override {
     if (M()) M()->BeendeZyklus(true, false, false);
@@ -93,14 +93,14 @@ TEST_F(Masse, MassDerLaengeNullEntfaellt) {
 }
 
 TEST_F(Masse, ArtDreiMachtKeinenZyklus) {
-  Bemassungsart() = 3;
+  Eingabearten().Art[OV_INPUTMODE_Bemassung] = 3;
   EXPECT_EQ(MassZyklusErzeugen(M(), {0, 0}, nullptr, nullptr), nullptr);
 }
 
 TEST_F(Masse, KettenmassWirdAnWandflaechenGeschnitten) {
   if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
   ASSERT_TRUE(g->Rechteck(5, 4));
-  Bemassungsart() = 1;
+  Eingabearten().Art[OV_INPUTMODE_Bemassung] = 1;
   auto* h = Mass({-1, 2});
   ASSERT_NE(h, nullptr);
   Klick(h, {6, 2});
@@ -121,7 +121,7 @@ TEST_F(Masse, KettenmassWirdAnWandflaechenGeschnitten) {
 }
 
 TEST_F(Masse, KettenmassOhneSchnittIstEinEinzelmass) {
-  Bemassungsart() = 1;
+  Eingabearten().Art[OV_INPUTMODE_Bemassung] = 1;
   auto* h = Mass({0, 0});
   ASSERT_NE(h, nullptr);
   Klick(h, {3, 0});
@@ -131,7 +131,7 @@ TEST_F(Masse, KettenmassOhneSchnittIstEinEinzelmass) {
 }
 
 TEST_F(Masse, PunktketteEscapeUndProjektion) {
-  Bemassungsart() = 2;
+  Eingabearten().Art[OV_INPUTMODE_Bemassung] = 2;
   ASSERT_NE(Mass({0, 0}), nullptr);
   M()->Escape();   // one point: Escape aborts
   EXPECT_FALSE(M()->inEinemZyklus());
@@ -182,7 +182,7 @@ TEST_F(Masse, WinkelmassDreiPunkteUndSektor) {
 }
 
 TEST_F(Masse, WinkelmassVierPunkte) {
-  Winkelbemassungsart() = 1;
+  Eingabearten().Art[kModusWinkelmass] = 1;
   auto* h = Winkel({0, 0});
   ASSERT_NE(h, nullptr);
   Klick(h, {2, 0});    // line 1 from (0, 0) to (2, 0)

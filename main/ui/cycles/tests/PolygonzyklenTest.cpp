@@ -145,7 +145,7 @@ TEST_F(Zyklen, RechteckeckenInDerReihenfolgeDerAchsen) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Arbeitspunkt().Winkel = f.winkel;
-    Elemente2DArten().Rechteck = 0;
+    Eingabearten().Art[kModusRechteck2D] = 0;
     ASSERT_NE(Starten(kModusRechteck2D, f.von), nullptr);
     Klick(f.bis);
     ASSERT_EQ(Elemente(), 1);
@@ -182,11 +182,11 @@ TEST_F(Zyklen, RechteckRuhtDasWinkelrasterAus) {
 }
 
 TEST_F(Zyklen, GedrehtesRechteckLiegtAufDerSeiteDerMaus) {
-  Elemente2DArten().Rechteck = 1;
+  Eingabearten().Art[kModusRechteck2D] = 1;
   ASSERT_NE(Starten(kModusRechteck2D, {0, 0}), nullptr);
   Klick({4, 0});
   Klick({2, -3});   // right of the first side
-  Elemente2DArten().Rechteck = 0;
+  Eingabearten().Art[kModusRechteck2D] = 0;
   ASSERT_EQ(Elemente(), 1);
   auto* r = dynamic_cast<t2DPoly*>(Element(0));
   EXPECT_EQ(r->Elementtyp, Element2DRechteckGedreht);
@@ -213,9 +213,9 @@ TEST_F(Zyklen, PolylinieBrauchtMehrAlsZweiPunkte) {
 }
 
 TEST_F(Zyklen, FreieLinieNurMitLinienart2) {
-  Elemente2DArten().Linie = 0;
+  Eingabearten().Art[kModusLinie2D] = 0;
   EXPECT_EQ(Starten(kModusLinie2D, {0, 0}), nullptr);
-  Elemente2DArten().Linie = 2;
+  Eingabearten().Art[kModusLinie2D] = 2;
   ASSERT_NE(Starten(kModusLinie2D, {0, 0}), nullptr);
   Klick({3, 1});
   ASSERT_EQ(Elemente(), 1);
@@ -234,8 +234,8 @@ struct Kreise : polygonzyklen_test::Zyklen {
   // handler hears every click, the last one also ends the cycle.
   void Zeichnen(int32_t modus, uint8_t art, std::initializer_list<tV2> punkte) {
     WerkzeugnummerSetzen(modus);
-    if (modus == kModusKreis2D) Elemente2DArten().Kreis = art;
-    else Elemente2DArten().Ellipse = art;
+    if (modus == kModusKreis2D) Eingabearten().Kreis2DArt = art;
+    else Eingabearten().Ellipse2DArt = art;
     auto it = punkte.begin();
     M()->StarteZyklus();
     auto* h = dynamic_cast<tkvHilfslinienErwZyklushandlerInterface*>(Kreise2DZyklusErzeugen(M(), *it, nullptr));
@@ -248,7 +248,7 @@ struct Kreise : polygonzyklen_test::Zyklen {
       h->ReturnWurdeGedrueckt(*it, false, false);
       if (++n == klicks) M()->ZyklusLButtonDown(*it, false, false);
     }
-    Elemente2DArten() = {};
+    Eingabearten() = {};
   }
 };
 
