@@ -1,6 +1,10 @@
 // The element tools' rows of the tool factory: dimensions, guide lines, 2D elements, texts,
 // openings, objects, stairs, dormers, railings, areas, outlines, sections, terrain forms, room
 // colours and room planning register their modes here, each family through its own function.
+#include "Elementwerkzeuge.h"
 #include "Werkzeugfabrik.h"
 
-void ElementwerkzeugeEintragen() {}
+void ElementwerkzeugeEintragen() {
+  BemassungswerkzeugeEintragen();
+  Elemente2DWerkzeugeEintragen();
+}
