@@ -20,6 +20,10 @@ tkvMassZyklushandlerInterface* MassZyklusErzeugen(tkvKonstMBManager* m, const tV
 tkvWinkelMassZyklushandlerInterface* WinkelMassZyklusErzeugen(tkvKonstMBManager* m, const tV2& start,
                                                               const tMassEcke* ecke, TBPObject* schnitt);
 
+// Rotation of the selected plan parts about the start point: the second click gives the
+// reference direction, the third the target direction; one undo step turns them all.
+tkvWinkelMassZyklushandlerInterface* ErzeugeObjektWinkel(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt);
+
 // One crossing of a measured segment with a wall face: the fraction along the segment, the point
 // and the face segment crossed.
 struct tMassSchnitt {

@@ -6,9 +6,12 @@
 #include <memory>
 
 #include "Geschoss.h"
+#include "Projekt.h"
 #include "Massesammlungen.h"
 #include "Mauerliste.h"
 #include "Segment.h"
+#include "Selektion.h"
+#include "Selektierbares.h"
 #include "Undo.h"
 #include "UndoGenerisch.h"
 #include "Urmauer.h"
@@ -481,7 +484,69 @@ class tkvWinkelMass3PZH : public tkvWinkelMassZyklushandlerInterface {
   }
 };
 
+// ---- rotation of the selected plan parts by a reference angle ---------------------------------------
+
+constexpr int32_t kUndoSelektionRotieren = 19633;
+
+class tkvWinkelObjekt3PZH : public tkvWinkelMass3PZH {
+ public:
+  tkvWinkelObjekt3PZH(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt)
+      : tkvWinkelMass3PZH(m, start, schnitt, 3) {
+    // The angle raster of ortho mode would hold the target direction on right angles.
+    if (OrthoModus()) OrthoUmschalten();
+  }
+  void MassLButtonDown(const tV2& p, bool shift, bool ctrl, const tMassEcke*) override {
+    ZyklusResteEntfernen();
+    if (Klicks == 1) {
+      Linie1E = p;
+      WMMouseMoveMass(p, nullptr);
+      Klicks = 2;
+      return;
+    }
+    SchenkelFest = true;
+    WMMouseMoveMass(p, nullptr);
+    derManager->POSTBeendeZyklus(false, shift, ctrl);
+  }
+  void ZyklusAuffrischen(HDC dc, const RECT&) override {
+    const int rop = SetROP2(dc, R2_NOT);
+    Linie(dc, derManager, derStartpunkt, Klicks == 1 ? derAktuellePunkt : Linie1E);
+    if (Klicks > 1) Linie(dc, derManager, derStartpunkt, derAktuellePunkt);
+    SetROP2(dc, rop);
+  }
+  void BeendeZyklus(const tV2&, bool, bool) override {
+    ZyklusResteEntfernen();
+    GezeichneterZyklushandlerSetzen(nullptr);
+    WegMitMuell();
+    if (!SchenkelFest) return;
+    Drehen(RotationsWinkel(derStartpunkt, Linie1E, derAktuellePunkt));
+  }
+  // The angle from the reference direction to the target direction, in -pi .. pi.
+  static float RotationsWinkel(const tV2& zentrum, const tV2& referenz, const tV2& ziel) {
+    return V2Knickwinkel(ziel, zentrum, referenz);
+  }
+  void Drehen(float winkel) {
+    tKSelektion* s = KSelektion();
+    if (!s || s->nSelektierte() == 0) return;
+    tUndoObjekt* schritt = nullptr;
+    try {
+      schritt = new tUndoNurBenennen(kUndoSelektionRotieren, 0, nullptr);
+      UndoschrittDefinieren(schritt);
+    } catch (...) {
+      schritt = nullptr;
+    }
+    for (int32_t i = 0; i < s->nSelektierte(); ++i)
+      if (tkvSelektierbares* e = s->SelektiertesNr(i)) e->RotiereAlsPlanteilMitUNDO(derStartpunkt, winkel);
+    if (schritt) UndoschrittBeenden(schritt, true);
+    alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  }
+};
+
 }  // namespace masszyklen_intern
+
+tkvWinkelMassZyklushandlerInterface* ErzeugeObjektWinkel(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt) {
+  using namespace masszyklen_intern;
+  return HandlerErzeugen([&]() -> tkvWinkelMassZyklushandlerInterface* { return new tkvWinkelObjekt3PZH(m, start, schnitt); });
+}
 
 int32_t NaechsteMassorientierung(int32_t index, const tV2& p0, const tV2& p1) {
   auto misstNichts = [&](int32_t i) {

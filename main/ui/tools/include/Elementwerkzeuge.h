@@ -37,6 +37,16 @@ class tkvKW_BemassungWinkel : public tkvKW_Bemassung {
   void ImZyklusKlicken(tkvKonstMBManager* k, const tV2& p, bool shift, bool ctrl) override;
 };
 
+// Turns the selected plan parts by an angle shown with three clicks: centre, reference
+// direction, target direction; afterwards the plan returns to the selection.
+class tkvKW_ObjekteWinkel : public tkvKW_BemassungWinkel {
+ public:
+  void TeileZyklusEndemit(void* zyklus) override;
+
+ protected:
+  bool ZyklusStarten(tkvKonstMBManager* k, const tV2& p) override;
+};
+
 // ---- outlines ----------------------------------------------------------------------------------------
 // The base of the tools whose elements are entered as outlines: the first confirmed point starts
 // the element's cycle, every further one is a click of it.

@@ -102,6 +102,17 @@ void tkvKW_BemassungWinkel::ImZyklusKlicken(tkvKonstMBManager* k, const tV2& p, 
     h->MassLButtonDown(p, shift, ctrl, &dieFangecke);
 }
 
+// ---- rotation by a reference angle -------------------------------------------------------------------
+
+bool tkvKW_ObjekteWinkel::ZyklusStarten(tkvKonstMBManager* k, const tV2& p) {
+  return k->ZyklusStarten([&]() -> tkvZyklushandler* { return ErzeugeObjektWinkel(k, p, fangSchnittFenster); });
+}
+
+void tkvKW_ObjekteWinkel::TeileZyklusEndemit(void* zyklus) {
+  tkvKW_BemassungWinkel::TeileZyklusEndemit(zyklus);
+  AnHauptfensterSenden(kWMSollKonstruktionsmodusAendern, 0, 0);
+}
+
 // ---- the factory's rows --------------------------------------------------------------------------------
 
 void BemassungswerkzeugeEintragen() {

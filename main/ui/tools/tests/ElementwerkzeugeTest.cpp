@@ -1,6 +1,7 @@
 // The element tools made by the factory, driven by clicks in a shown plan: dimensions, angle
 // dimensions, 2D outlines, circles and the free line.
 #include "Elemente2D.h"
+#include "Selektion.h"
 #include "Elementwerkzeuge.h"
 #include "Massesammlungen.h"
 #include "Winkelmass.h"
@@ -95,6 +96,28 @@ TEST_F(ElementFixture, KreisDurchDreiPunkte) {
   ASSERT_NE(Modus(kModusKreis2DB, 0), nullptr);
   Klicken({1, 1});
   EXPECT_FALSE(M()->inEinemZyklus());
+}
+
+}  // namespace elementwerkzeuge_test
+
+namespace elementwerkzeuge_test {
+
+TEST_F(ElementFixture, SelektionUmReferenzwinkelDrehen) {
+  auto* linie = new t2DLinie(&g->geschoss, {2, 1}, {3, 1}, {});
+  Element2DEinfuegen(linie, false);
+  KSelektion()->SelektiereElement(linie);
+  ASSERT_NE(WerkzeugAktivieren([] { return new tkvKW_ObjekteWinkel(); }), nullptr);
+  Klicken({1, 1});   // the centre
+  Klicken({3, 1});   // the reference direction: east
+  Klicken({1, 3});   // the target: north, a quarter turn
+  EXPECT_FALSE(M()->inEinemZyklus());
+  EXPECT_NEAR(linie->P1.x, 1.0f, 1e-4);
+  EXPECT_NEAR(linie->P1.y, 2.0f, 1e-4);
+  EXPECT_NEAR(linie->P2.y, 3.0f, 1e-4);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_NEAR(linie->P2.x, 3.0f, 1e-4);
+  EXPECT_NEAR(linie->P2.y, 1.0f, 1e-4);
+  KSelektion()->KSelektionAufheben(false);
 }
 
 }  // namespace elementwerkzeuge_test
