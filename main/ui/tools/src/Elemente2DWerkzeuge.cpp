@@ -93,10 +93,10 @@ void Elemente2DWerkzeugeEintragen() {
     if (w.Art == 1) return new tkvKW_Rechteck2DGedreht();
     return new tkvKW_Rechteck2D();
   });
-  WerkzeugZeileEintragen(kModusPoly2D, [](const tWerkzeugwahl&) -> tkvWerkzeug* { return new tkvKW_Poly2D(); });
+  WerkzeugZeileEintragen(kModusPolygon2D, [](const tWerkzeugwahl&) -> tkvWerkzeug* { return new tkvKW_Poly2D(); });
   WerkzeugZeileEintragen(kModusPolyLinie2D, [](const tWerkzeugwahl&) -> tkvWerkzeug* { return new tkvKW_PolyLinie2D(); });
   // The arc and elliptic-arc modes have tools too; their first click starts no cycle.
-  for (int32_t modus : {kModusKreis2D, kModusKreis2DB, kModusEllipse2D, kModusEllipse2DB})
+  for (int32_t modus : {kModusKreis2D, kModusKreisbogen2D, kModusEllipse2D, kModusEllipsenbogen2D})
     WerkzeugZeileEintragen(modus, [modus](const tWerkzeugwahl&) -> tkvWerkzeug* {
       return new tkvKW_Kreis2D(Kreise2DKlicks(modus));
     });

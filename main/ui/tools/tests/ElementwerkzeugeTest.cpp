@@ -38,7 +38,7 @@ TEST_F(ElementFixture, WerkzeugeNachModusUndArt) {
       {"chain of points", OV_INPUTMODE_Bemassung, 2, true},  {"dimension kind 3", OV_INPUTMODE_Bemassung, 3, false},
       {"angle dimension", kModusWinkelmass, 0, true},        {"free 2D line", kModusLinie2D, 2, true},
       {"2D rectangle", kModusRechteck2D, 0, true},           {"2D polyline", kModusPolyLinie2D, 0, true},
-      {"2D arc mode", kModusKreis2DB, 0, true},
+      {"2D arc mode", kModusKreisbogen2D, 0, true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -71,7 +71,7 @@ TEST_F(ElementFixture, WinkelmassMitFuenfKlicks) {
 }
 
 TEST_F(ElementFixture, PolygonUndRechteckPerKlick) {
-  ASSERT_NE(Modus(kModusPoly2D, 0), nullptr);
+  ASSERT_NE(Modus(kModusPolygon2D, 0), nullptr);
   for (tV2 p : {tV2{1, 1}, tV2{4, 1}, tV2{4, 3}, tV2{1, 1}}) Klicken(p);
   EXPECT_FALSE(M()->inEinemZyklus());
   ASSERT_EQ(Elemente(), 1);
@@ -93,7 +93,7 @@ TEST_F(ElementFixture, KreisDurchDreiPunkte) {
   EXPECT_NEAR(k->Mittelpunkt.x, 3.0f, 1e-3);
   EXPECT_NEAR(k->RadiusX, 1.0f, 1e-3);
   // The arc modes' tools start nothing.
-  ASSERT_NE(Modus(kModusKreis2DB, 0), nullptr);
+  ASSERT_NE(Modus(kModusKreisbogen2D, 0), nullptr);
   Klicken({1, 1});
   EXPECT_FALSE(M()->inEinemZyklus());
 }
