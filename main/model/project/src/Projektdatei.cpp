@@ -218,7 +218,8 @@ bool ProjektdateiSchreiben(tVirtuelleDatei& datei, int32_t nBauten, tChunkSchrei
     try {
         ProjektDateiKopf kopf;
         StandardKennungHolen(kopf.Kennung);
-        std::strncpy(kopf.Versionstext, ResText(4097), 63);
+        // A program without the version text writes none rather than reading through nil.
+        if (const char* version = ResText(4097)) std::strncpy(kopf.Versionstext, version, 63);
         std::vector<uint8_t> platz(kKopfGroesse + static_cast<size_t>(k.N) * kChunkEintragGroesse, 0);
         ok = datei.Write(platz.data(), static_cast<int32_t>(platz.size()));
         FortschrittZuruecksetzen();
