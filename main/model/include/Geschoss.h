@@ -65,6 +65,17 @@ constexpr int32_t kTexPropsTexturfeld = 35;
 void TexPropsVorgabe(uint8_t* ziel);   // default properties with byte 34 set
 
 // ---- the storey's contents ----------------------------------------------------------------------
+// A line in plan that someone walking through the storey cannot cross: a face of a wall, with
+// the openings in it that let a walker through.
+struct tKollisionsOeffnung {
+    float Von = 0, Bis = 0;       // along the line from a, metres
+    float Unten = 0, Oben = 0;    // above the storey's floor
+};
+struct tKollisionskante {
+    tV2 a, b;
+    std::vector<tKollisionsOeffnung> Oeffnungen;
+};
+
 class tGeschossInhalt {
 public:
     virtual ~tGeschossInhalt() = default;
@@ -95,6 +106,8 @@ public:
     // The storey raised into the engine: its instances are appended (owned by the contents,
     // valid until the contents change).
     virtual void Instanzen3D(std::vector<kviobjtyp*>&) {}
+    // The lines a walk through the storey collides with (appended); kept bytes give none.
+    virtual void Kollisionskanten(std::vector<tKollisionskante>&) {}
 };
 // Makes the contents of a storey: from its image (cursor at the wall-list image, bounded by the
 // storey's entry) or empty (nil cursor). Nil on a bad image.

@@ -159,6 +159,7 @@ public:
     // One engine room per traced contour with its walls raised, made when first asked after a
     // change of the storey and kept until the next.
     void Instanzen3D(std::vector<kviobjtyp*>& liste) override;
+    void Kollisionskanten(std::vector<tKollisionskante>& kanten) override;
 
 private:
     std::vector<kviobjtyp*> dieRaeume3D;

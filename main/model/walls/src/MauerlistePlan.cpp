@@ -4,6 +4,7 @@
 #include "Kontur.h"
 #include "Planzeichnen.h"
 #include "Raum.h"
+#include "Segment.h"
 #include "Urmauer.h"
 #include "GanzeWelt.h"
 #include "kvroombuild.h"
@@ -63,4 +64,23 @@ void tkvMauerliste::Instanzen3D(std::vector<kviobjtyp*>& liste) {
         Raeume3DStand = stand;
     }
     liste.insert(liste.end(), dieRaeume3D.begin(), dieRaeume3D.end());
+}
+
+void tkvMauerliste::Kollisionskanten(std::vector<tKollisionskante>& kanten) {
+    // Every traced face of a wall, round rooms and round groups of walls alike; virtual walls
+    // only divide rooms and stop no one.
+    for (int32_t i = 0; i < dieKonturen.Count; ++i) {
+        tkvKontur* k = Kontur(i);
+        if (!k) continue;
+        for (int32_t j = 0; j < k->AnzahlSegmente(); ++j) {
+            tkvSegment* s = k->Segment(j);
+            if (!s || s->binVirtuell()) continue;
+            tKollisionskante kante;
+            kante.a = s->gp(0);
+            kante.b = s->gp(1);
+            for (const tSegmentOeffnung& o : s->dieFTWLs__.dieOeffnungen)
+                kante.Oeffnungen.push_back({o.Von, o.Bis, o.Unten, o.Oben});
+            kanten.push_back(std::move(kante));
+        }
+    }
 }

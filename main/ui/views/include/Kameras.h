@@ -1,31 +1,19 @@
 // Cameras: named viewpoints of the project placed in the plan, looked through by perspective
 // views, stored with the project in one camera block; and the one list that holds them.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "KameraPlan.h"
+#include "Kameradaten.h"
 #include "Selektierbares.h"
 #include "Speicherabbild.h"
 #include "Vektoren.h"
 
-struct kvworldtyp;
 class tMBManager;
-
-// The camera record (68 bytes stored, all Singles).
-struct Kameradaten {
-  tV3 Auge, Ziel, Oben{0, 0, 1};
-  float Nah = 0.2f, Fern = 1000, Distanz = 1, TanHalb = 0.4663f;
-  float Fenster[4] = {-1, -1, 2, 2};   // x, y, width, height on the view plane
-};
-constexpr int32_t kKameradatenGroesse = 68;
-void KameradatenSchreiben(const Kameradaten& k, uint8_t* ziel);
-void KameradatenLesen(const uint8_t* quelle, Kameradaten& k);
-// Repairs what can be repaired (up vector, distances, angle, window); false when eye and target
-// lie closer than 0.01. `repariert` tells whether anything changed.
-bool KameradatenPruefen(Kameradaten& k, bool& repariert);
-// The viewpoint of a view's world record.
-void KameradatenAusWelt(const kvworldtyp& w, Kameradaten& k);
 
 class tGlobaleKamerasImpl;
 
@@ -36,6 +24,9 @@ class tKonstKamera : public tkvSelektierbares {
                const tEID* id = nullptr);
   // The camera of a stored image; nil with the reason when the image is damaged or its record
   // cannot be repaired. The cursor moves past the image either way when its size can be read.
+  ~tKonstKamera() override;
+  // Tells every attached view that the camera is gone and forgets them.
+  void VerbindungenTrennen();
   static tKonstKamera* AusSpeicher(tGlobaleKamerasImpl* liste, tSpeicherCursor& c, std::string& fehler);
 
   tGlobaleKamerasImpl* alleKameras = nullptr;
@@ -55,6 +46,26 @@ class tKonstKamera : public tkvSelektierbares {
   virtual bool KompatiblesViewing(const Kameradaten& k);
   virtual bool IstFreikamera() { return true; }
 
+  // ---- in the plan ---------------------------------------------------------------------------
+  tKameraEcken dieEcken;                  // the planes of the shown viewing
+  uint8_t FrustumTreffer = 0, SymbolTreffer = 0;   // the codes of the last hit test
+  bool TemporaerAus = false;              // a mover draws the camera while it drags it
+  // The slider's heights for the building of the storey a view shows.
+  static tKameraHoehen Hoehenbereich(const tAnsichtsKontext* kontext);
+  // The hit test at a plan point with the catch radius in metres: stores both codes.
+  void Bestimmebereich(const tAnsichtsKontext* kontext, const tV2& p, float radius);
+  bool istInnerhalb2(const tAnsichtsKontext* kontext, const tV2& punkt, float radius) override;
+  void EsWurdeUntersuchtan(const tAnsichtsKontext* kontext, const tV2& punkt, float radius) override;
+  // The cursor resource for the last hit test, 0 for none.
+  int32_t TrefferCursor() const;
+  // Shown only with the cameras switch on, in the construction plan.
+  bool Sichtbar() const;
+  virtual void Malen(HDC dc, const tPlanAbbildung& abb, const tAnsichtsKontext* kontext, float fangradius);
+  // Takes a new record (checked), moves the attached views with it.
+  virtual void NeuesViewing(const Kameradaten& k);
+  // The same as one undo step.
+  bool NeuesViewingMitUNDO(const Kameradaten& k);
+
   int32_t TypeInfoID() override { return 33; }
   int32_t UndoResID() override { return 16999; }
   bool AllgemeinLoeschenIntern(bool& flag) override;
@@ -62,6 +73,10 @@ class tKonstKamera : public tkvSelektierbares {
 };
 
 constexpr uint32_t kKamerablockChunk = 3801078;
+// The display switch of the cameras (a bit of AnzeigeSchalter).
+constexpr uint32_t kSchalterKameras = 0x80000;
+// The cameras submenu of the main menu and the command ids of its items (base + i).
+constexpr int32_t kKameraMenue = 155, kKameraBefehle = 1072;
 
 // The name dialog of a new camera: the name in, the typed one out; false for Cancel. Tests
 // replace it.
@@ -89,10 +104,27 @@ class tGlobaleKamerasImpl : public TCollection {
   // the dialog was cancelled or the camera could not be made.
   bool KameraLaden(tMBManager* manager);
   tKonstKamera* ViewHingAnKamera(int32_t id) const;
-  // The project's camera block follows the list.
+  // The list changed: the project has unsaved changes (its block is written from the list).
   void InProjektUebernehmen();
-  void* GeladenAus = nullptr;   // the project the list was filled from
+  // Every shown camera draws itself in the plan.
+  void MaleInDC(HDC dc, const tPlanAbbildung& abb, const tAnsichtsKontext* kontext, float fangradius);
+  int32_t nFreieKameras() const;
+  tKonstKamera* FreieKamera(int32_t i) const;   // the i-th free camera from 1; nil beyond
+  // The cameras submenu (item kKameraMenue of the menu): one item per free camera.
+  void InMenueEintragen(HMENU menu);
+  // A command of the submenu or the popup: the chosen camera, nil when the id names none.
+  // While the popup runs the id is only stored.
+  // `aktuell`: the main window's current manager, which starts looking through the camera.
+  tKonstKamera* WMCommand(int32_t id, tMBManager* aktuell);
+  // The camera a perspective view looks through: without a menu when there is one choice,
+  // else chosen in a popup menu at the cursor; with `mitNeu` a new one can be made.
+  tKonstKamera* Kameraview(tMBManager* manager, bool mitNeu);
+  // A new camera for a view, no undo step.
+  tKonstKamera* NeueKameraFuerView(tMBManager* manager);
+  bool imPopup = false;
+  int32_t dieGewaehlteId = -1;
 };
 
-// The one list, filled from the open project's camera block when that project is new to it.
+// The one list. It is the project's camera block: filled when a project is opened, emptied when
+// one is closed or made new, written when one is saved.
 tGlobaleKamerasImpl* GlobaleKameras();

@@ -7,9 +7,11 @@
 #include "Walkmodus.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct kviobjtyp;
+class tKonstKamera;
 
 class tkvMBManager : public tMBManager {
  public:
@@ -77,6 +79,22 @@ class tkvMBManager : public tMBManager {
   int32_t Aufzugschritte = 0;   // steps drawn by the last lift
   void ClipbereichAnpassen(bool auchFern);
   void ViewingExternVeraendert();
+
+  // ---- looking through a camera ------------------------------------------------------------------
+  tKonstKamera* dieAngehangeneKamera = nullptr;   // not owned
+  bool KameraAufnahme = false;
+  // Attaches the camera (recording needs the storyboard, which refuses here); false without one.
+  bool KameraviewStartEX(bool aufnahme, tKonstKamera* kamera);
+  // The camera the camera list gives for this view (a popup when there is a choice).
+  bool KameraviewStart(bool aufnahme);
+  bool KameraviewStop(bool verwerfen, bool aufnahme);
+  // The view takes the camera's viewing again; with neuZeichnen it is drawn anew.
+  void NeuesKameraviewingHolen(bool neuZeichnen);
+  // The view moved away from the camera's viewing: it lets go of it.
+  void KameraUeberpruefen();
+  void KameraWurdeGeloescht(tKonstKamera* kamera);
+  // " | " and the camera's name for the window title while one is attached.
+  void FensterTitelErgaenzen(std::string& titel) const;
 
   // ---- walking -----------------------------------------------------------------------------------
   void SetzeWalkmodus(uint8_t an, bool leise) override;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Geschoss.h"
 #include "Vektoren.h"
 
 struct kvworldtyp;
@@ -37,15 +38,10 @@ float WalkModifikator(float faktor, float wert, bool alt, bool shift);
 // One mouse step of dt seconds (at most 1) on eye and target.
 void WalkSchritt(tWalkparameter& w, tV3& auge, tV3& ziel, float distanz, float dt, bool alt, bool shift);
 
-// A wall the walk collides with: its face line in plan and the openings in it.
-struct tWalkOeffnung {
-  float Von = 0, Bis = 0;       // along the wall from a, metres
-  float Unten = 0, Oben = 0;    // above the storey's floor
-};
-struct tWalkWand {
-  tV2 a, b;
-  std::vector<tWalkOeffnung> Oeffnungen;
-};
+// A wall the walk collides with: its face line in plan and the openings in it, as the storey
+// hands them out.
+using tWalkOeffnung = tKollisionsOeffnung;
+using tWalkWand = tKollisionskante;
 
 // The movement from start to end in plan against the walls; on a hit the end is pulled back to
 // stop 0.025 before the wall and slid along it by at most 0.25. `augenhoehe` is the eye above the

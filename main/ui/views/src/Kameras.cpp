@@ -1,7 +1,11 @@
 // Cameras, their stored images and the camera list with its block in the project.
 #include "Kameras.h"
 
+#include "Bildarten.h"
 #include "GanzeWelt.h"
+#include "Geschoss.h"
+#include "Perspektive.h"
+#include "Programmzustand.h"
 #include "MBManager.h"
 #include "Projekt.h"
 #include "ResTexte.h"
@@ -48,6 +52,42 @@ class tUndoKameraEinfuegen : public tUndoObjekt {
   tGlobaleKamerasImpl* liste_;
   tKonstKamera* kamera_;
 };
+
+// Swaps the camera's record with the one kept: undo and redo of an edit.
+class tUndoKameraBearbeiten : public tUndoObjekt {
+ public:
+  explicit tUndoKameraBearbeiten(tKonstKamera* kamera)
+      : tUndoObjekt(16999, 17011, nullptr), kamera_(kamera), gemerkt_(kamera->dasLokaleViewing) {}
+  bool UNDOREDOStart() override {
+    const Kameradaten jetzt = kamera_->dasLokaleViewing;
+    kamera_->NeuesViewing(gemerkt_);
+    gemerkt_ = jetzt;
+    if (kamera_->alleKameras) kamera_->alleKameras->InProjektUebernehmen();
+    return true;
+  }
+
+ private:
+  tKonstKamera* kamera_;
+  Kameradaten gemerkt_;
+};
+
+// The item with the id whose submenu is wanted, searched through all popups: its parent menu
+// and position.
+bool UntermenueSuchen(HMENU menu, int32_t id, HMENU& eltern, int32_t& position) {
+  if (!menu) return false;
+  for (int32_t i = 0; i < GetMenuItemCount(menu); ++i) {
+    MENUITEMINFOA mi{};
+    mi.cbSize = sizeof mi;
+    mi.fMask = MIIM_ID | MIIM_SUBMENU;
+    if (!GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &mi) || !mi.hSubMenu) continue;
+    if (static_cast<int32_t>(mi.wID) == id) {
+      eltern = menu, position = i;
+      return true;
+    }
+    if (UntermenueSuchen(mi.hSubMenu, id, eltern, position)) return true;
+  }
+  return false;
+}
 
 }  // namespace kameras_intern
 
@@ -102,6 +142,18 @@ void KameradatenAusWelt(const kvworldtyp& w, Kameradaten& k) {
   k.Fenster[0] = w.umin, k.Fenster[1] = w.vmin;
   k.Fenster[2] = w.umax - w.umin, k.Fenster[3] = w.vmax - w.vmin;
   k.TanHalb = w.dist > 0 ? k.Fenster[2] / 2 / w.dist : 0;
+}
+
+void WeltAusKameradaten(const Kameradaten& k, kvworldtyp& w) {
+  const float breite = w.umax - w.umin, hoehe = w.vmax - w.vmin;
+  const float seiten = breite > 0 && hoehe > 0 ? hoehe / breite : 0.75f;
+  w.eye = {k.Auge.x, k.Auge.y, k.Auge.z};
+  w.lookAt = {k.Ziel.x, k.Ziel.y, k.Ziel.z};
+  w.up = {k.Oben.x, k.Oben.y, k.Oben.z};
+  w.dist = k.Distanz, w.front = k.Nah, w.back = k.Fern;
+  const float b = 2 * k.Distanz * k.TanHalb;
+  w.umin = -b / 2, w.umax = b / 2;
+  w.vmin = -b * seiten / 2, w.vmax = b * seiten / 2;
 }
 
 // ---- the camera ----------------------------------------------------------------------------------------------
@@ -170,7 +222,90 @@ bool tKonstKamera::SetzeLV(const Kameradaten& k) {
   dasLokaleViewing = k;
   bool repariert = false;
   KameradatenPruefen(dasLokaleViewing, repariert);
+  BerechneEcken(dasLokaleViewing, dieEcken);
   return repariert;
+}
+
+// ---- the camera in the plan ------------------------------------------------------------------------------
+
+tKameraHoehen tKonstKamera::Hoehenbereich(const tAnsichtsKontext* kontext) {
+  tKameraHoehen h;
+  tovpGebaeude* b = kontext && kontext->Geschoss ? kontext->Geschoss->dasGebaeude : nullptr;
+  if (!b || b->Count() == 0) return h;
+  // Storeys run from the lowest to the highest.
+  h.zMin = b->Geschoss(0)->dasNiveau(1);
+  h.zMax = h.zMin;
+  h.Marken.push_back(h.zMin);
+  for (int32_t i = 0; i < b->Count(); ++i) {
+    const float oben = b->Geschoss(i)->dasNiveau(4);
+    h.Marken.push_back(oben);
+    h.zMax = std::max(h.zMax, oben);
+    h.zMin = std::min(h.zMin, b->Geschoss(i)->dasNiveau(1));
+  }
+  return h;
+}
+
+bool tKonstKamera::Sichtbar() const { return (AnzeigeSchalter & kSchalterKameras) && ProjektArbeitsmodus == 0; }
+
+void tKonstKamera::Bestimmebereich(const tAnsichtsKontext* kontext, const tV2& p, float radius) {
+  Kameradaten k;
+  dasViewing(k);
+  tKameraEcken e;
+  BerechneEcken(k, e);
+  const tKameraTreffer t =
+      KameraBereich(k, e, Hoehenbereich(kontext), p, radius, static_cast<float>(ModellPickToleranz()) / 10.0f);
+  FrustumTreffer = t.Frustum;
+  SymbolTreffer = t.Symbol;
+}
+
+bool tKonstKamera::istInnerhalb2(const tAnsichtsKontext* kontext, const tV2& punkt, float radius) {
+  if (!Sichtbar() || TemporaerAus) return false;
+  Bestimmebereich(kontext, punkt, radius);
+  return FrustumTreffer != 0 || (istSelektiert() && SymbolTreffer != 0);
+}
+
+void tKonstKamera::EsWurdeUntersuchtan(const tAnsichtsKontext* kontext, const tV2& punkt, float radius) {
+  Bestimmebereich(kontext, punkt, radius);
+}
+
+int32_t tKonstKamera::TrefferCursor() const {
+  static constexpr int32_t kFrustumCursor[7] = {0, 834, 832, 833, 835, 835, 836};
+  if (FrustumTreffer >= 1 && FrustumTreffer <= 6) return kFrustumCursor[FrustumTreffer];
+  if (SymbolTreffer == 3) return 837;
+  if (SymbolTreffer == 4) return 838;
+  return 0;
+}
+
+void tKonstKamera::Malen(HDC dc, const tPlanAbbildung& abb, const tAnsichtsKontext* kontext, float fangradius) {
+  if (TemporaerAus || !Sichtbar()) return;
+  Kameradaten k;
+  dasViewing(k);
+  tKameraEcken e;
+  BerechneEcken(k, e);
+  KameraMalen(dc, abb, k, e, Hoehenbereich(kontext), istSelektiert(), fangradius);
+}
+
+void tKonstKamera::NeuesViewing(const Kameradaten& k) {
+  SetzeLV(k);
+  for (tMBManager* m : std::vector<tMBManager*>(dieVerbundenenManager))
+    if (auto* p = dynamic_cast<tkvMBManager*>(m)) p->NeuesKameraviewingHolen(true);
+}
+
+bool tKonstKamera::NeuesViewingMitUNDO(const Kameradaten& k) {
+  Kameradaten geprueft = k;
+  bool repariert = false;
+  if (!KameradatenPruefen(geprueft, repariert)) return false;
+  tUndoObjekt* u = nullptr;
+  try {
+    u = new kameras_intern::tUndoKameraBearbeiten(this);
+  } catch (...) {
+    u = nullptr;
+  }
+  if (u) ::UndoschrittDefinieren(u);
+  NeuesViewing(geprueft);
+  if (alleKameras) alleKameras->InProjektUebernehmen();
+  if (u) ::UndoschrittBeenden(u, true);
+  return true;
 }
 
 bool tKonstKamera::AnhaengenAn(tMBManager* manager, bool anhaengen, bool aufnahme) {
@@ -211,11 +346,24 @@ bool tKonstKamera::AllgemeinLoeschenIntern(bool& flag) {
     alleKameras->Delete(this);
     alleKameras->InProjektUebernehmen();
   }
-  dieVerbundenenManager.clear();
-  derRecordManager = nullptr;
+  VerbindungenTrennen();
   flag = true;
   return true;
 }
+
+void tKonstKamera::VerbindungenTrennen() {
+  // Each view lets go of the camera; the list is copied because a view detaches itself.
+  std::vector<tMBManager*> alle = dieVerbundenenManager;
+  if (derRecordManager) alle.push_back(derRecordManager);
+  dieVerbundenenManager.clear();
+  derRecordManager = nullptr;
+  for (tMBManager* m : alle) try {
+      if (auto* p = dynamic_cast<tkvMBManager*>(m)) p->KameraWurdeGeloescht(this);
+    } catch (...) {
+    }
+}
+
+tKonstKamera::~tKonstKamera() { VerbindungenTrennen(); }
 
 // ---- the list ----------------------------------------------------------------------------------------------------
 
@@ -346,24 +494,155 @@ tKonstKamera* tGlobaleKamerasImpl::ViewHingAnKamera(int32_t id) const {
 }
 
 void tGlobaleKamerasImpl::InProjektUebernehmen() {
+  // The block is written from the list when the project is saved; a copy kept as read is stale.
   tKVPProjekt* p = AktuellesProjekt();
   if (!p) return;
-  std::vector<uint8_t> block;
-  if (SpeicherBesorgen(block)) p->Bewahrt[kKamerablockChunk] = std::move(block);
-  else p->Bewahrt.erase(kKamerablockChunk);
-  GeladenAus = p;
+  p->Bewahrt.erase(kKamerablockChunk);
   p->ProjektGeaendert();
 }
 
-tGlobaleKamerasImpl* GlobaleKameras() {
-  static tGlobaleKamerasImpl* liste = new tGlobaleKamerasImpl;
-  tKVPProjekt* p = AktuellesProjekt();
-  if (p != liste->GeladenAus) {
-    liste->MitProjektLoeschen();
-    liste->GeladenAus = p;
-    if (p)
-      if (auto it = p->Bewahrt.find(kKamerablockChunk); it != p->Bewahrt.end())
-        liste->AusSpeicherLaden(it->second.data(), it->second.size());
+namespace kameras_intern {
+
+tGlobaleKamerasImpl* g_liste = nullptr;
+
+bool BlockSchreiben(std::vector<uint8_t>& block) { return g_liste && g_liste->SpeicherBesorgen(block); }
+
+bool BlockPruefen(const std::vector<uint8_t>& block, std::string& fehler) {
+  if (block.size() < static_cast<size_t>(kListenkopf) || FeldL(block.data(), 0) < kListenkopf ||
+      FeldL(block.data(), 4) < kListenkopf || static_cast<size_t>(FeldL(block.data(), 4)) > block.size() ||
+      FeldL(block.data(), 8) < 0) {
+    fehler = "Kamerablock beschädigt";
+    return false;
   }
-  return liste;
+  return true;
+}
+
+void BlockUebernehmen(const std::vector<uint8_t>& block) {
+  if (!g_liste) return;
+  g_liste->MitProjektLoeschen();
+  g_liste->AusSpeicherLaden(block.data(), block.size());
+}
+
+void ListeLeeren() {
+  if (g_liste) g_liste->MitProjektLoeschen();
+}
+
+}  // namespace kameras_intern
+
+tGlobaleKamerasImpl* GlobaleKameras() {
+  using namespace kameras_intern;
+  if (!g_liste) {
+    g_liste = new tGlobaleKamerasImpl;
+    tProjektbildArt codec;
+    codec.Schreiben = &BlockSchreiben;
+    codec.Pruefen = &BlockPruefen;
+    codec.Uebernehmen = &BlockUebernehmen;
+    codec.Leeren = &ListeLeeren;
+    ProjektbildArtAnmelden(kKamerablockChunk, codec);
+    // A project opened before the list existed kept the block as read.
+    if (tKVPProjekt* p = AktuellesProjekt())
+      if (auto it = p->Bewahrt.find(kKamerablockChunk); it != p->Bewahrt.end()) {
+        g_liste->AusSpeicherLaden(it->second.data(), it->second.size());
+        p->Bewahrt.erase(it);
+      }
+  }
+  return g_liste;
+}
+
+// ---- the list in the plan and the menus ------------------------------------------------------------------------
+
+void tGlobaleKamerasImpl::MaleInDC(HDC dc, const tPlanAbbildung& abb, const tAnsichtsKontext* kontext,
+                                   float fangradius) {
+  for (int32_t i = 0; i < Count; ++i) Kamera(i)->Malen(dc, abb, kontext, fangradius);
+}
+
+int32_t tGlobaleKamerasImpl::nFreieKameras() const {
+  int32_t n = 0;
+  for (int32_t i = 0; i < Count; ++i) n += Kamera(i)->IstFreikamera() ? 1 : 0;
+  return n;
+}
+
+tKonstKamera* tGlobaleKamerasImpl::FreieKamera(int32_t nr) const {
+  for (int32_t i = 0, n = 0; i < Count; ++i)
+    if (Kamera(i)->IstFreikamera() && ++n == nr) return Kamera(i);
+  return nullptr;
+}
+
+void tGlobaleKamerasImpl::InMenueEintragen(HMENU menu) {
+  HMENU eltern = nullptr;
+  int32_t position = -1;
+  if (!kameras_intern::UntermenueSuchen(menu, kKameraMenue, eltern, position)) return;
+  HMENU unter = GetSubMenu(eltern, position);
+  const int32_t anzahl = GetMenuItemCount(unter);
+  for (int32_t id = kKameraBefehle; id <= kKameraBefehle + anzahl; ++id) DeleteMenu(unter, static_cast<UINT>(id), MF_BYCOMMAND);
+  // A placeholder left over from the resource goes too.
+  if (GetMenuItemCount(unter) == 1) DeleteMenu(unter, 0, MF_BYPOSITION);
+  const int32_t n = nFreieKameras();
+  for (int32_t i = 1; i <= n; ++i)
+    AppendMenuA(unter, MF_STRING, static_cast<UINT_PTR>(kKameraBefehle + i), FreieKamera(i)->derKameraname.c_str());
+  EnableMenuItem(eltern, static_cast<UINT>(position), MF_BYPOSITION | (n > 0 ? MF_ENABLED : MF_DISABLED | MF_GRAYED));
+}
+
+tKonstKamera* tGlobaleKamerasImpl::WMCommand(int32_t id, tMBManager* aktuell) {
+  if (imPopup) {
+    dieGewaehlteId = id;
+    return nullptr;
+  }
+  tKonstKamera* k = FreieKamera(id - kKameraBefehle);
+  if (!k) return nullptr;
+  if (auto* m = dynamic_cast<tkvMBManager*>(aktuell)) m->KameraviewStartEX(false, k);
+  return k;
+}
+
+tKonstKamera* tGlobaleKamerasImpl::NeueKameraFuerView(tMBManager* manager) {
+  if (!manager || !manager->dieWelt) return nullptr;
+  const int32_t nummer = NaechsteFreieKameraNr();
+  std::string name;
+  NeuerKameraname(name, false, nummer);
+  Kameradaten k;
+  KameradatenAusWelt(manager->dieWelt->Welt, k);
+  bool repariert = false;
+  if (!KameradatenPruefen(k, repariert)) return nullptr;
+  tKonstKamera* kamera = nullptr;
+  try {
+    kamera = new tKonstKamera(this, nummer, k, name.c_str());
+  } catch (...) {
+    return nullptr;
+  }
+  Insert(kamera);
+  InProjektUebernehmen();
+  return kamera;
+}
+
+tKonstKamera* tGlobaleKamerasImpl::Kameraview(tMBManager* manager, bool mitNeu) {
+  const int32_t n = nFreieKameras();
+  if ((mitNeu ? 1 : 0) + n == 1) return mitNeu ? NeueKameraFuerView(manager) : FreieKamera(1);
+  if (n == 0) return nullptr;
+  HMENU menu = CreatePopupMenu();
+  if (!menu) return nullptr;
+  if (mitNeu) {
+    const char* neu = ResText(17168);
+    AppendMenuA(menu, MF_STRING, kKameraBefehle, neu && *neu ? neu : "<Neue Kamera>");
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  }
+  for (int32_t i = 1; i <= n; ++i) {
+    tKonstKamera* k = FreieKamera(i);
+    const auto& l = k->dieVerbundenenManager;
+    const bool angehaengt = std::find(l.begin(), l.end(), manager) != l.end();
+    AppendMenuA(menu, MF_STRING | (angehaengt ? MF_CHECKED : 0), static_cast<UINT_PTR>(kKameraBefehle + i),
+                k->derKameraname.c_str());
+  }
+  POINT p;
+  GetCursorPos(&p);
+  HWND besitzer = manager && manager->Fenster ? GetAncestor(manager->Fenster->WindowHandle, GA_ROOT) : nullptr;
+  imPopup = true;
+  dieGewaehlteId = -1;
+  const int32_t gewaehlt = static_cast<int32_t>(
+      TrackPopupMenu(menu, TPM_LEFTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, p.x, p.y, 0, besitzer, nullptr));
+  if (gewaehlt > 0) WMCommand(gewaehlt, nullptr);
+  imPopup = false;
+  DestroyMenu(menu);
+  if (dieGewaehlteId < 0) return nullptr;
+  if (dieGewaehlteId == kKameraBefehle) return NeueKameraFuerView(manager);
+  return FreieKamera(dieGewaehlteId - kKameraBefehle);
 }

@@ -331,6 +331,7 @@ void tkvMBManager::ZoomIt(POINT p, float faktor) {
   ClipbereichAnpassen(false);
   AllesNeu();
   SetzeZMaus();
+  KameraUeberpruefen();
 }
 
 void tkvMBManager::ClipbereichAnpassen(bool auchFern) {
@@ -377,6 +378,7 @@ void tkvMBManager::KNOPFAllesZeigen() {
   ZMausGueltig = true;
   SetzeZMaus();
   AllesNeu();
+  KameraUeberpruefen();
 }
 
 void tkvMBManager::Aufzug(bool hoch, bool animiert) {
@@ -442,7 +444,11 @@ void tkvMBManager::SetzeWalkparameter() {
   dieWalkparameter->Zeit = -static_cast<int32_t>(GetTickCount());
 }
 
-std::vector<tWalkWand> tkvMBManager::WalkWaende() { return {}; }
+std::vector<tWalkWand> tkvMBManager::WalkWaende() {
+  std::vector<tWalkWand> waende;
+  if (tkvEinGeschoss* g = AktuellesGeschoss(); g && g->dieMauerliste) g->dieMauerliste->Kollisionskanten(waende);
+  return waende;
+}
 
 bool tkvMBManager::WalkMaus(POINT& p) {
   if (!Fenster || !Fenster->WindowHandle) return false;
@@ -538,6 +544,7 @@ void tkvMBManager::StarteUndBeendeWalking() {
       if (GetCapture() != fenster) SetzeWalkBitsZurueck();
       if (!(Zustand & kMBZyklus)) break;
       NaechsterSchritt(false, false);
+      KameraUeberpruefen();
       Sleep(1);
     }
   } catch (...) {

@@ -1,8 +1,10 @@
-// Cameras: the record's repairs, the stored image and block, damaged blocks, the round trip
-// through a saved project, names and numbers, and a camera made from a view as one undo step.
+// Cameras: the record's repairs, the stored image and block, damaged blocks, the block with the
+// project and through a saved project file, names and numbers, and a camera made from a view as
+// one undo step.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "Bildarten.h"
 #include "Kameras.h"
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
@@ -147,7 +149,7 @@ TEST_F(KameraFixture, NumbersAndNamesOfCopies) {
   EXPECT_EQ(neu, "Kamera 5");
 }
 
-TEST(Kamerablock, IsTheProjectsChunkAndFillsTheListOfAnOpenedProject) {
+TEST(Kamerablock, IsTheProjectsChunkAndGoesWithTheProject) {
   tMeldungsprotokoll protokoll;
   protokoll.Einschalten();
   MeldungenUnterdruecken();
@@ -155,30 +157,82 @@ TEST(Kamerablock, IsTheProjectsChunkAndFillsTheListOfAnOpenedProject) {
   tGlobaleKamerasImpl* liste = GlobaleKameras();
   ASSERT_NE(liste, nullptr);
   EXPECT_EQ(liste->Count, 0);
+  const tProjektbildArt* art = ProjektbildArt(kKamerablockChunk);
+  ASSERT_TRUE(art && art->Schreiben && art->Pruefen && art->Uebernehmen);
+  std::vector<uint8_t> block;
+  EXPECT_FALSE(art->Schreiben(block)) << "no camera, no block";
   liste->Insert(new tKonstKamera(liste, 1, Blick(5), "Garten"));
+  liste->InProjektUebernehmen();
+  EXPECT_TRUE(AktuellesProjekt()->ProjektBearbeitet());
+  ASSERT_TRUE(art->Schreiben(block));
+  std::string fehler;
+  EXPECT_TRUE(art->Pruefen(block, fehler));
+  // A closed project takes its cameras along; a new one starts without; an opened one brings
+  // its own.
+  ProjektSchliessenOhneFrage();
+  EXPECT_EQ(liste->Count, 0);
+  ASSERT_TRUE(NeuesProjekt());
+  EXPECT_EQ(GlobaleKameras()->Count, 0);
+  art->Uebernehmen(block);
+  ASSERT_EQ(liste->Count, 1);
+  EXPECT_EQ(liste->Kamera(0)->derKameraname, "Garten");
+  std::vector<uint8_t> wieder;
+  ASSERT_TRUE(art->Schreiben(wieder));
+  EXPECT_EQ(wieder, block);
+  // A block whose header overruns it is refused before the open project is replaced.
+  std::vector<uint8_t> kaputt = block;
+  FeldLSetzen(kaputt.data(), 4, static_cast<int32_t>(kaputt.size()) + 1);
+  EXPECT_FALSE(art->Pruefen(kaputt, fehler));
+  ProjektSchliessenOhneFrage();
+  MeldungenZulassen();
+}
+
+// One view window and an empty desktop: what the main window gives a project file.
+bool EinViewFenster(std::vector<uint8_t>& b) {
+  b.assign(4 + kViewStatusGroesse, 0);
+  b[0] = 3;
+  b[2] = 1;
+  return true;
+}
+bool LeererDesktop(std::vector<uint8_t>& b) {
+  b.assign(40, 0);
+  FeldLSetzen(b.data(), 0, 40);
+  FeldLSetzen(b.data(), 4, 40);
+  FeldLSetzen(b.data(), 32, 2);
+  return true;
+}
+
+TEST(Kamerablock, TravelsThroughASavedProjectFile) {
+  tMeldungsprotokoll protokoll;
+  protokoll.Einschalten();
+  MeldungenUnterdruecken();
+  const tProjektFenster vorher = ProjektFenster();
+  ProjektFenster().ViewListeSchreiben = &EinViewFenster;
+  ProjektFenster().DesktopSchreiben = &LeererDesktop;
+  char ordner[MAX_PATH];
+  GetTempPathA(MAX_PATH, ordner);
+  const std::string datei = std::string(ordner) + "kameras_" + std::to_string(GetCurrentProcessId()) + ".ovpu";
+  ASSERT_TRUE(NeuesProjekt());
+  tGlobaleKamerasImpl* liste = GlobaleKameras();
+  liste->Insert(new tKonstKamera(liste, 2, Blick(5), "Terrasse"));
+  liste->Insert(new tKonstKamera(liste, 7, Blick(3), "Flur"));
   liste->InProjektUebernehmen();
   std::vector<uint8_t> block;
   ASSERT_TRUE(liste->SpeicherBesorgen(block));
-  ASSERT_TRUE(AktuellesProjekt()->Bewahrt.count(kKamerablockChunk));
-  EXPECT_EQ(AktuellesProjekt()->Bewahrt[kKamerablockChunk], block);
+  ASSERT_TRUE(ProjektSpeichern(datei.c_str(), false)) << VorgemerkterFehlerText();
   ProjektSchliessenOhneFrage();
   EXPECT_EQ(GlobaleKameras()->Count, 0);
-  // A project read with the chunk shows its cameras; one without shows none.
-  ASSERT_TRUE(NeuesProjekt());
-  AktuellesProjekt()->Bewahrt[kKamerablockChunk] = block;
-  ProjektSchliessenOhneFrage();
-  EXPECT_EQ(GlobaleKameras()->Count, 0);
-  ASSERT_TRUE(NeuesProjekt());
-  AktuellesProjekt()->Bewahrt[kKamerablockChunk] = block;
-  // The list notices the new project on its next use only when the project differs.
-  liste->GeladenAus = nullptr;
+  ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str())) << VorgemerkterFehlerText();
   tGlobaleKamerasImpl* geladen = GlobaleKameras();
-  ASSERT_EQ(geladen->Count, 1);
-  EXPECT_EQ(geladen->Kamera(0)->derKameraname, "Garten");
+  ASSERT_EQ(geladen->Count, 2);
+  EXPECT_EQ(geladen->Kamera(0)->derKameraname, "Terrasse");
+  EXPECT_EQ(geladen->Kamera(1)->dieKameraNr, 7);
   std::vector<uint8_t> wieder;
   ASSERT_TRUE(geladen->SpeicherBesorgen(wieder));
   EXPECT_EQ(wieder, block);
   ProjektSchliessenOhneFrage();
+  DeleteFileA(datei.c_str());
+  ProjektFenster() = vorher;
   MeldungenZulassen();
 }
 
@@ -208,10 +262,9 @@ TEST_F(ViewFixture, CameraFromAViewTakesTheTypedNameAsOneUndoStep) {
   ASSERT_EQ(liste->Count, 1);
   EXPECT_EQ(liste->Kamera(0)->derKameraname, "Blick vom Tor");
   EXPECT_EQ(liste->Kamera(0)->dieKameraNr, 1);
-  EXPECT_TRUE(AktuellesProjekt()->Bewahrt.count(kKamerablockChunk));
+  EXPECT_TRUE(AktuellesProjekt()->ProjektBearbeitet());
   ASSERT_TRUE(UndoAusfuehren(1));
   EXPECT_EQ(liste->Count, 0);
-  EXPECT_FALSE(AktuellesProjekt()->Bewahrt.count(kKamerablockChunk));
   ASSERT_TRUE(RedoAusfuehren(1));
   EXPECT_EQ(liste->Count, 1);
   KameranameFrageSetzen(alt);

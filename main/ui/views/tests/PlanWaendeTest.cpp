@@ -100,4 +100,22 @@ TEST_F(VierWaende, PlanHasWallPixelsWhereTheWallsAre) {
   delete daten;
 }
 
+TEST_F(VierWaende, WalkingStopsAtTheStoreysWalls) {
+  std::unique_ptr<teineGanzeWelt> welt{teineGanzeWelt::Create(StandardWeltsatz())};
+  ASSERT_TRUE(welt);
+  tGlobaleMBDaten* daten = new tGlobaleMBDaten();
+  daten->Sicht.aktG = geschoss.get();
+  tkvMBManager m(welt.get(), nullptr, &daten, nullptr, 0);
+  // The inner faces lie 0.12 inside the axes: walking north from the middle stops 0.025 short
+  // of the face at y = 2.88.
+  std::vector<tWalkWand> waende = m.WalkWaende();
+  ASSERT_GE(waende.size(), 4u);
+  tV2 k;
+  ASSERT_TRUE(WalkKollision({2, 1.5f}, {2, 3.5f}, 1.6f, waende, k));
+  EXPECT_NEAR(3.5f + k.y, 3 - 0.12f - 0.025f, 1e-4);
+  EXPECT_NEAR(k.x, 0, 1e-4);
+  EXPECT_FALSE(WalkKollision({2, 1.5f}, {2.5f, 2}, 1.6f, waende, k));
+  delete daten;
+}
+
 }  // namespace planwaendetest
