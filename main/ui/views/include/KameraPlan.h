@@ -49,7 +49,8 @@ void KameraWidgetAnlegen(const Kameradaten& k, float pixel, const tKameraHoehen&
 struct tKameraTreffer {
   uint8_t Frustum = 0, Symbol = 0;
 };
-// radius: the catch radius in metres; toleranz: the pick tolerance factor of lines.
+// radius: the world length of one pixel (handles reach 5, the eye's area 20); toleranz: the pick
+// tolerance in pixels, how far lines reach.
 tKameraTreffer KameraBereich(const Kameradaten& k, const tKameraEcken& e, const tKameraHoehen& hoehen, const tV2& p,
                              float radius, float toleranz);
 

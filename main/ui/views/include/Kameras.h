@@ -52,8 +52,9 @@ class tKonstKamera : public tkvSelektierbares {
   bool TemporaerAus = false;              // a mover draws the camera while it drags it
   // The slider's heights for the building of the storey a view shows.
   static tKameraHoehen Hoehenbereich(const tAnsichtsKontext* kontext);
-  // The hit test at a plan point with the catch radius in metres: stores both codes.
-  void Bestimmebereich(const tAnsichtsKontext* kontext, const tV2& p, float radius);
+  // The hit test at a plan point, `pixel` the world length of one pixel: stores both codes.
+  // istInnerhalb2 and EsWurdeUntersuchtan take the catch radius (the pick tolerance's pixels).
+  void Bestimmebereich(const tAnsichtsKontext* kontext, const tV2& p, float pixel);
   bool istInnerhalb2(const tAnsichtsKontext* kontext, const tV2& punkt, float radius) override;
   void EsWurdeUntersuchtan(const tAnsichtsKontext* kontext, const tV2& punkt, float radius) override;
   // The cursor resource for the last hit test, 0 for none.

@@ -253,19 +253,20 @@ void tKonstKamera::Bestimmebereich(const tAnsichtsKontext* kontext, const tV2& p
   tKameraEcken e;
   BerechneEcken(k, e);
   const tKameraTreffer t =
-      KameraBereich(k, e, Hoehenbereich(kontext), p, radius, static_cast<float>(ModellPickToleranz()) / 10.0f);
+      KameraBereich(k, e, Hoehenbereich(kontext), p, radius, static_cast<float>(std::max(1, ModellPickToleranz())));
   FrustumTreffer = t.Frustum;
   SymbolTreffer = t.Symbol;
 }
 
 bool tKonstKamera::istInnerhalb2(const tAnsichtsKontext* kontext, const tV2& punkt, float radius) {
   if (!Sichtbar() || TemporaerAus) return false;
-  Bestimmebereich(kontext, punkt, radius);
+  // The catch radius spans the pick tolerance's pixels; the camera's handles count in pixels.
+  Bestimmebereich(kontext, punkt, radius / static_cast<float>(std::max(1, ModellPickToleranz())));
   return FrustumTreffer != 0 || (istSelektiert() && SymbolTreffer != 0);
 }
 
 void tKonstKamera::EsWurdeUntersuchtan(const tAnsichtsKontext* kontext, const tV2& punkt, float radius) {
-  Bestimmebereich(kontext, punkt, radius);
+  Bestimmebereich(kontext, punkt, radius / static_cast<float>(std::max(1, ModellPickToleranz())));
 }
 
 int32_t tKonstKamera::TrefferCursor() const {
