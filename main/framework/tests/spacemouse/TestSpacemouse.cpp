@@ -15,6 +15,7 @@ struct Paket {
 Paket g_paket{};
 bool g_neu = false;
 DWORD g_verzoegerung = 0;
+DWORD g_initVerzoegerung = 0;
 volatile LONG g_abfragen = 0;
 volatile LONG g_zurueck = 0;
 int32_t g_offen = 0;
@@ -22,6 +23,7 @@ int32_t g_offen = 0;
 }  // namespace
 
 extern "C" __declspec(dllexport) int32_t InitSpacemouse() {
+  if (g_initVerzoegerung) Sleep(g_initVerzoegerung);
   g_offen = 1;
   return 1;
 }
@@ -47,4 +49,6 @@ extern "C" __declspec(dllexport) void TestPaket(uint32_t knoepfe, int32_t a0, in
   g_neu = true;
 }
 extern "C" __declspec(dllexport) void TestVerzoegerung(uint32_t ms) { g_verzoegerung = ms; }
+// A device that takes its time to answer when it is opened.
+extern "C" __declspec(dllexport) void TestInitVerzoegerung(uint32_t ms) { g_initVerzoegerung = ms; }
 extern "C" __declspec(dllexport) int32_t TestZurueck() { return g_zurueck; }

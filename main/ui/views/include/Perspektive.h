@@ -3,6 +3,7 @@
 // the viewing operations (zoom, show all, lift) and walking through the model.
 #pragma once
 #include "MBManager.h"
+#include "Kameradaten.h"
 #include "OTPuffer.h"
 #include "Walkmodus.h"
 
@@ -96,6 +97,16 @@ class tkvMBManager : public tMBManager {
   // " | " and the camera's name for the window title while one is attached.
   void FensterTitelErgaenzen(std::string& titel) const;
 
+  // ---- the fixed view ---------------------------------------------------------------------------
+  // A camera record the view keeps to (nil clears it), with an optional fixed point the exterior
+  // views are drawn for.
+  void FixeViewSetzen(const Kameradaten* k, const tV3* punkt);
+  void WeltAnFixeViewAnpassen();
+  bool FixeView = false;
+  Kameradaten FixesViewing;
+  bool FixerPunktGesetzt = false;
+  tV3 FixerPunkt;
+
   // ---- walking -----------------------------------------------------------------------------------
   void SetzeWalkmodus(uint8_t an, bool leise) override;
   virtual void SolldenWalkmodusAusschalten(bool gezeichnetBehalten);
@@ -103,6 +114,9 @@ class tkvMBManager : public tMBManager {
   virtual void SetzeWalkparameter();
   // One step of the camera with collision control; false when nothing moved.
   virtual bool BerechneWalkparameter(bool& geneigt, bool& gedreht);
+  // The step of the 3D input device with its buttons; false when it did nothing.
+  bool RaummausSchritt(bool& geneigt, bool& gedreht);
+  bool MitRaummaus = false;   // this walk is driven by the 3D input device
   virtual void SetzeWalkBitsZurueck();
   void NaechsterSchritt(bool erstes, bool letztes);
   void WMRButtonDown(TMessage& msg) override;

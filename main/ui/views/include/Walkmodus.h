@@ -38,6 +38,14 @@ float WalkModifikator(float faktor, float wert, bool alt, bool shift);
 // One mouse step of dt seconds (at most 1) on eye and target.
 void WalkSchritt(tWalkparameter& w, tV3& auge, tV3& ziel, float distanz, float dt, bool alt, bool shift);
 
+// One step of the 3D input device from its six axis values (dt in seconds, at most 0.4): turns
+// and tilts with the rotation axes, moves sideways, forward and up with the translation axes.
+struct tRaummausSchritt {
+  bool Gedreht = false, Geneigt = false, Gehoben = false;
+};
+tRaummausSchritt WalkSchrittRaummaus(tWalkparameter& w, tV3& auge, tV3& ziel, float distanz, const float (&achsen)[6],
+                                     float dt, bool alt, bool shift);
+
 // A wall the walk collides with: its face line in plan and the openings in it, as the storey
 // hands them out.
 using tWalkOeffnung = tKollisionsOeffnung;

@@ -6,6 +6,7 @@
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
 #include "Objektpicken.h"
+#include "Raummaus.h"
 #include "Renderhilfen.h"
 #include "VerallgemeinertesObjekt.h"
 #include "Weltobjekt.h"
@@ -419,6 +420,13 @@ void tkvMBManager::SetzeWalkmodus(uint8_t an, bool leise) {
   if (!an && WalkGezeichnet) AllesNeu();
   WalkGezeichnet = false;
   if (!leise) SetzeWalkManager(an ? this : nullptr);
+  if (an && !leise) {
+    // The 3D input device walks when it is chosen and answers (waiting for it at most once);
+    // a chosen device that is missing falls back to the mouse. The device walks at once.
+    MitRaummaus = ViewEingabe().WalkEingabegeraet == 2 && RaummausVerfuegbar();
+    if (ViewEingabe().WalkEingabegeraet == 2 && !MitRaummaus) ViewEingabe().WalkEingabegeraet = 0;
+    if (MitRaummaus) StarteUndBeendeWalking();
+  }
 }
 
 void tkvMBManager::SolldenWalkmodusAusschalten(bool gezeichnetBehalten) {
@@ -458,10 +466,69 @@ bool tkvMBManager::WalkMaus(POINT& p) {
   return (GetAsyncKeyState(taste) & 0x8000) != 0;
 }
 
+bool tkvMBManager::RaummausSchritt(bool& geneigt, bool& gedreht) {
+  tWalkparameter* wp = dieWalkparameter;
+  float zustand[24];
+  if (!RaummausZustand(zustand)) {
+    wp->Zeit = -static_cast<int32_t>(GetTickCount());
+    return false;
+  }
+  kvworldtyp& w = dieWelt->Welt;
+  // The buttons: 8 shows all, 7 and 6 ride the lift, 3 and 4 narrow and widen the view by five
+  // degrees, 5 stands the eye 1.5 above the storey's floor looking level with 65 degrees.
+  bool knopf = false;
+  if (RaummausKnopfGeklickt(8)) KNOPFAllesZeigen(), knopf = true;
+  if (RaummausKnopfGeklickt(7)) Aufzug(true, false), knopf = true;
+  if (RaummausKnopfGeklickt(6)) Aufzug(false, false), knopf = true;
+  if (knopf) {
+    TerrainFolgen = false;
+    w.front = std::min(wp->GespeichertNah, 0.4f), w.back = std::max(wp->GespeichertFern, 50.0f);
+  }
+  float winkel = 2 * std::atan((w.umax - w.umin) / 2 / std::max(w.dist, 1e-6f));
+  bool winkelNeu = false;
+  if (RaummausKnopfGeklickt(3)) winkel -= 0.08726646f, winkelNeu = true;
+  if (RaummausKnopfGeklickt(4)) winkel += 0.08726646f, winkelNeu = true;
+  if (RaummausKnopfGeklickt(5)) {
+    tkvEinGeschoss* g = AktuellesGeschoss();
+    const float hoehe = (g ? g->dasNiveau(1) : 0.0f) + 1.5f;
+    w.lookAt.z += hoehe - w.eye.z;
+    w.eye.z = hoehe;
+    wp->Elevation = 0;
+    winkel = 1.134464f, winkelNeu = true;
+  }
+  if (winkelNeu) {
+    // The window on the view plane takes the angle; the distance stays.
+    winkel = std::clamp(winkel, 1.7453293e-4f, 2.6179938f);
+    const float faktor = std::tan(winkel / 2) * 2 * w.dist / std::max(w.umax - w.umin, 1e-6f);
+    w.umin *= faktor, w.umax *= faktor, w.vmin *= faktor, w.vmax *= faktor;
+    geneigt = gedreht = true;
+  }
+  const int32_t jetzt = static_cast<int32_t>(GetTickCount());
+  const float dt = wp->Zeit > 0 ? static_cast<float>(jetzt - wp->Zeit) / 1000.0f : 0.0f;
+  const float achsen[6] = {zustand[18], zustand[19], zustand[20], zustand[21], zustand[22], zustand[23]};
+  tV3 auge = perspektive_intern::Auge(w), ziel = perspektive_intern::Ziel(w);
+  const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0, shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  const tRaummausSchritt s = WalkSchrittRaummaus(*wp, auge, ziel, w.dist, achsen, dt, alt, shift);
+  if (s.Gehoben) TerrainFolgen = false;
+  gedreht |= s.Gedreht, geneigt |= s.Geneigt;
+  const bool etwas = knopf || winkelNeu || wp->Cursor != 0xFFFF;
+  perspektive_intern::SetzeAugeZiel(w, auge, ziel);
+  if (!etwas) {
+    wp->Zeit = -jetzt;
+    return false;
+  }
+  wp->Zeit = jetzt;
+  return dieWelt->ChangeWorld();
+}
+
 bool tkvMBManager::BerechneWalkparameter(bool& geneigt, bool& gedreht) {
   geneigt = gedreht = false;
   tWalkparameter* wp = dieWalkparameter;
   if (!wp || !dieWelt || !Fenster || !Fenster->WindowHandle) return false;
+  if (MitRaummaus) {
+    SetCursor(nullptr);
+    return RaummausSchritt(geneigt, gedreht);
+  }
   POINT p;
   if (!WalkMaus(p)) {
     Zustand &= static_cast<uint16_t>(~kMBZyklus);
@@ -521,6 +588,7 @@ void tkvMBManager::StarteUndBeendeWalking() {
   if (!Fenster || !Fenster->WindowHandle || !dieWelt) return;
   HWND fenster = Fenster->WindowHandle;
   try {
+    if (MitRaummaus) RaummausAbfrage(true);
     SetCapture(fenster);
     Zustand |= kMBZyklus;
     SetzeWalkparameter();
@@ -555,6 +623,7 @@ void tkvMBManager::StarteUndBeendeWalking() {
   }
   ClipbereichAnpassen(false);
   NaechsterSchritt(false, true);
+  if (MitRaummaus) RaummausAbfrage(false);
   if (GetCapture() == fenster) ReleaseCapture();
   delete dieWalkparameter;
   dieWalkparameter = nullptr;

@@ -1,5 +1,6 @@
 // The perspective view looking through a camera: attaching and detaching, following the camera
-// when it changes, letting go when the view moves away from it or the camera is deleted.
+// when it changes, letting go when the view moves away from it or the camera is deleted; and the
+// fixed view, which keeps the view on one camera record.
 #include "Kameras.h"
 #include "Perspektive.h"
 
@@ -72,4 +73,20 @@ void tkvMBManager::KameraWurdeGeloescht(tKonstKamera* kamera) {
 
 void tkvMBManager::FensterTitelErgaenzen(std::string& titel) const {
   if (dieAngehangeneKamera) titel += " | " + dieAngehangeneKamera->derKameraname;
+}
+
+void tkvMBManager::FixeViewSetzen(const Kameradaten* k, const tV3* punkt) {
+  FixeView = k != nullptr;
+  FixerPunktGesetzt = k && punkt;
+  if (!k) return;
+  FixesViewing = *k;
+  if (punkt) FixerPunkt = *punkt;
+  WeltAnFixeViewAnpassen();
+}
+
+void tkvMBManager::WeltAnFixeViewAnpassen() {
+  if (!FixeView || !dieWelt) return;
+  WeltAusKameradaten(FixesViewing, dieWelt->Welt);
+  ClipbereichAnpassen(false);
+  dieWelt->ChangeWorld();
 }

@@ -67,6 +67,43 @@ void WalkSchritt(tWalkparameter& w, tV3& auge, tV3& ziel, float distanz, float d
   ziel = {auge.x + d.x, auge.y + d.y, auge.z + d.z};
 }
 
+tRaummausSchritt WalkSchrittRaummaus(tWalkparameter& w, tV3& auge, tV3& ziel, float distanz, const float (&a)[6],
+                                     float dt, bool alt, bool shift) {
+  using namespace walkmodus_intern;
+  tRaummausSchritt s;
+  dt = std::min(dt, 0.4f);
+  w.Cursor = 0xFFFF;
+  const bool dreht = a[3] != 0 || a[4] != 0 || a[5] != 0;
+  if (dreht) {
+    w.Azimut += WalkModifikator(2, a[4] * 2 * dt * kDrehMax, alt, shift);
+    w.Elevation = std::clamp(w.Elevation + WalkModifikator(2, a[3] * dt * kDrehMax * 0.5f, alt, shift),
+                             -kWalkMaxElevation, kWalkMaxElevation);
+    s.Gedreht = a[4] != 0;
+    s.Geneigt = a[3] != 0;
+  }
+  const tV3 d{distanz * std::cos(w.Elevation) * std::cos(w.Azimut), distanz * std::cos(w.Elevation) * std::sin(w.Azimut),
+              distanz * std::sin(w.Elevation)};
+  const bool geht = a[0] != 0 || a[1] != 0 || a[2] != 0;
+  if (geht) {
+    const tV2 h{std::cos(w.Azimut), std::sin(w.Azimut)}, r{h.y, -h.x};
+    const float seitwaerts = WalkModifikator(2, WalkRate(kGehMax, kGehMin, a[0]) * dt, alt, shift);
+    const float vor = WalkModifikator(2, WalkRate(kGehMax, kGehMin, -a[2]) * dt, alt, shift);
+    const float hoch = WalkModifikator(2, WalkRate(1.0f, 0.1f, 2 * a[1]) * dt, alt, shift);
+    auge.x += seitwaerts * r.x + vor * h.x;
+    auge.y += seitwaerts * r.y + vor * h.y;
+    auge.z += hoch;
+    // A vertical move shifts the horizon in the picture.
+    if (hoch != 0) s.Gehoben = s.Geneigt = true;
+  }
+  // The cursor shows the motion.
+  if (a[4] != 0 && geht) w.Cursor = a[4] > 0 ? 263 : 264;
+  else if (a[4] != 0) w.Cursor = a[4] > 0 ? 261 : 262;
+  else if (a[0] != 0) w.Cursor = a[0] < 0 ? 259 : 260;
+  else if (a[2] != 0) w.Cursor = a[2] < 0 ? 257 : 258;
+  ziel = {auge.x + d.x, auge.y + d.y, auge.z + d.z};
+  return s;
+}
+
 bool WalkKollision(const tV2& s, const tV2& e, float augenhoehe, const std::vector<tWalkWand>& waende,
                    tV2& korrektur) {
   korrektur = {};

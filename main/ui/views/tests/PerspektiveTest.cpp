@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "Kameras.h"
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
 #include "OTPuffer.h"
@@ -10,6 +11,7 @@
 #include "Perspektive.h"
 #include "GlobaleMBDaten.h"
 #include "Projekt.h"
+#include "Undo.h"
 #include "ViewTestRahmen.h"
 #include "kvworld.h"
 
@@ -159,6 +161,59 @@ TEST_F(PerspektivFixture, LiftKeysInAParallelViewChangeTheStorey) {
   // Below the lowest storey there is nothing to change to.
   parallel.Aufzug(false, false);
   EXPECT_EQ(daten->Sicht.aktG, geschoss);
+}
+
+TEST_F(PerspektivFixture, LooksThroughACameraAndFollowsItUntilMovedAwayOrTheCameraGoes) {
+  tGlobaleKamerasImpl* liste = GlobaleKameras();
+  Kameradaten k;
+  k.Auge = {1, -8, 1.6f};
+  k.Ziel = {1, -4, 1.6f};
+  k.Distanz = 4, k.Nah = 0.3f, k.Fern = 200, k.TanHalb = 0.5f;
+  auto* kamera = new tKonstKamera(liste, 1, k, "Tor");
+  liste->Insert(kamera);
+  EXPECT_FALSE(M()->KameraviewStartEX(false, nullptr));
+  EXPECT_FALSE(M()->KameraviewStartEX(true, kamera)) << "recording needs the storyboard";
+  ASSERT_TRUE(M()->KameraviewStartEX(false, kamera));
+  EXPECT_EQ(M()->dieAngehangeneKamera, kamera);
+  ASSERT_EQ(kamera->dieVerbundenenManager.size(), 1u);
+  EXPECT_FLOAT_EQ(Welt().eye.y, -8);
+  EXPECT_NEAR((Welt().umax - Welt().umin) / 2 / Welt().dist, 0.5f, 1e-5);
+  std::string titel = "3D";
+  M()->FensterTitelErgaenzen(titel);
+  EXPECT_EQ(titel, "3D | Tor");
+  // The camera edited in the plan takes the view along; the view stays attached.
+  k.Auge.x = 2, k.Ziel.x = 2;
+  ASSERT_TRUE(kamera->NeuesViewingMitUNDO(k));
+  EXPECT_FLOAT_EQ(Welt().eye.x, 2);
+  M()->KameraUeberpruefen();
+  EXPECT_EQ(M()->dieAngehangeneKamera, kamera);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_FLOAT_EQ(kamera->dasLokaleViewing.Auge.x, 1);
+  EXPECT_FLOAT_EQ(Welt().eye.x, 1);
+  // Zooming moves the view away from the camera: it lets go.
+  M()->ZoomIt({170, 140}, 0.5f);
+  EXPECT_EQ(M()->dieAngehangeneKamera, nullptr);
+  EXPECT_TRUE(kamera->dieVerbundenenManager.empty());
+  // A deleted camera lets go of its views.
+  ASSERT_TRUE(M()->KameraviewStartEX(false, kamera));
+  liste->Delete(kamera);
+  delete kamera;
+  EXPECT_EQ(M()->dieAngehangeneKamera, nullptr);
+  EXPECT_EQ(view->dieGlobalenMBDaten->dieKamera, nullptr);
+}
+
+TEST_F(PerspektivFixture, AFixedViewKeepsToItsRecord) {
+  Kameradaten k;
+  k.Auge = {3, -6, 2};
+  k.Ziel = {3, -2, 2};
+  k.Distanz = 4, k.TanHalb = 0.7f;
+  const tV3 punkt{3, 0, 0};
+  M()->FixeViewSetzen(&k, &punkt);
+  EXPECT_TRUE(M()->FixeView && M()->FixerPunktGesetzt);
+  EXPECT_FLOAT_EQ(Welt().eye.x, 3);
+  EXPECT_FLOAT_EQ(Welt().lookAt.y, -2);
+  M()->FixeViewSetzen(nullptr, nullptr);
+  EXPECT_FALSE(M()->FixeView || M()->FixerPunktGesetzt);
 }
 
 }  // namespace perspektivtest

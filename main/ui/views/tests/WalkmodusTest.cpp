@@ -69,6 +69,46 @@ TEST(WalkSchritt, AltAndShiftWalkSixteenTimesAndTurnFourTimesFaster) {
   EXPECT_NEAR(auge.x, 2.0f, 1e-5);
 }
 
+TEST(WalkSchritt, TheInputDevicesAxesMoveTurnAndShowTheirCursor) {
+  struct Fall {
+    float achsen[6];
+    uint16_t cursor;
+    tV3 auge;   // after 0.1 s from the origin looking along +x
+  };
+  const float v = WalkRate(2.0f, 0.2f, 1) * 0.1f, hoch = WalkRate(1.0f, 0.1f, 1) * 0.1f;
+  const Fall faelle[] = {
+      {{0, 0, -1, 0, 0, 0}, 257, {v, 0, 0}},      // pushed forward
+      {{0, 0, 1, 0, 0, 0}, 258, {-v, 0, 0}},      // pulled back
+      {{-1, 0, 0, 0, 0, 0}, 259, {0, v, 0}},      // to the left
+      {{1, 0, 0, 0, 0, 0}, 260, {0, -v, 0}},      // to the right
+      {{0, 0.5f, 0, 0, 0, 0}, 0xFFFF, {0, 0, hoch}},
+      {{0, 0, 0, 0, 1, 0}, 261, {0, 0, 0}},       // turning only
+      {{0, 0, -1, 0, -1, 0}, 264, {}},            // turning and moving
+      {{0, 0, 0, 0, 0, 0}, 0xFFFF, {0, 0, 0}},
+  };
+  for (const Fall& f : faelle) {
+    tWalkparameter w;
+    tV3 auge{}, ziel{};
+    const tRaummausSchritt s = WalkSchrittRaummaus(w, auge, ziel, 5, f.achsen, 0.1f, false, false);
+    EXPECT_EQ(w.Cursor, f.cursor) << f.cursor;
+    if (f.cursor == 264) continue;
+    EXPECT_NEAR(auge.x, f.auge.x, 1e-5) << f.cursor;
+    EXPECT_NEAR(auge.y, f.auge.y, 1e-5) << f.cursor;
+    EXPECT_NEAR(auge.z, f.auge.z, 1e-5) << f.cursor;
+    EXPECT_EQ(s.Gedreht, f.achsen[4] != 0);
+    EXPECT_EQ(s.Geneigt, f.achsen[1] != 0);
+  }
+  // Turning by the full axis for 0.1 s: 2 x 30 degrees per second; a long pause counts 0.4 s.
+  tWalkparameter w;
+  tV3 auge{}, ziel{};
+  const float drehen[6] = {0, 0, 0, 0, 1, 0};
+  WalkSchrittRaummaus(w, auge, ziel, 5, drehen, 0.1f, false, false);
+  EXPECT_NEAR(w.Azimut, 2 * 0.1f * 0.5235988f, 1e-6);
+  WalkSchrittRaummaus(w, auge, ziel, 5, drehen, 3.0f, false, false);
+  EXPECT_NEAR(w.Azimut, 2 * 0.5f * 0.5235988f, 1e-6);
+  EXPECT_NEAR(ziel.x, 5 * std::cos(w.Azimut), 1e-5);
+}
+
 // A wall along x = 2 from y = -5 to 5 with a door from y = -0.5 to 0.5 of height 2.
 std::vector<tWalkWand> Waende(float tuerhoehe) {
   tWalkWand w;
