@@ -1,0 +1,269 @@
+// The roof and its records as the roof library holds them in memory. Lengths are centimetres
+// and angles degrees unless a field says otherwise. Records with a stored layout carry their
+// file offset in the comment; the codec (DachDatensatz.cpp) writes them field by field, pointer
+// slots as 0, so these structs are never copied into a file.
+#pragma once
+
+#include <cstdint>
+
+#include "DlgTextureProps.h"
+
+// General roof settings: 720 bytes in a record. Unnamed bytes are kept and stored unchanged.
+struct DACH_Generelles {
+    double wert0 = 0;                  // 0
+    double sockelhoehe = 0;            // 8 base height of the roof
+    double drempelhoehe = 0;           // 16 knee wall
+    double neigung = 0;                // 24 pitch of new sides
+    double ueberstand = 0;             // 32 overhang of new sides
+    double rechteckbalkenBreite = 0;   // 40
+    double rechteckbalkenHoehe = 0;    // 48
+    double konstruktionsdicke = 0;     // 56
+    double eindeckungsdicke = 0;       // 64
+    double rinnenDurchmesser = 0;      // 72
+    double wert80 = 0;                 // 80
+    uint8_t frei88[8] = {};            // 88
+    double kniestockAbstand = 0;       // 96 knee-wall distance of new sides
+    double wert104 = 0;                // 104
+    double wert112 = 0;                // 112 rafter thickness minus 3
+    double wert120 = 0;                // 120
+    uint8_t frei128[48] = {};          // 128
+    double sparrenbreite = 0;          // 176
+    double sparrendicke = 0;           // 184
+    double pfettenbreite = 0;          // 192
+    double pfettendicke = 0;           // 200
+    double fusspfettenbreite = 0;      // 208
+    double fusspfettendicke = 0;       // 216
+    double firstbreite = 0;            // 224
+    double firstdicke = 0;             // 232
+    double gratsparrenbreite = 0;      // 240
+    double gratsparrendicke = 0;       // 248
+    double sparrenabstand = 0;         // 256
+    double abstandOrtgang = 0;         // 264
+    double kehlbalkenbreite = 0;       // 272
+    double kehlbalkendicke = 0;        // 280
+    double verjuengungLaenge = 0;      // 288
+    double verjuengungTiefe = 0;       // 296
+    double stirnHoehe = 0;             // 304
+    double stirnNeigung = 0;           // 312
+    double mittelpfetten1 = 0;         // 320
+    double mittelpfetten2 = 0;         // 328
+    double wert336 = 0;                // 336
+    double pfettenueberstand = 0;      // 344
+    double schnitthoehe = 0;           // 352
+    double kehlbohlenbreite = 0;       // 360
+    double kehlbohlendicke = 0;        // 368
+    double hoeheOKKehlbalken = 0;      // 376
+    int32_t texPropsAnzahl = 0;        // 384
+    tDlgTextureProps* texProps = nullptr;  // 388 (4-byte slot, 0 in records)
+    uint8_t frei392[112] = {};         // 392
+    int32_t wert504 = 0;               // 504
+    int32_t pfettenkoepfeSichtbar = 0; // 508
+    uint8_t frei512[28] = {};          // 512
+    int32_t holzModus = 0;             // 540
+    int32_t mitSparren = 0;            // 544
+    int32_t mitGratKehlsparren = 0;    // 548
+    int32_t mitFusspfetten = 0;        // 552
+    int32_t mitMittelpfetten = 0;      // 556
+    int32_t mitFirstpfetten = 0;       // 560
+    int32_t mitKehlbalken = 0;         // 564
+    int32_t horizontalBegrenzen = 0;   // 568
+    int32_t transparent = 0;           // 572
+    int32_t pfettenkopftyp = 0;        // 576
+    uint8_t frei580[4] = {};           // 580
+    int32_t balkenGespeichert = 0;     // 584
+    int32_t ueberAlleGebaeude = 0;     // 588
+    uint8_t frei592[8] = {};           // 592
+    int32_t mansardZustand = 0;        // 600
+    void* holzModell1 = nullptr;       // 604 (4-byte slot, 0 in records)
+    void* holzModell2 = nullptr;       // 608 (4-byte slot, 0 in records)
+    uint8_t frei612[4] = {};           // 612
+    int32_t mitDachrinnen = 0;         // 616
+    int32_t mitGesimskasten = 0;       // 620
+    int32_t firstAbschluss = 0;        // 624
+    int32_t firstAbschluss2 = 0;       // 628
+    int32_t wert632 = 0;               // 632
+    uint8_t frei636[4] = {};           // 636
+    int32_t gesimskastentyp = 0;       // 640
+    int32_t wert644 = 0;               // 644
+    int32_t sparrenkopftyp = 0;        // 648
+    uint8_t frei652[68] = {};          // 652
+};
+constexpr int32_t kDachGenerellesBytes = 720;
+
+// One roof plane of a side (152 bytes stored). The first is the plane at the eave.
+struct DACH_Knick {
+    int32_t art = 0;               // 0; 16 a barrel segment; 5 exempts the side from the horizontal cut
+    uint8_t frei4[12] = {};        // 4
+    int32_t referenz = -1;         // 16
+    uint8_t frei20[36] = {};       // 20
+    double neigung = 0;            // 56 pitch; 90 makes the side a gable
+    double hoehe = 0;              // 64 height of the break (first break: eave height)
+    double abstandKniestock = 0;   // 72
+    double wert80 = 0, wert88 = 0, wert96 = 0, wert104 = 0;  // 80..104
+    double radius = 0;             // 112
+    double wert120 = 0;            // 120
+    double wert128 = 0;            // 128
+    double halbeSpannweite = 0;    // 136
+    uint8_t frei144[8] = {};       // 144
+};
+static_assert(sizeof(DACH_Knick) == 152);
+
+// A side of the plan contour or an element of the eave contour (56 bytes stored).
+struct DACH_Konturseite {
+    int32_t index = 0;               // 0: plan side it came from; -1 dropped
+    double ueberstand = 0;           // 8
+    int32_t knickAnzahl = 0;         // 16
+    DACH_Knick* knicke = nullptr;    // 20 (slot)
+    double p1[2] = {0, 0};           // 24 plan corner where the side starts
+    double p2[2] = {0, 0};           // 40 eave corner (eave contour)
+};
+
+struct DACH_Punkt {
+    double x = 0, y = 0, z = 0;
+};
+
+// A face of a skin (112 bytes stored).
+struct DACH_Flaeche {
+    int32_t art = 0;             // 0: 1 roof face, 6 dormer face, 8 opening, 15 timber frame ...
+    int32_t unterart = 0;        // 4
+    int32_t ersteKante = 0;      // 8
+    int32_t kantenAnzahl = 0;    // 12
+    int32_t ebene = 0;           // 16 plane number within its side
+    int32_t konturseite = 0;     // 20 eave-contour side it stands on
+    int32_t vater = -1;          // 24
+    int32_t gaube = -1;          // 28
+    int32_t marker = 0;          // 32
+    int32_t sichtbar = 1;        // 36
+    DACH_Punkt* ecken = nullptr; // 40 (slot; never copied)
+    uint8_t frei44[12] = {};     // 44
+    double neigung = 0;          // 56
+    double normale[3] = {0, 0, 0};  // 64
+    double flaeche = 0;          // 88 square metres
+    uint8_t frei96[16] = {};     // 96
+};
+
+// An edge of a skin (36 bytes stored).
+struct DACH_Kante {
+    int32_t art = 0;       // 0 (signed; kinds of the analysis)
+    int32_t start = 0;     // 4
+    int32_t ende = 0;      // 8
+    int32_t flaeche = -1;  // 12
+    int32_t nachbar = -1;  // 16
+    int32_t wort20 = -1;   // 20
+    int32_t partner = -1;  // 24
+    uint8_t frei28[8] = {};  // 28
+};
+static_assert(sizeof(DACH_Kante) == 36);
+
+// One skin: three block-grown arrays (blocks of 100).
+struct DachHaut {
+    int32_t flaechenAnzahl = 0;
+    DACH_Flaeche* flaechen = nullptr;
+    int32_t flaechenBloecke = 0;
+    int32_t kantenAnzahl = 0;
+    DACH_Kante* kanten = nullptr;
+    int32_t kantenBloecke = 0;
+    int32_t punkteAnzahl = 0;
+    DACH_Punkt* punkte = nullptr;
+    int32_t punkteBloecke = 0;
+};
+
+// A timber member (132 bytes stored).
+struct DACH_Balken {
+    int32_t typ = 0;                // 0 (62: described by outlines)
+    uint8_t frei4[8] = {};          // 4
+    float werte[7] = {};            // 12: position (12..20) or the 2D frame (12..32), 36 kept
+    float drehung = 0, neigung = 0, rollen = 0;  // 40, 44, 48
+    float breite = 0, hoehe = 0;    // 52, 56
+    int32_t n = 0;                  // 60
+    float* umrissA1 = nullptr;      // 64 (slot) n points of 3 floats
+    float* umrissA2 = nullptr;      // 68 (slot)
+    int32_t m = 0;                  // 72
+    float* umrissB1 = nullptr;      // 76 (slot)
+    float* umrissB2 = nullptr;      // 80 (slot)
+    int32_t art = 0;                // 84 (9876 carries a file, 9877 the solid frame)
+    uint8_t* daten = nullptr;       // 88 (slot)
+    int32_t datenLaenge = 0;        // 92
+    uint8_t frei96[36] = {};        // 96
+};
+
+struct GAUBE;
+struct GAUBE_Flaechen;
+struct kvroofsurftyp;
+
+// The dormers standing on a roof (in memory only).
+struct DACH_Gaubenliste {
+    int32_t anzahl = 0;
+    GAUBE** gauben = nullptr;
+    GAUBE_Flaechen** works = nullptr;
+    int32_t alleEingepasst = 0;
+};
+
+// Cached clipping polygons: outside, inside of variant 0 and 1, outside holes, inside holes.
+struct DACH_Clippolygone {
+    kvroofsurftyp* liste[5] = {};
+    int32_t anzahl[5] = {};
+};
+
+// Parameters of the standard forms (152 bytes stored at 728).
+struct DACH_Formparameter {
+    uint8_t frei0[8] = {};        // 0
+    double initialisiert = 0;     // 8
+    double seite[4][3] = {};      // 16: per form side k: overhang, pitch, knee wall
+    double wanddicke1 = 0;        // 112
+    double wanddicke2 = 0;        // 120
+    int32_t ausrichtung = 0;      // 128
+    int32_t gespiegelt = 0;       // 132
+    int32_t hlText[4] = {};       // 136 below, right, above, left
+};
+static_assert(sizeof(DACH_Formparameter) == 152);
+
+// The roof handle (1216 bytes stored).
+struct DACH_Struktur {
+    DACH_Generelles gen;                   // 0
+    int32_t art = 0;                       // 720 roof kind
+    DACH_Formparameter form;               // 728
+    uint8_t weitere[248] = {};             // 880
+    int32_t konturAnzahl = 0;              // 1128
+    DACH_Konturseite* kontur = nullptr;    // 1132
+    int32_t traufAnzahl = 0;               // 1136
+    DACH_Konturseite* traufen = nullptr;   // 1140
+    int32_t traufBloecke = 0;              // 1144
+    DachHaut* aussen = nullptr;            // 1148
+    DachHaut* innen = nullptr;             // 1152
+    DACH_Gaubenliste* gauben = nullptr;    // 1156
+    DACH_Clippolygone* clip = nullptr;     // 1160
+    int32_t zusatzBalkenAnzahl = 0;        // 1164
+    DACH_Balken* zusatzBalken = nullptr;   // 1168
+    int32_t zusatzBalkenBloecke = 0;       // 1172
+    int32_t innenVariante = 0;             // 1176
+    int32_t balkenAnzahl = 0;              // 1180
+    DACH_Balken* balken = nullptr;         // 1184
+    int32_t balkenBloecke = 0;             // 1188
+    int32_t aktuelleTraufe = 0;            // 1192
+    int32_t wort1196 = 0;                  // 1196
+    int32_t vorschau = 0;                  // 1200
+    int32_t vollVorschau = 0;              // 1204
+    int32_t neuBerechnen = 0;              // 1208
+};
+constexpr int32_t kDachStrukturBytes = 1216;
+
+// Roof kinds.
+enum : int32_t {
+    kDachFlach = 1, kDachSattel = 2, kDachWalm = 3, kDachKrueppelwalm = 5, kDachPult = 6,
+    kDachMansardwalm = 7, kDachFrei = 8, kDachMansardGiebel = 11, kDachTonne = 12, kDachSolid = 13,
+    kDachAufschiebung = 14
+};
+
+// Edge kinds of the analysis.
+enum : int32_t {
+    kKanteTraufe = 1, kKanteFirst = 2, kKanteKnick = 3, kKanteOrtgang = 4, kKanteGrat = 5,
+    kKanteKehle = 6, kKanteGaubenKehle = 7, kKanteOeffnung = 8, kKanteOben = 9,
+    kKanteGratAnKehle = 10, kKanteGaubenAnschluss = 11
+};
+
+// Quantities of one or more roofs: 22 doubles (m, m2).
+struct DACH_Massen {
+    double wert[22];
+};
+static_assert(sizeof(DACH_Massen) == 176);

@@ -1,0 +1,82 @@
+// OvDach.h: everything the roof library OvDach.dll exports. A roof crosses the boundary as an
+// opaque handle (a DACH_Struktur the library made); every export accepts only live handles of
+// this library and answers 0 for anything else. Lengths as floats are metres, as doubles
+// centimetres; angles degrees unless stated.
+#pragma once
+#include <cstdint>
+
+#ifdef OVDACH_BUILD
+#  define OVDACH_API extern "C" __declspec(dllexport)
+#else
+#  define OVDACH_API extern "C" __declspec(dllimport)
+#endif
+
+struct DACH_Struktur;
+struct DACH_Generelles;
+struct DACH_Massen;
+struct tDlgTextureProps;
+struct kvroofsurftyp;
+
+// ---- handle life --------------------------------------------------------------------------------
+OVDACH_API int32_t Zozo32CreateHandle(int32_t count, const float* points, DACH_Struktur** handle);
+OVDACH_API int32_t Zozo32CopyHandle(DACH_Struktur* src, DACH_Struktur** handle);
+OVDACH_API int32_t Zozo32FreeHandle(DACH_Struktur** handle);
+OVDACH_API int32_t Zozo32HeapFreeAll(DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32MakeHandle(DACH_Struktur** handle, const void* record, int32_t size);
+OVDACH_API int32_t Zozo32FromHandle(DACH_Struktur* roof, void* buffer, int32_t* size);
+using PFN_Zozo32MakeHandle = int32_t (*)(DACH_Struktur** handle, const void* record, int32_t size);
+using PFN_Zozo32FreeHandle = int32_t (*)(DACH_Struktur** handle);
+
+// ---- placement and contour -------------------------------------------------------------------
+OVDACH_API int32_t Zozo32MoveHandle(DACH_Struktur* roof, float dx, float dy);
+OVDACH_API int32_t Zozo32TransformHandle(DACH_Struktur* roof, int32_t dormerCount, void** dormers, float a, float b,
+                                         float c, float d, float e, float f);
+OVDACH_API void Zozo32SetBaseHight(float height, DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32SetKontur(int32_t count, const float* points, DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32KonturpunktEinfuegen(float x, float y, int32_t index, float tolerance, DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32KonturpunktVerschieben(float pickX, float pickY, float newX, float newY, float radius,
+                                                DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32SetFormTyp(int32_t type, DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32AusmittlungMansarddachVieleck(int32_t full, DACH_Struktur* roof);
+
+// ---- textures ------------------------------------------------------------------------------------
+OVDACH_API int32_t Zozo32GetTexture(char** names, int32_t* count);
+OVDACH_API int32_t Zozo32SetTexture(char** names, int32_t kind);
+OVDACH_API int32_t Zozo32GetTextureProps(DACH_Struktur* roof, int32_t slot, tDlgTextureProps* props);
+OVDACH_API int32_t Zozo32SetTextureProps(DACH_Struktur* roof, int32_t slot, const tDlgTextureProps* props);
+
+// ---- general settings ------------------------------------------------------------------------
+OVDACH_API int32_t Zozo32InitGenerelles(DACH_Generelles* block);
+OVDACH_API int32_t Zozo32CleanUpGenerelles(DACH_Generelles* block);
+OVDACH_API int32_t Zozo32CopyGenerelles(DACH_Generelles* dst, const DACH_Generelles* src);
+OVDACH_API int32_t Zozo32HoleGenerelles(DACH_Generelles* dst);
+OVDACH_API int32_t Zozo32SetzeGenerelles(const DACH_Generelles* src);
+OVDACH_API int32_t Zozo32InvalidiereGenerelles();
+OVDACH_API int32_t Zozo32GroesseGenerelles(int32_t* size);
+OVDACH_API int32_t Zozo32SchreibeGenerelles(void* buffer, int32_t size);
+OVDACH_API int32_t Zozo32LiesGenerelles(const void* buffer, int32_t size);
+
+// ---- eave queries ------------------------------------------------------------------------------
+OVDACH_API int32_t bZozo32TraufeUeberGrundrissSeite(DACH_Struktur* roof, double* pitch, double* height);
+OVDACH_API int32_t bZozo32TestTraufenDieserFlaeche(DACH_Struktur* roof);
+OVDACH_API int32_t bZozo32TestTraufenGleicherHoehe(DACH_Struktur* roof, double height);
+OVDACH_API double dZozo32GetIstGiebelseite(DACH_Struktur* roof, int32_t n);
+OVDACH_API double dZozo32GetAbsZumKniestock(DACH_Struktur* roof, int32_t n);
+OVDACH_API double dZozo32GetKniestockhoehe(DACH_Struktur* roof, int32_t n);
+OVDACH_API double dZozo32GetTraufhoehe(DACH_Struktur* roof, int32_t n, double base);
+OVDACH_API float Zozo32HoleGrundrisskantenWinkel(DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32lSucheFlaecheZurKonturseite(int32_t side, DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32IsHolzrahmenbau(DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32GetDickeEindeckung(DACH_Struktur* roof, float* thickness);
+OVDACH_API int32_t Zozo32DeleteDebugFiles();
+OVDACH_API int32_t Zozo32SetDebugFolder(const char* folder);
+
+// ---- computation, clipping, quantities ---------------------------------------------------------
+OVDACH_API int32_t BerechneDasDachNeu(DACH_Struktur* roof, int32_t keepCache);
+OVDACH_API int32_t GetRoofOutsidePolygons(DACH_Struktur* roof, int32_t flags, kvroofsurftyp** result, int32_t* count);
+OVDACH_API int32_t GetRoofInsidePolygons(DACH_Struktur* roof, int32_t flags, kvroofsurftyp** result, int32_t* count);
+OVDACH_API int32_t GetRoofOutsideHoles(DACH_Struktur* roof, int32_t flags, kvroofsurftyp** result, int32_t* count);
+OVDACH_API int32_t GetRoofInsideHoles(DACH_Struktur* roof, int32_t flags, kvroofsurftyp** result, int32_t* count);
+OVDACH_API int32_t DachMassenInit(DACH_Massen* record);
+OVDACH_API int32_t DachMassenBerechnen(DACH_Struktur* roof, DACH_Massen* record);
+OVDACH_API int32_t DachMassenFuerNDaecher(int32_t n, DACH_Struktur** roofs, DACH_Massen* record);

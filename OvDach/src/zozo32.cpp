@@ -1,0 +1,477 @@
+// The roof handle interface: creating, copying and freeing roofs, moving and transforming them,
+// editing their contour and form, their textures, and the library's current general settings.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "DachIntern.h"
+#include "OvDach.h"
+
+namespace zozo32 {
+struct Bibliothek {
+    std::unordered_set<const void*> daecher;  // live handles this library made
+    DACH_Generelles gen;
+    tDlgTextureProps texProps[4] = {};
+    std::string texturNamen[4];
+    bool gelesen = false;
+};
+
+Bibliothek& Bib() {
+    static Bibliothek b;
+    return b;
+}
+
+double Runden(float m) { return std::floor(static_cast<double>(m) * 1e5 + 0.5) / 1e5 * 100.0; }
+
+
+}  // namespace zozo32
+
+// A new roof block with empty containers, registered as live.
+DACH_Struktur* DachNeuerBlock() {
+    auto* d = new (std::nothrow) DACH_Struktur{};
+    if (!d) return nullptr;
+    if (!NeuesDach(d)) {
+        DachFreigeben(d);
+        delete d;
+        return nullptr;
+    }
+    zozo32::Bib().daecher.insert(d);
+    return d;
+}
+
+namespace zozo32 {
+
+bool KonturAusFloats(DACH_Struktur* d, int32_t n, const float* p) {
+    std::vector<double> x(n), y(n);
+    for (int32_t i = 0; i < n; ++i) x[i] = Runden(p[2 * i]), y[i] = Runden(p[2 * i + 1]);
+    return KonturAusPunkten(d, n, x.data(), y.data());
+}
+
+void Abbilden(double* p, float a, float b, float c, float dd, float e, float f) {
+    double x = p[0], y = p[1];
+    p[0] = a * x + c * y + 100.0 * e;
+    p[1] = b * x + dd * y + 100.0 * f;
+}
+
+void HautAbbilden(DachHaut* h, float a, float b, float c, float d, float e, float f) {
+    for (int32_t i = 0; h && i < h->punkteAnzahl; ++i) {
+        double p[2] = {h->punkte[i].x, h->punkte[i].y};
+        Abbilden(p, a, b, c, d, e, f);
+        h->punkte[i].x = p[0];
+        h->punkte[i].y = p[1];
+    }
+}
+
+// After a mirroring the contour runs the other way round: reverse it, and let every side take
+// the overhang and breaks of the old side with the same end points.
+void KonturUmkehren(DACH_Struktur* d) {
+    const int32_t n = d->konturAnzahl;
+    std::vector<DACH_Konturseite> alt(d->kontur, d->kontur + n);
+    for (int32_t i = 1; i < n; ++i) {
+        d->kontur[i].p1[0] = alt[n - i].p1[0];
+        d->kontur[i].p1[1] = alt[n - i].p1[1];
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const double* a = d->kontur[i].p1;
+        const double* b = d->kontur[(i + 1) % n].p1;
+        int32_t quelle = i;  // a side no old side matches keeps what it had
+        for (int32_t j = 0; j < n; ++j) {
+            const double* c = alt[j].p1;
+            const double* e = alt[(j + 1) % n].p1;
+            if (std::hypot(a[0] - e[0], a[1] - e[1]) <= 1e-4 && std::hypot(b[0] - c[0], b[1] - c[1]) <= 1e-4) {
+                quelle = j;
+                break;
+            }
+        }
+        const DACH_Konturseite& q = alt[quelle];
+        auto* k = new DACH_Knick[std::max(q.knickAnzahl, 1)]();
+        std::copy(q.knicke, q.knicke + q.knickAnzahl, k);
+        d->kontur[i].ueberstand = q.ueberstand;
+        d->kontur[i].knickAnzahl = q.knickAnzahl;
+        d->kontur[i].knicke = k;
+    }
+    for (DACH_Konturseite& k : alt) delete[] k.knicke;
+}
+
+void Abbildung(DACH_Struktur* roof, float a, float b, float c, float d, float e, float f) {
+    for (int32_t i = 0; i < roof->konturAnzahl; ++i) {
+        Abbilden(roof->kontur[i].p1, a, b, c, d, e, f);
+        Abbilden(roof->kontur[i].p2, a, b, c, d, e, f);
+    }
+    for (int32_t i = 0; i < roof->traufAnzahl; ++i) {
+        Abbilden(roof->traufen[i].p1, a, b, c, d, e, f);
+        Abbilden(roof->traufen[i].p2, a, b, c, d, e, f);
+    }
+    HautAbbilden(roof->aussen, a, b, c, d, e, f);
+    HautAbbilden(roof->innen, a, b, c, d, e, f);
+    DachClippolygoneFreigeben(roof);
+}
+}  // namespace zozo32
+
+void DachVernichten(DACH_Struktur* d) {
+    if (!d) return;
+    zozo32::Bib().daecher.erase(d);
+    DachFreigeben(d);
+    delete d;
+}
+
+bool DachLebt(const void* dach) { return dach && zozo32::Bib().daecher.count(dach) != 0; }
+
+DACH_Generelles* DachAktuelleGenerelles(int* err) {
+    zozo32::Bibliothek& b = zozo32::Bib();
+    *err = 0;
+    if (!b.gelesen) {
+        b.gen.texProps = b.texProps;
+        b.gen.texPropsAnzahl = 4;
+        DachGenerellesInitialisieren(&b.gen, err);
+        if (*err) return nullptr;
+        b.gelesen = true;
+    }
+    return &b.gen;
+}
+
+std::string* DachTexturNamen() { return zozo32::Bib().texturNamen; }
+
+OVDACH_API int32_t Zozo32CreateHandle(int32_t count, const float* points, DACH_Struktur** handle) {
+    try {
+        if (handle) *handle = nullptr;
+        if (count <= 0 || !points || !handle) return 0;
+        DACH_Struktur* d = DachNeuerBlock();
+        if (!d) return 0;
+        DachZuruecksetzen(d);
+        d->art = kDachFrei;
+        d->neuBerechnen = 0;
+        int err = 0;
+        DACH_Generelles* gen = DachAktuelleGenerelles(&err);
+        bool ok = gen != nullptr;
+        if (ok) DachGenerellesKopieren(&d->gen, gen);
+        ok = ok && zozo32::KonturAusFloats(d, count, points);
+        if (ok) {
+            DachTraufenInitialisieren(d, &err);
+            ok = err == 0;
+        }
+        if (!ok) {
+            DachVernichten(d);
+            return 0;
+        }
+        *handle = d;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+namespace zozo32 {
+// The deep copy of a roof; null (and nothing left over) when any part cannot be made.
+DACH_Struktur* Kopieren(const DACH_Struktur* s) {
+    DACH_Struktur* d = DachNeuerBlock();
+    if (!d) {
+        DachMeldung("Fehler in 'Zozo32CopyHandle': nicht genügend Speicher!", "zozo32", 410);
+        return nullptr;
+    }
+    DachHaut* aussen = d->aussen;
+    DachHaut* innen = d->innen;
+    DACH_Gaubenliste* gauben = d->gauben;
+    DACH_Clippolygone* clip = d->clip;
+    tDlgTextureProps* tex = d->gen.texProps;
+    int32_t texAnzahl = d->gen.texPropsAnzahl;
+    *d = *s;
+    d->aussen = aussen;
+    d->innen = innen;
+    d->gauben = gauben;
+    d->clip = clip;
+    d->gen.texProps = tex;
+    d->gen.texPropsAnzahl = texAnzahl;
+    d->gen.holzModell1 = d->gen.holzModell2 = nullptr;
+    d->kontur = nullptr;
+    d->traufen = nullptr;
+    d->traufAnzahl = d->traufBloecke = 0;
+    d->balken = nullptr;
+    d->balkenAnzahl = d->balkenBloecke = 0;
+    d->zusatzBalken = nullptr;
+    d->zusatzBalkenAnzahl = d->zusatzBalkenBloecke = 0;
+    d->aktuelleTraufe = d->wort1196 = d->vorschau = d->vollVorschau = 0;
+    d->innenVariante = 0;
+    d->neuBerechnen = 1;
+    const int32_t n = s->konturAnzahl;
+    d->konturAnzahl = 0;
+    bool ok = true;
+    if (n > 0) {
+        d->kontur = new (std::nothrow) DACH_Konturseite[n]();
+        ok = d->kontur != nullptr;
+        for (int32_t i = 0; ok && i < n; ++i) {
+            d->kontur[i] = s->kontur[i];
+            d->kontur[i].knicke = nullptr;
+            int32_t k = std::max(s->kontur[i].knickAnzahl, 0);
+            d->kontur[i].knicke = new (std::nothrow) DACH_Knick[k > 0 ? k : 1]();
+            ok = d->kontur[i].knicke != nullptr;
+            if (ok) std::copy(s->kontur[i].knicke, s->kontur[i].knicke + k, d->kontur[i].knicke);
+            d->konturAnzahl = i + 1;
+        }
+    }
+    int err = 0;
+    for (int32_t i = 0; ok && i < s->balkenAnzahl; ++i) {
+        DACH_Balken* b = pDachBalkenZeiger(i, d, &err);
+        ok = b && DachBalkenKopieren(s->balken[i], b);
+        if (ok) d->balkenAnzahl = i + 1;
+    }
+    for (int32_t i = 0; ok && i < s->zusatzBalkenAnzahl; ++i) {
+        DACH_Balken* b = pDachZusatzBalkenZeiger(i, d, &err);
+        ok = b && DachBalkenKopieren(s->zusatzBalken[i], b);
+        if (ok) d->zusatzBalkenAnzahl = i + 1;
+    }
+    if (ok && s->gen.texProps && d->gen.texProps) DachTexPropsKopieren(&d->gen, &s->gen);
+    if (!ok) {
+        // A copy that could not be made whole is never handed out.
+        DachMeldung("Fehler in 'Zozo32CopyHandle': nicht genügend Speicher!", "zozo32", 470);
+        DachVernichten(d);
+        return nullptr;
+    }
+    return d;
+}
+}  // namespace zozo32
+
+OVDACH_API int32_t Zozo32CopyHandle(DACH_Struktur* src, DACH_Struktur** handle) {
+    try {
+        if (handle) *handle = nullptr;
+        if (!handle || !DachLebt(src)) return 0;
+        *handle = zozo32::Kopieren(src);
+        return *handle ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+OVDACH_API int32_t Zozo32FreeHandle(DACH_Struktur** handle) {
+    try {
+        if (!handle || !*handle || !DachLebt(*handle)) return 0;
+        DachVernichten(*handle);
+        *handle = nullptr;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+OVDACH_API int32_t Zozo32HeapFreeAll(DACH_Struktur* roof) {
+    if (!DachLebt(roof)) return 0;
+    DachFreigeben(roof);
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32MoveHandle(DACH_Struktur* roof, float dx, float dy) {
+    if (!DachLebt(roof)) return 0;
+    zozo32::Abbildung(roof, 1, 0, 0, 1, dx, dy);
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32TransformHandle(DACH_Struktur* roof, int32_t, void**, float a, float b, float c, float d,
+                                         float e, float f) {
+    try {
+        if (!DachLebt(roof)) return 0;
+        zozo32::Abbildung(roof, a, b, c, d, e, f);
+        if (static_cast<double>(a) * d - static_cast<double>(b) * c < -1e-6) zozo32::KonturUmkehren(roof);
+        roof->neuBerechnen = 1;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+OVDACH_API void Zozo32SetBaseHight(float height, DACH_Struktur* roof) {
+    if (DachLebt(roof)) roof->gen.sockelhoehe = zozo32::Runden(height);
+}
+
+OVDACH_API int32_t Zozo32SetKontur(int32_t count, const float* points, DACH_Struktur* roof) {
+    try {
+        if (count <= 2 || !points || !DachLebt(roof) || roof->konturAnzahl <= 0) return 0;
+        // Build the new contour aside, so that a contour that cannot be built leaves the old.
+        int32_t altAnzahl = roof->konturAnzahl;
+        DACH_Konturseite* alt = roof->kontur;
+        roof->kontur = nullptr;
+        roof->konturAnzahl = 0;
+        if (!zozo32::KonturAusFloats(roof, count, points) || roof->konturAnzahl < 3) {
+            DachKonturFreigeben(roof);
+            roof->kontur = alt;
+            roof->konturAnzahl = altAnzahl;
+            return 0;
+        }
+        for (int32_t i = 0; i < altAnzahl; ++i) delete[] alt[i].knicke;
+        delete[] alt;
+        DachFormTypInitialisieren(roof);
+        roof->neuBerechnen = 1;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+OVDACH_API int32_t Zozo32KonturpunktEinfuegen(float x, float y, int32_t index, float, DACH_Struktur* roof) {
+    try {
+        if (!DachLebt(roof) || index < 0 || index >= roof->konturAnzahl) return 0;
+        const int32_t n = roof->konturAnzahl;
+        auto* neu = new (std::nothrow) DACH_Konturseite[n + 1]();
+        if (!neu) return 0;
+        const DACH_Konturseite& vorlage = roof->kontur[index];
+        int32_t k = std::max(vorlage.knickAnzahl, 1);
+        auto* knicke = new (std::nothrow) DACH_Knick[k]();
+        if (!knicke) {
+            delete[] neu;
+            return 0;
+        }
+        std::copy(vorlage.knicke, vorlage.knicke + vorlage.knickAnzahl, knicke);
+        for (int32_t i = 0, z = 0; i < n; ++i) {
+            neu[z++] = roof->kontur[i];
+            if (i == index) {
+                neu[z] = vorlage;
+                neu[z].knicke = knicke;
+                neu[z].p1[0] = neu[z].p2[0] = zozo32::Runden(x);
+                neu[z].p1[1] = neu[z].p2[1] = zozo32::Runden(y);
+                ++z;
+            }
+        }
+        for (int32_t i = 0; i <= n; ++i) neu[i].index = i;
+        delete[] roof->kontur;
+        roof->kontur = neu;
+        roof->konturAnzahl = n + 1;
+        roof->neuBerechnen = 1;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+OVDACH_API int32_t Zozo32KonturpunktVerschieben(float pickX, float pickY, float newX, float newY, float radius,
+                                                DACH_Struktur* roof) {
+    if (!DachLebt(roof) || roof->konturAnzahl <= 0) return 0;
+    double px = zozo32::Runden(pickX), py = zozo32::Runden(pickY), r = zozo32::Runden(radius);
+    int32_t best = -1;
+    double bestD = r;
+    for (int32_t i = 0; i < roof->konturAnzahl; ++i) {
+        double d = std::hypot(roof->kontur[i].p1[0] - px, roof->kontur[i].p1[1] - py);
+        if (d < bestD) best = i, bestD = d;
+    }
+    if (best < 0) return 0;
+    roof->kontur[best].p1[0] = zozo32::Runden(newX);
+    roof->kontur[best].p1[1] = zozo32::Runden(newY);
+    roof->neuBerechnen = 1;
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32SetFormTyp(int32_t type, DACH_Struktur* roof) {
+    static const int32_t arten[9] = {kDachPult,         kDachSattel,      kDachWalm,  kDachKrueppelwalm, kDachMansardGiebel,
+                                     kDachMansardwalm, kDachTonne,       kDachAufschiebung, kDachFlach};
+    if (!DachLebt(roof) || type < 0 || type > 8 || roof->art == arten[type]) return 0;
+    roof->art = arten[type];
+    if (!DachAufRechteckReduzieren(roof)) roof->art = kDachFrei;
+    roof->neuBerechnen = 1;
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32AusmittlungMansarddachVieleck(int32_t full, DACH_Struktur* roof) {
+    if (!DachLebt(roof)) return 0;
+    roof->neuBerechnen = 1;
+    for (DachHaut* h : {roof->aussen, roof->innen}) h->flaechenAnzahl = h->kantenAnzahl = h->punkteAnzahl = 0;
+    if (full) {
+        roof->gen.mansardZustand = 0;
+        return BerechneDasDachNeu(roof, 0);
+    }
+    int err = 0;
+    DachFlaechenBerechnen(roof, &err);
+    return err == 0 ? 1 : 0;
+}
+
+// ---- textures -----------------------------------------------------------------------------------
+
+OVDACH_API int32_t Zozo32GetTexture(char** names, int32_t* count) {
+    if (count) *count = 4;
+    if (!names) return 0;
+    std::string* n = DachTexturNamen();
+    for (int k = 0; k < 4; ++k) names[k] = const_cast<char*>(n[k].c_str());
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32SetTexture(char** names, int32_t kind) {
+    if (kind != 4 || !names) return 0;
+    std::string* n = DachTexturNamen();
+    for (int k = 0; k < 4; ++k) n[k] = names[k] ? names[k] : "";
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32GetTextureProps(DACH_Struktur* roof, int32_t slot, tDlgTextureProps* props) {
+    if (!DachLebt(roof) || slot < 0 || slot > 3 || !props || !roof->gen.texProps || slot >= roof->gen.texPropsAnzahl)
+        return 0;
+    *props = roof->gen.texProps[slot];
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32SetTextureProps(DACH_Struktur* roof, int32_t slot, const tDlgTextureProps* props) {
+    if (!DachLebt(roof) || slot < 0 || slot > 3 || !props || !roof->gen.texProps || slot >= roof->gen.texPropsAnzahl)
+        return 0;
+    roof->gen.texProps[slot] = *props;
+    return 1;
+}
+
+// ---- general settings ---------------------------------------------------------------------------
+
+OVDACH_API int32_t Zozo32InitGenerelles(DACH_Generelles* block) {
+    if (!block) return 0;
+    *block = DACH_Generelles{};
+    return DachTexPropsAnlegen(block) ? 1 : 0;
+}
+
+OVDACH_API int32_t Zozo32CleanUpGenerelles(DACH_Generelles* block) {
+    if (!block) return 0;
+    DachTexPropsFreigeben(block);
+    *block = DACH_Generelles{};
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32CopyGenerelles(DACH_Generelles* dst, const DACH_Generelles* src) {
+    if (!dst || !src) return 0;
+    DachGenerellesKopieren(dst, src);
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32HoleGenerelles(DACH_Generelles* dst) {
+    if (!dst) return 0;
+    int err = 0;
+    DACH_Generelles* g = DachAktuelleGenerelles(&err);
+    if (!g) return 0;
+    DachGenerellesKopieren(dst, g);
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32SetzeGenerelles(const DACH_Generelles* src) {
+    if (!src) return 0;
+    zozo32::Bibliothek& b = zozo32::Bib();
+    b.gen.texProps = b.texProps;
+    b.gen.texPropsAnzahl = 4;
+    DachGenerellesKopieren(&b.gen, src);
+    b.gelesen = true;
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32InvalidiereGenerelles() {
+    zozo32::Bibliothek& b = zozo32::Bib();
+    b.gelesen = false;
+    for (std::string& n : b.texturNamen) n.clear();
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32IsHolzrahmenbau(DACH_Struktur* roof) {
+    if (!DachLebt(roof)) return 0;
+    for (int32_t i = 0; i < roof->aussen->flaechenAnzahl; ++i)
+        if (roof->aussen->flaechen[i].art == 15) return 1;
+    return 0;
+}
+
+OVDACH_API int32_t Zozo32GetDickeEindeckung(DACH_Struktur* roof, float* thickness) {
+    if (!DachLebt(roof) || !thickness) return 0;
+    *thickness = static_cast<float>(roof->gen.eindeckungsdicke);
+    return 1;
+}
