@@ -74,6 +74,7 @@ std::string* DachTexturNamen();                      // four names
 bool DachLebt(const void* dach);                     // a live handle of this library
 DACH_Struktur* DachNeuerBlock();                     // a registered block with empty containers
 void DachVernichten(DACH_Struktur* dach);            // frees a registered block whole
+size_t DachAnzahlLebend();                           // live handles
 
 // ---- dmansard: face computation ---------------------------------------------------------------
 int DachFlaechenBerechnen(DACH_Struktur* dach, int* err);

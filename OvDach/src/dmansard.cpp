@@ -199,7 +199,9 @@ int DachFlaechenBerechnen(DACH_Struktur* dach, int* err) {
         return 0;
     }
     Dachflaechenliste aus;
-    if (!Dachflaechenberechnung(&ein, &aus)) {
+    // A layout without a single face (every side a gable, say) is no roof either.
+    if (!Dachflaechenberechnung(&ein, &aus) || aus.anzahl == 0) {
+        DachflaechenlisteFreigeben(&aus);
         DachMeldung("Fehler bei der Dachflaechenberechnung !", "dmansard", 150);
         dmansard::EingabeFreigeben(&ein);
         *err = 1;

@@ -119,6 +119,8 @@ void DachVernichten(DACH_Struktur* d) {
     delete d;
 }
 
+size_t DachAnzahlLebend() { return zozo32::Bib().daecher.size(); }
+
 bool DachLebt(const void* dach) { return dach && zozo32::Bib().daecher.count(dach) != 0; }
 
 DACH_Generelles* DachAktuelleGenerelles(int* err) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DachTestHilfen.h"
+#include "Dachflaechenberechnung.h"
 
 namespace {
 using dachtest::Dach;
@@ -74,6 +75,81 @@ TEST(DachRechnung, HandComputedRoofs) {
             EXPECT_NEAR(m.wert[7], f.flaeche, 0.01);
             dachtest::Freigeben(d);
         }
+    }
+}
+}  // namespace
+
+namespace {
+std::vector<float> Vieleck(int n, float r) {
+    std::vector<float> p;
+    for (int i = 0; i < n; ++i) {
+        double w = 2 * 3.14159265358979 * i / n;
+        p.push_back(static_cast<float>(r * std::cos(w)));
+        p.push_back(static_cast<float>(r * std::sin(w)));
+    }
+    return p;
+}
+
+TEST(DachRechnung, DegenerateContoursEndWithFacesOrAnErrorWithinTheStepBound) {
+    struct Fall {
+        const char* name;
+        std::vector<float> kontur;
+        std::vector<std::pair<int, std::vector<std::pair<double, double>>>> seiten;  // side, planes
+        bool faces;  // false: the computation may end either way, but must end
+    };
+    const std::vector<std::pair<double, double>> giebel = {{0, 90}};
+    const Fall faelle[] = {
+        {"repeated point", {0, 0, 10, 0, 10, 0, 10, 6, 0, 6}, {}, true},
+        {"points 0.01 apart", {0, 0, 10, 0, 10.0001f, 0, 10, 6, 0, 6}, {}, true},
+        {"collinear run", {0, 0, 3, 0, 6, 0, 10, 0, 10, 6, 0, 6}, {}, true},
+        {"collinear run, two pitches", {0, 0, 5, 0, 10, 0, 10, 6, 0, 6}, {{1, {{0, 60}}}}, true},
+        {"spike", {0, 0, 5, 0, 5, -3, 5.001f, 0, 10, 0, 10, 6, 0, 6}, {}, false},
+        {"self-touching", {0, 0, 4, 0, 4, 4, 6, 4, 6, 0, 10, 0, 10, 6, 5, 4, 0, 6}, {}, false},
+        {"flat upper pitch", kRechteck, {{0, {{0, 45}, {100, 0}}}}, false},
+        {"gable run", {0, 0, 10, 0, 10, 3, 10, 6, 0, 6}, {{1, giebel}, {2, giebel}, {4, giebel}}, true},
+        {"all gables", kRechteck, {{0, giebel}, {1, giebel}, {2, giebel}, {3, giebel}}, false},
+        {"raised eave", kRechteck, {{0, {{100, 45}}}}, true},
+        {"200-gon meeting in one apex", Vieleck(200, 8), {}, true},
+    };
+    DachflaechenberechnungSchrittgrenze(20000);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DACH_Struktur* d = Dach(f.kontur, 45);
+        ASSERT_NE(d, nullptr);
+        for (const auto& s : f.seiten)
+            if (s.first < d->konturAnzahl) Seite(d, s.first, s.second);
+        int32_t ok = BerechneDasDachNeu(d, 0);
+        EXPECT_LT(DachflaechenberechnungLetzteSchritte(), 20000);
+        if (f.faces) {
+            EXPECT_EQ(ok, 1);
+            EXPECT_GT(dachtest::Auswerten(d).flaechen, 0);
+        }
+        if (ok) {
+            EXPECT_GT(d->aussen->flaechenAnzahl, 0);
+        }
+        dachtest::Freigeben(d);
+    }
+    DachflaechenberechnungSchrittgrenze(0);
+}
+
+TEST(DachRechnung, CoveringOfA45DegreeRoofIsItsPlanAreaTimesRootTwo) {
+    for (int n : {50, 200}) {
+        SCOPED_TRACE(n);
+        DACH_Struktur* d = Dach(Vieleck(n, 8), 45);
+        ASSERT_EQ(BerechneDasDachNeu(d, 0), 1);
+        // The plan area of the eave contour: the straightened sides, as the faces stand on them.
+        double plan = 0;
+        for (int32_t i = 0; i < d->traufAnzahl; ++i) {
+            const double* a = d->traufen[i].p2;
+            const double* b = d->traufen[(i + 1) % d->traufAnzahl].p2;
+            plan += (a[0] * b[1] - b[0] * a[1]) / 2e4;
+        }
+        dachtest::Summen s = dachtest::Auswerten(d);
+        EXPECT_GE(s.flaechen, n);
+        // The face clean-up drops points within 0.99 cm of their neighbours' line, which on many
+        // short sides costs up to a thousandth of the covering.
+        EXPECT_NEAR(s.flaeche, plan * std::sqrt(2.0), plan * std::sqrt(2.0) * 1e-3);
+        dachtest::Freigeben(d);
     }
 }
 }  // namespace
