@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DachIntern.h"
-#include "OvDlgResolver.h"
+#include "DachTexte.h"
 #include "OvUtil.h"
 
 namespace dinit {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "DachTestHilfen.h"
-#include "OvDlgResolver.h"
+#include "DachTexte.h"
 
 namespace {
 std::string TempOrdner(const char* name) {
@@ -157,7 +157,7 @@ TEST(DachStandards, ComeFromTheSettingsFile) {
     std::string vorwaerts = ini;
     for (char& c : vorwaerts)
         if (c == '\\') c = '/';
-    DachDlgResolver().SetForTests(vorwaerts, {});
+    DachTexteFuerTests(vorwaerts, {});
     Zozo32InvalidiereGenerelles();
     DACH_Struktur* d = nullptr;
     const float p[] = {0, 0, 10, 0, 10, 6, 0, 6};
@@ -173,7 +173,7 @@ TEST(DachStandards, ComeFromTheSettingsFile) {
     // One eave height on all four sides, from side 0's values and Drempelhoehe1.
     for (int i = 1; i < 4; ++i) EXPECT_DOUBLE_EQ(d->kontur[i].knicke[0].hoehe, d->kontur[0].knicke[0].hoehe);
     dachtest::Freigeben(d);
-    DachDlgResolver().SetForTests("", {});
+    DachTexteFuerTests("", {});
     Zozo32InvalidiereGenerelles();
 }
 
@@ -262,13 +262,13 @@ TEST(DachHilfen, PointListAndTexts) {
     EXPECT_FLOAT_EQ(p.y, 16);
     EXPECT_FALSE(l.GetPoint(9, &p));
     EXPECT_FLOAT_EQ(p.x, 0);
-    DachDlgResolver().SetForTests("", {{61859, "Schleppgaube"}, {100, "Ueberstand"}});
+    DachTexteFuerTests("", {{61859, "Schleppgaube"}, {100, "Ueberstand"}});
     EXPECT_STREQ(DachTextMitNummer(100, 3), "Ueberstand3");
     EXPECT_STREQ(DachTextMitNummer(7, 3), "");
     const char* erster = DachText(61859);
     DachText(100);
     EXPECT_STREQ(erster, "Ueberstand");  // the buffer holds the latest text
-    DachDlgResolver().SetForTests("", {});
+    DachTexteFuerTests("", {});
     std::string o, d;
     DachPfadTeilen("C:/a\\b/orvan.ini", &o, &d);
     EXPECT_EQ(o, "C:/a\\b");

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "OvDlgResolver.h"
+#include "DachTexte.h"
 #include "OvUtil.h"
 
 namespace dachtest {
@@ -17,7 +17,7 @@ void MeldungenInsLog() {
     std::string log = std::string(tmp) + "ovdach_tests.log";
     OvUtil_SetWriteToLogfile(1, log.c_str(), 0);
     // No dialog library in tests: no settings file unless a test gives one.
-    DachDlgResolver().SetForTests("", {});
+    DachTexteFuerTests("", {});
     an = true;
 }
 
