@@ -267,3 +267,30 @@ struct DACH_Massen {
     double wert[22];
 };
 static_assert(sizeof(DACH_Massen) == 176);
+
+// A plan symbol of a roof (shared with the main program; pointer-width in memory). Points are
+// metres in the plan.
+struct DACH_Surro2D {
+    uint32_t umriss = 0;                // nonzero: the face outlines
+    int32_t frei1 = 0, frei2 = 0;
+    int32_t niveauAnzahl = 0;            // level lines
+    float* niveauHoehen = nullptr;       // n + 1 heights above the roof base, entry 0 the reference
+    int32_t* umrissStifte = nullptr;     // entry 0: the pen of the outlines
+    int32_t* niveauStifte = nullptr;     // n + 1 pens
+    int32_t linienPunkte = 0;            // written
+    int32_t linienAnzahl = 0;            // written
+    int32_t* punkteProLinie = nullptr;   // written, 2 each
+    int32_t* stiftProLinie = nullptr;    // written
+    float* punkte = nullptr;             // written: x, y pairs
+    int32_t schnittStift = 0;
+    void* ansicht = nullptr;             // view settings of the extended symbols
+    void* zweiter = nullptr;
+    int32_t wort = 0;
+    int32_t aPunkte = 0, aPolygone = 0;
+    int32_t* aPunkteProPolygon = nullptr;
+    float* aPunkteXY = nullptr;
+    int32_t bPunkte = 0, bPolygone = 0;
+    int32_t* bWerte = nullptr;
+    int32_t* bPunkteProPolygon = nullptr;
+    float* bPunkteXY = nullptr;
+};

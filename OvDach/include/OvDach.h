@@ -80,3 +80,20 @@ OVDACH_API int32_t GetRoofInsideHoles(DACH_Struktur* roof, int32_t flags, kvroof
 OVDACH_API int32_t DachMassenInit(DACH_Massen* record);
 OVDACH_API int32_t DachMassenBerechnen(DACH_Struktur* roof, DACH_Massen* record);
 OVDACH_API int32_t DachMassenFuerNDaecher(int32_t n, DACH_Struktur** roofs, DACH_Massen* record);
+
+// ---- 3D object, materials, plan symbols ----------------------------------------------------------
+struct kvobjtyp;
+struct kv_slap_info_typ;
+struct matTyp;
+struct SlapMatListe;
+struct DACH_Surro2D;
+OVDACH_API int32_t DachMitOeffnungenErzeugenEx(DACH_Struktur* roof, kvobjtyp** object, kv_slap_info_typ* info,
+                                               int32_t windowCount, void* windows, int32_t dormerCount, void** dormers,
+                                               int32_t ignored, int32_t type, int32_t* flags, void** slabList);
+OVDACH_API int32_t DachMitOeffnungenErzeugen(DACH_Struktur* roof, kvobjtyp** object, kv_slap_info_typ* info,
+                                             int32_t windowCount, void* windows, int32_t dormerCount, void** dormers,
+                                             int32_t ignored, int32_t type, int32_t* flags);
+OVDACH_API int32_t DachGetUsedMaterial(DACH_Struktur* roof, int32_t* count, matTyp** table);
+OVDACH_API void DaecherGetMaterials(int32_t flag, SlapMatListe* list);
+OVDACH_API int32_t DachSurro2D_Erzeugen(DACH_Struktur* roof, DACH_Surro2D* symbol);
+OVDACH_API int32_t DachSurro2D_HeapFree(DACH_Surro2D* symbol);

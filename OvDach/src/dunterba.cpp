@@ -114,10 +114,13 @@ bool InnendachAufbauen(DACH_Struktur* dach, DACH_Struktur* innen, int* err) {
 
 // The interior roof's faces become the roof's inner skin with the kinds of interior faces.
 bool InnenhautUebernehmen(const DachHaut* q, DachHaut* z, int* err) {
+    // Whole blocks of 100, so that the skin's accessors find their capacity.
+    auto bloecke = [](int32_t n) { return n / 100 + 1; };
     DachHaut neu;
-    neu.flaechen = new (std::nothrow) DACH_Flaeche[std::max(q->flaechenAnzahl, 1)]();
-    neu.kanten = new (std::nothrow) DACH_Kante[std::max(q->kantenAnzahl, 1)]();
-    neu.punkte = new (std::nothrow) DACH_Punkt[std::max({q->punkteAnzahl, q->kantenAnzahl, 1})]();
+    const int32_t punkte = std::max(q->punkteAnzahl, q->kantenAnzahl);
+    neu.flaechen = new (std::nothrow) DACH_Flaeche[static_cast<size_t>(bloecke(q->flaechenAnzahl)) * 100]();
+    neu.kanten = new (std::nothrow) DACH_Kante[static_cast<size_t>(bloecke(q->kantenAnzahl)) * 100]();
+    neu.punkte = new (std::nothrow) DACH_Punkt[static_cast<size_t>(bloecke(punkte)) * 100]();
     if (!neu.flaechen || !neu.kanten || !neu.punkte) {
         DachHautLeeren(&neu);
         DachMeldung("Fehler!", "dunterba", 260);
@@ -150,8 +153,9 @@ bool InnenhautUebernehmen(const DachHaut* q, DachHaut* z, int* err) {
     neu.flaechenAnzahl = q->flaechenAnzahl;
     neu.kantenAnzahl = q->kantenAnzahl;
     neu.punkteAnzahl = q->punkteAnzahl;
-    // The arrays hold exactly their counts; their block counters say so, rounded up.
-    neu.flaechenBloecke = neu.kantenBloecke = neu.punkteBloecke = 0;
+    neu.flaechenBloecke = bloecke(q->flaechenAnzahl);
+    neu.kantenBloecke = bloecke(q->kantenAnzahl);
+    neu.punkteBloecke = bloecke(punkte);
     DachHautLeeren(z);
     *z = neu;
     return true;

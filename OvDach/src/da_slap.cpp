@@ -1,0 +1,220 @@
+// Render slabs of a roof's polygon elements: per element code its material, caps, edge shading
+// and texture scale; the roof library's table of eight materials, which it exchanges with the
+// element library; and one engine object made of the slabs.
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "DachElemente.h"
+#include "DachIntern.h"
+#include "OvAusb.h"
+#include "OvDach.h"
+#include "kvgenobj.h"
+
+namespace daslap {
+matTyp Material(float r, float g, float b, float sr, float sg, float sb, float alpha, float ka, float kd, float ks,
+                int32_t gruppe, uint32_t flags) {
+    matTyp m{};
+    m.diffuse[0] = r, m.diffuse[1] = g, m.diffuse[2] = b;
+    m.specular[0] = sr, m.specular[1] = sg, m.specular[2] = sb;
+    m.alpha = alpha;
+    m.ka = ka, m.kd = kd, m.ks = ks;
+    m.Oe = 3.0f;
+    m.texIndex = gruppe;
+    m.Bits = flags;
+    return m;
+}
+
+struct Tabelle {
+    matTyp m[8];
+    matTyp transparent;
+    matTyp gespeichert;
+    Tabelle() {
+        m[0] = Material(1, 0, 0, 0.8f, 0.4f, 0.4f, 0, 0.5f, 0.4f, 0.3f, 0, 1);
+        m[1] = Material(1, 1, 1, 0.8f, 0.4f, 0.4f, 0, 0.5f, 0.4f, 0.3f, 1, 1);
+        m[2] = Material(0.8f, 0.8f, 0.3f, 0.8f, 0.4f, 0.4f, 0, 0.5f, 0.4f, 0.3f, 2, 1);
+        m[3] = Material(0.6f, 0.6f, 0.6f, 1, 1, 1, 0, 0.2f, 0.4f, 0.4f, 0, 0);
+        m[4] = Material(1, 1, 1, 1, 1, 1, 0, 0.2f, 0.4f, 0.4f, 0, 0);
+        m[5] = Material(0, 1, 0, 1, 1, 1, 0, 0.2f, 0.4f, 0.4f, 0, 0);
+        m[6] = Material(0.8f, 0.8f, 0.3f, 0.8f, 0.4f, 0.4f, 0, 0.5f, 0.4f, 0.3f, 3, 1);
+        m[7] = Material(0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.4f, 0.4f, 0.2f, 0.4f, 0, 0);
+        transparent = Material(0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.4f, 0.4f, 0.2f, 0.4f, 0, 1);
+        gespeichert = m[0];
+    }
+};
+
+Tabelle& Live() {
+    static Tabelle t;
+    return t;
+}
+
+// Material 0 of a roof: the transparent covering unless the roof is a plain preview.
+matTyp Material0(const DACH_Struktur* d) {
+    const bool schlichteVorschau = d->vorschau == 1 && d->vollVorschau == 0;
+    return (d->gen.transparent == 1 && !schlichteVorschau) ? Live().transparent : Live().gespeichert;
+}
+
+struct Behandlung {
+    int32_t material;
+    uint32_t flags;
+    uint32_t kante;
+    float u, v;
+    bool umgekehrt;
+};
+
+Behandlung Fuer(int32_t code) {
+    switch (code) {
+    case 21: return {0, 0x11, 3, 0.025f, -0.015f, false};
+    case 22: return {1, 0x33, 3, 0.01f, 0.01f, false};
+    case 23: return {3, 0, 2, 0.01f, 0.01f, false};
+    case 24: return {2, 3, 3, 0.01f, 0.01f, true};
+    case 25: return {0, 0x33, 2, -0.03f, 0.02f, false};
+    case 26: return {2, 3, 3, 0.01f, 0.01f, false};
+    case 27: return {3, 3, 3, 0.01f, 0.01f, false};
+    case 28: return {6, 3, 3, 0.01f, 0.01f, false};
+    case 31: return {6, 3, 3, 0.01f, 0.01f, true};
+    case 34: return {2, 0x22, 3, 0.01f, 0.01f, false};
+    case 35:
+    case 36:
+    case 37:
+    case 39:
+    case 41: return {6, 0x33, 3, 0.01f, 0.01f, false};
+    case 51: return {3, 0x33, 3, 0.01f, 0.01f, false};
+    case 52: return {5, 3, 3, 0.01f, 0.01f, false};
+    case 53: return {4, 0x33, 3, 0.01f, 0.01f, false};
+    case 54: return {0, 0x33, 3, 0.025f, -0.025f, false};
+    case 55: return {3, 3, 2, 0.01f, 0.01f, false};
+    case 56: return {0, 0x33, 3, 0.01f, 0.01f, false};
+    case 57: return {0, 0x33, 3, 0.025f, 0.015f, false};
+    case 62: return {6, 3, 3, 0.01f, 0.01f, true};
+    case 67: return {7, 0, 3, 0.01f, 0.01f, false};
+    case 78: return {1, 0, 3, 0.01f, 0.01f, true};
+    case 81: return {0, 0, 3, 0.01f, 0.01f, true};
+    default: return {0, 3, 3, 0.01f, 0.01f, false};
+    }
+}
+
+void Abbilden(const double* m, const double* p, float* out) {
+    for (int c = 0; c < 3; ++c) out[c] = static_cast<float>((p[0] * m[c] + p[1] * m[3 + c] + p[2] * m[6 + c] + m[9 + c]) * 0.01);
+}
+
+void Freigeben(SLAP_EXT_TYP& s) {
+    for (uint32_t h = 0; s.holes && h < s.holeCount; ++h) delete[] s.holes[h].pnts;
+    delete[] s.holes;
+    delete[] s.slap.pnts;
+    s = SLAP_EXT_TYP{};
+}
+
+// One slab of an element; false on lack of memory.
+bool Slab(const DachPolyListen& l, const DachPolyElement& e, SLAP_EXT_TYP* s) {
+    *s = SLAP_EXT_TYP{};
+    const Behandlung b = Fuer(e.typ);
+    const int32_t n = e.koorAnzahl;
+    s->slap.pnts = new (std::nothrow) SLAP_PNT_TYP[std::max(n, 1)]();
+    if (!s->slap.pnts) return false;
+    for (int32_t i = 0; i < n; ++i) {
+        const DachPolyKoor& k = l.koor[e.ersteKoor + i];
+        const DachPolyKoor& v = l.koor[e.ersteKoor + (i + n - 1) % n];
+        SLAP_PNT_TYP& p = s->slap.pnts[b.umgekehrt ? n - 1 - i : i];
+        Abbilden(e.matrix, k.oben, p.top);
+        Abbilden(e.matrix, k.unten, p.bottom);
+        // Side faces: the run from the previous point and the rise between the two rings.
+        const float schritt = static_cast<float>(std::hypot(k.oben[0] - v.oben[0], k.oben[1] - v.oben[1]) * b.v);
+        const float hub = static_cast<float>((k.oben[2] - k.unten[2]) * b.u);
+        const float seite[8] = {0, 0, hub, 0, 0, schritt, hub, schritt};
+        float* ziel[4] = {p.uvStartTop, p.uvStartBottom, p.uvEndTop, p.uvEndBottom};
+        for (int q = 0; q < 4; ++q) ziel[q][0] = seite[2 * q], ziel[q][1] = seite[2 * q + 1];
+        p.uvTop[0] = static_cast<float>(k.oben[0] * b.u), p.uvTop[1] = static_cast<float>(k.oben[1] * b.v);
+        p.uvBottom[0] = static_cast<float>(k.unten[0] * b.u), p.uvBottom[1] = static_cast<float>(k.unten[1] * b.v);
+        p.sideMaterial = b.material;
+        p.sideValue = 0;
+        p.flags = b.kante;
+    }
+    s->slap.count = static_cast<uint32_t>(n);
+    s->slap.topMaterial = s->slap.bottomMaterial = static_cast<uint32_t>(b.material);
+    s->slap.flags = b.flags;
+    if (!e.loecher.empty()) {
+        s->holes = new (std::nothrow) SLAP_HOLE_TYP[e.loecher.size()]();
+        if (!s->holes) return false;
+        s->holeCount = static_cast<uint32_t>(e.loecher.size());
+        for (size_t h = 0; h < e.loecher.size(); ++h) {
+            const auto [erste, anzahl] = e.loecher[h];
+            if (anzahl < 3) continue;
+            s->holes[h].pnts = new (std::nothrow) SLAP_HOLE_PNT_TYP[anzahl]();
+            if (!s->holes[h].pnts) return false;
+            s->holes[h].count = static_cast<uint32_t>(anzahl);
+            for (int32_t i = 0; i < anzahl; ++i) {
+                const DachPolyKoor& k = l.koor[erste + i];
+                SLAP_HOLE_PNT_TYP& p = s->holes[h].pnts[i];
+                Abbilden(e.matrix, k.oben, p.top);
+                Abbilden(e.matrix, k.unten, p.bottom);
+                p.uvTop[0] = static_cast<float>(k.oben[0] * b.u), p.uvTop[1] = static_cast<float>(k.oben[1] * b.v);
+                p.uvBottom[0] = static_cast<float>(k.unten[0] * b.u), p.uvBottom[1] = static_cast<float>(k.unten[1] * b.v);
+            }
+        }
+    }
+    return true;
+}
+}  // namespace daslap
+
+void Zozo32CreateSlapObjExt(DachPolyListen* l, DACH_Struktur* dach, kvobjtyp** objekt, kv_slap_info_typ* info,
+                            int* err) {
+    if (*err) return;
+    std::vector<SLAP_EXT_TYP> slabs;
+    slabs.reserve(l->elemente.size());
+    matTyp tabelle[8];
+    SlapMatListe* liste = Slap32MatGetDaecherListPtr();
+    if (liste && liste->flags)
+        for (int32_t i = 0; i < liste->anzahl; ++i) liste->flags[i] = 0;
+    const matTyp* quelle = (liste && liste->anzahl == 8 && liste->materialien) ? liste->materialien : daslap::Live().m;
+    std::copy(quelle, quelle + 8, tabelle);
+    tabelle[0] = daslap::Material0(dach);
+    int32_t gruppe2156 = 0, gruppe22 = 0, gruppe34 = 0;
+    for (DachPolyElement& e : l->elemente) {
+        if (std::fabs(e.matrix[9]) > 1e6 || std::fabs(e.matrix[10]) > 1e6 || std::fabs(e.matrix[11]) > 1e6) continue;
+        if (e.typ == 9877 || e.koorAnzahl < 1) continue;
+        if (e.typ == 21 || e.typ == 56) e.gruppe = gruppe2156++;
+        else if (e.typ == 22) e.gruppe = gruppe22++;
+        else if (e.typ == 34) e.gruppe = gruppe34++;
+        else if (e.typ != 62) e.gruppe = -1;
+        SLAP_EXT_TYP s;
+        if (!daslap::Slab(*l, e, &s)) {
+            daslap::Freigeben(s);
+            DachMeldung("da_slap, Zozo32CreateSlapObjExt(): out of memory!", "da_slap", 610);
+            for (SLAP_EXT_TYP& t : slabs) daslap::Freigeben(t);
+            *err = -1;
+            return;
+        }
+        const int32_t m = static_cast<int32_t>(s.slap.topMaterial);
+        if (liste && liste->flags && m < liste->anzahl) liste->flags[m] = 1;
+        slabs.push_back(s);
+    }
+    if (!slabs.empty()) {
+        static const char gruppen[] = "0\0" "1\0" "2\0" "3\0";
+        if (!kvGenSlapsObjExt(static_cast<uint32_t>(slabs.size()), slabs.data(), 8, tabelle, gruppen, objekt, info))
+            DachMeldung("Erzeuge slaps: kvGenSlapsObj: Error", "da_slap", 700);
+        Slap32MatDaecherSetMaterials(nullptr);
+    }
+    for (SLAP_EXT_TYP& t : slabs) daslap::Freigeben(t);
+}
+
+OVDACH_API int32_t DachGetUsedMaterial(DACH_Struktur* roof, int32_t* count, matTyp** table) {
+    if (!DachLebt(roof) || !count || !table) return 0;
+    daslap::Live().m[0] = daslap::Material0(roof);
+    *count = 8;
+    *table = daslap::Live().m;
+    return 1;
+}
+
+OVDACH_API void DaecherGetMaterials(int32_t flag, SlapMatListe* list) {
+    if (!list) return;
+    if (flag) {
+        list->anzahl = 8;
+        return;
+    }
+    const int32_t n = std::min(list->anzahl, 8);
+    for (int32_t i = 0; i < n; ++i) {
+        if (list->materialien) list->materialien[i] = daslap::Live().m[i];
+        if (list->flags) list->flags[i] = 0;
+    }
+}

@@ -1,0 +1,62 @@
+// The roof as one engine object: the roof is brought up to date, turned into polygon elements
+// and the elements into render slabs, of which the engine makes one object.
+#include "DachElemente.h"
+#include "DachIntern.h"
+#include "OvDach.h"
+#include "kvgenobj.h"
+
+namespace dachobjekt {
+// Brings the roof up to date and builds its polygon elements; false after an error.
+bool Elemente(DACH_Struktur* roof, int32_t dormerCount, int32_t type, int32_t* flags, DachPolyListen* l) {
+    if (flags) {
+        *flags = (roof->gen.transparent == 1 ? 1 : 0) | (roof->gen.horizontalBegrenzen == 1 ? 2 : 0) |
+                 (roof->gen.ueberAlleGebaeude == 1 ? 4 : 0);
+    }
+    // Dormers come with their own module: a roof of this library carries none.
+    if (dormerCount != roof->gauben->anzahl) roof->neuBerechnen = 1;
+    if (type >= 0 && type <= 2) {
+        roof->gen.holzModus = type;
+        if (!BerechneDasDachNeu(roof, 0)) {
+            DachMeldung("Fehler !", "dachlmp", 5010);
+            return false;
+        }
+    }
+    int err = 0;
+    DachElementeAufbauen(roof, l, &err);
+    if (err) {
+        DachMeldung("Fehler !", "dachlmp", 5020);
+        return false;
+    }
+    return true;
+}
+}  // namespace dachobjekt
+
+OVDACH_API int32_t DachMitOeffnungenErzeugenEx(DACH_Struktur* roof, kvobjtyp** object, kv_slap_info_typ* info,
+                                               int32_t, void*, int32_t dormerCount, void**, int32_t, int32_t type,
+                                               int32_t* flags, void** slabList) {
+    try {
+        if (slabList) *slabList = nullptr;
+        if (!DachLebt(roof) || !object) {
+            DachMeldung("Fehler !", "dachlmp", 5100);
+            return 0;
+        }
+        DachPolyListen l;
+        if (!dachobjekt::Elemente(roof, dormerCount, type, flags, &l)) return 0;
+        int err = 0;
+        Zozo32CreateSlapObjExt(&l, roof, object, info, &err);
+        if (err) {
+            DachMeldung("Fehler !", "dachlmp", 5110);
+            return 0;
+        }
+        return *object ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+OVDACH_API int32_t DachMitOeffnungenErzeugen(DACH_Struktur* roof, kvobjtyp** object, kv_slap_info_typ* info,
+                                             int32_t windowCount, void* windows, int32_t dormerCount, void** dormers,
+                                             int32_t ignored, int32_t type, int32_t* flags) {
+    return DachMitOeffnungenErzeugenEx(roof, object, info, windowCount, windows, dormerCount, dormers, ignored, type,
+                                       flags, nullptr);
+}
