@@ -114,6 +114,25 @@ OVVISU_API int kvGetLs(lstyp* ls, int* kind, vct3* posdir, vct3* col, int* shado
 OVVISU_API int kvDeleteLs(lstyp** ls);
 OVVISU_API int kvSetGlobalIntensity(float intensity);
 OVVISU_API void kvDefineAmbLs(const float colour[3]);
+OVVISU_API int kvChangeLsLightMapInfo(lstyp* ls, int lmsamples, float radius);
+OVVISU_API int kvChangeLsShadowInfo(lstyp* ls, int soft);
+OVVISU_API int kvGetLsLightMapInfo(lstyp* ls, int* lmsamples, float* radius);
+OVVISU_API int kvGetLsShadowInfo(lstyp* ls, int* soft);
+// Whether an instance casts shadows (its no-shadow flag).
+OVVISU_API int kvGetIObjShadowing(kviobjtyp* io, int* casts);
+OVVISU_API int kvSetIObjShadowing(kviobjtyp* io, int casts);
+// The lamp lights of an instance: read from its first one, set on all of them (falloff held
+// to 0 .. 1, the attenuation derived from it).
+OVVISU_API int kvGetLsPropOfIObj(vct3* col, kviobjtyp* io, float* falloff, int* shadow);
+OVVISU_API int kvGetLsPropOfIObjExt(vct3* col, kviobjtyp* io, float* falloff, int* shadow,
+                                    int* lmsamples, float* radius);
+OVVISU_API int kvGetLsPropOfIObjExt2(vct3* col, kviobjtyp* io, float* falloff, int* shadow,
+                                     int* lmsamples, float* radius, int* soft);
+OVVISU_API int kvSetLsPropOfIObj(const vct3* col, kviobjtyp* io, float falloff, int shadow);
+OVVISU_API int kvSetLsPropOfIObjExt(const vct3* col, kviobjtyp* io, float falloff, int shadow,
+                                    int lmsamples, float radius);
+OVVISU_API int kvSetLsPropOfIObjExt2(const vct3* col, kviobjtyp* io, float falloff, int shadow,
+                                     int lmsamples, float radius, int soft);
 
 // ---- line objects --------------------------------------------------------------------------
 OVVISU_API int kvBeginLineObj(uint32_t texCnt, kvtextyp** texs, uint32_t matCnt,

@@ -63,7 +63,7 @@ int ShadeLightCreate(int on, int positional, const vct3* pos, const float colour
 }
 
 OVVISU_API int kvDeleteLs(lstyp** handle) {
-    if (!handle || !*handle) return 0;
+    if (!handle || !*handle || kvRayTraceBusy()) return 0;
     lstyp* ls = *handle;
     lstyp* prev = nullptr;
     lstyp* it = g_firstLs;
@@ -106,7 +106,7 @@ void ShadeChainRebuildAll(int32_t* count) {
 }
 
 OVVISU_API int kvSetGlobalIntensity(float intensity) {
-    if (!(intensity > 0)) return 0;
+    if (!(intensity > 0) || kvRayTraceBusy()) return 0;
     const float before = g_globalIntensity;
     g_globalIntensity = 0.85f * intensity;
     // Baked light maps hold the old intensity: scale them rather than recompute them.
@@ -116,7 +116,7 @@ OVVISU_API int kvSetGlobalIntensity(float intensity) {
 }
 
 OVVISU_API void kvDefineAmbLs(const float colour[3]) {
-    if (!colour) return;
+    if (!colour || kvRayTraceBusy()) return;
     for (int i = 0; i < 3; ++i) g_ambient[i] = colour[i];
     ShadeMaterialsDeriveAll();
 }

@@ -93,6 +93,7 @@ int RunWhole(kvdrawtyp* view, RamStruct* fz, kvRayTraceProgressFunc progress,
     bool idle = false;
     if (!g_running.compare_exchange_strong(idle, true)) return 0;
     int result = 0;
+    kvrt::RememberSoftShadows(soft);
     try {
         auto tr = std::make_unique<kvrt::Trace>();
         const int prep = kvrt::PrepareTrace(tr.get(), view, fz, progress, rowfn, iobjs, rooms, bgworld,
@@ -270,3 +271,5 @@ OVVISU_API int kvRayTraceIObjRoomListsExtEx(kvdrawtyp* view, RamStruct* fz,
 }
 
 OVVISU_API int kvGetRayTraceRptr(void) { return 0; }
+
+bool kvRayTraceBusy() { return kvrt::Running(); }

@@ -50,6 +50,8 @@ lstyp* kvFirstLs();
 lstyp* kvActiveLs();
 void ShadeChainRebuild(int force, int skipConditional);
 float kvGlobalIntensity();
+// While a ray trace runs the lights are read by its threads: light exports change nothing.
+bool kvRayTraceBusy();
 const float* kvAmbientLight();
 
 // ---- material preparation ---------------------------------------------------------------

@@ -57,6 +57,8 @@ inline bool InPass(int s, int row, int x) { return s == 0 || s >= 32 || (row & s
 void ReadPixel(const Trace* tr, int x, int row, uint8_t rgb[3]);
 void WritePixel(Trace* tr, int x, int row, const uint8_t rgb[3]);
 
+// The soft-shadow option stripe traces take from the last whole-image trace.
+void RememberSoftShadows(int soft);
 // Whether a trace is running in this process (light changes are refused meanwhile).
 bool Running();
 }  // namespace kvrt

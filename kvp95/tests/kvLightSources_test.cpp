@@ -1,6 +1,7 @@
 // Lights the application adds, changes and reads back through the light-source exports.
 #include <gtest/gtest.h>
 
+#include "kvTestObjects.h"
 #include "kvcore.h"
 
 namespace {
@@ -89,4 +90,78 @@ TEST(LightSources, ExtendedFormsStoreSamplesRadiusAndSoftSwitch) {
     EXPECT_EQ(b->softFlag, 0);
     EXPECT_EQ(kvDeleteLs(&a), 1);
     EXPECT_EQ(kvDeleteLs(&b), 1);
+}
+
+TEST(LightSources, LightMapAndShadowInfoThroughLiveHandlesOnly) {
+    const vct3 pos{0, 0, 2}, col{1, 1, 1};
+    lstyp* ls = nullptr;
+    ASSERT_EQ(kvAddLs(1, &pos, &col, 1, &ls), 1);
+    EXPECT_EQ(kvChangeLsLightMapInfo(ls, 7, -1.0f), 1);
+    EXPECT_EQ(kvChangeLsShadowInfo(ls, 0), 1);
+    int samples = 0, soft = 1;
+    float radius = 1;
+    EXPECT_EQ(kvGetLsLightMapInfo(ls, &samples, &radius), 1);
+    EXPECT_EQ(kvGetLsShadowInfo(ls, &soft), 1);
+    EXPECT_EQ(samples, 7);
+    EXPECT_EQ(radius, 0.0f);
+    EXPECT_EQ(soft, 0);
+    // A stale handle changes nothing and reads nothing.
+    lstyp* stale = ls;
+    ASSERT_EQ(kvDeleteLs(&ls), 1);
+    EXPECT_EQ(kvChangeLsLightMapInfo(stale, 3, 1), 0);
+    EXPECT_EQ(kvChangeLsShadowInfo(stale, 1), 0);
+    EXPECT_EQ(kvGetLsLightMapInfo(stale, &samples, &radius), 0);
+    EXPECT_EQ(kvGetLsShadowInfo(nullptr, &soft), 0);
+    EXPECT_EQ(samples, 7);
+}
+
+TEST(LightSources, LampLightsOfAnInstanceAndItsShadowing) {
+    kvobjtyp* obj = MakeRawObj(CubePoints(), CubeTriangles(), {}, {TestMat(1, 0, 0)}, 2);
+    obj->lamps[0] = {{1, 1, 0.5f}, {0.5f, 0.5f, 2}};
+    obj->lamps[1] = {{1, 1, 0.5f}, {0.5f, 0.5f, 1}};
+    kviobjtyp* io = nullptr;
+    ASSERT_EQ(kvMakeGeneralIObj(obj, 0, nullptr, 1, Identity(), &io), 1);
+    const vct3 red{1, 0, 0};
+    // Falloff is held to 0 .. 1 with the attenuation derived from it, on every lamp light.
+    for (auto [given, stored] : {std::pair{3.0f, 1.0f}, {-1.0f, 0.0f}, {0.5f, 0.5f}}) {
+        EXPECT_EQ(kvSetLsPropOfIObjExt2(&red, io, given, 0, 6, -0.5f, 0), 1);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(io->lamps[k]->rangeX, stored);
+            const float a = 1.8f * stored + 0.1f;
+            EXPECT_NEAR(io->lamps[k]->k * a + io->lamps[k]->c, 1.0f, 1e-5f);
+        }
+    }
+    vct3 col{};
+    float falloff = -1, radius = -1;
+    int shadow = -1, samples = -1, soft = -1;
+    ASSERT_EQ(kvGetLsPropOfIObjExt2(&col, io, &falloff, &shadow, &samples, &radius, &soft), 1);
+    EXPECT_EQ(col.x, 1.0f);
+    EXPECT_EQ(col.y, 0.0f);
+    EXPECT_EQ(falloff, 0.5f);
+    EXPECT_EQ(shadow, 0);
+    EXPECT_EQ(samples, 6);
+    EXPECT_EQ(radius, 0.0f);
+    EXPECT_EQ(soft, 0);
+    EXPECT_EQ(kvSetLsPropOfIObj(&red, io, 0.2f, 1), 1);
+    EXPECT_EQ(kvGetLsPropOfIObj(&col, io, &falloff, &shadow), 1);
+    EXPECT_EQ(shadow, 1);
+    // An object without lamps: setting succeeds and changes nothing, reading fails.
+    kvobjtyp* bare = MakeRawObj(CubePoints(), CubeTriangles());
+    kviobjtyp* plain = nullptr;
+    ASSERT_EQ(kvMakeGeneralIObj(bare, 0, nullptr, 0, Identity(), &plain), 1);
+    EXPECT_EQ(kvSetLsPropOfIObj(&red, plain, 0.2f, 1), 1);
+    EXPECT_EQ(kvGetLsPropOfIObj(&col, plain, &falloff, &shadow), 0);
+    int casts = -1;
+    EXPECT_EQ(kvGetIObjShadowing(plain, &casts), 1);
+    EXPECT_EQ(casts, 1);
+    EXPECT_EQ(kvSetIObjShadowing(plain, 0), 1);
+    EXPECT_TRUE(plain->flags & kIObjNoShadow);
+    EXPECT_EQ(kvGetIObjShadowing(plain, &casts), 1);
+    EXPECT_EQ(casts, 0);
+    EXPECT_EQ(kvSetIObjShadowing(nullptr, 0), 0);
+    EXPECT_EQ(kvGetIObjShadowing(nullptr, &casts), 0);
+    kvDelIObj(&plain, nullptr);
+    kvDelIObj(&io, nullptr);
+    kvDelObj(&obj);
+    kvDelObj(&bare);
 }

@@ -422,3 +422,138 @@ TEST_F(RayTrace, NothingToTraceAndUnusableBuffers) {
     kvDelFZBuffer(&small);
     EXPECT_EQ(kvGetRayTraceRptr(), 0);
 }
+
+// ---- stripes ---------------------------------------------------------------------------------
+namespace {
+class RayStripes : public RayTrace {
+protected:
+    void SetUp() override {
+        RayTrace::SetUp();
+        kvDelFZBuffer(&target_);
+        kvDelFZBuffer(&fz_);
+        ASSERT_EQ(kvNewFZBuffer(64, 100, 4, &target_), 1);
+        ASSERT_EQ(kvNewFZBuffer(64, 100, 4, &fz_), 1);
+        world_.vpW = 64;
+        world_.vpH = 100;
+        ASSERT_EQ(kvSetWorld(&world_), 1);
+    }
+    void TearDown() override {
+        kvExitStripeRayTrace();
+        RayTrace::TearDown();
+    }
+    int Init(kvRayTraceRowFunc rowfn, kvRayTraceProgressFunc progress = nullptr) {
+        kvdrawtyp view{};
+        view.world = &world_;
+        view.buf = target_;
+        return kvInitStripeRayTraceIObjRoomLists(&view, fz_, progress, rowfn, list_.data(), nullptr,
+                                                 nullptr, 1, 1, 1, 1, 0, nullptr);
+    }
+    struct Range {
+        unsigned start, n, step;
+    };
+    Range Next(unsigned count) {
+        Range r{9, 9, 9};
+        EXPECT_EQ(kvStripeRayTraceGetLinesToRaytrace(count, &r.start, &r.n, &r.step), 1);
+        return r;
+    }
+    std::vector<uint32_t> Image() const {
+        const auto* p = static_cast<const uint32_t*>(target_->pixels);
+        return std::vector<uint32_t>(p, p + 64 * 100);
+    }
+    // Traces every range of every pass and puts it back; the image it leaves.
+    std::vector<uint32_t> TraceByStripes(kvRayTraceRowFunc rowfn, unsigned count) {
+        EXPECT_EQ(Init(rowfn), 1);
+        for (Range r = Next(count); r.n; r = Next(count)) {
+            char* lines = nullptr;
+            int len = 0;
+            EXPECT_EQ(kvStripeRayTraceRaytraceLines(r.start, r.n, r.step, &lines, &len), 1);
+            EXPECT_EQ(kvStripeRayTracePutRaytracedLinesSized(r.start, r.n, r.step, lines, len, 0), 1);
+            kvStripeRayTraceFreeGotLines(&lines);
+            EXPECT_EQ(lines, nullptr);
+        }
+        const std::vector<uint32_t> img = Image();
+        EXPECT_EQ(kvExitStripeRayTrace(), 1);
+        return img;
+    }
+};
+}  // namespace
+
+TEST_F(RayStripes, RangesFollowThePasses) {
+    ASSERT_EQ(Init(&RtRowCounter), 1);
+    Range r = Next(10);
+    EXPECT_EQ(r.start, 0u); EXPECT_EQ(r.n, 4u); EXPECT_EQ(r.step, 32u);  // rows 0, 32, 64, 96
+    r = Next(10);
+    EXPECT_EQ(r.start, 0u); EXPECT_EQ(r.n, 7u); EXPECT_EQ(r.step, 16u);
+    EXPECT_EQ(kvExitStripeRayTrace(), 1);
+    EXPECT_EQ(kvExitStripeRayTrace(), 0);
+    ASSERT_EQ(Init(nullptr), 1);
+    for (auto [start, n] : {std::pair{0u, 40u}, {40u, 40u}, {80u, 20u}, {0u, 0u}}) {
+        r = Next(40);
+        EXPECT_EQ(r.start, start);
+        EXPECT_EQ(r.n, n);
+        EXPECT_EQ(r.step, 0u);
+    }
+    // A second initialisation ends the active stripe trace and fails.
+    EXPECT_EQ(Init(nullptr), 0);
+    EXPECT_EQ(kvExitStripeRayTrace(), 0);
+}
+
+TEST_F(RayStripes, LineBuffersPackThePixelsOfThePass) {
+    ASSERT_EQ(Run(), 1);
+    const std::vector<uint32_t> whole = Image();
+    ASSERT_EQ(Init(&RtRowCounter), 1);
+    char* lines = nullptr;
+    int len = 0;
+    ASSERT_EQ(kvStripeRayTraceRaytraceLines(16, 2, 16, &lines, &len), 1);
+    ASSERT_EQ(len, 24);
+    auto packed = [&](int slot, int k) {
+        const auto* b = reinterpret_cast<const uint8_t*>(lines) + 12 * slot + 3 * k;
+        return static_cast<uint32_t>(b[0]) << 16 | static_cast<uint32_t>(b[1]) << 8 | b[2];
+    };
+    // Row 16, an odd multiple of 16: x = 0, 16, 32, 48. Row 32: x = 16 and 48 only.
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(packed(0, k), whole[16 * 64 + 16 * k]) << k;
+    EXPECT_EQ(packed(1, 0), whole[32 * 64 + 16]);
+    EXPECT_EQ(packed(1, 1), whole[32 * 64 + 48]);
+    EXPECT_EQ(packed(1, 2), 0u);
+    kvStripeRayTraceFreeGotLines(&lines);
+}
+
+TEST_F(RayStripes, StripesPutBackEqualOneWholeTrace) {
+    ASSERT_EQ(Run(), 1);
+    const std::vector<uint32_t> whole = Image();
+    kvrt::SetThreadCount(5);
+    EXPECT_EQ(TraceByStripes(nullptr, 30), whole);
+    EXPECT_EQ(TraceByStripes(&RtRowCounter, 7), whole);
+}
+
+TEST_F(RayStripes, BadPutsWriteNothing) {
+    ASSERT_EQ(Init(nullptr), 1);
+    std::vector<char> buf(64 * 3 * 2, 'x');
+    const std::vector<uint32_t> before = Image();
+    const int len = static_cast<int>(buf.size());
+    EXPECT_EQ(kvStripeRayTracePutRaytracedLinesSized(0, 2, 0, buf.data(), len - 1, 0), 0);   // short
+    EXPECT_EQ(kvStripeRayTracePutRaytracedLinesSized(99, 2, 0, buf.data(), len, 0), 0);      // past the image
+    EXPECT_EQ(kvStripeRayTracePutRaytracedLinesSized(0, 2, 3, buf.data(), len, 0), 0);       // step 3
+    EXPECT_EQ(kvStripeRayTracePutRaytracedLinesSized(0, 1, 64, buf.data(), len, 0), 0);      // step 64
+    EXPECT_EQ(kvStripeRayTracePutRaytracedLinesSized(0, 2, 0, nullptr, len, 0), 0);
+    EXPECT_EQ(Image(), before);
+    EXPECT_EQ(kvStripeRayTracePutRaytracedLinesSized(0, 2, 0, buf.data(), len, 0), 1);
+    EXPECT_EQ(Image()[0], 0x787878u);
+}
+
+TEST_F(RayStripes, AnAbortEndsTheStripeTrace) {
+    ASSERT_EQ(Init(nullptr, &RtProgress), 1);
+    g_rtAbortAbove = 0.0f;
+    char* lines = reinterpret_cast<char*>(1);
+    int len = 5;
+    EXPECT_EQ(kvStripeRayTraceRaytraceLines(0, 100, 0, &lines, &len), 1);
+    EXPECT_EQ(lines, nullptr);
+    EXPECT_EQ(len, 0);
+    std::vector<char> buf(64 * 3);
+    EXPECT_EQ(kvStripeRayTracePutRaytracedLines(0, 1, 0, buf.data(), 0), 0);
+    EXPECT_EQ(kvStripeRayTraceRaytraceLines(0, 1, 0, &lines, &len), 0);
+    // An initialisation whose progress answers 0 at once prepares nothing: no ranges.
+    g_rtAbortAbove = -1.0f;
+    ASSERT_EQ(Init(nullptr, &RtProgress), 1);
+    EXPECT_EQ(Next(10).n, 0u);
+}
