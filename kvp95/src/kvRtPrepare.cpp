@@ -56,11 +56,32 @@ void Camera(kvrt::Scene* s, kvworldtyp* w) {
     o.lookDir = kv::Mul(o.viewDir, -1.0f);
 }
 
-// The sunlit sky: the background tinted by the sunlight colour (the fixed colour of the
-// settings; a colour map without its colour block gives the same).
-bool TintSky(const kvsunmoontyp* sm) {
+// The sprite's linear maps from the screen to its texture, when it is visible.
+void SpriteOf(kvrt::SkySprite* sp, kvtextyp* tex, kvtextyp* mask, vct3 dir, float size, kvworldtyp* bg) {
+    sp->on = false;
+    if (!tex) return;
+    float c[4][4];
+    if (!kvSMSpriteQuad(&dir, size, nullptr, bg, c[0], c[1], c[2], c[3])) return;
+    if (c[1][0] == c[0][0] || c[3][1] == c[0][1]) return;
+    sp->tex = tex;
+    sp->mask = mask ? mask : tex;
+    sp->sx = (c[1][2] - c[0][2]) / (c[1][0] - c[0][0]);
+    sp->ox = c[0][2] - sp->sx * c[0][0];
+    sp->sy = (c[3][3] - c[0][3]) / (c[3][1] - c[0][1]);
+    sp->oy = c[0][3] - sp->sy * c[0][1];
+    sp->on = true;
+}
+
+// The sunlit sky: the background tinted by the sunlight colour (from the colour map, or the
+// fixed colour of the settings when the map has none), the sun and the moon as sprites.
+bool SunlitSky(kvrt::Scene* s, const kvsunmoontyp* sm) {
     if (!sm) return false;
-    return kvTintBackground(sm->sunColour, sm->tint) != 0;
+    vct3 sun, moon;
+    float colour[3], year;
+    kvSMSkyState(sm, &sun, &moon, colour, &year);
+    SpriteOf(&s->opt.sprites[0], sm->sunTex, sm->sunMaskTex, sun, sm->sunSize, s->opt.bgWorld);
+    SpriteOf(&s->opt.sprites[1], sm->moonTex, sm->moonMaskTex, moon, sm->moonSize, s->opt.bgWorld);
+    return kvTintBackground(colour, sm->tint) != 0;
 }
 }  // namespace kvrtprepare
 
@@ -110,7 +131,7 @@ int PrepareTrace(Trace* tr, kvdrawtyp* view, RamStruct* fz, kvRayTraceProgressFu
     kvrtprepare::Camera(&tr->scene, w);
     CollectLights(&tr->scene);
     for (int i = 0; i < kMaxThreads; ++i) InitThread(tr->scene, &tr->th[i], i);
-    tr->tinted = kvrtprepare::TintSky(sunmoon);
+    tr->tinted = kvrtprepare::SunlitSky(&tr->scene, sunmoon);
     return 1;
 }
 

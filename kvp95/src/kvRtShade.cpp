@@ -124,11 +124,38 @@ uint8_t Byte(float c) {
     return v >= 255.0f ? 255 : static_cast<uint8_t>(v);
 }
 
+// Lays the sprites of the sun and the moon over a background colour at a screen point.
+void SunMoon(const kvrt::Scene& s, float x, float y, float c[3]) {
+    for (const kvrt::SkySprite& sp : s.opt.sprites) {
+        if (!sp.on) continue;
+        const float u = sp.sx * x + sp.ox, v = sp.sy * y + sp.oy;
+        if (!(u > 0 && u < 1 && v > 0 && v < 1)) continue;
+        vct3 col, unused;
+        float m = 0, ignored = 0;
+        kvRayTraceSkyTexel(sp.mask ? sp.mask : sp.tex, u, v, &unused, &m);
+        kvRayTraceSkyTexel(sp.tex, u, v, &col, &ignored);
+        c[0] = c[0] * (1 - m) + col.x * m;
+        c[1] = c[1] * (1 - m) + col.y * m;
+        c[2] = c[2] * (1 - m) + col.z * m;
+    }
+}
+
 void Background(const kvrt::Scene& s, int column, int row, const vct3* dir, float out[3]) {
     int32_t covered = 0;
     out[0] = out[1] = out[2] = 0;
     kvworldtyp* w = s.opt.bgWorld ? s.opt.bgWorld : s.opt.world;
-    if (w) kvGetBackgroundColour(w, column, row, dir, out, &covered);
+    if (!w) return;
+    kvGetBackgroundColour(w, column, row, dir, out, &covered);
+    if (covered || !(s.opt.sprites[0].on || s.opt.sprites[1].on)) return;
+    // A ray that points behind the camera shows the sky of its pixel; others the sky where
+    // their direction meets the background camera's screen.
+    if (!dir || kv::Dot(s.opt.lookDir, *dir) <= 0) {
+        SunMoon(s, static_cast<float>(column), static_cast<float>(row), out);
+        return;
+    }
+    const vct3 p = kv::Add(s.opt.eye, *dir);
+    kvdcpnttyp dc{};
+    if (MCtoDC(&p, &dc, w->wcToDc)) SunMoon(s, dc.x, dc.y, out);
 }
 
 int ShadowRay(void* state, const vct3* from, const vct3* dir, float dist, float trans[3]) {
@@ -404,4 +431,24 @@ OVVISU_API int32_t GetTexCol(kvtextyp* tex, int32_t level, float u, float v, vct
                static_cast<float>((texel >> 8) & 0xFF) * kvrtshade::kTexByte,
                static_cast<float>(texel & 0xFF) * kvrtshade::kTexByte};
     return 1;
+}
+
+void kvRayTraceSkyTexel(kvtextyp* tex, float a, float b, vct3* colour, float* alpha) {
+    *colour = {0, 0, 0};
+    *alpha = 0;
+    if (!tex) return;
+    const kvTexPixelBlock* blk = kvTexBlock(tex);
+    if (!blk || blk->tag != kvTexBlockTag) {
+        *colour = {tex->colour[0], tex->colour[1], tex->colour[2]};
+        return;
+    }
+    const int cw = 1 << blk->log2Width, ch = 1 << blk->log2Height;
+    const int x = std::clamp(static_cast<int>(a * cw), 0, cw - 1);
+    const int y = std::clamp(static_cast<int>(b * ch), 0, ch - 1);
+    uint32_t t = 0;
+    if (blk->chain && blk->chain->level[0].pixels) t = blk->chain->level[0].pixels[y * cw + x];
+    else if (blk->level[0].texels && blk->level[0].palette) t = blk->level[0].palette[blk->level[0].texels[y * cw + x]];
+    *colour = {((t >> 16) & 0xFF) * kvrtshade::kTexByte, ((t >> 8) & 0xFF) * kvrtshade::kTexByte,
+               (t & 0xFF) * kvrtshade::kTexByte};
+    *alpha = (t >> 24) * kvrtshade::kTexByte;
 }

@@ -65,6 +65,15 @@ struct Inst {
     kvRtAnalyticFn fn;
 };
 
+// A sun or moon sprite of the sky: its texture and mask and the linear maps from a screen
+// column and row to its u and v.
+struct SkySprite {
+    kvtextyp* tex = nullptr;
+    kvtextyp* mask = nullptr;
+    float sx = 0, ox = 0, sy = 0, oy = 0;
+    bool on = false;
+};
+
 struct Options {
     int shadows = 1, reflections = 1, refraction = 1, soft = 0;
     int markedShadows = 1, markedRule = 0;
@@ -74,6 +83,7 @@ struct Options {
     vct3 lookDir{0, 0, -1};   // from the eye towards the look-at point
     kvworldtyp* world = nullptr;
     kvworldtyp* bgWorld = nullptr;
+    SkySprite sprites[2];  // sun, moon
 };
 
 struct Scene {
