@@ -16,7 +16,7 @@
 namespace kvterrainmesh {
 Generator g_generator = nullptr;
 void SetGenerator(Generator g) { g_generator = g; }
-Generator CurrentGenerator() { return g_generator; }
+Generator CurrentGenerator() { return g_generator ? g_generator : EngineGenerator(); }
 }  // namespace kvterrainmesh
 
 namespace kvterrainobj {

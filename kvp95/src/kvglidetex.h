@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "kvobj.h"  // recttyp
+
 struct kvTexPixelBlock;
 
 // How a texture goes onto the board: levels skipped to get within 256 x 256, the first

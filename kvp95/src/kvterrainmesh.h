@@ -1,5 +1,5 @@
-// The job the terrain hands to the mesh generator and the mesh it gets back. The generator is
-// another subsystem's; until one is installed, meshing a terrain fails.
+// The job the terrain hands to the mesh generator and the mesh it gets back. The engine's own
+// generator serves unless another is installed.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -32,6 +32,8 @@ struct Mesh {
 
 // 0 when the mesh was made, anything else is failure.
 using Generator = int32_t (*)(const Job& job, Mesh* mesh);
+// null puts the engine's own generator back.
 void SetGenerator(Generator g);
+Generator EngineGenerator();
 Generator CurrentGenerator();
 }  // namespace kvterrainmesh

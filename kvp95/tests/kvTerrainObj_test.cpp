@@ -110,10 +110,9 @@ TEST(kvTerrainObj, AreasAndSolids) {
     EXPECT_EQ(kvFreeTerrainAreas(0, &keep), 1);
     EXPECT_EQ(keep, reinterpret_cast<kvpolholtyp*>(&n));
     kvDelObj(&o);
-    // A failing generator, or none at all, makes no object.
-    for (kvterrainmesh::Generator g : {kvterrainobjtest::Failing, static_cast<kvterrainmesh::Generator>(nullptr)}) {
-        kvterrainmesh::SetGenerator(g);
-        EXPECT_EQ(kvDefineTerrainObj(&outline.rec, 1, kIdentity, &mat, nullptr, &o), 0);
-        EXPECT_EQ(o, nullptr);
-    }
+    // A failing generator makes no object.
+    kvterrainmesh::SetGenerator(kvterrainobjtest::Failing);
+    EXPECT_EQ(kvDefineTerrainObj(&outline.rec, 1, kIdentity, &mat, nullptr, &o), 0);
+    EXPECT_EQ(o, nullptr);
+    kvterrainmesh::SetGenerator(nullptr);
 }
