@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Undo.h"
+#include "Vektoren.h"
 
 class tkvUrmauer;
 class tkvMauerliste;
@@ -50,6 +51,37 @@ public:
     float Trennstelle = 0; // the split's distance from the wall's start
     bool UNDOREDOStart() override;
 };
+
+// Moving walls: each wall with its other ends. Each replay exchanges every wall's ends with the
+// kept ones; the rebuild follows in the marker step recorded after it.
+class tUndoMauernVerschieben : public tUndoObjekt {
+public:
+    // Named " verschieben" after "Wand".
+    tUndoMauernVerschieben();
+    struct tEnden {
+        tkvUrmauer* Mauer;
+        tV2 Anfang, Ende;
+    };
+    std::vector<tEnden> dieMauern;
+    bool UNDOREDOStart() override;
+};
+
+// Reversing a wall's direction: each replay reverses it once more.
+class tUndoMauerRichtungUmdrehen : public tUndoObjekt {
+public:
+    explicit tUndoMauerRichtungUmdrehen(tkvUrmauer* mauer);
+    tkvUrmauer* dieMauer = nullptr;
+    bool UNDOREDOStart() override;
+};
+
+// Gives the walls new ends in one undo step (when recording is possible), rebuilds the storey
+// with the rooms' memory; enden: the new ends in the order of the walls.
+bool MauernNeueEndenMitUndo(const std::vector<tUndoMauernVerschieben::tEnden>& enden);
+// Mirrors the wall across the perpendicular bisector of its axis: start and end exchange, and
+// with them the faces. No undo, no rebuild.
+void MauerSpiegeln(tkvUrmauer* mauer);
+// Reverses the wall's direction with an undo step and rebuilds the storey.
+bool MauerRichtungUmdrehen(tkvUrmauer* mauer);
 
 // Which persistent room each stretch of a face bordered.
 struct tSegmentMerker {

@@ -43,6 +43,7 @@ tkvWerkzeug* WerkzeugAktivieren(const std::function<tkvWerkzeug*()>& erzeugen);
 void WerkzeugfabrikInstallieren();
 // The rows of the tool families; each family's file fills its own.
 void WandwerkzeugeEintragen();
+void WandbearbeitungswerkzeugeEintragen();
 void AuswahlwerkzeugeEintragen();
 void ClipboardwerkzeugeEintragen();
 // The element tools (dimensions, guide lines, 2D elements, texts, openings, stairs, areas, ...).

@@ -406,6 +406,7 @@ tkvWerkzeug* WandwerkzeugNachArt(const tWerkzeugwahl& w) {
 }  // namespace wandwerkzeuge_intern
 
 void WandwerkzeugeEintragen() {
+  WandbearbeitungswerkzeugeEintragen();
   for (int32_t modus : {OV_INPUTMODE_Wand, OV_INPUTMODE_Unterzug, OV_INPUTMODE_Ueberzug, OV_INPUTMODE_VirtuelleWand})
     WerkzeugZeileEintragen(modus, wwi::WandwerkzeugNachArt);
 }
