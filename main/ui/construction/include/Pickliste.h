@@ -17,6 +17,8 @@ class tKSelektion;
 
 // The pick filter: 1 where an element's pick kind (0 .. 60) may be selected.
 extern uint8_t PickFilter[61];
+// The saved copy that tools restricting picking put back (the selection tool restores it).
+extern uint8_t PickFilterKopie[61];
 // A click hit only elements whose kind the filter excludes.
 extern bool NichtSelektierbaresGeklickt;
 // The setting "Klicken auf nichtselektierbare anmerken".
