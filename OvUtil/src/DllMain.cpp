@@ -2,15 +2,4 @@
 #include <windows.h>
 #include "afxwin.h"
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
-    switch (reason) {
-    case DLL_PROCESS_ATTACH:
-        ::DisableThreadLibraryCalls(module);
-        return AfxDllProcessAttach(module);
-    case DLL_PROCESS_DETACH:
-        AfxDllProcessDetach();
-        return TRUE;
-    default:
-        return TRUE;
-    }
-}
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) { return AfxDllMain(module, reason); }

@@ -8,15 +8,4 @@ namespace winmakro_dllmain {
 CWinMakroApp theApp;
 }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
-    switch (reason) {
-    case DLL_PROCESS_ATTACH:
-        ::DisableThreadLibraryCalls(module);
-        return AfxDllProcessAttach(module);
-    case DLL_PROCESS_DETACH:
-        AfxDllProcessDetach();
-        return TRUE;
-    default:
-        return TRUE;
-    }
-}
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) { return AfxDllMain(module, reason); }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "FeApi.h"
+#include "PlaneGeometry.h"
 #include "Polygon.h"
 
 CFeApiPolygon::~CFeApiPolygon() { MemFree(); }
@@ -80,13 +81,7 @@ void CFeApiPolygon::GetCenter(double& cx, double& cy) const {
 }
 
 void CFeApiPolygon::UmlaufsinnDrehen() {
-    long n = count;
-    if (n < 3) return;
-    if (std::hypot(x[n - 1] - x[0], y[n - 1] - y[0]) < 1e-6) --n;
-    for (long i = 1; i <= (n - 1) / 2; ++i) {
-        std::swap(x[i], x[n - i]);
-        std::swap(y[i], y[n - i]);
-    }
+    if (count >= 3) UmlaufsinnArrays(1, x, y, count);
 }
 
 int CFeApiWandOeffnungsParameter::operator==(const CFeApiWandOeffnungsParameter& o) const {

@@ -8,14 +8,8 @@
 
 namespace {
 
-CIniFile FromLines(std::initializer_list<const char*> lines) {
-    CIniFile ini;
-    for (const char* l : lines) ini.m_lines.push_back(l);
-    return ini;
-}
-
 TEST(IniFile, KeysMatchWithoutCaseAndOnlyWhenEqualSignFollows) {
-    CIniFile ini = FromLines({"x=0", "[a]", "x=1", "y = 2", "Z=  3"});
+    CIniFile ini = TextFromLines({"x=0", "[a]", "x=1", "y = 2", "Z=  3"});
     CString v;
     ASSERT_EQ(ini.GetString("A", "X", v), 1);
     EXPECT_STREQ(v, "1");
@@ -32,7 +26,7 @@ TEST(IniFile, KeysMatchWithoutCaseAndOnlyWhenEqualSignFollows) {
 }
 
 TEST(IniFile, KeyLookupStaysInsideItsSection) {
-    CIniFile ini = FromLines({"[a]", "k=1", "[b]", "j=2", "[c]", "k=3"});
+    CIniFile ini = TextFromLines({"[a]", "k=1", "[b]", "j=2", "[c]", "k=3"});
     CString v;
     EXPECT_EQ(ini.GetString("b", "k", v), 0);
     ASSERT_EQ(ini.GetString("c", "k", v), 1);
@@ -40,7 +34,7 @@ TEST(IniFile, KeyLookupStaysInsideItsSection) {
     ASSERT_EQ(ini.GetString("a", "k", v), 1);
     EXPECT_STREQ(v, "1");
     // A header not closed by "]" still ends the section before it.
-    CIniFile open = FromLines({"[a]", "k=1", "[b", "j=2"});
+    CIniFile open = TextFromLines({"[a]", "k=1", "[b", "j=2"});
     EXPECT_EQ(open.GetString("a", "j", v), 0);
 }
 
@@ -69,7 +63,7 @@ TEST(IniFile, WritesBuildSectionsInOrderAndFileHasEmptyLineBeforeLaterHeaders) {
 }
 
 TEST(IniFile, WriteReplacesKeyAndInsertsBeforeNextSection) {
-    CIniFile ini = FromLines({"[A]", "x=1", "[B]", "y=2"});
+    CIniFile ini = TextFromLines({"[A]", "x=1", "[B]", "y=2"});
     ini.SetString("a", "X", "5");
     ini.SetString("A", "z", "9");
     ini.SetString("B", "w", "4");
@@ -127,7 +121,7 @@ TEST(IniFile, NumbersUseDotUnderAGermanLocale) {
 }
 
 TEST(IniFile, TypedReads) {
-    CIniFile ini = FromLines({"[A]", "abc=abc", "e=1e3", "b1=0.99", "b2=0.991", "l=-2.9", "empty=", "blank= 4.5x"});
+    CIniFile ini = TextFromLines({"[A]", "abc=abc", "e=1e3", "b1=0.99", "b2=0.991", "l=-2.9", "empty=", "blank= 4.5x"});
     double d = 5;
     EXPECT_EQ(ini.GetDouble("A", "abc", d), 1);
     EXPECT_EQ(d, 0);
@@ -149,7 +143,7 @@ TEST(IniFile, TypedReads) {
 }
 
 TEST(IniFile, NumberLists) {
-    CIniFile ini = FromLines({"[A]", "a=1,2", "b=1,2,3,4", "c=1,,3", "d=1,2,"});
+    CIniFile ini = TextFromLines({"[A]", "a=1,2", "b=1,2,3,4", "c=1,,3", "d=1,2,"});
     struct Case { const char* key; double v[3]; long found; } cases[] = {
         {"a", {1, 2, 0}, 2}, {"b", {1, 2, 3}, 3}, {"c", {1, 0, 3}, 3}, {"d", {1, 2, 0}, 3}};
     for (const Case& c : cases) {

@@ -6,35 +6,9 @@
 #include "Polygon.h"
 #include "PolygonSupport.h"
 #include "Triangulation.h"
-#include "clipper.h"
+#include "ClipperUnion.h"
 
 namespace {
-
-// Area of the union by the scanbeam clipper of the geometry library.
-double ClipperUnionArea(const std::vector<CPolygon>& polys) {
-    GeoClipPolygon acc{0, nullptr, nullptr};
-    for (const CPolygon& p : polys) {
-        std::vector<GeoClipVertex> v;
-        for (const CPolygonPunkt& q : p.m_Punkte) v.push_back({q.x, q.y});
-        GeoVertexList list{static_cast<int32_t>(v.size()), v.data()};
-        int32_t hole = 0;
-        GeoClipPolygon one{1, &hole, &list};
-        geo_clip_polygons(GEO_UNION, &acc, &one, &acc);
-    }
-    double area = 0;
-    for (int32_t c = 0; c < acc.num_contours; ++c) {
-        const GeoVertexList& l = acc.contour[c];
-        double s = 0;
-        for (int32_t i = 0; i < l.num_vertices; ++i) {
-            const GeoClipVertex& a = l.vertex[i];
-            const GeoClipVertex& b = l.vertex[(i + 1) % l.num_vertices];
-            s += a.x * b.y - b.x * a.y;
-        }
-        area += (acc.hole[c] ? -1 : 1) * std::fabs(s) / 2;
-    }
-    geo_free_clip_polygon(&acc);
-    return area;
-}
 
 TEST(PolygonUnion, OneSquareComesBackClockwiseFromItsLowerLeftCorner) {
     std::vector<CPolygon> list = {MakeRect(0, 0, 1, 1)};
@@ -119,7 +93,7 @@ TEST(PolygonUnion, RandomOverlappingRectanglesAgreeWithTheClipper) {
         CPolygon result;
         double box[4];
         ASSERT_TRUE(bPolygoneAddieren(list, result, 0.001, box)) << round;
-        EXPECT_NEAR(result.GetFlaechenInhalt(), ClipperUnionArea(copy), 1e-3) << round;
+        EXPECT_NEAR(result.GetFlaechenInhalt(), ClipperUnion(copy).area, 1e-3) << round;
     }
 }
 

@@ -5,12 +5,6 @@
 
 namespace {
 
-CIniFile TextOf(std::initializer_list<const char*> lines) {
-    CIniFile ini;
-    for (const char* l : lines) ini.m_lines.push_back(l);
-    return ini;
-}
-
 TEST(Fuellung, KeyByPrefixAndRoundTrip) {
     CMFuellung f;
     f.m_lArt = CMFuellung::LAMELLEN;
@@ -38,7 +32,7 @@ TEST(Fuellung, KeyByPrefixAndRoundTrip) {
 }
 
 TEST(Fuellung, ShortListsKeepObjectFlagsAndTinyCountsAreZero) {
-    CIniFile ini = TextOf({"[S]", "Fuellung=2,3,0,1,0,0,0,0,5,5,1,1,0.0000005"});
+    CIniFile ini = TextFromLines({"[S]", "Fuellung=2,3,0,1,0,0,0,0,5,5,1,1,0.0000005"});
     CMFuellung f;
     f.m_bObjInsideOut = true;
     f.m_lLamellenAnzahl = 4;
@@ -67,7 +61,7 @@ TEST(Objekt, RoundTripAndMissingKeys) {
     EXPECT_TRUE(p.m_bPlatziert);
     EXPECT_EQ(p.m_dGroesse[1], 40);
     EXPECT_EQ(p.m_lSkalierung[2], 1);
-    CIniFile partial = TextOf({"[Objekt1]", "File=a.ovo", "Pos=1,2,3"});
+    CIniFile partial = TextFromLines({"[Objekt1]", "File=a.ovo", "Pos=1,2,3"});
     EXPECT_FALSE(p.ReadFromBuffer(partial, "Objekt1"));
 }
 
@@ -91,12 +85,12 @@ TEST(SprossenBild, RoundTripGapsAndRejection) {
     EXPECT_EQ(c.m_Bezugssprossen[0].code, 2);
     EXPECT_EQ(c.m_Bezugssprossen[0].werte[3], 40);
 
-    CIniFile gaps = TextOf({"[Allgemeines]", "Bereich=50", "A1=0,0,1,1", "A2=0,0,2,2", "A4=0,0,4,4"});
+    CIniFile gaps = TextFromLines({"[Allgemeines]", "Bereich=50", "A1=0,0,1,1", "A2=0,0,2,2", "A4=0,0,4,4"});
     ASSERT_TRUE(c.ReadFromBuffer(gaps));
     EXPECT_EQ(c.m_Punktsprossen.size(), 2u);
     EXPECT_EQ(c.m_lFluegelIndex, -1);
     EXPECT_TRUE(c.m_bSkalieren);
-    CIniFile noRange = TextOf({"[Allgemeines]", "FluegelIndex=0", "A1=0,0,1,1"});
+    CIniFile noRange = TextFromLines({"[Allgemeines]", "FluegelIndex=0", "A1=0,0,1,1"});
     EXPECT_FALSE(c.ReadFromBuffer(noRange));
     c.Init();
     EXPECT_EQ(c.m_lFluegelIndex, -1);

@@ -1,9 +1,11 @@
 // A fresh folder under the system's temporary folder for one test, removed with its files when
 // the test ends.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "IniFile.h"
 #include "afxstr.h"
 
 class TestFolder {
@@ -25,3 +27,10 @@ private:
 
 // The lines of a text file as stored, split at CR LF.
 std::vector<std::string> FileLines(const std::string& bytes);
+
+// A text made of the given lines, as a reader would hold them.
+inline CIniFile TextFromLines(std::initializer_list<const char*> lines) {
+    CIniFile ini;
+    for (const char* l : lines) ini.m_lines.push_back(l);
+    return ini;
+}

@@ -26,3 +26,6 @@ CWinApp* AfxGetApp();
 // fail), process detach runs ExitInstance. Safe when the module has no application object.
 BOOL AfxDllProcessAttach(HINSTANCE module);
 void AfxDllProcessDetach();
+// The whole entry point of a DLL that has an application object: attach and detach as above,
+// thread notifications switched off.
+BOOL AfxDllMain(HINSTANCE module, DWORD reason);

@@ -29,3 +29,16 @@ void AfxDllProcessDetach() {
     if (g_app && g_initialised) g_app->ExitInstance();
     g_initialised = false;
 }
+
+BOOL AfxDllMain(HINSTANCE module, DWORD reason) {
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
+        ::DisableThreadLibraryCalls(module);
+        return AfxDllProcessAttach(module);
+    case DLL_PROCESS_DETACH:
+        AfxDllProcessDetach();
+        return TRUE;
+    default:
+        return TRUE;
+    }
+}
