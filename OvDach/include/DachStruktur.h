@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "DlgTextureProps.h"
+#include "kvroofclip.h"
 
 // General roof settings: 720 bytes in a record. Unnamed bytes are kept and stored unchanged.
 struct DACH_Generelles {
@@ -293,4 +294,17 @@ struct DACH_Surro2D {
     int32_t* bWerte = nullptr;
     int32_t* bPunkteProPolygon = nullptr;
     float* bPunkteXY = nullptr;
+};
+
+// A roof window as the main program hands it over (in memory only): the numbers of the covering
+// and interior-lining elements it cuts (counted in face order; negative: none), its opening rings
+// in the covering (first, second) and in the interior lining (first, second), each a count and
+// points of four floats (x, y, z in metres and one more), and its mode (2: it does not cut the
+// covering; 1: it does not cut the interior lining).
+struct DACH_Dachfenster {
+    int32_t eindeckung = -1;
+    int32_t innen = -1;
+    int32_t wort2 = 0;
+    kvwinholetyp ringe[4] = {};
+    int32_t modus = 0;
 };

@@ -9,8 +9,7 @@
 
 #include "DachStruktur.h"
 
-struct kvobjtyp;
-struct kv_slap_info_typ;
+#include "kvgenobj.h"
 
 struct DachPolyKoor {
     double oben[3] = {0, 0, 0};   // top point, element frame, cm
@@ -42,6 +41,11 @@ void FlaechenElementErzeugen(int32_t flaeche, int32_t code, double a, double b, 
 // The roof elements as the roof's settings ask for them.
 void DachElementeAufbauen(DACH_Struktur* dach, DachPolyListen* l, int* err);
 
-// The slabs of the elements and one engine object of them; err -1 on lack of memory.
-void Zozo32CreateSlapObjExt(DachPolyListen* l, DACH_Struktur* dach, kvobjtyp** objekt, kv_slap_info_typ* info,
-                            int* err);
+// The slabs of the elements (with the holes of the roof windows that cut them) and the eight
+// materials they address; false on lack of memory (nothing left allocated).
+bool DachSlabsErzeugen(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAnzahl, const DACH_Dachfenster* fenster,
+                       std::vector<SLAP_EXT_TYP>* slabs, matTyp* tabelle);
+void DachSlabsFreigeben(std::vector<SLAP_EXT_TYP>* slabs);
+// The slabs and one engine object of them; err -1 on lack of memory.
+void Zozo32CreateSlapObjExt(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAnzahl,
+                            const DACH_Dachfenster* fenster, kvobjtyp** objekt, kv_slap_info_typ* info, int* err);

@@ -115,39 +115,52 @@ OVDACH_API double dZozo32GetAbsZumKniestock(DACH_Struktur* roof, int32_t n) {
     return roof->kontur[n].knicke[0].abstandKniestock;
 }
 
+namespace d1 {
+// A side's planes for its knee-wall and eave heights: false where those heights are 0 (a side
+// out of range, a vertical first plane, or sprocketed eaves without a second sloped plane).
+struct Ebenen {
+    const DACH_Konturseite* seite;
+    double p1, p2;  // radians
+    double t;       // construction thickness
+    bool aufschiebung;
+};
+
+bool EbenenHolen(const DACH_Struktur* roof, int32_t n, Ebenen* e) {
+    if (n < 0 || n >= roof->konturAnzahl || roof->kontur[n].knickAnzahl < 1) return false;
+    e->seite = &roof->kontur[n];
+    e->p1 = dachgeo::Bogen(e->seite->knicke[0].neigung);
+    e->t = roof->gen.konstruktionsdicke;
+    e->aufschiebung = roof->art == kDachAufschiebung;
+    if (std::fabs(std::cos(e->p1)) < 1e-4) return false;
+    if (!e->aufschiebung) return true;
+    if (e->seite->knickAnzahl < 2) return false;
+    e->p2 = dachgeo::Bogen(e->seite->knicke[1].neigung);
+    return std::fabs(std::cos(e->p2)) >= 1e-4;
+}
+}  // namespace d1
+
 OVDACH_API double dZozo32GetKniestockhoehe(DACH_Struktur* roof, int32_t n) {
-    if (!DachLebt(roof) || n < 0 || n >= roof->konturAnzahl || roof->kontur[n].knickAnzahl < 1) return 0;
-    const DACH_Konturseite& s = roof->kontur[n];
-    const DACH_Knick& k = s.knicke[0];
-    double p = dachgeo::Bogen(k.neigung);
-    if (std::fabs(std::cos(p)) < 1e-4) return 0;
-    const double t = roof->gen.konstruktionsdicke;
-    if (roof->art == kDachAufschiebung) {
-        if (s.knickAnzahl < 2) return 0;
-        double p2 = dachgeo::Bogen(s.knicke[1].neigung);
-        if (std::fabs(std::cos(p2)) < 1e-4) return 0;
-        double sp = roof->form.seite[1][2];
-        return k.hoehe + sp - (sp / std::tan(p) - (k.abstandKniestock + s.ueberstand)) * std::tan(p2) - t / std::cos(p2);
+    d1::Ebenen e;
+    if (!DachLebt(roof) || !d1::EbenenHolen(roof, n, &e)) return 0;
+    const DACH_Knick& k = e.seite->knicke[0];
+    const double lauf = k.abstandKniestock + e.seite->ueberstand;
+    if (e.aufschiebung) {
+        const double sp = roof->form.seite[1][2];
+        return k.hoehe + sp - (sp / std::tan(e.p1) - lauf) * std::tan(e.p2) - e.t / std::cos(e.p2);
     }
-    return std::tan(p) * (k.abstandKniestock + s.ueberstand) + k.hoehe - t / std::cos(p);
+    return std::tan(e.p1) * lauf + k.hoehe - e.t / std::cos(e.p1);
 }
 
 double DachTraufhoehe(DACH_Struktur* roof, int32_t n, double basis) {
-    if (n < 0 || n >= roof->konturAnzahl || roof->kontur[n].knickAnzahl < 1) return 0;
-    const DACH_Konturseite& s = roof->kontur[n];
-    const DACH_Knick& k = s.knicke[0];
-    double p = dachgeo::Bogen(k.neigung);
-    if (std::fabs(std::cos(p)) < 1e-4) return 0;
-    const double t = roof->gen.konstruktionsdicke;
-    if (roof->art == kDachAufschiebung) {
-        if (s.knickAnzahl < 2) return 0;
-        double p2 = dachgeo::Bogen(s.knicke[1].neigung);
-        if (std::fabs(std::cos(p2)) < 1e-4) return 0;
-        double h1 = k.hoehe, h2 = s.knicke[1].hoehe;
-        return ((h2 - h1) / std::tan(p) - (k.abstandKniestock + s.ueberstand)) * std::tan(p2) + t / std::cos(p2) +
-               basis - (h2 - h1);
+    d1::Ebenen e;
+    if (!d1::EbenenHolen(roof, n, &e)) return 0;
+    const DACH_Knick& k = e.seite->knicke[0];
+    const double lauf = k.abstandKniestock + e.seite->ueberstand;
+    if (e.aufschiebung) {
+        const double h1 = k.hoehe, h2 = e.seite->knicke[1].hoehe;
+        return ((h2 - h1) / std::tan(e.p1) - lauf) * std::tan(e.p2) + e.t / std::cos(e.p2) + basis - (h2 - h1);
     }
-    return t / std::cos(p) + basis - std::tan(p) * (k.abstandKniestock + s.ueberstand);
+    return e.t / std::cos(e.p1) + basis - std::tan(e.p1) * lauf;
 }
 
 OVDACH_API double dZozo32GetTraufhoehe(DACH_Struktur* roof, int32_t n, double base) {

@@ -9,6 +9,7 @@
 #include "DachIntern.h"
 #include "OvAusb.h"
 #include "OvDach.h"
+#include "geo.h"
 #include "kvgenobj.h"
 
 namespace daslap {
@@ -105,8 +106,48 @@ void Freigeben(SLAP_EXT_TYP& s) {
     s = SLAP_EXT_TYP{};
 }
 
+// The roof windows that cut an element: covering elements by the window's covering number,
+// interior linings by its lining number (at most 200).
+std::vector<const DACH_Dachfenster*> Fenster(const DachPolyElement& e, int32_t anzahl, const DACH_Dachfenster* f) {
+    std::vector<const DACH_Dachfenster*> r;
+    const bool eindeckung = e.typ == 21 || e.typ == 34 || e.typ == 56;
+    if ((!eindeckung && e.typ != 22) || e.gruppe < 0) return r;
+    for (int32_t i = 0; f && i < anzahl && r.size() < 200; ++i) {
+        if (eindeckung && f[i].modus != 2 && f[i].eindeckung == e.gruppe) r.push_back(&f[i]);
+        if (!eindeckung && f[i].modus != 1 && f[i].innen == e.gruppe) r.push_back(&f[i]);
+    }
+    return r;
+}
+
+// One hole ring of a window: the points of its two rings, textured in the element's frame.
+bool FensterLoch(const DACH_Dachfenster& f, bool eindeckung, const double* inverse, float u, float v, SLAP_HOLE_TYP* h) {
+    *h = SLAP_HOLE_TYP{};
+    if (f.eindeckung < 0) return true;
+    const kvwinholetyp& a = f.ringe[eindeckung ? 0 : 2];
+    const kvwinholetyp& b = f.ringe[eindeckung ? 1 : 3];
+    if (a.count != b.count || a.count < 3 || !a.points || !b.points) return true;
+    h->pnts = new (std::nothrow) SLAP_HOLE_PNT_TYP[a.count]();
+    if (!h->pnts) return false;
+    h->count = a.count;
+    for (uint32_t i = 0; i < a.count; ++i) {
+        SLAP_HOLE_PNT_TYP& p = h->pnts[i];
+        for (int c = 0; c < 3; ++c) p.top[c] = a.points[4 * i + c], p.bottom[c] = b.points[4 * i + c];
+        for (int r = 0; r < 2; ++r) {
+            const float* q = r == 0 ? p.top : p.bottom;
+            const double cm[3] = {q[0] * 100.0, q[1] * 100.0, q[2] * 100.0};
+            float lokal[3];
+            Abbilden(inverse, cm, lokal);
+            float* uv = r == 0 ? p.uvTop : p.uvBottom;
+            uv[0] = lokal[0] * 100.0f * u;
+            uv[1] = lokal[1] * 100.0f * v;
+        }
+    }
+    return true;
+}
+
 // One slab of an element; false on lack of memory.
-bool Slab(const DachPolyListen& l, const DachPolyElement& e, SLAP_EXT_TYP* s) {
+bool Slab(const DachPolyListen& l, const DachPolyElement& e, SLAP_EXT_TYP* s, int32_t fensterAnzahl,
+          const DACH_Dachfenster* fenster, bool mitFenstern) {
     *s = SLAP_EXT_TYP{};
     const Behandlung b = Fuer(e.typ);
     const int32_t n = e.koorAnzahl;
@@ -133,12 +174,25 @@ bool Slab(const DachPolyListen& l, const DachPolyElement& e, SLAP_EXT_TYP* s) {
     s->slap.count = static_cast<uint32_t>(n);
     s->slap.topMaterial = s->slap.bottomMaterial = static_cast<uint32_t>(b.material);
     s->slap.flags = b.flags;
-    if (!e.loecher.empty()) {
-        s->holes = new (std::nothrow) SLAP_HOLE_TYP[e.loecher.size()]();
+    const std::vector<const DACH_Dachfenster*> fe =
+        mitFenstern ? Fenster(e, fensterAnzahl, fenster) : std::vector<const DACH_Dachfenster*>{};
+    double inverse[12];
+    GeoMatrix m, inv;
+    std::copy(e.matrix, e.matrix + 12, m.m);
+    const bool umkehrbar = geo_matrix_invert(&m, &inv) != 0;
+    std::copy(inv.m, inv.m + 12, inverse);
+    const size_t nFenster = umkehrbar ? fe.size() : 0;
+    const size_t gesamt = nFenster + e.loecher.size();
+    if (gesamt > 0) {
+        s->holes = new (std::nothrow) SLAP_HOLE_TYP[gesamt]();
         if (!s->holes) return false;
-        s->holeCount = static_cast<uint32_t>(e.loecher.size());
-        for (size_t h = 0; h < e.loecher.size(); ++h) {
-            const auto [erste, anzahl] = e.loecher[h];
+        s->holeCount = static_cast<uint32_t>(gesamt);
+        const bool eindeckung = e.typ != 22;
+        for (size_t w = 0; w < nFenster; ++w)
+            if (!FensterLoch(*fe[w], eindeckung, inverse, 0.01f, 0.01f, &s->holes[w])) return false;
+        for (size_t q = 0; q < e.loecher.size(); ++q) {
+            const size_t h = nFenster + q;
+            const auto [erste, anzahl] = e.loecher[q];
             if (anzahl < 3) continue;
             s->holes[h].pnts = new (std::nothrow) SLAP_HOLE_PNT_TYP[anzahl]();
             if (!s->holes[h].pnts) return false;
@@ -157,12 +211,8 @@ bool Slab(const DachPolyListen& l, const DachPolyElement& e, SLAP_EXT_TYP* s) {
 }
 }  // namespace daslap
 
-void Zozo32CreateSlapObjExt(DachPolyListen* l, DACH_Struktur* dach, kvobjtyp** objekt, kv_slap_info_typ* info,
-                            int* err) {
-    if (*err) return;
-    std::vector<SLAP_EXT_TYP> slabs;
-    slabs.reserve(l->elemente.size());
-    matTyp tabelle[8];
+bool DachSlabsErzeugen(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAnzahl, const DACH_Dachfenster* fenster,
+                       std::vector<SLAP_EXT_TYP>* slabs, matTyp* tabelle) {
     SlapMatListe* liste = Slap32MatGetDaecherListPtr();
     if (liste && liste->flags)
         for (int32_t i = 0; i < liste->anzahl; ++i) liste->flags[i] = 0;
@@ -178,16 +228,32 @@ void Zozo32CreateSlapObjExt(DachPolyListen* l, DACH_Struktur* dach, kvobjtyp** o
         else if (e.typ == 34) e.gruppe = gruppe34++;
         else if (e.typ != 62) e.gruppe = -1;
         SLAP_EXT_TYP s;
-        if (!daslap::Slab(*l, e, &s)) {
+        if (!daslap::Slab(*l, e, &s, fensterAnzahl, fenster, dach->vorschau != 1)) {
             daslap::Freigeben(s);
             DachMeldung("da_slap, Zozo32CreateSlapObjExt(): out of memory!", "da_slap", 610);
-            for (SLAP_EXT_TYP& t : slabs) daslap::Freigeben(t);
-            *err = -1;
-            return;
+            DachSlabsFreigeben(slabs);
+            return false;
         }
         const int32_t m = static_cast<int32_t>(s.slap.topMaterial);
         if (liste && liste->flags && m < liste->anzahl) liste->flags[m] = 1;
-        slabs.push_back(s);
+        slabs->push_back(s);
+    }
+    return true;
+}
+
+void DachSlabsFreigeben(std::vector<SLAP_EXT_TYP>* slabs) {
+    for (SLAP_EXT_TYP& t : *slabs) daslap::Freigeben(t);
+    slabs->clear();
+}
+
+void Zozo32CreateSlapObjExt(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAnzahl,
+                            const DACH_Dachfenster* fenster, kvobjtyp** objekt, kv_slap_info_typ* info, int* err) {
+    if (*err) return;
+    std::vector<SLAP_EXT_TYP> slabs;
+    matTyp tabelle[8];
+    if (!DachSlabsErzeugen(l, dach, fensterAnzahl, fenster, &slabs, tabelle)) {
+        *err = -1;
+        return;
     }
     if (!slabs.empty()) {
         static const char gruppen[] = "0\0" "1\0" "2\0" "3\0";
@@ -195,7 +261,7 @@ void Zozo32CreateSlapObjExt(DachPolyListen* l, DACH_Struktur* dach, kvobjtyp** o
             DachMeldung("Erzeuge slaps: kvGenSlapsObj: Error", "da_slap", 700);
         Slap32MatDaecherSetMaterials(nullptr);
     }
-    for (SLAP_EXT_TYP& t : slabs) daslap::Freigeben(t);
+    DachSlabsFreigeben(&slabs);
 }
 
 OVDACH_API int32_t DachGetUsedMaterial(DACH_Struktur* roof, int32_t* count, matTyp** table) {

@@ -32,7 +32,8 @@ bool Elemente(DACH_Struktur* roof, int32_t dormerCount, int32_t type, int32_t* f
 }  // namespace dachobjekt
 
 OVDACH_API int32_t DachMitOeffnungenErzeugenEx(DACH_Struktur* roof, kvobjtyp** object, kv_slap_info_typ* info,
-                                               int32_t, void*, int32_t dormerCount, void**, int32_t, int32_t type,
+                                               int32_t windowCount, void* windows, int32_t dormerCount, void**, int32_t,
+                                               int32_t type,
                                                int32_t* flags, void** slabList) {
     try {
         if (slabList) *slabList = nullptr;
@@ -43,7 +44,8 @@ OVDACH_API int32_t DachMitOeffnungenErzeugenEx(DACH_Struktur* roof, kvobjtyp** o
         DachPolyListen l;
         if (!dachobjekt::Elemente(roof, dormerCount, type, flags, &l)) return 0;
         int err = 0;
-        Zozo32CreateSlapObjExt(&l, roof, object, info, &err);
+        Zozo32CreateSlapObjExt(&l, roof, windows ? windowCount : 0, static_cast<const DACH_Dachfenster*>(windows), object,
+                               info, &err);
         if (err) {
             DachMeldung("Fehler !", "dachlmp", 5110);
             return 0;

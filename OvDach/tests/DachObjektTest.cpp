@@ -47,6 +47,47 @@ TEST(DachElemente, CoveringAndUnderlayByCoveringThickness) {
     }
 }
 
+TEST(DachObjekt, ARoofWindowIsAHoleRing) {
+    DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+    ASSERT_EQ(BerechneDasDachNeu(d, 0), 1);
+    DachPolyListen l;
+    int err = 0;
+    DachElementeAufbauen(d, &l, &err);
+    ASSERT_EQ(err, 0);
+    // A window of 1 x 1 m in the first face's plane (z = y on the face over side 0), and one
+    // whose rings have two points only.
+    float a[16] = {4, 1, 1, 0, 5, 1, 1, 0, 5, 2, 2, 0, 4, 2, 2, 0};
+    float b[16];
+    for (int i = 0; i < 16; ++i) b[i] = a[i] + ((i % 4 == 2) ? 0.05f : 0.0f);
+    DACH_Dachfenster fenster[2];
+    fenster[0].eindeckung = 0;
+    fenster[0].ringe[0] = {4, a};
+    fenster[0].ringe[1] = {4, b};
+    fenster[1].eindeckung = 1;
+    fenster[1].ringe[0] = {2, a};
+    fenster[1].ringe[1] = {2, b};
+    std::vector<SLAP_EXT_TYP> slabs;
+    matTyp tabelle[8];
+    ASSERT_TRUE(DachSlabsErzeugen(&l, d, 2, fenster, &slabs, tabelle));
+    ASSERT_EQ(slabs.size(), l.elemente.size());
+    int loecher = 0;
+    for (size_t i = 0; i < slabs.size(); ++i) {
+        const DachPolyElement& e = l.elemente[i];
+        if (e.typ == 22) continue;
+        const uint32_t soll = (e.gruppe == 0 || e.gruppe == 1) ? 1u : 0u;
+        ASSERT_EQ(slabs[i].holeCount, soll) << e.typ << " " << e.gruppe;
+        if (!soll) continue;
+        ++loecher;
+        EXPECT_EQ(slabs[i].holes[0].count, e.gruppe == 0 ? 4u : 0u);
+        if (e.gruppe == 0) {
+            EXPECT_FLOAT_EQ(slabs[i].holes[0].pnts[2].top[0], 5.0f);
+        }
+    }
+    EXPECT_EQ(loecher, 4);  // covering and underlay of two faces
+    DachSlabsFreigeben(&slabs);
+    dachtest::Freigeben(d);
+}
+
 TEST(DachObjekt, ARoofBecomesOneEngineObject) {
     DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 6, 6, 6, 10, 0, 10}, 45);
     kvobjtyp* obj = nullptr;
