@@ -97,3 +97,22 @@ OVDACH_API int32_t DachGetUsedMaterial(DACH_Struktur* roof, int32_t* count, matT
 OVDACH_API void DaecherGetMaterials(int32_t flag, SlapMatListe* list);
 OVDACH_API int32_t DachSurro2D_Erzeugen(DACH_Struktur* roof, DACH_Surro2D* symbol);
 OVDACH_API int32_t DachSurro2D_HeapFree(DACH_Surro2D* symbol);
+
+// ---- eave edits, special forms, small services ------------------------------------------------
+struct SLAP_TYP;
+OVDACH_API int32_t bZozo32VerschiebeTraufenDieserFlaeche(DACH_Struktur* roof, int32_t side, double delta);
+OVDACH_API int32_t Zozo32TraufenGleicherHoeheVerschieben(DACH_Struktur* roof, double height, double delta);
+OVDACH_API int32_t bZozo32TestNurDieseTraufe(DACH_Struktur* roof);
+OVDACH_API double dZozo32BerechneGrundmasz(int32_t side, DACH_Struktur* roof, double* dimension, int32_t* otherSide);
+OVDACH_API double dZozo32KnickhoeheFuerHoehe2(DACH_Struktur* roof, int32_t n, double h1, double h2);
+OVDACH_API double dZozo32GetUnterdachHoeheKnick2(int32_t n, DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32ErzeugePultDach(double pitch, double height, double overhang, DACH_Struktur* templateRoof,
+                                         DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32SetTexturePropsEx(DACH_Struktur* roof, int32_t slot, int32_t v0, int32_t v1, int32_t v2,
+                                           int32_t v3, int32_t v4, int32_t v5, int32_t v6, int32_t v7, int32_t v8,
+                                           int32_t v9, int32_t v10, int32_t v11, int32_t v12);
+OVDACH_API void* Zozo32Realloc(void** pointer, int32_t size);
+OVDACH_API void* Zozo32SetzeAbbruchCallBacks(void* const* callbacks);
+OVDACH_API int32_t Zozo32HoleTypenInfo(int32_t* count, char* text, const int32_t** bitmaps);
+OVDACH_API int32_t DachFlaechenInDateiSchreiben();
+OVDACH_API void DachFreeSlapTypArray(SLAP_TYP*** list);

@@ -51,6 +51,9 @@ void DachTraufenFreigeben(DACH_Struktur* dach);
 // ---- d1: contour from points, eave queries, special forms --------------------------------------
 bool KonturAusPunkten(DACH_Struktur* dach, int32_t n, const double* x, const double* y);
 bool DachAufRechteckReduzieren(DACH_Struktur* dach);
+void TraufenDerFlaecheVerschieben(DACH_Struktur* dach, int32_t flaeche, int32_t seite, double delta);
+void PultdachKonturAnlegen(bool rechnen, double x0, double y0, double x1, double y1, double neigung, double hoehe,
+                           double o0, double o3, double o2, double o1, DACH_Struktur* dach, int* err);
 
 // ---- dtools: eave contour ----------------------------------------------------------------------
 void DachkonturenBerechnen(int mode, DACH_Struktur* dach, int* err);
@@ -67,6 +70,7 @@ void DachHolzSchalterLoeschen(DACH_Generelles* gen);
 int DachFormTypInitialisieren(DACH_Struktur* dach);
 void DachTraufenInitialisieren(DACH_Struktur* dach, int* err);
 double DachTraufhoehe(DACH_Struktur* dach, int32_t n, double basis);
+double DachKnickhoeheFuerHoehe2(DACH_Struktur* dach, int32_t n, double h1, double h2);
 
 // ---- zozo32: the library's current general settings -----------------------------------------
 DACH_Generelles* DachAktuelleGenerelles(int* err);  // initialised on first use

@@ -163,6 +163,42 @@ double DachTraufhoehe(DACH_Struktur* roof, int32_t n, double basis) {
     return e.t / std::cos(e.p1) + basis - std::tan(e.p1) * lauf;
 }
 
+namespace d1 {
+// In a side's section: the first plane through (0, h1) at the first pitch and the second through
+// (run, h2) at the second, both moved by the offset across their slope; the height where they
+// meet, or nothing when they do not.
+bool KnickSchnitt(const DACH_Konturseite& s, double h1, double h2, double versatz, double* z) {
+    const double p1 = dachgeo::Bogen(s.knicke[0].neigung), p2 = dachgeo::Bogen(s.knicke[1].neigung);
+    if (std::fabs(std::cos(p1)) < 1e-6 || std::fabs(std::cos(p2)) < 1e-6) return false;
+    const double lauf = (h2 - h1) / std::tan(p1);
+    const double a1 = std::tan(p1), b1 = h1 + versatz / std::cos(p1);
+    const double a2 = std::tan(p2), b2 = h2 - a2 * lauf + versatz / std::cos(p2);
+    if (std::fabs(a1 - a2) < 0.001) return false;
+    *z = a1 * (b2 - b1) / (a1 - a2) + b1;
+    return true;
+}
+}  // namespace d1
+
+double DachKnickhoeheFuerHoehe2(DACH_Struktur* d, int32_t n, double h1, double h2) {
+    if (n < 0 || n >= d->konturAnzahl || d->kontur[n].knickAnzahl < 2) return 0;
+    const DACH_Konturseite& s = d->kontur[n];
+    if (d->art == kDachAufschiebung) return s.knicke[0].hoehe + h2;
+    double z;
+    return d1::KnickSchnitt(s, h1, h2, -d->gen.konstruktionsdicke, &z) ? z : DachTraufhoehe(d, n, h1);
+}
+
+OVDACH_API double dZozo32KnickhoeheFuerHoehe2(DACH_Struktur* roof, int32_t n, double h1, double h2) {
+    return DachLebt(roof) ? DachKnickhoeheFuerHoehe2(roof, n, h1, h2) : 0.0;
+}
+
+OVDACH_API double dZozo32GetUnterdachHoeheKnick2(int32_t n, DACH_Struktur* roof) {
+    if (!DachLebt(roof) || n < 0 || n >= roof->konturAnzahl || roof->kontur[n].knickAnzahl < 2) return 0;
+    const DACH_Konturseite& s = roof->kontur[n];
+    const double h1 = s.knicke[0].hoehe, h2 = s.knicke[1].hoehe;
+    double z;
+    return d1::KnickSchnitt(s, h1, h2, roof->gen.konstruktionsdicke, &z) ? z : h2;
+}
+
 OVDACH_API double dZozo32GetTraufhoehe(DACH_Struktur* roof, int32_t n, double base) {
     return DachLebt(roof) ? DachTraufhoehe(roof, n, base) : 0.0;
 }
@@ -183,4 +219,166 @@ OVDACH_API int32_t Zozo32lSucheFlaecheZurKonturseite(int32_t side, DACH_Struktur
     int err = 0;
     int32_t kante;
     return DachflaecheZurKonturseite(0, side, roof, &kante, &err);
+}
+
+// ---- moving eaves ------------------------------------------------------------------------------
+
+namespace d1 {
+// The plan-contour side of an eave edge, or -1.
+int32_t PlanSeiteEinerTraufe(int32_t kante, DACH_Struktur* dach) {
+    int err = 0;
+    int32_t s = KonturseiteEinerTraufe(kante, dach, &err);
+    if (s < 0) return -1;
+    int32_t p = dach->traufen[s].index;
+    return (p >= 0 && p < dach->konturAnzahl) ? p : -1;
+}
+}  // namespace d1
+
+void TraufenDerFlaecheVerschieben(DACH_Struktur* dach, int32_t flaeche, int32_t seite, double delta) {
+    const DachHaut* h = dach->aussen;
+    if (flaeche < 0 || flaeche >= h->flaechenAnzahl) return;
+    const DACH_Flaeche& f = h->flaechen[flaeche];
+    const DACH_Knick* eigene = (seite >= 0 && seite < dach->konturAnzahl && dach->kontur[seite].knickAnzahl > 0)
+                                   ? &dach->kontur[seite].knicke[0]
+                                   : nullptr;
+    for (int32_t k = f.ersteKante; k < f.ersteKante + f.kantenAnzahl; ++k) {
+        if (h->kanten[k].art != kKanteTraufe) continue;
+        const int32_t p = d1::PlanSeiteEinerTraufe(k, dach);
+        if (p < 0 || d1::IstGiebel(dach->kontur[p]) || dach->kontur[p].knickAnzahl < 1) continue;
+        DACH_Knick& b = dach->kontur[p].knicke[0];
+        b.hoehe += delta;
+        if (eigene && eigene != &b && eigene->wert80 > 0.001 && eigene->wert88 > 0.001) {
+            b.wert80 = eigene->wert80, b.wert88 = eigene->wert88;
+            b.wert96 = eigene->wert96, b.wert104 = eigene->wert104;
+        }
+    }
+    dach->neuBerechnen = 1;
+}
+
+OVDACH_API int32_t bZozo32VerschiebeTraufenDieserFlaeche(DACH_Struktur* roof, int32_t side, double delta) {
+    if (!DachLebt(roof)) return -1;
+    int err = 0;
+    int32_t kante;
+    int32_t f = DachflaecheZurKonturseite(0, side, roof, &kante, &err);
+    if (f < 0) return -1;
+    TraufenDerFlaecheVerschieben(roof, f, side < roof->traufAnzahl ? roof->traufen[side].index : side, delta);
+    return 1;
+}
+
+OVDACH_API int32_t Zozo32TraufenGleicherHoeheVerschieben(DACH_Struktur* roof, double height, double delta) {
+    if (!DachLebt(roof)) return 0;
+    const DachHaut* h = roof->aussen;
+    std::vector<int32_t> flaechen;
+    for (int32_t f = 0; f < h->flaechenAnzahl; ++f) {
+        const DACH_Flaeche& fl = h->flaechen[f];
+        for (int32_t k = fl.ersteKante; k < fl.ersteKante + fl.kantenAnzahl; ++k) {
+            const DACH_Kante& e = h->kanten[k];
+            if (e.art == kKanteTraufe && std::fabs(h->punkte[e.start].z - height) <= 0.1 &&
+                d1::PlanSeiteEinerTraufe(k, roof) >= 0) {
+                flaechen.push_back(f);
+                break;
+            }
+        }
+    }
+    for (int32_t f : flaechen) TraufenDerFlaecheVerschieben(roof, f, roof->aktuelleTraufe, delta);
+    return 1;
+}
+
+OVDACH_API int32_t bZozo32TestNurDieseTraufe(DACH_Struktur* roof) {
+    if (!DachLebt(roof)) return 0;
+    int err = 0;
+    int32_t kante;
+    int32_t f = DachflaecheZurKonturseite(1, roof->aktuelleTraufe, roof, &kante, &err);
+    if (f < 0) return 0;
+    const DachHaut* h = roof->aussen;
+    const DACH_Flaeche& fl = h->flaechen[f];
+    int giebel = 0, andere = 0;
+    for (int32_t k = fl.ersteKante; k < fl.ersteKante + fl.kantenAnzahl; ++k) {
+        if (h->kanten[k].art != kKanteTraufe) continue;
+        const int32_t p = d1::PlanSeiteEinerTraufe(k, roof);
+        if (p >= 0 && d1::IstGiebel(roof->kontur[p])) ++giebel;
+        else ++andere;
+    }
+    if (giebel == 0) return andere >= 1;
+    const int32_t aktuell = roof->aktuelleTraufe;
+    const bool aktuellGiebel = aktuell >= 0 && aktuell < roof->konturAnzahl && d1::IstGiebel(roof->kontur[aktuell]);
+    return !aktuellGiebel && andere > 1;
+}
+
+OVDACH_API double dZozo32BerechneGrundmasz(int32_t side, DACH_Struktur* roof, double* dimension, int32_t* otherSide) {
+    if (otherSide) *otherSide = -1;
+    if (!DachLebt(roof) || side < 0 || side >= roof->traufAnzahl) return 0;
+    int err = 0;
+    int32_t prev, next, kante;
+    if (!KonturseiteNachbarn(side, &prev, &next, roof, &err)) return 0;
+    const double* a = roof->traufen[side].p1;
+    const double* b = roof->traufen[next].p1;
+    const double l = std::hypot(b[0] - a[0], b[1] - a[1]);
+    if (l < 1e-6) return 0;
+    const int32_t f = DachflaecheZurKonturseite(0, side, roof, &kante, &err);
+    if (f < 0) return 0;
+    const DachHaut* h = roof->aussen;
+    const DACH_Flaeche& fl = h->flaechen[f];
+    // Distance into the roof (to the left of the side).
+    auto tiefe = [&](const DACH_Punkt& p) { return ((p.y - a[1]) * (b[0] - a[0]) - (p.x - a[0]) * (b[1] - a[1])) / l; };
+    double ergebnis = -1;
+    for (int32_t k = fl.ersteKante; k < fl.ersteKante + fl.kantenAnzahl; ++k) {
+        const DACH_Kante& e = h->kanten[k];
+        if (std::abs(e.art) != kKanteFirst) continue;
+        const double t = tiefe(h->punkte[e.start]);
+        if (t > 0 && (ergebnis < 0 || t < ergebnis)) {
+            ergebnis = t;
+            if (otherSide && e.nachbar >= 0) {
+                const DACH_Flaeche& g = h->flaechen[e.nachbar];
+                *otherSide = g.konturseite;
+            }
+        }
+    }
+    if (ergebnis < 0) {
+        for (int32_t k = fl.ersteKante; k < fl.ersteKante + fl.kantenAnzahl; ++k)
+            ergebnis = std::max(ergebnis, tiefe(h->punkte[h->kanten[k].start]));
+    }
+    if (ergebnis < 0) ergebnis = 0;
+    if (dimension) *dimension = ergebnis;
+    return ergebnis;
+}
+
+// ---- shed roofs ----------------------------------------------------------------------------------
+
+void PultdachKonturAnlegen(bool rechnen, double x0, double y0, double x1, double y1, double neigung, double hoehe,
+                           double o0, double o3, double o2, double o1, DACH_Struktur* dach, int* err) {
+    *err = 0;
+    const double x[4] = {x0, x1, x1, x0}, y[4] = {y0, y0, y1, y1};
+    if (!KonturAusPunkten(dach, 4, x, y) || dach->konturAnzahl != 4) {
+        *err = 1;
+        return;
+    }
+    const double ueberstand[4] = {o0, o1, o2, o3};
+    for (int32_t i = 0; i < 4; ++i) {
+        DACH_Konturseite& s = dach->kontur[i];
+        s.ueberstand = ueberstand[i];
+        s.knicke[0] = DACH_Knick{};
+        s.knicke[0].hoehe = hoehe;
+        s.knicke[0].neigung = i == 0 ? neigung : 90.0;
+    }
+    dach->neuBerechnen = 1;
+    if (!rechnen) return;
+    DachFlaechenBerechnen(dach, err);
+    if (*err) return;
+    DachAnalysieren(dach, err);
+    if (!*err) DachInnenflaechenBerechnen(0, dach, err);
+    if (*err) DachMeldung("Fehler !", "d1", 1210);
+}
+
+OVDACH_API int32_t Zozo32ErzeugePultDach(double pitch, double height, double overhang, DACH_Struktur* templateRoof,
+                                         DACH_Struktur* roof) {
+    if (!DachLebt(roof) || !DachLebt(templateRoof)) return 0;
+    DachListenFreigeben(roof);
+    DachGenerellesKopieren(&roof->gen, &templateRoof->gen);
+    roof->art = kDachPult;
+    int err = 0;
+    PultdachKonturAnlegen(true, 0, 0, 200, 200, pitch, height, overhang, 0, 0, 0, roof, &err);
+    if (err) return 0;
+    roof->aktuelleTraufe = 0;
+    return 1;
 }

@@ -284,3 +284,14 @@ OVDACH_API void DaecherGetMaterials(int32_t flag, SlapMatListe* list) {
         if (list->flags) list->flags[i] = 0;
     }
 }
+
+OVDACH_API void DachFreeSlapTypArray(SLAP_TYP*** liste) {
+    if (!liste || !*liste) return;
+    for (SLAP_TYP** p = *liste; *p; ++p) {
+        delete[] (*p)->pnts;
+        delete *p;
+        *p = nullptr;
+    }
+    delete[] *liste;
+    *liste = nullptr;
+}

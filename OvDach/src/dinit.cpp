@@ -329,23 +329,6 @@ bool Giebel(DACH_Struktur* d, int32_t e, double u, double w) {
     return true;
 }
 
-// Break height of the upper plane: the two planes offset by the construction thickness meet there.
-double Knickhoehe(DACH_Struktur* d, int32_t e, double h1, double h2) {
-    const DACH_Konturseite& s = d->kontur[e];
-    if (s.knickAnzahl < 2) return 0;
-    if (d->art == kDachAufschiebung) return s.knicke[0].hoehe + h2;
-    double p1 = dachgeo::Bogen(s.knicke[0].neigung), p2 = dachgeo::Bogen(s.knicke[1].neigung);
-    double t = -d->gen.konstruktionsdicke;
-    double lauf = std::fabs(std::cos(p1)) < 1e-6 ? 0 : (h2 - h1) / std::tan(p1);
-    // Plane k: z = h + tan(p)·(x − x0) + t/cos(p); intersect the two lines.
-    if (std::fabs(std::cos(p1)) < 1e-6 || std::fabs(std::cos(p2)) < 1e-6) return DachTraufhoehe(d, e, h1);
-    double a1 = std::tan(p1), b1 = h1 + t / std::cos(p1);
-    double a2 = std::tan(p2), b2 = h2 - a2 * lauf + t / std::cos(p2);
-    if (std::fabs(a1 - a2) < 0.001) return DachTraufhoehe(d, e, h1);
-    double x = (b2 - b1) / (a1 - a2);
-    return a1 * x + b1;
-}
-
 bool Mansard(DACH_Struktur* d, int32_t e, double u, double n1, double w, double dh1, double n2, double dh2) {
     DACH_Konturseite* s = &d->kontur[e];
     if (!Knicke(s, 2)) return false;
@@ -354,7 +337,7 @@ bool Mansard(DACH_Struktur* d, int32_t e, double u, double n1, double w, double 
     s->knicke[0].abstandKniestock = w;
     s->knicke[0].hoehe = DachTraufhoehe(d, e, dh1);
     s->knicke[1].neigung = n2;
-    s->knicke[1].hoehe = Knickhoehe(d, e, dh1, dh2);
+    s->knicke[1].hoehe = DachKnickhoeheFuerHoehe2(d, e, dh1, dh2);
     return true;
 }
 }  // namespace dinit

@@ -2,6 +2,7 @@
 // editing their contour and form, their textures, and the library's current general settings.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -477,3 +478,46 @@ OVDACH_API int32_t Zozo32GetDickeEindeckung(DACH_Struktur* roof, float* thicknes
     *thickness = static_cast<float>(roof->gen.eindeckungsdicke);
     return 1;
 }
+
+OVDACH_API int32_t Zozo32SetTexturePropsEx(DACH_Struktur* roof, int32_t slot, int32_t v0, int32_t v1, int32_t v2,
+                                           int32_t v3, int32_t v4, int32_t v5, int32_t v6, int32_t v7, int32_t v8,
+                                           int32_t v9, int32_t v10, int32_t v11, int32_t v12) {
+    if (slot < 0 || slot > 3) return 0;
+    // The thirteen values arrive as their 32-bit patterns: an int flag, then floats and ints.
+    const int32_t w[13] = {v0, v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12};
+    tDlgTextureProps p;
+    static_assert(sizeof p == sizeof w);
+    std::memcpy(&p, w, sizeof p);
+    return Zozo32SetTextureProps(roof, slot, &p);
+}
+
+OVDACH_API void* Zozo32Realloc(void** pointer, int32_t size) {
+    if (!pointer || size < 0) return nullptr;
+    void* neu = std::realloc(*pointer, static_cast<size_t>(size));
+    if (neu || size == 0) *pointer = neu;
+    return neu;
+}
+
+OVDACH_API void* Zozo32SetzeAbbruchCallBacks(void* const* callbacks) {
+    static void* gespeichert[3] = {};
+    if (callbacks)
+        for (int k = 0; k < 3; ++k) gespeichert[k] = callbacks[k];
+    return gespeichert[2];
+}
+
+OVDACH_API int32_t Zozo32HoleTypenInfo(int32_t* count, char* text, const int32_t** bitmaps) {
+    static const int32_t bilder[10] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+    static const char* const namen[10] = {"Freie Dachform", "Pultdach", "Satteldach", "Walmdach", "Krüppelwalmdach",
+                                          "Mansarddach mit Giebel", "Mansardwalmdach", "Tonnendach",
+                                          "Satteldach mit Aufschiebung", "Flachdach"};
+    if (count) *count = 10;
+    if (bitmaps) *bitmaps = bilder;
+    if (text) {
+        std::string t;
+        for (const char* n : namen) t += std::string(n).substr(0, 255) + "|";
+        std::memcpy(text, t.c_str(), t.size() + 1);
+    }
+    return 1;
+}
+
+OVDACH_API int32_t DachFlaechenInDateiSchreiben() { return 1; }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -273,5 +274,60 @@ TEST(DachHilfen, PointListAndTexts) {
     DachPfadTeilen("C:/a\\b/orvan.ini", &o, &d);
     EXPECT_EQ(o, "C:/a\\b");
     EXPECT_EQ(d, "orvan.ini");
+}
+}  // namespace
+
+namespace {
+TEST(DachTraufenEdits, MoveTheEavesOfAFaceAndBuildAShedRoof) {
+    DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+    dachtest::Seite(d, 1, {{0, 90}});
+    ASSERT_EQ(BerechneDasDachNeu(d, 0), 1);
+    EXPECT_EQ(bZozo32VerschiebeTraufenDieserFlaeche(d, 0, 50), 1);
+    EXPECT_DOUBLE_EQ(d->kontur[0].knicke[0].hoehe, 50);
+    EXPECT_DOUBLE_EQ(d->kontur[1].knicke[0].hoehe, 0);
+    EXPECT_DOUBLE_EQ(d->kontur[2].knicke[0].hoehe, 0);
+    EXPECT_EQ(d->neuBerechnen, 1);
+    DACH_Struktur* p = dachtest::Dach({0, 0, 1, 0, 1, 1}, 45);
+    ASSERT_EQ(Zozo32ErzeugePultDach(20, 100, 30, d, p), 1);
+    ASSERT_EQ(p->konturAnzahl, 4);
+    EXPECT_DOUBLE_EQ(p->kontur[0].ueberstand, 30);
+    EXPECT_DOUBLE_EQ(p->kontur[2].knicke[0].neigung, 90);
+    dachtest::Summen s = dachtest::Auswerten(p);
+    EXPECT_EQ(s.flaechen, 1);
+    EXPECT_EQ(s.anzahl[kKanteTraufe], 1);
+    EXPECT_EQ(s.anzahl[kKanteOben], 1);  // the shed's upper edge
+    EXPECT_EQ(s.anzahl[kKanteOrtgang], 2);
+    dachtest::Freigeben(p);
+    dachtest::Freigeben(d);
+}
+
+TEST(DachTraufenEdits, BreakHeightsOfAMansardSide) {
+    DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+    dachtest::Seite(d, 0, {{0, 45}, {100, 30}});
+    d->gen.konstruktionsdicke = 20;
+    // The two planes moved 20 cm across their slopes meet at 116.004 cm.
+    EXPECT_NEAR(dZozo32GetUnterdachHoeheKnick2(0, d), 116.004, 1e-3);
+    EXPECT_DOUBLE_EQ(dZozo32GetUnterdachHoeheKnick2(1, d), 0);  // one plane only
+    EXPECT_DOUBLE_EQ(dZozo32GetUnterdachHoeheKnick2(7, d), 0);
+    dachtest::Freigeben(d);
+}
+
+TEST(DachHilfen, TypeNamesAndTextureValues) {
+    int32_t n = 0;
+    const int32_t* bilder = nullptr;
+    char text[10 * 260];
+    ASSERT_EQ(Zozo32HoleTypenInfo(&n, text, &bilder), 1);
+    EXPECT_EQ(n, 10);
+    EXPECT_EQ(bilder[0], -1);
+    EXPECT_EQ(std::string(text).substr(0, 24), "Freie Dachform|Pultdach|");
+    DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+    float f = 2.5f;
+    int32_t bits;
+    std::memcpy(&bits, &f, 4);
+    ASSERT_EQ(Zozo32SetTexturePropsEx(d, 3, 1, 0, 0, 0, bits, 0, 0, 0, 0, 0, 0, 0, 0), 1);
+    EXPECT_EQ(d->gen.texProps[3].textured, 1);
+    EXPECT_FLOAT_EQ(d->gen.texProps[3].xRepeat, 2.5f);
+    EXPECT_EQ(Zozo32SetTexturePropsEx(d, 4, 1, 0, 0, 0, bits, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+    dachtest::Freigeben(d);
 }
 }  // namespace
