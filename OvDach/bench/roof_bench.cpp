@@ -13,6 +13,7 @@
 #include "DachIntern.h"
 #include "DachTexte.h"
 #include "OvDach.h"
+#include "DachVieleck.h"
 #include "OvUtil.h"
 
 namespace {
@@ -26,16 +27,6 @@ std::vector<float> Kerben(int n) {
         p.insert(p.end(), {x, 0, x, 1, x + 1, 1, x + 1, 0});
     }
     p.insert(p.end(), {breite, 0, breite, 12, 0, 12});
-    return p;
-}
-
-std::vector<float> Vieleck(int n, float r) {
-    std::vector<float> p;
-    for (int i = 0; i < n; ++i) {
-        double w = 2 * 3.14159265358979323846 * i / n;
-        p.push_back(static_cast<float>(r * std::cos(w)));
-        p.push_back(static_cast<float>(r * std::sin(w)));
-    }
     return p;
 }
 
@@ -87,6 +78,6 @@ int main() {
     DachTexteFuerTests("", {});
     std::printf("roof_bench: best of five, 45-degree roofs, overhang and eave height 0\n");
     for (int n : {12, 24, 49}) Messen(("notched rectangle " + std::to_string(n)).c_str(), Kerben(n));
-    for (int n : {50, 100, 200}) Messen(("regular " + std::to_string(n) + "-gon").c_str(), Vieleck(n, 20));
+    for (int n : {50, 100, 200}) Messen(("regular " + std::to_string(n) + "-gon").c_str(), dachtest::Vieleck(n, 20));
     return 0;
 }

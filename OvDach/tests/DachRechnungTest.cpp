@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DachTestHilfen.h"
+#include "DachVieleck.h"
 #include "Dachflaechenberechnung.h"
 
 namespace {
@@ -80,15 +81,7 @@ TEST(DachRechnung, HandComputedRoofs) {
 }  // namespace
 
 namespace {
-std::vector<float> Vieleck(int n, float r) {
-    std::vector<float> p;
-    for (int i = 0; i < n; ++i) {
-        double w = 2 * 3.14159265358979 * i / n;
-        p.push_back(static_cast<float>(r * std::cos(w)));
-        p.push_back(static_cast<float>(r * std::sin(w)));
-    }
-    return p;
-}
+using dachtest::Vieleck;
 
 TEST(DachRechnung, DegenerateContoursEndWithFacesOrAnErrorWithinTheStepBound) {
     struct Fall {
