@@ -27,7 +27,32 @@ struct kvochunktyp;       // the engine's 16-byte chunk directory record
 struct FensterKonstDaten;
 struct FensterFestDaten;
 struct DachFensterFestDaten;
-struct FensterSegment;
+
+// The reveals of the wall opening a window sits in (metres): one entry per wall segment, its
+// reveal line from start to end; with the direct flag the two points are the reveals.
+struct FensterSegmentEintrag {
+    float startX, startY, wert1, wert2, endX, endY;
+};
+static_assert(sizeof(FensterSegmentEintrag) == 24);
+
+struct FensterSegment {
+    int32_t anzahl;
+    FensterSegmentEintrag* eintraege;
+    int32_t direkt;
+    float x1, y1, x2, y2;
+};
+
+struct PolyEle;
+struct PolyKoor;
+
+// The polygon elements of a window, in the geometry library's element store.
+struct PolyElemente {
+    int32_t anzahlKoor;
+    int32_t anzahlElemente;
+    PolyKoor* koor;
+    PolyEle* elemente;
+    int32_t fehler;
+};
 
 // ---- window handle -----------------------------------------------------------------------
 
@@ -161,6 +186,109 @@ OVAUSB_API int Slap32MatGaubenGetMaterials(int32_t countOnly, SlapMatListe* list
 using PFN_Slap32MatSetMaterials = int (*)(SlapMatListe*);
 using PFN_Slap32MatGetListPtr = SlapMatListe* (*)(void);
 
+// ---- openings ---------------------------------------------------------------------------------
+
+struct OeffnungsPunkt {
+    int32_t flag;  // windows: the source point's flag; stairs: 1 on an arc
+    float x, y, z;
+};
+static_assert(sizeof(OeffnungsPunkt) == 16);
+
+// An outline other elements cut; its points belong to the library until EndeOeffnung.
+struct OeffnungsDaten {
+    int32_t anzahl;
+    float wert;  // the depth at which the outline lies; 0 for stairs
+    OeffnungsPunkt* punkte;
+};
+
+OVAUSB_API int EndeOeffnung(OeffnungsDaten* daten);
+OVAUSB_API int HoleFensterOeffnung(const FensterKonstDaten* record, OeffnungsDaten* innen,
+                                   OeffnungsDaten* aussen);
+OVAUSB_API int HoleFensterBezugspunkte(FensterHandle* handle, float* x, float* y);
+OVAUSB_API int HoleFensterBezugspunkteEx(FensterHandle* handle, const void* wallRun, float* x,
+                                         float* y);
+OVAUSB_API int HoleFensterBezugspunkteEx2(FensterHandle* handle, const void* unused, float* x,
+                                          float* y);
+
+// ---- polygon elements --------------------------------------------------------------------------
+
+OVAUSB_API int FensterGetPolyElemente(FensterHandle* handle, const FensterSegment* segment,
+                                      const void* displayOptions, PolyElemente* list);
+OVAUSB_API PolyEle* FensterGetPolyElementPtr(int32_t index, PolyElemente* list);
+OVAUSB_API PolyKoor* FensterGetPolyKoorPtr(int32_t index, PolyElemente* list);
+OVAUSB_API int FreePolyElemente(PolyElemente* list);
+OVAUSB_API float LaibungsbreiteInTiefe(float depth, const FensterSegment* segment);
+
 // ---- constructed windows ------------------------------------------------------------------
 
 OVAUSB_API int FensterKonstFreeTextures(void);
+
+OVAUSB_API int FensterErzeuge(int32_t position, FensterHandle** handle, float wallThickness,
+                              float wallHeight, FensterErgebnis* result);
+OVAUSB_API int FensterErzeugeV3(int32_t position, FensterHandle** handle, float wallThickness,
+                                float wallHeight, float leftAngle, float rightAngle,
+                                FensterErgebnis* result);
+OVAUSB_API int FensterErzeugeV65(int32_t position, int32_t door, FensterHandle** handle,
+                                 float wallThickness, float wallHeight, float leftAngle,
+                                 float rightAngle, FensterErgebnis* result);
+OVAUSB_API int FensterErzeugeV70(int32_t position, int32_t door, FensterHandle** handle,
+                                 float wallThickness, float wallHeight, float leftAngle,
+                                 float rightAngle, const FensterSegment* segment,
+                                 FensterErgebnis* result);
+OVAUSB_API int FensterErzeugeV75(int32_t position, int32_t door, FensterHandle** handle,
+                                 float wallThickness, float wallHeight, float leftAngle,
+                                 float rightAngle, const FensterSegment* segment,
+                                 const void* displayOptions, FensterErgebnis* result);
+OVAUSB_API int FensterErzeugeV80(int32_t position, int32_t door, FensterHandle** handle,
+                                 float wallThickness, float wallHeight, float leftAngle,
+                                 float rightAngle, const FensterSegment* segment,
+                                 const void* displayOptions, int32_t byTop, float topHeight,
+                                 FensterErgebnis* result);
+OVAUSB_API int FensterKonstErzeugeEx(int32_t listType, FensterHandle** handle, float wallThickness,
+                                     float wallHeight, float width, float height, float sill,
+                                     FensterErgebnis* result);
+OVAUSB_API int FensterKonstErzeugeV3Ex(int32_t listType, FensterHandle** handle,
+                                       float wallThickness, float wallHeight, float width,
+                                       float height, float sill, float leftAngle,
+                                       float rightAngle, FensterErgebnis* result);
+OVAUSB_API int FensterKonstErzeugeMitMaximalerBreiteV3(int32_t listType, FensterHandle** handle,
+                                                       float wallThickness, float wallHeight,
+                                                       float leftAngle, float rightAngle,
+                                                       float maxWidth, FensterErgebnis* result);
+OVAUSB_API int FensterKonstHoleWerte(FensterHandle* handle, float* width, float* height,
+                                     float* sill, int32_t* leftMitre, float* leftAngle,
+                                     int32_t* rightMitre, float* rightAngle);
+OVAUSB_API int FensterKonstHoleWerte45(FensterHandle* handle, float* width, float* height,
+                                       float* sill, int32_t* leftMitre, float* leftAngle,
+                                       int32_t* rightMitre, float* rightAngle,
+                                       int32_t* hingeChoice, int32_t* hingedLeft,
+                                       int32_t* opensOutward, float* clearWidth,
+                                       float* clearHeight);
+OVAUSB_API int FensterKonstSetzeMitGehrung(FensterHandle* handle, int32_t left, int32_t right);
+OVAUSB_API int FensterSpiegeln(FensterHandle* handle);
+OVAUSB_API int FensterTestGeometrischGleich(FensterHandle* a, FensterHandle* b);
+OVAUSB_API int bTestFensterOeffnungZuKlein(const FensterKonstDaten* record);
+OVAUSB_API int FensterKopiereHandle(FensterHandle* source, FensterHandle** copy);
+OVAUSB_API int FensterKopiereHandleMitMassen(FensterHandle* source, float width, float height,
+                                             float sill, FensterHandle** copy);
+OVAUSB_API int FensterNeueWandDicke(FensterHandle* handle, float wallThickness,
+                                    FensterErgebnis* result);
+OVAUSB_API int FensterHoleBreite(FensterHandle* handle, const FensterSegment* segment,
+                                 float* depth, float* width);
+OVAUSB_API int FensterHoleFlaeche(FensterHandle* handle, float* area, char* text, int32_t length);
+OVAUSB_API int FensterGetWallProps(FensterHandle* handle, void* target92);
+OVAUSB_API int FensterSetWallProps(FensterHandle* handle, const void* source92);
+OVAUSB_API int FensterKvObjErzeugen(FensterHandle* handle, float dx, float dy, float dz,
+                                    kvobjtyp** object, void* objectInfo40);
+
+// ---- saved window record ---------------------------------------------------------------------
+
+OVAUSB_API int FensterHoleSpeichernInfo(FensterHandle* handle, int32_t* size);
+OVAUSB_API int FensterHoleBytesZumSpeichern(FensterHandle* handle, void* buffer);
+OVAUSB_API int FensterRekonstruierenBeimLaden(FensterHandle** handle, float wallThickness,
+                                              const void* block, int32_t size,
+                                              FensterErgebnis* result);
+OVAUSB_API int FensterRekonstruierenBeimLadenEx(FensterHandle** handle, float wallThickness,
+                                                const void* block, int32_t size,
+                                                const void* displayOptions,
+                                                FensterErgebnis* result);

@@ -33,5 +33,6 @@ int KatalogNamen(bool roof, const char* folder, void** entries, int32_t entryCou
 int KatalogTexturListe(bool roof, int32_t index, char*** names, int32_t* count);
 void KatalogeFreigeben();
 void KatalogDatenFreigeben(FensterHandle& handle);
+bool KatalogDatenKopieren(const FensterHandle& quelle, FensterHandle& ziel);
 
 }  // namespace ovausb

@@ -28,6 +28,11 @@ int KatalogTexturListe(bool, int32_t, char*** names, int32_t* count) {
 
 void KatalogeFreigeben() {}
 
+// No catalogue kind data can exist yet; a handle that carries some cannot be copied.
+bool KatalogDatenKopieren(const FensterHandle& quelle, FensterHandle&) {
+    return !quelle.katalogDaten && !quelle.dachKatalogDaten;
+}
+
 void KatalogDatenFreigeben(FensterHandle& handle) {
     std::free(handle.katalogDaten);
     handle.katalogDaten = nullptr;

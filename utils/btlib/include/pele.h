@@ -112,6 +112,12 @@ void pele_texture_apply_face(const tDlgTextureProps* props, int mirrorU, int mir
 void pele_texture_apply_six(const tDlgTextureProps* props, float* rec);
 void pele_texture_apply_two(const tDlgTextureProps* props, float* rec);
 
+// The texture mapping of the side face ending at a vertex (coming from the previous one) and of
+// the faces starting there, as six (u, v) pairs: start top, start bottom, end top, end bottom,
+// then the vertex on the top and on the bottom cap. u runs along the edge, v across the depth.
+void pele_edge_mapping(const PolyEle* element, const PolyKoor* start, const PolyKoor* previous,
+                       double su, double sv, float* out);
+
 void pele_free_solid(PeleSolid* solid);
 int pele_copy_solid(PeleSolid* destination, const PeleSolid* source);
 

@@ -631,3 +631,20 @@ int pele_copy_solid(PeleSolid* d, const PeleSolid* s) {
 }
 
 }  // extern "C"
+
+void pele_edge_mapping(const PolyEle*, const PolyKoor* start, const PolyKoor* previous, double su,
+                       double sv, float* out) {
+    const double* a = previous->top;
+    const double* b = start->top;
+    const double laenge = std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
+                                    (b[2] - a[2]) * (b[2] - a[2]));
+    const double* t = start->top;
+    const double* u = start->bottom;
+    const double tiefe = std::sqrt((t[0] - u[0]) * (t[0] - u[0]) + (t[1] - u[1]) * (t[1] - u[1]) +
+                                   (t[2] - u[2]) * (t[2] - u[2]));
+    const float v = float(tiefe * sv);
+    const float e = float(laenge * su);
+    const float werte[12] = {0, 0, 0, v, e, 0, e, v, float(t[0] * su), float(t[2] * sv),
+                             float(u[0] * su), float(u[2] * sv)};
+    std::memcpy(out, werte, sizeof werte);
+}
