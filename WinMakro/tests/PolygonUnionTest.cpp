@@ -97,6 +97,42 @@ TEST(PolygonUnion, RandomOverlappingRectanglesAgreeWithTheClipper) {
     }
 }
 
+TEST(PolygonUnion, ArchedSashesUnderOneArchAgreeWithTheClipper) {
+    // Strips of a window 240 wide springing at 100, each topped by its part of a round arch.
+    std::vector<CPolygon> list;
+    for (int i = 0; i < 12; ++i) {
+        double x0 = i * 20.0, x1 = x0 + 20.0;
+        CPolygon p;
+        p.AddPunkt(x0, 0);
+        p.AddPunkt(x1, 0);
+        double a1 = std::acos((x1 - 120) / 120), a0 = std::acos((x0 - 120) / 120);
+        for (int s = 0; s <= 8; ++s) {
+            double a = a1 + (a0 - a1) * s / 8.0;
+            p.AddPunkt(120 + 120 * std::cos(a), 100 + 120 * std::sin(a));
+        }
+        list.push_back(p);
+    }
+    std::vector<CPolygon> copy = list;
+    CPolygon result;
+    double box[4];
+    ASSERT_TRUE(bPolygoneAddieren(list, result, 0.001, box));
+    ClipperUnionCheck clip = ClipperUnion(copy);
+    EXPECT_NEAR(result.GetFlaechenInhalt(), clip.area, 1e-3);
+    EXPECT_EQ(result.lGetAnzahl(), clip.corners);
+    EXPECT_NEAR(box[2], 240, 1e-9);
+    EXPECT_NEAR(box[3], 220, 1e-9);
+}
+
+TEST(PolygonUnion, NearCornersMergeAndGrazingEdgesAreNotCut) {
+    // A corner 0.0005 from another polygon's corner becomes that corner: no sliver, one outline.
+    std::vector<CPolygon> list = {MakeRect(0, 0, 10, 10), MakeRect(10.0005, 0, 20, 10)};
+    CPolygon result;
+    double box[4];
+    ASSERT_TRUE(bPolygoneAddieren(list, result, 0.001, box));
+    EXPECT_EQ(result.lGetAnzahl(), 4);
+    EXPECT_NEAR(result.GetFlaechenInhalt(), 200, 0.01);
+}
+
 TEST(Triangulation, RingBetweenFrameAndSquare) {
     CPolygon frame = MakeRect(0, 0, 10, 10), inner = MakeRect(3, 3, 6, 6);
     auto records = [](const CPolygon& p, TRI_PUNKT*& out) {
