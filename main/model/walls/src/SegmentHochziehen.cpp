@@ -101,7 +101,10 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
         LoecherausSchneiden(adder, a, d, 0, su, sv, unteres, wandOben);
     }
     WegenKuehlschrankWegschneiden(nurKuehlschrank, adder, unten, oben);
-    adder.AddRealRoomWall(static_cast<uint32_t>(derIndex(Indextabelle)), d, false, unteres,
+    // A face without a material of its own takes the room's first one: the engine refuses an
+    // index beyond the room's materials, and the face would be missing from the 3D views.
+    const int32_t material = derIndex(Indextabelle);
+    adder.AddRealRoomWall(static_cast<uint32_t>(material < 0 ? 0 : material), d, false, unteres,
                           static_cast<uint32_t>(EID.id));
     if (mauer && mauer->einSegmentUnsichtbar()) LueckeSchliessen(unten, oben);
 }
