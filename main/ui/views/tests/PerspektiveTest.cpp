@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "Kameras.h"
+#include "Mauerliste.h"
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
 #include "OTPuffer.h"
@@ -12,7 +13,10 @@
 #include "GlobaleMBDaten.h"
 #include "Projekt.h"
 #include "Undo.h"
+#include "Urmauer.h"
+#include "Verschneider.h"
 #include "ViewTestRahmen.h"
+#include "Wandsaetze.h"
 #include "kvworld.h"
 
 #include <cmath>
@@ -144,6 +148,40 @@ TEST_F(PerspektivFixture, RendersIntoTheViewsBuffersOnlyWhenShown) {
   GetClientRect(view->Multifenster()->WindowHandle, &c);
   EXPECT_EQ(p.Breite, c.right);
   EXPECT_EQ(p.Hoehe, c.bottom);
+}
+
+TEST_F(PerspektivFixture, TheRaisedWallsOfTheStoreyShowInThePicture) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  auto* liste = new tkvMauerliste(geschoss);
+  delete geschoss->dieMauerliste;
+  geschoss->dieMauerliste = liste;
+  const float p[5][2] = {{-2, -1}, {2, -1}, {2, 2}, {-2, 2}, {-2, -1}};
+  for (int i = 0; i < 4; ++i)
+    ASSERT_TRUE(liste->AddOneWall(
+        new tkvUrmauer({p[i][0], p[i][1]}, {p[i + 1][0], p[i + 1][1]}, Mauertyp(1), geschoss, 0, liste)));
+  ASSERT_EQ(liste->AnzahlRaeume(), 1);
+  std::vector<kviobjtyp*> szene = M()->Szene();
+  EXPECT_FALSE(szene.empty()) << "the storey's walls are part of the scene";
+  M()->WeltAktualisieren();
+  RECT c;
+  GetClientRect(view->Multifenster()->WindowHandle, &c);
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), c.right, -c.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  uint32_t* pixel = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP b = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixel), nullptr, 0);
+  HGDIOBJ alt = SelectObject(dc, b);
+  M()->BufferZeigen(dc, 0);
+  GdiFlush();
+  // The walls stand in the middle of the picture; the sky is everywhere else.
+  const uint32_t himmel = pixel[2 * c.right + 2] & 0xFFFFFF;
+  int wand = 0;
+  for (LONG y = c.bottom / 3; y < 2 * c.bottom / 3; ++y)
+    for (LONG x = c.right / 3; x < 2 * c.right / 3; ++x) wand += (pixel[y * c.right + x] & 0xFFFFFF) != himmel;
+  EXPECT_GT(wand, c.right * c.bottom / 30);
+  SelectObject(dc, alt);
+  DeleteObject(b);
+  DeleteDC(dc);
 }
 
 TEST_F(PerspektivFixture, LiftKeysInAParallelViewChangeTheStorey) {
