@@ -355,23 +355,30 @@ class tWBMauerVerlaengernZH : public tWandVeraendernZH {
 
 // ---- two walls: cut and trim -------------------------------------------------------------------------------
 
-class tWBMauerSchneiden : public tWandBearbeitenZH {
+// The operations on two walls follow the second wall that the tool finds under the mouse.
+class tZweiMauernZH : public tWandBearbeitenZH {
  public:
   using tWandBearbeitenZH::tWandBearbeitenZH;
   tkvUrmauer* dieAndereMauer = nullptr;
-  tkvUrmauer* fMauer = nullptr;
+  tkvUrmauer* fMauer = nullptr;   // under the mouse; never the picked wall itself
   tV2 AndererUmriss[4];
-  bool AndereAmStart = true;
-  tV2 Schnittpunkt;
-  bool SchnittGefunden = false;
-
-  virtual bool AndereMauerAendern() { return true; }
 
   void WMMouseMoveMauer(const tV2& p, tkvUrmauer* mauer) override {
     fMauer = mauer != dieMauer ? mauer : nullptr;
     WMMouseMove(p, false);
   }
   bool MussNeuzeichnen() override { return fMauer != dieAndereMauer; }
+};
+
+class tWBMauerSchneiden : public tZweiMauernZH {
+ public:
+  using tZweiMauernZH::tZweiMauernZH;
+  bool AndereAmStart = true;
+  tV2 Schnittpunkt;
+  bool SchnittGefunden = false;
+
+  virtual bool AndereMauerAendern() { return true; }
+
   bool AndererOrt(const tV2& p) override {
     if (fMauer != dieAndereMauer) return true;
     if (!fMauer) return false;
@@ -427,19 +434,11 @@ class tWBMauerTrimmen : public tWBMauerSchneiden {
 
 // ---- two walls: merge ---------------------------------------------------------------------------------------
 
-class tWBMauernVereinigen : public tWandBearbeitenZH {
+class tWBMauernVereinigen : public tZweiMauernZH {
  public:
-  using tWandBearbeitenZH::tWandBearbeitenZH;
-  tkvUrmauer* dieAndereMauer = nullptr;
-  tkvUrmauer* fMauer = nullptr;
-  tV2 AndererUmriss[4];
+  using tZweiMauernZH::tZweiMauernZH;
   bool VereinigenMoeglich = false, BehalteStart = true, AndererEndpunkt = true;
 
-  void WMMouseMoveMauer(const tV2& p, tkvUrmauer* mauer) override {
-    fMauer = mauer != dieMauer ? mauer : nullptr;
-    WMMouseMove(p, false);
-  }
-  bool MussNeuzeichnen() override { return fMauer != dieAndereMauer; }
   bool AndererOrt(const tV2&) override { return fMauer != dieAndereMauer; }
   bool MouseMoveVerarbeiten() override {
     VereinigenMoeglich = false;

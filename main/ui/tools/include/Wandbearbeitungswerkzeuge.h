@@ -39,6 +39,9 @@ class tkvKW_WandBearbeitenProto : public tkvKW_WandBearbeitenLeer {
 
  protected:
   bool ImZyklus(tMBManager* m) const;
+  // A click: in a cycle it goes to the cycle; without a highlighted wall it beeps. Otherwise the
+  // highlight ends and the picked wall is answered (k: the plan manager).
+  tkvUrmauer* GeklickteMauer(tMBManager* m, bool shift, bool ctrl, tkvKonstMBManager*& k);
   void ZeichneUmriss(HDC dc, tMBManager* m, bool startMarke, bool endMarke);
 };
 

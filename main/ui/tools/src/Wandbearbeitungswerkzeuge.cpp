@@ -104,22 +104,29 @@ void tkvKW_WandBearbeitenProto::Zeichnen(HDC dc, tMBManager* m, const RECT*) {
   ZeichneUmriss(dc, m, marke && AmStartGezeigt, marke && !AmStartGezeigt);
 }
 
-void tkvKW_WandBearbeitenProto::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2&, bool shift, bool ctrl, bool) {
-  tkvKonstMBManager* k = wbwi::Konst(m);
-  if (!k) return;
+tkvUrmauer* tkvKW_WandBearbeitenProto::GeklickteMauer(tMBManager* m, bool shift, bool ctrl, tkvKonstMBManager*& k) {
+  k = wbwi::Konst(m);
+  if (!k) return nullptr;
   if (k->inEinemZyklus()) {
     k->ZyklusLButtonDown(Fangpunkt, shift, ctrl);
-    return;
+    return nullptr;
   }
   if (!dieMauer) {
     Fehlerpiep();
-    return;
+    return nullptr;
   }
   WerkzeugGlobaleZuruecksetzen();
   tkvUrmauer* mauer = dieMauer;
+  dieMauer = fMauer = nullptr;
+  return mauer;
+}
+
+void tkvKW_WandBearbeitenProto::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2&, bool shift, bool ctrl, bool) {
+  tkvKonstMBManager* k = nullptr;
+  tkvUrmauer* mauer = GeklickteMauer(m, shift, ctrl, k);
+  if (!mauer) return;
   const tV2 pick = Fangpunkt;
   const int32_t art = Art();
-  dieMauer = fMauer = nullptr;
   k->ZyklusStarten([&]() -> tkvZyklushandler* { return WandBearbeitenZHErzeugen(art, k, mauer, ctrl, pick); });
 }
 
@@ -194,20 +201,8 @@ void tkvKW_WandUnterteilen::Zeichnen(HDC dc, tMBManager* m, const RECT* bereich)
 }
 
 void tkvKW_WandUnterteilen::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2&, bool shift, bool ctrl, bool) {
-  tkvKonstMBManager* k = wbwi::Konst(m);
-  if (!k) return;
-  if (k->inEinemZyklus()) {
-    k->ZyklusLButtonDown(Fangpunkt, shift, ctrl);
-    return;
-  }
-  if (!dieMauer) {
-    Fehlerpiep();
-    return;
-  }
-  WerkzeugGlobaleZuruecksetzen();
-  tkvUrmauer* mauer = dieMauer;
-  dieMauer = fMauer = nullptr;
-  WandUnterteilen(mauer, k);
+  tkvKonstMBManager* k = nullptr;
+  if (tkvUrmauer* mauer = GeklickteMauer(m, shift, ctrl, k)) WandUnterteilen(mauer, k);
 }
 
 // ---- reverse -------------------------------------------------------------------------------------------
@@ -266,23 +261,15 @@ void tkvKW_WandRichtungUmdrehen::Zeichnen(HDC dc, tMBManager* m, const RECT*) {
 }
 
 void tkvKW_WandRichtungUmdrehen::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2&, bool shift, bool ctrl, bool) {
-  tkvKonstMBManager* k = wbwi::Konst(m);
-  if (!k) return;
-  if (k->inEinemZyklus()) {
-    k->ZyklusLButtonDown(Fangpunkt, shift, ctrl);
-    return;
-  }
-  if (!dieMauer || (Gebunden && dieMauer != selMauer)) {
+  if (Gebunden && dieMauer && dieMauer != selMauer) {
     Fehlerpiep();
     return;
   }
-  WerkzeugGlobaleZuruecksetzen();
   // The arrow shows the direction the wall will have: nothing to do when it has it already.
   const bool zumStart = SollEndeMarkieren() && AmStartGezeigt;
-  if (!zumStart) return;
-  tkvUrmauer* mauer = dieMauer;
-  dieMauer = fMauer = nullptr;
-  WandRichtungUmdrehenGeprueft(mauer);
+  tkvKonstMBManager* k = nullptr;
+  tkvUrmauer* mauer = GeklickteMauer(m, shift, ctrl, k);
+  if (mauer && zumStart) WandRichtungUmdrehenGeprueft(mauer);
 }
 
 // ---- the factory ------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // variant, modes without a tool, and a tool whose construction fails.
 #include <typeinfo>
 
+#include "Wandbearbeitungswerkzeuge.h"
 #include "Wandwerkzeuge.h"
 #include "WerkzeugTestRahmen.h"
 
@@ -98,7 +99,16 @@ TEST_F(FabrikFixture, ClipboardvarianteGewinnt) {
   Eingabearten().Art[kTestModus] = 5;
   EXPECT_EQ(typeid(*KonstruktionsWerkzeugErzeugen(kTestModus, 0)), typeid(tkvKW_Wand_Einzeln));
   EXPECT_EQ(gefragt, 5);
-  EXPECT_EQ(typeid(*Modus(3, 2)), typeid(tkvKW_Wand_Senkrecht));
+  // Walls have a clipboard tool: without a wall on the clipboard it cannot be made, and no
+  // other tool takes its place. Wall editing has none: its ordinary tool comes.
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+  EXPECT_EQ(Modus(3, 2), nullptr);
+  tkvWerkzeug* bearbeiten = Modus(OV_INPUTMODE_BearbeitenWand, 0);
+  ASSERT_NE(bearbeiten, nullptr);
+  EXPECT_EQ(typeid(*bearbeiten), typeid(tkvKW_WandBearbeitenTrennen));
   Eingabearten().ClipboardEinfuegen = false;
   EXPECT_EQ(typeid(*KonstruktionsWerkzeugErzeugen(kTestModus, 0)), typeid(tZaehlWerkzeug));
 }
