@@ -41,3 +41,10 @@ KV_API int kvGetIobjToTerrainDist(kviobjtyp* iobj, kvterraintyp* terrain, float*
 KV_API int kvGetTerrainAreas(kvobjtyp* obj, int32_t solid, float baseHeight, int32_t baseCount,
                              const float* baseOutline, int32_t* count, kvpolholtyp** areas);
 KV_API int kvFreeTerrainAreas(int32_t count, kvpolholtyp** areas);
+
+// Engine-internal helpers of the terrain: texture coordinates of every point from a plan
+// mapping (nine floats, (x, y, 1) times the 3 x 3 matrix, divided by w; 0 where w is 0); one
+// terrain area record's blocks freed; the squared distance of two points.
+void kvApplyTerrainUVs(kvobjtyp* obj, const float* mapping);
+void kvFreeTerrainArea(kvpolholtyp* area);
+float kvVct3DistSq(vct3 a, vct3 b);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kvcore.h"
+#include "kvahl.h"
 #include "kvlinedraw.h"
 #include "kvworld.h"
 
@@ -271,7 +272,13 @@ void kvLineObjDrawSeg(const kvlinedevvtx* a, const kvlinedevvtx* b, kvlinedrawct
         kvRastLineSetup(&a->p, &b->p, a->col, 1, nullptr);
         return;
     }
-    if (HiddenLineModeLineDraw(ctx->mode)) return;  // no hidden-line computation to collect into
+    if (HiddenLineModeLineDraw(ctx->mode)) {
+        // The hidden-line run takes a segment as a thin triangle whose first edge is drawn and
+        // which hides nothing; its third corner lies off every line.
+        static const float kOffLine[3] = {1.234f, 0.318f, -1.235f};
+        kvAHLAddTri(&a->p.x, &b->p.x, kOffLine, 1, nullptr);
+        return;
+    }
     if (UnlitMode(ctx->mode)) {
         kvRastLineSetup(&a->p, &b->p, nullptr, 1, nullptr);
         return;
@@ -287,7 +294,28 @@ void kvLineObjDrawSeg(const kvlinedevvtx* a, const kvlinedevvtx* b, kvlinedrawct
     kvRastLineSetup(&a->p, &b->p, nullptr, 1, &st);
 }
 
+namespace kvlinedraw {
+// The visible polylines of the hidden-line run, drawn with the software line.
+bool DrawHiddenLineResult() {
+    int32_t count = 0;
+    int32_t* counts = nullptr;
+    float** points = nullptr;
+    void** owners = nullptr;
+    if (!kvEndAHL(&count, &counts, &points, &owners, nullptr)) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        const float* p = points[i];
+        for (int32_t j = 0; j + 1 < counts[i]; ++j) {
+            const kvscreenpnt a{p[3 * j], p[3 * j + 1], 0}, b{p[3 * j + 3], p[3 * j + 4], 0};
+            kvRastLineSetup(&a, &b, nullptr, 0, nullptr);
+        }
+    }
+    kvAHLFreeResult(&counts, &points, &owners);
+    return true;
+}
+}  // namespace kvlinedraw
+
 int kvLineObjDraw(kvdrawtyp* req, kviobjtyp* iobj, kvpreparedmattyp* pmats, kvtextyp** texs) {
+    using kvlinedraw::DrawHiddenLineResult;
     if (!req || !req->world) return 0;
     auto* lo = reinterpret_cast<kvlineobjtyp*>(req->iobj);
     if (!lo) {
@@ -339,9 +367,10 @@ int kvLineObjDraw(kvdrawtyp* req, kviobjtyp* iobj, kvpreparedmattyp* pmats, kvte
     if (parallel) Normalize(&dir);
     kvSetShadeViewer(&world->eye, parallel, parallel ? &dir : nullptr);
 
-    if (HiddenLineModeLineDraw(mode)) {
-        // The hidden-line computation is not part of this library: starting it fails, which
-        // ends the drawing with the state restored.
+    // Drawn on its own, a line object in a hidden-line mode runs the computation itself; as part
+    // of an instance its segments go into the instance drawing's run.
+    const bool ownRun = HiddenLineModeLineDraw(mode) && !iobj;
+    if (ownRun && !kvBeginAHL()) {
         kvSetCurrentFBuffer(savedBuf);
         return 0;
     }
@@ -353,6 +382,10 @@ int kvLineObjDraw(kvdrawtyp* req, kviobjtyp* iobj, kvpreparedmattyp* pmats, kvte
         kvpolylinetyp one = pl;
         one.matIndex = 0;
         DrawPolyline(lo, one, m, texs, partly, &ctx);
+    }
+    if (ownRun && !DrawHiddenLineResult()) {
+        kvSetCurrentFBuffer(savedBuf);
+        return 0;
     }
     if (!iobj) {
         GetDCExtentRect(world, &req->rect);

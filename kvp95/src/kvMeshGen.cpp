@@ -336,7 +336,19 @@ void InsertPoint(Work& w, int32_t n) {
     }
 }
 
-using EdgeMap = std::map<std::pair<int32_t, int32_t>, std::vector<std::pair<size_t, int>>>;
+using EdgeUses = std::vector<std::pair<size_t, int>>;
+using EdgeMap = std::map<std::pair<int32_t, int32_t>, EdgeUses>;
+
+// Two triangles t = (a, b, c) and u = (b, a, d) across the inner edge a-b.
+struct Pair {
+    size_t t, u;
+    int32_t a, b, c, d;
+};
+Pair PairOf(const Work& w, const EdgeUses& uses) {
+    const auto [t, e] = uses[0];
+    const auto [u, f] = uses[1];
+    return {t, u, w.tris[t].v[e], w.tris[t].v[(e + 1) % 3], w.tris[t].v[(e + 2) % 3], w.tris[u].v[(f + 2) % 3]};
+}
 EdgeMap Edges(const Work& w) {
     EdgeMap m;
     for (size_t t = 0; t < w.tris.size(); ++t) {
@@ -418,11 +430,8 @@ void Flip(Work& w) {
         std::vector<char> touched(w.tris.size(), 0);
         for (const auto& [edge, uses] : Edges(w)) {
             if (uses.size() != 2) continue;
-            const auto [t, e] = uses[0];
-            const auto [u, f] = uses[1];
+            const auto [t, u, a, b, c, d] = PairOf(w, uses);
             if (touched[t] || touched[u]) continue;
-            const int32_t a = w.tris[t].v[e], b = w.tris[t].v[(e + 1) % 3], c = w.tris[t].v[(e + 2) % 3];
-            const int32_t d = w.tris[u].v[(f + 2) % 3];
             if (!InCircle(At(w, a), At(w, b), At(w, c), At(w, d))) continue;
             if (Cross(At(w, a), At(w, d), At(w, c)) <= 1e-12 || Cross(At(w, b), At(w, c), At(w, d)) <= 1e-12) continue;
             w.tris[t] = {{a, d, c}, true};
@@ -440,11 +449,8 @@ void Elements(Work& w) {
     std::vector<char> used(w.tris.size(), 0);
     for (const auto& [edge, uses] : Edges(w)) {
         if (uses.size() != 2) continue;
-        const auto [t, e] = uses[0];
-        const auto [u, f] = uses[1];
+        const auto [t, u, a, b, c, d] = PairOf(w, uses);
         if (used[t] || used[u]) continue;
-        const int32_t a = w.tris[t].v[e], b = w.tris[t].v[(e + 1) % 3], c = w.tris[t].v[(e + 2) % 3];
-        const int32_t d = w.tris[u].v[(f + 2) % 3];
         const P2 q[4] = {At(w, a), At(w, d), At(w, b), At(w, c)};
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
         for (const P2& p : q) {

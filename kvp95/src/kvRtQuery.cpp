@@ -72,6 +72,17 @@ bool CallAnalytic(const kvrt::Scene& s, uint32_t tri, const kvrt::Ray& r, int mo
     return rec->t >= 0 && rec->t <= limit;
 }
 
+// The hit an instance's own ray function reported.
+void TakeAnalytic(kvrt::Hit* hit, uint32_t tri, const rtanalytictyp& rec, vct3 dir) {
+    hit->t = rec.t;
+    hit->tri = tri;
+    hit->n = rec.n;
+    hit->u = rec.u;
+    hit->v = rec.v;
+    hit->matidx = rec.matidx;
+    hit->back = kv::Dot(rec.n, dir) > 0;
+}
+
 bool ClosestLeaf(const kvrt::Scene& s, const kvrt::Node& n, const kvrt::Ray& r, kvrt::Hit* hit,
                  int thread) {
     bool found = false;
@@ -80,13 +91,7 @@ bool ClosestLeaf(const kvrt::Scene& s, const kvrt::Node& n, const kvrt::Ray& r, 
         if (tr.flags & kvrt::kTriAnalytic) {
             rtanalytictyp rec;
             if (!CallAnalytic(s, i, r, 0, hit->t, thread, &rec)) continue;
-            hit->t = rec.t;
-            hit->tri = i;
-            hit->n = rec.n;
-            hit->u = rec.u;
-            hit->v = rec.v;
-            hit->matidx = rec.matidx;
-            hit->back = kv::Dot(rec.n, r.d) > 0;
+            TakeAnalytic(hit, i, rec, r.d);
             found = true;
             continue;
         }
@@ -279,13 +284,7 @@ bool HitOne(const Scene& s, const Ray& r, uint32_t tri, Hit* hit, int thread) {
                                   static_cast<uint32_t>(std::max(0, rec.matidx)) &&
                               (s.insts[tr.inst].iobj->pmats[std::max(0, rec.matidx)].Bits & kMatTwoSided);
         if (twoSided ? std::fabs(m) < 1e-7f : m > -1e-7f) return false;
-        hit->t = rec.t;
-        hit->tri = tri;
-        hit->n = rec.n;
-        hit->u = rec.u;
-        hit->v = rec.v;
-        hit->matidx = rec.matidx;
-        hit->back = m > 0;
+        kvrtquery::TakeAnalytic(hit, tri, rec, r.d);
         return true;
     }
     float t, a, b;

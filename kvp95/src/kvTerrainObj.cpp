@@ -11,6 +11,7 @@
 #include "kvcore.h"
 #include "kvobjcodec.h"
 #include "kvterrain.h"
+#include "kvoverlay.h"
 #include "kvterrainmesh.h"
 
 namespace kvterrainmesh {
@@ -43,7 +44,9 @@ kvterrainmesh::Job MakeJob(const kvpolholtyp& outline, float size) {
     return job;
 }
 
-void SetUVs(kvobjtyp* o, const float* m) {
+}  // namespace kvterrainobj
+
+void kvApplyTerrainUVs(kvobjtyp* o, const float* m) {
     const bool projective = m[2] != 0 || m[5] != 0 || m[8] != 1;
     const bool offset = m[6] != 0 || m[7] != 0;
     for (uint32_t i = 0; i < o->pntCnt; ++i) {
@@ -62,6 +65,17 @@ void SetUVs(kvobjtyp* o, const float* m) {
         p.v = p.v0 = v;
     }
 }
+
+void kvFreeTerrainArea(kvpolholtyp* area) {
+    if (area) kvovl::FreeContourRecord(*area);
+}
+
+float kvVct3DistSq(vct3 a, vct3 b) {
+    const vct3 d = kv::Sub(b, a);
+    return kv::Dot(d, d);
+}
+
+namespace kvterrainobj {
 
 uint16_t FaceFlags(uint32_t bits) {
     if (bits & 32) return (bits & 2) ? 0x614 : 0x604;
@@ -154,13 +168,13 @@ OVVISU_API int kvDefineTerrainObj(const kvpolholtyp* outline, float meshSize, co
         kvDelObj(&o);
         return 0;
     }
-    SetUVs(o, mapping);
+    kvApplyTerrainUVs(o, mapping);
     *out = o;
     return 1;
 }
 
 OVVISU_API int kvSetTerrainObjUVs(kvobjtyp* obj, const float* mapping) {
-    if (obj && mapping) kvterrainobj::SetUVs(obj, mapping);
+    if (obj && mapping) kvApplyTerrainUVs(obj, mapping);
     return 1;
 }
 

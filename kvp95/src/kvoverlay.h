@@ -107,15 +107,18 @@ bool SegmentsCross(float ax, float ay, float bx, float by, float cx, float cy, f
 }
 // Frees every record's contours, pointer and count arrays, then the array; nulls it. For
 // the polygon-with-holes records and those that begin like them.
+// One record's blocks: its contours, their pointer array and the counts, each set to null.
+template <class Rec> void FreeContourRecord(Rec& p) {
+    if (p.conturs)
+        for (int32_t c = 0; c < p.count; ++c) std::free(p.conturs[c]);
+    std::free(p.conturs);
+    std::free(p.counts);
+    p.conturs = nullptr;
+    p.counts = nullptr;
+}
 template <class Rec> int FreeContourRecords(int32_t count, Rec** array) {
     if (count <= 0 || !array || !*array) return 1;
-    for (int32_t i = 0; i < count; ++i) {
-        Rec& p = (*array)[i];
-        if (p.conturs)
-            for (int32_t c = 0; c < p.count; ++c) std::free(p.conturs[c]);
-        std::free(p.conturs);
-        std::free(p.counts);
-    }
+    for (int32_t i = 0; i < count; ++i) FreeContourRecord((*array)[i]);
     std::free(*array);
     *array = nullptr;
     return 1;

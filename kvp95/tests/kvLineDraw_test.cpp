@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kvTestObjects.h"
+#include "kvahl.h"
 #include "kvlinedraw.h"
 #include "kvworld.h"
 
@@ -280,8 +281,6 @@ TEST_F(LineDraw, RefusalsAndEmptyResults) {
     kvlineobjtyp* lo = Make(0, {Pnt(-0.5f, 0, 0.1f), Pnt(0.5f, 0, 0.1f)});
     EXPECT_EQ(Draw(lo, 6), 0);
     EXPECT_EQ(Draw(lo, 64), 0);
-    EXPECT_EQ(Draw(lo, 129), 0);  // no hidden-line computation in this library
-    EXPECT_EQ(Draw(lo, 132), 0);
     EXPECT_EQ(Draw(lo, 1, false), 0);
     EXPECT_EQ(kvDrawLineObj(nullptr), 0);
     kvdrawtyp noWorld{};
@@ -431,4 +430,28 @@ TEST(ClipPlanes, ListLimitAndBoxClasses) {
     kvClassifyBBox(left, &cls, &crossed, id);
     EXPECT_EQ(cls, 1);
     EXPECT_EQ(DeleteAdditionalClippingPlane(&plane), 1);
+}
+
+TEST_F(LineDraw, HiddenLineModesDrawTheVisibleParts) {
+    kvSetClearColor(0.5f, 0.5f, 0.5f);
+    kvlineobjtyp* lo = Make(0, {Pnt(-0.5f, 0, 0.1f), Pnt(0.5f, 0, 0.1f)});
+    const int row = Row(0.1f);
+    // The visible parts land in the current target, as the hidden-line drawing sets it.
+    for (uint32_t mode : {129u, 130u, 131u, 132u}) {
+        kvFillFZBuffer(buf_, nullptr);
+        kvSetCurrentFBuffer(buf_);
+        ASSERT_EQ(Draw(lo, mode), 1) << mode;
+        EXPECT_EQ(kvCurrentFBuffer(), buf_);
+        int drawn = 0;
+        for (int y = row - 1; y <= row + 1; ++y) drawn += Px(50, y) == 0u;
+        EXPECT_EQ(drawn, 1) << mode;
+        EXPECT_EQ(Px(50, row - 3), 0x7F7F7Fu) << mode;
+        EXPECT_EQ(Px(Col(0.5f) + 3, row), 0x7F7F7Fu) << mode;
+    }
+    // A run already open elsewhere: the line object cannot start its own.
+    ASSERT_EQ(kvBeginAHL(), 1);
+    EXPECT_EQ(Draw(lo, 129), 0);
+    EXPECT_EQ(kvCurrentFBuffer(), buf_);
+    kvEndAHL(nullptr, nullptr, nullptr, nullptr, nullptr);
+    kvSetClearColor(0, 0, 0);
 }

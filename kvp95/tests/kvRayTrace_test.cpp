@@ -22,7 +22,8 @@ kvobjtyp* RtPane(float at, matTyp mat, uint16_t flags = 0, float w = 4, float h 
     return o;
 }
 
-class RayScene : public ::testing::Test {
+// Objects placed once each, deleted with the fixture.
+class RtInstances : public ::testing::Test {
 protected:
     void TearDown() override {
         for (auto*& i : insts_) kvDelIObj(&i, nullptr);
@@ -35,6 +36,12 @@ protected:
         insts_.push_back(i);
         return i;
     }
+    std::vector<kviobjtyp*> insts_, list_;
+    std::vector<kvobjtyp*> objs_;
+};
+
+class RayScene : public RtInstances {
+protected:
     void Build() {
         list_ = insts_;
         list_.push_back(nullptr);
@@ -50,8 +57,6 @@ protected:
     }
     kvrt::Scene scene_;
     kvrt::Thread th_;
-    std::vector<kviobjtyp*> insts_, list_;
-    std::vector<kvobjtyp*> objs_;
 };
 
 // A texture of w x h texels (log2 sizes) with a 32-bit chain, or palettised when palette.
@@ -248,7 +253,7 @@ unsigned RtProgress(float f) {
 unsigned RtAbortAtOnce(float) { return 0; }
 unsigned RtAbortInBuild(float f) { return f > 0 && f <= 0.2f ? 0 : 1; }
 
-class RayTrace : public ::testing::Test {
+class RayTrace : public RtInstances {
 protected:
     void SetUp() override {
         world_ = TestCamera(false);
@@ -284,18 +289,10 @@ protected:
         kvrt::SetThreadCount(0);
         kvrt::SetWorkerStartFails(0);
         kvDeleteLs(&light_);
-        for (auto*& i : insts_) kvDelIObj(&i, nullptr);
-        for (auto*& o : objs_) kvDelObj(&o);
+        RtInstances::TearDown();
         kvDelFZBuffer(&target_);
         kvDelFZBuffer(&fz_);
         kvDelFZBuffer(&target16_);
-    }
-    kviobjtyp* Add(kvobjtyp* o) {
-        objs_.push_back(o);
-        kviobjtyp* i = nullptr;
-        kvMakeGeneralIObj(o, 0, nullptr, 0, Identity(), &i);
-        insts_.push_back(i);
-        return i;
     }
     int Run(kvRayTraceRowFunc rowfn = nullptr, kvRayTraceProgressFunc progress = nullptr,
             RamStruct* target = nullptr) {
@@ -320,8 +317,6 @@ protected:
     RamStruct* fz_ = nullptr;
     RamStruct* target16_ = nullptr;
     kviobjtyp* boxes_ = nullptr;
-    std::vector<kviobjtyp*> insts_, list_;
-    std::vector<kvobjtyp*> objs_;
 };
 }  // namespace
 

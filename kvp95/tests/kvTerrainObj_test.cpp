@@ -116,3 +116,34 @@ TEST(kvTerrainObj, AreasAndSolids) {
     EXPECT_EQ(o, nullptr);
     kvterrainmesh::SetGenerator(nullptr);
 }
+
+TEST(kvTerrainObj, TextureCoordinatesFromThePlanMapping) {
+    kvobjtyp* o = MakeRawObj({{{2, 3, 0}}, {{-1, 4, 0}}, {{0, 0, 0}}}, {Tri(0, 1, 2)});
+    struct Case {
+        float m[9];
+        float u0, v0;  // of the point (2, 3)
+        float u2, v2;  // of the point (0, 0)
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 0, 1, 0, 0, 0, 1}, 2, 3, 0, 0},                // identity
+        {{1, 0, 0, 0, 1, 0, 5, 0, 1}, 7, 3, 5, 0},                // m20 = 5 shifts every u
+        {{1, 0, 0, 0, 1, 0, 0, 0, 2}, 1, 1.5f, 0, 0},             // projective: w = 2
+        {{1, 0, 1, 0, 1, 0, 4, 4, 0}, 6.0f / 2, 7.0f / 2, 0, 0},  // w = x: 0 at (0, 0)
+    };
+    for (const Case& c : cases) {
+        kvApplyTerrainUVs(o, c.m);
+        EXPECT_FLOAT_EQ(o->pnts[0].u, c.u0);
+        EXPECT_FLOAT_EQ(o->pnts[0].v, c.v0);
+        EXPECT_FLOAT_EQ(o->pnts[0].u0, c.u0);  // both pairs
+        EXPECT_FLOAT_EQ(o->pnts[2].u, c.u2);
+        EXPECT_FLOAT_EQ(o->pnts[2].v0, c.v2);
+    }
+    kvDelObj(&o);
+    EXPECT_FLOAT_EQ(kvVct3DistSq({1, 2, 3}, {2, 4, 6}), 14.0f);
+    // A record of count 0 frees only the arrays that are there.
+    kvpolholtyp area{0, static_cast<float**>(std::malloc(sizeof(float*))), nullptr};
+    kvFreeTerrainArea(&area);
+    EXPECT_EQ(area.conturs, nullptr);
+    EXPECT_EQ(area.counts, nullptr);
+    kvFreeTerrainArea(nullptr);
+}
