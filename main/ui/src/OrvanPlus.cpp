@@ -7,6 +7,7 @@
 #include "FwMeldungen.h"
 #include "GlobaleMBDaten.h"
 #include "Grundhilfen.h"
+#include "Hilfslinien.h"
 #include "Hauptfenster.h"
 #include "KleineDialoge.h"
 #include "Massesammlungen.h"
@@ -50,6 +51,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Dimensions and 2D elements are stored with their buildings and drawn in the plan.
   BemassungsbloeckeAnmelden();
   Elemente2DBlockAnmelden();
+  HilfslinienAnmelden();
   // The construction modes make their tools through the tool factory.
   KonstruktionswerkzeugeAnmelden();
   // Importing buildings asks which extras come along.

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "Geschoss.h"
+#include "Hilfslinien.h"
+#include "Planansicht.h"
+#include "Programmzustand.h"
 #include "Projekt.h"
 #include "Massesammlungen.h"
 #include "Mauerliste.h"
@@ -175,7 +178,17 @@ class tkvKettenMassZH : public tkvMassZyklushandler {
   std::vector<tMassSchnitt> dieSchnitte;
 
   bool BerechneSchnitte() {
-    dieSchnitte = WandflaechenSchnitte(derManager->AktuellesGeschoss(), dasMass->diePunkte[0], dasMass->diePunkte[1]);
+    const tV2 p0 = dasMass->diePunkte[0], p1 = dasMass->diePunkte[1];
+    dieSchnitte = WandflaechenSchnitte(derManager->AktuellesGeschoss(), p0, p1);
+    // Shown helper lines cut the chain as well (bound to nothing).
+    if (AnzeigeSchalter & kSchalterHilfslinien)
+      for (const tHilfslinienSchnitt& h : AlleHilfslinien().LiefereSchnittpunkte(derManager->AktuellesGeschoss(), p0, p1))
+        dieSchnitte.push_back({h.Anteil, h.Punkt, nullptr});
+    std::stable_sort(dieSchnitte.begin(), dieSchnitte.end(),
+                     [](const tMassSchnitt& x, const tMassSchnitt& y) { return x.Anteil < y.Anteil; });
+    dieSchnitte.erase(std::unique(dieSchnitte.begin(), dieSchnitte.end(),
+                                  [](const tMassSchnitt& x, const tMassSchnitt& y) { return x.Anteil == y.Anteil; }),
+                      dieSchnitte.end());
     return !dieSchnitte.empty();
   }
   void BeendeZyklusIntern(const tV2& p, bool shift, bool ctrl) override {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Hilfslinien.h"
 #include "Massesammlungen.h"
 #include "Masszyklen.h"
 #include "PlanTestRahmen.h"
@@ -201,6 +202,35 @@ TEST_F(Masse, EscapeBautKeinWinkelmass) {
   M()->Escape();
   EXPECT_FALSE(M()->inEinemZyklus());
   EXPECT_EQ(AlleWinkelMasse().Count, 0);
+}
+
+}  // namespace masszyklen_test
+
+namespace masszyklen_test {
+
+TEST_F(Masse, GezeigteHilfslinienSchneidenDieKette) {
+  AlleHilfslinien().FreeAll();
+  AlleHilfslinien().NeueHilfsLinie({1, -3}, {1, 3}, false, &g->geschoss, derHilfslinienStift(), false);
+  Eingabearten().Art[OV_INPUTMODE_Bemassung] = 1;
+  struct Fall {
+    const char* name;
+    uint32_t schalter;
+    int32_t masse;
+  };
+  const Fall faelle[] = {{"shown", kSchalterHilfslinien, 2}, {"hidden", 0, 1}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    AlleBemassungenFreigeben();
+    const uint32_t alt = AnzeigeSchalter;
+    AnzeigeSchalter = (AnzeigeSchalter & ~kSchalterHilfslinien) | f.schalter;
+    auto* h = Mass({0, 0});
+    Klick(h, {3, 0});
+    Klick(h, {1, 1});
+    AnzeigeSchalter = alt;
+    ASSERT_EQ(AlleMasse().Count, f.masse);
+    EXPECT_NEAR(Nr(0)->diePunkte[1].x, f.masse == 2 ? 1.0f : 3.0f, 1e-4);
+  }
+  AlleHilfslinien().FreeAll();
 }
 
 }  // namespace masszyklen_test

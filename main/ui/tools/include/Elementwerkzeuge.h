@@ -88,6 +88,22 @@ class tkvKW_Kreis2D : public tkvKWerkzeug {
   bool SchnittfangErlaubt() override { return true; }
 };
 
+// ---- guide lines -------------------------------------------------------------------------------------
+// Guide lines of the free, horizontal and vertical kinds (mode 2), and the 2D lines along the
+// working point's axes (mode 75): the first click starts the cycle, a second one ends it.
+class tkvKW_Hilfslinie : public tkvKWerkzeug {
+ public:
+  explicit tkvKW_Hilfslinie(int32_t numDlgTyp) : derNumDlgTyp(numDlgTyp) {}
+  int32_t derNumDlgTyp;
+  bool faXXXX(tMBManager* m, const tV2& p, float massstab, tV2& gefangen) override;
+  void ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool shift, bool ctrl, bool vonKlick) override;
+  bool NumerischErweitert(bool shift) override;
+  void KlassifizierenIntern(tNumDialog* dialog) override;
+  int32_t NumDlgTyp() override { return derNumDlgTyp; }
+  bool SchnittfangErlaubt() override { return true; }
+};
+
 // The rows of these tools in the tool factory.
 void BemassungswerkzeugeEintragen();
 void Elemente2DWerkzeugeEintragen();
+void HilfslinienwerkzeugeEintragen();

@@ -85,10 +85,6 @@ void tkvKW_Kreis2D::KlassifizierenIntern(tNumDialog*) {
 // ---- the factory's rows --------------------------------------------------------------------------------
 
 void Elemente2DWerkzeugeEintragen() {
-  WerkzeugZeileEintragen(kModusLinie2D, [](const tWerkzeugwahl& w) -> tkvWerkzeug* {
-    // The free line; the guide-line-like kinds need the guide-line cycles.
-    return w.Art == 2 ? new tkvKW_Linie2D() : nullptr;
-  });
   WerkzeugZeileEintragen(kModusRechteck2D, [](const tWerkzeugwahl& w) -> tkvWerkzeug* {
     if (w.Art == 1) return new tkvKW_Rechteck2DGedreht();
     return new tkvKW_Rechteck2D();

@@ -2,9 +2,12 @@
 // openings, objects, stairs, dormers, railings, areas, outlines, sections, terrain forms, room
 // colours and room planning register their modes here, each family through its own function.
 #include "Elementwerkzeuge.h"
+#include "Oeffnungswerkzeuge.h"
 #include "Werkzeugfabrik.h"
 
 void ElementwerkzeugeEintragen() {
   BemassungswerkzeugeEintragen();
   Elemente2DWerkzeugeEintragen();
+  HilfslinienwerkzeugeEintragen();
+  OeffnungswerkzeugeEintragen();
 }

@@ -1,0 +1,176 @@
+// The guide-line cycles of the free, horizontal and vertical kinds.
+#include "Hilfslinienzyklen.h"
+
+#include <cmath>
+#include <memory>
+
+#include "Eingabearten.h"
+#include "Elemente2D.h"
+#include "Geschoss.h"
+#include "Hilfslinien.h"
+#include "Planansicht.h"
+#include "Weltbetrachter.h"
+
+namespace hilfslinienzyklen_intern {
+
+constexpr float kUnendlich = 1e10f;
+
+bool GeradenEingabe() { return Eingabearten().HilfslinieAlsGerade; }
+
+// The line A + t (B - A) over the range, clipped to the view's client area.
+void LinieZeichnen(HDC dc, tkvKonstMBManager* m, const tV2& a, const tV2& b, float t0, float t1) {
+  const tPlanAbbildung abb = m->Abbildung();
+  const RECT r = m->Clientrechteck();
+  const POINT pa = PlanNachPixel(abb, a), pb = PlanNachPixel(abb, b);
+  const float dx = static_cast<float>(pb.x - pa.x), dy = static_cast<float>(pb.y - pa.y);
+  if (dx == 0 && dy == 0) return;
+  // Clip in pixels: the range first, then the client rectangle (Liang-Barsky).
+  const float ps[4] = {-dx, dx, -dy, dy};
+  const float qs[4] = {static_cast<float>(pa.x - r.left), static_cast<float>(r.right - pa.x),
+                       static_cast<float>(pa.y - r.top), static_cast<float>(r.bottom - pa.y)};
+  for (int i = 0; i < 4; ++i) {
+    if (ps[i] == 0) {
+      if (qs[i] < 0) return;
+      continue;
+    }
+    const float q = qs[i] / ps[i];
+    if (ps[i] < 0) t0 = std::max(t0, q);
+    else t1 = std::min(t1, q);
+    if (t0 > t1) return;
+  }
+  MoveToEx(dc, static_cast<int>(std::lround(pa.x + t0 * dx)), static_cast<int>(std::lround(pa.y + t0 * dy)), nullptr);
+  LineTo(dc, static_cast<int>(std::lround(pa.x + t1 * dx)), static_cast<int>(std::lround(pa.y + t1 * dy)));
+}
+
+class tkvHilfslinienZyklushandler : public tkvHilfslinienZyklushandlerInterface {
+ public:
+  tkvHilfslinienZyklushandler(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt)
+      : tkvHilfslinienZyklushandlerInterface(m, start, schnitt) {
+    PunktA = PunktB = start;
+    AlleMarkierungenEntfernen(false, false, false);
+    BereichSetzen(!GeradenEingabe() || Modus2D());
+  }
+  float tMin = 0, tMax = 1;
+
+  static bool Modus2D() { return Werkzeugnummer() == kModusLinie2D; }
+  void BereichSetzen(bool strecke) {
+    tMin = strecke ? 0.0f : -kUnendlich;
+    tMax = strecke ? 1.0f : kUnendlich;
+  }
+  bool MouseMoveVerarbeiten() override {
+    PunktB = derAktuellePunkt;
+    return true;
+  }
+  void ZyklusAuffrischen(HDC dc, const RECT&) override {
+    const int rop = SetROP2(dc, R2_NOT);
+    LinieZeichnen(dc, derManager, PunktA, PunktB, tMin, tMax);
+    SetROP2(dc, rop);
+  }
+  void BeendeZyklus(const tV2&, bool, bool) override {
+    ZyklusResteEntfernen();
+    GezeichneterZyklushandlerSetzen(nullptr);
+    AlleMarkierungenEntfernen(false, false, false);
+    tkvEinGeschoss* g = derManager->AktuellesGeschoss();
+    // Section windows make their own lines; without them nothing is made there.
+    if (!g || dasSchnittFenster || V2Gleich(PunktA, PunktB)) return;
+    try {
+      if (Modus2D()) {
+        auto* linie = new t2DLinie(g, PunktA, PunktB, Element2DVorgabe(tElement2DVorgabe::Linie));
+        Element2DEinfuegen(linie, true);
+        alleWeltbetrachter().ClipbereichSetzen();
+        alleWeltbetrachter().ElementInvalidierenEX(linie, nullptr);
+        return;
+      }
+      if (tkvHilfslinie* l = AlleHilfslinien().NeueHilfsLinie(PunktA, PunktB, true, g, derHilfslinienStift(),
+                                                              !GeradenEingabe())) {
+        alleWeltbetrachter().Elementeingefuegt(l, nullptr);
+        alleWeltbetrachter().wbNeuRendern(nullptr, true);
+      }
+    } catch (...) {
+      // a line that cannot be made leaves the plan as it was
+    }
+  }
+};
+
+// Free: through the start and the second click.
+class tkvHLFreiZyklushandler : public tkvHilfslinienZyklushandler {
+ public:
+  tkvHLFreiZyklushandler(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt)
+      : tkvHilfslinienZyklushandler(m, start, schnitt) {
+    AktSchritte(1, 1);
+  }
+  void LButtonDown(const tV2& p, bool shift, bool ctrl) override {
+    PunktB = p;
+    derManager->POSTBeendeZyklus(false, shift, ctrl);
+  }
+};
+
+// Along an axis of the working point's system: state 1 slides the line with the mouse, state 2
+// lets the second point follow the mouse along the line.
+class tkvHLVertikalZyklushandler : public tkvHilfslinienZyklushandler {
+ public:
+  tkvHLVertikalZyklushandler(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt, bool erweitert,
+                             bool horizontal)
+      : tkvHilfslinienZyklushandler(m, start, schnitt) {
+    const float w = Arbeitspunkt().Winkel;
+    dieRichtung = horizontal ? tV2{std::cos(w), std::sin(w)} : tV2{-std::sin(w), std::cos(w)};
+    derAnker = start;
+    Zustand = erweitert ? 1 : 2;
+    BereichSetzen(!erweitert);
+    PunktB = {PunktA.x + dieRichtung.x, PunktA.y + dieRichtung.y};
+  }
+  tV2 derAnker, dieRichtung;
+  uint8_t Zustand = 2;
+
+  tV2 Fuss(const tV2& p) const {
+    const float t = (p.x - derAnker.x) * dieRichtung.x + (p.y - derAnker.y) * dieRichtung.y;
+    return {derAnker.x + t * dieRichtung.x, derAnker.y + t * dieRichtung.y};
+  }
+  bool MouseMoveVerarbeiten() override {
+    if (Zustand == 1) {
+      // The line keeps its direction and passes the mouse.
+      derAnker = derAktuellePunkt;
+      PunktA = derAktuellePunkt;
+      PunktB = {PunktA.x + dieRichtung.x, PunktA.y + dieRichtung.y};
+      return true;
+    }
+    PunktB = Fuss(derAktuellePunkt);
+    return true;
+  }
+  void LButtonDown(const tV2& p, bool shift, bool ctrl) override {
+    if (Zustand == 2) {
+      PunktB = Fuss(p);
+      derManager->POSTBeendeZyklus(false, shift, ctrl);
+      return;
+    }
+    ZyklusResteEntfernen();
+    derAnker = PunktA = p;
+    BereichSetzen(true);
+    Zustand = 2;
+    AktSchritte(1, 1);
+  }
+};
+
+}  // namespace hilfslinienzyklen_intern
+
+tkvHilfslinienZyklushandlerInterface* HilfslinienZyklusErzeugen(tkvKonstMBManager* m, const tV2& start, bool erweitert,
+                                                                bool& ende, TBPObject* schnitt) {
+  using namespace hilfslinienzyklen_intern;
+  ende = false;
+  const int32_t modus = Werkzeugnummer();
+  if (modus != OV_INPUTMODE_Hilfslinie && modus != kModusLinie2D) return nullptr;
+  const uint8_t art = Eingabearten().Art[modus];
+  return HandlerErzeugen([&]() -> tkvHilfslinienZyklushandlerInterface* {
+    switch (art) {
+      case 0:
+      case 1: {
+        auto* h = new tkvHLVertikalZyklushandler(m, start, schnitt, erweitert, art == 1);
+        // An endless guide line along an axis is complete with its first click.
+        ende = modus != kModusLinie2D && GeradenEingabe() && !erweitert;
+        return h;
+      }
+      case 2: return new tkvHLFreiZyklushandler(m, start, schnitt);
+      default: return nullptr;
+    }
+  });
+}

@@ -1,0 +1,89 @@
+// The tools that carry an element to a place in the plan, and the opening tools among them:
+// wall holes and doors placed freely on the wall under the mouse. The element follows the
+// snapped working point; a click where it fits inserts it as one undo step, elsewhere the
+// tool beeps and stays.
+#pragma once
+#include "KWerkzeug.h"
+#include "Tuer.h"
+#include "Wandloch.h"
+#include "Wandoeffnung.h"
+
+class tkvUrmauer;
+class tkvMauerliste;
+
+// The insertion reference point of the element tools (0 the centre, 1 .. 8 round the outline
+// from the corner at (-1, -1)) and its factors.
+uint8_t& EinfuegeReferenzpunkt();
+void EinfuegeFaktoren(uint8_t index, float& fx, float& fy);
+
+class tWerkzeugMitObjekt : public tkvKWerkzeug {
+ public:
+  float dieWanddicke = 0;
+  float derWinkel = 0;            // turn of the element: the wall axis plus pi/2 for openings
+  tV2 derZweitePunkt;
+  tV2 diePosition;                // where the element would be inserted
+  bool platzierbar = false;
+  bool verschoben = false;
+  uint8_t dieSeite = 0;
+  tV2 dieRefPosition;
+  float derRefWinkel = 0;
+  bool einzelwandModus = false;
+
+  // Works out position, placeable and moved from the working point; the base places nothing.
+  virtual bool ObjektAnpassen(tMBManager* m) {
+    (void)m;
+    platzierbar = false;
+    return false;
+  }
+  void FangpunktBewegtIntern(tMBManager* m) override;
+  void AendereFangpunktOderModus(tMBManager* m, const tV2& p, bool punktNehmen) override;
+};
+
+// Wall holes and doors: the opening sits on the wall under the working point, centred there.
+class tkvKW_FensterProto : public tWerkzeugMitObjekt {
+ public:
+  tkvUrmauer* dieMauer = nullptr;   // the wall under the working point, not owned
+  float derMittenversatz = 0;
+
+  virtual int32_t MeinTyp() = 0;
+  virtual float Breite() = 0;
+  bool faXXXX(tMBManager* m, const tV2& p, float massstab, tV2& gefangen) override;
+  bool ObjektAnpassen(tMBManager* m) override;
+  void ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool shift, bool ctrl, bool vonKlick) override;
+  void KlassifizierenIntern(tNumDialog* dialog) override { (void)dialog; DefiniereAlsMaus(1); }
+
+ protected:
+  // Inserts the opening at the position; nil when no wall takes it there.
+  virtual tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) = 0;
+};
+
+class tkvKW_WandLoch : public tkvKW_FensterProto {
+ public:
+  int32_t MeinTyp() override { return OeffnungWandloch; }
+  float Breite() override;
+  int32_t NumDlgTyp() override { return 23; }
+
+ protected:
+  tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) override;
+};
+
+class tkvKW_Tuer : public tkvKW_FensterProto {
+ public:
+  int32_t MeinTyp() override { return OeffnungTuer; }
+  float Breite() override;
+  int32_t NumDlgTyp() override { return 23; }
+
+ protected:
+  tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) override;
+};
+
+// The current settings of new wall holes and doors.
+tWandlochDaten& AktuelleWandlochDaten();
+tTuerDaten& AktuelleTuerDaten();
+
+// Inserts an opening made by the function as one undo step "... einfügen": undone, the opening
+// leaves its wall (kept by the step); redone, it goes back.
+tkvSelektierbaresMitWandoeffnung* OeffnungMitUndoEinfuegen(
+    tkvMauerliste& liste, const std::function<tkvSelektierbaresMitWandoeffnung*()>& einfuegen);
+
+void OeffnungswerkzeugeEintragen();

@@ -1,0 +1,172 @@
+// The element-carrying tool base and the free wall-hole and door tools.
+#include "Oeffnungswerkzeuge.h"
+
+#include <cmath>
+#include <memory>
+
+#include "Geschoss.h"
+#include "KonstMBManager.h"
+#include "Mauerliste.h"
+#include "Tuerenverwalter.h"
+#include "Undo.h"
+#include "UndoGenerisch.h"
+#include "Urmauer.h"
+#include "Weltbetrachter.h"
+#include "Werkzeugfabrik.h"
+
+namespace oeffnungswerkzeuge_intern {
+
+constexpr int32_t kUndoOeffnung = 16951;
+constexpr float kFx[9] = {0, -1, 0, 1, 1, 1, 0, -1, -1};
+constexpr float kFy[9] = {0, -1, -1, -1, 0, 1, 1, 1, 0};
+
+uint8_t gReferenzpunkt = 1;
+
+tkvKonstMBManager* Konst(tMBManager* m) { return dynamic_cast<tkvKonstMBManager*>(m); }
+
+// The insertion of an opening: undo takes it out of its wall and keeps it, redo puts it back.
+class tUndoOeffnungEinfuegen : public tUndoObjekt {
+ public:
+  tUndoOeffnungEinfuegen(tkvMauerliste* liste, tkvSelektierbaresMitWandoeffnung* o)
+      : tUndoObjekt(kUndoOeffnung, UndoEinfuegen, nullptr), dieListe(liste), dieOeffnung(o) {}
+  tkvMauerliste* dieListe;
+  tkvSelektierbaresMitWandoeffnung* dieOeffnung;                 // not owned while in its wall
+  std::unique_ptr<tkvSelektierbaresMitWandoeffnung> draussen_;   // owned while out
+
+  bool UNDOREDOStart() override {
+    if (!dieListe) return false;
+    tOeffnungsregister& r = OeffnungenVon(*dieListe);
+    if (draussen_) {
+      if (!r.Einfuegen(std::move(draussen_))) return false;
+      r.SegmenteSuchen();
+    } else {
+      draussen_ = r.Herausnehmen(dieOeffnung);
+      if (!draussen_) return false;
+    }
+    alleWeltbetrachter().wbNeuRendern(nullptr, true);
+    return true;
+  }
+};
+
+}  // namespace oeffnungswerkzeuge_intern
+
+namespace owi = oeffnungswerkzeuge_intern;
+
+uint8_t& EinfuegeReferenzpunkt() { return owi::gReferenzpunkt; }
+
+void EinfuegeFaktoren(uint8_t index, float& fx, float& fy) {
+  const uint8_t i = index < 9 ? index : 0;
+  fx = owi::kFx[i];
+  fy = owi::kFy[i];
+}
+
+tWandlochDaten& AktuelleWandlochDaten() {
+  static tWandlochDaten daten;
+  return daten;
+}
+
+tTuerDaten& AktuelleTuerDaten() {
+  static tTuerDaten daten;
+  return daten;
+}
+
+tkvSelektierbaresMitWandoeffnung* OeffnungMitUndoEinfuegen(
+    tkvMauerliste& liste, const std::function<tkvSelektierbaresMitWandoeffnung*()>& einfuegen) {
+  tkvSelektierbaresMitWandoeffnung* o = einfuegen ? einfuegen() : nullptr;
+  if (!o) return nullptr;
+  try {
+    EinzelnenUndoschrittEintragen(new owi::tUndoOeffnungEinfuegen(&liste, o));
+  } catch (...) {
+    // recording is locked (an undo runs or a project loads): the opening stays without a step
+  }
+  alleWeltbetrachter().Elementeingefuegt(o, nullptr);
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  return o;
+}
+
+// ---- the element-carrying base ---------------------------------------------------------------------
+
+void tWerkzeugMitObjekt::FangpunktBewegtIntern(tMBManager* m) {
+  tkvKWerkzeug::FangpunktBewegtIntern(m);
+  ObjektAnpassen(m);
+}
+
+void tWerkzeugMitObjekt::AendereFangpunktOderModus(tMBManager* m, const tV2& p, bool punktNehmen) {
+  if (MausEingabeErlaubt()) {
+    tV2 gefangen;
+    faXXXX(m, punktNehmen ? p : Fangpunkt, m ? m->Planmassstab : 1.0f, gefangen);
+    Fangpunkt = gefangen;
+  }
+  FangpunktBewegtIntern(m);
+}
+
+// ---- openings ----------------------------------------------------------------------------------------------
+
+bool tkvKW_FensterProto::faXXXX(tMBManager* m, const tV2& p, float massstab, tV2& gefangen) {
+  einzelwandModus = StrgPhysischGedrueckt();
+  const uint8_t art = PaPFangExt(m, p, gefangen, massstab);
+  tkvKonstMBManager* k = owi::Konst(m);
+  tkvMauerliste* liste = k ? k->AktuelleMauerliste() : nullptr;
+  dieMauer = liste ? MauerAnPosition(*liste, gefangen) : nullptr;
+  return art != FangartKeiner || dieMauer;
+}
+
+bool tkvKW_FensterProto::ObjektAnpassen(tMBManager* m) {
+  platzierbar = false;
+  tkvKonstMBManager* k = owi::Konst(m);
+  tkvMauerliste* liste = k ? k->AktuelleMauerliste() : nullptr;
+  tV2 p = Fangpunkt;
+  tV2 d{1, 0};
+  if (dieMauer) {
+    d = {dieMauer->derEndpunkt.x - dieMauer->derAnfangspunkt.x, dieMauer->derEndpunkt.y - dieMauer->derAnfangspunkt.y};
+    V2Normieren(d);
+    dieWanddicke = dieMauer->dieMProps.Dicke;
+    // The foot of the working point on the axis, shifted from the reference edge to the centre.
+    const tV2 r{Fangpunkt.x - dieMauer->derAnfangspunkt.x, Fangpunkt.y - dieMauer->derAnfangspunkt.y};
+    const float t = V2Skalarprodukt(r, d) + derMittenversatz;
+    p = {dieMauer->derAnfangspunkt.x + t * d.x, dieMauer->derAnfangspunkt.y + t * d.y};
+    tOeffnungsplatz platz;
+    platzierbar = liste && OeffnungsplatzAn(*liste, p, Breite(), platz) && platz.Mauer == dieMauer;
+    if (platzierbar) dieSeite = platz.Seite;
+  }
+  derWinkel = derRefWinkel = std::atan2(d.y, d.x) + 1.5707964f;
+  verschoben = !V2Gleich(p, diePosition);
+  diePosition = dieRefPosition = p;
+  return platzierbar;
+}
+
+void tkvKW_FensterProto::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2&, bool, bool, bool) {
+  tkvKonstMBManager* k = owi::Konst(m);
+  tkvMauerliste* liste = k ? k->AktuelleMauerliste() : nullptr;
+  ObjektAnpassen(m);
+  if (!liste || !platzierbar) {
+    Fehlerpiep();
+    return;
+  }
+  if (!OeffnungMitUndoEinfuegen(*liste, [&] { return Einfuegen(*liste, diePosition); })) Fehlerpiep();
+}
+
+float tkvKW_WandLoch::Breite() { return AktuelleWandlochDaten().Breite; }
+
+tkvSelektierbaresMitWandoeffnung* tkvKW_WandLoch::Einfuegen(tkvMauerliste& liste, const tV2& p) {
+  return WandlochEinfuegen(liste, p, AktuelleWandlochDaten());
+}
+
+float tkvKW_Tuer::Breite() { return AktuelleTuerDaten().Breite; }
+
+tkvSelektierbaresMitWandoeffnung* tkvKW_Tuer::Einfuegen(tkvMauerliste& liste, const tV2& p) {
+  // The frame of the door type comes from the door manager's catalogue; without it no door.
+  tZargenInfo* zarge = ZargeFuerNr(AktuelleTuerDaten().Typ);
+  return zarge ? TuerEinfuegen(liste, p, AktuelleTuerDaten(), zarge) : nullptr;
+}
+
+void OeffnungswerkzeugeEintragen() {
+  // The free placement of wall holes and doors; the distance and centred placements need the
+  // opening placement cycles, and windows the window library's templates.
+  WerkzeugZeileEintragen(OV_INPUTMODE_WandLoecher, [](const tWerkzeugwahl& w) -> tkvWerkzeug* {
+    return w.Art == 0 ? new tkvKW_WandLoch() : nullptr;
+  });
+  WerkzeugZeileEintragen(OV_INPUTMODE_Tuer, [](const tWerkzeugwahl& w) -> tkvWerkzeug* {
+    return w.Art == 0 ? new tkvKW_Tuer() : nullptr;
+  });
+}
