@@ -67,6 +67,18 @@ bool MassEinfuegen(tkvAlleMasse& sammlung, tkvBemassung* mass) {
   return true;
 }
 
+// Opens a step that only names its sub-steps; nil while recording is locked (the changes then
+// go in without a group).
+tUndoObjekt* BenannterSchritt(int32_t text, int32_t zusatz) {
+  try {
+    tUndoObjekt* schritt = new tUndoNurBenennen(text, zusatz, nullptr);
+    UndoschrittDefinieren(schritt);
+    return schritt;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
 // Keeps a found opening binding (kinds 2 and 4 with an element) in place of the given record.
 void BindungUebernehmen(const tMassEcke& gefunden, tMassEcke& ecke) {
   if ((gefunden.dieArt == 2 || gefunden.dieArt == 4) && gefunden.dasObjekt) ecke = gefunden;
@@ -211,13 +223,7 @@ class tkvKettenMassZH : public tkvMassZyklushandler {
     const tMassProps props = dasMass->dieMassProps;
     const tMLInfo ml = dasMass->dieMLInfo;
     tkvEinGeschoss* g = derManager->AktuellesGeschoss();
-    tUndoObjekt* schritt = nullptr;
-    try {
-      schritt = new tUndoNurBenennen(kUndoKettenmass, UndoEinfuegen, nullptr);
-      UndoschrittDefinieren(schritt);
-    } catch (...) {
-      schritt = nullptr;   // recording is locked: the pieces go in without a group
-    }
+    tUndoObjekt* schritt = BenannterSchritt(kUndoKettenmass, UndoEinfuegen);
     tV2 vorher = anfang;
     tMassEcke vorherEcke = anfangEcke;
     std::vector<std::pair<tV2, tMassEcke>> punkte;
@@ -365,59 +371,36 @@ class tkvWinkelMass3PZH : public tkvWinkelMassZyklushandlerInterface {
   void WMMouseMoveMass(const tV2& p, const tMassEcke*) override { WMMouseMove(p, false); }
   void MassLButtonDown(const tV2& p, bool shift, bool ctrl, const tMassEcke*) override {
     ZyklusResteEntfernen();
-    const int32_t n = Klicks;
-    if (Art == 3) {
-      if (n == 1) Linie1E = p;
-      if (n == 2) Linie2E = p;
-      if (n <= 2) {
-        WMMouseMoveMass(p, nullptr);
-        ++Klicks;
-        if (Klicks > 2) {
-          SchenkelFest = true;
-          Richtung1 = EinheitsRichtung(derStartpunkt, Linie1E);
-          Richtung2 = EinheitsRichtung(derStartpunkt, Linie2E);
-          derManager->Zustand |= kMBMasslinie;
-          ZyklusResteEntfernen();
-        }
-        return;
-      }
-      if (n == 3) {
-        Klicks = 4;
-        ScheitelFest = true;
-        Scheitel = p;
-        return;
-      }
-      WMMouseMoveMass(p, nullptr);
-      derManager->POSTBeendeZyklus(false, shift, ctrl);
-      return;
-    }
-    // Four points: two lines, their intersection the vertex.
-    if (n <= 3) {
-      if (n == 1) Linie1E = p;
-      if (n == 2) Linie2A = p;
-      if (n == 3) Linie2E = p;
-      WMMouseMoveMass(p, nullptr);
+    if (Klicks <= SchenkelKlicks()) {
+      SchenkelKlick(p);
+    } else if (!ScheitelFest) {
       ++Klicks;
-      if (Klicks == 4) {
-        SchenkelFest = true;
-        tV2 s;
-        if (GeradenSchnitt(Linie1A, Linie1E, Linie2A, Linie2E, s)) {
-          Richtung1 = EinheitsRichtung(s, Linie1E);
-          Richtung2 = EinheitsRichtung(s, Linie2E);
-          derManager->Zustand |= kMBMasslinie;
-          AktSchritte(1, 1);
-        }
-      }
-      return;
-    }
-    if (n == 4) {
-      Klicks = 5;
       ScheitelFest = true;
       Scheitel = p;
-      return;
+    } else {
+      WMMouseMoveMass(p, nullptr);
+      derManager->POSTBeendeZyklus(false, shift, ctrl);
     }
+  }
+  // The clicks after the first that give the legs: two leg ends, or the rest of two lines.
+  int32_t SchenkelKlicks() const { return Art == 3 ? 2 : 3; }
+  void SchenkelKlick(const tV2& p) {
+    const int32_t n = Klicks;
+    if (n == 1) Linie1E = p;
+    else if (Art == 3 || n == 3) Linie2E = p;
+    else Linie2A = p;
     WMMouseMoveMass(p, nullptr);
-    derManager->POSTBeendeZyklus(false, shift, ctrl);
+    ++Klicks;
+    if (Klicks <= SchenkelKlicks()) return;
+    SchenkelFest = true;
+    // Three points meet at the first; two lines at their intersection (parallel lines: none).
+    tV2 s = derStartpunkt;
+    if (Art == 4 && !GeradenSchnitt(Linie1A, Linie1E, Linie2A, Linie2E, s)) return;
+    Richtung1 = EinheitsRichtung(s, Linie1E);
+    Richtung2 = EinheitsRichtung(s, Linie2E);
+    derManager->Zustand |= kMBMasslinie;
+    if (Art == 3) ZyklusResteEntfernen();
+    else AktSchritte(1, 1);
   }
   static bool GeradenSchnitt(const tV2& a1, const tV2& a2, const tV2& b1, const tV2& b2, tV2& s) {
     const tV2 d{a2.x - a1.x, a2.y - a1.y}, e{b2.x - b1.x, b2.y - b1.y};
@@ -474,13 +457,7 @@ class tkvWinkelMass3PZH : public tkvWinkelMassZyklushandlerInterface {
   }
   virtual void BeendeZyklusIntern(const tV2& letzter) {
     WegMitMuell();
-    tUndoObjekt* schritt = nullptr;
-    try {
-      schritt = new tUndoNurBenennen(kUndoWinkelmass, UndoEinfuegen, nullptr);
-      UndoschrittDefinieren(schritt);
-    } catch (...) {
-      schritt = nullptr;
-    }
+    tUndoObjekt* schritt = BenannterSchritt(kUndoWinkelmass, UndoEinfuegen);
     WinkelSektorWaehlen(Scheitel, L, letzter, Richtung1, Richtung2);
     const tV2 p1 = Plus(Scheitel, Richtung1, L), p2 = Plus(Scheitel, Richtung2, L);
     bool ok = false;
@@ -540,13 +517,7 @@ class tkvWinkelObjekt3PZH : public tkvWinkelMass3PZH {
   void Drehen(float winkel) {
     tKSelektion* s = KSelektion();
     if (!s || s->nSelektierte() == 0) return;
-    tUndoObjekt* schritt = nullptr;
-    try {
-      schritt = new tUndoNurBenennen(kUndoSelektionRotieren, 0, nullptr);
-      UndoschrittDefinieren(schritt);
-    } catch (...) {
-      schritt = nullptr;
-    }
+    tUndoObjekt* schritt = BenannterSchritt(kUndoSelektionRotieren, 0);
     for (int32_t i = 0; i < s->nSelektierte(); ++i)
       if (tkvSelektierbares* e = s->SelektiertesNr(i)) e->RotiereAlsPlanteilMitUNDO(derStartpunkt, winkel);
     if (schritt) UndoschrittBeenden(schritt, true);
