@@ -1,5 +1,5 @@
-// roof_bench: best-of-five in-process times of the roof computation (and, where the library
-// builds it, the roof's 3D object) for 45° roofs over large contours: a rectangle with notches
+// roof_bench: best-of-five in-process times of the roof computation and of the roof's 3D object
+// (computation included) for 45° roofs over large contours: a rectangle with notches
 // and a regular polygon, with 50, 100 and 200 corners. Prints check values beside the times:
 // faces, edges and the covering against the plan area times √2.
 #include <windows.h>
@@ -15,6 +15,8 @@
 #include "OvDach.h"
 #include "DachVieleck.h"
 #include "OvUtil.h"
+#include "OvVisu.h"
+#include "kvgenobj.h"
 
 namespace {
 // A rectangle whose lower side carries n notches 1 m wide and 1 m deep, 1 m apart: 4 + 4n corners.
@@ -60,12 +62,25 @@ void Messen(const char* name, const std::vector<float>& punkte) {
         auto t1 = std::chrono::steady_clock::now();
         best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
+    double bestObjekt = 1e300;
+    int32_t okObjekt = 0;
+    for (int lauf = 0; lauf < 5; ++lauf) {
+        kvobjtyp* obj = nullptr;
+        kv_slap_info_typ info{};
+        d->neuBerechnen = 1;
+        auto t0 = std::chrono::steady_clock::now();
+        okObjekt = DachMitOeffnungenErzeugenEx(d, &obj, &info, 0, nullptr, 0, nullptr, 0, 0, nullptr, nullptr);
+        auto t1 = std::chrono::steady_clock::now();
+        bestObjekt = std::min(bestObjekt, std::chrono::duration<double, std::milli>(t1 - t0).count());
+        if (obj) kvDelObj(&obj);
+    }
     double bedeckt = 0;
     for (int32_t f = 0; f < d->aussen->flaechenAnzahl; ++f) bedeckt += d->aussen->flaechen[f].flaeche;
     const double soll = PlanFlaeche(d) * std::sqrt(2.0);
-    std::printf("%-22s corners %3d  BerechneDasDachNeu %9.2f ms  ok %d  faces %4d  edges %5d  covering %9.3f m2"
+    std::printf("%-22s corners %3d  BerechneDasDachNeu %9.2f ms  ok %d  DachMitOeffnungenErzeugenEx %9.2f ms  ok %d"
+                "  faces %4d  edges %5d  covering %9.3f m2"
                 "  plan x sqrt2 %9.3f m2  (%+.3f%%)\n",
-                name, d->konturAnzahl, best, ok, d->aussen->flaechenAnzahl, d->aussen->kantenAnzahl, bedeckt, soll,
+                name, d->konturAnzahl, best, ok, bestObjekt, okObjekt, d->aussen->flaechenAnzahl, d->aussen->kantenAnzahl, bedeckt, soll,
                 soll > 0 ? 100 * (bedeckt - soll) / soll : 0.0);
     Zozo32FreeHandle(&d);
 }

@@ -116,3 +116,18 @@ OVDACH_API void* Zozo32SetzeAbbruchCallBacks(void* const* callbacks);
 OVDACH_API int32_t Zozo32HoleTypenInfo(int32_t* count, char* text, const int32_t** bitmaps);
 OVDACH_API int32_t DachFlaechenInDateiSchreiben();
 OVDACH_API void DachFreeSlapTypArray(SLAP_TYP*** list);
+
+// ---- the roof's slabs step by step ----------------------------------------------------------------
+struct SLAP_EXT_TYP;
+using DachSlapCallback = void (*)(int32_t argument, SLAP_EXT_TYP* slab);
+OVDACH_API int32_t DachSetSlapCallback(int32_t argument, DachSlapCallback callback);
+OVDACH_API int32_t DachMitOeffnungenErzeugenStart(DACH_Struktur* roof, int32_t windowCount, void* windows,
+                                                  int32_t dormerCount, void** dormers, int32_t* replaced,
+                                                  int32_t ignored, int32_t type, int32_t* flags);
+OVDACH_API int32_t DachMitOeffnungenErzeugenEindeckung(DACH_Struktur* roof, int32_t windowCount, void* windows);
+OVDACH_API int32_t DachMitOeffnungenErzeugenGesimskasten(DACH_Struktur* roof, int32_t windowCount, void* windows);
+OVDACH_API int32_t DachMitOeffnungenErzeugenHolzkonstruktion(DACH_Struktur* roof, int32_t windowCount, void* windows);
+OVDACH_API int32_t DachMitOeffnungenErzeugenRinne(DACH_Struktur* roof, int32_t windowCount, void* windows);
+OVDACH_API int32_t DachMitOeffnungenErzeugenFensterLaibung(DACH_Struktur* roof, int32_t windowCount, void* windows);
+OVDACH_API int32_t DachMitOeffnungenErzeugenEnde(DACH_Struktur* roof, int32_t replaced, int32_t dormerCount,
+                                                 void** dormers);

@@ -49,3 +49,11 @@ void DachSlabsFreigeben(std::vector<SLAP_EXT_TYP>* slabs);
 // The slabs and one engine object of them; err -1 on lack of memory.
 void Zozo32CreateSlapObjExt(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAnzahl,
                             const DACH_Dachfenster* fenster, kvobjtyp** objekt, kv_slap_info_typ* info, int* err);
+
+// The slabs of one category, each handed to the caller's slab callback and freed again.
+void SlapsEindeckungErzeugen(DachPolyListen* l, DACH_Struktur* d, int32_t fensterAnzahl, const DACH_Dachfenster* f,
+                             int* err);
+void SlapsFensterLaibungErzeugen(DachPolyListen* l, DACH_Struktur* d, int* err);
+void SlapsGesimskastenErzeugen(DachPolyListen* l, DACH_Struktur* d, int* err);
+void SlapsHolzkonstruktionErzeugen(DachPolyListen* l, DACH_Struktur* d, int* err);
+void SlapsRinneErzeugen(DachPolyListen* l, DACH_Struktur* d, int* err);

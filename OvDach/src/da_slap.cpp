@@ -295,3 +295,71 @@ OVDACH_API void DachFreeSlapTypArray(SLAP_TYP*** liste) {
     delete[] *liste;
     *liste = nullptr;
 }
+
+// ---- slabs by category, handed one at a time to the caller's callback -----------------------------
+
+namespace daslap {
+struct Rueckruf {
+    int32_t argument = 0;
+    DachSlapCallback fn = nullptr;
+};
+
+Rueckruf& Callback() {
+    static Rueckruf r;
+    return r;
+}
+
+bool InKategorie(int32_t typ, std::initializer_list<int32_t> codes) {
+    for (int32_t c : codes)
+        if (c == typ) return true;
+    return false;
+}
+
+// Builds the slabs of the elements of the given codes and hands each to the callback.
+void Kategorie(DachPolyListen* l, DACH_Struktur* dach, std::initializer_list<int32_t> codes, int32_t fensterAnzahl,
+               const DACH_Dachfenster* fenster, bool gruppen, int* err) {
+    if (*err || l->elemente.empty() || l->koor.empty()) return;
+    Live().m[0] = Material0(dach);
+    int32_t gruppe2156 = 0, gruppe34 = 0;
+    for (DachPolyElement& e : l->elemente) {
+        if (!InKategorie(e.typ, codes) || e.koorAnzahl < 1) continue;
+        e.gruppe = -1;
+        if (gruppen && (e.typ == 21 || e.typ == 56)) e.gruppe = gruppe2156++;
+        if (gruppen && e.typ == 34) e.gruppe = gruppe34++;
+        SLAP_EXT_TYP s;
+        if (!Slab(*l, e, &s, fensterAnzahl, fenster, fenster != nullptr && dach->vorschau != 1)) {
+            Freigeben(s);
+            DachMeldung("Erzeuge Slaps: Kein Speicher !", "da_slap", 820);
+            *err = -1;
+            return;
+        }
+        if (e.typ == 57)
+            for (uint32_t i = 0; i < s.slap.count; ++i) s.slap.pnts[i].flags = 2;
+        if (InKategorie(e.typ, {31, 35, 36, 37, 39})) s.slap.flags = 3;
+        if (Callback().fn) Callback().fn(Callback().argument, &s);
+        Freigeben(s);
+    }
+    if (Callback().fn) *err = 0;
+}
+}  // namespace daslap
+
+OVDACH_API int32_t DachSetSlapCallback(int32_t argument, DachSlapCallback callback) {
+    daslap::Callback() = {argument, callback};
+    return 1;
+}
+
+void SlapsEindeckungErzeugen(DachPolyListen* l, DACH_Struktur* d, int32_t n, const DACH_Dachfenster* f, int* err) {
+    daslap::Kategorie(l, d, {21, 56, 34, 25, 57}, n, f, true, err);
+}
+void SlapsFensterLaibungErzeugen(DachPolyListen* l, DACH_Struktur* d, int* err) {
+    daslap::Kategorie(l, d, {78}, 0, nullptr, false, err);
+}
+void SlapsGesimskastenErzeugen(DachPolyListen* l, DACH_Struktur* d, int* err) {
+    daslap::Kategorie(l, d, {24, 26}, 0, nullptr, false, err);
+}
+void SlapsHolzkonstruktionErzeugen(DachPolyListen* l, DACH_Struktur* d, int* err) {
+    daslap::Kategorie(l, d, {31, 35, 36, 37, 39}, 0, nullptr, false, err);
+}
+void SlapsRinneErzeugen(DachPolyListen* l, DACH_Struktur* d, int* err) {
+    daslap::Kategorie(l, d, {23, 27}, 0, nullptr, false, err);
+}

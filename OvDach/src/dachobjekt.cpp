@@ -62,3 +62,100 @@ OVDACH_API int32_t DachMitOeffnungenErzeugen(DACH_Struktur* roof, kvobjtyp** obj
     return DachMitOeffnungenErzeugenEx(roof, object, info, windowCount, windows, dormerCount, dormers, ignored, type,
                                        flags, nullptr);
 }
+
+// ---- the stepwise form: elements kept between calls, slabs handed out by category -----------------
+
+namespace dachobjekt {
+struct Schritte {
+    DachPolyListen listen;
+    bool aktiv = false;
+};
+
+Schritte& Modul() {
+    static Schritte s;
+    return s;
+}
+
+// The kept elements for a category, or null when there are none.
+DachPolyListen* Gehalten(DACH_Struktur* roof) {
+    Schritte& s = Modul();
+    if (!DachLebt(roof) || !s.aktiv || s.listen.elemente.empty()) return nullptr;
+    return &s.listen;
+}
+
+int32_t Ergebnis(int err) {
+    if (err) {
+        DachMeldung("Fehler !", "dachlmp", 5300);
+        return 0;
+    }
+    return 1;
+}
+}  // namespace dachobjekt
+
+OVDACH_API int32_t DachMitOeffnungenErzeugenStart(DACH_Struktur* roof, int32_t, void*, int32_t dormerCount, void**,
+                                                  int32_t* replaced, int32_t, int32_t type, int32_t* flags) {
+    try {
+        if (replaced) *replaced = 0;
+        dachobjekt::Schritte& s = dachobjekt::Modul();
+        s = dachobjekt::Schritte{};
+        if (!DachLebt(roof)) {
+            DachMeldung("Fehler !", "dachlmp", 5200);
+            return 0;
+        }
+        if (!dachobjekt::Elemente(roof, dormerCount, type, flags, &s.listen)) {
+            s = dachobjekt::Schritte{};
+            return 0;
+        }
+        if (flags) *flags &= 3;
+        s.aktiv = true;
+        return 1;
+    } catch (...) {
+        dachobjekt::Modul() = dachobjekt::Schritte{};
+        return 0;
+    }
+}
+
+OVDACH_API int32_t DachMitOeffnungenErzeugenEindeckung(DACH_Struktur* roof, int32_t windowCount, void* windows) {
+    DachPolyListen* l = dachobjekt::Gehalten(roof);
+    if (!l) return 0;
+    int err = 0;
+    SlapsEindeckungErzeugen(l, roof, windows ? windowCount : 0, static_cast<const DACH_Dachfenster*>(windows), &err);
+    return dachobjekt::Ergebnis(err);
+}
+
+OVDACH_API int32_t DachMitOeffnungenErzeugenGesimskasten(DACH_Struktur* roof, int32_t, void*) {
+    DachPolyListen* l = dachobjekt::Gehalten(roof);
+    if (!l) return 0;
+    int err = 0;
+    SlapsGesimskastenErzeugen(l, roof, &err);
+    return dachobjekt::Ergebnis(err);
+}
+
+OVDACH_API int32_t DachMitOeffnungenErzeugenHolzkonstruktion(DACH_Struktur* roof, int32_t, void*) {
+    DachPolyListen* l = dachobjekt::Gehalten(roof);
+    if (!l) return 0;
+    int err = 0;
+    SlapsHolzkonstruktionErzeugen(l, roof, &err);
+    return dachobjekt::Ergebnis(err);
+}
+
+OVDACH_API int32_t DachMitOeffnungenErzeugenRinne(DACH_Struktur* roof, int32_t, void*) {
+    DachPolyListen* l = dachobjekt::Gehalten(roof);
+    if (!l) return 0;
+    int err = 0;
+    SlapsRinneErzeugen(l, roof, &err);
+    return dachobjekt::Ergebnis(err);
+}
+
+OVDACH_API int32_t DachMitOeffnungenErzeugenFensterLaibung(DACH_Struktur* roof, int32_t, void*) {
+    DachPolyListen* l = dachobjekt::Gehalten(roof);
+    if (!l) return 0;
+    int err = 0;
+    SlapsFensterLaibungErzeugen(l, roof, &err);
+    return dachobjekt::Ergebnis(err);
+}
+
+OVDACH_API int32_t DachMitOeffnungenErzeugenEnde(DACH_Struktur*, int32_t, int32_t, void**) {
+    dachobjekt::Modul() = dachobjekt::Schritte{};
+    return 1;
+}

@@ -1,7 +1,10 @@
 // Polygon elements of a roof: the face slabs of the covering, its underlay and the interior
 // lining, each a prism over the face outline in the face's own frame; and the driver that
 // decides from the roof's settings which of them a roof gets.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "DachElemente.h"
 #include "DachIntern.h"
@@ -117,6 +120,226 @@ void FlaechenElementErzeugen(int32_t flaeche, int32_t code, double a, double b, 
     l->elemente.push_back(std::move(e));
 }
 
+// ---- elements along edges: gutters, ridge and hip rolls, edge beams ---------------------------------
+
+namespace dpolyele {
+// A prism whose cross-section (y, z) runs along local x for the length, its two ends cut by the
+// angles A, B (bottom ring x = tan A·z − tan B·y) and C, D (top ring x = length + tan C·z − tan D·y);
+// the cross-section is thinned and turned counter-clockwise first. False for fewer than three points.
+bool Profil(int32_t code, std::vector<double> y, std::vector<double> z, double laenge, double A, double B, double C,
+            double D, const double* matrix, DachPolyListen* l) {
+    std::vector<DachPolyPunkt> q;
+    for (size_t i = 0; i < y.size(); ++i) {
+        if (!q.empty() && std::hypot(q.back().x - y[i], q.back().y - z[i]) <= 1e-6) continue;
+        q.push_back({y[i], z[i], 0, 0});
+    }
+    while (q.size() > 1 && std::hypot(q.back().x - q[0].x, q.back().y - q[0].y) <= 1e-6) q.pop_back();
+    double flaeche = 0;
+    for (size_t i = 0; i < q.size(); ++i) flaeche += q[i].x * q[(i + 1) % q.size()].y - q[(i + 1) % q.size()].x * q[i].y;
+    if (q.size() < 3 || std::fabs(flaeche) < 1e-12) return false;
+    if (flaeche < 0) std::reverse(q.begin() + 1, q.end());
+    auto tn = [](double w) {
+        const double b = dachgeo::Bogen(w);
+        return (std::fabs(w) <= 1e-6 || std::fabs(std::cos(b)) <= 1e-6) ? 0.0 : std::tan(b);
+    };
+    DachPolyElement e;
+    e.typ = code;
+    e.ersteKoor = static_cast<int32_t>(l->koor.size());
+    e.koorAnzahl = static_cast<int32_t>(q.size());
+    std::copy(matrix, matrix + 12, e.matrix);
+    for (const DachPolyPunkt& p : q) {
+        DachPolyKoor c;
+        c.unten[0] = tn(A) * p.y - tn(B) * p.x, c.unten[1] = p.x, c.unten[2] = p.y;
+        c.oben[0] = laenge + tn(C) * p.y - tn(D) * p.x, c.oben[1] = p.x, c.oben[2] = p.y;
+        l->koor.push_back(c);
+    }
+    l->elemente.push_back(std::move(e));
+    return true;
+}
+
+// Placement: local x tilted up by alpha, then turned by psi about the vertical, then moved to t.
+void Platzierung(double alpha, double psi, double tx, double ty, double tz, double* m) {
+    const double ca = std::cos(dachgeo::Bogen(alpha)), sa = std::sin(dachgeo::Bogen(alpha));
+    const double cp = std::cos(dachgeo::Bogen(psi)), sp = std::sin(dachgeo::Bogen(psi));
+    const double r[12] = {ca * cp, ca * sp, sa, -sp, cp, 0, -sa * cp, -sa * sp, ca, tx, ty, tz};
+    std::copy(r, r + 12, m);
+}
+
+bool Beruehrt(const DACH_Punkt& a, const DACH_Punkt& p) {
+    return std::sqrt((a.x - p.x) * (a.x - p.x) + (a.y - p.y) * (a.y - p.y) + (a.z - p.z) * (a.z - p.z)) <= 0.01;
+}
+
+// Another edge of one of the kinds with an end within 0.01 of the point.
+int32_t KanteAmPunkt(const DachHaut* h, int32_t ausser, std::initializer_list<int32_t> arten, const DACH_Punkt& p) {
+    for (int32_t k = 0; k < h->kantenAnzahl; ++k) {
+        if (k == ausser) continue;
+        const DACH_Kante& e = h->kanten[k];
+        if (std::find(arten.begin(), arten.end(), e.art) == arten.end()) continue;
+        if (Beruehrt(h->punkte[e.start], p) || Beruehrt(h->punkte[e.ende], p)) return k;
+    }
+    return -1;
+}
+
+double Laenge3(const DACH_Punkt& a, const DACH_Punkt& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+
+// Ridge, hip and edge-beam prisms along one edge; false when the element was refused.
+bool EntlangKante(int32_t code, const std::vector<double>& y, const std::vector<double>& z, DACH_Punkt s, DACH_Punkt e,
+                  double hoehe, double plumb, DachPolyListen* l) {
+    const double h = std::hypot(e.x - s.x, e.y - s.y);
+    if (h < 1e-6) return true;
+    const double alpha = dachgeo::Grad(std::atan2(e.z - s.z, h));
+    const double psi = dachgeo::Grad(std::atan2(e.y - s.y, e.x - s.x));
+    double m[12];
+    Platzierung(alpha, psi, s.x, s.y, s.z + hoehe, m);
+    const double schnitt = plumb ? alpha : 0;
+    return Profil(code, y, z, std::sqrt(h * h + (e.z - s.z) * (e.z - s.z)), schnitt, 0, schnitt, 0, m, l);
+}
+
+// Moves the ends of a ridge or hip: hips back from ridges and up from eaves, free ridge ends out.
+void EndenVerschieben(const DachHaut* h, int32_t k, double r, DACH_Punkt* s, DACH_Punkt* e) {
+    const DACH_Kante& kante = h->kanten[k];
+    if (kante.art != kKanteFirst && e->z < s->z) std::swap(*s, *e);
+    const double l = Laenge3(*s, *e);
+    if (l <= 0) return;
+    const double u[3] = {(e->x - s->x) / l, (e->y - s->y) / l, (e->z - s->z) / l};
+    auto schieben = [&](DACH_Punkt* p, double d) { p->x += d * u[0], p->y += d * u[1], p->z += d * u[2]; };
+    if (kante.art == kKanteFirst) {
+        if (KanteAmPunkt(h, k, {6, 7, -6, -7, 4, -4}, *s) < 0) schieben(s, -r);
+        if (KanteAmPunkt(h, k, {6, 7, -6, -7, 4, -4}, *e) < 0) schieben(e, r);
+        return;
+    }
+    const DACH_Punkt e0 = *e, s0 = *s;
+    if (KanteAmPunkt(h, k, {2, -2}, e0) >= 0) schieben(e, -r);
+    if (KanteAmPunkt(h, k, {1}, s0) >= 0) schieben(s, r);
+}
+}  // namespace dpolyele
+
+void FirstRollenErzeugen(double durchmesser, double b, DACH_Struktur* dach, DachPolyListen* l, int* err) {
+    double r = durchmesser / 2;
+    if (std::fabs(r) < 1e-6) r = 5;
+    std::vector<double> y, z;
+    for (int w = -45; w <= 225; w += 45) y.push_back(r * std::cos(dachgeo::Bogen(w))), z.push_back(r * std::sin(dachgeo::Bogen(w)));
+    y.push_back(0), z.push_back(0);
+    const DachHaut* h = dach->aussen;
+    for (int32_t k = 0; k < h->kantenAnzahl; ++k) {
+        const DACH_Kante& e = h->kanten[k];
+        if (e.art != kKanteFirst && e.art != kKanteGrat && e.art != kKanteGratAnKehle) continue;
+        if (e.flaeche < 0 || e.nachbar < 0) continue;
+        const DACH_Flaeche& f = h->flaechen[e.flaeche];
+        const int32_t zweite = h->flaechen[e.nachbar].unterart;
+        if (zweite == 1 || zweite == 2 || zweite == 3 || f.unterart == 1 || f.unterart == 2) continue;
+        if (f.art != 1) continue;  // dormer faces come with the dormers
+        DACH_Punkt s = h->punkte[e.start], en = h->punkte[e.ende];
+        if (dpolyele::Laenge3(s, en) <= 1) continue;
+        dpolyele::EndenVerschieben(h, k, r, &s, &en);
+        if (!dpolyele::EntlangKante(25, y, z, s, en, b + dach->gen.eindeckungsdicke, true, l)) {
+            *err = 1;
+            return;
+        }
+    }
+}
+
+void KantenProfileErzeugen(double b, DACH_Struktur* dach, DachPolyListen* l, int* err) {
+    const double w = dach->gen.rechteckbalkenBreite, d = dach->gen.rechteckbalkenHoehe;
+    if (w < 0.01 || d < 0.01) return;
+    const std::vector<double> y = {w / 2, -w / 2, -w / 2, w / 2}, z = {0, 0, -d, -d};
+    const DachHaut* h = dach->aussen;
+    for (int32_t k = 0; k < h->kantenAnzahl; ++k) {
+        const int32_t a = h->kanten[k].art;
+        if (a != 1 && a != 2 && a != 4 && a != 5 && a != 6 && a != 9) continue;
+        DACH_Punkt s = h->punkte[h->kanten[k].start], e = h->punkte[h->kanten[k].ende];
+        if (dpolyele::Laenge3(s, e) <= 1e-6) continue;
+        dpolyele::EndenVerschieben(h, k, dach->gen.rinnenDurchmesser / 2, &s, &e);
+        if (!dpolyele::EntlangKante(28, y, z, s, e, b + dach->gen.eindeckungsdicke, true, l)) {
+            *err = 1;
+            return;
+        }
+    }
+}
+
+namespace dpolyele {
+// The eave's offset line (r + 1 to its right) and the neighbouring eave's at a shared corner: the
+// gutter's end moves to where they meet, cut at half the turn; false when the corner fails.
+bool RinnenEcke(const DachHaut* h, int32_t nachbar, const DACH_Punkt& ecke, double abstand, double phi, bool amStart,
+                const double* linie, double* ende, double* winkel) {
+    const DACH_Kante& n = h->kanten[nachbar];
+    const DACH_Punkt& a = h->punkte[n.start];
+    const DACH_Punkt& b = h->punkte[n.ende];
+    double x1, y1, x2, y2;
+    if (!StreckeParallelVerschieben(a.x, a.y, b.x, b.y, abstand, 0.01, &x1, &y1, &x2, &y2)) return false;
+    if (!SchnittpunktZweierGeraden(linie[0], linie[1], linie[2], linie[3], x1, y1, x2, y2, &ende[0], &ende[1], 0.01))
+        return false;
+    const DACH_Punkt& fern = Laenge3(a, ecke) > 1e-6 ? a : b;
+    double vx = amStart ? ecke.x - fern.x : fern.x - ecke.x;
+    double vy = amStart ? ecke.y - fern.y : fern.y - ecke.y;
+    *winkel = 0;
+    if (std::hypot(vx, vy) >= 0.01) {
+        const double c = std::cos(dachgeo::Bogen(-phi)), s = std::sin(dachgeo::Bogen(-phi));
+        *winkel = dachgeo::Grad(std::atan2(vx * s + vy * c, vx * c - vy * s)) / 2;
+    }
+    return true;
+}
+}  // namespace dpolyele
+
+void DachrinnenErzeugen(double durchmesser, double b, DACH_Struktur* dach, DachPolyListen* l, int* err) {
+    const double r = durchmesser / 2;
+    std::vector<double> y, z, ky, kz;
+    for (int w = 180; w <= 360; w += 45) y.push_back(r * std::cos(dachgeo::Bogen(w))), z.push_back(r * std::sin(dachgeo::Bogen(w)));
+    ky = y, kz = z;
+    for (int w = 0; w >= -180; w -= 45)
+        y.push_back((r - 1) * std::cos(dachgeo::Bogen(w))), z.push_back((r - 1) * std::sin(dachgeo::Bogen(w)));
+    const DachHaut* h = dach->aussen;
+    for (int32_t k = 0; k < h->kantenAnzahl; ++k) {
+        const DACH_Kante& e = h->kanten[k];
+        if (e.art != kKanteTraufe || e.flaeche < 0) continue;
+        if (h->flaechen[e.flaeche].art != 1) continue;  // dormer faces come with the dormers
+        const double hoehe = b + dach->gen.eindeckungsdicke;
+        const DACH_Punkt& p = h->punkte[e.start];
+        const DACH_Punkt& q = h->punkte[e.ende];
+        if (dpolyele::Laenge3(p, q) < 30) continue;
+        double linie[4];
+        if (!StreckeParallelVerschieben(p.x, p.y, q.x, q.y, r + 1, 0.01, &linie[0], &linie[1], &linie[2], &linie[3])) {
+            DachMeldung("Fehler beim anbringen einer Dachrinne !", "dpolyele", 1145);
+            *err = 1;
+            return;
+        }
+        if (std::hypot(linie[2] - linie[0], linie[3] - linie[1]) < 0.01) continue;
+        const double phi = dachgeo::Grad(std::atan2(linie[3] - linie[1], linie[2] - linie[0]));
+        double anfang[2] = {linie[0], linie[1]}, ende[2] = {linie[2], linie[3]};
+        double wA = 0, wE = 0;
+        bool ok = true;
+        for (int seite = 0; seite < 2 && ok; ++seite) {
+            const DACH_Punkt& ecke = seite == 0 ? p : q;
+            const int32_t n = dpolyele::KanteAmPunkt(h, k, {kKanteTraufe}, ecke);
+            double* ziel = seite == 0 ? anfang : ende;
+            if (n < 0) {
+                double m[12];
+                dpolyele::Platzierung(0, phi, ziel[0], ziel[1], p.z + hoehe, m);
+                m[9] -= 0.25 * std::cos(dachgeo::Bogen(phi));
+                m[10] -= 0.25 * std::sin(dachgeo::Bogen(phi));
+                if (!dpolyele::Profil(27, ky, kz, 0.5, 0, 0, 0, 0, m, l)) {
+                    *err = 1;
+                    return;
+                }
+                continue;
+            }
+            ok = dpolyele::RinnenEcke(h, n, ecke, r + 1, phi, seite == 0, linie, ziel, seite == 0 ? &wA : &wE);
+            if (!ok) DachMeldung(seite == 0 ? "Fehler beim anbringen einer Dachrinne !" : "Fehler", "dpolyele", 1186);
+        }
+        if (!ok) continue;
+        const double laenge = std::hypot(ende[0] - anfang[0], ende[1] - anfang[1]);
+        if (laenge < 0.01) continue;
+        double m[12];
+        dpolyele::Platzierung(0, phi, anfang[0], anfang[1], p.z + hoehe, m);
+        if (!dpolyele::Profil(23, y, z, laenge, 0, wA, 0, wE, m, l)) {
+            *err = 1;
+            return;
+        }
+    }
+}
+
 void DachElementeErzeugen(int32_t code, double a, double b, DACH_Struktur* dach, DachPolyListen* l, int* err) {
     switch (code) {
     case 21:
@@ -130,6 +353,18 @@ void DachElementeErzeugen(int32_t code, double a, double b, DACH_Struktur* dach,
         if (*err) DachMeldung("Fehler!", "dpolyele", 2367);
         return;
     }
+    case 23:
+        DachrinnenErzeugen(a, b, dach, l, err);
+        if (*err) DachMeldung("Fehler!", "dpolyele", 2385);
+        return;
+    case 25:
+        FirstRollenErzeugen(a, b, dach, l, err);
+        if (*err) DachMeldung("Fehler!", "dpolyele", 2394);
+        return;
+    case 28:
+        KantenProfileErzeugen(b, dach, l, err);
+        if (*err) DachMeldung("Fehler!", "dpolyele", 2403);
+        return;
     default:
         DachMeldung("Fehler", "dpolyele", 2355);
         *err = 1;
@@ -141,8 +376,11 @@ void DachElementeAufbauen(DACH_Struktur* dach, DachPolyListen* l, int* err) {
     *err = 0;
     if (dach->gen.holzModus == 1) return;
     const DACH_Generelles& g = dach->gen;
-    // Cornices, ridge rolls, gutters and timber are edge and timber elements, which this library
-    // does not build yet: a roof gets its covering, underlay and interior lining.
+    // Cornices and timber are built with the roof timber, which this library does not carry yet.
+    if (g.firstAbschluss == 3 && g.transparent != 1) DachElementeErzeugen(25, g.wert80, 0, dach, l, err);
+    if (g.firstAbschluss == 4) DachElementeErzeugen(28, g.wert80, 0, dach, l, err);
+    if (!*err && g.mitDachrinnen == 1) DachElementeErzeugen(23, g.rinnenDurchmesser, -4, dach, l, err);
+    if (*err) return;
     const int32_t innenSchalter = static_cast<int32_t>(g.frei592[0] | g.frei592[1] << 8 | g.frei592[2] << 16 |
                                                        static_cast<uint32_t>(g.frei592[3]) << 24);
     if (g.konstruktionsdicke > 0.001 && innenSchalter != 0) {

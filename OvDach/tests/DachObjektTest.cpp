@@ -22,6 +22,8 @@ TEST(DachElemente, CoveringAndUnderlayByCoveringThickness) {
         ASSERT_EQ(BerechneDasDachNeu(d, 0), 1);
         DachPolyListen l;
         int err = 0;
+        d->gen.mitDachrinnen = 0;
+        d->gen.firstAbschluss = 0;
         DachElementeAufbauen(d, &l, &err);
         ASSERT_EQ(err, 0);
         ASSERT_EQ(static_cast<int>(l.elemente.size()), 4 * f.elemente);
@@ -97,9 +99,11 @@ TEST(DachObjekt, ARoofBecomesOneEngineObject) {
     ASSERT_NE(obj, nullptr);
     EXPECT_EQ(flags, 0);
     EXPECT_GT(obj->subObjCnt, 0u);
-    EXPECT_NEAR(info.bmax[2], 3.0, 0.1);
-    EXPECT_NEAR(info.bmin[0], 0.0, 0.01);
-    EXPECT_NEAR(info.bmax[0], 10.0, 0.1);
+    // Gutters hang outside the eaves, rolls sit on the ridges.
+    EXPECT_GT(info.bmax[2], 3.0f);
+    EXPECT_LT(info.bmax[2], 3.3f);
+    EXPECT_LT(info.bmin[0], 0.0f);
+    EXPECT_GT(info.bmin[0], -0.2f);
     kvDelObj(&obj);
     // Transparent covering: the flags say so and material 0 is see-through.
     d->gen.transparent = 1;
@@ -112,5 +116,82 @@ TEST(DachObjekt, ARoofBecomesOneEngineObject) {
     EXPECT_EQ(n, 8);
     EXPECT_FLOAT_EQ(m[0].alpha, 0.4f);
     dachtest::Freigeben(d);
+}
+}  // namespace
+
+namespace {
+struct Empfang {
+    int slabs = 0;
+    int loecher = 0;
+    int32_t argument = 0;
+};
+Empfang g_empfang;
+
+void Empfangen(int32_t argument, SLAP_EXT_TYP* s) {
+    ++g_empfang.slabs;
+    g_empfang.loecher += static_cast<int>(s->holeCount);
+    g_empfang.argument = argument;
+}
+
+TEST(DachObjekt, SlabsStepByStepGoToTheCallback) {
+    DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+    // Before the start there is nothing to hand out.
+    EXPECT_EQ(DachMitOeffnungenErzeugenEindeckung(d, 0, nullptr), 0);
+    ASSERT_EQ(DachSetSlapCallback(7, Empfangen), 1);
+    int32_t ersetzt = -1, flags = -1;
+    ASSERT_EQ(DachMitOeffnungenErzeugenStart(d, 0, nullptr, 0, nullptr, &ersetzt, 0, 0, &flags), 1);
+    EXPECT_EQ(ersetzt, 0);
+    g_empfang = Empfang{};
+    float a[16] = {4, 1, 1, 0, 5, 1, 1, 0, 5, 2, 2, 0, 4, 2, 2, 0};
+    DACH_Dachfenster fenster;
+    fenster.eindeckung = 0;
+    fenster.ringe[0] = {4, a};
+    fenster.ringe[1] = {4, a};
+    ASSERT_EQ(DachMitOeffnungenErzeugenEindeckung(d, 1, &fenster), 1);
+    EXPECT_EQ(g_empfang.slabs, 13);   // covering and underlay of four faces, five ridge and hip rolls
+    EXPECT_EQ(g_empfang.loecher, 2);  // the window in the first covering and the first underlay
+    EXPECT_EQ(g_empfang.argument, 7);
+    g_empfang = Empfang{};
+    ASSERT_EQ(DachMitOeffnungenErzeugenRinne(d, 0, nullptr), 1);
+    EXPECT_EQ(g_empfang.slabs, 4);  // the gutters of the four eaves, mitred: no end caps
+    EXPECT_EQ(DachMitOeffnungenErzeugenEnde(d, 0, 0, nullptr), 1);
+    EXPECT_EQ(DachMitOeffnungenErzeugenRinne(d, 0, nullptr), 0);
+    DachSetSlapCallback(0, nullptr);
+    dachtest::Freigeben(d);
+}
+}  // namespace
+
+namespace {
+TEST(DachElemente, GuttersAndRolls) {
+    struct Fall {
+        const char* name;
+        bool giebel;
+        int rollen, rinnen, kappen;
+    };
+    for (Fall f : {Fall{"hip", false, 5, 4, 0}, Fall{"gable", true, 1, 2, 4}}) {
+        SCOPED_TRACE(f.name);
+        DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+        if (f.giebel) {
+            dachtest::Seite(d, 1, {{0, 90}});
+            dachtest::Seite(d, 3, {{0, 90}});
+        }
+        ASSERT_EQ(BerechneDasDachNeu(d, 0), 1);
+        DachPolyListen l;
+        int err = 0;
+        DachElementeAufbauen(d, &l, &err);
+        ASSERT_EQ(err, 0);
+        int n25 = 0, n23 = 0, n27 = 0;
+        for (const DachPolyElement& e : l.elemente) {
+            n25 += e.typ == 25, n23 += e.typ == 23, n27 += e.typ == 27;
+            if (e.typ == 23) {
+                // A gutter hangs 4 cm below the eave plus the covering, r + 1 outside it.
+                EXPECT_NEAR(e.matrix[11], -4 + d->gen.eindeckungsdicke, 1e-9);
+            }
+        }
+        EXPECT_EQ(n25, f.rollen);
+        EXPECT_EQ(n23, f.rinnen);
+        EXPECT_EQ(n27, f.kappen);
+        dachtest::Freigeben(d);
+    }
 }
 }  // namespace
