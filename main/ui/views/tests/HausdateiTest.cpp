@@ -12,6 +12,7 @@
 #include "Projekt.h"
 #include "Urmauer.h"
 #include "Verschneider.h"
+#include "ViewTestRahmen.h"
 #include "Wandsaetze.h"
 
 #include <cstdlib>
@@ -68,14 +69,6 @@ bool ZweiViews(std::vector<uint8_t>& b) {
   ViewStatus(b.data() + 4 + kViewStatusGroesse, 2, 2, {620, 0, 1260, 760}, Plan(), Perspektive());
   return true;
 }
-bool LeererDesktop(std::vector<uint8_t>& b) {
-  b.assign(40, 0);
-  FeldLSetzen(b.data(), 0, 40);
-  FeldLSetzen(b.data(), 4, 40);
-  FeldLSetzen(b.data(), 32, 2);
-  return true;
-}
-
 tkvMauerliste* Waende() {
   tovpGebaeude* b = GebaeudeNr(0);
   return b && b->Count() > 0 ? dynamic_cast<tkvMauerliste*>(b->Geschoss(0)->dieMauerliste) : nullptr;
@@ -88,7 +81,7 @@ TEST(Hausdatei, FourWallsRoundOneRoomComeBackWithTheirViews) {
   MeldungenUnterdruecken();
   const tProjektFenster vorher = ProjektFenster();
   ProjektFenster().ViewListeSchreiben = &ZweiViews;
-  ProjektFenster().DesktopSchreiben = &LeererDesktop;
+  ProjektFenster().DesktopSchreiben = &viewtest::LeererDesktop;
   MauerlisteAlsGeschossinhaltAnmelden();
   ASSERT_TRUE(NeuesProjekt());
   tkvMauerliste* liste = Waende();

@@ -161,33 +161,24 @@ TEST_F(KameraImPlan, DrawnAndHitOnlyWithTheCamerasSwitch) {
   liste.Insert(k);
   // 20 pixels per metre, the eye at pixel (40, 100).
   const tPlanAbbildung abb{20, -20, 40, 100};
-  BITMAPINFO bi{};
-  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 200, -200, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  uint32_t* pixel = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP b = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixel), nullptr, 0);
-  HGDIOBJ alt = SelectObject(dc, b);
+  viewtest::DIBBild bild(200, 200);
   auto dunkle = [&] {
-    GdiFlush();
     int n = 0;
-    for (int i = 0; i < 200 * 200; ++i) n += (pixel[i] & 0xFFFFFF) != 0xFFFFFF;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) n += bild.Farbe(x, y) != 0xFFFFFF;
     return n;
   };
   for (bool an : {false, true}) {
     AnzeigeSchalter = an ? (alteSchalter | kSchalterKameras) : (alteSchalter & ~kSchalterKameras);
-    PatBlt(dc, 0, 0, 200, 200, WHITENESS);
-    liste.MaleInDC(dc, abb, nullptr, 0.25f);
+    PatBlt(bild.dc, 0, 0, 200, 200, WHITENESS);
+    liste.MaleInDC(bild.dc, abb, nullptr, 0.25f);
     EXPECT_EQ(dunkle() > 0, an);
     EXPECT_EQ(k->istInnerhalb2(nullptr, {0.02f, 0}, 0.01f * ModellPickToleranz()), an);
   }
   // The line of sight runs from the eye to the target along the pixel row of the eye.
-  GdiFlush();
-  EXPECT_NE(pixel[100 * 200 + 80] & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_NE(bild.Farbe(80, 100), 0xFFFFFFu);
   EXPECT_EQ(k->FrustumTreffer, 2);
   EXPECT_EQ(k->TrefferCursor(), 832);
-  SelectObject(dc, alt);
-  DeleteObject(b);
-  DeleteDC(dc);
 }
 
 TEST_F(KameraImPlan, MenuListsTheCamerasAndIsGreyWithoutAny) {

@@ -187,28 +187,20 @@ TEST(Kamerablock, IsTheProjectsChunkAndGoesWithTheProject) {
   MeldungenZulassen();
 }
 
-// One view window and an empty desktop: what the main window gives a project file.
+// One view window: what the main window gives a project file.
 bool EinViewFenster(std::vector<uint8_t>& b) {
   b.assign(4 + kViewStatusGroesse, 0);
   b[0] = 3;
   b[2] = 1;
   return true;
 }
-bool LeererDesktop(std::vector<uint8_t>& b) {
-  b.assign(40, 0);
-  FeldLSetzen(b.data(), 0, 40);
-  FeldLSetzen(b.data(), 4, 40);
-  FeldLSetzen(b.data(), 32, 2);
-  return true;
-}
-
 TEST(Kamerablock, TravelsThroughASavedProjectFile) {
   tMeldungsprotokoll protokoll;
   protokoll.Einschalten();
   MeldungenUnterdruecken();
   const tProjektFenster vorher = ProjektFenster();
   ProjektFenster().ViewListeSchreiben = &EinViewFenster;
-  ProjektFenster().DesktopSchreiben = &LeererDesktop;
+  ProjektFenster().DesktopSchreiben = &viewtest::LeererDesktop;
   char ordner[MAX_PATH];
   GetTempPathA(MAX_PATH, ordner);
   const std::string datei = std::string(ordner) + "kameras_" + std::to_string(GetCurrentProcessId()) + ".ovpu";

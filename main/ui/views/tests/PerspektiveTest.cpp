@@ -165,23 +165,14 @@ TEST_F(PerspektivFixture, TheRaisedWallsOfTheStoreyShowInThePicture) {
   M()->WeltAktualisieren();
   RECT c;
   GetClientRect(view->Multifenster()->WindowHandle, &c);
-  BITMAPINFO bi{};
-  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), c.right, -c.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  uint32_t* pixel = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP b = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixel), nullptr, 0);
-  HGDIOBJ alt = SelectObject(dc, b);
-  M()->BufferZeigen(dc, 0);
-  GdiFlush();
+  viewtest::DIBBild bild(c.right, c.bottom);
+  M()->BufferZeigen(bild.dc, 0);
   // The walls stand in the middle of the picture; the sky is everywhere else.
-  const uint32_t himmel = pixel[2 * c.right + 2] & 0xFFFFFF;
+  const uint32_t himmel = bild.Farbe(2, 2);
   int wand = 0;
   for (LONG y = c.bottom / 3; y < 2 * c.bottom / 3; ++y)
-    for (LONG x = c.right / 3; x < 2 * c.right / 3; ++x) wand += (pixel[y * c.right + x] & 0xFFFFFF) != himmel;
+    for (LONG x = c.right / 3; x < 2 * c.right / 3; ++x) wand += bild.Farbe(x, y) != himmel;
   EXPECT_GT(wand, c.right * c.bottom / 30);
-  SelectObject(dc, alt);
-  DeleteObject(b);
-  DeleteDC(dc);
 }
 
 TEST_F(PerspektivFixture, LiftKeysInAParallelViewChangeTheStorey) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MBManager.h"
+#include "Speicherabbild.h"
 #include "VerallgemeinertesObjekt.h"
 #include "Weltobjekt.h"
 #include "kvMDIFenster.h"
@@ -175,6 +176,45 @@ struct ViewFixture : ::testing::Test {
     return k;
   }
   LRESULT Senden(UINT msg, WPARAM wp, LPARAM lp) { return SendMessageA(Client(), msg, wp, lp); }
+};
+
+// An empty desktop record: what the main window gives a project file without view images.
+inline bool LeererDesktop(std::vector<uint8_t>& b) {
+  b.assign(40, 0);
+  FeldLSetzen(b.data(), 0, 40);
+  FeldLSetzen(b.data(), 4, 40);
+  FeldLSetzen(b.data(), 32, 2);
+  return true;
+}
+
+// A 32-bit top-down DIB section selected into a memory DC, for reading back what was painted.
+class DIBBild {
+ public:
+  DIBBild(int breite, int hoehe) : Breite(breite), Hoehe(hoehe) {
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), breite, -hoehe, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    dc = CreateCompatibleDC(nullptr);
+    bild = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&Pixel), nullptr, 0);
+    alt = SelectObject(dc, bild);
+  }
+  ~DIBBild() {
+    SelectObject(dc, alt);
+    DeleteObject(bild);
+    DeleteDC(dc);
+  }
+  DIBBild(const DIBBild&) = delete;
+  DIBBild& operator=(const DIBBild&) = delete;
+  uint32_t Farbe(int x, int y) const {
+    GdiFlush();
+    return Pixel[y * Breite + x] & 0xFFFFFF;
+  }
+  HDC dc = nullptr;
+  uint32_t* Pixel = nullptr;
+  int Breite, Hoehe;
+
+ private:
+  HBITMAP bild = nullptr;
+  HGDIOBJ alt = nullptr;
 };
 
 }  // namespace viewtest
