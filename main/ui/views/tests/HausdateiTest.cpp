@@ -40,12 +40,12 @@ void ViewStatus(uint8_t* s, uint8_t nummer, uint8_t modus, const RECT& r, const 
   std::memcpy(s + 98, puffer, kViewWeltDatenGroesse);
 }
 
-// The plan seen from above round the house's middle; the perspective from the south-west.
+// The plan seen from above round the house's middle; the perspective from the south-west, above.
 ViewWeltDaten Plan() {
   ViewWeltDaten d;
   d.Flag = true;
-  d.Welt[0] = -6, d.Welt[1] = -7, d.Welt[2] = 12, d.Welt[3] = 14;
-  d.Speicher[2] = 600, d.Speicher[3] = 700;
+  d.Welt[0] = -6, d.Welt[1] = -8, d.Welt[2] = 12, d.Welt[3] = 16.8f;
+  d.Speicher[2] = 400, d.Speicher[3] = 560;
   d.Distanz = 50, d.Nah = 1, d.Fern = 100;
   d.Auge[0] = 4, d.Auge[1] = 3, d.Auge[2] = 50;
   d.Ziel[0] = 4, d.Ziel[1] = 3, d.Ziel[2] = 0;
@@ -54,19 +54,19 @@ ViewWeltDaten Plan() {
 }
 ViewWeltDaten Perspektive() {
   ViewWeltDaten d;
-  d.Welt[0] = -0.5f, d.Welt[1] = -0.58f, d.Welt[2] = 1, d.Welt[3] = 1.17f;
-  d.Speicher[2] = 600, d.Speicher[3] = 700;
+  d.Welt[0] = -0.5f, d.Welt[1] = -0.7f, d.Welt[2] = 1, d.Welt[3] = 1.4f;
+  d.Speicher[2] = 400, d.Speicher[3] = 560;
   d.Distanz = 1, d.Nah = 0.5f, d.Fern = 200;
-  d.Auge[0] = -9, d.Auge[1] = -11, d.Auge[2] = 9;
-  d.Ziel[0] = -8.3f, d.Ziel[1] = -10.3f, d.Ziel[2] = 8.45f;
+  d.Auge[0] = -4, d.Auge[1] = -12, d.Auge[2] = 7;
+  d.Ziel[0] = -3.6f, d.Ziel[1] = -11.2f, d.Ziel[2] = 6.55f;
   return d;
 }
 
 bool ZweiViews(std::vector<uint8_t>& b) {
   b.assign(4 + 2 * kViewStatusGroesse, 0);
   b[2] = 2;
-  ViewStatus(b.data() + 4, 1, 8, {0, 0, 620, 760}, Plan(), Perspektive());
-  ViewStatus(b.data() + 4 + kViewStatusGroesse, 2, 2, {620, 0, 1260, 760}, Plan(), Perspektive());
+  ViewStatus(b.data() + 4, 1, 8, {0, 0, 425, 640}, Plan(), Perspektive());
+  ViewStatus(b.data() + 4 + kViewStatusGroesse, 2, 2, {425, 0, 850, 640}, Plan(), Perspektive());
   return true;
 }
 tkvMauerliste* Waende() {
@@ -107,7 +107,7 @@ TEST(Hausdatei, FourWallsRoundOneRoomComeBackWithTheirViews) {
   EXPECT_EQ(status[2], 2);
   ViewWeltDaten welt3D;
   ASSERT_TRUE(ViewWeltDatenLesen(status.data() + 98, status.size() - 98, welt3D));
-  EXPECT_FLOAT_EQ(welt3D.Auge[0], -9);
+  EXPECT_FLOAT_EQ(welt3D.Auge[0], -4);
   ProjektSchliessenOhneFrage();
   if (const char* ziel = std::getenv("ORVAN_HAUS_DATEI"); ziel && *ziel) CopyFileA(datei.c_str(), ziel, FALSE);
   DeleteFileA(datei.c_str());
