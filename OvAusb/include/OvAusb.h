@@ -210,6 +210,13 @@ OVAUSB_API int HoleFensterBezugspunkteEx(FensterHandle* handle, const void* wall
 OVAUSB_API int HoleFensterBezugspunkteEx2(FensterHandle* handle, const void* unused, float* x,
                                           float* y);
 
+// The ceiling opening of a stair record (1152 bytes, centimetres).
+OVAUSB_API int HoleTreppenOeffnung(const void* stair, OeffnungsDaten* daten);
+// The stair's 3D contour in metres: count points of three floats (x, y, z) in a new array that
+// TreppenKonturFreigeben frees.
+OVAUSB_API int TreppenHole3DKontur(const void* stair, int32_t* count, float** points);
+OVAUSB_API void TreppenKonturFreigeben(float** points);
+
 // ---- polygon elements --------------------------------------------------------------------------
 
 OVAUSB_API int FensterGetPolyElemente(FensterHandle* handle, const FensterSegment* segment,
@@ -280,6 +287,23 @@ OVAUSB_API int FensterGetWallProps(FensterHandle* handle, void* target92);
 OVAUSB_API int FensterSetWallProps(FensterHandle* handle, const void* source92);
 OVAUSB_API int FensterKvObjErzeugen(FensterHandle* handle, float dx, float dy, float dz,
                                     kvobjtyp** object, void* objectInfo40);
+
+// ---- dash-style lines ---------------------------------------------------------------------------
+// Colours: alpha in bits 0 to 7, then red, green and blue.
+
+struct HDC__;
+OVAUSB_API int OrbiDrawLines(const float* points, int32_t count, HDC__* dc, float scaleX,
+                             float scaleY, float offsetX, float offsetY, int32_t style,
+                             float width, uint32_t colour);
+OVAUSB_API int OrbiDrawOneLine(const float* p0, const float* p1, HDC__* dc, float scaleX,
+                               float scaleY, float offsetX, float offsetY, int32_t style,
+                               float width, uint32_t colour);
+OVAUSB_API int OrbiDrawOneLineEx(const float* p0, const float* p1, HDC__* dc, float scaleX,
+                                 float scaleY, float offsetX, float offsetY, float factor,
+                                 int32_t style, float width, uint32_t colour);
+OVAUSB_API int OrbiDrawLineInRect(HDC__* dc, int32_t left, int32_t top, int32_t right,
+                                  int32_t bottom, int32_t style, int32_t state, uint32_t colour);
+OVAUSB_API int OrbiGetDashStyleCnt(int32_t* count);
 
 // ---- saved window record ---------------------------------------------------------------------
 

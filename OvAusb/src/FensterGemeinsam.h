@@ -60,6 +60,12 @@ private:
     mini_handle m_ini = nullptr;
 };
 
+// Built-in values the standard and general windows share: wall, rebates, frame, sills.
+void GemeinsameGrundwerte(FensterKonstDaten& r);
+// Reads the keys the standard and general windows share from their section; breite is the
+// offset of the type's width field.
+void GemeinsameSchluesselLesen(FensterKonstDaten& r, Einstellungen& ini, const char* section,
+                               int breite);
 // Reads the wall properties and the first three texture records of a record's section.
 void GemeinsameVorgabenLesen(FensterKonstDaten& r, Einstellungen& ini, const char* section);
 

@@ -190,13 +190,7 @@ int ErzeugeFensterAllgemein(FensterKonstDaten& r, const FensterSegment* segment)
 int AllgFensterVorgaben(FensterKonstDaten& r) {
     r.SetI(fk::Typ, 5);
     r.SetI(fk::Oeffnungsrichtung, 1);
-    r.SetI(fk::Wandanschlag, 0);
-    r.SetD(fk::Bruestungshoehe, 90);
-    r.SetD(fk::Wanddicke, 24);
-    r.SetD(fk::AnschlagtiefeVorgabe, 11.5);
-    for (int off : {fk::AnschlagbreiteLinks, fk::AnschlagbreiteRechts, fk::AnschlagbreiteOben,
-                    fk::AnschlagbreiteUnten})
-        r.SetD(off, 6.25);
+    GemeinsameGrundwerte(r);
     r.SetI(fk::MitGehrungLinks, 1);
     r.SetI(fk::MitGehrungRechts, 1);
     r.SetD(fk::A_Breite, 101);
@@ -212,36 +206,19 @@ int AllgFensterVorgaben(FensterKonstDaten& r) {
     r.SetD(fk::A_RiegelBreite, 4);
     r.SetD(fk::A_AbstandUnten, 60);
     r.SetD(fk::A_RiegelAbstand, 30);
-    r.SetD(fk::Anschlagtiefe, 10);
-    r.SetD(fk::Rahmendicke, 5);
-    r.SetD(fk::Rahmenbreite, 7);
     r.SetD(fk::Rahmenmitte, 2.5);
     r.SetD(fk::Ueberschlag, 0);
-    r.SetI(fk::RahmenProfil, 2);
     r.SetI(fk::MitFensterbank, 1);
     r.fluegel.assign(1, FluegelDaten{});
     r.fluegel[0].SetI(fl::Fluegelart, 2);
     r.fluegel[0].SetI(fl::Anschlagseite, 2);
-    r.SetD(fk::FensterbankInnenDicke, 3);
-    r.SetD(fk::FensterbankInnenUeberstand, 5);
-    r.SetD(fk::FensterbankAussenDicke, 3);
-    r.SetD(fk::FensterbankAussenUeberstand, 5);
     TexturenVorgaben(r);
 
     Einstellungen ini;
     const char* s = Text(61755, "Allg.-Fenster");
     int32_t v = 0;
     double d = 0;
-    if (ini.Long(s, Text(62051, "Wandanschlag"), v)) r.SetI(fk::Wandanschlag, v);
-    if (ini.Double(s, Text(61764, "Bruestungshoehe"), d)) r.SetD(fk::Bruestungshoehe, d);
-    const int32_t keys[4] = {62052, 62053, 62054, 62055};
-    const char* const names[4] = {"Anschlagbreite links", "Anschlagbreite rechts",
-                                  "Anschlagbreite oben", "Anschlagbreite unten"};
-    for (int i = 0; i < 4; ++i)
-        if (ini.Double(s, Text(keys[i], names[i]), d)) r.SetD(fk::AnschlagbreiteLinks + 8 * i, d);
-    if (ini.Long(s, Text(62201, "MitGehrungLinks"), v)) r.SetI(fk::MitGehrungLinks, v);
-    if (ini.Long(s, Text(62202, "MitGehrungRechts"), v)) r.SetI(fk::MitGehrungRechts, v);
-    if (ini.Double(s, Text(61761, "Breite"), d)) r.SetD(fk::A_Breite, d);
+    GemeinsameSchluesselLesen(r, ini, s, fk::A_Breite);
     if (ini.Double(s, Text(61762, "Hoehe Links"), d)) r.SetD(fk::A_HoeheLinks, d);
     if (ini.Double(s, Text(61763, "Hoehe Rechts"), d)) r.SetD(fk::A_HoeheRechts, d);
     if (ini.Double(s, Text(61765, "Stich Oben"), d)) r.SetD(fk::A_StichOben, d);
@@ -262,13 +239,9 @@ int AllgFensterVorgaben(FensterKonstDaten& r) {
         r.SetD(fk::A_AnzahlPfosten, -std::fabs(r.D(fk::A_AnzahlPfosten)));
     if (ini.Long(s, Text(61777, "Symmetrische Riegel"), v) && v)
         r.SetD(fk::A_AnzahlRiegel, -std::fabs(r.D(fk::A_AnzahlRiegel)));
-    if (ini.Double(s, Text(62056, "Anschlagtiefe"), d)) r.SetD(fk::Anschlagtiefe, d);
     if (ini.Double(s, Text(61767, "Rahmendicke"), d)) r.SetD(fk::Rahmendicke, d);
     if (ini.Double(s, Text(61766, "Rahmenbreite"), d)) r.SetD(fk::Rahmenbreite, d);
     if (ini.Long(s, Text(61768, "Mit Fensterbank"), v)) r.SetI(fk::MitFensterbank, v);
-    v = 0;
-    ini.Long(s, Text(62325, "2DFlags"), v);
-    r.SetI(fk::Flags2D, v);
     r.SetD(fk::FensterbankInnenTiefe, r.D(fk::Wanddicke) - r.D(fk::Anschlagtiefe) + 5);
     GemeinsameVorgabenLesen(r, ini, s);
     ZaehlerAbgleichen(r);

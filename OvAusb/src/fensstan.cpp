@@ -178,13 +178,7 @@ int ErzeugeStandardFenster(FensterKonstDaten& r, const FensterSegment* segment) 
 int StandardFensterVorgaben(FensterKonstDaten& r) {
     r.SetI(fk::Typ, 3);
     r.SetI(fk::Oeffnungsrichtung, 3);
-    r.SetI(fk::Wandanschlag, 0);
-    r.SetD(fk::Bruestungshoehe, 90);
-    r.SetD(fk::Wanddicke, 24);
-    r.SetD(fk::AnschlagtiefeVorgabe, 11.5);
-    for (int off : {fk::AnschlagbreiteLinks, fk::AnschlagbreiteRechts, fk::AnschlagbreiteOben,
-                    fk::AnschlagbreiteUnten})
-        r.SetD(off, 6.25);
+    GemeinsameGrundwerte(r);
     r.SetI(fk::MitGehrungLinks, 0);
     r.SetI(fk::MitGehrungRechts, 0);
     r.SetD(fk::S_Breite, 101);
@@ -192,12 +186,8 @@ int StandardFensterVorgaben(FensterKonstDaten& r) {
     r.SetD(fk::S_StichOben, 30);
     r.SetD(fk::S_StichUnten, 0);
     r.SetD(fk::S_BogenSegmente, 12);
-    r.SetD(fk::Anschlagtiefe, 10);
-    r.SetD(fk::Rahmendicke, 5);
-    r.SetD(fk::Rahmenbreite, 7);
     r.SetD(fk::Rahmenmitte, 2);
     r.SetD(fk::Ueberschlag, 1);
-    r.SetI(fk::RahmenProfil, 2);
     r.fluegel.assign(1, FluegelDaten{});
     FluegelDaten& f = r.fluegel[0];
     f.SetI(fl::Fluegelart, 2);
@@ -206,35 +196,18 @@ int StandardFensterVorgaben(FensterKonstDaten& r) {
     f.SetD(fl::Fluegelrahmenbreite, 6);
     f.SetD(fl::Mass1, 2);
     f.SetD(fl::Mass2, 1);
-    r.SetD(fk::FensterbankInnenDicke, 3);
-    r.SetD(fk::FensterbankInnenUeberstand, 5);
-    r.SetD(fk::FensterbankAussenDicke, 3);
-    r.SetD(fk::FensterbankAussenUeberstand, 5);
     TexturenVorgaben(r);
 
     Einstellungen ini;
     const char* s = Text(61754, "Standard-Fenster");
     int32_t v = 0;
-    if (ini.Long(s, Text(61782, "Nach Innen oeffnend"), v)) r.SetI(fk::Oeffnungsrichtung, v ? 3 : 4);
-    if (ini.Long(s, Text(62051, "Wandanschlag"), v)) r.SetI(fk::Wandanschlag, v);
     double d = 0;
-    if (ini.Double(s, Text(61764, "Bruestungshoehe"), d)) r.SetD(fk::Bruestungshoehe, d);
-    const int32_t keys[4] = {62052, 62053, 62054, 62055};
-    const char* const names[4] = {"Anschlagbreite links", "Anschlagbreite rechts",
-                                  "Anschlagbreite oben", "Anschlagbreite unten"};
-    for (int i = 0; i < 4; ++i)
-        if (ini.Double(s, Text(keys[i], names[i]), d)) r.SetD(fk::AnschlagbreiteLinks + 8 * i, d);
-    if (ini.Long(s, Text(62201, "MitGehrungLinks"), v)) r.SetI(fk::MitGehrungLinks, v);
-    if (ini.Long(s, Text(62202, "MitGehrungRechts"), v)) r.SetI(fk::MitGehrungRechts, v);
-    if (ini.Double(s, Text(61761, "Breite"), d)) r.SetD(fk::S_Breite, d);
+    if (ini.Long(s, Text(61782, "Nach Innen oeffnend"), v)) r.SetI(fk::Oeffnungsrichtung, v ? 3 : 4);
+    GemeinsameSchluesselLesen(r, ini, s, fk::S_Breite);
     if (ini.Double(s, Text(61780, "Hoehe"), d)) r.SetD(fk::S_Hoehe, d);
     if (ini.Double(s, Text(61765, "Stich Oben"), d)) r.SetD(fk::S_StichOben, d);
     if (ini.Double(s, Text(61781, "Stich Unten"), d)) r.SetD(fk::S_StichUnten, d);
-    if (ini.Double(s, Text(62056, "Anschlagtiefe"), d)) r.SetD(fk::Anschlagtiefe, d);
     if (ini.Long(s, Text(61783, "Rechts angeschlagen"), v)) f.SetI(fl::Anschlagseite, v ? 1 : 2);
-    v = 0;
-    ini.Long(s, Text(62325, "2DFlags"), v);
-    r.SetI(fk::Flags2D, v);
     r.SetD(fk::FensterbankInnenTiefe, r.D(fk::Wanddicke) - r.D(fk::Anschlagtiefe) + 5);
     GemeinsameVorgabenLesen(r, ini, s);
     ZaehlerAbgleichen(r);
