@@ -364,7 +364,9 @@ TEST_F(RayTrace, ProgressCallbackAborts) {
     EXPECT_LT(std::count(img.begin(), img.end(), 0x123456u), 200 * 100);
     EXPECT_EQ(Run(&RtRowCounter, &RtProgress), 1);
     EXPECT_EQ(g_rtRowOne, 0);  // the last pass never ended
-    // Without abort the fractions run from 0 up to 1.
+    // Without abort the fractions run from 0 up to 1. Only the caller's thread reports, so
+    // the count is fixed only while it traces every row: a busy machine starves it otherwise.
+    kvrt::SetThreadCount(1);
     g_rtAbortAbove = 2.0f;
     g_rtProgressCalls = 0;
     EXPECT_EQ(Run(nullptr, &RtProgress), 1);
