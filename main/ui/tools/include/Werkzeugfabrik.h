@@ -46,5 +46,6 @@ void WandwerkzeugeEintragen();
 void WandbearbeitungswerkzeugeEintragen();
 void AuswahlwerkzeugeEintragen();
 void ClipboardwerkzeugeEintragen();
+void Element2DClipboardwerkzeugeEintragen();
 // The element tools (dimensions, guide lines, 2D elements, texts, openings, stairs, areas, ...).
 void ElementwerkzeugeEintragen();

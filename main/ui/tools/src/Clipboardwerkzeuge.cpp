@@ -158,4 +158,5 @@ void ClipboardwerkzeugeEintragen() {
   ClipboardZeileEintragen(OV_INPUTMODE_Wand, [](const tWerkzeugwahl&) -> tkvWerkzeug* { return new tkvKW_MauerAusClipboard; });
   const auto gruppe = [](const tWerkzeugwahl&) -> tkvWerkzeug* { return new tkvKW_GruppeAusClipBoard; };
   WerkzeugZeileEintragen(kModusGruppeAusClipboard, gruppe);
+  Element2DClipboardwerkzeugeEintragen();
 }
