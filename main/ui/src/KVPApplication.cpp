@@ -1,5 +1,6 @@
 // The application object of OrvanPlus: start-up, the main loop with thread messages and idle
 // turns, the stack of foreground windows and the orderly shut-down.
+#include "AltesProjekt.h"
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
@@ -185,6 +186,8 @@ tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
     StartbildSchalten(1);
     IconGroesseZuruecksetzen();
     TexteLaden();
+    // Project files of the older version open through their importer.
+    AltesProjektLeserAnmelden();
     Start();
   } catch (...) {
     StartbildSchalten(0);

@@ -260,6 +260,11 @@ std::unique_ptr<tGelesenesProjekt> ZwischenformatLesen(const char* dateiname);
 // False leaves the open project as it was, except for an intermediate file that cannot be read:
 // a new project from the default settings takes its place, and the answer is still false.
 bool ProjektdateiOeffnen(const char* dateiname);
+// Files of the older program version are read by an importer installed at start: it tells whether
+// it knows the file and, when it does, makes the project (true) or fails (the opener then starts
+// an empty project).
+using tAltesProjektLeser = bool (*)(const char* dateiname, bool& erkannt);
+void AltesProjektLeserSetzen(tAltesProjektLeser leser);
 // Adds the listed buildings (indexes in the file, in list order) of another project file to the
 // open project and gives that file's project reference point. The file is read and checked whole
 // first. A building that cannot be taken (a bad index, storey ids already in use while its

@@ -355,8 +355,24 @@ void Uebernehmen(tGelesenesProjekt& g) {
 
 }  // namespace projektlesen_intern
 
+namespace projektlesen_intern {
+tAltesProjektLeser gAltesProjektLeser = nullptr;
+}  // namespace projektlesen_intern
+
+void AltesProjektLeserSetzen(tAltesProjektLeser leser) { projektlesen_intern::gAltesProjektLeser = leser; }
+
 bool ProjektdateiOeffnen(const char* dateiname) {
     if (ProjektdateiBeschaeftigt) return false;
+    if (projektlesen_intern::gAltesProjektLeser) {
+        bool erkannt = false;
+        ProjektdateiBeschaeftigt = true;
+        const bool ok = projektlesen_intern::gAltesProjektLeser(dateiname, erkannt);
+        ProjektdateiBeschaeftigt = false;
+        if (erkannt) {
+            if (!ok) NeuesProjekt();   // a damaged older file leaves an empty project
+            return ok;
+        }
+    }
     ProjektdateiBeschaeftigt = true;
     std::unique_ptr<tGelesenesProjekt> g;
     // Block files of the earlier generation start with their own magic; every other file is
