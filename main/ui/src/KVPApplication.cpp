@@ -1,6 +1,7 @@
 // The application object of OrvanPlus: start-up, the main loop with thread messages and idle
 // turns, the stack of foreground windows and the orderly shut-down.
 #include "AltesProjekt.h"
+#include "Aussenansichten.h"
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
@@ -188,6 +189,8 @@ tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
     TexteLaden();
     // Project files of the older version open through their importer.
     AltesProjektLeserAnmelden();
+    // The cached 3D scenes of the building live as long as the program.
+    AussenAnsichtenStarten();
     Start();
   } catch (...) {
     StartbildSchalten(0);
@@ -198,6 +201,7 @@ tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
 
 tKVPApplication::~tKVPApplication() {
   StartbildSchalten(0);
+  AussenAnsichtenBeenden();
   delete theThreadMessages;
   theThreadMessages = nullptr;
 }

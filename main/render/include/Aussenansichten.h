@@ -1,0 +1,63 @@
+// Exterior views: the cached 3D scenes of the building that 3D views, previews and sections draw.
+// One exterior view exists per distinct visibility info (which buildings, storeys, dwellings and
+// rooms a view shows, its section); views that differ only in their kind share it. Each holds two
+// scene sets, one for display mode 1 and one for every other mode, built on first use and torn
+// down when a storey it shows changes.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "BPObjekt.h"
+#include "GlobaleMBDaten.h"
+#include "kvdraw.h"
+
+class tRectShape;
+class tkvEinGeschoss;
+
+struct tSzenensatz {
+  std::vector<kviobjtyp*> Drawliste;  // the scene's instances, closed by nil once built
+  bool Gebaut = false;
+};
+
+class tovpAussenAnsicht : public TBPObject {
+ public:
+  explicit tovpAussenAnsicht(const VisInfo& sicht);  // keeps its own copy of the lists
+  ~tovpAussenAnsicht() override;
+
+  const VisInfo& Sicht() const { return sicht_; }
+  static int SatzIndex(int32_t displaymodus) { return displaymodus == 1 ? 0 : 1; }
+  tSzenensatz& Satz(int32_t displaymodus) { return saetze_[SatzIndex(displaymodus)]; }
+  // The set of the mode, built first when needed (a failed build is not retried until torn down).
+  kviobjtyp** SicheresROOMLHandle(int32_t displaymodus);
+  void Hochziehen(int32_t displaymodus);
+  void NiederReissen();
+  bool ZeigtGeschoss(const tkvEinGeschoss* geschoss) const;
+  // Draws the scene into the target's buffer through the render pass; the shape collects the
+  // rectangles drawn.
+  bool DrawIt(kvdrawtyp* ziel, tRectShape* form);
+
+ private:
+  VisInfo sicht_;
+  tSzenensatz saetze_[2];
+};
+
+class tkvAlleAussenAnsichten : public TCollection {
+ public:
+  tkvAlleAussenAnsichten() : TCollection(true, 1, 30) {}
+  // The view showing what the info shows (its kind not compared), made when there is none.
+  tovpAussenAnsicht* HoleAnsicht(const VisInfo& sicht);
+  // Tears down every view that shows the storey; the others keep their scenes.
+  void GeschossNiederreissen(const tkvEinGeschoss* geschoss);
+  // Drops the view of the info when no view uses it any more.
+  void SichtbarkeitUeberpruefen(const VisInfo& sicht, bool nochBenutzt);
+  void HandlesLoeschen();
+};
+
+// Program-wide: made at start, freed at the end.
+void AussenAnsichtenStarten();
+void AussenAnsichtenBeenden();
+tkvAlleAussenAnsichten* AlleAussenAnsichten();
+tovpAussenAnsicht* AussenAnsichtHolen(const VisInfo& sicht);
+bool AussenAnsichtZeichnen(const VisInfo& sicht, kvdrawtyp* ziel, tRectShape* form);
+void AussenAnsichtenGeschossNiederreissen(const tkvEinGeschoss* geschoss);
+void AussenAnsichtenLeeren();
