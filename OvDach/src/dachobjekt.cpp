@@ -123,36 +123,30 @@ OVDACH_API int32_t DachMitOeffnungenErzeugenEindeckung(DACH_Struktur* roof, int3
     return dachobjekt::Ergebnis(err);
 }
 
-OVDACH_API int32_t DachMitOeffnungenErzeugenGesimskasten(DACH_Struktur* roof, int32_t, void*) {
-    DachPolyListen* l = dachobjekt::Gehalten(roof);
+namespace dachobjekt {
+int32_t Kategorie(DACH_Struktur* roof, void (*bauen)(DachPolyListen*, DACH_Struktur*, int*)) {
+    DachPolyListen* l = Gehalten(roof);
     if (!l) return 0;
     int err = 0;
-    SlapsGesimskastenErzeugen(l, roof, &err);
-    return dachobjekt::Ergebnis(err);
+    bauen(l, roof, &err);
+    return Ergebnis(err);
+}
+}  // namespace dachobjekt
+
+OVDACH_API int32_t DachMitOeffnungenErzeugenGesimskasten(DACH_Struktur* roof, int32_t, void*) {
+    return dachobjekt::Kategorie(roof, SlapsGesimskastenErzeugen);
 }
 
 OVDACH_API int32_t DachMitOeffnungenErzeugenHolzkonstruktion(DACH_Struktur* roof, int32_t, void*) {
-    DachPolyListen* l = dachobjekt::Gehalten(roof);
-    if (!l) return 0;
-    int err = 0;
-    SlapsHolzkonstruktionErzeugen(l, roof, &err);
-    return dachobjekt::Ergebnis(err);
+    return dachobjekt::Kategorie(roof, SlapsHolzkonstruktionErzeugen);
 }
 
 OVDACH_API int32_t DachMitOeffnungenErzeugenRinne(DACH_Struktur* roof, int32_t, void*) {
-    DachPolyListen* l = dachobjekt::Gehalten(roof);
-    if (!l) return 0;
-    int err = 0;
-    SlapsRinneErzeugen(l, roof, &err);
-    return dachobjekt::Ergebnis(err);
+    return dachobjekt::Kategorie(roof, SlapsRinneErzeugen);
 }
 
 OVDACH_API int32_t DachMitOeffnungenErzeugenFensterLaibung(DACH_Struktur* roof, int32_t, void*) {
-    DachPolyListen* l = dachobjekt::Gehalten(roof);
-    if (!l) return 0;
-    int err = 0;
-    SlapsFensterLaibungErzeugen(l, roof, &err);
-    return dachobjekt::Ergebnis(err);
+    return dachobjekt::Kategorie(roof, SlapsFensterLaibungErzeugen);
 }
 
 OVDACH_API int32_t DachMitOeffnungenErzeugenEnde(DACH_Struktur*, int32_t, int32_t, void**) {
