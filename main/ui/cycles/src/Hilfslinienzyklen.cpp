@@ -1,6 +1,7 @@
 // The guide-line cycles of the free, horizontal and vertical kinds.
 #include "Hilfslinienzyklen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -151,12 +152,89 @@ class tkvHLVertikalZyklushandler : public tkvHilfslinienZyklushandler {
   }
 };
 
+// Perpendicular, angled and parallel to a picked line: state 0 slides the line with the mouse
+// (endless lines), state 1 slides it along its own normal from the anchor, state 2 lets the
+// second point follow the mouse along the line.
+class tkvHLSenkrechtZyklushandler : public tkvHilfslinienZyklushandler {
+ public:
+  tkvHLSenkrechtZyklushandler(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt, const tV2& richtung,
+                              bool erweitert, float winkel)
+      : tkvHilfslinienZyklushandler(m, start, schnitt) {
+    tV2 d = richtung;
+    V2Normieren(d);
+    V2Drehe(d, winkel);
+    dieRichtung = d;
+    derAnker = start;
+    PunktB = {PunktA.x + d.x, PunktA.y + d.y};
+    Zustand = erweitert ? 0 : 2;
+    BereichSetzen(!erweitert);
+    AktSchritte(erweitert ? 1 : 3, erweitert ? 2 : 3);
+  }
+  tV2 derAnker, dieRichtung;
+  uint8_t Zustand = 2;
+
+  tV2 Fuss(const tV2& p) const {
+    const float t = (p.x - derAnker.x) * dieRichtung.x + (p.y - derAnker.y) * dieRichtung.y;
+    return {derAnker.x + t * dieRichtung.x, derAnker.y + t * dieRichtung.y};
+  }
+  bool MouseMoveVerarbeiten() override {
+    if (Zustand == 0) derAnker = PunktA = derAktuellePunkt;
+    if (Zustand <= 1) {
+      PunktA = Fuss(derAktuellePunkt);
+      PunktB = {PunktA.x + dieRichtung.x, PunktA.y + dieRichtung.y};
+      return Zustand == 0;
+    }
+    PunktB = Fuss(derAktuellePunkt);
+    return true;
+  }
+  void LButtonDown(const tV2& p, bool shift, bool ctrl) override {
+    const bool gerade = GeradenEingabe() && !Modus2D();
+    if (Zustand == 2 || (Zustand == 0 && gerade)) {
+      if (Zustand == 2) PunktB = Fuss(p);
+      derManager->POSTBeendeZyklus(false, shift, ctrl);
+      return;
+    }
+    ZyklusResteEntfernen();
+    Zustand = shift ? static_cast<uint8_t>(Zustand + 1) : 2;
+    if (Zustand == 2) {
+      derAnker = PunktA = Fuss(p);
+      BereichSetzen(true);
+    }
+    AktSchritte(Zustand + 1, Zustand + 1);
+  }
+};
+
+float gWinkel = 0.7853982f;
+
 }  // namespace hilfslinienzyklen_intern
 
-tkvHilfslinienZyklushandlerInterface* HilfslinienZyklusErzeugen(tkvKonstMBManager* m, const tV2& start, bool erweitert,
-                                                                bool& ende, TBPObject* schnitt) {
+float& HilfslinienWinkel() { return hilfslinienzyklen_intern::gWinkel; }
+
+bool LinieAnPunkt(tkvKonstMBManager* m, const tV2& p, tV2& a, tV2& b) {
+  const float toleranz = 10 * m->InverserMassstab();
+  tkvEinGeschoss* g = m->AktuellesGeschoss();
+  tkvAlleHilfslinien& hl = AlleHilfslinien();
+  for (int32_t i = 0; i < hl.Count; ++i)
+    if (tkvHilfslinie* l = hl.Linie(i); l && l->dasGeschoss() == g && l->istInnerhalb2(nullptr, p, toleranz))
+      return l->HoleLinie(a, b);
+  if (!g || !Elemente2DVorhanden(g)) return false;
+  tElement2DSammlung& s = Elemente2DVon(g);
+  for (int32_t i = 0; i < s.Count; ++i) {
+    tkvElement2D* e = s.ElementNr(i);
+    if (!e || !e->HoleLinie(a, b)) continue;
+    const tV2 d{b.x - a.x, b.y - a.y};
+    const float l2 = d.x * d.x + d.y * d.y;
+    const float t = l2 > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / l2, 0.0f, 1.0f) : 0.0f;
+    if (V2Abstand(p, {a.x + t * d.x, a.y + t * d.y}) <= toleranz) return true;
+  }
+  return false;
+}
+
+tkvHilfslinienZyklushandlerInterface* HilfslinienZyklusErzeugen(tkvKonstMBManager* m, const tV2& start,
+                                                                const tV2& richtung, bool gueltig, bool erweitert,
+                                                                bool& ende, bool& abbruch, TBPObject* schnitt) {
   using namespace hilfslinienzyklen_intern;
-  ende = false;
+  ende = abbruch = false;
   const int32_t modus = Werkzeugnummer();
   if (modus != OV_INPUTMODE_Hilfslinie && modus != kModusLinie2D) return nullptr;
   const uint8_t art = Eingabearten().Art[modus];
@@ -170,6 +248,16 @@ tkvHilfslinienZyklushandlerInterface* HilfslinienZyklusErzeugen(tkvKonstMBManage
         return h;
       }
       case 2: return new tkvHLFreiZyklushandler(m, start, schnitt);
+      case 3:
+      case 4:
+      case 5: {
+        // The parallel line always slides first.
+        const bool erw = erweitert || art == 5;
+        const float winkel = art == 3 ? 1.5707964f : art == 4 ? gWinkel : 0.0f;
+        abbruch = !gueltig;
+        ende = !gueltig || (modus != kModusLinie2D && !erw && GeradenEingabe());
+        return new tkvHLSenkrechtZyklushandler(m, start, schnitt, richtung, erw, winkel);
+      }
       default: return nullptr;
     }
   });

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <memory>
 
+#include "Elemente2D.h"
 #include "Geschoss.h"
 #include "Hilfslinien.h"
+#include "Hilfslinienzyklen.h"
 #include "Planansicht.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
@@ -383,8 +385,8 @@ class tkvWinkelMass3PZH : public tkvWinkelMassZyklushandlerInterface {
     }
   }
   // The clicks after the first that give the legs: two leg ends, or the rest of two lines.
-  int32_t SchenkelKlicks() const { return Art == 3 ? 2 : 3; }
-  void SchenkelKlick(const tV2& p) {
+  virtual int32_t SchenkelKlicks() const { return Art == 3 ? 2 : 3; }
+  virtual void SchenkelKlick(const tV2& p) {
     const int32_t n = Klicks;
     if (n == 1) Linie1E = p;
     else if (Art == 3 || n == 3) Linie2E = p;
@@ -471,6 +473,30 @@ class tkvWinkelMass3PZH : public tkvWinkelMassZyklushandlerInterface {
       }
     }
     if (schritt) UndoschrittBeenden(schritt, ok);
+  }
+};
+
+// Two clicks on elements that deliver a line: the clicks choose the half-lines from the lines'
+// intersection.
+class tkvWinkelMassZH : public tkvWinkelMass3PZH {
+ public:
+  tkvWinkelMassZH(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt) : tkvWinkelMass3PZH(m, start, schnitt, 2) {
+    // Without a line at the first click there is no cycle.
+    if (!LinieAnPunkt(m, start, Linie1A, Linie1E)) throw tStillerAbbruch{};
+    derErsteKlick = start;
+  }
+  tV2 derErsteKlick;
+  int32_t SchenkelKlicks() const override { return 1; }
+  void SchenkelKlick(const tV2& p) override {
+    tV2 s;
+    // A click beside any line, or on a line parallel to the first, is ignored.
+    if (!LinieAnPunkt(derManager, p, Linie2A, Linie2E) || !GeradenSchnitt(Linie1A, Linie1E, Linie2A, Linie2E, s)) return;
+    Richtung1 = EinheitsRichtung(s, derErsteKlick);
+    Richtung2 = EinheitsRichtung(s, p);
+    SchenkelFest = true;
+    derManager->Zustand |= kMBMasslinie;
+    AktSchritte(1, 1);
+    Klicks = 2;
   }
 };
 
@@ -618,6 +644,7 @@ tkvWinkelMassZyklushandlerInterface* WinkelMassZyklusErzeugen(tkvKonstMBManager*
     switch (Eingabearten().Art[kModusWinkelmass]) {
       case 0: return new tkvWinkelMass3PZH(m, start, schnitt, 3);
       case 1: return new tkvWinkelMass3PZH(m, start, schnitt, 4);
+      case 2: return new tkvWinkelMassZH(m, start, schnitt);
       default: return nullptr;
     }
   });

@@ -234,3 +234,29 @@ TEST_F(Masse, GezeigteHilfslinienSchneidenDieKette) {
 }
 
 }  // namespace masszyklen_test
+
+namespace masszyklen_test {
+
+TEST_F(Masse, WinkelmassZwischenZweiLinien) {
+  AlleHilfslinien().FreeAll();
+  AlleHilfslinien().NeueHilfsLinie({0, 0}, {4, 0}, false, &g->geschoss, derHilfslinienStift(), true);
+  AlleHilfslinien().NeueHilfsLinie({1, 1}, {3, 3}, false, &g->geschoss, derHilfslinienStift(), true);
+  AlleHilfslinien().NeueHilfsLinie({0, 2}, {4, 2}, false, &g->geschoss, derHilfslinienStift(), true);
+  Eingabearten().Art[kModusWinkelmass] = 2;
+  EXPECT_EQ(Winkel({2, 5}), nullptr);   // a first click beside every line starts nothing
+  M()->BeendeZyklus(true, false, false);
+  auto* h = Winkel({3, 0});
+  ASSERT_NE(h, nullptr);
+  Klick(h, {0.5f, 3.5f});   // beside every line: ignored
+  Klick(h, {3.8f, 2});      // the parallel line: ignored
+  Klick(h, {2.5f, 2.5f});   // the diagonal: they meet at (0, 0)
+  Klick(h, {5, 5});         // the symbol's vertex
+  Klick(h, {5.4f, 5.1f});   // inside the 45 degree sector
+  EXPECT_FALSE(M()->inEinemZyklus());
+  ASSERT_EQ(AlleWinkelMasse().Count, 1);
+  auto* w = dynamic_cast<tkvWinkelmass*>(AlleWinkelMasse().Mass(0));
+  EXPECT_NEAR(RadInGrad(w->derWinkel), 45.0f, 1e-2);
+  AlleHilfslinien().FreeAll();
+}
+
+}  // namespace masszyklen_test
