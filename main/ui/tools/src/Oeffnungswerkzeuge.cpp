@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "Fangpunkte.h"
 #include "Geschoss.h"
 #include "KonstMBManager.h"
 #include "Mauerliste.h"

@@ -1,5 +1,6 @@
 // Editing walls in the plan, against hand-computed ends: split (with offset and at the ends'
 // limits), trim, cut, merge (equal thickness only), reversal; each one undo step.
+#include "Geschoss.h"
 #include "Urmauer.h"
 #include "Verschneider.h"
 #include "Wandbearbeitung.h"
