@@ -22,6 +22,7 @@ class tkvEinGeschoss;
 class tovpGebaeude;
 class tkvSegmentTrennpunkte;
 class tkvRoomWallAdder;
+struct Dachliste;
 
 constexpr int32_t MauerTypeInfo = 2;
 constexpr uint32_t MauerVerschnitten = 0x2;   // the intersector answered for the wall this pass
