@@ -106,13 +106,25 @@ class tkvHLFreiZyklushandler : public tkvHilfslinienZyklushandler {
   }
 };
 
+// The lines with a fixed direction: they run through the anchor along the direction.
+class tkvHLRichtungsZyklushandler : public tkvHilfslinienZyklushandler {
+ public:
+  using tkvHilfslinienZyklushandler::tkvHilfslinienZyklushandler;
+  tV2 derAnker, dieRichtung;
+  // The foot of a point on the line.
+  tV2 Fuss(const tV2& p) const {
+    const float t = (p.x - derAnker.x) * dieRichtung.x + (p.y - derAnker.y) * dieRichtung.y;
+    return {derAnker.x + t * dieRichtung.x, derAnker.y + t * dieRichtung.y};
+  }
+};
+
 // Along an axis of the working point's system: state 1 slides the line with the mouse, state 2
 // lets the second point follow the mouse along the line.
-class tkvHLVertikalZyklushandler : public tkvHilfslinienZyklushandler {
+class tkvHLVertikalZyklushandler : public tkvHLRichtungsZyklushandler {
  public:
   tkvHLVertikalZyklushandler(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt, bool erweitert,
                              bool horizontal)
-      : tkvHilfslinienZyklushandler(m, start, schnitt) {
+      : tkvHLRichtungsZyklushandler(m, start, schnitt) {
     const float w = Arbeitspunkt().Winkel;
     dieRichtung = horizontal ? tV2{std::cos(w), std::sin(w)} : tV2{-std::sin(w), std::cos(w)};
     derAnker = start;
@@ -120,13 +132,8 @@ class tkvHLVertikalZyklushandler : public tkvHilfslinienZyklushandler {
     BereichSetzen(!erweitert);
     PunktB = {PunktA.x + dieRichtung.x, PunktA.y + dieRichtung.y};
   }
-  tV2 derAnker, dieRichtung;
   uint8_t Zustand = 2;
 
-  tV2 Fuss(const tV2& p) const {
-    const float t = (p.x - derAnker.x) * dieRichtung.x + (p.y - derAnker.y) * dieRichtung.y;
-    return {derAnker.x + t * dieRichtung.x, derAnker.y + t * dieRichtung.y};
-  }
   bool MouseMoveVerarbeiten() override {
     if (Zustand == 1) {
       // The line keeps its direction and passes the mouse.
@@ -155,11 +162,11 @@ class tkvHLVertikalZyklushandler : public tkvHilfslinienZyklushandler {
 // Perpendicular, angled and parallel to a picked line: state 0 slides the line with the mouse
 // (endless lines), state 1 slides it along its own normal from the anchor, state 2 lets the
 // second point follow the mouse along the line.
-class tkvHLSenkrechtZyklushandler : public tkvHilfslinienZyklushandler {
+class tkvHLSenkrechtZyklushandler : public tkvHLRichtungsZyklushandler {
  public:
   tkvHLSenkrechtZyklushandler(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt, const tV2& richtung,
                               bool erweitert, float winkel)
-      : tkvHilfslinienZyklushandler(m, start, schnitt) {
+      : tkvHLRichtungsZyklushandler(m, start, schnitt) {
     tV2 d = richtung;
     V2Normieren(d);
     V2Drehe(d, winkel);
@@ -170,13 +177,8 @@ class tkvHLSenkrechtZyklushandler : public tkvHilfslinienZyklushandler {
     BereichSetzen(!erweitert);
     AktSchritte(erweitert ? 1 : 3, erweitert ? 2 : 3);
   }
-  tV2 derAnker, dieRichtung;
   uint8_t Zustand = 2;
 
-  tV2 Fuss(const tV2& p) const {
-    const float t = (p.x - derAnker.x) * dieRichtung.x + (p.y - derAnker.y) * dieRichtung.y;
-    return {derAnker.x + t * dieRichtung.x, derAnker.y + t * dieRichtung.y};
-  }
   bool MouseMoveVerarbeiten() override {
     if (Zustand == 0) derAnker = PunktA = derAktuellePunkt;
     if (Zustand <= 1) {
