@@ -258,6 +258,12 @@ class tMBManager : public tkvBasisMBManager {
   tRectShape* derShape = nullptr;      // owned: the region of the view to redraw
   uint8_t MNWModus = 0;                // mouse-to-world override
   bool MNWAn = false;
+  // The world settings the ray-light key is made of: the sun's base time, the day offset added
+  // to it, the summer-time and daylight switches and the light flags.
+  SYSTEMTIME Basiszeit{};
+  double Tagesversatz = 0;
+  bool Sommerzeit = false, Tageslicht = false;
+  uint16_t Lichtflags = 0;
 
   // Pick results.
   tVerallgemeinertesObjekt* dasgepickteObjekt = nullptr;
