@@ -316,3 +316,29 @@ OVAUSB_API int FensterRekonstruierenBeimLadenEx(FensterHandle** handle, float wa
                                                 const void* block, int32_t size,
                                                 const void* displayOptions,
                                                 FensterErgebnis* result);
+
+// ---- stair geometry ----------------------------------------------------------------------
+
+struct Treppen32Daten;  // the 1152-byte stair record (centimetres)
+
+// Builds the stair's prisms into the two element lists (counts 0 and pointers null before the
+// first call); the error flag tells success (0) or failure (1). The lists must be freed with
+// TreppenEnde before the next call, also after a failure.
+OVAUSB_API void TreppenGeometrie(Treppen32Daten* treppe, int32_t* anzElemente, PolyEle** elemente,
+                                 int32_t* anzKoor, PolyKoor** koordinaten, int32_t* fehler);
+OVAUSB_API void TreppenEnde(int32_t* anzElemente, PolyEle** elemente, int32_t* anzKoor,
+                            PolyKoor** koordinaten);
+
+// ---- texture-name buffers ------------------------------------------------------------------
+// A buffer packs names (each followed by its NUL) and ends with one more NUL; at most 100 names
+// are read. Buffers and lists made here are freed here.
+OVAUSB_API int CreateTexBuffer(int32_t n, const char* const* namen, char** out);
+OVAUSB_API int32_t GetTexBufferCnt(const char* puffer);
+OVAUSB_API int32_t GetTexBufferBytes(const char* puffer);
+OVAUSB_API const char* GetTexBufferAt(int32_t index, const char* puffer);
+OVAUSB_API int CopyTexBuffer(const char* quelle, char** out, int32_t erwartet);
+OVAUSB_API void FreeTexBuffer(char** puffer);
+OVAUSB_API int CreateTexList(const char* puffer, char*** liste, int32_t* anzahl);
+OVAUSB_API void FreeTexList(char*** liste, int32_t* anzahl);
+OVAUSB_API int ReplaceTexListItem(const char* name, int32_t index, int32_t anzahl, char*** liste);
+OVAUSB_API int ReplaceTexBufferItem(const char* name, int32_t index, char** puffer);

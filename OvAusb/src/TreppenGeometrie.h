@@ -1,0 +1,117 @@
+// The stair geometry: the entry that turns a stair record into prisms of the element lists, the
+// run computation every stair type shares, the element builders, and one module per stair type.
+// Every module takes the six arguments of TreppenGeometrie, appends to the lists at their
+// current counts, builds with z measured from the stair's own base and on failure reports,
+// sets the error flag and leaves the lists freeable.
+#pragma once
+
+#include <cstdint>
+
+#include "Treppen32.h"
+#include "pele.h"
+
+namespace treppe {
+
+constexpr double kEps = 1e-6;
+constexpr double kPi = 3.14159265358979323846;
+
+// The six module arguments, bundled for the helpers that only pass them on.
+struct Listen {
+    int* anzElemente;
+    PolyEle** elemente;
+    int* anzKoor;
+    PolyKoor** koordinaten;
+};
+
+using Modul = void (*)(Treppen32Daten* treppe, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                       PolyKoor** koordinaten, int* fehler);
+
+// Shows a stair message through the utility library's box or log.
+void Meldung(const char* text, const char* quelle, int zeile);
+
+// Two texts of the dialog library's string table joined by " - ", shown as one message.
+void TreppenMeldung(int32_t idTitel, int32_t idText);
+void TreppenMeldungTexte(const char* titel, const char* text);
+// The folder of the stair standard objects: settings folder, "Standard", "Treppen", then the
+// string table's text of `id`; a heap copy of at least 256 bytes that the caller frees.
+int TreppenStandardPfad(int32_t id, char** pfad);
+const char* PfostenObjektPfad(const char* name);
+const char* StabObjektPfad(const char* name);
+// Writes the element lists to the file the caller names (never to a fixed place): the element
+// count, then per element its top corners and its bottom corners, placed and turned for viewing.
+void TreppeDebugAnsicht(double winkel1, double winkel2);
+void TreppeDebugDump(const char* pfad, int anzElemente, const PolyEle* elemente, int anzKoor,
+                     const PolyKoor* koordinaten, int* fehler);
+// False (with the allocation message) for a riser count no stair can have: not finite,
+// negative or beyond what any array here may be sized for.
+bool AnzahlBaubar(double anzahl, const char* quelle, int zeile);
+
+// ---- run computation ----
+void TreppeLaufbreitenAnpassen(Treppen32Daten* t);
+void OptimaleStufenzahl(double hoehe, double laenge, double* anzSteigungen, double* steigung,
+                        double* auftritt, int* fehler);
+void TreppeSteigungsmasze(Treppen32Daten* t, int* fehler);
+void TreppeOptimaleSteigung(Treppen32Daten* t, int* fehler);
+int TreppePruefeSteigung(Treppen32Daten* t);
+void TreppeInBereichEinpassen(Treppen32Daten* t, double breite, double laenge, double hoehe);
+void LPodestLaeufeEinpassen(double x, double y, Treppen32Daten* t);
+void UPodestLaeufeEinpassen(double x, double y, Treppen32Daten* t);
+void UPodestAugeAnpassen(Treppen32Daten* t);
+double TreppeAuftritt(const Treppen32Daten* t);
+double TreppeSteigung(const Treppen32Daten* t);
+double TreppeWangenDicke(const Treppen32Daten* t);
+double TreppeSchrittmass(const Treppen32Daten* t);
+void TreppeSetzeHoehe(Treppen32Daten* t, double hoehe);
+double TreppeHoehe(const Treppen32Daten* t, bool melden);
+double TreppeNiveauAustritt(const Treppen32Daten* t);
+double TreppeLaufZugabe(const Treppen32Daten* t);
+int TreppeIstMassiv(const Treppen32Daten* t);
+
+// ---- element builders ----
+PolyEle* TreppeElement(int n, PolyEle** elemente);
+PolyKoor* TreppeKoor(int n, PolyKoor** koordinaten);
+void TreppeKoorAnhaengen(int* koorAnzahl, PolyKoor** koordinaten, const double* unten,
+                         const double* oben, int* index, int* fehler);
+int TreppeQuader(double zOben, double zUnten, double laengeX, double breiteY, int elementArt,
+                 const Listen& l, int* fehler);
+int TreppePolygonPrisma(double zOben, double zUnten, double winkel, int n, const double* xs,
+                        const double* ys, int elementArt, const Listen& l, int* fehler);
+PolyEle* TreppeKeil(double laenge, double breite, double hoehe, double winkelA, double winkelB,
+                    int elementArt, const Listen& l, int* fehler);
+PolyEle* TreppeWange(int n, double auftritt, double ueberstand, double steigung, double z0,
+                     double wangenDicke, double wangenHoehe, double wangenUeberstand, double g,
+                     double h, double laenge, const Listen& l, int* fehler);
+// A prism lying across the run: the profile (x, z) from y yUnten (bottom points) to yOben.
+PolyEle* TreppeProfilPrisma(int art, int n, const double* xs, const double* zs, double yUnten,
+                            double yOben, const Listen& l, int* fehler);
+PolyEle* TreppeRundstab(double laenge, double radius, double winkelA, double winkelB, int n,
+                        int elementArt, const Listen& l, int* fehler);
+PolyEle* TreppeStab(int form, double laenge, double breite, double hoehe, double winkelGrad,
+                    int stilArt, const Listen& l, int* fehler);
+PolyEle* TreppeStabEinfach(int form, double laenge, double breite, double hoehe,
+                           double winkelGrad, const Listen& l, int* fehler);
+double TreppeWangenhoehe(double auftritt, double steigung, double a, double b, double c);
+// The last element appended (the one a builder just made).
+PolyEle* LetztesElement(const Listen& l);
+// Element i placed by m: its matrix becomes matrix x m.
+void ElementMalMatrix(PolyEle* e, const GeoMatrix& m);
+
+// ---- stair-type modules ----
+void treppe_gerade_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                      PolyKoor** koordinaten, int* fehler);
+void GeradeMassivGelaender(Treppen32Daten* t, int zweiterLauf, int podestSeite, const Listen& l,
+                           int* fehler);
+void GeradeLaengeAktualisieren(Treppen32Daten* t);
+void GeradeLaufAusLaenge(Treppen32Daten* t);
+void treppe_lpodest_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                       PolyKoor** koordinaten, int* fehler);
+void treppe_spindel_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                       PolyKoor** koordinaten, int* fehler);
+void SpindelMasse(Treppen32Daten* t, int* fehler);
+int SpindelVorgaben(Treppen32Daten* t, int erzeugung);
+int GeradeVorgaben(Treppen32Daten* t, int erzeugung);
+// Both side blocks as the straight stair of that construction has them.
+void GeradeGelaenderVorgaben(Treppen32Daten* t, bool holz);
+int LPodestVorgaben(Treppen32Daten* t, int erzeugung);
+
+}  // namespace treppe
