@@ -11,6 +11,7 @@
 
 #include "kverror.h"
 #include "kvobjcodec.h"
+#include "kvobjloadroutes.h"
 
 using kvo::AppendAnimChunk;
 using kvo::BuildObjFromGeo;
@@ -268,14 +269,8 @@ OVVISU_API int kvLoadObj(const char* path, char* name, int allow3ds, kvobjfilein
             name[kNameWidth - 1] = 0;
         }
         const std::string suffix = UpperSuffix(path);
-        if (allow3ds && (suffix == ".3DS" || suffix == ".PRJ")) {
-            kvReportError(3, "File %s: 3D Studio scenes cannot be loaded here", path);
-            return 0;
-        }
-        if (suffix == ".FEA") {
-            kvReportError(3, "File %s: structural models cannot be loaded here", path);
-            return 0;
-        }
+        if (allow3ds && (suffix == ".3DS" || suffix == ".PRJ")) return kvLoad3dsAsObj(path, info, obj, size);
+        if (suffix == ".FEA") return kvLoadFeaAsObj(path, info, obj);
         KnownChunkScope scope;
         if (!kvReadObjInfo(path, name, info) || !kvReadObjGeo(path, info, obj, size)) return 0;
         for (int i = 0; i < 5; ++i)

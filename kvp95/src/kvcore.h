@@ -44,6 +44,8 @@ struct lstyp {
 
 int ShadeLightCreate(int on, int positional, const vct3* pos, const float colour[3], int castsShadow,
                  int creatorValue, float softRadius, int softFlag, lstyp** out, kviobjtyp* owner);
+// Sets the light's falloff and the attenuation derived from it.
+void ShadeLightSetRange(lstyp* ls, float x);
 void kvMarkLightsChanged();
 bool kvLightsChanged();
 lstyp* kvFirstLs();
