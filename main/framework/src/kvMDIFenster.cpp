@@ -732,7 +732,10 @@ void tMultifenster::Dispatch(uint32_t number, TMessage& msg) {
       break;
     case WM_NCHITTEST:
       HauptfensterAktivieren();
-      break;
+      // The system's answer (the client area): a hit test answering nowhere makes the system
+      // drop every mouse message meant for the view.
+      DefaultHandler(msg);
+      return;
     case WM_SETCURSOR: WMSetCursor(msg); return;
     case WM_COMMAND:
       if (msg.LParam == 0 && AnimationsbefehlAusfuehren(msg.WParamLo())) return;

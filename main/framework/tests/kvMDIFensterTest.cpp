@@ -632,6 +632,16 @@ TEST_F(FrameFixture, CopyDeleteAndAlignReachTheCurrentManager) {
 }
 
 
+// The system asks each window under the pointer what part of it was hit before it delivers a
+// mouse message; an answer of "nowhere" makes it drop the message, so no click would reach the view.
+TEST_F(FrameFixture, ViewClientAnswersTheHitTestWithItsClientArea) {
+  ProbeView* v = Open("Ansicht 1");
+  HWND c = v->Multifenster()->WindowHandle;
+  POINT p{20, 20};
+  ClientToScreen(c, &p);
+  EXPECT_EQ(SendMessageA(c, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTCLIENT);
+}
+
 TEST_F(FrameFixture, MagnifierClickZoomsByTheFactorOfTheZoomMode) {
   ProbeView* v = Open("Ansicht 1");
   HWND c = v->Multifenster()->WindowHandle;

@@ -447,3 +447,6 @@ bool UebergebenenProjektnamenLesen(const COPYDATASTRUCT* daten, std::string& nam
 
 // The program-wide set-up before the application object: settings file, start flags.
 void ProgrammEinrichten();
+// Hands the model its parts: storeys hold wall lists, rooms, dimensions, 2D elements and helper
+// lines are stored and drawn, the construction modes make their tools. Once, before a project.
+void ProgrammteileAnmelden();

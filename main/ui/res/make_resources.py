@@ -146,17 +146,17 @@ BARS = [
     ]),
     (2, 2, 1, [
         # State 19: visible, active, multi-symbol (their kinds come from the libraries).
-        ('tool', 2049, 0, '<'), ('tool', 2049, 2, 'W'), ('tool', 2049, 4, 'F', 19), ('tool', 2049, 5, 'DF', 19),
+        ('tool', 2049, 0, '<'), ('tool', 2049, 3, 'W'), ('tool', 2049, 4, 'F', 19), ('tool', 2049, 5, 'DF', 19),
         ('tool', 2049, 6, 'T', 19), ('tool', 2049, 1, 'TR', 19), ('tool', 2049, 9, 'D', 19),
         ('tool', 2049, 20, 'G', 19), ('tool', 2049, 7, 'K', 19), ('tool', 2049, 8, 'ST', 19),
         ('tool', 2049, 21, 'GL'), ('tool', 2049, 33, 'GA', 19), ('tool', 2049, 34, 'RA', 1),
         # Further tools: openings, lines, texts, dimensions, slabs, terrain, selection aids.
-        ('tool', 2049, 3, 'AU'), ('tool', 2049, 10, 'TX'), ('tool', 2049, 11, 'VM'), ('tool', 2049, 14, 'DE'),
-        ('tool', 2049, 15, 'DL'), ('tool', 2049, 17, 'HL'), ('tool', 2049, 22, 'GB'), ('tool', 2049, 23, 'GH'),
-        ('tool', 2049, 24, 'HP'), ('tool', 2049, 25, 'SN'), ('tool', 2049, 28, 'UZ'), ('tool', 2049, 32, 'OB'),
-        ('tool', 2049, 35, 'EU'), ('tool', 2049, 36, 'MS'), ('tool', 2049, 42, 'PO'), ('tool', 2049, 59, 'BA'),
-        ('tool', 2049, 60, 'GE'), ('tool', 2049, 64, 'VW'), ('tool', 2049, 65, 'PS'), ('tool', 2049, 74, 'RB'),
-        ('tool', 2049, 84, '2D'),
+        ('tool', 2049, 2, 'HL'), ('tool', 2049, 10, 'TX'), ('tool', 2049, 11, 'VM'), ('tool', 2049, 14, 'DE'),
+        ('tool', 2049, 15, 'DL'), ('tool', 2049, 17, 'UZ'), ('tool', 2049, 22, 'GB'), ('tool', 2049, 23, 'GH'),
+        ('tool', 2049, 24, 'HP'), ('tool', 2049, 25, 'SN'), ('tool', 2049, 28, 'PO'), ('tool', 2049, 32, 'WB'),
+        ('tool', 2049, 35, 'EU'), ('tool', 2049, 36, 'MS'), ('tool', 2049, 42, 'BK'), ('tool', 2049, 59, 'GE'),
+        ('tool', 2049, 60, 'OB'), ('tool', 2049, 64, 'BG'), ('tool', 2049, 65, 'E2'), ('tool', 2049, 74, '2D'),
+        ('tool', 2049, 84, 'MB'),
         # One button per prefabricated room kind, shown when the kind exists.
         ('tool', 2049, 87, 'R1', 1), ('tool', 2049, 88, 'R2', 1), ('tool', 2049, 89, 'R3', 1),
         ('tool', 2049, 90, 'R4', 1), ('tool', 2049, 91, 'R5', 1), ('tool', 2049, 92, 'R6', 1),

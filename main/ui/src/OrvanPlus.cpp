@@ -2,19 +2,13 @@
 #include "Aufnahmehilfen.h"
 #include "Chunks.h"
 #include "Einstellungen.h"
-#include "Elemente2D.h"
 #include "EinfacheFenster.h"
 #include "FwMeldungen.h"
 #include "GlobaleMBDaten.h"
 #include "Grundhilfen.h"
-#include "Hilfslinien.h"
 #include "Hauptfenster.h"
-#include "KleineDialoge.h"
-#include "Massesammlungen.h"
-#include "Mauerliste.h"
 #include "Programmordner.h"
 #include "Programmstart.h"
-#include "Raumdaten.h"
 #include "Tuerenerweiterer.h"
 #include "Tuerenverwalter.h"
 #include "Windowshilfen.h"
@@ -43,19 +37,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     OwlAtomeLoeschen();
     return 0;
   }
-  // Storeys read and made from now on hold wall lists, not kept bytes.
-  MauerlisteAlsGeschossinhaltAnmelden();
-  // Rooms keep their data across rebuilds, and the views show every storey's rooms.
-  RaeumeAnmelden();
-  Sichtbarkeitsquellen().Raeume = &RaeumeDesGeschosses;
-  // Dimensions and 2D elements are stored with their buildings and drawn in the plan.
-  BemassungsbloeckeAnmelden();
-  Elemente2DBlockAnmelden();
-  HilfslinienAnmelden();
-  // The construction modes make their tools through the tool factory.
-  KonstruktionswerkzeugeAnmelden();
-  // Importing buildings asks which extras come along.
-  GebaeudeLadenDialogAnmelden();
+  ProgrammteileAnmelden();
   // The door catalogue of the standard door folder with the door extensions found there.
   {
     const std::string tueren = VerzeichnisseBilden(ProgrammVerzeichnis(), "").Tabelle[7];

@@ -377,6 +377,8 @@ struct VerzoegerterBeginnTest : ::testing::Test {
     protokoll.Einschalten();
     DeleteFileA(ini.c_str());
     EinstellungsdateiSetzen(ini.c_str());
+    // Copies an earlier run or test set aside are not this start's.
+    AbgelegteZaehlen();
     Anlegen(autosave);
   }
   void TearDown() override {

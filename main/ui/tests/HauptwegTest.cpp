@@ -1,0 +1,92 @@
+// The main road as a user walks it: a new project, the wall tool, four clicks round a rectangle
+// in the plan and back to the start give four walls and one room; saved and opened again they
+// come back.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "Geschoss.h"
+#include "KVPView.h"
+#include "KonstMBManager.h"
+#include "Mauerliste.h"
+#include "Programmrahmen.h"
+#include "Projekt.h"
+#include "Projektablauf.h"
+#include "Verschneider.h"
+#include "Werkzeug.h"
+
+namespace hauptwegtest {
+
+struct HauptwegFixture : tProgrammFixture {
+  std::string datei = TempDatei("orvanplus_hauptweg.ovpu");
+  std::string sicherung = TempDatei("orvanplus_hauptweg_bak.ovpu");
+  HauptwegFixture() : tProgrammFixture("orvanplus_hauptweg.ini") {}
+  void SetUp() override {
+    Beginnen();
+    ProgrammteileAnmelden();
+    // The recovery copy of the new project stays out of the program folder.
+    Wiederherstellungsdatei() = sicherung;
+  }
+  void TearDown() override {
+    Beenden();
+    Wiederherstellungsdatei().clear();
+    DeleteFileA(datei.c_str());
+    DeleteFileA(sicherung.c_str());
+  }
+  tKVPView* View() {
+    return dynamic_cast<tKVPView*>(Main()->FirstThat([](TWindowsObject* c) { return IstKVPView(c); }));
+  }
+  tkvMauerliste* Waende() {
+    tovpGebaeude* b = GebaeudeNr(0);
+    return b && b->Count() > 0 ? dynamic_cast<tkvMauerliste*>(b->Geschoss(0)->dieMauerliste) : nullptr;
+  }
+  // A press and release as the system delivers them to the plan's client window.
+  static void Klick(HWND client, POINT p, UINT unten = WM_LBUTTONDOWN, UINT oben = WM_LBUTTONUP) {
+    const LPARAM lp = MAKELPARAM(p.x, p.y);
+    PostMessageA(client, WM_MOUSEMOVE, 0, lp);
+    PostMessageA(client, unten, unten == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, lp);
+    PostMessageA(client, oben, 0, lp);
+    Pumpen();
+  }
+};
+
+TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviveSaving) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  app = new tKVPApplication();
+  ASSERT_NE(Main(), nullptr);
+  Befehl(801, 1);
+  ASSERT_NE(AktuellesProjekt(), nullptr);
+  tKVPView* view = View();
+  ASSERT_NE(view, nullptr);
+  auto* plan = dynamic_cast<tkvKonstMBManager*>(view->AktiverMBManager());
+  ASSERT_NE(plan, nullptr) << "a new project's first view is a construction plan";
+  HWND client = view->Multifenster()->WindowHandle;
+  SendMessageA(Main()->WindowHandle, 2049, 3, 0);   // the construction bar's wall button
+  Pumpen();
+  ASSERT_NE(AktuellesWerkzeug(), nullptr);
+
+  RECT r;
+  GetClientRect(client, &r);
+  const LONG l = r.right / 4, o = r.bottom / 4, re = r.right * 3 / 4, u = r.bottom * 3 / 4;
+  for (POINT p : {POINT{l, o}, POINT{re, o}, POINT{re, u}, POINT{l, u}, POINT{l, o}}) Klick(client, p);
+  Klick(client, {l, o}, WM_RBUTTONDOWN, WM_RBUTTONUP);   // the right button ends the chain
+
+  tkvMauerliste* waende = Waende();
+  ASSERT_NE(waende, nullptr);
+  EXPECT_EQ(waende->Count, 4);
+  EXPECT_EQ(waende->AnzahlRaeume(), 1);
+
+  ASSERT_TRUE(Main()->__ProjektSpeichernUnter(datei.c_str()));
+  Befehl(805);
+  ASSERT_EQ(AktuellesProjekt(), nullptr);
+  Befehl(817);   // the first recent file
+  ASSERT_NE(AktuellesProjekt(), nullptr);
+  waende = Waende();
+  ASSERT_NE(waende, nullptr);
+  EXPECT_EQ(waende->Count, 4);
+  EXPECT_EQ(waende->AnzahlRaeume(), 1);
+}
+
+}  // namespace hauptwegtest
