@@ -8,6 +8,9 @@
 #include "IniFile.h"
 #include "Polygon.h"
 
+class CMBauteil;
+class CMFensterSatz;
+
 class WINMAKRO_API CMFuellung {
 public:
     enum eArten { GLAS = 0, KONSTANT = 1, LAMELLEN = 2, NICHTS = 3, OBJEKT = 4 };
@@ -97,6 +100,12 @@ public:
     bool ReadFromBuffer(CIniFile& ini, const CString& section);
     bool ReadFromBuffer(CIniFile& ini) { return ReadFromBuffer(ini, "Allgemeines"); }
     bool ReadFromFile(const CString& path);
+    // Appends the pattern's bars fitted to p, clipped to it; the sash (or, without one, p) gives
+    // the reference points.
+    bool ErzeugeSprossen(CPolygon p, long index, CMBauteil vorlage, std::vector<CMBauteil>& list,
+                         const CMFensterSatz* sash) const;
+    // The same on a sash's inner frame outline and into its glazing bars.
+    bool ErzeugeSprossen(CMFensterSatz* sash, long index) const;
 
     long m_lFluegelIndex = -1;
     bool m_bSkalieren = false;
