@@ -1,23 +1,23 @@
 // The flat window interface: life cycle, the carriers of the definition text, the file helpers,
 // the plan-symbol sizes and the opening-animation amounts.
 //
-// The window model is not part of the library yet: an object holds no window (as when creating
-// it failed), so every member that needs one answers its failure value. The carriers, file
-// helpers, records and settings work in full.
+// Each object holds one window model; an object whose window could not be made answers every
+// member's failure value. No member lets an exception out.
 #include "FeApi.h"
 
 #include <windows.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "FeApiCarriers.h"
 #include "IniFile.h"
+#include "MFenster.h"
+#include "TextPruefung.h"
 #include "WinMakroSettings.h"
 
 namespace winmakro_feapi {
-
-CString g_makroPath;
 
 // Zeroes the 256 bytes, copies at most 255 characters; the number copied.
 int CopyText(CFeApi::Text256& out, const char* text) {
@@ -82,15 +82,23 @@ bool CompressedName(const char* fileName, std::string& name) {
 
 }  // namespace winmakro_feapi
 
-CFeApi::CFeApi() { SetSurro2D(); }
+CFeApi::CFeApi() : m_pFenster(new (std::nothrow) CMFenster) { SetSurro2D(); }
 
-CFeApi::CFeApi(const CFeApi& other) : CFeApiSurro2D() { *this = other; }
+CFeApi::CFeApi(const CFeApi& other) : CFeApiSurro2D(), m_pFenster(new (std::nothrow) CMFenster) { *this = other; }
 
-CFeApi::~CFeApi() = default;
+CFeApi::~CFeApi() {
+    if (m_pFenster) m_pFenster->Delete();
+    delete m_pFenster;
+}
 
 CFeApi& CFeApi::operator=(const CFeApi& other) {
     // Only the held windows are copied; the plan-symbol sizes stay.
-    (void)other;
+    if (this != &other && m_pFenster && other.m_pFenster) {
+        try {
+            *m_pFenster = *other.m_pFenster;
+        } catch (...) {
+        }
+    }
     return *this;
 }
 
@@ -117,30 +125,88 @@ void CFeApi::SetSurro2D() {
 
 void* CFeApi::GetMFensterPtr() { return m_pFenster; }
 
-void CFeApi::DeleteFenster() {}
+void CFeApi::DeleteFenster() {
+    if (m_pFenster) m_pFenster->Delete();
+}
 
-int CFeApi::Berechne() { return 0; }
+int CFeApi::Berechne() {
+    if (!m_pFenster) return 0;
+    try {
+        return m_pFenster->Berechne(false) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
 
-int CFeApi::ReadFromFile(const char*) { return 0; }
+int CFeApi::ReadFromFile(const char* fileName) {
+    if (!m_pFenster) return 0;
+    try {
+        if (!m_pFenster->ReadFromFile(fileName ? fileName : "")) return 0;
+        return m_pFenster->Berechne(false) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
 
 int CFeApi::ReadFromBuffer(long count, const char* bytes) { return ReadFromBuffer(count, bytes, '#'); }
 
 int CFeApi::ReadFromBuffer(long count, const char* bytes, int separator) {
     if (!m_pFenster) return 0;
-    CIniFile text;
-    winmakro_carriers::SplitBufferLines(count, bytes, separator, text);
-    return 0;
+    try {
+        CIniFile text;
+        winmakro_carriers::SplitBufferLines(count, bytes, separator, text);
+        // A damaged text is refused before the window is emptied: it keeps what it held.
+        CString error;
+        if (!DefinitionPruefen(text, error)) {
+            m_pFenster->SetFehler(1, error);
+            return 0;
+        }
+        m_pFenster->Delete();
+        if (!m_pFenster->ReadFromBuffer(text)) return 0;
+        return m_pFenster->Berechne(false) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 
 int CFeApi::ReadFromCompressedFile(const char* fileName) {
     std::string text;
-    if (!winmakro_carriers::InflateFile(fileName, text)) return 0;
+    if (!winmakro_carriers::InflateFile(fileName, text)) {
+        if (m_pFenster) m_pFenster->SetFehler(1, CString(fileName ? fileName : "") + ": not a complete compressed text");
+        return 0;
+    }
     return ReadFromBuffer(static_cast<long>(text.size()), text.data(), '\r');
 }
 
-int CFeApi::WriteToFile(const char*) { return 0; }
+int CFeApi::WriteToFile(const char* fileName) {
+    if (!m_pFenster) return 0;
+    try {
+        return m_pFenster->SaveToFile(fileName ? fileName : "") ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
 
-void CFeApi::WriteToBuffer(long&, char*&) {}
+void CFeApi::WriteToBuffer(long& count, char*& bytes) {
+    if (!m_pFenster) return;
+    try {
+        CIniFile text;
+        m_pFenster->SaveToBuffer(text);
+        std::string joined;
+        // A line holding "#" would be split when read back: such a window has no buffer form.
+        if (!winmakro_carriers::JoinBufferLines(text, joined)) {
+            m_pFenster->SetFehler(1, "a text of the window holds \"#\"");
+            count = 0;
+            bytes = nullptr;
+            return;
+        }
+        char* out = new char[joined.size() ? joined.size() : 1];
+        std::memcpy(out, joined.data(), joined.size());
+        count = static_cast<long>(joined.size());
+        bytes = out;
+    } catch (...) {
+    }
+}
 
 void CFeApi::FreeBuffer(char*& bytes) {
     delete[] bytes;
@@ -170,7 +236,7 @@ int CFeApi::GetFileInfos(const char* fileName, Text256& name, int* door) {
     return 1;
 }
 
-void CFeApi::SetMakroPath(const char* folder) { winmakro_feapi::g_makroPath = folder; }
+void CFeApi::SetMakroPath(const char* folder) { CMFenster::CMFensterSetMakroPath(folder ? folder : ""); }
 
 int CFeApi::GetValidMakroFile(const char* folder, Text256& path) {
     return winmakro_feapi::SearchDefinitions(folder, path, [](const char*) { return true; });
@@ -184,18 +250,51 @@ int CFeApi::GetMakroFileFromName(const char* folder, const char* windowName, Tex
     });
 }
 
-int CFeApi::GetErrorID() { return -1; }
-
-int CFeApi::GetErrorMsg(Text256& text) {
-    (void)text;
-    return 0;
+int CFeApi::GetErrorID() {
+    if (!m_pFenster) return -1;
+    CString text;
+    return static_cast<int>(m_pFenster->GetFehler(text));
 }
 
-int CFeApi::AddCustomData(const char*) { return 0; }
-int CFeApi::SetCustomData(long, const char*) { return 0; }
-int CFeApi::GetCustomData(long, Text256&) { return 0; }
-int CFeApi::DelCustomData(long) { return 0; }
-long CFeApi::GetNumCustomData() { return 0; }
+int CFeApi::GetErrorMsg(Text256& text) {
+    if (!m_pFenster) return 0;
+    CString message;
+    m_pFenster->GetFehler(message);
+    return winmakro_feapi::CopyText(text, message);
+}
+
+// The window's comment lines carry the callers' own data.
+int CFeApi::AddCustomData(const char* text) {
+    if (!m_pFenster || !text || !*text) return 0;
+    m_pFenster->m_Kommentare.push_back(text);
+    return 1;
+}
+
+int CFeApi::SetCustomData(long index, const char* text) {
+    if (!m_pFenster || index < 0 || index >= GetNumCustomData()) return 0;
+    m_pFenster->m_Kommentare[static_cast<size_t>(index)] = text ? text : "";
+    return 1;
+}
+
+int CFeApi::GetCustomData(long index, Text256& text) {
+    if (!m_pFenster || index < 0 || index >= GetNumCustomData()) return 0;
+    winmakro_feapi::CopyText(text, m_pFenster->m_Kommentare[static_cast<size_t>(index)]);
+    return 1;
+}
+
+int CFeApi::DelCustomData(long index) {
+    if (!m_pFenster) return 0;
+    std::vector<CString>& list = m_pFenster->m_Kommentare;
+    if (index == -1) {
+        list.clear();
+        return 1;
+    }
+    if (index < 0 || index >= static_cast<long>(list.size())) return 0;
+    list.erase(list.begin() + index);
+    return 1;
+}
+
+long CFeApi::GetNumCustomData() { return m_pFenster ? static_cast<long>(m_pFenster->m_Kommentare.size()) : 0; }
 
 void CFeApi::FreeOeffSymbol(double** x, double** y, double** length, double** angle) {
     for (double** p : {x, y, length, angle}) {

@@ -55,6 +55,11 @@ public:
         text = m_FehlerText;
         return m_lFehlerNr;
     }
+    // Records a failure found outside the computation (a refused text, say).
+    void SetFehler(long nummer, const CString& text) {
+        m_lFehlerNr = nummer;
+        m_FehlerText = text;
+    }
     const CString& GetBezeichnung() const { return m_Name; }
     void SetBezeichnung(const CString& name) { m_Name = name; }
     const CString& GetBitmapNameInnen() const { return m_BitmapInnen; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "MFenster.h"
+#include "TextPruefung.h"
 
 namespace winmakro_fenstertext {
 
@@ -164,12 +165,18 @@ bool CMFenster::ReadFromBuffer(CIniFile& ini) {
 bool CMFenster::ReadFromFile(const CString& path) {
     try {
         if (path.IsEmpty()) throw CMException(17, path);
+        CIniFile ini;
+        if (!ini.Read(path)) throw CMException(17, path);
+        // A damaged text is refused before anything is emptied: the window keeps what it held.
+        CString error;
+        if (!DefinitionPruefen(ini, error)) {
+            SetFehler(1, path + CString(", ") + error);
+            return false;
+        }
         Delete();
         m_Pfad = path;
         m_bNeu = true;
         m_lFehlerNr = 1;
-        CIniFile ini;
-        if (!ini.Read(path)) throw CMException(17, path);
         ReadFromBuffer(ini);
         m_lFehlerNr = 0;
         return true;

@@ -3,6 +3,7 @@
 
 #include "MException.h"
 #include "MFensterSatz.h"
+#include "PlaneGeometry.h"
 
 namespace winmakro_zusatz {
 

@@ -12,15 +12,6 @@
 
 namespace {
 
-std::string Compress(const std::string& text) {
-    uLongf size = compressBound(static_cast<uLong>(text.size()));
-    std::string out(size, '\0');
-    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
-             static_cast<uLong>(text.size()));
-    out.resize(size);
-    return out;
-}
-
 TEST(FeApiFiles, KindsByExtension) {
     struct Case { const char* name; int compressed; int temporary; } cases[] = {
         {"a.cfm", 1, 0}, {"A.CFM", 1, 0}, {".cfm", 1, 0}, {"a.cfmx", 0, 0}, {"cfm", 0, 0},

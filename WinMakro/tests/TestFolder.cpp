@@ -1,5 +1,7 @@
 #include "TestFolder.h"
 
+#include <zlib.h>
+
 #include <windows.h>
 
 #include <cstdio>
@@ -58,4 +60,13 @@ std::vector<std::string> FileLines(const std::string& bytes) {
         start = end + 2;
     }
     return lines;
+}
+
+std::string Compress(const std::string& text) {
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::string out(size, '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+             static_cast<uLong>(text.size()));
+    out.resize(size);
+    return out;
 }

@@ -25,6 +25,9 @@ private:
     std::string m_path;
 };
 
+// One zlib stream of the bytes, as compressed window files hold their text.
+std::string Compress(const std::string& text);
+
 // The lines of a text file as stored, split at CR LF.
 std::vector<std::string> FileLines(const std::string& bytes);
 
