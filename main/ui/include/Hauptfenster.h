@@ -385,6 +385,9 @@ class tKVPFenster : public tKVPFenster_Menue {
   void WMFestesWerkzeug(TMessage& msg, uint32_t modus);
   void WMWandBearbeitenVariante(TMessage& msg, uint32_t variante);
   void WMSollKonstruktionsmodusAendern(TMessage& msg, uint32_t wert);
+  // Numeric move (0), rotation about the element's centre (1) or a clicked point (2) of the
+  // selected plan parts; corner insertion (3) and deletion (4), started by wParam 1, ended by 0.
+  void WMPlanteilBefehl(TMessage& msg, uint32_t art);
   void WMKeinTool(TMessage& msg, uint32_t wert);
   void WerkzeugUndVarianteWaehlen(int32_t modus, uint8_t variante, bool zuruecksetzen);
 

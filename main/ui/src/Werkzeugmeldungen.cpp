@@ -4,6 +4,8 @@
 #include "Befehle.h"
 #include "Eingabearten.h"
 #include "Hauptfenster.h"
+#include "KWerkzeug.h"
+#include "Planteilwerkzeuge.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
 
@@ -91,6 +93,16 @@ void tKVPFenster::WMSollKonstruktionsmodusAendern(TMessage& msg, uint32_t) {
   const int32_t modus = static_cast<int32_t>(msg.WParam & 0xFF);
   Eingabemodus = static_cast<uint8_t>(modus);
   KonstruktionsmodusAendern(modus, msg.LParam != 0 ? 1 : 0, 1);
+}
+
+void tKVPFenster::WMPlanteilBefehl(TMessage& msg, uint32_t art) {
+  tkvKonstMBManager* k = AktiverPlanManager();
+  switch (art) {
+    case 0: PlanteileNumerischVerschiebenStarten(k); break;
+    case 1:
+    case 2: PlanteileNumerischRotierenStarten(k, art == 2); break;
+    default: PolygonpunkteBearbeiten(k, art == 4, msg.WParam != 0); break;
+  }
 }
 
 void tKVPFenster::WMKeinTool(TMessage&, uint32_t) { Fehlerton(); }

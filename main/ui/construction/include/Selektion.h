@@ -14,6 +14,7 @@ class tkvSelektierbares;
 class tkvKonstMBManager;
 class tElementPicker;
 class tkvVerschieber;
+class tNVPlanteileInterface;
 
 // The selected elements, ordered by address: an element is in it once at most.
 class tKSelektierte {
@@ -75,6 +76,10 @@ class tKSelektion : public TBPObject {
   // The selection as the element clipboard block; false when nothing is to be copied or the
   // clipboard refuses it.
   bool KopiereSelektionInClipboardEX();
+
+  // The selected parts that can be moved and turned by typed values, owned by the caller; nil
+  // when none of the selection can.
+  tNVPlanteileInterface* NumerischVerschiebbarePlanteile();
 
   // The frame mover of a frame selection starting at P; nil when it cannot be made.
   tkvVerschieber* SelektionsRahmenAufzieher(tkvKonstMBManager* m, const tV2& p);

@@ -24,3 +24,7 @@ void WeltRechteck(const tPlanAbbildung& a, const RECT& r, float& x0, float& y0, 
 void WeltpolygonZeichnen(HDC dc, const tPlanAbbildung& a, const tV2* punkte, int n);
 // A world line.
 void WeltlinieZeichnen(HDC dc, const tPlanAbbildung& a, const tV2& von, const tV2& nach);
+// The move arrow from A to B: a filled blue head at B pointing away from A and a thin blue
+// shaft up to the head's base. With R2_NOT the head is drawn without an outline, so that drawing
+// the arrow twice erases it. Pen and brush are restored.
+void VerschiebepfeilZeichnen(HDC dc, const tPlanAbbildung& a, const tV2& punktA, const tV2& punktB);

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Undo.h"
 #include "Zyklusinterfaces.h"
 
 class tkvUrmauer;

@@ -74,3 +74,43 @@ void WeltlinieZeichnen(HDC dc, const tPlanAbbildung& a, const tV2& von, const tV
   const POINT q[2] = {PlanNachPixel(a, von), PlanNachPixel(a, nach)};
   Polyline(dc, q, 2);
 }
+
+namespace vorschau_pfeil {
+
+// The filled head of size 35 of the dimension arrows, on screen: 3.5 pixels to each side of the
+// shaft and three times that long.
+constexpr float kPfeilHalbbreite = 3.5f;
+constexpr float kPfeilLaenge = 10.5f;
+constexpr COLORREF kBlau = RGB(0, 0, 255);
+
+}  // namespace vorschau_pfeil
+
+void VerschiebepfeilZeichnen(HDC dc, const tPlanAbbildung& a, const tV2& punktA, const tV2& punktB) {
+  using namespace vorschau_pfeil;
+  // Unrounded screen positions, so that the head points exactly along the move.
+  const float ax = a.ox + a.sx * punktA.x, ay = a.oy + a.sy * punktA.y;
+  const float bx = a.ox + a.sx * punktB.x, by = a.oy + a.sy * punktB.y;
+  float dx = bx - ax, dy = by - ay;
+  const float l = std::sqrt(dx * dx + dy * dy);
+  if (l < 1e-6f) dx = 1, dy = 0;
+  else dx /= l, dy /= l;
+  const float fx = bx - dx * kPfeilLaenge, fy = by - dy * kPfeilLaenge;
+  const POINT kopf[3] = {
+      {std::lround(fx - dy * kPfeilHalbbreite), std::lround(fy + dx * kPfeilHalbbreite)},
+      {std::lround(fx + dy * kPfeilHalbbreite), std::lround(fy - dx * kPfeilHalbbreite)},
+      {std::lround(bx), std::lround(by)}};
+  HPEN stift = CreatePen(PS_SOLID, 0, kBlau);
+  HBRUSH pinsel = CreateSolidBrush(kBlau);
+  const bool invers = GetROP2(dc) == R2_NOT;
+  HGDIOBJ alterPinsel = SelectObject(dc, pinsel);
+  HGDIOBJ alterStift = SelectObject(dc, invers ? GetStockObject(NULL_PEN) : stift);
+  Polygon(dc, kopf, 3);
+  if (invers) SelectObject(dc, stift);
+  // The shaft ends in the middle of the head's base.
+  MoveToEx(dc, std::lround(ax), std::lround(ay), nullptr);
+  LineTo(dc, (kopf[0].x + kopf[1].x) / 2, (kopf[0].y + kopf[1].y) / 2);
+  SelectObject(dc, alterStift);
+  SelectObject(dc, alterPinsel);
+  DeleteObject(stift);
+  DeleteObject(pinsel);
+}
