@@ -5,12 +5,14 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Basispolygon.h"
 
 class tExtDC;
 class tkvEinGeschoss;
+class tkvSelektierbares;
 
 struct tPlanMalAuftrag {
     tWeltAbbildung Abbildung;
@@ -31,6 +33,13 @@ int32_t PlanMalModus(const tPlanMalAuftrag& auftrag, const tkvEinGeschoss* gesch
 // order. Registering the same layer twice keeps one.
 using tPlanSchicht = void (*)(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag);
 void PlanSchichtAnmelden(tPlanSchicht schicht);
+// The same kinds offer their elements of a storey to the plan's picking through a pick layer:
+// the layer hands each element to the visitor.
+using tElementBesucher = std::function<void(tkvSelektierbares* element)>;
+using tPlanPickSchicht = void (*)(tkvEinGeschoss* geschoss, const tElementBesucher& besucher);
+void PlanPickSchichtAnmelden(tPlanPickSchicht schicht);
+// Every registered layer's elements of the storey, in registration order.
+void PlanPickSchichtenBesuchen(tkvEinGeschoss* geschoss, const tElementBesucher& besucher);
 
 // The plan drawing of every shown storey: the room fills first, so that walls and the other
 // elements lie on top, then everything else.

@@ -10,7 +10,20 @@ std::vector<tPlanSchicht>& Schichten() {
     static std::vector<tPlanSchicht> s;
     return s;
 }
+std::vector<tPlanPickSchicht>& PickSchichten() {
+    static std::vector<tPlanPickSchicht> s;
+    return s;
+}
 }  // namespace planzeichnen_intern
+
+void PlanPickSchichtAnmelden(tPlanPickSchicht schicht) {
+    auto& s = planzeichnen_intern::PickSchichten();
+    if (schicht && std::find(s.begin(), s.end(), schicht) == s.end()) s.push_back(schicht);
+}
+
+void PlanPickSchichtenBesuchen(tkvEinGeschoss* geschoss, const tElementBesucher& besucher) {
+    for (tPlanPickSchicht schicht : planzeichnen_intern::PickSchichten()) schicht(geschoss, besucher);
+}
 
 void PlanSchichtAnmelden(tPlanSchicht schicht) {
     auto& s = planzeichnen_intern::Schichten();

@@ -82,6 +82,8 @@ public:
     int32_t nBytesZumSpeichern() override { return Element2DBasisGroesse + nBytesEigen(); }
     bool inSpeicherSchreiben(tSpeicherCursor& c) override;
     tkvSelektierbares* KopieVonElement(void* geschoss) override;
+    // The 2D display of another 2D element (the source, given as the element) as one undo step.
+    void Eigenschaften2DSetzenEX(const void* quelle, int32_t x) override;
 
     // ---- what each kind adds ----
     virtual void DiePosition(tV2& p) { p = {}; }
@@ -253,3 +255,5 @@ bool Elemente2DBlockLesen(tovpGebaeude* gebaeude, const std::vector<uint8_t>& bl
 void Elemente2DBlockAnmelden();
 struct tPlanMalAuftrag;
 void Elemente2DMalen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag);
+// The storey's 2D elements for the plan's picking.
+void Elemente2DPicken(tkvEinGeschoss* geschoss, const std::function<void(tkvSelektierbares*)>& besucher);

@@ -181,6 +181,15 @@ bool tkvElement2D::inEigenesGeschossEinfuegen(bool, bool mitUndo) {
     return true;
 }
 
+void tkvElement2D::Eigenschaften2DSetzenEX(const void* quelle, int32_t) {
+    auto* q = dynamic_cast<const tkvElement2D*>(static_cast<const tkvSelektierbares*>(quelle));
+    if (!q || q == this) return;
+    const bool mitUndo = UndoschrittBeginnen(3);
+    Eigenschaften = q->Eigenschaften;
+    if (mitUndo) UndoschrittBeenden(true);
+    SelbstInvalidieren();
+}
+
 tkvSelektierbares* tkvElement2D::KopieVonElement(void* geschoss) {
     if (inGruppe && GruppenNr >= 0) return nullptr;   // a grouped element is copied with its group
     try {
@@ -330,8 +339,15 @@ void Elemente2DMalen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag
     Elemente2DVon(geschoss).MaleInDC(&dc, &a, PlanMalModus(auftrag, geschoss));
 }
 
+void Elemente2DPicken(tkvEinGeschoss* geschoss, const tElementBesucher& besucher) {
+    if (!Elemente2DVorhanden(geschoss)) return;
+    const tElement2DSammlung& s = Elemente2DVon(geschoss);
+    for (int32_t i = 0; i < s.Count; ++i) besucher(s.ElementNr(i));
+}
+
 void Elemente2DBlockAnmelden() {
     PlanSchichtAnmelden(&Elemente2DMalen);
+    PlanPickSchichtAnmelden(&Elemente2DPicken);
     tElementbildArt art;
     art.Schreiben = &Elemente2DBlockSchreiben;
     art.Lesen = &Elemente2DBlockLesen;

@@ -1,4 +1,6 @@
 #include "Pickliste.h"
+
+#include "Planzeichnen.h"
 #include "Raum.h"
 
 #include <algorithm>
@@ -188,6 +190,8 @@ void PicklisteFuellen(tkvKonstMBManager* m, tkvPickliste& liste) {
     if (l->dieWohnung)
       for (int32_t r = 1; r < l->dieWohnung->dieRaeume.Count; ++r) liste.Teste(SelektierbaresVon(l->dieWohnung->Raum(r)));
   }
+  // The element kinds kept beside the walls (2D elements and the like) come last.
+  for (tkvEinGeschoss* g : geschosse) PlanPickSchichtenBesuchen(g, [&](tkvSelektierbares* e) { liste.Teste(e); });
 }
 
 // ---- the picker -----------------------------------------------------------------------------------------

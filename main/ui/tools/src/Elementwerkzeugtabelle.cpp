@@ -3,6 +3,7 @@
 // colours and room planning register their modes here, each family through its own function.
 #include "Elementwerkzeuge.h"
 #include "Oeffnungswerkzeuge.h"
+#include "Uebertragwerkzeuge.h"
 #include "Werkzeugfabrik.h"
 
 void ElementwerkzeugeEintragen() {
@@ -10,4 +11,5 @@ void ElementwerkzeugeEintragen() {
   Elemente2DWerkzeugeEintragen();
   HilfslinienwerkzeugeEintragen();
   OeffnungswerkzeugeEintragen();
+  UebertragwerkzeugeEintragen();
 }

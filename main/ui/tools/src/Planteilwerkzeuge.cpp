@@ -10,8 +10,6 @@
 
 namespace planteilwerkzeuge_intern {
 
-constexpr uint16_t kMBLinksGedrueckt = 16;
-
 tkvKonstMBManager* Konst(tMBManager* m) { return dynamic_cast<tkvKonstMBManager*>(m); }
 
 bool ImZyklus(tkvKonstMBManager* k) { return k && k->inEinemZyklus() && k->derZyklushandler; }
@@ -57,7 +55,7 @@ void tkvKW_ZyklusPunkte::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p,
     return;
   }
   k->ZyklusLButtonDown(p, shift, ctrl);
-  k->Zustand &= static_cast<uint16_t>(~ptwi::kMBLinksGedrueckt);
+  k->Zustand &= static_cast<uint16_t>(~kMBLinks);
 }
 
 void tkvKW_ZyklusPunkte::xyMausInfo(tMBManager* m, const tV2& p) {
