@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Basispolygon.h"
@@ -83,6 +84,12 @@ public:
     bool hatWandPolSchnitt = false;
     uint8_t dieWandPolSeite = 0;
     std::vector<int32_t> dieWandIDs;   // ids of the wall-polygon intersection
+    // The former list index and id of each junction wall, so that dissolving the junction puts
+    // the wall list back in its order; not stored (a loaded junction keeps the order it finds).
+    std::vector<std::pair<int32_t, int32_t>> dieWandPolPaare;
+    bool inKreuzung = false;        // the wall of a junction record
+    bool AnfangAnKreuzung = false;  // the junction touches the first body polygon, else the last
+    bool LayoutGeclippt = false;    // a junction clipped the wall's body
     int32_t LinientypModus = 0;        // the base's line-type-and-fill mode
     uint8_t FuellFlag = 0;
     int32_t dieMaterialReferenz = 0;

@@ -10,6 +10,7 @@
 #include "Vorschau.h"
 #include "Wandbearbeitung.h"
 #include "Wandoeffnung.h"
+#include "Wandverschneidungswerkzeuge.h"
 #include "Wandzyklen.h"
 #include "Werkzeugfabrik.h"
 
@@ -287,6 +288,8 @@ tkvKW_WandBearbeitenProto* NachArt(int32_t art) {
     case 6: return new tkvKW_WandSchneiden;
     case 7: return new tkvKW_WandUnterteilen;
     case 8: return new tkvKW_WandRichtungUmdrehen;
+    case 9: return new tkvKW_WandKnotenpunkte;
+    case 10: return new tkvKW_WandKnotenpunkteBearbeiten;
     default: return nullptr;
   }
 }
