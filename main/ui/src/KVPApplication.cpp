@@ -6,6 +6,7 @@
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
 #include "Klaenge.h"
+#include "ObjektPreviewer.h"
 #include "kvMDIFenster.h"
 #include "FwMeldungen.h"
 #include "Hardware3D.h"
@@ -191,6 +192,8 @@ tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
     AltesProjektLeserAnmelden();
     // The cached 3D scenes of the building live as long as the program.
     AussenAnsichtenStarten();
+    // Dialogs place object previewers as custom controls of their class.
+    PreviewerKlassenRegistrieren();
     Start();
   } catch (...) {
     StartbildSchalten(0);

@@ -50,7 +50,13 @@ void FehlerZuruecksetzen();
 int32_t VorgemerkteFehlerID();
 const std::string& VorgemerkterFehlerText();
 void FehlerMelden(bool autoSicherung);
+// Reports a damaged file, then the openings that were replaced by similar ones (unless quiet).
 void DefektMelden();
+// Openings that could not be loaded and were replaced by similar ones, counted while loading.
+void ErsetztesFensterZaehlen();
+int32_t ErsetzteFenster();
+// Before a load: no pending message, not damaged, no replaced openings; quiet keeps their notice back.
+void MeldungenZuruecksetzen(bool leise);
 extern bool ProjektBeschaedigt;
 extern bool ProjektdateiBeschaeftigt;
 // A side save (recovery copy, network copy) and a save for a variant.

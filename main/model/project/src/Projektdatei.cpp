@@ -19,6 +19,8 @@ bool VariantenSicherung = false;
 namespace projektdatei_intern {
 
 int32_t gFehlerID = -1;
+int32_t gErsetzteFenster = 0;  // openings replaced by similar ones during the load
+bool gErsetzteLeise = false;
 std::string gFehlerText;
 
 const char* const kEingebauteKennung = "Orvan - Projekt";
@@ -148,9 +150,21 @@ void FehlerZuruecksetzen() {
 int32_t VorgemerkteFehlerID() { return projektdatei_intern::gFehlerID; }
 const std::string& VorgemerkterFehlerText() { return projektdatei_intern::gFehlerText; }
 
+void ErsetztesFensterZaehlen() { ++projektdatei_intern::gErsetzteFenster; }
+int32_t ErsetzteFenster() { return projektdatei_intern::gErsetzteFenster; }
+
+void MeldungenZuruecksetzen(bool leise) {
+    FehlerZuruecksetzen();
+    projektdatei_intern::gErsetzteFenster = 0;
+    projektdatei_intern::gErsetzteLeise = leise;
+}
+
 void DefektMelden() {
     if (ProjektBeschaedigt) WarnungText(ResText(17544));
     ProjektBeschaedigt = false;
+    const int32_t n = projektdatei_intern::gErsetzteFenster;
+    if (n > 0 && !projektdatei_intern::gErsetzteLeise) WarnungText(ResText(n == 1 ? 17545 : 17546));
+    projektdatei_intern::gErsetzteFenster = 0;
 }
 
 void FehlerMelden(bool autoSicherung) {

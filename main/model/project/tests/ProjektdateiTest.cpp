@@ -559,4 +559,25 @@ TEST_F(ProjektTest, SettingsRecordUnitsAndPaper) {
     EXPECT_FLOAT_EQ(WinkelrasterSchritt, 0.2617994f);
 }
 
+TEST_F(ProjektTest, ReplacedOpeningsAreReportedOnceAfterTheDamage) {
+    struct Fall {
+        int ersetzt;
+        bool leise, beschaedigt;
+        std::vector<int> texte;
+    } faelle[] = {{0, false, true, {17544}},
+                  {1, false, false, {17545}},
+                  {3, false, true, {17544, 17546}},
+                  {2, true, false, {}}};
+    for (const Fall& f : faelle) {
+        MeldungenZuruecksetzen(f.leise);
+        for (int i = 0; i < f.ersetzt; ++i) ErsetztesFensterZaehlen();
+        ProjektBeschaedigt = f.beschaedigt;
+        projekttest::Meldungslog().clear();
+        FehlerMelden(false);
+        ASSERT_EQ(projekttest::Meldungslog().size(), f.texte.size()) << f.ersetzt;
+        for (size_t i = 0; i < f.texte.size(); ++i) EXPECT_EQ(projekttest::Meldungslog()[i], ResText(f.texte[i]));
+        EXPECT_EQ(ErsetzteFenster(), 0) << "the count starts again";
+    }
+}
+
 }  // namespace projektdateitest
