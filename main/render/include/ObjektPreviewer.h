@@ -11,7 +11,8 @@
 
 #include "BPObjekt.h"
 #include "Vektoren.h"
-#include "Vorschau.h"
+// By its folder: the construction cycles have a header of the same name.
+#include "../../framework/include/Vorschau.h"
 #include "kvobj.h"
 #include "kvworld.h"
 
