@@ -73,9 +73,9 @@ struct TreppeLPodest {
 // typ 3
 struct TreppeUPodest {
     double hoehe, lauflaenge1, lauflaenge2, podestDicke, zugabeAntritt, hoeheAbzug, hoeheZugabe,
-        auge, laufbreite, anzSteigungen1, anzSteigungen2, auftritt, randAbzug, zugabe1, zugabe2,
-        gesamtBreite, steigung, podestRand, wangenDicke, wangenEinstand, wangenHoehe,
-        wangenUeberstand, wangenZugabe, wangenAnfang, wangenEnde;
+        podestRand, laufbreite, anzSteigungen1, anzSteigungen2, auftritt, randAbzug, zugabe1,
+        zugabe2, auge, gesamtBreite, steigung, wangenDicke, wangenEinstand, wangenHoehe,
+        wangenUeberstand, wangenZugabe, wangenAnfang, wangenEnde, reserviert392;
 };
 
 // typ 4
@@ -88,10 +88,10 @@ struct TreppeLWendel {
 
 // typ 5
 struct TreppeUWendel {
-    double lauflinienLaenge, hoehe, schenkel1, schenkel2, schenkel3, hoeheAbzug, belagDicke,
+    double lauflinienLaenge, hoehe, laengeAntritt, breite, laengeAustritt, hoeheAbzug, belagDicke,
         hoeheZugabe, laufbreite, laufbreiteAussen, auftritt, anzSteigungen, steigung,
-        unterschneidung, innenlinienTeiler, mindestAuftritt, reserviert320, lauflinienAbstand,
-        wangenDicke, wangenEinstand, reserviert352[6];
+        unterschneidung, drehpunktVersatz, wert312, mindestAuftritt, augeBreite, wangenDicke,
+        wangenEinstand, wert352[7];
 };
 
 // typ 6
@@ -207,6 +207,10 @@ static_assert(offsetof(Treppen32Daten, gerade.stufenDicke) == 208);
 static_assert(offsetof(Treppen32Daten, gerade.ueberstand) == 264);
 static_assert(offsetof(Treppen32Daten, lPodest.wangenEnde) == 368);
 static_assert(offsetof(Treppen32Daten, lWendel.wangenEinstand) == 344);
+static_assert(offsetof(Treppen32Daten, uPodest.laufbreite) == 256);
+static_assert(offsetof(Treppen32Daten, uPodest.auge) == 312);
+static_assert(offsetof(Treppen32Daten, uPodest.steigung) == 328);
+static_assert(offsetof(Treppen32Daten, uPodest.wangenEnde) == 384);
 static_assert(offsetof(Treppen32Daten, uWendel.belagDicke) == 240);
 static_assert(offsetof(Treppen32Daten, uWendel.anzSteigungen) == 280);
 static_assert(offsetof(Treppen32Daten, uWendel.unterschneidung) == 296);

@@ -1,8 +1,10 @@
 // Spiral stair: wedge-shaped treads turning counter-clockwise about a central newel, each with a
 // covering and a newel sleeve, centred in the stair's square area.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "TreppenGeometrie.h"
+#include "TreppenWindung.h"
 
 namespace tg_spindel_impl {
 
@@ -14,8 +16,15 @@ bool Gescheitert(const char* text, int zeile, int* fehler) {
     return false;
 }
 
+// The curves of a spiral stair: walking line, inner and outer edge and railing line, each one
+// arc about the newel axis.
+struct Kurven {
+    Randkurve lauflinie{}, innen{}, aussen{}, gelaender{};
+};
+
 // Checks and goings of the distribution (the walking line and both edges are single arcs).
-bool Verteilen(Treppen32Daten* t, int* fehler) {
+bool Verteilen(Treppen32Daten* t, Kurven& k, StufenTeilung* tLauf, StufenTeilung* tInnen,
+               int* fehler) {
     TreppeSpindel& s = t->spindel;
     if (!treppe::AnzahlBaubar(s.anzSteigungen, kQuelle, 60)) {
         *fehler = 1;
@@ -39,6 +48,21 @@ bool Verteilen(Treppen32Daten* t, int* fehler) {
     if (!(s.drehwinkel > 1e-6) || !std::isfinite(s.drehwinkel))
         return Gescheitert("Der Innenrand ueberschneidet sich", 80, fehler);
     if (s.drehwinkel >= 360) return Gescheitert("Der Aussenrand ueberschneidet sich", 82, fehler);
+    treppe::SpindelKurve(s, s.lauflinienRadius, k.lauflinie);
+    k.lauflinie.steigung = s.steigung;
+    double g = s.radiusAussen;
+    if (t->seite2.gelaenderArt == 2)
+        g -= std::max(t->seite2.pfostenDicke, t->seite2.handlaufBreite) / 2;
+    treppe::SpindelKurve(s, s.spindelDurchmesser / 2, k.innen);
+    k.innen.steigung = s.steigung;
+    treppe::SpindelKurve(s, s.radiusAussen, k.aussen);
+    treppe::SpindelKurve(s, g, k.gelaender);
+    k.innen.auftritt = k.innen.laenge / m;
+    k.lauflinie.auftritt = k.lauflinie.laenge / m;
+    for (int i = 0; i < m; ++i) {
+        tLauf[i] = {i * k.lauflinie.auftritt, k.lauflinie.auftritt, 0};
+        tInnen[i] = {i * k.innen.auftritt, k.innen.auftritt, 0};
+    }
     return true;
 }
 
@@ -89,6 +113,11 @@ bool Stufe(int j, const TreppeSpindel& s, const treppe::Listen& l, int* fehler) 
 }  // namespace tg_spindel_impl
 
 namespace treppe {
+
+void SpindelKurve(const TreppeSpindel& s, double radius, Randkurve& kurve) {
+    kurve = Randkurve{};
+    KurveBogen(kurve, radius, 0, 90, radius, s.drehwinkel, 3);
+}
 
 void SpindelMasse(Treppen32Daten* t, int* fehler) {
     *fehler = 0;
@@ -167,7 +196,14 @@ void treppe_spindel_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, 
     const Listen l{anzElemente, elemente, anzKoor, koordinaten};
     const int ab = *anzElemente;
     TreppeSpindel& s = t->spindel;
-    if (!Verteilen(t, fehler)) {
+    if (!AnzahlBaubar(s.anzSteigungen, kQuelle, 196)) {
+        *fehler = 1;
+        return;
+    }
+    const size_t plaetze = size_t(std::max(0.0, s.anzSteigungen)) + 2;
+    std::vector<StufenTeilung> tLauf(plaetze), tInnen(plaetze);
+    Kurven k;
+    if (!Verteilen(t, k, tLauf.data(), tInnen.data(), fehler)) {
         Meldung("Fehler!", kQuelle, 200);
         return;
     }
@@ -191,8 +227,9 @@ void treppe_spindel_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, 
     for (int j = 0; j <= n - 2; ++j)
         if (!Stufe(j, s, l, fehler)) return;
     if (t->seite2.gelaenderArt == 2 || t->seite2.gelaenderArt == 19) {
-        // The railing along the edge curve needs the curve railings, not part of this build.
-        Meldung("Gelaender entlang Kurven werden nicht unterstuetzt", kQuelle, 240);
+        if (!GelaenderEntlangKurve(2, t->seite2, 5, n - 1, k.gelaender, k.lauflinie, k.innen,
+                                   tLauf.data(), tInnen.data(), l, fehler))
+            return;
     }
     for (int i = ab; i < *anzElemente; ++i) {
         PolyEle* p = TreppeElement(i, elemente);

@@ -341,6 +341,32 @@ TEST(TreppenGeometrie, SpiralTreadsAndNewel) {
     }
 }
 
+TEST(TreppenGeometrie, SpiralRailingFollowsTheOuterArc) {
+    Treppen32Daten t = Spindel();
+    t.seite2.stabForm = 1;
+    int fehler = 0;
+    TreppeSteigungsmasze(&t, &fehler);
+    Geometrie g(t);
+    ASSERT_EQ(g.fehler, 0);
+    EXPECT_GT(g.Anzahl(162), 0);  // the handrail chords
+    EXPECT_EQ(g.Anzahl(153), 1);
+    EXPECT_EQ(g.Anzahl(154), 1);
+    EXPECT_GT(g.Anzahl(6) - 1, 10);
+    // Railing line 147 from the axis; every handrail chord stays within it and above the floor.
+    for (int i = 0; i < g.anz - 5; ++i) {
+        if (g.e[i].type != 162) continue;
+        EXPECT_EQ(g.e[i].subKind, 2);
+        const auto z = g.Bereich(i, 2);
+        EXPECT_GT(z.first, 17.5);
+        EXPECT_LT(z.second, 280 + 90 + 5);
+        for (int j = 0; j < g.e[i].vertexCount; ++j) {
+            double w[3];
+            geo_transform_point(g.k[g.e[i].firstKoor + j].top, &g.e[i].matrix, w);
+            EXPECT_NEAR(std::hypot(w[0] - 150, w[1] - 150), 147, 4) << i;
+        }
+    }
+}
+
 TEST(TreppenBau, StringerCornersAndHeights) {
     struct Fall {
         double h, l;

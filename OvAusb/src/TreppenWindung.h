@@ -1,0 +1,57 @@
+// The machinery the winding stair types share: equal division and winder distribution along
+// the walking line and the inner reference line, the tread outlines with their plates, massive
+// bodies and coverings, the developed underside of a flight, and the stringers and railings
+// that follow a path curve.
+#pragma once
+
+#include "Randkurve.h"
+#include "TreppenGeometrie.h"
+
+namespace treppe {
+
+// Equal division of up to three curves (c and its array may be null).
+void StufenGleichVerteilen(int n, Randkurve* a, Randkurve* b, Randkurve* c, StufenTeilung* ta,
+                           StufenTeilung* tb, StufenTeilung* tc);
+// Spreads winders around one corner on the inner line; false (and the error flag) on failure.
+bool VerziehungBerechnen(int N, int a, int b, int lo, int hi, double m, const Randkurve& wl,
+                         const Randkurve& il, const StufenTeilung* twl, StufenTeilung* til,
+                         int* fehler);
+
+// The inputs of the tread builders of one flight.
+struct Flug {
+    const Randkurve* wl;
+    const Randkurve* il;
+    const Randkurve* randA;
+    const Randkurve* randB;
+    const StufenTeilung* twl;
+    const StufenTeilung* til;
+    int n = 0;                              // risers
+    const double (*unterA)[2] = nullptr;    // developed undersides (kind 17)
+    const double (*unterB)[2] = nullptr;
+};
+
+bool StufeErzeugen(int art, int i, double dicke, double versatz, const Flug& f, const Listen& l,
+                   int* fehler);
+bool UnterkanteAbwickeln(int N, double d, const Randkurve& rand, const Randkurve& wl,
+                         const Randkurve& il, const StufenTeilung* twl, const StufenTeilung* til,
+                         double (*punkte)[2], int* fehler);
+
+// The chords of a rail of that cross-section along an arc around (mx, my).
+void ErzeugeBogensehnen(int seite, int elementTyp, double radius, double anfangsRichtung,
+                        double endRichtung, double maxSchritt, double mx, double my, double z,
+                        double anstieg, const double* ys, const double* zs, int anzPunkte,
+                        const Listen& l, int* fehler);
+
+bool WangeEntlangKurve(int seite, const Gelaenderdaten& block, double breite, double dicke,
+                       double zVersatz, int n, const Randkurve& pfad, const Randkurve& wl,
+                       const Randkurve& il, const StufenTeilung* twl, const StufenTeilung* til,
+                       const Listen& l, int* fehler);
+bool GelaenderEntlangKurve(int seite, const Gelaenderdaten& block, int modus, int n,
+                           const Randkurve& pfad, const Randkurve& wl, const Randkurve& il,
+                           const StufenTeilung* twl, const StufenTeilung* til, const Listen& l,
+                           int* fehler);
+
+// One arc of that radius about the spiral's axis, starting at (radius, 0) heading +y.
+void SpindelKurve(const TreppeSpindel& s, double radius, Randkurve& kurve);
+
+}  // namespace treppe
