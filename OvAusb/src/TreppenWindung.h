@@ -51,6 +51,18 @@ bool GelaenderEntlangKurve(int seite, const Gelaenderdaten& block, int modus, in
                            const StufenTeilung* twl, const StufenTeilung* til, const Listen& l,
                            int* fehler);
 
+// U-shaped winding stair: its walking and inner lines (turn radius r), its edges and lines
+// parallel to them (b from the inner edge), and the helpers of the run computation.
+void UWendelLauflinie(double d, double r, double c, double v, double f, double e, Randkurve& k);
+void UWendelRand(double d, double b, double c, double v, double f, double e, Randkurve& k);
+double UWendelAuftritt(Treppen32Daten* t);
+double UWendelLaufLaenge1(Treppen32Daten* t);
+double UWendelLaufLaenge3(Treppen32Daten* t);
+void UWendelAugeAnpassen(int flag, Treppen32Daten* t);
+int UWendelStandard(Treppen32Daten* t, int kind);
+void UWendeltreppe(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                   PolyKoor** koordinaten, int* fehler);
+
 // One arc of that radius about the spiral's axis, starting at (radius, 0) heading +y.
 void SpindelKurve(const TreppeSpindel& s, double radius, Randkurve& kurve);
 

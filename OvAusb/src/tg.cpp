@@ -4,7 +4,7 @@
 
 #include "OvAusb.h"
 #include "OvUtil.h"
-#include "TreppenGeometrie.h"
+#include "TreppenWindung.h"
 
 namespace tg_entry_impl {
 
@@ -100,6 +100,7 @@ treppe::Modul ModulDesTyps(int typ) {
     switch (typ) {
     case 1: return treppe::treppe_gerade_3d;
     case 2: return treppe::treppe_lpodest_3d;
+    case 5: return treppe::UWendeltreppe;
     case 6: return treppe::treppe_spindel_3d;
     default: return nullptr;
     }

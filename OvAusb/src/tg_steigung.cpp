@@ -5,7 +5,7 @@
 
 #include "OvUtil.h"
 #include "OvUtilGfx.h"
-#include "TreppenGeometrie.h"
+#include "TreppenWindung.h"
 
 namespace tg_steigung_impl {
 
@@ -233,6 +233,16 @@ void TreppeSteigungsmasze(Treppen32Daten* t, int* fehler) {
     }
     case 2: ZweiLaeufe(t->lPodest, false, true, &f); break;
     case 3: ZweiLaeufe(t->uPodest, true, false, &f); break;
+    case 5: {
+        TreppeUWendel& u = t->uWendel;
+        TreppeLaufbreitenAnpassen(t);
+        const double minimum = u.drehpunktVersatz + u.laufbreite;
+        if (!(u.laengeAntritt - kEps > minimum)) u.laengeAntritt = minimum + 1;
+        if (!(u.laengeAustritt - kEps > minimum)) u.laengeAustritt = minimum + 1;
+        UWendelAuftritt(t);
+        Lauflinie(u, &f);
+        break;
+    }
     case 6:
         SpindelMasse(t, &f);
         if (f) return;
