@@ -70,6 +70,10 @@ int TreppeIstMassiv(const Treppen32Daten* t);
 // ---- element builders ----
 PolyEle* TreppeElement(int n, PolyEle** elemente);
 PolyKoor* TreppeKoor(int n, PolyKoor** koordinaten);
+// One element of the stair builders (profile level 3, texture mode 7) from n corner pairs;
+// null and the error flag set when the lists cannot grow.
+PolyEle* TreppePrismaAusPaaren(int art, int n, const double (*unten)[3], const double (*oben)[3],
+                               const Listen& l, int* fehler);
 void TreppeKoorAnhaengen(int* koorAnzahl, PolyKoor** koordinaten, const double* unten,
                          const double* oben, int* index, int* fehler);
 int TreppeQuader(double zOben, double zUnten, double laengeX, double breiteY, int elementArt,

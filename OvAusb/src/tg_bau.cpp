@@ -21,31 +21,6 @@ struct Ecke {
     double x, y, zUnten, zOben;
 };
 
-// Appends one element of the stair builders (profile level 3, texture mode 7) from its corner
-// pairs; null and the error flag set when the lists cannot grow.
-PolyEle* AnhaengenPaare(int art, int n, const double (*unten)[3], const double (*oben)[3],
-                        const treppe::Listen& l, int* fehler) {
-    *fehler = 1;
-    if (!pPolyElementZeiger(*l.anzElemente, l.elemente)) return nullptr;
-    const int erster = *l.anzKoor;
-    for (int i = 0; i < n; ++i) {
-        PolyKoor* k = pPolyKoorZeiger(erster + i, l.koordinaten);
-        if (!k) return nullptr;
-        std::memcpy(k->bottom, unten[i], sizeof k->bottom);
-        std::memcpy(k->top, oben[i], sizeof k->top);
-    }
-    PolyEle* e = *l.elemente + *l.anzElemente;
-    e->type = art;
-    e->kind = kPeleKindPrism;
-    e->textureMode = 7;
-    e->firstKoor = erster;
-    e->vertexCount = n;
-    ++*l.anzElemente;
-    *l.anzKoor += n;
-    *fehler = 0;
-    return e;
-}
-
 // Corner pairs standing vertically over (x, y).
 PolyEle* Anhaengen(int art, int n, const Ecke* ecken, const treppe::Listen& l, int* fehler) {
     double unten[kMaxEcken][3], oben[kMaxEcken][3];
@@ -55,7 +30,7 @@ PolyEle* Anhaengen(int art, int n, const Ecke* ecken, const treppe::Listen& l, i
         unten[i][2] = ecken[i].zUnten;
         oben[i][2] = ecken[i].zOben;
     }
-    return AnhaengenPaare(art, n, unten, oben, l, fehler);
+    return treppe::TreppePrismaAusPaaren(art, n, unten, oben, l, fehler);
 }
 
 struct P2 {
@@ -105,6 +80,29 @@ const char* ObjektPfad(char* puffer, const char* ordner, const char* name) {
 namespace treppe {
 
 PolyEle* TreppeElement(int n, PolyEle** elemente) { return pPolyElementZeiger(n, elemente); }
+
+PolyEle* TreppePrismaAusPaaren(int art, int n, const double (*unten)[3], const double (*oben)[3],
+                               const Listen& l, int* fehler) {
+    *fehler = 1;
+    if (!pPolyElementZeiger(*l.anzElemente, l.elemente)) return nullptr;
+    const int erster = *l.anzKoor;
+    for (int i = 0; i < n; ++i) {
+        PolyKoor* k = pPolyKoorZeiger(erster + i, l.koordinaten);
+        if (!k) return nullptr;
+        std::memcpy(k->bottom, unten[i], sizeof k->bottom);
+        std::memcpy(k->top, oben[i], sizeof k->top);
+    }
+    PolyEle* e = *l.elemente + *l.anzElemente;
+    e->type = art;
+    e->kind = kPeleKindPrism;
+    e->textureMode = 7;
+    e->firstKoor = erster;
+    e->vertexCount = n;
+    ++*l.anzElemente;
+    *l.anzKoor += n;
+    *fehler = 0;
+    return e;
+}
 
 PolyKoor* TreppeKoor(int n, PolyKoor** koordinaten) { return pPolyKoorZeiger(n, koordinaten); }
 
@@ -171,7 +169,7 @@ PolyEle* TreppeKeil(double laenge, double breite, double hoehe, double winkelA, 
         unten[i][2] = hoehe / 2;
         oben[i][2] = -hoehe / 2;
     }
-    return tg_bau_impl::AnhaengenPaare(elementArt, 4, unten, oben, l, fehler);
+    return TreppePrismaAusPaaren(elementArt, 4, unten, oben, l, fehler);
 }
 
 PolyEle* TreppeWange(int n, double auftritt, double ueberstand, double steigung, double z0,
@@ -224,7 +222,7 @@ PolyEle* TreppeProfilPrisma(int art, int n, const double* xs, const double* zs, 
         oben[i][1] = yOben;
         unten[i][2] = oben[i][2] = zs[i];
     }
-    return tg_bau_impl::AnhaengenPaare(art, n, unten, oben, l, fehler);
+    return TreppePrismaAusPaaren(art, n, unten, oben, l, fehler);
 }
 
 PolyEle* TreppeRundstab(double laenge, double radius, double winkelA, double winkelB, int n,
@@ -241,7 +239,7 @@ PolyEle* TreppeRundstab(double laenge, double radius, double winkelA, double win
         unten[k][1] = oben[k][1] = y;
         unten[k][2] = oben[k][2] = z;
     }
-    return tg_bau_impl::AnhaengenPaare(elementArt, n, unten, oben, l, fehler);
+    return TreppePrismaAusPaaren(elementArt, n, unten, oben, l, fehler);
 }
 
 PolyEle* TreppeStab(int form, double laenge, double breite, double hoehe, double winkelGrad,

@@ -121,19 +121,29 @@ bool HolzGelaender(Treppen32Daten* t, const Flug& f, int seite, const treppe::Li
     return true;
 }
 
+// The n - 1 boxes of treads or coverings, each turned across the run and set under its nosing
+// at x = (i + 1) x going + dx.
+bool Tritte(int art, double breite, double tiefe, double dicke, double dx, double dy,
+            const Flug& f, const treppe::Listen& l, int* fehler) {
+    for (int i = 0; i < f.n - 1; ++i) {
+        treppe::TreppeQuader(0, -dicke, breite, tiefe, art, l, fehler);
+        if (*fehler) return Fehlschlag(fehler);
+        PolyEle* e = treppe::LetztesElement(l);
+        pele_rotate(0, 0, 90, e);
+        pele_translate((i + 1) * f.g + dx, dy, (i + 1) * f.r + f.hA, e);
+    }
+    return true;
+}
+
 bool GeradeHolzTreppe(Treppen32Daten* t, const treppe::Listen& l, int* fehler) {
     *fehler = 1;
     Flug f;
     if (!FlugBerechnen(t, f)) return false;
     const TreppeGerade& b = t->gerade;
     const double breite = 2 * b.wangenEinstand + b.laufbreite;
-    for (int i = 0; i < f.n - 1; ++i) {
-        treppe::TreppeQuader(0, -b.stufenDicke, breite, f.g + b.ueberstand, 1, l, fehler);
-        if (*fehler) return Fehlschlag(fehler);
-        PolyEle* e = treppe::LetztesElement(l);
-        pele_rotate(0, 0, 90, e);
-        pele_translate((i + 1) * f.g + b.ueberstand, -b.wangenEinstand, (i + 1) * f.r + f.hA, e);
-    }
+    if (!Tritte(1, breite, f.g + b.ueberstand, b.stufenDicke, b.ueberstand, -b.wangenEinstand, f, l,
+                fehler))
+        return false;
     if (b.austrittTiefe > treppe::kEps) {
         treppe::TreppeQuader(0, -b.stufenDicke, breite, b.ueberstand + b.austrittTiefe, 1, l, fehler);
         if (*fehler) return Fehlschlag(fehler);
@@ -221,13 +231,8 @@ bool GeradeMassivBelaege(Treppen32Daten* t, const treppe::Listen& l, int* fehler
     const TreppeGerade& b = t->gerade;
     if (!FlugBerechnen(t, f) || b.stufenDicke < treppe::kEps) return false;
     const double breite = 2 * b.versatz + b.laufbreite;
-    for (int i = 0; i < f.n - 1; ++i) {
-        treppe::TreppeQuader(0, -b.stufenDicke, breite, b.ueberstand + f.g, 9, l, fehler);
-        if (*fehler) return Fehlschlag(fehler);
-        PolyEle* e = treppe::LetztesElement(l);
-        pele_rotate(0, 0, 90, e);
-        pele_translate(f.g * (i + 1), -b.versatz, (i + 1) * f.r + f.hA, e);
-    }
+    if (!Tritte(9, breite, b.ueberstand + f.g, b.stufenDicke, 0, -b.versatz, f, l, fehler))
+        return false;
     if (b.austrittTiefe > treppe::kEps) {
         treppe::TreppeQuader(0, -std::max(b.stufenDicke, b.wangenEinstand), breite,
                              b.ueberstand + b.austrittTiefe, 9, l, fehler);

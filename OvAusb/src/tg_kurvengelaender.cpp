@@ -124,6 +124,38 @@ double Zugabe(const Gelaenderdaten& b, bool gilt) {
     return gilt && b.gelaenderArt == 3 ? b.handlaufBreite / 2 + 2.5 : 0;
 }
 
+// A piece next to a joint between two straight path elements: after the joint it starts past
+// the bend (and gives the joint its end height), before it it stops short and the joint is
+// stored at its centre, a beside the path.
+struct Stueck {
+    double laenge, verschiebung;
+};
+
+Stueck AnGelenk(Gelenke& g, const KurvenElement& el, const Randkurve& pfad, int j, int m, double d,
+                double aAnfang, double aEnde, double theta, double hoehe, double stufenOben) {
+    const double c = std::cos(theta / kGrad), t = std::tan(theta / kGrad);
+    Stueck s{d / c, 0};
+    if (el.kurvenArt != 1 || int(g.liste.size()) >= kMaxGelenke) return s;
+    if (j == 0 && aAnfang > 0 && g.offen) {
+        s.verschiebung = aAnfang / c;
+        s.laenge -= s.verschiebung;
+        g.liste.back().hoeheEnde = hoehe + t * aAnfang;
+        g.offen = false;
+    }
+    if (j == m - 1 && aEnde > 0) {
+        s.laenge = (d - aEnde) / c;
+        const double r = el.richtung / kGrad;
+        double ex, ey;
+        treppe::KurvenPunkt(pfad, ElementEnde(el), &ex, &ey);
+        const double hE = hoehe + t * (d - aEnde);
+        g.liste.push_back({ex - aEnde * std::cos(r) - aEnde * std::sin(r),
+                           ey - aEnde * std::sin(r) + aEnde * std::cos(r), el.richtung, hE, hE,
+                           stufenOben});
+        g.offen = true;
+    }
+    return s;
+}
+
 }  // namespace tg_kurvengel_impl
 
 namespace treppe {
@@ -208,26 +240,8 @@ bool WangeEntlangKurve(int seite, const Gelaenderdaten& block, double breite, do
             const double theta = std::atan2(hb - a.hoehe, d) * kGrad;
             const double c = std::cos(theta / kGrad);
             if (std::fabs(c) < 0.01) continue;
-            double stueck = d / c, verschiebung = 0;
-            if (el.kurvenArt == 1 && int(gelenke.liste.size()) < kMaxGelenke) {
-                if (j == 0 && aAnfang > 0 && gelenke.offen) {
-                    verschiebung = aAnfang / c;
-                    stueck -= verschiebung;
-                    gelenke.liste.back().hoeheEnde = a.hoehe + std::tan(theta / kGrad) * aAnfang;
-                    gelenke.offen = false;
-                }
-                if (j == m - 1 && aEnde > 0) {
-                    stueck = (d - aEnde) / c;
-                    const double r = el.richtung / kGrad;
-                    double ex, ey;
-                    KurvenPunkt(pfad, ElementEnde(el), &ex, &ey);
-                    const double hE = a.hoehe + std::tan(theta / kGrad) * (d - aEnde);
-                    gelenke.liste.push_back({ex - aEnde * std::cos(r) - aEnde * std::sin(r),
-                                             ey - aEnde * std::sin(r) + aEnde * std::cos(r),
-                                             el.richtung, hE, hE, 0});
-                    gelenke.offen = true;
-                }
-            }
+            const Stueck st = AnGelenk(gelenke, el, pfad, j, m, d, aAnfang, aEnde, theta, a.hoehe, 0);
+            const double stueck = st.laenge, verschiebung = st.verschiebung;
             PolyEle* s = pele_create_rectangle(18, dicke, c * h, stueck, theta, 0, theta, 0,
                                                l.anzElemente, l.elemente, l.anzKoor, l.koordinaten);
             if (!s) return Fehler(fehler);
@@ -331,26 +345,10 @@ bool GelaenderEntlangKurve(int seite, const Gelaenderdaten& block, int modus, in
                 const double theta = std::atan2(hb - a.hoehe, d) * kGrad;
                 const double c = std::cos(theta / kGrad);
                 if (std::fabs(c) < kEps) continue;
-                double stueck = d / c, verschiebung = 0;
-                if (int(gelenke.liste.size()) < kMaxGelenke) {
-                    if (j == 0 && aAnfang > 0 && gelenke.offen) {
-                        verschiebung = aAnfang / c;
-                        stueck -= verschiebung;
-                        gelenke.liste.back().hoeheEnde = a.hoehe + std::tan(theta / kGrad) * aAnfang;
-                        gelenke.offen = false;
-                    }
-                    if (j == m - 1 && aEnde > 0) {
-                        stueck = (d - aEnde) / c;
-                        const double rr = el.richtung / kGrad;
-                        double ex, ey;
-                        KurvenPunkt(pfad, ElementEnde(el), &ex, &ey);
-                        const double hE = a.hoehe + std::tan(theta / kGrad) * (d - aEnde);
-                        gelenke.liste.push_back({ex - aEnde * std::cos(rr) - aEnde * std::sin(rr),
-                                                 ey - aEnde * std::sin(rr) + aEnde * std::cos(rr),
-                                                 el.richtung, hE, hE, (a.stufe + 2) * r});
-                        gelenke.offen = true;
-                    }
-                }
+                const Stueck st = AnGelenk(gelenke, el, pfad, j, m, d, aAnfang, aEnde, theta,
+                                           a.hoehe, (a.stufe + 2) * r);
+                double stueck = st.laenge;
+                const double verschiebung = st.verschiebung;
                 if (stueck < kEps) continue;
                 if (letztes && j == m - 1 && (modus == 3 || modus == 4))
                     stueck += block.endpfostenBreite / c;

@@ -26,7 +26,18 @@ Treppen32Daten Flugsatz(const Treppen32Daten& t) {
     return f;
 }
 
-void WangenUebernehmen(TreppeGerade& g, const TreppeLPodest& p) {
+// The values both procedures hand to the first flight alike.
+void FlugWerte(TreppeGerade& g, const Werte& v, const TreppeLPodest& p) {
+    g.hoehe = v.r * v.N1;
+    g.stufenDicke = v.d;
+    g.versatz = v.m;
+    g.laufbreite = v.b;
+    g.anzSteigungen = v.N1;
+    g.auftritt = v.g;
+    g.ueberstand = v.a;
+    g.steigung = v.r;
+    g.wangenDicke = v.w;
+    g.wangenEinstand = v.e;
     g.wangenHoehe = p.wangenHoehe;
     g.wangenUeberstand = p.wangenUeberstand;
     g.wangenZugabe = p.wangenZugabe;
@@ -131,19 +142,9 @@ bool Holz(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* fehle
     const double s = std::atan2(v.r, v.g);
     Treppen32Daten f = Flugsatz(*t);
     TreppeGerade& g = f.gerade;
-    g.hoehe = v.r * v.N1;
-    g.stufenDicke = v.d;
+    FlugWerte(g, v, p);
     g.hoeheAbzug = p.hoeheAbzug;
     g.hoeheZugabe = p.zugabeAntritt;
-    g.versatz = v.m;
-    g.laufbreite = v.b;
-    g.anzSteigungen = v.N1;
-    g.auftritt = v.g;
-    g.ueberstand = v.a;
-    g.steigung = v.r;
-    g.wangenDicke = v.w;
-    g.wangenEinstand = v.e;
-    WangenUebernehmen(g, p);
     g.wangenAnfang = p.wangenAnfang;
     g.austrittTiefe = 0;
     f.seite1.endpfostenZugabe = v.r / v.g * 6 + v.r + 2;
@@ -199,17 +200,8 @@ bool Massiv(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* feh
     p.zugabe1 = std::max(p.zugabe1, treppe::TreppeLaufZugabe(t));
     Treppen32Daten f = Flugsatz(*t);
     TreppeGerade& g = f.gerade;
-    g.hoehe = v.r * v.N1;
-    g.stufenDicke = g.hoeheAbzug = g.hoeheZugabe = v.d;
-    g.versatz = v.m;
-    g.laufbreite = v.b;
-    g.anzSteigungen = v.N1;
-    g.auftritt = v.g;
-    g.ueberstand = v.a;
-    g.steigung = v.r;
-    g.wangenDicke = v.w;
-    WangenUebernehmen(g, p);
-    g.wangenEinstand = v.e;
+    FlugWerte(g, v, p);
+    g.hoeheAbzug = g.hoeheZugabe = v.d;
     g.wangenAnfang = 0;
     g.austrittTiefe = p.zugabe1;
     f.seite1.endpfostenBreite = f.seite2.endpfostenBreite = 0;

@@ -58,21 +58,22 @@ bool WendeFinden(const Randkurve& wl, Wende& w) {
     return true;
 }
 
-void Gleichteilung(int N, Kurven& k, StufenTeilung* twl, StufenTeilung* til) {
+// Both lines divided as the walking line, then the turn found on it.
+bool Gleichteilung(int N, Kurven& k, StufenTeilung* twl, StufenTeilung* til, Wende& w,
+                   int* fehler) {
     k.lauflinie.auftritt = k.lauflinie.laenge / N;
     k.innenlinie.auftritt = k.innenlinie.laenge / N;
     const double g = k.lauflinie.auftritt;
     for (int i = 0; i < N; ++i) twl[i] = til[i] = {i * g, g, 0};
+    if (WendeFinden(k.lauflinie, w)) return true;
+    *fehler = 1;
+    return false;
 }
 
 bool ZweiEcken(int N, double x, Kurven& k, StufenTeilung* twl, StufenTeilung* til, int a,
                int* fehler) {
-    Gleichteilung(N, k, twl, til);
     Wende w;
-    if (!WendeFinden(k.lauflinie, w)) {
-        *fehler = 1;
-        return false;
-    }
+    if (!Gleichteilung(N, k, twl, til, w, fehler)) return false;
     const int f = NaechsteStufe(twl, N, w.M, false);
     const double h = w.M - (twl[f].station + twl[f].auftritt / 2);
     const int g2 = h > 2 ? std::min(f + 1, N - 1) : f;
@@ -88,12 +89,8 @@ bool ZweiEcken(int N, double x, Kurven& k, StufenTeilung* twl, StufenTeilung* ti
 
 bool EineEcke(int N, double x, Kurven& k, StufenTeilung* twl, StufenTeilung* til, int a,
               int* fehler) {
-    Gleichteilung(N, k, twl, til);
     Wende w;
-    if (!WendeFinden(k.lauflinie, w)) {
-        *fehler = 1;
-        return false;
-    }
+    if (!Gleichteilung(N, k, twl, til, w, fehler)) return false;
     const int f = NaechsteStufe(twl, N, w.M, true);
     return treppe::VerziehungBerechnen(N, 2 * a, f, 0, N - 1, x, k.lauflinie, k.innenlinie, twl,
                                        til, fehler);

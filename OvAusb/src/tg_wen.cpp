@@ -64,26 +64,16 @@ bool EckeZwischen(const Randkurve& k, const Treffer& a, const Treffer& b, int co
 // Appends a vertical prism over plan corners from zUnten to zOben (per corner).
 bool Prisma(int art, const std::vector<Ecke>& ecken, const std::vector<double>& zUnten,
             const std::vector<double>& zOben, const treppe::Listen& l) {
-    const int n = int(ecken.size());
-    if (!pPolyElementZeiger(*l.anzElemente, l.elemente)) return false;
-    const int erster = *l.anzKoor;
-    for (int i = 0; i < n; ++i) {
-        PolyKoor* k = pPolyKoorZeiger(erster + i, l.koordinaten);
-        if (!k) return false;
-        k->bottom[0] = k->top[0] = ecken[size_t(i)].x;
-        k->bottom[1] = k->top[1] = ecken[size_t(i)].y;
-        k->bottom[2] = zUnten[size_t(i)];
-        k->top[2] = zOben[size_t(i)];
+    const size_t n = std::min<size_t>(ecken.size(), 6);
+    double unten[6][3], oben[6][3];
+    for (size_t i = 0; i < n; ++i) {
+        unten[i][0] = oben[i][0] = ecken[i].x;
+        unten[i][1] = oben[i][1] = ecken[i].y;
+        unten[i][2] = zUnten[i];
+        oben[i][2] = zOben[i];
     }
-    PolyEle* e = *l.elemente + *l.anzElemente;
-    e->type = art;
-    e->kind = kPeleKindPrism;
-    e->textureMode = 7;
-    e->firstKoor = erster;
-    e->vertexCount = n;
-    ++*l.anzElemente;
-    *l.anzKoor += n;
-    return true;
+    int fehler = 0;
+    return treppe::TreppePrismaAusPaaren(art, int(n), unten, oben, l, &fehler) != nullptr;
 }
 
 }  // namespace tg_wen_impl

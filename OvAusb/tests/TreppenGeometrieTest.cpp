@@ -11,18 +11,13 @@
 #include "AusbTestSupport.h"
 #include "OvAusb.h"
 #include "TreppenGeometrie.h"
+#include "TreppenTestSupport.h"
 
 namespace treppengeometrietest {
 
 using namespace treppe;
-
-Treppen32Daten Leer(int typ, int bauart) {
-    Treppen32Daten t;
-    std::memset(&t, 0, sizeof t);
-    t.typ = typ;
-    t.bauart = bauart;
-    return t;
-}
+using treppentest::Geometrie;
+using treppentest::Leer;
 
 Treppen32Daten Gerade(int bauart, double hoehe, double lauf) {
     Treppen32Daten t = Leer(1, bauart);
@@ -32,33 +27,6 @@ Treppen32Daten Gerade(int bauart, double hoehe, double lauf) {
     t.gerade.lauflaenge = lauf;
     return t;
 }
-
-// The element lists of one build, freed with the object.
-struct Geometrie {
-    int anz = 0, anzKoor = 0, fehler = 0;
-    PolyEle* e = nullptr;
-    PolyKoor* k = nullptr;
-    explicit Geometrie(Treppen32Daten& t) { TreppenGeometrie(&t, &anz, &e, &anzKoor, &k, &fehler); }
-    ~Geometrie() { TreppenEnde(&anz, &e, &anzKoor, &k); }
-    int Anzahl(int art) const {
-        int n = 0;
-        for (int i = 0; i < anz; ++i) n += e[i].type == art;
-        return n;
-    }
-    // Smallest and largest world coordinate of axis `a` over the element's corners.
-    std::pair<double, double> Bereich(int i, int a) const {
-        double lo = 1e300, hi = -1e300;
-        for (int j = 0; j < e[i].vertexCount; ++j) {
-            for (const double* p : {k[e[i].firstKoor + j].top, k[e[i].firstKoor + j].bottom}) {
-                double w[3];
-                geo_transform_point(p, &e[i].matrix, w);
-                lo = std::min(lo, w[a]);
-                hi = std::max(hi, w[a]);
-            }
-        }
-        return {lo, hi};
-    }
-};
 
 TEST(TreppenLauf, StepRuleByHand) {
     struct Fall {

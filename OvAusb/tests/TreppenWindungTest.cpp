@@ -8,11 +8,13 @@
 
 #include "AusbTestSupport.h"
 #include "OvAusb.h"
+#include "TreppenTestSupport.h"
 #include "TreppenWindung.h"
 
 namespace treppenwindungtest {
 
 using namespace treppe;
+using treppentest::Geometrie;
 
 TEST(Randkurven, StationsPointsAndCrossings) {
     Randkurve k{};
@@ -80,24 +82,8 @@ TEST(Verziehung, NoWindersOrNothingLeft) {
     EXPECT_NE(log.Text().find("fehler"), std::string::npos);
 }
 
-struct Geometrie {
-    int anz = 0, anzKoor = 0, fehler = 0;
-    PolyEle* e = nullptr;
-    PolyKoor* k = nullptr;
-    explicit Geometrie(Treppen32Daten& t) { TreppenGeometrie(&t, &anz, &e, &anzKoor, &k, &fehler); }
-    ~Geometrie() { TreppenEnde(&anz, &e, &anzKoor, &k); }
-    int Anzahl(int art) const {
-        int n = 0;
-        for (int i = 0; i < anz; ++i) n += e[i].type == art;
-        return n;
-    }
-};
-
 Treppen32Daten UWendel(int bauart) {
-    Treppen32Daten t;
-    std::memset(&t, 0, sizeof t);
-    t.typ = 5;
-    t.bauart = bauart;
+    Treppen32Daten t = treppentest::Leer(5, bauart);
     UWendelStandard(&t, bauart == 2 ? 10 : 11);
     t.uWendel.hoehe = 280;
     t.seite1.gelaenderArt = t.seite2.gelaenderArt = 2;
