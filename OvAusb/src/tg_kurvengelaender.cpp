@@ -92,6 +92,26 @@ bool Teilpunkte(int k, const Randkurve& pfad, double steigung, const std::vector
     return true;
 }
 
+// The division of one path element after another: where the treads cross it and the piece
+// points, the last crossing of an element carried over to the next.
+struct Teilung {
+    std::vector<Schnitt> schnitte;
+    std::vector<Teilpunkt> p;
+    Schnitt letzter{};
+    bool mitLetztem = false;
+
+    bool Teilen(int e, int n, const Randkurve& pfad, const Randkurve& wl, const Randkurve& il,
+                const StufenTeilung* twl, const StufenTeilung* til, int m, double d,
+                double toleranz) {
+        StufenSchnitte(e, n, pfad, wl, il, twl, til, mitLetztem ? &letzter : nullptr, schnitte);
+        if (schnitte.size() > 1) {
+            letzter = schnitte[schnitte.size() - 2];
+            mitLetztem = true;
+        }
+        return Teilpunkte(m, pfad, wl.steigung, schnitte, pfad.elemente[e].station, d, toleranz, p);
+    }
+};
+
 void Platzieren(PolyEle* e, double verschiebung, double theta, double richtung, double x,
                 double y, double z) {
     pele_translate(verschiebung, 0, 0, e);
@@ -212,10 +232,8 @@ bool WangeEntlangKurve(int seite, const Gelaenderdaten& block, double breite, do
     const double alpha = std::atan2(wl.steigung, wl.auftritt);
     const double h = breite / std::cos(alpha);
     Gelenke gelenke;
-    std::vector<Schnitt> schnitte;
-    std::vector<Teilpunkt> p;
-    Schnitt letzter{};
-    bool mitLetztem = false;
+    Teilung teilung;
+    const std::vector<Teilpunkt>& p = teilung.p;
     const int ab = *l.anzElemente;
     for (int e = 0; e < pfad.anzahl && e < kRandkurveElemente; ++e) {
         const KurvenElement& el = pfad.elemente[e];
@@ -226,12 +244,7 @@ bool WangeEntlangKurve(int seite, const Gelaenderdaten& block, double breite, do
         const int m = int(laenge / block.stabAbstand + 1);
         if (m <= 1) continue;
         const double d = laenge / m;
-        StufenSchnitte(e, n, pfad, wl, il, twl, til, mitLetztem ? &letzter : nullptr, schnitte);
-        if (schnitte.size() > 1) {
-            letzter = schnitte[schnitte.size() - 2];
-            mitLetztem = true;
-        }
-        if (!Teilpunkte(m, pfad, wl.steigung, schnitte, el.station, d, 0.01, p)) return Fehler(fehler);
+        if (!teilung.Teilen(e, n, pfad, wl, il, twl, til, m, d, 0.01)) return Fehler(fehler);
         for (int j = 0; j < m; ++j) {
             const Teilpunkt& a = p[size_t(j)];
             const Teilpunkt& b = p[size_t(j + 1)];
@@ -271,10 +284,8 @@ bool GelaenderEntlangKurve(int seite, const Gelaenderdaten& block, int modus, in
     const double z0 = block.hoehe - k - block.handlaufDicke / 1.75;
     const double r = wl.steigung;
     Gelenke gelenke;
-    std::vector<Schnitt> schnitte;
-    std::vector<Teilpunkt> p;
-    Schnitt letzter{};
-    bool mitLetztem = false;
+    Teilung teilung;
+    const std::vector<Teilpunkt>& p = teilung.p;
     const int ab = *l.anzElemente;
     for (int e = 0; e < pfad.anzahl && e < kRandkurveElemente; ++e) {
         const KurvenElement& el = pfad.elemente[e];
@@ -287,12 +298,7 @@ bool GelaenderEntlangKurve(int seite, const Gelaenderdaten& block, int modus, in
             return Fehler(fehler);
         const int m = int(laenge / block.stabAbstand + 1);
         const double d = laenge / m;
-        StufenSchnitte(e, n, pfad, wl, il, twl, til, mitLetztem ? &letzter : nullptr, schnitte);
-        if (schnitte.size() > 1) {
-            letzter = schnitte[schnitte.size() - 2];
-            mitLetztem = true;
-        }
-        if (!Teilpunkte(m, pfad, r, schnitte, el.station, d, kEps, p)) return Fehler(fehler);
+        if (!teilung.Teilen(e, n, pfad, wl, il, twl, til, m, d, kEps)) return Fehler(fehler);
         double richtung;
         for (int j = 1; j < m; ++j) {
             const Teilpunkt& a = p[size_t(j)];
