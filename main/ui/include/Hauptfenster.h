@@ -244,6 +244,18 @@ class tKVPBasisFenster : public tkvMDIfenster {
   void ParasitenanProjektstatusAnpassen();
   void ParasitenanArbeitsmodusanpassen(bool nurSchnitte);
   void AMKnoepfeAktualisieren();
+  // Working modes (0 construction, 1 room planning, 2 furnishing) and the window mode they fall
+  // into (0 the construction plan, 1 the design mode). Each answers the mode before or reached.
+  uint8_t ArbeitsmodusWechseln(uint8_t modus);
+  uint8_t FenstermodusWechseln(uint8_t fenstermodus);
+  uint8_t ZuletztGenutzterArbeitsmodus(uint8_t fenstermodus) const;
+  void InEinrichtungsmodusWechseln(bool gewechselt);
+  void InKonstruktionsmodusWechseln(bool gewechselt);
+  // Every view takes the managers of the new mode; bars and menus follow.
+  void ModusHatGewechselt();
+  void WerkzeugWaehlen(int32_t werkzeug);
+  // The grid of each window mode and the plan lock that the design mode lifts for its time.
+  bool RasterKonstruktion = false, RasterEinrichtung = true, PlanSperreVorher = false;
   void ModusleisteOhneProjekt();
   void MLeisteAktualisieren();
   void VLeisteAktualisieren();
@@ -326,6 +338,9 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void ExZwilling(TMessage& msg, uint32_t zwilling);
   void CMUmschaltF1(TMessage& msg, uint32_t wert);
   void CMEscape(TMessage& msg, uint32_t wert);
+  void cmArbeitsmodus(TMessage& msg, uint32_t modus);
+  void cmToggleEinrichtungKonstruktion(TMessage& msg, uint32_t wert);
+  void cmFenstermodus(TMessage& msg, uint32_t fenstermodus);
   void CMBeenden(TMessage& msg, uint32_t wert);
   void CMNeuesProjekt(TMessage& msg, uint32_t wert);
   void CMProjektOeffnen(TMessage& msg, uint32_t wert);
@@ -379,6 +394,9 @@ class tKVPFenster : public tKVPFenster_Menue {
   void WMProjektSpeichern(TMessage& msg, uint32_t wert);
   void WMHilfe(TMessage& msg, uint32_t wert);
   void WMneueView(TMessage& msg, uint32_t wert);
+  void WMEinrichtung(TMessage& msg, uint32_t wert);
+  void WMKonstruktion(TMessage& msg, uint32_t wert);
+  void WMRaumplanung(TMessage& msg, uint32_t wert);
   void WMExportNr(TMessage& msg, uint32_t n);
   // Tool messages: the input mode and variant a tool button stands for.
   void WMWerkzeug(TMessage& msg, uint32_t wert);

@@ -69,6 +69,9 @@ class tKVPView : public tkvFenstermitParasiten {
   // The manager of the kind in the current working mode, adapted and showing the kind's display
   // mode; `neuZeichnen` repaints.
   void DISPLAYManagerAustauschen(bool neuZeichnen);
+  // After a change of the program's working mode: the manager of the view's kind in that mode
+  // takes over and the view shows it (at once unless the repaint is left to the caller).
+  void neuerModus(bool neuZeichnen, float sx, float sy);
   // Chooses the kind from the view bar's button (row) and symbol (column).
   void WMAnsicht(WPARAM zeile, LPARAM spalte);
   // A new display-mode index; the current one changes nothing.

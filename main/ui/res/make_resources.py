@@ -117,7 +117,7 @@ def glyph(label, colour):
 
 # Tool bars: (id, edge, flags, buttons). Button kinds and records follow the resource format.
 # ('press', msg, label) 2 | ('state', msg, label) 3 | ('radio', msg, radio, label) 4 |
-# ('tool', msg, radio, label) 12 | ('janus', msg, label0, label1) 6 | ('combo', msg, id, width) 11 |
+# ('tool', msg, radio, label) 12 | ('janus', msg0, label0, msg1, label1) 6 | ('combo', msg, id, width) 11 |
 # ('gap',) 5 | ('space', w, h) 14. A state word may be given with state=...
 BARS = [
     (1, 0, 1, [
@@ -125,7 +125,7 @@ BARS = [
         ('press', 1873, 'GA'), ('press', 1797, 'D'), ('press', 1798, 'BI'), ('press', 1805, 'NV'),
         ('press', 1316, 'X'), ('gap',),
         ('press', 1824, 'U'), ('press', 1825, 'R'), ('gap',),
-        ('janus', 1809, '2D', '3D'), ('gap',),
+        ('janus', 1807, '3D', 1809, '2D'), ('gap',),
         # Display modes: one state button per display bit, then architect display, line
         # widths, natural terrain, walk collision control and the origin.
         ('state', 1800, 'RA'), ('state', 1802, 'WS'), ('state', 1803, 'V'), ('state', 1804, 'B'),
@@ -219,7 +219,7 @@ def main(out):
                 words.append('%d, %d, 0, %d, %d, 0, 0, 0L, %d' % (code, state, button_bitmap(b[3]), b[1], b[2]))
             elif kind == 'janus':
                 words.append('6, 3, 0, %d, %d, 0, 0, 0L, %d, %d, 0, 0, 0L' %
-                             (button_bitmap(b[2]), b[1], button_bitmap(b[3]), b[1]))
+                             (button_bitmap(b[2]), b[1], button_bitmap(b[4]), b[3]))
             elif kind == 'combo':
                 words.append('11, 3, 0, %d, %d, %d, 22' % (b[1], b[2], b[3]))
             elif kind == 'gap':

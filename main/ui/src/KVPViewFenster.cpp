@@ -55,6 +55,17 @@ void tKVPView::DISPLAYManagerAustauschen(bool neuZeichnen) {
   DisplaymodusSetzen(DisplaymodusVonIndex(aktDispMode()), neuZeichnen ? 1 : 0);
 }
 
+void tKVPView::neuerModus(bool neuZeichnen, float sx, float sy) {
+  // The view keeps its place and size: a scaled frame is laid out by the frame's own resize.
+  (void)sx;
+  (void)sy;
+  DISPLAYManagerAustauschen(!neuZeichnen);
+  if (neuZeichnen)
+    if (tMBManager* m = AktiverMBManager()) m->AllesNeu();
+  AnsichtWechselt(!neuZeichnen);
+  if (WindowHandle && IsIconic(WindowHandle)) InvalidateRect(WindowHandle, nullptr, TRUE);
+}
+
 void tKVPView::WMAnsicht(WPARAM zeile, LPARAM spalte) {
   // Sections of the project are not part of the program yet: a section symbol gives the plain kind.
   const tAnsichtWahl wahl = AnsichtWaehlen(Status, zeile, spalte, false, Status.Schnitt >= 0);

@@ -78,6 +78,18 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   EXPECT_EQ(waende->Count, 4);
   EXPECT_EQ(waende->AnzahlRaeume(), 1);
 
+  // F12 shows the design mode: the view draws the storey in 3D; F12 again brings the plan back.
+  Befehl(2478, 1);
+  EXPECT_EQ(Main()->Fenstermodus(), 1);
+  tMBManager* entwurf = view->AktiverMBManager();
+  ASSERT_NE(entwurf, nullptr);
+  EXPECT_EQ(dynamic_cast<tkvKonstMBManager*>(entwurf), nullptr);
+  EXPECT_EQ(entwurf, view->Multifenster()->derMBManager);
+  Befehl(2478, 1);
+  EXPECT_EQ(Main()->Fenstermodus(), 0);
+  EXPECT_EQ(view->AktiverMBManager(), plan);
+  EXPECT_EQ(view->Multifenster()->derMBManager, plan);
+
   ASSERT_TRUE(Main()->__ProjektSpeichernUnter(datei.c_str()));
   Befehl(805);
   ASSERT_EQ(AktuellesProjekt(), nullptr);
