@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Hauptfenster.h"
+#include "KVPView.h"
+#include "Perspektive.h"
 #include "Programmrahmen.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
@@ -57,6 +59,20 @@ TEST_F(ArbeitsmodiFixture, EachWindowModeKeepsItsOwnGrid) {
     Befehl(1913, 1);
     EXPECT_TRUE(Raster()) << "the plan's own grid, round " << runde;
   }
+}
+
+// The view bar's kind buttons reach the active view: the perspective button gives it the
+// perspective manager of the design mode.
+TEST_F(ArbeitsmodiFixture, TheViewBarChoosesTheKindOfTheActiveView) {
+  Befehl(1914, 1);
+  ASSERT_NE(Main()->dieViewleiste, nullptr);
+  for (uint16_t zeile = 0; zeile < 3; ++zeile)
+    EXPECT_NE(Main()->dieViewleiste->RadioKnopfmitID(2561, zeile), nullptr) << zeile;
+  auto* view = dynamic_cast<tKVPView*>(Main()->FirstThat([](TWindowsObject* c) { return IstKVPView(c); }));
+  ASSERT_NE(view, nullptr);
+  SendMessageA(view->WindowHandle, 2561, 2, 0);
+  EXPECT_EQ(view->Status.Art, 2);
+  EXPECT_NE(dynamic_cast<tkvMBManager*>(view->AktiverMBManager()), nullptr);
 }
 
 }  // namespace arbeitsmoditest
