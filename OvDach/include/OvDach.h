@@ -131,3 +131,53 @@ OVDACH_API int32_t DachMitOeffnungenErzeugenRinne(DACH_Struktur* roof, int32_t w
 OVDACH_API int32_t DachMitOeffnungenErzeugenFensterLaibung(DACH_Struktur* roof, int32_t windowCount, void* windows);
 OVDACH_API int32_t DachMitOeffnungenErzeugenEnde(DACH_Struktur* roof, int32_t replaced, int32_t dormerCount,
                                                  void** dormers);
+
+// ---- dormers (records in Gaube.h; lengths in doubles centimetres, in floats metres) ------------
+struct GAUBE;
+struct GAUBE_Erzeugung;
+struct GAUBE_Daten;
+struct GAUBE_Waende;
+OVDACH_API int32_t GaubenCreateHandle(GAUBE_Erzeugung* erz, GAUBE** handle);
+OVDACH_API int32_t GaubenSetupHandle(GAUBE_Erzeugung* erz, GAUBE* dormer);
+OVDACH_API int32_t GaubenCopyHandle(GAUBE* src, GAUBE** copy);
+OVDACH_API int32_t GaubenCopyHandleDirect(GAUBE* src, GAUBE** target);
+OVDACH_API int32_t GaubenFreeHandle(GAUBE* dormer);
+OVDACH_API void GaubenFreeAll();
+OVDACH_API int32_t GaubenFromHandle(GAUBE* dormer, void* buffer, int32_t* size);
+OVDACH_API int32_t GaubenMakeHandle(GAUBE** handle, const void* record, int32_t size, DACH_Struktur* roof);
+OVDACH_API int32_t GaubenSchreibeStandard(GAUBE* dormer, char** textures, int32_t count, float ridgeHeight);
+OVDACH_API int32_t GaubenTransformHandle(GAUBE* dormer, float a, float b, float c, float d, float e, float f);
+OVDACH_API int32_t GaubenFuelleCursor(GAUBE_Erzeugung* erz, GAUBE* dormer, int32_t* pointCount, int32_t* lineCount,
+                                      int32_t** pointsPerLine, float** points, int32_t* outside);
+OVDACH_API int32_t GaubenHeapFreeCursor(int32_t* pointCount, int32_t* lineCount, int32_t** pointsPerLine,
+                                        float** points);
+OVDACH_API int32_t GaubenHoleAnzahlCursorPunkte(int32_t typeIndex, int32_t* least, int32_t* most);
+OVDACH_API int32_t GaubenSetzeAussenwandInfo(float thickness, int32_t mode, GAUBE* dormer);
+OVDACH_API int32_t GaubenHoleInfos(int32_t* count, char*** names);
+OVDACH_API void GaubenGetTexture(int32_t typeIndex, char** names, int32_t* count);
+OVDACH_API void GaubenSetTexture(int32_t typeIndex, char** names, int32_t count);
+OVDACH_API void GaubenGetTextureProps(GAUBE* dormer, int32_t slot, tDlgTextureProps* props);
+OVDACH_API void GaubenSetTextureProps(GAUBE* dormer, int32_t slot, const tDlgTextureProps* props);
+// Texts are written into buffers of kGaubenTextLaenge bytes, terminator included.
+constexpr int32_t kGaubenTextLaenge = 256;
+OVDACH_API int32_t bGaubenFehler(GAUBE* dormer, int32_t captionId, char* caption, char* message);
+OVDACH_API int32_t GaubenMsgTeilweiseAusserhalb(GAUBE* dormer);
+OVDACH_API int32_t GaubenWaendeBerechnen(GAUBE* dormer, GAUBE_Waende* walls, float* x, float* y);
+OVDACH_API int32_t GaubenHeapFreeWaende(GAUBE_Waende* walls);
+
+OVDACH_API int32_t Zozo32bTestGaubeAnpassen(DACH_Struktur* roof);
+OVDACH_API int32_t Zozo32bGaubenEventuellAnpassen(DACH_Struktur* roof);
+
+// The interface library binds these six by name.
+OVDACH_API int32_t GaubeHoleDaten(GAUBE* dormer, GAUBE_Daten* data);
+OVDACH_API int32_t GaubeSetzeDaten(GAUBE* dormer, const GAUBE_Daten* data);
+OVDACH_API int32_t GaubeHoleDatenErw(GAUBE* dormer, int32_t* eaveInterrupted);
+OVDACH_API int32_t GaubeSetzeDatenErw(GAUBE* dormer, const int32_t* eaveInterrupted);
+OVDACH_API int32_t GaubeHoleDachDicken(GAUBE* dormer, int32_t which, double* covering, double* construction);
+OVDACH_API int32_t GaubeSetzeDachDicken(GAUBE* dormer, double covering, double construction);
+using PFN_GaubeHoleDaten = int32_t (*)(GAUBE*, GAUBE_Daten*);
+using PFN_GaubeSetzeDaten = int32_t (*)(GAUBE*, const GAUBE_Daten*);
+using PFN_GaubeHoleDatenErw = int32_t (*)(GAUBE*, int32_t*);
+using PFN_GaubeSetzeDatenErw = int32_t (*)(GAUBE*, const int32_t*);
+using PFN_GaubeHoleDachDicken = int32_t (*)(GAUBE*, int32_t, double*, double*);
+using PFN_GaubeSetzeDachDicken = int32_t (*)(GAUBE*, double, double);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "DachIntern.h"
+#include "GaubeIntern.h"
 #include "OvDach.h"
 #include "kvroofclip.h"
 
@@ -19,6 +20,14 @@ OVDACH_API int32_t BerechneDasDachNeu(DACH_Struktur* roof, int32_t) {
             return 0;
         }
         for (int32_t f = 0; f < roof->aussen->flaechenAnzahl; ++f) roof->aussen->flaechen[f].marker = 0;
+        const bool mitGauben = roof->gauben && roof->gauben->anzahl > 0;
+        if (mitGauben) {
+            DachGaubenPassRechnen(roof, &err);
+            if (err) {
+                DachMeldung("Fehler !", "dachlmp", 3040);
+                return 0;
+            }
+        }
         DachAnalysieren(roof, &err);
         if (err) {
             DachMeldung("Fehler !", "dachlmp", 3060);
@@ -33,6 +42,13 @@ OVDACH_API int32_t BerechneDasDachNeu(DACH_Struktur* roof, int32_t) {
         if (err) {
             DachMeldung("Fehler !", "dachlmp", 3080);
             return 0;
+        }
+        if (mitGauben && !roof->vorschau) {
+            DachGaubenOeffMitGrundrissVerschneiden(roof, &err);
+            if (err) {
+                DachMeldung("Fehler !", "dachlmp", 3090);
+                return 0;
+            }
         }
         roof->neuBerechnen = 0;
         DachClippolygoneFreigeben(roof);

@@ -2,18 +2,19 @@
 // and the elements into render slabs, of which the engine makes one object.
 #include "DachElemente.h"
 #include "DachIntern.h"
+#include "GaubeIntern.h"
 #include "OvDach.h"
 #include "kvgenobj.h"
 
 namespace dachobjekt {
 // Brings the roof up to date and builds its polygon elements; false after an error.
-bool Elemente(DACH_Struktur* roof, int32_t dormerCount, int32_t type, int32_t* flags, DachPolyListen* l) {
+bool Elemente(DACH_Struktur* roof, int32_t dormerCount, void** dormers, bool* ersetzt, int32_t type, int32_t* flags,
+              DachPolyListen* l) {
     if (flags) {
         *flags = (roof->gen.transparent == 1 ? 1 : 0) | (roof->gen.horizontalBegrenzen == 1 ? 2 : 0) |
                  (roof->gen.ueberAlleGebaeude == 1 ? 4 : 0);
     }
-    // Dormers come with their own module: a roof of this library carries none.
-    if (dormerCount != roof->gauben->anzahl) roof->neuBerechnen = 1;
+    if (!DachGaubenUebernehmen(roof, dormerCount, reinterpret_cast<GAUBE**>(dormers), ersetzt)) return false;
     if (type >= 0 && type <= 2) {
         roof->gen.holzModus = type;
         if (!BerechneDasDachNeu(roof, 0)) {
@@ -32,9 +33,8 @@ bool Elemente(DACH_Struktur* roof, int32_t dormerCount, int32_t type, int32_t* f
 }  // namespace dachobjekt
 
 OVDACH_API int32_t DachMitOeffnungenErzeugenEx(DACH_Struktur* roof, kvobjtyp** object, kv_slap_info_typ* info,
-                                               int32_t windowCount, void* windows, int32_t dormerCount, void**, int32_t,
-                                               int32_t type,
-                                               int32_t* flags, void** slabList) {
+                                               int32_t windowCount, void* windows, int32_t dormerCount, void** dormers,
+                                               int32_t, int32_t type, int32_t* flags, void** slabList) {
     try {
         if (slabList) *slabList = nullptr;
         if (!DachLebt(roof) || !object) {
@@ -42,7 +42,9 @@ OVDACH_API int32_t DachMitOeffnungenErzeugenEx(DACH_Struktur* roof, kvobjtyp** o
             return 0;
         }
         DachPolyListen l;
-        if (!dachobjekt::Elemente(roof, dormerCount, type, flags, &l)) return 0;
+        bool ersetzt = false;
+        if (!dachobjekt::Elemente(roof, dormerCount, dormers, &ersetzt, type, flags, &l)) return 0;
+        if (ersetzt) DachGaubenZurueckgeben(roof, dormerCount, reinterpret_cast<GAUBE**>(dormers), true);
         int err = 0;
         Zozo32CreateSlapObjExt(&l, roof, windows ? windowCount : 0, static_cast<const DACH_Dachfenster*>(windows), object,
                                info, &err);
@@ -92,8 +94,9 @@ int32_t Ergebnis(int err) {
 }
 }  // namespace dachobjekt
 
-OVDACH_API int32_t DachMitOeffnungenErzeugenStart(DACH_Struktur* roof, int32_t, void*, int32_t dormerCount, void**,
-                                                  int32_t* replaced, int32_t, int32_t type, int32_t* flags) {
+OVDACH_API int32_t DachMitOeffnungenErzeugenStart(DACH_Struktur* roof, int32_t, void*, int32_t dormerCount,
+                                                  void** dormers, int32_t* replaced, int32_t, int32_t type,
+                                                  int32_t* flags) {
     try {
         if (replaced) *replaced = 0;
         dachobjekt::Schritte& s = dachobjekt::Modul();
@@ -102,10 +105,12 @@ OVDACH_API int32_t DachMitOeffnungenErzeugenStart(DACH_Struktur* roof, int32_t, 
             DachMeldung("Fehler !", "dachlmp", 5200);
             return 0;
         }
-        if (!dachobjekt::Elemente(roof, dormerCount, type, flags, &s.listen)) {
+        bool ersetzt = false;
+        if (!dachobjekt::Elemente(roof, dormerCount, dormers, &ersetzt, type, flags, &s.listen)) {
             s = dachobjekt::Schritte{};
             return 0;
         }
+        if (replaced) *replaced = ersetzt ? 1 : 0;
         if (flags) *flags &= 3;
         s.aktiv = true;
         return 1;
@@ -149,7 +154,9 @@ OVDACH_API int32_t DachMitOeffnungenErzeugenFensterLaibung(DACH_Struktur* roof, 
     return dachobjekt::Kategorie(roof, SlapsFensterLaibungErzeugen);
 }
 
-OVDACH_API int32_t DachMitOeffnungenErzeugenEnde(DACH_Struktur*, int32_t, int32_t, void**) {
+OVDACH_API int32_t DachMitOeffnungenErzeugenEnde(DACH_Struktur* roof, int32_t replaced, int32_t dormerCount,
+                                                 void** dormers) {
     dachobjekt::Modul() = dachobjekt::Schritte{};
+    if (replaced && DachLebt(roof)) DachGaubenZurueckgeben(roof, dormerCount, reinterpret_cast<GAUBE**>(dormers), false);
     return 1;
 }

@@ -141,3 +141,57 @@ double PolygonMitLoechernFlaeche(const DachPolygon& umriss, int n, const DachPol
     }
     return summe / 2;
 }
+
+namespace dachtessel {
+// The corners of a chain that lie apart from their predecessor and off the line through their
+// neighbours; the first always stays.
+std::vector<DachPolyPunkt> Ecken(const std::vector<DachPolyPunkt>& p, double tol) {
+    std::vector<DachPolyPunkt> r;
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0) {
+            const DachPolyPunkt& v = r.back();
+            const DachPolyPunkt& w = p[(i + 1) % n];
+            if (std::hypot(p[i].x - v.x, p[i].y - v.y) <= tol) continue;
+            if (dachgeo::AbstandVonGerade(v.x, v.y, w.x, w.y, p[i].x, p[i].y) <= tol) continue;
+        }
+        r.push_back(p[i]);
+    }
+    return r;
+}
+}  // namespace dachtessel
+
+int GrundrissMinusPolygone(const DachPolygon& p, int32_t n, DachPolygon* polygone, DachPolygon* r, double tol) {
+    if (p.size() < 3) {
+        DachMeldung("Zu wenig Polygonpunkte!", "dachtessel", 300);
+        if (r) r->clear();
+        return 0;
+    }
+    std::vector<const DachPolygon*> loecher;
+    for (int32_t i = 0; i < n; ++i) {
+        const DachPolygon& q = polygone[i];
+        bool amRand = false;
+        for (const DachPolyPunkt& a : q) amRand |= dachgeo::PunktAufRand(a.x, a.y, p, tol);
+        if (amRand || !bPolygonSchneidetPolygon(p, &q, 0.001)) continue;
+        if (q.size() <= 2) {
+            DachMeldung("Zu wenig Polygonpunkte!", "dachtessel", 310);
+            continue;
+        }
+        loecher.push_back(&q);
+    }
+    dachtessel::Tessellierung t;
+    std::vector<uint32_t> kette;
+    if (!t.Rechnen(p, loecher) || !t.Rand(&kette)) {
+        r->clear();
+        return 0;
+    }
+    std::vector<DachPolyPunkt> punkte;
+    for (uint32_t k : kette) punkte.push_back(t.Punkt(k));
+    std::vector<DachPolyPunkt> e = dachtessel::Ecken(punkte, 0.001);
+    if (e.size() <= 2) {
+        r->clear();
+        return 0;
+    }
+    r->assign(e.begin(), e.end());
+    return 1;
+}

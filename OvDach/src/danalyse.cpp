@@ -232,6 +232,52 @@ bool Klassifizieren(DachHaut* h, int32_t kante, int32_t partner, int* err) {
     return true;
 }
 
+// A dormer edge lying in another face: both ends on its plane and strictly inside its outline.
+int32_t FlaecheMitKante(DachHaut* h, int32_t f, const DACH_Kante& e) {
+    const DACH_Punkt& a = h->punkte[e.start];
+    const DACH_Punkt& b = h->punkte[e.ende];
+    for (int32_t g = 0; g < h->flaechenAnzahl; ++g) {
+        const int32_t art = h->flaechen[g].art;
+        if (g == f || art == 8 || art == 10 || h->flaechen[g].kantenAnzahl < 3) continue;
+        if (std::fabs(EbenenAbstand(h, g, a)) > 0.099 || std::fabs(EbenenAbstand(h, g, b)) > 0.099) continue;
+        DachPolygon p;
+        int err = 0;
+        if (!HautFlaechenGrundrissPolygon(g, h, &p, &err)) continue;
+        if (dachgeo::PunktEchtInnen(b.x, b.y, p, 0.099) && dachgeo::PunktEchtInnen(a.x, a.y, p, 0.099)) return g;
+    }
+    return -1;
+}
+
+// Eaves and verges that run through a dormer opening.
+void KantenInOeffnungen(DachHaut* h) {
+    std::vector<int32_t> oeffnungen;
+    std::vector<DachPolygon> umrisse;
+    for (int32_t g = 0; g < h->flaechenAnzahl; ++g) {
+        if (h->flaechen[g].art != 8 || h->flaechen[g].kantenAnzahl < 3) continue;
+        DachPolygon p;
+        int err = 0;
+        if (!HautFlaechenGrundrissPolygon(g, h, &p, &err)) continue;
+        oeffnungen.push_back(g);
+        umrisse.push_back(std::move(p));
+    }
+    for (int32_t k = 0; k < h->kantenAnzahl && !oeffnungen.empty(); ++k) {
+        DACH_Kante& e = h->kanten[k];
+        const int32_t a = std::abs(e.art);
+        if (a != kKanteTraufe && a != kKanteOrtgang) continue;
+        const DACH_Punkt& s = h->punkte[e.start];
+        const DACH_Punkt& t = h->punkte[e.ende];
+        for (size_t o = 0; o < oeffnungen.size(); ++o) {
+            if (std::fabs(EbenenAbstand(h, oeffnungen[o], s)) > 1e-4 || std::fabs(EbenenAbstand(h, oeffnungen[o], t)) > 1e-4)
+                continue;
+            if (dachgeo::PunktInnenOderAufRand(s.x, s.y, umrisse[o], 0.099) &&
+                dachgeo::PunktInnenOderAufRand(t.x, t.y, umrisse[o], 0.099)) {
+                e.art = e.art > 0 ? kKanteOeffnung : -kKanteOeffnung;
+                break;
+            }
+        }
+    }
+}
+
 bool Ueberlappen(const DachHaut* h, const DACH_Kante& e, const DACH_Kante& f) {
     const DACH_Punkt& a1 = h->punkte[e.start];
     const DACH_Punkt& a2 = h->punkte[e.ende];
@@ -274,6 +320,14 @@ void DachAnalysieren(DACH_Struktur* dach, int* err) {
                     e2.partner = k;
                 }
             }
+            if (e.nachbar < 0 && fl[f].art == 6) {
+                const int32_t g = danalyse::FlaecheMitKante(h, f, e);
+                if (g >= 0) {
+                    e.nachbar = danalyse::Vater(fl, g);
+                    if (!danalyse::Klassifizieren(h, k, k, err)) return;
+                    continue;
+                }
+            }
             if (e.nachbar < 0) danalyse::Klassifizieren(h, k, -1, err);
             if (*err) return;
         }
@@ -305,6 +359,7 @@ void DachAnalysieren(DACH_Struktur* dach, int* err) {
         int32_t a = std::abs(h->kanten[k].art);
         if (a == kKanteTraufe || a == kKanteOrtgang || a == kKanteOben) h->kanten[k].nachbar = -1;
     }
+    if (dach->gauben && dach->gauben->anzahl > 0) danalyse::KantenInOeffnungen(h);
     // Hips whose lower end meets a valley.
     for (int32_t k = 0; k < h->kantenAnzahl; ++k) {
         DACH_Kante& e = h->kanten[k];

@@ -9,47 +9,7 @@
 #include "OvUtil.h"
 
 namespace dinit {
-// The program's settings file, open for reading for one pass; closed when it goes.
-class Einstellungen {
-public:
-    Einstellungen() {
-        std::string pfad = DachIniPfad();
-        if (pfad.empty()) return;
-        std::string ordner, datei;
-        DachPfadTeilen(pfad, &ordner, &datei);
-        h_ = mini_open(ordner.c_str(), datei.c_str(), 4);
-    }
-    ~Einstellungen() {
-        if (h_) mini_close(&h_);
-    }
-    Einstellungen(const Einstellungen&) = delete;
-    Einstellungen& operator=(const Einstellungen&) = delete;
-    bool Offen() const { return h_ != nullptr; }
-    bool D(const char* sektion, const char* key, double* wert) const {
-        double v;
-        if (!h_ || mini_read_double(h_, sektion, key, &v) != 0) return false;
-        *wert = v;
-        return true;
-    }
-    bool L(const char* sektion, const char* key, int32_t* wert) const {
-        long v;
-        if (!h_ || mini_read_long(h_, sektion, key, &v) != 0) return false;
-        *wert = static_cast<int32_t>(v);
-        return true;
-    }
-    // A switch stored as a given value when the key is not 0 and another when it is.
-    void Schalter(const char* sektion, const char* key, int32_t an, int32_t aus, int32_t* wert) const {
-        int32_t v;
-        if (L(sektion, key, &v)) *wert = v != 0 ? an : aus;
-    }
-    void TexProps(const char* sektion, const char* key, tDlgTextureProps* p) const {
-        if (h_ && p) mini_read_texprops(h_, sektion, key, p);
-    }
-    mini_handle Handle() const { return h_; }
-
-private:
-    mini_handle h_ = nullptr;
-};
+using Einstellungen = DachEinstellungsDatei;
 
 std::string Nummer(const char* key, int k) { return std::string(key) + std::to_string(k); }
 }  // namespace dinit

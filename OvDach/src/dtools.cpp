@@ -6,6 +6,7 @@
 #include <new>
 
 #include "DachIntern.h"
+#include "GaubeIntern.h"
 #include "OvUtil.h"
 
 void DachMeldung(const char* text, const char* quelle, int zeile) {
@@ -218,14 +219,7 @@ void DachListenFreigeben(DACH_Struktur* dach) {
     DachTraufenFreigeben(dach);
     DachHautLeeren(dach->aussen);
     DachHautLeeren(dach->innen);
-    if (dach->gauben) {
-        // Dormers arrive with their own module; a roof of this library holds none yet.
-        delete[] dach->gauben->gauben;
-        delete[] dach->gauben->works;
-        dach->gauben->gauben = nullptr;
-        dach->gauben->works = nullptr;
-        dach->gauben->anzahl = 0;
-    }
+    DachGaubenHandlesFreigeben(dach);  // the roof owns its dormers and their face lists
     DachClippolygoneFreigeben(dach);
     for (int32_t i = 0; dach->balken && i < dach->balkenAnzahl; ++i) DachBalkenFreigeben(&dach->balken[i]);
     delete[] dach->balken;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DachIntern.h"
+#include "GaubeIntern.h"
 #include "geo.h"
 
 namespace dunterba {
@@ -182,6 +183,7 @@ void DachInnenflaechenBerechnen(int, DACH_Struktur* dach, int* err) {
     innen.innenVariante = dach->innenVariante;
     if (dunterba::InnendachAufbauen(dach, &innen, err)) {
         int e = 0;
+        DachGaubenInInnenhautEinfuegen(dach, &innen, &e);
         DachAnalysieren(&innen, &e);
         if (!e && dach->innenVariante == 1) TraufeckenKorrigieren(&innen, &e);
         if (e) DachMeldung("Die Dachflaechen fuer den Innenausbau konnten nicht erzeugt werden !", "dunterba", 330);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DachIntern.h"
+#include "GaubeIntern.h"
 #include "OvDach.h"
 
 namespace zozo32 {
@@ -228,6 +229,7 @@ DACH_Struktur* Kopieren(const DACH_Struktur* s) {
         if (ok) d->zusatzBalkenAnzahl = i + 1;
     }
     if (ok && s->gen.texProps && d->gen.texProps) DachTexPropsKopieren(&d->gen, &s->gen);
+    if (ok) ok = DachGaubenKopieren(s, d);
     if (!ok) {
         // A copy that could not be made whole is never handed out.
         DachMeldung("Fehler in 'Zozo32CopyHandle': nicht genügend Speicher!", "zozo32", 470);
@@ -272,10 +274,12 @@ OVDACH_API int32_t Zozo32MoveHandle(DACH_Struktur* roof, float dx, float dy) {
     return 1;
 }
 
-OVDACH_API int32_t Zozo32TransformHandle(DACH_Struktur* roof, int32_t, void**, float a, float b, float c, float d,
-                                         float e, float f) {
+OVDACH_API int32_t Zozo32TransformHandle(DACH_Struktur* roof, int32_t dormerCount, void** dormers, float a, float b,
+                                         float c, float d, float e, float f) {
     try {
         if (!DachLebt(roof)) return 0;
+        for (int32_t i = 0; dormers && i < dormerCount; ++i)
+            GaubenTransformHandle(static_cast<GAUBE*>(dormers[i]), a, b, c, d, e, f);
         zozo32::Abbildung(roof, a, b, c, d, e, f);
         if (static_cast<double>(a) * d - static_cast<double>(b) * c < -1e-6) zozo32::KonturUmkehren(roof);
         roof->neuBerechnen = 1;

@@ -1,0 +1,110 @@
+// Pieces the dormer shapes share: the roof values and planes they build against, a face of a
+// row, the face array, the reversed copy of a face (with its clip at the wall height) and the
+// rectangular windows of the front.
+#include <cmath>
+#include <new>
+
+#include "GaubeIntern.h"
+
+bool GaubeDachwerteLesen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, GaubeDachwerte* w, int* status,
+                         const char* quelle) {
+    w->kR = dach->gen.konstruktionsdicke;
+    w->eR = dach->gen.eindeckungsdicke;
+    w->transparent = dach->gen.transparent != 0;
+    int err = 0;
+    DACH_Flaeche* f = (g->dachflaeche >= 0 && g->dachflaeche < dach->aussen->flaechenAnzahl)
+                          ? pAussenFlaechenZeiger(g->dachflaeche, dach, &err)
+                          : nullptr;
+    if (!f) {
+        GaubeMeldung("Fehler!", quelle, 100);
+        *status = 1;
+        return false;
+    }
+    w->phi = f->neigung;
+    w->flaecheGelesen = true;
+    w->eR0 = gaubgeo::EbeneAus(fl->dachPunkt, fl->dachNormale);
+    w->eRplus = gaubgeo::Heben(w->eR0, w->eR);
+    const double c = std::cos(gaubgeo::Bogen(w->phi));
+    w->eRminus = gaubgeo::Heben(w->eR0, std::fabs(c) > 1e-9 ? -w->kR / c : 0);
+    return true;
+}
+
+bool GaubeFlaecheSetzen(GAUBE_Flaechen* fl, int32_t r, int32_t art, double neigung, int32_t n, const char* quelle,
+                        int* status) {
+    GAUBE_Flaeche& f = fl->flaechen[r];
+    if (!GaubenFlaecheAnlegen(n, &f)) {
+        GaubeMeldung("Fehler!", quelle, 120);
+        *status = 1;
+        return false;
+    }
+    f.flaechenArt = art;
+    f.neigung = neigung;
+    return true;
+}
+
+bool GaubenFaecherAnlegen(GAUBE_Flaechen* fl, int32_t n, int* status) {
+    if (GaubenFlaechenAnlegen(n, fl)) return true;
+    GaubeMeldung("Nicht genügend Speicher vorhanden!", "gaube", 140);
+    *status = 1;
+    return false;
+}
+
+void GaubenFlaecheUmkehren(GAUBE*, DACH_Struktur*, int32_t von, int32_t nach, GAUBE_Flaechen* fl, int* status) {
+    const GAUBE_Flaeche& a = fl->flaechen[von];
+    if (!GaubeFlaecheSetzen(fl, nach, 4, a.neigung, a.anzahl, "gaubdreieck", status)) return;
+    GAUBE_Flaeche& b = fl->flaechen[nach];
+    for (int32_t i = 0; i < a.anzahl; ++i) {
+        b.punkte[i] = a.punkteOben[i];
+        b.punkteOben[i] = a.punkte[i];
+    }
+}
+
+void GaubenFlaecheUmkehrenBisDecke(GAUBE* g, DACH_Struktur* dach, int32_t von, int32_t nach, GAUBE_Flaechen* fl,
+                                   int* status) {
+    GaubenFlaecheUmkehren(g, dach, von, nach, fl, status);
+    if (*status || g->oeffnungBisDecke != 1) return;
+    GAUBE_Flaeche& b = fl->flaechen[nach];
+    if (b.anzahl < 4) return;
+    const double hw = GaubenWandhoehe(dach, g);
+    if (!(hw <= b.punkte[0].z + 2.5 && hw - b.punkte[3].z > 0.01)) return;
+    const gaubgeo::Ebene e = gaubgeo::Waagrecht(hw);
+    for (GAUBE_Punkt* p : {b.punkte, b.punkteOben}) {
+        if (!gaubgeo::Treffen(p[0], p[3], e, &p[3]) || !gaubgeo::Treffen(p[1], p[2], e, &p[2])) {
+            *status = 2;
+            return;
+        }
+    }
+}
+
+void GaubenFensterRechteckig(GAUBE* g, DACH_Struktur*, int32_t erste, GAUBE_Flaechen* fl, int* status,
+                             double (*hoehe)(const GAUBE*)) {
+    const int32_t n = g->anzahlFenster;
+    if ((n + 1) * 6 + n * g->fensterBreite + 2 * g->wanddickeKopie > g->breite + 1e-6) {
+        *status = 4;
+        return;
+    }
+    if (g->bruestungshoehe < g->dachHoehe - 1e-6) {
+        *status = 5;
+        return;
+    }
+    if (hoehe) g->hoehe = hoehe(g);
+    if (g->bruestungshoehe + g->fensterHoehe > g->hoehe) {
+        *status = 6;
+        return;
+    }
+    double x0 = (g->breite - g->fensterBreite) / 2, abstand = 0;
+    if (n >= 2) x0 = abstand = (g->breite - n * g->fensterBreite) / (n + 1);
+    g->wandObenVorne = x0;
+    g->wandObenHinten = abstand;
+    const double zb = g->bruestungshoehe - g->bruestungVersatz, zt = g->bruestungshoehe + g->fensterHoehe;
+    for (int32_t i = 0; i < n && erste + i < fl->anzahl; ++i) {
+        if (!GaubeFlaecheSetzen(fl, erste + i, 9, 90.0, 4, "gaubfmaus", status)) return;
+        GAUBE_Flaeche& f = fl->flaechen[erste + i];
+        const double x = x0 + i * (g->fensterBreite + abstand);
+        const GAUBE_Punkt p[4] = {{x, 0, zt}, {x + g->fensterBreite, 0, zt}, {x + g->fensterBreite, 0, zb}, {x, 0, zb}};
+        for (int k = 0; k < 4; ++k) {
+            f.punkte[k] = p[k];
+            f.punkteOben[k] = {p[k].x, g->wanddicke, p[k].z};
+        }
+    }
+}

@@ -1,0 +1,86 @@
+// Dormers on the 45 degree face of the 10 x 6 m gable roof: faces, the cut into the roof, edge
+// kinds and quantities.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GaubeTestHilfen.h"
+
+namespace {
+double Flaeche(int32_t art, DACH_Struktur* d) {
+    double s = 0;
+    for (int32_t f = 0; f < d->aussen->flaechenAnzahl; ++f)
+        if (d->aussen->flaechen[f].art == art) s += DachFlaechenFlaeche(f, d);
+    return s;
+}
+
+int32_t Kanten(int32_t flaechenArt, int32_t kantenArt, DACH_Struktur* d) {
+    int32_t n = 0;
+    const DachHaut* h = d->aussen;
+    for (int32_t f = 0; f < h->flaechenAnzahl; ++f) {
+        if (h->flaechen[f].art != flaechenArt) continue;
+        for (int32_t k = 0; k < h->flaechen[f].kantenAnzahl; ++k)
+            n += std::abs(h->kanten[h->flaechen[f].ersteKante + k].art) == kantenArt;
+    }
+    return n;
+}
+
+// The shed dormer 3.2 m wide, front 1.5 m high, 1 m up the face: its roof (25 degrees, eave
+// height 150 - tan 25 * 20 + 24 / cos 25 over the front) meets the main roof (z = y + 100 in the
+// dormer's frame) at y = (eave + 20 tan 25 - 100) / (1 - tan 25).
+TEST(GaubeRechnung, ShedDormerAgainstHandValues) {
+    gaubetest::Texte("");
+    int32_t sued = -1;
+    DACH_Struktur* d = gaubetest::Satteldach(&sued);
+    ASSERT_NE(d, nullptr);
+    GAUBE* g = gaubetest::Gaube(0, d, sued, 3.4f, 6.6f, 1.0f);
+    ASSERT_NE(g, nullptr);
+    g->hoehe = 150;
+    g->anzahlFenster = 1;
+    g->fensterHoehe = 20;
+    g->bruestungshoehe = 110;
+    ASSERT_TRUE(gaubetest::Rechnen(d, {g}));
+    const GAUBE* k = d->gauben->gauben[0];
+    EXPECT_EQ(k->status, 0);
+    const double t = std::tan(25 * dachgeo::kPi / 180);
+    const double trauf = 150 - t * 20 + 24 / std::cos(25 * dachgeo::kPi / 180);
+    EXPECT_NEAR(k->traufhoehe, trauf, 1e-9);
+    EXPECT_NEAR(k->dachHoehe, 100 + 5, 1e-9);  // roof above the front line plus its covering
+    const double y = (trauf + 20 * t - 100) / (1 - t);
+
+    // The covering's back edge lies where the two roofs meet, 3.6 m long with the overhangs.
+    const DachHaut* h = d->aussen;
+    int32_t deckung = -1;
+    for (int32_t f = 0; f < h->flaechenAnzahl; ++f)
+        if (h->flaechen[f].art == 6) deckung = f;
+    ASSERT_GE(deckung, 0);
+    int32_t hinten = 0;
+    for (int32_t e = 0; e < h->flaechen[deckung].kantenAnzahl; ++e) {
+        const DACH_Kante& kante = h->kanten[h->flaechen[deckung].ersteKante + e];
+        if (kante.art != kKanteGaubenAnschluss) continue;
+        ++hinten;
+        const DACH_Punkt& a = h->punkte[kante.start];
+        const DACH_Punkt& b = h->punkte[kante.ende];
+        EXPECT_NEAR(a.y, 100 + y, 1e-6);
+        EXPECT_NEAR(a.z, 100 + y, 1e-6);
+        EXPECT_NEAR(std::fabs(a.x - b.x), 360, 1e-6);
+    }
+    EXPECT_EQ(hinten, 1);
+
+    // The opening in the main roof: 3.2 m wide, from 1 cm below the front line (the side edge
+    // moved down) up to the meeting line, in the 45 degree plane.
+    const double oeffnung = 3.2 * (y + 1) * std::sqrt(2.0) / 100;
+    EXPECT_NEAR(Flaeche(8, d), oeffnung, 1e-6);
+    DACH_Massen m;
+    ASSERT_EQ(DachMassenFuerNDaecher(1, &d, &m), 1);
+    EXPECT_NEAR(m.wert[0], 84.852814, 1e-5);
+    EXPECT_NEAR(m.wert[7], m.wert[0] - oeffnung, 1e-3);
+    const double seite = std::hypot(y + 20, t * (y + 20)) / 100;
+    EXPECT_NEAR(m.wert[8], 3.6, 1e-9);          // the dormer's eave
+    EXPECT_NEAR(m.wert[9], 2 * seite, 1e-6);    // its verges
+    EXPECT_NEAR(m.wert[14], 3.6 * seite, 1e-6);  // its covering
+    EXPECT_NEAR(m.wert[6], 0, 1e-9);            // a shed dormer meets the roof level only
+    GaubenFreeHandle(g);
+    dachtest::Freigeben(d);
+}
+}  // namespace
