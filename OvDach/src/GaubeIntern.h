@@ -39,6 +39,7 @@ inline P Einheit(P a) {
     double l = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
     return l < 1e-12 ? a : a * (1.0 / l);
 }
+inline double Abstand(P a, P b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
 inline double Bogen(double g) { return g * dachgeo::kPi / 180.0; }
 // Row-vector transform of the frame records (x' = x m0 + y m3 + z m6 + m9).
 P Transformieren(const double* m, P a);
@@ -89,6 +90,28 @@ struct GaubeDachwerte {
 };
 bool GaubeDachwerteLesen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, GaubeDachwerte* w, int* status,
                          const char* quelle);
+// Everything the box-shaped dormers build against: the roof values, the dormer roof plane E_G
+// and its underside, the side roof planes E_L and E_Q with their undersides, the directions up
+// the dormer roof (uG) and up the roof face (uR), and along the side roof planes (vL up the
+// left, vR down the right).
+struct GaubeLage {
+    GAUBE* g = nullptr;
+    DACH_Struktur* dach = nullptr;
+    GAUBE_Flaechen* fl = nullptr;
+    const char* quelle = "";
+    GaubeDachwerte w;
+    gaubgeo::Ebene eG, eGminus, eL, eQ, eLminus, eQminus;
+    gaubgeo::P uG, uR, vL, vR;
+    double ca = 1;  // cosine of the dormer roof's pitch
+};
+bool GaubeLageLesen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, const char* quelle, GaubeLage* l, int* status);
+// Moves points 3 and 2 of an outline along its side edges (from 0 and 1) onto a plane.
+bool GaubeHintenEinpassen(GAUBE_Punkt* p, const gaubgeo::Ebene& e);
+// Fills row r with n points of both outlines (making the face); false when it fails.
+bool GaubeZeileSetzen(GaubeLage& l, int32_t r, int32_t art, double neigung, const GAUBE_Punkt* unten,
+                      const GAUBE_Punkt* oben, int32_t n, int* status);
+// The points lifted by dz.
+void GaubeGehoben(const GAUBE_Punkt* p, int32_t n, double dz, GAUBE_Punkt* aus);
 // A face of n points in row r with its kind and pitch; false (status 1) when it cannot be made.
 bool GaubeFlaecheSetzen(GAUBE_Flaechen* fl, int32_t r, int32_t art, double neigung, int32_t n, const char* quelle,
                         int* status);
@@ -107,6 +130,9 @@ void StehendgaubeVorgaben(GAUBE* g, int* err);
 int StehendgaubeFlaechenBerechnen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, int* status);
 void StehendgaubeDachoeffnung(GAUBE* g, DACH_Struktur* dach, int32_t r, GAUBE_Flaechen* fl, int* status);
 void StehendgaubeKonstruktionsoeffnung(GAUBE* g, DACH_Struktur* dach, int32_t r, GAUBE_Flaechen* fl, int* status);
+// The side walls (cut at a hip plane when one is given) and the clear height the windows reach.
+void StehendgaubeSeitenwaende(GaubeLage& l, int32_t rl, int32_t rr, const gaubgeo::Ebene* walm, int* status);
+double StehendgaubeLichthoehe(const GAUBE* g);
 void DreieckgaubeVorgaben(GAUBE* g, int* err);
 int DreieckgaubeFlaechenBerechnen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, int* status);
 void TrapezgaubeVorgaben(GAUBE* g, int* err);

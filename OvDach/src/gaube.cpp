@@ -36,8 +36,10 @@ struct Form {
     int (*flaechen)(GAUBE*, DACH_Struktur*, GAUBE_Flaechen*, int*);
 };
 const Form kFormen[8] = {
-    {SchleppgaubeVorgaben, SchleppgaubeFlaechenBerechnen}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr},
-    {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr},
+    {SchleppgaubeVorgaben, SchleppgaubeFlaechenBerechnen}, {StehendgaubeVorgaben, StehendgaubeFlaechenBerechnen},
+    {DreieckgaubeVorgaben, DreieckgaubeFlaechenBerechnen}, {nullptr, nullptr},
+    {WalmgaubeVorgaben, WalmgaubeFlaechenBerechnen}, {nullptr, nullptr}, {nullptr, nullptr},
+    {DachterrasseVorgaben, DachterrasseFlaechenBerechnen},
 };
 bool Bekannt(int32_t typ) { return typ >= 1 && typ <= 8 && kFormen[typ - 1].vorgaben; }
 

@@ -12,42 +12,14 @@ using gaubgeo::Ebene;
 using gaubgeo::P;
 using gaubgeo::Treffen;
 
-// The values every step reads.
-struct Lage {
-    GAUBE* g;
-    DACH_Struktur* dach;
-    GAUBE_Flaechen* fl;
-    GaubeDachwerte w;
-    Ebene eG, eGminus;
-    P uG, uR;
-    double ca = 1;
-};
-
-bool LageLesen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, Lage* l, int* status) {
-    l->g = g, l->dach = dach, l->fl = fl;
-    if (!GaubeDachwerteLesen(g, dach, fl, &l->w, status, "gaubschlepp")) return false;
-    const double a = gaubgeo::Bogen(g->neigung), p = gaubgeo::Bogen(l->w.phi);
-    l->ca = std::cos(a);
-    l->eG = gaubgeo::EbeneAus(fl->gaubendachPunkt, fl->gaubendachNormale);
-    l->eGminus = gaubgeo::Heben(l->eG, std::fabs(l->ca) > 1e-12 ? -g->konstruktionsdicke / l->ca : 0);
-    l->uG = {0, 100 * std::cos(a), 100 * std::sin(a)};
-    l->uR = {0, 100 * std::cos(p), 100 * std::sin(p)};
-    return true;
-}
+using Lage = GaubeLage;
 
 bool NeigungPruefen(const Lage& l, int* status) {
     if (std::fabs(l.ca) < 1e-5) *status = 2;
     return *status == 0;
 }
 
-// Moves points 3 and 2 of an outline along its side edges onto a plane.
-bool HintenEinpassen(GAUBE_Punkt* p, const Ebene& e) {
-    return Treffen(p[0], p[3], e, &p[3]) && Treffen(p[1], p[2], e, &p[2]);
-}
-
-void Setzen(GAUBE_Flaeche& f, const P* unten, const P* oben, int n) {
-    for (int k = 0; k < n; ++k) f.punkte[k] = unten[k], f.punkteOben[k] = oben[k];
-}
+const auto HintenEinpassen = GaubeHintenEinpassen;
 
 void Eindeckung(Lage& l, int32_t r, int* status) {
     if (!NeigungPruefen(l, status)) return;
@@ -65,15 +37,14 @@ void Eindeckung(Lage& l, int32_t r, int* status) {
     }
     const P p[4] = {p0, p1, p3 + (p1 - p0), p3};
     P o[4];
-    for (int k = 0; k < 4; ++k) o[k] = gaubgeo::Heben(p[k], g->eindeckungsdicke);
+    GaubeGehoben(p, 4, g->eindeckungsdicke, o);
     if (g->dachflaeche >= 0 && std::fabs(std::cos(gaubgeo::Bogen(l.w.phi))) > 0.001) {
         if (!Treffen(o[0], o[3], l.w.eRplus, &o[3]) || !Treffen(o[1], o[2], l.w.eRplus, &o[2])) {
             *status = 2;
             return;
         }
     }
-    if (!GaubeFlaecheSetzen(l.fl, r, 1, g->neigung, 4, "gaubschlepp", status)) return;
-    Setzen(l.fl->flaechen[r], p, o, 4);
+    GaubeZeileSetzen(l, r, 1, g->neigung, p, o, 4, status);
 }
 
 void Verkleidung(Lage& l, int32_t r, int* status) {
@@ -91,14 +62,13 @@ void Verkleidung(Lage& l, int32_t r, int* status) {
     if (p3.y < 1.0) return;
     const P p[4] = {p0, p1, p3 + (p1 - p0), p3};
     P o[4];
-    for (int k = 0; k < 4; ++k) o[k] = gaubgeo::Heben(p[k], tL);
+    GaubeGehoben(p, 4, tL, o);
     if (g->dachflaeche >= 0 && std::fabs(std::cos(gaubgeo::Bogen(l.w.phi))) > 0.001 &&
         !HintenEinpassen(o, gaubgeo::Heben(l.w.eRminus, tL))) {
         *status = 2;
         return;
     }
-    if (!GaubeFlaecheSetzen(l.fl, r, 2, g->neigung, 4, "gaubschlepp", status)) return;
-    Setzen(l.fl->flaechen[r], p, o, 4);
+    GaubeZeileSetzen(l, r, 2, g->neigung, p, o, 4, status);
 }
 
 void Dachoeffnung(Lage& l, int32_t r, int* status) {
@@ -114,13 +84,12 @@ void Dachoeffnung(Lage& l, int32_t r, int* status) {
     }
     const P p[4] = {p0, p1, p2, p3};
     P o[4];
-    for (int k = 0; k < 4; ++k) o[k] = gaubgeo::Heben(p[k], l.w.eR);
+    GaubeGehoben(p, 4, l.w.eR, o);
     if (g->dachflaeche >= 0 && !HintenEinpassen(o, l.eG)) {
         *status = 2;
         return;
     }
-    if (!GaubeFlaecheSetzen(l.fl, r, 3, l.w.phi, 4, "gaubschlepp", status)) return;
-    Setzen(l.fl->flaechen[r], p, o, 4);
+    GaubeZeileSetzen(l, r, 3, l.w.phi, p, o, 4, status);
 }
 
 // The plane an opening edge running up the roof from `a` ends on: the given plane, or the
@@ -158,8 +127,7 @@ void Konstruktionsoeffnung(Lage& l, int32_t r, int* status) {
         return;
     }
     const P p[4] = {p0, p1, p2, p3}, q[4] = {q0, q1, q2, q3};
-    if (!GaubeFlaecheSetzen(l.fl, r, 10, l.w.phi, 4, "gaubschlepp", status)) return;
-    Setzen(l.fl->flaechen[r], p, q, 4);
+    GaubeZeileSetzen(l, r, 10, l.w.phi, p, q, 4, status);
 }
 
 void Innenschnitt(Lage& l, int32_t s, int32_t r, int* status) {
@@ -198,13 +166,11 @@ void Seitenwangen(Lage& l, int32_t ra, int32_t rb, int* status) {
         *status = 2;
         return;
     }
-    if (!GaubeFlaecheSetzen(l.fl, ra, 6, 90.0, 3, "gaubschlepp", status)) return;
     const P a[3] = {s0, s1, s2}, ao[3] = {t0, t1, t2};
-    Setzen(l.fl->flaechen[ra], a, ao, 3);
-    if (!GaubeFlaecheSetzen(l.fl, rb, 6, 90.0, 3, "gaubschlepp", status)) return;
+    if (!GaubeZeileSetzen(l, ra, 6, 90.0, a, ao, 3, status)) return;
     const P dx{g->breite, 0, 0}, dxi{g->breite - 2 * wk, 0, 0};
     const P b[3] = {s2 + dx, s1 + dx, s0 + dx}, bo[3] = {t2 + dxi, t1 + dxi, t0 + dxi};
-    Setzen(l.fl->flaechen[rb], b, bo, 3);
+    GaubeZeileSetzen(l, rb, 6, 90.0, b, bo, 3, status);
 }
 
 void Frontwand(Lage& l, int32_t ra, int32_t rb, int* status) {
@@ -223,14 +189,12 @@ void Frontwand(Lage& l, int32_t ra, int32_t rb, int* status) {
         *status = 2;
         return;
     }
-    if (!GaubeFlaecheSetzen(l.fl, ra, 8, 90.0, 4, "gaubschlepp", status)) return;
     const P a[4] = {fr, fl, fl2, fr2};
     P ao[4];
     for (int k = 0; k < 4; ++k) ao[k] = a[k] + P{0, 1.0, 0};
-    Setzen(l.fl->flaechen[ra], a, ao, 4);
-    if (!GaubeFlaecheSetzen(l.fl, rb, 7, 90.0, 4, "gaubschlepp", status)) return;
+    if (!GaubeZeileSetzen(l, ra, 8, 90.0, a, ao, 4, status)) return;
     const P b[4] = {il, ir, ir2, il2}, bo[4] = {fl, fr, fr2, fl2};
-    Setzen(l.fl->flaechen[rb], b, bo, 4);
+    GaubeZeileSetzen(l, rb, 7, 90.0, b, bo, 4, status);
 }
 }  // namespace gaubschlepp
 
@@ -265,8 +229,8 @@ void SchleppgaubeVorgaben(GAUBE* g, int*) {
 int SchleppgaubeFlaechenBerechnen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, int* status) {
     g->flaecheImDach = 0;
     g->fluegelbreite = 0;
-    gaubschlepp::Lage l;
-    if (!gaubschlepp::LageLesen(g, dach, fl, &l, status)) return 0;
+    GaubeLage l;
+    if (!GaubeLageLesen(g, dach, fl, "gaubschlepp", &l, status)) return 0;
     if (g->nurUmriss == 1) {
         if (!GaubenFaecherAnlegen(fl, 2, status)) return 0;
         gaubschlepp::Eindeckung(l, 0, status);

@@ -29,6 +29,42 @@ bool GaubeDachwerteLesen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, Gaub
     return true;
 }
 
+bool GaubeLageLesen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, const char* quelle, GaubeLage* l, int* status) {
+    l->g = g, l->dach = dach, l->fl = fl, l->quelle = quelle;
+    if (!GaubeDachwerteLesen(g, dach, fl, &l->w, status, quelle)) return false;
+    const double a = gaubgeo::Bogen(g->neigung), p = gaubgeo::Bogen(l->w.phi);
+    const double ll = gaubgeo::Bogen(g->neigungLinks), lr = gaubgeo::Bogen(g->neigungRechts);
+    l->ca = std::cos(a);
+    auto senken = [](double kd, double c) { return std::fabs(c) > 1e-12 ? -kd / c : 0.0; };
+    l->eG = gaubgeo::EbeneAus(fl->gaubendachPunkt, fl->gaubendachNormale);
+    l->eGminus = gaubgeo::Heben(l->eG, senken(g->konstruktionsdicke, l->ca));
+    l->eL = gaubgeo::EbeneAus(fl->linksPunkt, fl->linksNormale);
+    l->eQ = gaubgeo::EbeneAus(fl->rechtsPunkt, fl->rechtsNormale);
+    l->eLminus = gaubgeo::Heben(l->eL, senken(g->konstruktionsdicke, std::cos(ll)));
+    l->eQminus = gaubgeo::Heben(l->eQ, senken(g->konstruktionsdicke, std::cos(lr)));
+    l->uG = {0, 100 * std::cos(a), 100 * std::sin(a)};
+    l->uR = {0, 100 * std::cos(p), 100 * std::sin(p)};
+    l->vL = {std::cos(ll), 0, std::sin(ll)};
+    l->vR = {std::cos(lr), 0, -std::sin(lr)};
+    return true;
+}
+
+bool GaubeHintenEinpassen(GAUBE_Punkt* p, const gaubgeo::Ebene& e) {
+    return gaubgeo::Treffen(p[0], p[3], e, &p[3]) && gaubgeo::Treffen(p[1], p[2], e, &p[2]);
+}
+
+bool GaubeZeileSetzen(GaubeLage& l, int32_t r, int32_t art, double neigung, const GAUBE_Punkt* unten,
+                      const GAUBE_Punkt* oben, int32_t n, int* status) {
+    if (!GaubeFlaecheSetzen(l.fl, r, art, neigung, n, l.quelle, status)) return false;
+    GAUBE_Flaeche& f = l.fl->flaechen[r];
+    for (int32_t k = 0; k < n; ++k) f.punkte[k] = unten[k], f.punkteOben[k] = oben[k];
+    return true;
+}
+
+void GaubeGehoben(const GAUBE_Punkt* p, int32_t n, double dz, GAUBE_Punkt* aus) {
+    for (int32_t k = 0; k < n; ++k) aus[k] = gaubgeo::Heben(p[k], dz);
+}
+
 bool GaubeFlaecheSetzen(GAUBE_Flaechen* fl, int32_t r, int32_t art, double neigung, int32_t n, const char* quelle,
                         int* status) {
     GAUBE_Flaeche& f = fl->flaechen[r];

@@ -83,4 +83,66 @@ TEST(GaubeRechnung, ShedDormerAgainstHandValues) {
     GaubenFreeHandle(g);
     dachtest::Freigeben(d);
 }
+
+// Every type on the south face, sized to stay below the ridge: the roof computes, the dormer's
+// faces stand in the outer and the inner skin, the roof face gets its opening, the junctions with
+// the roof are classified, and the quantities split main roof and dormer.
+TEST(GaubeRechnung, EveryTypeOnTheGableRoof) {
+    struct Fall {
+        int32_t typ;
+        void (*werte)(GAUBE*);
+        bool deckung;  // the dormer has a covering of its own
+        bool kehlen;   // its roof meets the main roof along sloped lines
+    };
+    const Fall faelle[] = {
+        {0, [](GAUBE* g) { g->hoehe = 150, g->anzahlFenster = 1, g->fensterHoehe = 20, g->bruestungshoehe = 110; }, true, false},
+        {1, [](GAUBE* g) {
+             g->traufhoeheLinks = g->traufhoeheRechts = 130;
+             g->anzahlFenster = 1, g->fensterHoehe = 15, g->bruestungshoehe = 110;
+         }, true, true},
+        {2, [](GAUBE* g) { g->breite = 240, g->bruestungshoehe = 110; }, true, true},
+        {4, [](GAUBE* g) {
+             g->traufhoehe = g->traufhoeheLinks = g->traufhoeheRechts = 130, g->neigung = 60;
+             g->anzahlFenster = 1, g->fensterHoehe = 15, g->bruestungshoehe = 110;
+         }, true, true},
+        {7, [](GAUBE*) {}, false, false},
+    };
+    gaubetest::Texte("");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        int32_t sued = -1;
+        DACH_Struktur* d = gaubetest::Satteldach(&sued);
+        ASSERT_NE(d, nullptr);
+        GAUBE* g = gaubetest::Gaube(f.typ, d, sued, 3.4f, 6.6f, 1.0f, f.typ == 7 ? 2.0f : -1.0f);
+        ASSERT_NE(g, nullptr);
+        f.werte(g);
+        if (f.typ == 2) g->position[0] = 380;
+        ASSERT_TRUE(gaubetest::Rechnen(d, {g}));
+        const GAUBE* k = d->gauben->gauben[0];
+        EXPECT_EQ(k->status, 0);
+        EXPECT_EQ(k->flaecheImDach, 1);
+        EXPECT_EQ(k->listenIndex, 0);
+        EXPECT_EQ(k->dach, d);
+        int32_t innen = 0;
+        for (int32_t i = 0; i < d->innen->flaechenAnzahl; ++i) innen += d->innen->flaechen[i].art == 9;
+        EXPECT_GT(innen, 0) << "the opening seen from inside";
+        EXPECT_GT(Flaeche(8, d), 0.5) << "the roof face's opening";
+        const int32_t anschluss = Kanten(6, kKanteGaubenKehle, d) + Kanten(6, kKanteGaubenAnschluss, d) + Kanten(6, kKanteKehle, d);
+        DACH_Massen m;
+        ASSERT_EQ(DachMassenFuerNDaecher(1, &d, &m), 1);
+        EXPECT_NEAR(m.wert[7], m.wert[0] - Flaeche(8, d), 1e-3);
+        if (f.deckung) {
+            EXPECT_GT(anschluss, 0);
+            EXPECT_NEAR(m.wert[14], Flaeche(6, d), 1e-6);
+            EXPECT_GT(m.wert[8] + m.wert[9] + m.wert[10] + m.wert[11] + m.wert[12], 1.0);
+        } else {
+            EXPECT_EQ(m.wert[14], 0);
+        }
+        if (f.kehlen) {
+            EXPECT_GT(m.wert[6], 0.5);
+        }
+        GaubenFreeHandle(g);
+        dachtest::Freigeben(d);
+    }
+}
 }  // namespace

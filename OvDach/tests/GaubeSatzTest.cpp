@@ -146,7 +146,9 @@ TEST(GaubeSatz, StandardsWrittenAndReadBackPerType) {
         EXPECT_EQ(n->mitTraufunterbrechung, 1);
         EXPECT_EQ(n->traufUeberstandLinks, 10);
         EXPECT_FLOAT_EQ(n->texProps[1].xRepeat, 2.5f);
-        if (t != 7) EXPECT_EQ(n->anzahlFenster, 3);
+        if (t != 7) {
+            EXPECT_EQ(n->anzahlFenster, 3);
+        }
         const bool eineSeite = t == 1 || t == 4 || t == 5;  // one front-view overhang for both sides
         if (eineSeite) {
             EXPECT_EQ(n->ueberstandLinks, 33);
