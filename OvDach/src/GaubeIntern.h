@@ -9,6 +9,7 @@
 
 #include "DachIntern.h"
 #include "Gaube.h"
+#include "geo.h"
 
 // ---- 3D points of the dormer frame -----------------------------------------------------------
 inline GAUBE_Punkt operator+(GAUBE_Punkt a, GAUBE_Punkt b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -122,7 +123,13 @@ void GaubenFlaecheUmkehrenBisDecke(GAUBE* g, DACH_Struktur* dach, int32_t von, i
 // between the sill test and the height test (the clear height some shapes derive).
 void GaubenFensterRechteckig(GAUBE* g, DACH_Struktur* dach, int32_t erste, GAUBE_Flaechen* fl, int* status,
                              double (*hoehe)(const GAUBE*) = nullptr);
-bool GaubenFaecherAnlegen(GAUBE_Flaechen* fl, int32_t n, int* status);  // "Nicht genügend Speicher" on failure
+bool GaubenFaecherAnlegen(GAUBE_Flaechen* fl, int32_t n, int* status);
+// The single lining under the middle face when the wings are set on (trapezoid and bat dormers);
+// the face list's working area holds the edge directions d_L (0..2) and d_R (3..5).
+void GaubenUntersichtFluegelAufgesetzt(GAUBE* g, DACH_Struktur* dach, int32_t r, GAUBE_Flaechen* fl, int* status);
+void GaubenSeitenwaendeFluegel(GaubeLage& l, int32_t ra, int32_t rb, int* status);
+inline gaubgeo::P GaubeRichtungLinks(const GAUBE_Flaechen* fl) { return gaubgeo::Pkt(fl->arbeit); }
+inline gaubgeo::P GaubeRichtungRechts(const GAUBE_Flaechen* fl) { return gaubgeo::Pkt(fl->arbeit + 3); }  // "Nicht genügend Speicher" on failure
 
 void SchleppgaubeVorgaben(GAUBE* g, int* err);
 int SchleppgaubeFlaechenBerechnen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, int* status);

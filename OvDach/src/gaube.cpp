@@ -37,11 +37,12 @@ struct Form {
 };
 const Form kFormen[8] = {
     {SchleppgaubeVorgaben, SchleppgaubeFlaechenBerechnen}, {StehendgaubeVorgaben, StehendgaubeFlaechenBerechnen},
-    {DreieckgaubeVorgaben, DreieckgaubeFlaechenBerechnen}, {nullptr, nullptr},
-    {WalmgaubeVorgaben, WalmgaubeFlaechenBerechnen}, {nullptr, nullptr}, {nullptr, nullptr},
+    {DreieckgaubeVorgaben, DreieckgaubeFlaechenBerechnen}, {TrapezgaubeVorgaben, TrapezgaubeFlaechenBerechnen},
+    {WalmgaubeVorgaben, WalmgaubeFlaechenBerechnen}, {RundgaubeVorgaben, RundgaubeFlaechenBerechnen},
+    {FledermausgaubeVorgaben, FledermausgaubeFlaechenBerechnen},
     {DachterrasseVorgaben, DachterrasseFlaechenBerechnen},
 };
-bool Bekannt(int32_t typ) { return typ >= 1 && typ <= 8 && kFormen[typ - 1].vorgaben; }
+bool Bekannt(int32_t typ) { return typ >= 1 && typ <= 8; }
 
 DACH_Flaeche* Dachflaeche(DACH_Struktur* dach, int32_t f, int* err) {
     *err = 0;

@@ -144,3 +144,62 @@ void GaubenFensterRechteckig(GAUBE* g, DACH_Struktur*, int32_t erste, GAUBE_Flae
         }
     }
 }
+
+void GaubenUntersichtFluegelAufgesetzt(GAUBE* g, DACH_Struktur* dach, int32_t r, GAUBE_Flaechen* fl, int* status) {
+    using gaubgeo::P;
+    GaubeLage l;
+    if (!GaubeLageLesen(g, dach, fl, "gaubfmaus", &l, status)) return;
+    if (std::fabs(l.ca) < 1e-5) {
+        *status = 2;
+        return;
+    }
+    const P dl = GaubeRichtungLinks(fl), dr = GaubeRichtungRechts(fl);
+    const double b = std::atan2(dl.x, dl.y), wk = g->wanddickeKopie / std::cos(b);
+    const double zu = std::tan(gaubgeo::Bogen(g->neigung)) * (g->ueberstand + g->wanddicke) + g->traufhoehe -
+                      g->konstruktionsdicke / l.ca;
+    const P u1{wk, g->wanddicke, zu}, u2{g->breite - wk, g->wanddicke, zu};
+    P v1, v2;
+    if (!gaubgeo::Treffen(u1, u1 + dl, l.w.eRminus, &v1) || !gaubgeo::Treffen(u2, u2 + dr, l.w.eRminus, &v2)) {
+        *status = 2;
+        return;
+    }
+    const P p[4] = {u1, u2, v2, v1};
+    P o[4];
+    GaubeGehoben(p, 4, 2.0, o);
+    GaubeZeileSetzen(l, r, 2, g->neigung, p, o, 4, status);
+}
+
+// Side walls under set-on wings: from the dormer roof's underside down along the edge directions.
+void GaubenSeitenwaendeFluegel(GaubeLage& l, int32_t ra, int32_t rb, int* status) {
+    using gaubgeo::Ebene;
+    using gaubgeo::P;
+    using gaubgeo::Treffen;
+    GAUBE* g = l.g;
+    if (std::fabs(l.ca) < 1e-5) {
+        *status = 2;
+        return;
+    }
+    const P dl = GaubeRichtungLinks(l.fl), dr = GaubeRichtungRechts(l.fl);
+    const double u = g->wanddickeKopie / std::cos(std::atan2(dl.x, dl.y));
+    const double c = std::cos(gaubgeo::Bogen(l.w.phi));
+    const Ebene innen = gaubgeo::Heben(l.w.eR0, -(l.w.kR / c - 0.01));
+    auto wand = [&](P e, P* q, P* r) {
+        return gaubgeo::Fallen({0, g->wanddicke, 0}, l.w.eR0, &q[0]) && gaubgeo::Fallen(q[0], l.eGminus, &q[2]) &&
+               Treffen(q[2], q[2] + e, l.w.eR0, &q[1]) && gaubgeo::Fallen({u, g->wanddicke, 0}, innen, &r[0]) &&
+               gaubgeo::Fallen(r[0], l.eGminus, &r[2]) && Treffen(r[2], r[2] + e, innen, &r[1]);
+    };
+    P q[3], r[3];
+    if (!wand(dl, q, r)) {
+        *status = 2;
+        return;
+    }
+    if (!GaubeZeileSetzen(l, ra, 6, 90.0, q, r, 3, status)) return;
+    if (!wand(dr, q, r)) {
+        *status = 2;
+        return;
+    }
+    const P dx{g->breite, 0, 0}, dxi{g->breite - 2 * u, 0, 0};
+    const P a[3] = {q[2] + dx, q[1] + dx, q[0] + dx}, b[3] = {r[2] + dxi, r[1] + dxi, r[0] + dxi};
+    GaubeZeileSetzen(l, rb, 6, 90.0, a, b, 3, status);
+}
+

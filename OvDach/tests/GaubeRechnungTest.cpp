@@ -105,6 +105,12 @@ TEST(GaubeRechnung, EveryTypeOnTheGableRoof) {
              g->traufhoehe = g->traufhoeheLinks = g->traufhoeheRechts = 130, g->neigung = 60;
              g->anzahlFenster = 1, g->fensterHoehe = 15, g->bruestungshoehe = 110;
          }, true, true},
+        {3, [](GAUBE* g) { g->hoehe = 150, g->anzahlFenster = 1, g->fensterHoehe = 20, g->bruestungshoehe = 110; }, true, true},
+        {5, [](GAUBE* g) {
+             g->traufhoeheLinks = g->traufhoeheRechts = 130, g->stich = 60;
+             g->anzahlFenster = 1, g->fensterHoehe = 15, g->bruestungshoehe = 110;
+         }, true, true},
+        {6, [](GAUBE* g) { g->hoehe = 150, g->anzahlFenster = 1, g->fensterHoehe = 20, g->bruestungshoehe = 110; }, true, true},
         {7, [](GAUBE*) {}, false, false},
     };
     gaubetest::Texte("");
