@@ -3,6 +3,7 @@
 #include "Chunks.h"
 #include "Einstellungen.h"
 #include "EinfacheFenster.h"
+#include "Einstellungsgruppen.h"
 #include "FwMeldungen.h"
 #include "GlobaleMBDaten.h"
 #include "Grundhilfen.h"
@@ -14,6 +15,9 @@
 #include "Windowshilfen.h"
 
 #include <commctrl.h>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Units in their start order: 3D-look objects, window-object atoms, simple-window classes.
@@ -37,6 +41,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     OwlAtomeLoeschen();
     return 0;
   }
+  // Title, settings file and groups, the video check, the recovery file; without the video
+  // library nothing of the 3D output could show, so the start ends here.
+  if (!ProgrammStarten(std::vector<std::string>(__argv, __argv + __argc))) {
+    EinfacheFensterBeenden();
+    OwlAtomeLoeschen();
+    return 1;
+  }
   ProgrammteileAnmelden();
   // The door catalogue of the standard door folder with the door extensions found there.
   {
@@ -51,6 +62,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     TuerenverwalterAnlegen(tueren.c_str(), std::move(erweiterer));
   }
   int code = ProgrammHauptteil([]() -> TApplication* { return new tKVPApplication(); });
+  // The settings go back to the file the start found (none when it found none).
+  ProgrammBeenden();
   TuerenverwalterFreigeben();
   EinfacheFensterBeenden();
   OwlAtomeLoeschen();
