@@ -544,9 +544,6 @@ kvobjtyp* MakeObject() {
             so.plane[2] = bs.normal[2];
             so.plane[3] = bs.dist;
         }
-        // Faces count within their sub-object's point range.
-        for (uint32_t f = 0; f < bs.faceCnt; ++f)
-            for (int k = 0; k < 4; ++k) so.areas[f].p[k] -= bs.firstPnt;
         for (uint32_t f = 0; f < bs.faceCnt; ++f) so.areas[f].subObj = static_cast<uint32_t>(s);
     }
     return obj;

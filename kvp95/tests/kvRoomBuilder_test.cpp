@@ -28,9 +28,11 @@ Areas Measure(const kvobjtyp* obj) {
         const kvsubobjtyp& so = obj->subObjs[s];
         for (uint32_t f = 0; f < so.areaCnt; ++f) {
             const kvareatyp& ar = so.areas[f];
-            const vct3 p0 = so.pnts[ar.p[0]].p, p1 = so.pnts[ar.p[1]].p, p2 = so.pnts[ar.p[2]].p;
+            // Faces index the object's whole point array, as every drawing pass reads it.
+            const kvpnttyp* P = obj->pnts;
+            const vct3 p0 = P[ar.p[0]].p, p1 = P[ar.p[1]].p, p2 = P[ar.p[2]].p;
             if (ar.flags & kAreaQuad) {
-                a.quads += TriArea(p0, p1, p2) + TriArea(p0, p2, so.pnts[ar.p[3]].p);
+                a.quads += TriArea(p0, p1, p2) + TriArea(p0, p2, P[ar.p[3]].p);
                 ++a.quadCnt;
             } else {
                 a.triangles += TriArea(p0, p1, p2);
@@ -143,6 +145,36 @@ TEST_F(RoomBuilderTest, PassedOverContours) {
     EXPECT_EQ(room->roomInfo->portalCnt, 2u);
 }
 
+// Two wall faces side by side: every face's corners index the object's point array inside its
+// own sub-object's range, so that each face is drawn at its own wall and not at the first one.
+TEST_F(RoomBuilderTest, FacesIndexTheObjectsPointsInsideTheirSubObject) {
+    Begin();
+    WallFace left(1.5f, 0.9f, 2.5f, 2.1f, 0.24f, 0);
+    WallFace right(1.5f, 0.9f, 2.5f, 2.1f, 0.24f, 0);
+    for (kvroomvtxtyp& p : right.pts) p.x += 10;
+    ASSERT_EQ(left.Add(), 1);
+    ASSERT_EQ(right.Add(), 1);
+    ASSERT_EQ(kvEndRoom(0, nullptr, &room), 1);
+    const kvobjtyp* obj = room->obj;
+    int faces[2] = {0, 0};
+    for (uint32_t s = 0; s < obj->subObjCnt; ++s) {
+        const kvsubobjtyp& so = obj->subObjs[s];
+        const uint32_t first = static_cast<uint32_t>(so.pnts - obj->pnts);
+        for (uint32_t f = 0; f < so.areaCnt; ++f) {
+            const kvareatyp& ar = so.areas[f];
+            const bool atRight = obj->pnts[ar.p[0]].p.x > 5;
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_GE(ar.p[k], first);
+                EXPECT_LT(ar.p[k], first + so.pntCnt);
+                EXPECT_EQ(obj->pnts[ar.p[k]].p.x > 5, atRight) << "a face spans both walls";
+            }
+            ++faces[atRight];
+        }
+    }
+    EXPECT_GT(faces[0], 0);
+    EXPECT_EQ(faces[0], faces[1]);
+}
+
 // A negative depth sends the reveals to the other side of the face and winds them the other
 // way round, so that they still face into the opening.
 TEST_F(RoomBuilderTest, RevealWindingFollowsTheDepthsSign) {
@@ -160,7 +192,7 @@ TEST_F(RoomBuilderTest, RevealWindingFollowsTheDepthsSign) {
             for (uint32_t f = 0; f < obj->subObjs[s].areaCnt; ++f) {
                 const kvareatyp& ar = obj->subObjs[s].areas[f];
                 if (!(ar.flags & kAreaQuad)) continue;
-                const kvpnttyp* p = obj->subObjs[s].pnts;
+                const kvpnttyp* p = obj->pnts;
                 const vct3 a = p[ar.p[0]].p, b = p[ar.p[1]].p, c = p[ar.p[2]].p;
                 if (std::fabs(a.z - 0.9f) > 1e-4 || std::fabs(c.z - 0.9f) > 1e-4) continue;
                 nz = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
