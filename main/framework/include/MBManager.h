@@ -300,8 +300,11 @@ class tMBManager : public tkvBasisMBManager {
   virtual void OnPaint(tExtDC* dc, const PAINTSTRUCT& ps);
   virtual void PrePaint(HDC dc);
   virtual void PostPaint(HDC dc);
-  virtual void WMSize(TMessage& msg) { (void)msg; }
-  virtual void WMMove(TMessage& msg) { (void)msg; }
+  // A new size or place of the view window: the world and the buffers follow it at once, or,
+  // while frozen, when the view is unfrozen.
+  virtual void WMSize(TMessage& msg);
+  virtual void WMMove(TMessage& msg);
+  void WMSizeMove();
   virtual void WMGetMinMaxInfo(MINMAXINFO& info) { (void)info; }
   virtual bool GroesseundPositionAnpassen(bool erzwingen);
   virtual void AllesNeu();

@@ -228,6 +228,17 @@ void tMBManager::Abmelden(TWindow* fenster) {
   Ansichtsflags &= static_cast<uint16_t>(~(kAnsichtEingefroren | kAnsichtAnpassen));
 }
 
+void tMBManager::WMSize(TMessage&) { WMSizeMove(); }
+void tMBManager::WMMove(TMessage&) { WMSizeMove(); }
+
+void tMBManager::WMSizeMove() {
+  if (Ansichtsflags & kAnsichtEingefroren) {
+    Ansichtsflags |= kAnsichtAnpassen;
+    return;
+  }
+  if (Fenster && GroesseundPositionAnpassen(false)) Angepasst = true;
+}
+
 HICON tMBManager::Icon() {
   int n = IconNummer();
   return n ? LoadIconA(ProgrammInstanz(), MAKEINTRESOURCEA(n)) : nullptr;
