@@ -2,8 +2,9 @@
 // plan_polygons.py ("plan R SEED"): each W ring is a wall whose axis joins the middles of its two
 // short sides and whose thickness is the short side. Best of five in the process: a full plan
 // paint into a 1920 x 1080 DIB section (with the lines and filled polygons it issued, counted from
-// a metafile of the same paint), and a 1280 x 1024 perspective render of the raised storey.
-//   planviews_bench FILE
+// a metafile of the same paint), and a 1280 x 1024 perspective render of the raised storey with
+// the share of the picture the storey covers (a render that misses the storey is no measure).
+//   planviews_bench FILE [PICTURE.bmp]   (the perspective picture is kept where a file is named)
 #include <windows.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DIB.h"
 #include "ExtDC.h"
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
@@ -166,13 +168,30 @@ int main(int argc, char** argv) {
     perspektive.WeltAktualisierenIntern(false);
     bestRender = std::fmin(bestRender, Jetzt() - t0);
   }
+  // The picture as the view shows it: every pixel other than the sky's is the storey's.
+  BITMAPINFO bi3D{};
+  bi3D.bmiHeader = {sizeof(BITMAPINFOHEADER), 1280, -1024, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  uint32_t* pixel = nullptr;
+  HDC dc3D = CreateCompatibleDC(nullptr);
+  HBITMAP bmp3D = CreateDIBSection(dc3D, &bi3D, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixel), nullptr, 0);
+  HGDIOBJ alt3D = SelectObject(dc3D, bmp3D);
+  perspektive.BufferZeigen(dc3D, 0);
+  GdiFlush();
+  const uint32_t himmel = pixel[0] & 0xFFFFFF;
+  long bedeckt = 0;
+  for (int i = 0; i < 1280 * 1024; ++i) bedeckt += (pixel[i] & 0xFFFFFF) != himmel;
+  SelectObject(dc3D, alt3D);
+  if (argc > 2 && !BitmapAls8BitDIBSpeichern(dc3D, bmp3D, argv[2])) std::printf("the picture was not saved\n");
+  DeleteObject(bmp3D);
+  DeleteDC(dc3D);
   std::vector<kviobjtyp*> raeume;
   liste->Instanzen3D(raeume);
   std::printf("walls %d, rooms %d, raised rooms %d\n", static_cast<int>(liste->Count), static_cast<int>(liste->AnzahlRaeume()),
               static_cast<int>(raeume.size()));
   std::printf("plan paint 1920x1080: %.2f ms (best of 5), %ld lines, %ld filled polygons\n", bestPlan, z.Linien,
               z.Polygone);
-  std::printf("perspective render 1280x1024: %.2f ms (best of 5)\n", bestRender);
+  std::printf("perspective render 1280x1024: %.2f ms (best of 5), the storey covers %.1f%% of the picture\n", bestRender,
+              100.0 * static_cast<double>(bedeckt) / (1280.0 * 1024.0));
   ext.reset();
   DeleteDC(dc);
   DeleteObject(bmp);

@@ -151,6 +151,9 @@ void tkvMBManager::OnPaint(tExtDC* dc, const PAINTSTRUCT& ps) {
   if (!dc || (Ansichtsflags & (kAnsichtScrollerSchalten | kAnsichtEingefroren))) return;
   (void)ps;
   PrePaint(dc->DC());
+  // A view restored from a file, or sized before it had its manager, may have a client area
+  // other than its buffers: they follow the client before anything is shown.
+  GroesseundPositionAnpassen(false);
   tOTPuffer* p = OTPuffer();
   if (p && !p->FZBuffer(0)) return;
   // A buffer never rendered (a new size, a new view) is rendered before it is shown.
@@ -196,14 +199,21 @@ bool tkvMBManager::GroesseundPositionAnpassen(bool erzwingen) {
   RECT c;
   GetClientRect(Fenster->WindowHandle, &c);
   tBereichL& m = dieWelt->Speicherbereich;
-  if (m.breite == c.right && m.hoehe == c.bottom && m.x == 0 && m.y == 0) return false;
+  const tRechteckL& b = dieWelt->Bildschirmbereich;
+  if (m.breite == c.right && m.hoehe == c.bottom && m.x == 0 && m.y == 0 && b.links == 0 && b.oben == 0 &&
+      b.rechts == c.right && b.unten == c.bottom)
+    return false;
   // The projection window keeps its width; its height follows the window's proportions.
   tBereichF& w = dieWelt->Weltbereich;
   const float breite = std::fabs(w.breite) > 0 ? std::fabs(w.breite) : 1.0f;
   dieWelt->SetzeZentriertenWeltbereich(breite, breite * static_cast<float>(c.bottom) / static_cast<float>(std::max<LONG>(1, c.right)));
   m = {0, 0, c.right, c.bottom};
+  // Screen points (the mouse, projected model points) count in the client area from now on.
+  dieWelt->SetzeBildschirmbereich({0, 0, c.right, c.bottom});
   dieWelt->AnpassenAnEX(m, false, nullptr);
+  // The whole picture changes with the window's proportions, not only the uncovered strip.
   GanzeWeltAktuell = false;
+  InvalidateRect(Fenster->WindowHandle, nullptr, FALSE);
   return true;
 }
 

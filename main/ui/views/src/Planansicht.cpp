@@ -130,6 +130,7 @@ bool tkv2DMBManager::GroesseundPositionAnpassen(bool erzwingen) {
       w = {mx - fx * static_cast<float>(c.right) / 2, my - fy * static_cast<float>(c.bottom) / 2,
            fx * static_cast<float>(c.right), fy * static_cast<float>(c.bottom)};
       m = {0, 0, c.right, c.bottom};
+      dieWelt->SetzeBildschirmbereich({0, 0, c.right, c.bottom});
     }
     dieWelt->AnpassenAnEX(m, false, nullptr);
   }

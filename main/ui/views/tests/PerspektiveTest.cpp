@@ -19,7 +19,9 @@
 #include "Wandsaetze.h"
 #include "kvworld.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace perspektivtest {
 
@@ -84,6 +86,16 @@ struct PerspektivFixture : ::testing::Test {
   }
   tkvMBManager* M() const { return view->M(); }
   kvworldtyp& Welt() const { return M()->dieWelt->Welt; }
+  // The storey's walls round the closed ring of corners; false when one is refused.
+  bool Waende(const std::vector<tV2>& ecken) {
+    auto* liste = new tkvMauerliste(geschoss);
+    delete geschoss->dieMauerliste;
+    geschoss->dieMauerliste = liste;
+    for (size_t i = 0; i < ecken.size(); ++i)
+      if (!liste->AddOneWall(new tkvUrmauer(ecken[i], ecken[(i + 1) % ecken.size()], Mauertyp(1), geschoss, 0, liste)))
+        return false;
+    return liste->AnzahlRaeume() == 1;
+  }
 };
 
 TEST_F(PerspektivFixture, QuarterScreenUpWithTheRightButtonMovesTheDepthBy16384) {
@@ -152,14 +164,7 @@ TEST_F(PerspektivFixture, RendersIntoTheViewsBuffersOnlyWhenShown) {
 
 TEST_F(PerspektivFixture, TheRaisedWallsOfTheStoreyShowInThePicture) {
   if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
-  auto* liste = new tkvMauerliste(geschoss);
-  delete geschoss->dieMauerliste;
-  geschoss->dieMauerliste = liste;
-  const float p[5][2] = {{-2, -1}, {2, -1}, {2, 2}, {-2, 2}, {-2, -1}};
-  for (int i = 0; i < 4; ++i)
-    ASSERT_TRUE(liste->AddOneWall(
-        new tkvUrmauer({p[i][0], p[i][1]}, {p[i + 1][0], p[i + 1][1]}, Mauertyp(1), geschoss, 0, liste)));
-  ASSERT_EQ(liste->AnzahlRaeume(), 1);
+  ASSERT_TRUE(Waende({{-2, -1}, {2, -1}, {2, 2}, {-2, 2}}));
   std::vector<kviobjtyp*> szene = M()->Szene();
   EXPECT_FALSE(szene.empty()) << "the storey's walls are part of the scene";
   M()->WeltAktualisieren();
@@ -173,6 +178,52 @@ TEST_F(PerspektivFixture, TheRaisedWallsOfTheStoreyShowInThePicture) {
   for (LONG y = c.bottom / 3; y < 2 * c.bottom / 3; ++y)
     for (LONG x = c.right / 3; x < 2 * c.right / 3; ++x) wand += bild.Farbe(x, y) != himmel;
   EXPECT_GT(wand, c.right * c.bottom / 30);
+}
+
+// A house of 8 x 6 m seen from the south-west and above: the two outer faces towards the eye
+// and the two inner faces seen over the near walls each show at their own place, each shaded
+// by its own direction.
+TEST_F(PerspektivFixture, EachVisibleWallFaceOfAHouseShowsWhereItStands) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  ASSERT_TRUE(Waende({{0, 0}, {8, 0}, {8, 6}, {0, 6}}));
+  ViewWeltDaten d;
+  d.Welt[0] = -0.5f, d.Welt[1] = -0.4f, d.Welt[2] = 1, d.Welt[3] = 0.8f;
+  d.Distanz = 1, d.Nah = 0.5f, d.Fern = 200;
+  d.Auge[0] = -4, d.Auge[1] = -12, d.Auge[2] = 7;
+  d.Ziel[0] = -3.6f, d.Ziel[1] = -11.2f, d.Ziel[2] = 6.55f;
+  ASSERT_TRUE(ViewWeltDatenAnwenden(d, *M()->dieWelt));
+  M()->GroesseundPositionAnpassen(true);
+  M()->WeltAktualisieren();
+  RECT c;
+  GetClientRect(view->Multifenster()->WindowHandle, &c);
+  viewtest::DIBBild bild(c.right, c.bottom);
+  M()->BufferZeigen(bild.dc, 0);
+  const uint32_t himmel = bild.Farbe(1, 1);
+  auto farbe = [&](const tV3& p) {
+    tV3 s;
+    M()->dieWelt->WeltNachBildschirm(p, s);
+    const int x = static_cast<int>(std::lround(s.x)), y = static_cast<int>(std::lround(s.y));
+    EXPECT_TRUE(x >= 0 && x < c.right && y >= 0 && y < c.bottom) << p.x << " " << p.y << " " << p.z;
+    return bild.Farbe(std::clamp(x, 0, static_cast<int>(c.right) - 1), std::clamp(y, 0, static_cast<int>(c.bottom) - 1));
+  };
+  struct Flaeche {
+    const char* name;
+    tV3 mitte;
+  };
+  const Flaeche flaechen[] = {{"south outside", {4, -0.12f, 1.3f}},
+                              {"west outside", {-0.12f, 3, 1.3f}},
+                              {"north inside", {4, 5.88f, 1.3f}},
+                              {"east inside", {7.88f, 4.5f, 2}}};
+  uint32_t gesehen[4];
+  for (int i = 0; i < 4; ++i) {
+    gesehen[i] = farbe(flaechen[i].mitte);
+    EXPECT_NE(gesehen[i], himmel) << flaechen[i].name << " face missing";
+  }
+  EXPECT_NE(gesehen[0], gesehen[1]) << "faces of two directions are shaded alike";
+  EXPECT_EQ(gesehen[0], gesehen[2]) << "faces of one direction are shaded alike";
+  EXPECT_EQ(gesehen[1], gesehen[3]);
+  EXPECT_EQ(farbe({4, 3, 5}), himmel) << "nothing stands above the house";
+  EXPECT_EQ(farbe({-3, 3, 0}), himmel) << "nothing stands west of the house";
 }
 
 TEST_F(PerspektivFixture, LiftKeysInAParallelViewChangeTheStorey) {
