@@ -30,7 +30,8 @@ struct tSegmentMass {
     double MaxAchsabstand = 0;
 };
 
-// material: only faces of this material of the room (-1: all).
+// material: only faces of this material of the room (-1: all). Faces index the object's
+// whole point array.
 tSegmentMass Messen(const kvobjtyp* obj, uint32_t wert, int32_t material = -1) {
     tSegmentMass s;
     for (uint32_t i = 0; i < obj->subObjCnt; ++i) {
@@ -38,12 +39,12 @@ tSegmentMass Messen(const kvobjtyp* obj, uint32_t wert, int32_t material = -1) {
         for (uint32_t f = 0; f < so.areaCnt; ++f) {
             const kvareatyp& ar = so.areas[f];
             if (ar.tag != wert || (material >= 0 && ar.matIndex != material)) continue;
-            const vct3 p0 = so.pnts[ar.p[0]].p, p1 = so.pnts[ar.p[1]].p, p2 = so.pnts[ar.p[2]].p;
+            const vct3 p0 = obj->pnts[ar.p[0]].p, p1 = obj->pnts[ar.p[1]].p, p2 = obj->pnts[ar.p[2]].p;
             if (!(ar.flags & kAreaQuad)) {
                 s.Dreiecke += Dreiecksflaeche(p0, p1, p2);
                 continue;
             }
-            const vct3 p3 = so.pnts[ar.p[3]].p;
+            const vct3 p3 = obj->pnts[ar.p[3]].p;
             s.Laibungen += Dreiecksflaeche(p0, p1, p2) + Dreiecksflaeche(p0, p2, p3);
             ++s.nLaibungen;
             for (const vct3& p : {p0, p1, p2, p3}) s.MaxAchsabstand = std::fmax(s.MaxAchsabstand, std::fabs(p.y));

@@ -47,7 +47,7 @@ double DreieckeMitWert(const kvobjtyp* obj, uint32_t wert) {
         for (uint32_t f = 0; f < so.areaCnt; ++f) {
             const kvareatyp& ar = so.areas[f];
             if (ar.tag != wert || (ar.flags & kAreaQuad)) continue;
-            const vct3 a = so.pnts[ar.p[0]].p, b = so.pnts[ar.p[1]].p, c = so.pnts[ar.p[2]].p;
+            const vct3 a = obj->pnts[ar.p[0]].p, b = obj->pnts[ar.p[1]].p, c = obj->pnts[ar.p[2]].p;
             const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
             const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
             summe += std::sqrt(std::pow(uy * vz - uz * vy, 2) + std::pow(uz * vx - ux * vz, 2) +
