@@ -1,5 +1,6 @@
 // The project-wide dimension collections and their blocks in the project file.
 #include "Massesammlungen.h"
+#include "Wandmasse.h"
 
 #include "Bemassung.h"
 #include "Bildarten.h"
@@ -118,6 +119,7 @@ tkvAlleWinkelMasse& AlleWinkelMasse() {
 }
 
 void AlleBemassungenFreigeben() {
+    AlleWandMasseFreigeben();   // first: they refer to walls and own their members
     AlleMasse().FreeAll();
     AlleWinkelMasse().FreeAll();
 }
@@ -128,6 +130,8 @@ void MasseMalen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auf
     for (tkvAlleMasse* s : {static_cast<tkvAlleMasse*>(&AlleMasse()), static_cast<tkvAlleMasse*>(&AlleWinkelMasse())})
         for (int32_t i = 0; i < s->Count; ++i)
             if (tkvBemassung* m = s->Mass(i); m && m->dasGeschoss() == geschoss) m->MaleInDC(&dc, &a, modus);
+    for (int32_t i = 0; i < AlleWandMasse().Count; ++i)
+        if (tkvAutoWandMass* w = AlleWandMasse().Element(i); w->dasGeschoss() == geschoss) w->MaleInDC(&dc, &a, modus);
 }
 
 void BemassungsbloeckeAnmelden() {

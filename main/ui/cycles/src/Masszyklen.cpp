@@ -1,5 +1,6 @@
 // The linear and angle dimension cycles.
 #include "Masszyklen.h"
+#include "WandVermassung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -632,6 +633,7 @@ tkvMassZyklushandlerInterface* MassZyklusErzeugen(tkvKonstMBManager* m, const tV
       case 0: return new tkvMassZyklushandler(m, start, ecke, schnitt);
       case 1: return new tkvKettenMassZH(m, start, ecke, schnitt);
       case 2: return new tkvKettenMassNPunkteZH(m, start, ecke, schnitt);
+      case 4: return WandVermassungZyklusErzeugen(m, start, ecke, schnitt);
       default: return nullptr;
     }
   });

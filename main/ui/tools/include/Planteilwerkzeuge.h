@@ -26,6 +26,14 @@ class tkvKW_PlanteileNumerischRotieren : public tkvKW_ZyklusPunkte {
 };
 
 class tkvKW_PolygonpunkteEditieren : public tkvKW_ZyklusPunkte {};
+
+// Automatic wall dimensions (dimension kind 4): the tool opens the wall dimensioning cycle at
+// once; a click outside it does nothing.
+class tkvKW_WandVermassung : public tkvKW_ZyklusPunkte {
+ public:
+  tkvKW_WandVermassung();
+  void ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool shift, bool ctrl, bool vonKlick) override;
+};
 class tkvKW_PolygonpunkteLoeschen : public tkvKW_ZyklusPunkte {};
 
 // The commands: each checks the selection, makes its tool current and opens the cycle; a refusal

@@ -6,6 +6,7 @@
 #include "Geschoss.h"
 #include "KonstMBManager.h"
 #include "Masszyklen.h"
+#include "Planteilwerkzeuge.h"
 #include "Werkzeugfabrik.h"
 
 namespace bemassungswerkzeuge_intern {
@@ -116,13 +117,13 @@ void tkvKW_ObjekteWinkel::TeileZyklusEndemit(void* zyklus) {
 // ---- the factory's rows --------------------------------------------------------------------------------
 
 void BemassungswerkzeugeEintragen() {
-  // Kinds 0 and 1 single and chain, 2 the chain of points; 3 has no tool, and the wall
-  // dimensioning of kind 4 waits for its settings dialog.
+  // Kinds 0 and 1 single and chain, 2 the chain of points, 4 the wall dimensioning; 3 has no tool.
   WerkzeugZeileEintragen(OV_INPUTMODE_Bemassung, [](const tWerkzeugwahl& w) -> tkvWerkzeug* {
     switch (w.Art) {
       case 0:
       case 1: return new tkvKW_Bemassung();
       case 2: return new tkvKW_BemassungNPunkte();
+      case 4: return new tkvKW_WandVermassung();
       default: return nullptr;
     }
   });

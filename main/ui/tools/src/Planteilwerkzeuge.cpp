@@ -2,6 +2,7 @@
 
 #include "Fangpunkte.h"
 #include "KonstMBManager.h"
+#include "Masszyklen.h"
 #include "PlanteileNumerisch.h"
 #include "Selektierbares.h"
 #include "Selektion.h"
@@ -73,6 +74,15 @@ void tkvKW_ZyklusPunkte::FangpunktBewegtIntern(tMBManager* m) {
 void tkvKW_ZyklusPunkte::TeileZyklusEndemit(void* zyklus) {
   tkvKWerkzeug::TeileZyklusEndemit(zyklus);
   AnHauptfensterSenden(kWMSollKonstruktionsmodusAendern, 0, 0);
+}
+
+tkvKW_WandVermassung::tkvKW_WandVermassung() {
+  if (tkvKonstMBManager* k = AktiverPlanManager())
+    k->ZyklusStarten([k]() -> tkvZyklushandler* { return MassZyklusErzeugen(k, {0, 0}, nullptr, nullptr); });
+}
+
+void tkvKW_WandVermassung::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool shift, bool ctrl, bool vonKlick) {
+  if (ptwi::ImZyklus(ptwi::Konst(m))) tkvKW_ZyklusPunkte::ReturnWurdeGedruecktIntern(m, p, shift, ctrl, vonKlick);
 }
 
 bool PlanteileNumerischVerschiebenStarten(tkvKonstMBManager* k) {
