@@ -3,6 +3,7 @@
 #include "GlobaleMBDaten.h"
 #include "Hauptfenster.h"
 #include "Hilfslinien.h"
+#include "Hoehenkoten.h"
 #include "KleineDialoge.h"
 #include "Massesammlungen.h"
 #include "Mauerliste.h"
@@ -14,8 +15,11 @@ void ProgrammteileAnmelden() {
   // Rooms keep their data across rebuilds, and the views show every storey's rooms.
   RaeumeAnmelden();
   Sichtbarkeitsquellen().Raeume = &RaeumeDesGeschosses;
-  // Dimensions and 2D elements are stored with their buildings and drawn in the plan.
+  // Dimensions, texts, height marks and 2D elements are stored with their buildings and drawn
+  // in the plan.
   BemassungsbloeckeAnmelden();
+  TextbloeckeAnmelden();
+  HoehenkotenAnmelden();
   Elemente2DBlockAnmelden();
   HilfslinienAnmelden();
   // The construction modes make their tools through the tool factory.

@@ -2,8 +2,10 @@
 // managers get the tool factory.
 #include "FertigRaeume.h"
 #include "Hauptfenster.h"
+#include "Hauptfensterdienste.h"
 #include "KWerkzeug.h"
 #include "KonstMBManager.h"
+#include "Textwerkzeuge.h"
 #include "Werkzeugfabrik.h"
 
 void KonstruktionswerkzeugeAnmelden() {
@@ -14,4 +16,5 @@ void KonstruktionswerkzeugeAnmelden() {
     return h ? h->WindowHandle : nullptr;
   });
   WerkzeugAuswaehlenSetzen([](int32_t nummer) { WerkzeugAuswaehlenLassen(nummer); });
+  ModusAnzeigeEinschaltenSetzen(&HauptfensterGMEvtlToggeln);
 }

@@ -196,6 +196,11 @@ void WeltLinieZeichnen(HDC dc, const tWeltAbbildung& a, const tV2& p, const tV2&
 // Unit direction from one point to another ((1, 0) when they coincide).
 tV2 EinheitsRichtung(const tV2& von, const tV2& nach);
 
+// The storey reference of stored records at an offset: a byte (the id below 32, else 255) and a
+// Longint (the set of only the id's bit below 32, else the id).
+void GeschossReferenzSchreiben(uint8_t* satz, size_t offset, int32_t id);
+int32_t GeschossReferenzLesen(const uint8_t* satz, size_t offset);
+
 // Plot scale of the project (20, 50, 100 or its own value; 10 without a project).
 float MassPlotfaktor();
 // End marks at a foot along unit direction r, sign x (-1 at foot 1, +1 at foot 0), sizes in

@@ -25,18 +25,6 @@ void PunktSetzen(uint8_t* s, size_t o, const tV2& p) {
 
 tV2 PunktLesen(const uint8_t* s, size_t o) { return {FeldS(s, o), FeldS(s, o + 4)}; }
 
-void GeschossIDSetzen(uint8_t* s, int32_t id) {
-    if (id >= 0 && id < 32) {
-        s[42] = static_cast<uint8_t>(id);
-        FeldLSetzen(s, 43, static_cast<int32_t>(1u << id));
-    } else {
-        s[42] = 255;
-        FeldLSetzen(s, 43, id);
-    }
-}
-
-int32_t GeschossIDLesen(const uint8_t* s) { return s[42] < 32 ? s[42] : FeldL(s, 43); }
-
 // The undo step of a moved or edited dimension: it keeps points, line, settings and bindings.
 class tUndoMassVeraendern : public tUndoSelektierbaresVeraendern {
 public:
@@ -137,7 +125,7 @@ void tkvBemassung::RecordSchreiben(uint8_t* s) {
     PunktSetzen(s, 22, diePunkte[0]);
     PunktSetzen(s, 30, diePunkte[1]);
     FeldSSetzen(s, 38, dieMLInfo.derAbstand);
-    GeschossIDSetzen(s, dieGeschossVar ? dieGeschossVar->dieGeschossID : 0);
+    GeschossReferenzSchreiben(s, 42, dieGeschossVar ? dieGeschossVar->dieGeschossID : 0);
     s[47] = dieMassProps.architektengerecht;
     TextPropsSchreiben(dieTextProps, s + 48);
     FeldLSetzen(s, 116, (dieMassProps.oeffnungshoeheFT || dieMassProps.oeffnungshoeheWL) ? 1 : 0);
@@ -216,7 +204,7 @@ tMLInfo tkvBemassung::MLAusRecord(const uint8_t* s) {
 }
 
 tkvEinGeschoss* tkvBemassung::RecordGeschoss(const uint8_t* s, tovpGebaeude* gebaeude, std::string& fehler) {
-    const int32_t id = bemassungsabbild_intern::GeschossIDLesen(s);
+    const int32_t id = GeschossReferenzLesen(s, 42);
     tkvEinGeschoss* g = gebaeude ? gebaeude->GeschossMitID(id) : nullptr;
     if (!g) fehler = "Vermassung: Geschoss " + std::to_string(id) + " unbekannt";
     return g;
@@ -244,3 +232,15 @@ tkvBemassung* tkvBemassung::AusSpeicher(tkvAlleMasse* sammlung, tSpeicherCursor&
     m->RecordUebernehmen(s);
     return m;
 }
+
+void GeschossReferenzSchreiben(uint8_t* s, size_t o, int32_t id) {
+    if (id >= 0 && id < 32) {
+        s[o] = static_cast<uint8_t>(id);
+        FeldLSetzen(s, o + 1, static_cast<int32_t>(1u << id));
+    } else {
+        s[o] = 255;
+        FeldLSetzen(s, o + 1, id);
+    }
+}
+
+int32_t GeschossReferenzLesen(const uint8_t* s, size_t o) { return s[o] < 32 ? s[o] : FeldL(s, o + 1); }

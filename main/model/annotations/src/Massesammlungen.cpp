@@ -6,12 +6,12 @@
 #include "Bildarten.h"
 #include "Geschoss.h"
 #include "Planzeichnen.h"
+#include "Sammlungsblock.h"
 #include "Speicherabbild.h"
 #include "Winkelmass.h"
 
 namespace massesammlungen_intern {
 
-constexpr int32_t kKopf = 12;
 constexpr int32_t kAlleLoeschenText = 17041;   // "Alle Vermaßungen löschen"
 
 bool MasseSchreiben(tovpGebaeude* g, std::vector<uint8_t>& block) { return AlleMasse().BlockSchreiben(g, block); }
@@ -56,17 +56,8 @@ std::vector<tkvBemassung*> tkvAlleMasse::MasseDesGebaeudes(tovpGebaeude* gebaeud
 }
 
 bool tkvAlleMasse::BlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t>& block) {
-    using namespace massesammlungen_intern;
     const std::vector<tkvBemassung*> masse = MasseDesGebaeudes(gebaeude);
-    block.clear();
-    if (masse.empty()) return true;
-    size_t n = kKopf;
-    for (tkvBemassung* m : masse) n += static_cast<size_t>(m->nBytesZumSpeichern());
-    block.assign(n, 0);
-    tSpeicherCursor c = tSpeicherCursor::Schreiben(block.data(), block.size());
-    bool ok = SchreibeL(c, kKopf) && SchreibeL(c, 0) && SchreibeL(c, static_cast<int32_t>(masse.size()));
-    for (tkvBemassung* m : masse) ok = ok && m->inSpeicherSchreiben(c);
-    return ok && c.Pos == block.size();
+    return SammlungsblockSchreiben({masse.begin(), masse.end()}, tBlockkopfFeld::Version, block);
 }
 
 tkvBemassung* tkvAlleMasse::EinzelnesMassAusSpeicher(tSpeicherCursor& c, tovpGebaeude* gebaeude, std::string& fehler) {
@@ -74,33 +65,12 @@ tkvBemassung* tkvAlleMasse::EinzelnesMassAusSpeicher(tSpeicherCursor& c, tovpGeb
 }
 
 bool tkvAlleMasse::BlockLesen(tovpGebaeude* gebaeude, const std::vector<uint8_t>& block, std::string& fehler) {
-    using namespace massesammlungen_intern;
-    if (block.empty()) return true;
-    tSpeicherCursor c = tSpeicherCursor::Lesen(block.data(), block.size());
-    int32_t kopf = 0, version = 0, anzahl = 0;
-    if (!LeseL(c, kopf) || !LeseL(c, version) || !LeseL(c, anzahl) || kopf != kKopf || anzahl < 0) {
-        fehler = "Vermassungen: ungueltiger Blockkopf";
-        return false;
-    }
-    if (version > 0) {
-        fehler = "Version zu gro\xDF (" + std::to_string(version) + " > 0).";
-        return false;
-    }
-    int32_t gelesen = 0;
-    for (int32_t i = 0; i < anzahl && c.Rest() > 0; ++i) {
-        std::string grund;
-        const size_t vorher = c.Pos;
-        tkvBemassung* m = EinzelnesMassAusSpeicher(c, gebaeude, grund);
-        if (!m) {
-            fehler = grund;
-            if (c.Pos == vorher) break;   // a record that cannot be stepped over ends the block
-            continue;
-        }
-        Insert(m);
-        ++gelesen;
-    }
-    if (gelesen != anzahl && fehler.empty()) fehler = "Vermassungen: Block unvollstaendig";
-    return gelesen == anzahl;
+    return SammlungsblockLesen(
+        block, tBlockkopfFeld::Version, "Vermassungen",
+        [&](tSpeicherCursor& c, std::string& grund) -> tkvSelektierbares* {
+            return EinzelnesMassAusSpeicher(c, gebaeude, grund);
+        },
+        [&](tkvSelektierbares* e) { Insert(e); }, fehler);
 }
 
 tkvBemassung* tkvAlleWinkelMasse::EinzelnesMassAusSpeicher(tSpeicherCursor& c, tovpGebaeude* gebaeude,

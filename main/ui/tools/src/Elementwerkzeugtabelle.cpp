@@ -3,6 +3,7 @@
 // colours and room planning register their modes here, each family through its own function.
 #include "Elementwerkzeuge.h"
 #include "Oeffnungswerkzeuge.h"
+#include "Textwerkzeuge.h"
 #include "Uebertragwerkzeuge.h"
 #include "Werkzeugfabrik.h"
 
@@ -12,4 +13,5 @@ void ElementwerkzeugeEintragen() {
   HilfslinienwerkzeugeEintragen();
   OeffnungswerkzeugeEintragen();
   UebertragwerkzeugeEintragen();
+  TextwerkzeugeEintragen();
 }

@@ -1,0 +1,27 @@
+// The block of one building's elements of a collection in the project file: a 12-byte header
+// {12, second field, count} followed by the elements' images. Texts and dimensions keep a
+// version in the second field, height marks the size of the whole block.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Speicherabbild.h"
+
+class tkvSelektierbares;
+
+enum class tBlockkopfFeld { Version, Groesse };
+
+// Writes the header and each element's image; an empty block when there are none.
+bool SammlungsblockSchreiben(const std::vector<tkvSelektierbares*>& elemente, tBlockkopfFeld feld,
+                             std::vector<uint8_t>& block);
+
+// Reads the header (a damaged one, a newer version or a size that is not the block's gives false
+// with the reason and reads nothing), then each element through lesen, handing what it made to
+// einfuegen. An element that cannot be read is skipped; one that cannot even be stepped over
+// ends the block. True when every counted element was read.
+using tElementleser = std::function<tkvSelektierbares*(tSpeicherCursor& c, std::string& fehler)>;
+bool SammlungsblockLesen(const std::vector<uint8_t>& block, tBlockkopfFeld feld, const char* name,
+                         const tElementleser& lesen, const std::function<void(tkvSelektierbares*)>& einfuegen,
+                         std::string& fehler);
