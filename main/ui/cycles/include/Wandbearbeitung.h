@@ -10,6 +10,7 @@
 
 class tkvUrmauer;
 class tkvMauerliste;
+class tUndoObjekt;
 
 // The wall editing kinds: 0 split, 1 merge, 2 split and drag, 3 move an end, 4 extend,
 // 5 trim, 6 cut, 7 subdivide, 8 reverse, 9 enter an intersection, 10 edit it.

@@ -68,12 +68,32 @@ class tkvElemente2DZyklushandlerInterface : public tkvZyklushandler {
 };
 
 // ---- openings and objects placed on walls ------------------------------------------------------------
+// What an opening tool hands its placement cycle at a click, and what the cycle answers.
+struct tFTWLKlick {
+  tV2 Position;                 // element position the tool worked out
+  bool Erweitert = false;       // Shift held, typed input extends the step, or no wall found
+  bool Strg = false;
+  tkvUrmauer* Mauer = nullptr;  // the wall when the element is placeable there
+  float Mittenversatz = 0;
+  float Breite = 0;             // width of the hole
+  tV2 Ergebnis;                 // out: where the opening goes
+  tkvUrmauer* ErgebnisMauer = nullptr;   // out: the wall that takes it (nil: dropped)
+};
+// What the cycle's snap delivers.
+struct tFTWLFang {
+  tV2 Punkt;
+  float Mittenversatz = 0;
+  tkvUrmauer* Mauer = nullptr;
+  tV2 Referenz;                 // the snapped reference (centred placement: the foot on the axis)
+};
 class tkvFTWLZyklushandlerInterface : public tkvZyklushandler {
  public:
   using tkvZyklushandler::tkvZyklushandler;
-  virtual uint8_t faXXXX(const tV2& p, float massstab, tV2& gefangen) = 0;
-  virtual void ButtonDown(const tV2& p, bool shift, bool ctrl) = 0;
-  virtual void ButtonDownEX(const tV2& p, bool shift, bool ctrl, int32_t art) = 0;
+  // 0 nothing found, 2 placed on a wall, or the point snap's answer.
+  virtual uint8_t faXXXX(const tV2& p, float breite, float massstab, tFTWLFang& fang) = 0;
+  virtual void ButtonDown(const tV2& p, tFTWLKlick& klick) = 0;
+  // The distance cycle takes the working point and writes its result back into it.
+  virtual void ButtonDownEX(tV2& p, tFTWLKlick& klick) { (void)p, (void)klick; }
 };
 
 class tkvObjektEinfuegenZyklushandlerInterface : public tkvZyklushandler {

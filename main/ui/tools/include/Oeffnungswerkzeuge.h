@@ -55,26 +55,50 @@ class tkvKW_FensterProto : public tWerkzeugMitObjekt {
  protected:
   // Inserts the opening at the position; nil when no wall takes it there.
   virtual tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) = 0;
+  // The insertion at the element position as one undo step; the error beep when it is not
+  // placeable or no wall takes it.
+  void Einsetzen(tMBManager* m);
 };
 
-class tkvKW_WandLoch : public tkvKW_FensterProto {
+// The kinds of openings: their width and their insertion, for every placement variant.
+float WandlochBreite();
+tkvSelektierbaresMitWandoeffnung* WandlochAnPosition(tkvMauerliste& liste, const tV2& p);
+float TuerBreite();
+// A door needs its frame from the door manager's catalogue; nil without it.
+tkvSelektierbaresMitWandoeffnung* TuerAnPosition(tkvMauerliste& liste, const tV2& p);
+
+template <class Basis>
+class tWandlochArt : public Basis {
  public:
   int32_t MeinTyp() override { return OeffnungWandloch; }
-  float Breite() override;
-  int32_t NumDlgTyp() override { return 23; }
+  float Breite() override { return WandlochBreite(); }
 
  protected:
-  tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) override;
+  tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) override {
+    return WandlochAnPosition(liste, p);
+  }
 };
 
-class tkvKW_Tuer : public tkvKW_FensterProto {
+template <class Basis>
+class tTuerArt : public Basis {
  public:
   int32_t MeinTyp() override { return OeffnungTuer; }
-  float Breite() override;
-  int32_t NumDlgTyp() override { return 23; }
+  float Breite() override { return TuerBreite(); }
 
  protected:
-  tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) override;
+  tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) override {
+    return TuerAnPosition(liste, p);
+  }
+};
+
+class tkvKW_WandLoch : public tWandlochArt<tkvKW_FensterProto> {
+ public:
+  int32_t NumDlgTyp() override { return 23; }
+};
+
+class tkvKW_Tuer : public tTuerArt<tkvKW_FensterProto> {
+ public:
+  int32_t NumDlgTyp() override { return 23; }
 };
 
 // The current settings of new wall holes and doors.

@@ -1,5 +1,6 @@
 // The element-carrying tool base and the free wall-hole and door tools.
 #include "Oeffnungswerkzeuge.h"
+#include "Oeffnungsplatzierung.h"
 
 #include <cmath>
 #include <memory>
@@ -137,9 +138,13 @@ bool tkvKW_FensterProto::ObjektAnpassen(tMBManager* m) {
 }
 
 void tkvKW_FensterProto::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2&, bool, bool, bool) {
+  ObjektAnpassen(m);
+  Einsetzen(m);
+}
+
+void tkvKW_FensterProto::Einsetzen(tMBManager* m) {
   tkvKonstMBManager* k = owi::Konst(m);
   tkvMauerliste* liste = k ? k->AktuelleMauerliste() : nullptr;
-  ObjektAnpassen(m);
   if (!liste || !platzierbar) {
     Fehlerpiep();
     return;
@@ -147,27 +152,38 @@ void tkvKW_FensterProto::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2&, b
   if (!OeffnungMitUndoEinfuegen(*liste, [&] { return Einfuegen(*liste, diePosition); })) Fehlerpiep();
 }
 
-float tkvKW_WandLoch::Breite() { return AktuelleWandlochDaten().Breite; }
+float WandlochBreite() { return AktuelleWandlochDaten().Breite; }
 
-tkvSelektierbaresMitWandoeffnung* tkvKW_WandLoch::Einfuegen(tkvMauerliste& liste, const tV2& p) {
+tkvSelektierbaresMitWandoeffnung* WandlochAnPosition(tkvMauerliste& liste, const tV2& p) {
   return WandlochEinfuegen(liste, p, AktuelleWandlochDaten());
 }
 
-float tkvKW_Tuer::Breite() { return AktuelleTuerDaten().Breite; }
+float TuerBreite() { return AktuelleTuerDaten().Breite; }
 
-tkvSelektierbaresMitWandoeffnung* tkvKW_Tuer::Einfuegen(tkvMauerliste& liste, const tV2& p) {
-  // The frame of the door type comes from the door manager's catalogue; without it no door.
+tkvSelektierbaresMitWandoeffnung* TuerAnPosition(tkvMauerliste& liste, const tV2& p) {
   tZargenInfo* zarge = ZargeFuerNr(AktuelleTuerDaten().Typ);
   return zarge ? TuerEinfuegen(liste, p, AktuelleTuerDaten(), zarge) : nullptr;
 }
 
 void OeffnungswerkzeugeEintragen() {
-  // The free placement of wall holes and doors; the distance and centred placements need the
-  // opening placement cycles, and windows the window library's templates.
+  // Free placement, at a distance from a reference point, centred between two points; wall
+  // holes also by the variant that places them at a distance. Windows wait for the window
+  // library's templates.
   WerkzeugZeileEintragen(OV_INPUTMODE_WandLoecher, [](const tWerkzeugwahl& w) -> tkvWerkzeug* {
-    return w.Art == 0 ? new tkvKW_WandLoch() : nullptr;
+    switch (w.Art) {
+      case 0: return new tkvKW_WandLoch();
+      case 1: return new tkvKW_Wandloch_Dist();
+      case 2: return new tkvKW_WandLoch_Mittig();
+      case 3: return new tkvKW_WandLoch_Raute();
+      default: return nullptr;
+    }
   });
   WerkzeugZeileEintragen(OV_INPUTMODE_Tuer, [](const tWerkzeugwahl& w) -> tkvWerkzeug* {
-    return w.Art == 0 ? new tkvKW_Tuer() : nullptr;
+    switch (w.Art) {
+      case 0: return new tkvKW_Tuer();
+      case 1: return new tkvKW_Tuer_Dist();
+      case 2: return new tkvKW_Tuer_Mittig();
+      default: return nullptr;
+    }
   });
 }
