@@ -1,117 +1,695 @@
-// Members of the flat window interface that read or change the held window. The object holds no
-// window until the window model is part of the library, so each answers its fixed failure value,
-// as it does for an object whose window could not be created.
+// Members of the flat window interface that read or change the held window. Each answers its
+// fixed failure value when there is no window or the addressed part does not exist.
+#include <cmath>
+#include <cstring>
+
 #include "FeApi.h"
+#include "MFenster.h"
 
-long CFeApi::GetAnzahlFluegel() { return -1; }
-int CFeApi::IsTuer() { return 0; }
-int CFeApi::GetFensterBezeichnung(Text256&) { return 0; }
-double CFeApi::GetFensterBreite() { return 0.0; }
-double CFeApi::GetFensterHoehe() { return 0.0; }
-double CFeApi::GetRahmenBezugsPunktX() { return 0.0; }
-int CFeApi::IsBruestungVorgegeben() { return 0; }
-double CFeApi::GetBruestungsHoehe() { return 0.0; }
-long CFeApi::GetAnzahlZusatzMasze() { return 0; }
-long CFeApi::GetAnzahlZusatzObjekte() { return -1; }
-long CFeApi::GetAnzahlBeschlaege() { return -1; }
+namespace winmakro_feapiwindow {
 
-double CFeApi::GetRahmenBreite() { return 0.0; }
-double CFeApi::GetRahmenDicke() { return 0.0; }
-int CFeApi::IsUmfassZarge() { return 0; }
-double CFeApi::GetUmfassDicke(int) { return 0.0; }
-int CFeApi::MitFaschen() { return 0; }
-double CFeApi::GetFaschenDicke() { return 0.0; }
-long CFeApi::GetAnzahlRahmenBauteile(long, int) { return 0; }
-long CFeApi::GetAnzahlRahmenBauteilSegmente(long, long) { return 0; }
-double CFeApi::GetRahmenBauteilDicke(long, long) { return 0.0; }
-int CFeApi::GetRahmenBauteilUmriss(long, long, long, long&, double*, double*, double&, double&, double&) { return 0; }
-
-int CFeApi::GetFluegelName(long, Text256&) { return 0; }
-int CFeApi::GetFluegelOeffParams(long, eFeApiOeffSeiten&, eFeApiGangArten&, eFeApiAnschlagSeiten&) { return 0; }
-int CFeApi::GetFluegelAnschlag(long, int&, int&, int&) { return 0; }
-int CFeApi::GetFluegelAussenAbmess(long, double&, double&) { return 0; }
-double CFeApi::GetFluegelRahmenBreite(long) { return 0.0; }
-double CFeApi::GetFluegelRahmenDicke(long) { return 0.0; }
-double CFeApi::GetFluegelUeberschlag(long) { return 0.0; }
-double CFeApi::GetFluegelZVersatz(long, int) { return 0.0; }
-int CFeApi::GetFluegelInnenPolygon(long, double, CFeApiPolygon&) { return 0; }
-long CFeApi::GetAnzahlFluegelOeffnugen(long) { return -1; }
-long CFeApi::GetAnzahlBeschlaege(long) { return -1; }
-long CFeApi::GetAnzahlSprossen(long) { return -1; }
-double CFeApi::GetSprossenBreite(long, long) { return 0.0; }
-double CFeApi::GetSprossenDicke(long, long) { return 0.0; }
-long CFeApi::GetFluegelAnzahlBauteile(long, long) { return 0; }
-long CFeApi::GetFluegelAnzahlBauteilSegmente(long, long, long) { return 0; }
-double CFeApi::GetFluegelBauteilDicke(long, long, long) { return 0.0; }
-int CFeApi::GetFluegelBauteilUmriss(long, long, long, long, long&, double*, double*, double&, double&, double&) {
-    return 0;
+int CopyText(CFeApi::Text256& out, const CString& text) {
+    std::memset(out, 0, sizeof(CFeApi::Text256));
+    size_t n = std::min<size_t>(text.str().size(), sizeof(CFeApi::Text256) - 1);
+    std::memcpy(out, text.str().data(), n);
+    return static_cast<int>(n);
 }
 
-CFeApi::eFeApiFuellArten CFeApi::GetFluegelFuellungArt(long) { return FUELL_GLAS; }
-double CFeApi::GetFluegelFuellungDicke(long) { return 0.0; }
-double CFeApi::GetFluegelFuellungDrehWinkel(long) { return 0.0; }
-int CFeApi::GetFluegelFuellungObjekt(long, Text256&) { return 0; }
-int CFeApi::GetFluegelFuellungObjektParams(long, int&, int&) { return 0; }
-long CFeApi::GetFluegelFuellungAnzahlBauteile(long) { return 0; }
-int CFeApi::GetFluegelFuellungBauteilUmrisse(long, CFeApiUmriss*) { return 0; }
+CMFensterSatz* Sash(CMFenster* f, long i) { return f ? f->GetFluegelPtr(i) : nullptr; }
 
-int CFeApi::GetFluegelOeffnungUmriss(long, long, CFeApiPolygon&) { return 0; }
-long CFeApi::GetFluegelOeffnungAnzahlBauteile(long, long, long) { return 0; }
-long CFeApi::GetFluegelOeffnungAnzahlBauteilSegmente(long, long, long, long) { return 0; }
-double CFeApi::GetFluegelOeffnungBauteilDicke(long, long, long, long) { return 0.0; }
-int CFeApi::GetFluegelOeffnungBauteilUmriss(long, long, long, long, long, long&, double*, double*, double&, double&,
-                                            double&) {
+CMOeffnung* Opening(CMFenster* f, long sash, long i) {
+    CMFensterSatz* s = Sash(f, sash);
+    return s ? s->GetOeffnungPtr(i) : nullptr;
+}
+
+template <class T>
+T* At(std::vector<T>& list, long i) {
+    return (i >= 0 && i < static_cast<long>(list.size())) ? &list[static_cast<size_t>(i)] : nullptr;
+}
+
+CMBauteil* FrameMember(CMFenster* f, long kind, long i) {
+    if (!f) return nullptr;
+    CMFensterSatzRahmen* r = f->GetRahmenPtrEx();
+    switch (kind) {
+    case 1: return r->GetRahmenBauteilPtr(i);
+    case 2: return r->GetEinzelBauteilPtr(i);
+    case 4: return r->GetUmfassBauteilPtr(i, true);
+    case 5: return r->GetUmfassBauteilPtr(i, false);
+    case 6: return r->GetFaschenBauteilPtr(i, true);
+    case 7: return r->GetFaschenBauteilPtr(i, false);
+    default: return nullptr;
+    }
+}
+
+CMBauteil* SashMember(CMFenster* f, long kind, long sash, long i) {
+    CMFensterSatz* s = Sash(f, sash);
+    if (!s) return nullptr;
+    switch (kind) {
+    case 1: return s->GetRahmenBauteilPtr(i);
+    case 2: return s->GetEinzelBauteilPtr(i);
+    case 3: return s->GetSprossenBauteilPtr(i);
+    default: return nullptr;
+    }
+}
+
+CMBauteil* OpeningMember(CMFenster* f, long kind, long sash, long opening, long i) {
+    CMOeffnung* o = Opening(f, sash, opening);
+    if (!o) return nullptr;
+    if (kind == 3) return o->GetSprossenBauteilPtr(i);
+    if (kind == 8) return o->GetEinfassBauteilPtr(i);
+    return nullptr;
+}
+
+// The outline of one axis segment in the segment's own coordinates.
+int Umriss(const CMBauteil* b, long segment, long& count, double x[4], double y[4], double& ax, double& ay,
+           double& angle) {
+    count = 0;
+    ax = ay = angle = 0.0;
+    if (!b || segment < 0 || segment >= b->lGetAnzAchsen()) return 0;
+    CPolygon p;
+    b->GetUmrissPunkteAchsSegment(segment, p);
+    p.NullkantenLoeschen(0.01);
+    const GEOM2_Achse& a = b->m_Achsen[static_cast<size_t>(segment)];
+    ax = a.dX;
+    ay = a.dY;
+    angle = a.dWinkel;
+    p.TransRot(-ax, -ay, -angle);
+    count = p.lGetAnzahl();
+    for (long i = 0; i < count && i < 4; ++i) {
+        x[i] = p.GetX(i);
+        y[i] = p.GetY(i);
+    }
+    return count > 2 ? 1 : 0;
+}
+
+long Segments(const CMBauteil* b) { return b ? b->lGetAnzAchsen() : 0; }
+double Thickness(const CMBauteil* b) { return b ? b->m_dDicke : 0.0; }
+
+void ToUmriss(const CMBauteil& b, CFeApiUmriss& u) {
+    Umriss(&b, 0, u.count, u.x, u.y, u.axisX, u.axisY, u.axisAngle);
+}
+
+// Whether the dimension's two end knots lie on axes lo and hi (either order) in its direction.
+bool Spans(const CMZusatzMasz& d, long lo, long hi) {
+    const CMKnoten& a = d.IsEinseitig() ? d.m_Knoten1 : d.m_Knoten2;
+    const CMKnoten& b = d.IsEinseitig() ? d.m_Knoten2 : d.m_Knoten3;
+    if ((!d.IsEinseitig() && !d.IsZentrisch()) || !a.IsAufAchse() || !b.IsAufAchse()) return false;
+    const long ia = d.IsHorizonal() ? a.J() : a.K(), ib = d.IsHorizonal() ? b.J() : b.K();
+    return (ia == lo && ib == hi) || (ia == hi && ib == lo);
+}
+
+bool LimitOk(double v, double limit) { return v >= limit; }
+
+}  // namespace winmakro_feapiwindow
+
+using namespace winmakro_feapiwindow;
+
+long CFeApi::GetAnzahlFluegel() { return m_pFenster ? m_pFenster->lGetAnzahlFluegel() : -1; }
+int CFeApi::IsTuer() { return m_pFenster && m_pFenster->IsTuer() ? 1 : 0; }
+int CFeApi::GetFensterBezeichnung(Text256& text) {
+    return m_pFenster ? CopyText(text, m_pFenster->GetBezeichnung()) : 0;
+}
+double CFeApi::GetFensterBreite() {
+    double w = 0.0, h = 0.0;
+    if (m_pFenster) m_pFenster->GetSize(w, h);
+    return w;
+}
+double CFeApi::GetFensterHoehe() {
+    double w = 0.0, h = 0.0;
+    if (m_pFenster) m_pFenster->GetSize(w, h);
+    return h;
+}
+double CFeApi::GetRahmenBezugsPunktX() {
+    XY p;
+    if (m_pFenster) m_pFenster->GetRahmenBezugsPunkt(p);
+    return p.x;
+}
+int CFeApi::IsBruestungVorgegeben() { return m_pFenster && m_pFenster->IsBruestungVorgegeben() ? 1 : 0; }
+double CFeApi::GetBruestungsHoehe() { return m_pFenster ? m_pFenster->GetBruestungsHoehe() : 0.0; }
+long CFeApi::GetAnzahlZusatzMasze() { return m_pFenster ? m_pFenster->lGetAnzahlZusatzMasze() : 0; }
+long CFeApi::GetAnzahlZusatzObjekte() { return m_pFenster ? m_pFenster->GetRahmenPtrEx()->lGetAnzahlObjekte() : -1; }
+long CFeApi::GetAnzahlBeschlaege() {
+    if (!m_pFenster) return -1;
+    long n = 0;
+    for (long i = 0; CMFensterSatz* s = m_pFenster->GetFluegelPtr(i); ++i) n += s->lGetAnzahlBeschlaege();
+    return n;
+}
+
+double CFeApi::GetRahmenBreite() { return m_pFenster ? m_pFenster->GetRahmenPtr()->m_RahmenDefaults.m_dBreite : 0.0; }
+double CFeApi::GetRahmenDicke() {
+    if (!m_pFenster || IsUmfassZarge()) return 0.0;
+    return m_pFenster->GetRahmenPtr()->m_RahmenDefaults.m_dDicke;
+}
+int CFeApi::IsUmfassZarge() {
+    return m_pFenster && m_pFenster->IsTuer() && m_pFenster->GetRahmenPtrEx()->m_lZargenArt == 1 ? 1 : 0;
+}
+double CFeApi::GetUmfassDicke(int inner) {
+    if (!m_pFenster) return 0.0;
+    const CMFensterSatzRahmen* r = m_pFenster->GetRahmenPtrEx();
+    return inner ? r->m_dZargeInnenDicke : r->m_dZargeAussenDicke;
+}
+int CFeApi::MitFaschen() { return m_pFenster && m_pFenster->GetRahmenPtrEx()->m_lFaschenArt > 0 ? 1 : 0; }
+double CFeApi::GetFaschenDicke() { return m_pFenster ? m_pFenster->GetRahmenPtrEx()->m_dFaschenDicke : 0.0; }
+long CFeApi::GetAnzahlRahmenBauteile(long kind, int flag) {
+    if (!m_pFenster) return 0;
+    CMFensterSatzRahmen* r = m_pFenster->GetRahmenPtrEx();
+    switch (kind) {
+    case 1: return r->lGetAnzahlRahmenBauteile(flag != 0);
+    case 2: return static_cast<long>(r->m_EinzelBauteile.size());
+    case 4: return static_cast<long>(r->m_UmfassInnen.size());
+    case 5: return static_cast<long>(r->m_UmfassAussen.size());
+    case 6: return static_cast<long>(r->m_FaschenInnen.size());
+    case 7: return static_cast<long>(r->m_FaschenAussen.size());
+    default: return 0;
+    }
+}
+long CFeApi::GetAnzahlRahmenBauteilSegmente(long kind, long index) {
+    return Segments(FrameMember(m_pFenster, kind, index));
+}
+double CFeApi::GetRahmenBauteilDicke(long kind, long index) { return Thickness(FrameMember(m_pFenster, kind, index)); }
+int CFeApi::GetRahmenBauteilUmriss(long kind, long index, long segment, long& count, double x[4], double y[4],
+                                   double& axisX, double& axisY, double& axisAngle) {
+    return Umriss(FrameMember(m_pFenster, kind, index), segment, count, x, y, axisX, axisY, axisAngle);
+}
+
+int CFeApi::GetFluegelName(long sash, Text256& text) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    return s ? CopyText(text, s->GetName()) : 0;
+}
+int CFeApi::GetFluegelOeffParams(long sash, eFeApiOeffSeiten& side, eFeApiGangArten& kind, eFeApiAnschlagSeiten& hinge) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    side = static_cast<eFeApiOeffSeiten>(s->m_lOeffSeite);
+    kind = static_cast<eFeApiGangArten>(s->m_lGangArt);
+    hinge = static_cast<eFeApiAnschlagSeiten>(s->m_lAnschlag);
+    return 1;
+}
+int CFeApi::GetFluegelAnschlag(long sash, int& a, int& b, int& c) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    s->GetAnschlagParams(a, b, c);
+    return 1;
+}
+int CFeApi::GetFluegelAussenAbmess(long sash, double& width, double& height) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    return s->m_Grundform.GetSize(width, height) ? 1 : 0;
+}
+double CFeApi::GetFluegelRahmenBreite(long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    return s ? s->m_RahmenDefaults.m_dBreite : 0.0;
+}
+double CFeApi::GetFluegelRahmenDicke(long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0.0;
+    return s->m_bMitRahmen ? s->m_RahmenDefaults.m_dDicke : s->m_Fuellung.m_dDicke;
+}
+double CFeApi::GetFluegelUeberschlag(long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    return s ? s->m_RahmenDefaults.m_dUeberschlag : 0.0;
+}
+double CFeApi::GetFluegelZVersatz(long sash, int absolute) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0.0;
+    double z = s->m_lOeffSeite != 0 ? -s->m_dZVersatz : s->m_dZVersatz;
+    return absolute ? std::fabs(z) : z;
+}
+int CFeApi::GetFluegelInnenPolygon(long sash, double distance, CFeApiPolygon& polygon) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    try {
+        CPolygon inner, moved;
+        if (!s->ErzeugeRahmenInnenPolygon(true, inner) || inner.lGetAnzahl() < 3) return 0;
+        long err = 0;
+        OffsetPolyMitAbstand(inner, moved, distance, err);
+        if (err != 0) return 0;
+        return polygon.Set(&moved) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+long CFeApi::GetAnzahlFluegelOeffnugen(long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    return s ? s->lGetAnzahlOeffnungen() : -1;
+}
+long CFeApi::GetAnzahlBeschlaege(long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    return s ? s->lGetAnzahlBeschlaege() : -1;
+}
+long CFeApi::GetAnzahlSprossen(long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    return s ? static_cast<long>(s->m_SprossenBauteile.size()) : -1;
+}
+double CFeApi::GetSprossenBreite(long sash, long index) {
+    CMBauteil* b = SashMember(m_pFenster, 3, sash, index);
+    return b ? b->m_dBreite : 0.0;
+}
+double CFeApi::GetSprossenDicke(long sash, long index) { return Thickness(SashMember(m_pFenster, 3, sash, index)); }
+long CFeApi::GetFluegelAnzahlBauteile(long kind, long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    if (kind == 1) return s->lGetAnzahlRahmenBauteile(true);
+    if (kind == 2) return static_cast<long>(s->m_EinzelBauteile.size());
+    if (kind == 3) return static_cast<long>(s->m_SprossenBauteile.size());
     return 0;
 }
-CFeApi::eFeApiFuellArten CFeApi::GetFluegelOeffnungFuellungArt(long, long) { return FUELL_NICHTS; }
-double CFeApi::GetFluegelOeffnungFuellungDicke(long, long) { return 0.0; }
-double CFeApi::GetFluegelOeffnungFuellungDrehWinkel(long, long) { return 0.0; }
-long CFeApi::GetFluegelOeffnungFuellungAnzahlBauteile(long, long) { return 0; }
-int CFeApi::GetFluegelOeffnungFuellungBauteilUmrisse(long, long, CFeApiUmriss*) { return 0; }
+long CFeApi::GetFluegelAnzahlBauteilSegmente(long kind, long sash, long index) {
+    return Segments(SashMember(m_pFenster, kind, sash, index));
+}
+double CFeApi::GetFluegelBauteilDicke(long kind, long sash, long index) {
+    return Thickness(SashMember(m_pFenster, kind, sash, index));
+}
+int CFeApi::GetFluegelBauteilUmriss(long kind, long sash, long index, long segment, long& count, double x[4],
+                                    double y[4], double& axisX, double& axisY, double& axisAngle) {
+    return Umriss(SashMember(m_pFenster, kind, sash, index), segment, count, x, y, axisX, axisY, axisAngle);
+}
 
-long CFeApi::GetBeschlagTyp(long, long) { return 0; }
-int CFeApi::GetBeschlagObjekt(long, long, Text256&) { return 0; }
-unsigned int CFeApi::GetBeschlagObjektAusrichtung(long, long) { return 8; }
-int CFeApi::GetBeschlagPlatzierung(long, long, eFeApiObjektPlatzierung&, int&) { return 0; }
-double CFeApi::GetBeschlagDrehung(long, long) { return 0.0; }
-int CFeApi::GetBeschlagPosition(long, long, double&, double&) { return 0; }
+CFeApi::eFeApiFuellArten CFeApi::GetFluegelFuellungArt(long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    return s ? static_cast<eFeApiFuellArten>(s->m_Fuellung.m_lArt) : FUELL_GLAS;
+}
+double CFeApi::GetFluegelFuellungDicke(long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    return s ? s->m_Fuellung.m_dDicke : 0.0;
+}
+double CFeApi::GetFluegelFuellungDrehWinkel(long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    return s ? s->m_Fuellung.m_dDrehWinkel : 0.0;
+}
+int CFeApi::GetFluegelFuellungObjekt(long sash, Text256& text) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    return s ? CopyText(text, s->m_Fuellung.m_ObjektDatei) : 0;
+}
+int CFeApi::GetFluegelFuellungObjektParams(long sash, int& insideOut, int& leftRight) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    insideOut = s->m_Fuellung.m_bObjInsideOut ? 1 : 0;
+    leftRight = s->m_Fuellung.m_bObjLeftRight ? 1 : 0;
+    return 1;
+}
+long CFeApi::GetFluegelFuellungAnzahlBauteile(long sash) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    try {
+        return s->GetAnzahlLamellen();
+    } catch (...) {
+        return 0;
+    }
+}
+int CFeApi::GetFluegelFuellungBauteilUmrisse(long sash, CFeApiUmriss* outlines) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    try {
+        CPolygon p;
+        std::vector<CMBauteil> list;
+        if (!s->GetFuellung(sash, p, list)) return 0;
+        for (size_t i = 0; outlines && i < list.size(); ++i) ToUmriss(list[i], outlines[i]);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
 
-int CFeApi::GetZusatzObjektDatei(long, Text256&) { return 0; }
-unsigned int CFeApi::GetZusatzObjektAusrichtung(long) { return 8; }
-int CFeApi::GetZusatzObjektPlatzierung(long, eFeApiObjektPlatzierung&, int&) { return 0; }
-int CFeApi::GetZusatzObjektDrehung(long, double&, double&, double&) { return 0; }
-int CFeApi::GetZusatzObjektPosition(long, double&, double&, double&) { return 0; }
-int CFeApi::GetZusatzObjektSkalierung(long, void*) { return 0; }
+int CFeApi::GetFluegelOeffnungUmriss(long sash, long opening, CFeApiPolygon& polygon) {
+    CMOeffnung* o = Opening(m_pFenster, sash, opening);
+    CPolygon p;
+    if (!o || !o->GetUmrissPolygon(p, Sash(m_pFenster, sash))) return 0;
+    return polygon.Set(&p) ? 1 : 0;
+}
+long CFeApi::GetFluegelOeffnungAnzahlBauteile(long kind, long sash, long opening) {
+    CMOeffnung* o = Opening(m_pFenster, sash, opening);
+    if (!o) return 0;
+    if (kind == 3) return o->GetAnzahlSprossenBauteile();
+    if (kind == 8) return o->GetAnzahlEinfassBauteile();
+    return 0;
+}
+long CFeApi::GetFluegelOeffnungAnzahlBauteilSegmente(long kind, long sash, long opening, long index) {
+    return Segments(OpeningMember(m_pFenster, kind, sash, opening, index));
+}
+double CFeApi::GetFluegelOeffnungBauteilDicke(long kind, long sash, long opening, long index) {
+    return Thickness(OpeningMember(m_pFenster, kind, sash, opening, index));
+}
+int CFeApi::GetFluegelOeffnungBauteilUmriss(long kind, long sash, long opening, long index, long segment, long& count,
+                                            double x[4], double y[4], double& axisX, double& axisY, double& axisAngle) {
+    return Umriss(OpeningMember(m_pFenster, kind, sash, opening, index), segment, count, x, y, axisX, axisY, axisAngle);
+}
+CFeApi::eFeApiFuellArten CFeApi::GetFluegelOeffnungFuellungArt(long sash, long opening) {
+    CMOeffnung* o = Opening(m_pFenster, sash, opening);
+    return o ? static_cast<eFeApiFuellArten>(o->m_Fuellung.m_lArt) : FUELL_NICHTS;
+}
+double CFeApi::GetFluegelOeffnungFuellungDicke(long sash, long opening) {
+    CMOeffnung* o = Opening(m_pFenster, sash, opening);
+    return o ? o->m_Fuellung.m_dDicke : 0.0;
+}
+double CFeApi::GetFluegelOeffnungFuellungDrehWinkel(long sash, long opening) {
+    CMOeffnung* o = Opening(m_pFenster, sash, opening);
+    return o ? o->m_Fuellung.m_dDrehWinkel : 0.0;
+}
+long CFeApi::GetFluegelOeffnungFuellungAnzahlBauteile(long sash, long opening) {
+    CMOeffnung* o = Opening(m_pFenster, sash, opening);
+    CPolygon p;
+    if (!o) return 0;
+    try {
+        o->GetInnenPolygon(p);
+    } catch (...) {
+        return 0;
+    }
+    return CMFensterSatz::_ErmittleAnzahlLamellen(o->m_Fuellung, p);
+}
+int CFeApi::GetFluegelOeffnungFuellungBauteilUmrisse(long sash, long opening, CFeApiUmriss* outlines) {
+    CMOeffnung* o = Opening(m_pFenster, sash, opening);
+    if (!o) return 0;
+    try {
+        CPolygon p;
+        o->GetInnenPolygon(p);
+        std::vector<CMBauteil> list;
+        if (!CMFensterSatz::_GeneriereLamellenBauteile(sash, o->m_Fuellung, p, list)) return 0;
+        for (size_t i = 0; outlines && i < list.size(); ++i) ToUmriss(list[i], outlines[i]);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
 
-int CFeApi::GetZMaszName(long, Text256&) { return 0; }
-double CFeApi::GetZMaszLaenge(long) { return 0.0; }
-int CFeApi::GetZMaszFixed(long, long*) { return 0; }
-double CFeApi::GetZMaszFixedLength(long, long) { return 0.0; }
-long CFeApi::GetZMaszFixedLengthIndex(long, double) { return 0; }
+long CFeApi::GetBeschlagTyp(long sash, long fitting) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    return b ? b->m_lTyp : 0;
+}
+int CFeApi::GetBeschlagObjekt(long sash, long fitting, Text256& text) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    return b ? CopyText(text, b->m_Objekt) : 0;
+}
+unsigned int CFeApi::GetBeschlagObjektAusrichtung(long sash, long fitting) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    return b ? static_cast<unsigned int>(b->m_lObjektAusrichtung) : 8;
+}
+int CFeApi::GetBeschlagPlatzierung(long sash, long fitting, eFeApiObjektPlatzierung& placement, int& mirrored) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    if (!b) return 0;
+    placement = static_cast<eFeApiObjektPlatzierung>(b->m_lPlatzierung);
+    mirrored = b->m_bGespiegelt ? 1 : 0;
+    return 1;
+}
+double CFeApi::GetBeschlagDrehung(long sash, long fitting) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    return b ? b->m_dDrehung : 0.0;
+}
+int CFeApi::GetBeschlagPosition(long sash, long fitting, double& x, double& y) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    XY p;
+    if (!b || !b->GetPunkt(s, p, true)) return 0;
+    x = p.x;
+    y = p.y;
+    return 1;
+}
+
+namespace winmakro_feapiwindow {
+
+CMObjekt* Object(CMFenster* f, long i) { return f ? f->GetRahmenPtrEx()->GetObjektPtr(i) : nullptr; }
+
+}  // namespace winmakro_feapiwindow
+
+int CFeApi::GetZusatzObjektDatei(long index, Text256& text) {
+    CMObjekt* o = Object(m_pFenster, index);
+    return o ? CopyText(text, o->m_Datei) : 0;
+}
+unsigned int CFeApi::GetZusatzObjektAusrichtung(long index) {
+    CMObjekt* o = Object(m_pFenster, index);
+    return o ? static_cast<unsigned int>(o->m_lAusrichtung) : 8;
+}
+int CFeApi::GetZusatzObjektPlatzierung(long index, eFeApiObjektPlatzierung& placement, int& flag) {
+    CMObjekt* o = Object(m_pFenster, index);
+    if (!o) return 0;
+    placement = static_cast<eFeApiObjektPlatzierung>(o->m_lPlatzierung);
+    flag = o->m_bPlatziert ? 1 : 0;
+    return 1;
+}
+int CFeApi::GetZusatzObjektDrehung(long index, double& a, double& b, double& c) {
+    CMObjekt* o = Object(m_pFenster, index);
+    if (!o) return 0;
+    a = o->m_dDrehung1;
+    b = o->m_dDrehung2;
+    c = o->m_dDrehung3;
+    return 1;
+}
+int CFeApi::GetZusatzObjektPosition(long index, double& x, double& y, double& z) {
+    CMObjekt* o = Object(m_pFenster, index);
+    if (!o) return 0;
+    // Objects stand on the frame like fittings.
+    CMBeschlag place;
+    place.m_lTyp = o->m_lTyp;
+    place.m_lBezugsPunkt = o->m_lBezugsPunkt;
+    place.m_dOffsetX = o->m_dOffsetX;
+    place.m_dOffsetY = o->m_dOffsetY;
+    XY p;
+    if (!place.GetPunkt(m_pFenster->GetRahmenPtr(), p, true)) return 0;
+    x = p.x;
+    y = p.y;
+    z = o->m_dOffsetZ;
+    return 1;
+}
+int CFeApi::GetZusatzObjektSkalierung(long index, void* values) {
+    CMObjekt* o = Object(m_pFenster, index);
+    if (!o || !values) return 0;
+    unsigned char* out = static_cast<unsigned char*>(values);
+    for (int i = 0; i < 3; ++i) {
+        float size = static_cast<float>(o->m_dGroesse[i] * 0.01);
+        int32_t flag = static_cast<int32_t>(o->m_lSkalierung[i]);
+        float factor = static_cast<float>(o->m_dFaktor[i]);
+        std::memcpy(out + 4 * i, &size, 4);
+        std::memcpy(out + 12 + 4 * i, &flag, 4);
+        std::memcpy(out + 24 + 4 * i, &factor, 4);
+    }
+    return 1;
+}
+
+int CFeApi::GetZMaszName(long index, Text256& text) {
+    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    return d ? CopyText(text, d->m_Name) : 0;
+}
+double CFeApi::GetZMaszLaenge(long index) {
+    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    return d ? std::fabs(d->m_dLaenge) : 0.0;
+}
+int CFeApi::GetZMaszFixed(long index, long* fixedCount) {
+    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    if (!d) return 0;
+    if (fixedCount) *fixedCount = static_cast<long>(d->m_FixedLengths.size());
+    return d->m_bFixed ? 1 : 0;
+}
+double CFeApi::GetZMaszFixedLength(long index, long i) {
+    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    if (!d || i < 0 || i >= static_cast<long>(d->m_FixedLengths.size())) return 0.0;
+    return d->m_FixedLengths[static_cast<size_t>(i)];
+}
+long CFeApi::GetZMaszFixedLengthIndex(long index, double length) {
+    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    return d ? d->GetFixedLengthIndex(length) : 0;
+}
 int CFeApi::IsZMaszBreiteHoehe(long& widthIndex, long& heightIndex) {
     widthIndex = heightIndex = -1;
-    return 0;
+    if (!m_pFenster) return 0;
+    long minJ, maxJ, minK, maxK;
+    m_pFenster->GetMinMaxAchsIndizes(minJ, maxJ, minK, maxK);
+    for (long i = 0; CMZusatzMasz* d = m_pFenster->GetZusatzMaszPtr(i); ++i) {
+        if (widthIndex < 0 && d->IsHorizonal() && Spans(*d, minJ, maxJ)) widthIndex = i;
+        if (heightIndex < 0 && d->IsVertikal() && Spans(*d, minK, maxK)) heightIndex = i;
+    }
+    return widthIndex >= 0 && heightIndex >= 0 ? 1 : 0;
 }
-int CFeApi::IsZMaszBreiteHoehe() { return 0; }
-int CFeApi::IsZMaszBreiteFixed() { return 0; }
-int CFeApi::IsZMaszHoeheFixed() { return 0; }
+int CFeApi::IsZMaszBreiteHoehe() {
+    long w, h;
+    return IsZMaszBreiteHoehe(w, h);
+}
+int CFeApi::IsZMaszBreiteFixed() {
+    long w, h;
+    IsZMaszBreiteHoehe(w, h);
+    return w >= 0 ? GetZMaszFixed(w, nullptr) : 0;
+}
+int CFeApi::IsZMaszHoeheFixed() {
+    long w, h;
+    IsZMaszBreiteHoehe(w, h);
+    return h >= 0 ? GetZMaszFixed(h, nullptr) : 0;
+}
 
-int CFeApi::SetRahmenBreite(double) { return 0; }
-int CFeApi::SetRahmenDicke(double) { return 0; }
-int CFeApi::SetFluegelRahmenBreite(long, double) { return 0; }
-int CFeApi::SetFluegelRahmenDicke(long, double) { return 0; }
-int CFeApi::SetFluegelUeberschlag(long, double) { return 0; }
-int CFeApi::SetFluegelZVersatz(long, double) { return 0; }
-int CFeApi::SetSprossenBreite(long, long, double) { return 0; }
-int CFeApi::SetSprossenDicke(long, long, double) { return 0; }
-int CFeApi::SetFluegelFuellungObjekt(long, const char*) { return 0; }
-int CFeApi::SetFluegelFuellungObjektParams(long, int, int) { return 0; }
-int CFeApi::SetBeschlagObjekt(long, long, const char*) { return 0; }
-int CFeApi::CheckAnschlag() { return -1; }
-int CFeApi::SetAnschlag(const eFeApiOeffSeiten&, const eFeApiAnschlagSeiten&) { return -1; }
-int CFeApi::SetFluegelAnschlag(long, eFeApiOeffSeiten, eFeApiAnschlagSeiten) { return 0; }
-int CFeApi::SetZMaszLaenge(long, double) { return 0; }
-int CFeApi::SetZMaszLaengeMitName(long, double) { return 0; }
+int CFeApi::SetRahmenBreite(double width) {
+    if (!m_pFenster || !LimitOk(width, 1e-6)) return 0;
+    CMFensterSatz* r = m_pFenster->GetRahmenPtr();
+    r->m_RahmenDefaults.m_dBreite = width;
+    r->m_RahmenBauteile.clear();
+    return 1;
+}
+int CFeApi::SetRahmenDicke(double thickness) {
+    if (!m_pFenster || !LimitOk(thickness, 1e-6)) return 0;
+    CMFensterSatz* r = m_pFenster->GetRahmenPtr();
+    r->m_RahmenDefaults.m_dDicke = thickness;
+    r->m_RahmenBauteile.clear();
+    return 1;
+}
+int CFeApi::SetFluegelRahmenBreite(long sash, double width) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s || !LimitOk(width, 1e-6)) return 0;
+    s->m_RahmenDefaults.m_dBreite = width;
+    s->m_RahmenBauteile.clear();
+    return 1;
+}
+int CFeApi::SetFluegelRahmenDicke(long sash, double thickness) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s || !LimitOk(thickness, 1e-6)) return 0;
+    s->m_RahmenDefaults.m_dDicke = thickness;
+    s->m_RahmenBauteile.clear();
+    return 1;
+}
+int CFeApi::SetFluegelUeberschlag(long sash, double overlap) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s || !LimitOk(overlap, 0.0)) return 0;
+    s->m_RahmenDefaults.m_dUeberschlag = overlap;
+    s->m_RahmenBauteile.clear();
+    return 1;
+}
+int CFeApi::SetFluegelZVersatz(long sash, double offset) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s || !LimitOk(offset, 0.0)) return 0;
+    s->m_dZVersatz = offset;
+    return 1;
+}
+int CFeApi::SetSprossenBreite(long sash, long index, double width) {
+    CMBauteil* b = SashMember(m_pFenster, 3, sash, index);
+    if (!b || !LimitOk(width, 1e-6)) return 0;
+    b->m_dBreite = width;
+    return 1;
+}
+int CFeApi::SetSprossenDicke(long sash, long index, double thickness) {
+    CMBauteil* b = SashMember(m_pFenster, 3, sash, index);
+    if (!b || !LimitOk(thickness, 1e-6)) return 0;
+    b->m_dDicke = thickness;
+    return 1;
+}
+int CFeApi::SetFluegelFuellungObjekt(long sash, const char* name) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    s->m_Fuellung.m_ObjektDatei = name ? name : "";
+    return 1;
+}
+int CFeApi::SetFluegelFuellungObjektParams(long sash, int insideOut, int leftRight) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    s->m_Fuellung.m_bObjInsideOut = insideOut != 0;
+    s->m_Fuellung.m_bObjLeftRight = leftRight != 0;
+    return 1;
+}
+int CFeApi::SetBeschlagObjekt(long sash, long fitting, const char* name) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    if (!b) return 0;
+    b->m_Objekt = name ? name : "";
+    return 1;
+}
+
+namespace winmakro_feapiwindow {
+
+// The sash whose hinge side can be set: -1 when more than one sash opens.
+long HingeSash(CMFenster* f) {
+    const long n = f->lGetAnzahlFluegel();
+    if (n < 2) return 0;
+    long opening = 0, last = 0;
+    for (long i = 0; i < n; ++i) {
+        if (f->GetFluegelPtr(i)->m_lGangArt != 0) ++opening, last = i;
+    }
+    return opening > 1 ? -1 : last;
+}
+
+bool TurnKind(long kind) { return kind == 1 || kind == 4 || kind == 5 || kind == 12; }
+
+// Opening side of one sash to side: fittings and the filling object change faces; true when it changed.
+bool SetSide(CMFensterSatz* s, long side) {
+    if (s->m_lOeffSeite == side) return false;
+    s->m_lOeffSeite = side;
+    s->BeschlaegeTauscheInnenAussen();
+    s->m_Fuellung.ChangeObjInsideOut();
+    return true;
+}
+
+void SetHinge(CMFensterSatz* s, long hinge) {
+    s->m_lAnschlag = hinge;
+    s->BeschlaegeTauscheLinksRechts();
+    s->m_Fuellung.ChangeObjLeftRight();
+}
+
+}  // namespace winmakro_feapiwindow
+
+int CFeApi::CheckAnschlag() {
+    if (!m_pFenster) return -1;
+    const long i = HingeSash(m_pFenster);
+    if (i < 0) return 1;
+    CMFensterSatz* s = m_pFenster->GetFluegelPtr(i);
+    if (!s) return -1;
+    const long k = s->m_lGangArt;
+    return (TurnKind(k) || k == 8) ? 3 : 1;
+}
+int CFeApi::SetAnschlag(const eFeApiOeffSeiten& side, const eFeApiAnschlagSeiten& hinge) {
+    if (!m_pFenster) return -1;
+    CMFensterSatzRahmen* r = m_pFenster->GetRahmenPtrEx();
+    if (!r) return 0;
+    if (r->m_lOeffSeite != side) {
+        r->m_lOeffSeite = side;
+        r->ObjekteTauscheInnenAussen();
+    }
+    int result = 0;
+    for (long i = 0; CMFensterSatz* s = m_pFenster->GetFluegelPtr(i); ++i) {
+        if (SetSide(s, side)) result = 1;
+    }
+    const long i = HingeSash(m_pFenster);
+    if (i < 0) return result;
+    CMFensterSatz* s = m_pFenster->GetFluegelPtr(i);
+    if (!s) return -1;
+    if (TurnKind(s->m_lGangArt)) {
+        if (s->m_lAnschlag != hinge) {
+            SetHinge(s, hinge);
+            result += 2;
+        }
+    } else if (s->m_lGangArt == 8) {
+        s->m_lAnschlag = hinge != 1 ? 1 : 0;
+        result += 2;
+    }
+    return result;
+}
+int CFeApi::SetFluegelAnschlag(long sash, eFeApiOeffSeiten side, eFeApiAnschlagSeiten hinge) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    SetSide(s, side);
+    if (s->m_lAnschlag == hinge) return 1;
+    if (!TurnKind(s->m_lGangArt)) return 0;
+    SetHinge(s, hinge);
+    return 1;
+}
+int CFeApi::SetZMaszLaenge(long index, double length) {
+    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    if (!d || length < 1e-6) return 0;
+    d->m_dLaenge = d->m_dLaenge < 0 ? -length : length;
+    return 1;
+}
+int CFeApi::SetZMaszLaengeMitName(long index, double length) {
+    if (!SetZMaszLaenge(index, length)) return 0;
+    const CString name = m_pFenster->GetZusatzMaszPtr(index)->m_Name;
+    for (long i = 0; CMZusatzMasz* d = m_pFenster->GetZusatzMaszPtr(i); ++i) {
+        if (i != index && d->m_Name == name) SetZMaszLaenge(i, length);
+    }
+    try {
+        if (!m_pFenster->Berechne(false)) return 0;
+        m_pFenster->Invalidiere(true);
+        m_pFenster->Berechne(false);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
 
 long CFeApi::Get2DAbschnittInfos(CFeApi2DAbschnittInfo*) { return 0; }
 int CFeApi::GetWandOeffnung(const CFeApiWandOeffnungsParameter&, CFeApiPolygon&, double*) { return 0; }

@@ -7,6 +7,8 @@
 #include "MStrecke.h"
 #include "afxstr.h"
 
+class CMFensterSatz;
+
 class WINMAKRO_API CMBeschlag {
 public:
     enum eBeschlagTypen { SCHARNIER = 0, FENSTERGRIFF = 1, TUERGRIFF = 2, LADEN = 3 };
@@ -26,6 +28,9 @@ public:
     void SetDefaultObjekt();
     void UpdateDefaultObjekt();
     // The plan symbol around p at the angle (degrees); p is moved by the alignment shift.
+    // Position on the sash: its reference point (mirrored for the fourth kind), moved by the
+    // offset when asked; false without a sash or outline.
+    bool GetPunkt(const CMFensterSatz* sash, XY& p, bool mitOffset) const;
     void GetZeichnung(std::vector<CMStrecke>& lines, XY& p, double angle) const;
 
     static long SpiegelBezugsPunkt(long punkt);

@@ -78,6 +78,8 @@ public:
     CMAchsen* GetAchsenPtr() { return &m_Achsen; }
     void GetMinMaxAchsIndizes(long& minJ, long& maxJ, long& minK, long& maxK) const;
 
+    bool GetFuellungen(std::vector<CMBauteil>& lamellen, std::vector<CMFuellung>& fuellungen);
+
     // Extra dimensions.
     long AddZusatzMasz(const CMZusatzMasz& m);
     bool DeleteZusatzMasz(long index);

@@ -84,6 +84,13 @@ public:
     bool PlaziereZusatzteil(CMBauteil& part);
     bool PlaziereZusatzteile(bool aussen);
 
+    // Fillings and louvres.
+    long GetAnzahlLamellen();
+    static long _ErmittleAnzahlLamellen(const CMFuellung& f, const CPolygon& p);
+    static bool _GeneriereLamellenBauteile(long index, const CMFuellung& f, const CPolygon& p,
+                                           std::vector<CMBauteil>& list);
+    bool GetFuellung(long index, CPolygon& p, std::vector<CMBauteil>& list);
+
     // Glazing bars.
     bool ErzeugeSprossenBild(long index, CIniFile& ini);
     CMBauteil* AddSprosse(const CMBauteil& vorlage, const XY& a, const XY& b, CPolygon& clip);

@@ -28,6 +28,7 @@ public:
     void ChangeObjInsideOut() { m_bObjInsideOut = !m_bObjInsideOut; }
     void ChangeObjLeftRight() { m_bObjLeftRight = !m_bObjLeftRight; }
     void SetDefaultObjekt();
+    void Set(long art, double dicke, double breite, double winkel, int anzahl);
 
     // The filling's key (the prefix, or "Fuellung" for none) and "FuellObj".
     bool SaveToFile(CIniFile& ini, const CString& section, const CString& prefix) const;
@@ -37,13 +38,13 @@ public:
     long m_lArt = GLAS;
     double m_dLamellenBreite = 0.0;
     double m_dLamellenAbstand = 0.0;
-    double m_dDicke = 0.0;
+    double m_dDicke = 1.0;
     double m_dDrehWinkel = 0.0;
     double m_dWert1 = 0.0;
     double m_dWert2 = 0.0;
-    double m_dRand = 0.0;
+    double m_dRand = 0.5;
     // Handed to the louvre members: face 1 and 2 materials, face 1 and 2 codes.
-    long m_lAttribute[4] = {0, 0, 0, 0};
+    long m_lAttribute[4] = {2, 2, 1, 1};
     long m_lLamellenAnzahl = 0;
     bool m_bObjInsideOut = false;
     bool m_bObjLeftRight = false;

@@ -237,3 +237,14 @@ bool CMSprossenBild::ErzeugeSprossen(CMFensterSatz* sash, long index) const {
     if (!ok) throw CMException(23, sash->GetName());
     return ErzeugeSprossen(P, index, sash->m_SprossenDefaults, sash->m_SprossenBauteile, sash);
 }
+
+bool CMBeschlag::GetPunkt(const CMFensterSatz* sash, XY& p, bool mitOffset) const {
+    if (!sash) return false;
+    const bool fourth = m_lTyp == LADEN;
+    if (!sash->GetRefPnt(static_cast<CMFensterSatz::eBezugsPunkt>(m_lBezugsPunkt), p, fourth)) return false;
+    if (mitOffset) {
+        p.x += fourth ? -m_dOffsetX : m_dOffsetX;
+        p.y += m_dOffsetY;
+    }
+    return true;
+}

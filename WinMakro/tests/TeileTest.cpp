@@ -18,8 +18,8 @@ TEST(Fuellung, KeyByPrefixAndRoundTrip) {
     CIniFile ini;
     f.SaveToFile(ini, "Fluegel1", "Oeffnung1Fuell");
     f.SaveToFile(ini, "Fluegel1", "");
-    EXPECT_STREQ(ini.m_lines[1], "Oeffnung1Fuell=2,12.7,0,4,0,2.5,1.5,0,5,5,1,1,6,0,1");
-    EXPECT_STREQ(ini.m_lines[3], "Fuellung=2,12.7,0,4,0,2.5,1.5,0,5,5,1,1,6,0,1");
+    EXPECT_STREQ(ini.m_lines[1], "Oeffnung1Fuell=2,12.7,0,4,0,2.5,1.5,0.5,5,5,1,1,6,0,1");
+    EXPECT_STREQ(ini.m_lines[3], "Fuellung=2,12.7,0,4,0,2.5,1.5,0.5,5,5,1,1,6,0,1");
     CMFuellung g;
     ASSERT_TRUE(g.ReadFromFile(ini, "Fluegel1", ""));
     EXPECT_EQ(g.m_dLamellenBreite, 12);
