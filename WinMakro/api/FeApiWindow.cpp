@@ -1,10 +1,13 @@
 // Members of the flat window interface that read or change the held window. Each answers its
 // fixed failure value when there is no window or the addressed part does not exist.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "FeApi.h"
 #include "MFenster.h"
+#include "WinMakroSettings.h"
 
 namespace winmakro_feapiwindow {
 
@@ -691,30 +694,263 @@ int CFeApi::SetZMaszLaengeMitName(long index, double length) {
     }
 }
 
-long CFeApi::Get2DAbschnittInfos(CFeApi2DAbschnittInfo*) { return 0; }
-int CFeApi::GetWandOeffnung(const CFeApiWandOeffnungsParameter&, CFeApiPolygon&, double*) { return 0; }
-int CFeApi::GetOeffMasze(const CFeApiWandOeffnungsParameter&, double& openingWidth, double& openingHeight,
+long CFeApi::Get2DAbschnittInfos(CFeApi2DAbschnittInfo* sections) {
+    if (!m_pFenster) return 0;
+    long kRef = 0;
+    for (long i = 0; CMFensterSatz* s = m_pFenster->GetFluegelPtr(i); ++i) {
+        if (s->m_bZuerstAufgehend) kRef = std::min(s->m_Knoten1.K(), s->m_Knoten2.K());
+    }
+    std::vector<CFeApi2DAbschnittInfo> list;
+    auto put = [&list](const CFeApi2DAbschnittInfo& r, bool overwrite) {
+        for (CFeApi2DAbschnittInfo& e : list) {
+            if (e.axisIndex != r.axisIndex) continue;
+            if (overwrite) e = r;
+            return;
+        }
+        list.push_back(r);
+    };
+    for (long i = 0; CMFensterSatz* s = m_pFenster->GetFluegelPtr(i); ++i) {
+        if (s->m_Knoten1.K() != kRef && s->m_Knoten2.K() != kRef) continue;
+        CFeApi2DAbschnittInfo r;
+        r.sashIndex = i;
+        r.doorLeaf = s->m_bTuerElement ? 1 : 0;
+        r.opensFirst = s->m_bZuerstAufgehend ? 1 : 0;
+        r.axisIndex = s->m_Knoten1.J();
+        put(r, s->m_Knoten2.J() < s->m_Knoten1.J());
+        r.axisIndex = s->m_Knoten2.J();
+        put(r, s->m_Knoten1.J() < s->m_Knoten2.J());
+    }
+    std::stable_sort(list.begin(), list.end(), [](const CFeApi2DAbschnittInfo& a, const CFeApi2DAbschnittInfo& b) {
+        return a.axisIndex < b.axisIndex;
+    });
+    for (size_t j = 1; j < list.size(); ++j) list[j].doorChange = list[j].doorLeaf != list[j - 1].doorLeaf ? 1 : 0;
+    if (sections && list.size() >= 2) {
+        const CMAchsen& axes = *m_pFenster->GetAchsenPtr();
+        double before = 0.0;
+        for (size_t j = 1; j < list.size(); ++j) {
+            CFeApi2DAbschnittInfo r = list[j];
+            r.position = axes.dGetPosVerti(static_cast<int>(r.axisIndex));
+            r.width = r.position - before;
+            before = r.position;
+            sections[j - 1] = r;
+        }
+    }
+    return static_cast<long>(list.size()) - 1;
+}
+
+namespace winmakro_feapiwindow {
+
+bool NoInsets(const CFeApiWandOeffnungsParameter& p, double s1, double s2) {
+    for (double v : {p.dAbstandXMinus, p.dAbstandXPlus, p.dAbstandYPlus, p.dAbstandYMinus, s1, s2}) {
+        if (std::fabs(v) > 1e-6) return false;
+    }
+    return true;
+}
+
+void Splays(const CFeApiWandOeffnungsParameter& p, double& s1, double& s2) {
+    s1 = p.iSchraeg1 == 1 ? std::tan(p.dWinkel1) * p.dTiefe : 0.0;
+    s2 = p.iSchraeg2 == 1 ? std::tan(p.dWinkel2) * p.dTiefe : 0.0;
+}
+
+// The wall opening around the frame's outer outline; false without one.
+bool WallOpening(CMFenster* f, const CFeApiWandOeffnungsParameter& p, CPolygon& outer, CPolygon& result) {
+    if (!f || !f->GetRahmenPtr()->ErzeugeRahmenAussenPolygon(outer) || outer.lGetAnzahl() < 3) return false;
+    double s1, s2;
+    Splays(p, s1, s2);
+    if (NoInsets(p, s1, s2)) {
+        result = outer;
+        return true;
+    }
+    const long n = outer.lGetAnzahl();
+    std::vector<double> d(static_cast<size_t>(n), 0.0);
+    for (long i = 0; i < n; ++i) {
+        XY a, b;
+        outer.GetKante(i, a, b);
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        double& di = d[static_cast<size_t>(i)];
+        if (std::fabs(dx) >= 1e-6) {
+            di = dx > 1e-6 ? -p.dAbstandXPlus : -p.dAbstandXMinus;
+        } else if (dy > 1e-6) {
+            di = std::fabs(s1) > 1e-6 ? s1 : -p.dAbstandYPlus;
+        } else if (dy < -1e-6) {
+            di = std::fabs(s2) > 1e-6 ? s2 : -p.dAbstandYMinus;
+        }
+    }
+    return outer.GetOffsetPolyMitVariablenAbstaenden(d.data(), result, true);
+}
+
+}  // namespace winmakro_feapiwindow
+
+int CFeApi::GetWandOeffnung(const CFeApiWandOeffnungsParameter& params, CFeApiPolygon& polygon, double* firstY) {
+    try {
+        CPolygon outer, result;
+        if (!WallOpening(m_pFenster, params, outer, result)) return 0;
+        if (firstY) *firstY = outer.GetY(0);
+        polygon.Set(&result);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int CFeApi::GetOeffMasze(const CFeApiWandOeffnungsParameter& params, double& openingWidth, double& openingHeight,
                          double& windowWidth, double& windowHeight) {
     openingWidth = openingHeight = windowWidth = windowHeight = 0.0;
-    return 0;
+    if (!m_pFenster) return 0;
+    windowWidth = GetFensterBreite();
+    windowHeight = GetFensterHoehe();
+    try {
+        CPolygon outer, result;
+        if (!WallOpening(m_pFenster, params, outer, result)) return 0;
+        return result.GetSize(openingWidth, openingHeight) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 int CFeApi::GetOeffMasze(const CFeApiWandOeffnungsParameter& params, double& openingWidth, double& openingHeight) {
     double w, h;
     return GetOeffMasze(params, openingWidth, openingHeight, w, h);
 }
-int CFeApi::SetOeffMasze(const CFeApiWandOeffnungsParameter&, double, double, double& windowWidth,
-                         double& windowHeight) {
+
+namespace winmakro_feapiwindow {
+
+double Sign(double v) { return v < 0 ? -1.0 : 1.0; }
+
+// Recomputes; on success normalises the window and computes it once more.
+bool Recompute(CMFenster* f, bool normalise) {
+    if (!f->Berechne(false)) return false;
+    if (normalise) {
+        f->Invalidiere(true);
+        f->Berechne(false);
+    }
+    return true;
+}
+
+}  // namespace winmakro_feapiwindow
+
+int CFeApi::SetOeffMasze(const CFeApiWandOeffnungsParameter& params, double openingWidth, double openingHeight,
+                         double& windowWidth, double& windowHeight) {
     windowWidth = windowHeight = 0.0;
-    return 0;
+    if (!m_pFenster) return 0;
+    try {
+        double w0, h0;
+        GetOeffMasze(params, w0, h0);
+        const double dW = openingWidth - w0, dH = openingHeight - h0;
+        const bool change = std::fabs(dW) >= 1e-6 || std::fabs(dH) >= 1e-6;
+        long wi, hi;
+        if (!IsZMaszBreiteHoehe(wi, hi)) return 0;
+        if (change) {
+            CMZusatzMasz* w = m_pFenster->GetZusatzMaszPtr(wi);
+            CMZusatzMasz* h = m_pFenster->GetZusatzMaszPtr(hi);
+            w->m_dLaenge = Sign(w->m_dLaenge) * (std::fabs(w->m_dLaenge) + dW);
+            h->m_dLaenge = Sign(h->m_dLaenge) * (std::fabs(h->m_dLaenge) + dH);
+        }
+        if (!m_pFenster->Berechne(false)) return 0;
+        windowWidth = GetFensterBreite();
+        windowHeight = GetFensterHoehe();
+        if (change) {
+            m_pFenster->Invalidiere(true);
+            m_pFenster->Berechne(false);
+        }
+        return 1;
+    } catch (...) {
+        return 0;
+    }
 }
 int CFeApi::SetOeffMasze(const CFeApiWandOeffnungsParameter& params, double openingWidth, double openingHeight) {
     double w, h;
     return SetOeffMasze(params, openingWidth, openingHeight, w, h);
 }
-int CFeApi::SetBreiteHoehe(const CFeApiWandOeffnungsParameter&, double, double, double&, double&) { return 0; }
+
+int CFeApi::SetBreiteHoehe(const CFeApiWandOeffnungsParameter& params, double openingWidth, double openingHeight,
+                           double& windowWidth, double& windowHeight) {
+    long wi, hi;
+    if (!m_pFenster || !IsZMaszBreiteHoehe(wi, hi)) return 0;
+    try {
+        CMZusatzMasz* w = m_pFenster->GetZusatzMaszPtr(wi);
+        CMZusatzMasz* h = m_pFenster->GetZusatzMaszPtr(hi);
+        const double sW = Sign(w->m_dLaenge), sH = Sign(h->m_dLaenge);
+        const double width = params.bBreiteVorgegeben ? params.dBreite : openingWidth;
+        double s1, s2;
+        Splays(params, s1, s2);
+        if (NoInsets(params, s1, s2)) {
+            w->m_dLaenge = sW * width;
+            h->m_dLaenge = sH * openingHeight;
+            windowWidth = std::fabs(w->m_dLaenge);
+            windowHeight = openingHeight;
+            return Recompute(m_pFenster, true) ? 1 : 0;
+        }
+        CPolygon outer, opening;
+        if (!WallOpening(m_pFenster, params, outer, opening)) return 0;
+        XY oLo, oHi, aLo, aHi;
+        outer.GetBox(oLo, oHi);
+        opening.GetBox(aLo, aHi);
+        w->m_dLaenge = (oHi.x - aHi.x) + (aLo.x - oLo.x) + sW * width;
+        h->m_dLaenge = (oHi.y - aHi.y) + (aLo.y - oLo.y) + sH * openingHeight;
+        windowWidth = std::fabs(w->m_dLaenge);
+        windowHeight = std::fabs(h->m_dLaenge);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
 int CFeApi::SetBreiteHoehe(const CFeApiWandOeffnungsParameter& params, double openingWidth, double openingHeight) {
     double w, h;
     return SetBreiteHoehe(params, openingWidth, openingHeight, w, h);
 }
-int CFeApi::GetFluegelOeffSymbol(long, double&, long&, double**, double**, double**, double**) { return 0; }
-int CFeApi::GetFluegelAnimPos(long, double&, double&, double&) { return 0; }
+
+int CFeApi::GetFluegelOeffSymbol(long sash, double& thickness, long& count, double** x, double** y, double** length,
+                                 double** angle) {
+    if (!m_pFenster || !x || !y || !length || !angle) return 0;
+    const CWinMakroIni* ini = GetWinMakroIniPtr();
+    thickness = ini ? ini->m_dOpenSymbolThickness : 0.002;
+    try {
+        std::vector<CMStrecke> lines;
+        if (!m_pFenster->GetFluegelOeffnungsSymbol(sash, lines)) return 0;
+        count = static_cast<long>(lines.size());
+        if (count < 1) return 0;
+        double** arrays[4] = {x, y, length, angle};
+        for (double** a : arrays) {
+            *a = new (std::nothrow) double[static_cast<size_t>(count)];
+            if (!*a) return 0;
+        }
+        for (long i = 0; i < count; ++i) {
+            const CMStrecke& l = lines[static_cast<size_t>(i)];
+            (*x)[i] = l.x1;
+            (*y)[i] = l.y1;
+            (*length)[i] = l.GetLaenge();
+            (*angle)[i] = l.GetWinkel() * 180.0 / 3.141592653589793;
+        }
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int CFeApi::GetFluegelAnimPos(long sash, double& x, double& y, double& z) {
+    CMFensterSatz* s = Sash(m_pFenster, sash);
+    if (!s) return 0;
+    x = y = z = 0.0;
+    XY lo, hi;
+    s->m_Grundform.GetBox(lo, hi);
+    const bool hinge = s->m_lAnschlag != 0;
+    const double side = hinge ? hi.x : lo.x;
+    bool known = true;
+    switch (s->m_lGangArt) {
+    case 1:
+    case 5:
+    case 12: x = side; break;
+    case 2: y = lo.y; break;
+    case 3: y = hi.y; break;
+    case 4:
+    case 10:
+    case 11: x = side, y = lo.y; break;
+    case 6: y = lo.y + (hi.y - lo.y) * 0.5; break;
+    case 7: x = lo.x + (hi.x - lo.x) * 0.5; break;
+    case 8:
+    case 9: x = lo.x, y = lo.y; break;
+    default: known = false; break;
+    }
+    if (known) z = s->m_lOeffSeite != 0 ? 0.0 : s->m_RahmenDefaults.m_dDicke;
+    return 1;
+}

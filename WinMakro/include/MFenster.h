@@ -78,6 +78,7 @@ public:
     CMAchsen* GetAchsenPtr() { return &m_Achsen; }
     void GetMinMaxAchsIndizes(long& minJ, long& maxJ, long& minK, long& maxK) const;
 
+    bool GetFluegelOeffnungsSymbol(long i, std::vector<CMStrecke>& out);
     bool GetFuellungen(std::vector<CMBauteil>& lamellen, std::vector<CMFuellung>& fuellungen);
 
     // Extra dimensions.

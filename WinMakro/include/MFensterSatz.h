@@ -91,6 +91,12 @@ public:
                                            std::vector<CMBauteil>& list);
     bool GetFuellung(long index, CPolygon& p, std::vector<CMBauteil>& list);
 
+    // Opening symbol and the visible edges of the glazing bars.
+    bool GetOeffSymbol(std::vector<CMStrecke>& out);
+    bool GetFluegelBild2D(std::vector<CMStrecke>& out, bool side);
+    static bool _ErmittleSprossenKanten(CPolygon poly, const std::vector<CMBauteil>& bars,
+                                        std::vector<CMStrecke>& out, bool side);
+
     // Glazing bars.
     bool ErzeugeSprossenBild(long index, CIniFile& ini);
     CMBauteil* AddSprosse(const CMBauteil& vorlage, const XY& a, const XY& b, CPolygon& clip);

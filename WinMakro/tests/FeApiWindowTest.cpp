@@ -178,4 +178,150 @@ TEST(FeApiWindow, LouvresFitTheFilling) {
     EXPECT_EQ(CMFensterSatz::_ErmittleAnzahlLamellen(f, box(80)), 0);
 }
 
+TEST(FeApiWindow, PlanSectionsFollowTheSashesOnTheReferenceAxis) {
+    CFeApi api;
+    TwoSashes(api, 0);
+    Model(api).GetFluegelPtr(1)->m_bTuerElement = true;
+    ASSERT_EQ(api.Get2DAbschnittInfos(nullptr), 2);
+    CFeApi2DAbschnittInfo s[2];
+    ASSERT_EQ(api.Get2DAbschnittInfos(s), 2);
+    EXPECT_EQ(s[0].axisIndex, 1);
+    EXPECT_EQ(s[0].sashIndex, 0);
+    EXPECT_EQ(s[0].width, 50.0);
+    EXPECT_EQ(s[1].axisIndex, 2);
+    EXPECT_EQ(s[1].position, 100.0);
+    EXPECT_EQ(s[1].width, 50.0);
+    EXPECT_EQ(s[0].doorChange, 0);
+    EXPECT_EQ(s[1].doorChange, 1);
+}
+
+TEST(FeApiWindow, WallOpeningInsetsAndSplays) {
+    CFeApi api;
+    TwoSashes(api, 0);
+    ASSERT_EQ(api.Berechne(), 1);
+    CFeApiWandOeffnungsParameter p;
+    CFeApiPolygon poly;
+    double first = -1, x0, y0, x1, y1;
+    ASSERT_EQ(api.GetWandOeffnung(p, poly, &first), 1);
+    poly.GetMinMax(x0, y0, x1, y1);
+    EXPECT_NEAR(x1 - x0, 100, 1e-9);
+    EXPECT_EQ(first, 0.0);
+    p.dAbstandXPlus = 2;
+    api.GetWandOeffnung(p, poly, nullptr);
+    poly.GetMinMax(x0, y0, x1, y1);
+    EXPECT_NEAR(y0, 2, 1e-9);
+    p.dAbstandXPlus = 0;
+    p.iSchraeg1 = 1, p.dWinkel1 = 0.5, p.dTiefe = 30;
+    api.GetWandOeffnung(p, poly, nullptr);
+    poly.GetMinMax(x0, y0, x1, y1);
+    EXPECT_NEAR(x1, 100 + 30 * std::tan(0.5), 1e-9);
+    double ow, oh, ww, wh;
+    EXPECT_EQ(api.GetOeffMasze(p, ow, oh, ww, wh), 1);
+    EXPECT_NEAR(ow, 100 + 30 * std::tan(0.5), 1e-9);
+    EXPECT_NEAR(wh, 120, 1e-9);
+
+    CFeApi bare;
+    ASSERT_EQ(bare.Berechne(), 1);
+    EXPECT_EQ(bare.GetOeffMasze(CFeApiWandOeffnungsParameter(), ow, oh, ww, wh), 0);
+    EXPECT_DOUBLE_EQ(ww, 0.1);
+}
+
+TEST(FeApiWindow, OpeningSizeDrivesTheWidthAndHeightDimensions) {
+    CFeApi api;
+    TwoSashes(api, 0);
+    CMFenster& f = Model(api);
+    CMZusatzMasz w, h;
+    w.m_Name = "Breite", h.m_Name = "Hoehe";
+    w.SetHorizontal(CMKnoten(0, 0), CMKnoten(2, 0));
+    h.SetVertikal(CMKnoten(0, 0), CMKnoten(0, 1));
+    w.m_dLaenge = 100, h.m_dLaenge = 120;
+    f.AddZusatzMasz(w);
+    f.AddZusatzMasz(h);
+    ASSERT_EQ(api.Berechne(), 1);
+    CFeApiWandOeffnungsParameter p;
+    double ww, wh;
+    ASSERT_EQ(api.SetOeffMasze(p, 100, 120, ww, wh), 1);
+    EXPECT_NEAR(ww, 100, 1e-9);
+    EXPECT_EQ(f.GetZusatzMaszPtr(0)->m_dLaenge, 100.0);
+    ASSERT_EQ(api.SetOeffMasze(p, 110, 130, ww, wh), 1);
+    EXPECT_NEAR(ww, 110, 1e-9);
+    EXPECT_NEAR(wh, 130, 1e-9);
+    EXPECT_NEAR(api.GetFensterBreite(), 110, 1e-9);
+    p.dAbstandXMinus = p.dAbstandXPlus = 1;  // the opening is 2 lower than the window
+    ASSERT_EQ(api.SetBreiteHoehe(p, 100, 120, ww, wh), 1);
+    EXPECT_NEAR(wh, 122, 1e-9);
+}
+
+TEST(FeApiWindow, OpeningSymbolsAsLines) {
+    CFeApi api;
+    TwoSashes(api, 0);
+    CMFensterSatz* s = Model(api).GetFluegelPtr(0);
+    s->m_lGangArt = 8;
+    s->m_lAnschlag = 2;
+    ASSERT_EQ(api.Berechne(), 1);
+    double thickness = -1, *x = nullptr, *y = nullptr, *len = nullptr, *angle = nullptr;
+    long count = 0;
+    EXPECT_EQ(api.GetFluegelOeffSymbol(0, thickness, count, &x, &y, &len, nullptr), 0);
+    EXPECT_EQ(thickness, -1.0);
+    ASSERT_EQ(api.GetFluegelOeffSymbol(0, thickness, count, &x, &y, &len, &angle), 1);
+    ASSERT_EQ(count, 4);
+    XY lo, hi;
+    s->m_Grundform.GetBox(lo, hi);
+    const double cx = (lo.x + hi.x) / 2, cy = (lo.y + hi.y) / 2;
+    EXPECT_NEAR(x[0], cx, 1e-9);
+    EXPECT_NEAR(y[0], cy + 15, 1e-6);  // a downward arrow from 15 above the centre
+    EXPECT_NEAR(len[0], 30, 1e-9);
+    EXPECT_NEAR(std::fmod(angle[0] + 360, 360), 270, 1e-9);
+    CFeApi::FreeOeffSymbol(&x, &y, &len, &angle);
+    EXPECT_EQ(x, nullptr);
+
+    std::vector<CMStrecke> lines{CMStrecke()};
+    s->m_Fuellung.m_lArt = CMFuellung::KONSTANT;
+    EXPECT_FALSE(s->GetOeffSymbol(lines));
+    EXPECT_EQ(lines.size(), 1u);
+    s->m_Fuellung.m_lArt = CMFuellung::GLAS;
+    s->m_lGangArt = 1;
+    EXPECT_FALSE(s->GetOeffSymbol(lines));  // a turn sash hinged at the top has no figure
+    EXPECT_TRUE(lines.empty());
+    s->m_lAnschlag = 0;
+    EXPECT_TRUE(s->GetOeffSymbol(lines));
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_FALSE(Model(api).GetFluegelOeffnungsSymbol(2, lines));
+}
+
+TEST(FeApiWindow, AnimationPivotByOpeningKind) {
+    CFeApi api;
+    TwoSashes(api, 0);
+    CMFensterSatz* s = Model(api).GetFluegelPtr(0);
+    ASSERT_EQ(api.Berechne(), 1);
+    XY lo, hi;
+    s->m_Grundform.GetBox(lo, hi);
+    double x, y, z;
+    s->m_lGangArt = 2;
+    ASSERT_EQ(api.GetFluegelAnimPos(0, x, y, z), 1);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(y, lo.y);
+    EXPECT_EQ(z, 4.0);
+    s->m_lGangArt = 1, s->m_lAnschlag = 1;
+    api.GetFluegelAnimPos(0, x, y, z);
+    EXPECT_EQ(x, hi.x);
+    EXPECT_EQ(api.GetFluegelAnimPos(1, x, y, z), 1);  // a fixed sash
+    EXPECT_EQ(x + y + z, 0.0);
+    EXPECT_EQ(api.GetFluegelAnimPos(2, x, y, z), 0);
+}
+
+TEST(Fenster, GlazingBarEdgesAreInterruptedWhereBarsCross) {
+    CPolygon field;
+    for (XY q : {XY{0, 0}, XY{100, 0}, XY{100, 100}, XY{0, 100}}) field.AddPunkt(q.x, q.y);
+    std::vector<CMBauteil> bars(2);
+    AchsSegmentSetzen(XY{0, 50}, XY{100, 50}, bars[0].Achse(0));
+    AchsSegmentSetzen(XY{50, 0}, XY{50, 100}, bars[1].Achse(0));
+    for (CMBauteil& b : bars) b.m_dBreite = 4;
+    std::vector<CMStrecke> out;
+    ASSERT_TRUE(CMFensterSatz::_ErmittleSprossenKanten(field, bars, out, true));
+    // Each bar has two long edges, each cut in two by the other bar.
+    EXPECT_EQ(out.size(), 8u);
+    for (const CMStrecke& l : out) EXPECT_NEAR(l.GetLaenge(), 48, 1e-6);
+}
+
 }  // namespace feapiwindow_test
