@@ -55,6 +55,10 @@ public:
         text = m_FehlerText;
         return m_lFehlerNr;
     }
+    CMFenster* GetPtr() { return this; }
+    void SetErrorMsg(const CString& text) { SetFehler(1, text); }
+    long lGetAnzahlRahmenRahmenBauteile() const { return static_cast<long>(m_Rahmen.m_RahmenBauteile.size()); }
+    long lGetAnzahlRahmenEinzelBauteile() const { return static_cast<long>(m_Rahmen.m_EinzelBauteile.size()); }
     // Records a failure found outside the computation (a refused text, say).
     void SetFehler(long nummer, const CString& text) {
         m_lFehlerNr = nummer;
@@ -79,6 +83,19 @@ public:
     void GetMinMaxAchsIndizes(long& minJ, long& maxJ, long& minK, long& maxK) const;
 
     bool GetFluegelOeffnungsSymbol(long i, std::vector<CMStrecke>& out);
+
+    // Pictures and dimension geometry.
+    bool GetHiddenLineBild(std::vector<CMStrecke>& out, bool side);
+    void GetBox(double len, double box[4]);
+    void GetBox(double len, bool scale, double factor, double box[4]);
+    bool GetMaszline(long i, CMStrecke& line);
+    bool GetMaszline(long i, CMStrecke& line, double distance);
+    bool GetMaszline(long i, CMStrecke& line, bool scale, double factor);
+    static bool GetMaszHilfsLinien(const CMStrecke& line, double length, CMStrecke& h1, CMStrecke& h2);
+    bool GetMaszHilfsLinien(long i, double length, CMStrecke& h1, CMStrecke& h2);
+    static bool GetMaszBegrenzung(const CMStrecke& line, long kind, double a, double b, CPolygon& p1, CPolygon& p2);
+    bool GetMaszBegrenzung(long i, double a, double b, CPolygon& p1, CPolygon& p2);
+    bool GetMaszeHolzanteile(const CMStrecke& reference, std::vector<CMStrecke>& out);
     bool GetFuellungen(std::vector<CMBauteil>& lamellen, std::vector<CMFuellung>& fuellungen);
 
     // Extra dimensions.

@@ -78,6 +78,8 @@ public:
     // Fittings and accessory parts.
     long ErzeugeBeschlag(CMBeschlag::eBeschlagTypen typ, eBezugsPunkt ref, double dx, double dy, double drehung);
     void DeleteBeschlag(long i);
+    void DeleteBeschlaege() { m_Beschlaege.clear(); }
+    void DeleteOeffnungen() { m_Oeffnungen.clear(); }
     void BeschlaegeTauscheInnenAussen();
     void BeschlaegeTauscheLinksRechts();
     CMBauteil* AddZusatzteil(long edge, CMBauteil& part, bool aussen = false);
@@ -94,6 +96,10 @@ public:
     // Opening symbol and the visible edges of the glazing bars.
     bool GetOeffSymbol(std::vector<CMStrecke>& out);
     bool GetFluegelBild2D(std::vector<CMStrecke>& out, bool side);
+    // Daylight chains between the inner outline and the glazing bars: along x (vertical bars)
+    // and along y (horizontal bars).
+    bool GetMaszeGlaslichteHori(std::vector<CMStrecke>& out) { return GetMaszeGlaslichte(true, out); }
+    bool GetMaszeGlaslichteVert(std::vector<CMStrecke>& out) { return GetMaszeGlaslichte(false, out); }
     static bool _ErmittleSprossenKanten(CPolygon poly, const std::vector<CMBauteil>& bars,
                                         std::vector<CMStrecke>& out, bool side);
 
@@ -170,6 +176,7 @@ protected:
     static void BogenSchneiden(const CPolygon& p, double xmin, double xmax, CPolygon& out);
     static bool SchnittKanteSuchen(const CPolygon& p, long start, const CMStrecke& line, long& edge, XY& point);
     CMBauteil* ZusatzteilAnschliessen(CMBauteil& part, bool aussen = false);
+    bool GetMaszeGlaslichte(bool hori, std::vector<CMStrecke>& out);
 };
 
 class WINMAKRO_API CMFensterSatzRechteck : public CMFensterSatz {

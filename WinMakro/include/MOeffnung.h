@@ -37,6 +37,13 @@ public:
     CMBauteil* ErzeugeSprossenBauteil(const CMBauteil& vorlage, const XY& a, const XY& b, CPolygon& clip);
     void GetSprossenBauteileAchsen(std::vector<CMStrecke>& out) const;
     void VerschiebeSprossenBauteile(double dx, double dy);
+    // All glazing bars from a pattern in the text (its [Allgemeines]).
+    void ErzeugeSprossenBauteile(long index, CIniFile& ini);
+
+    // An outline from a scalable polygon file, scaled to width x height; 1 when it has at least
+    // four points. error, when given, names a damaged line.
+    static int ReadScaleablePolygonFromFile(const CString& path, double width, double height, CPolygon& polygon,
+                                            CString* error = nullptr);
 
     long m_lForm = RECHTECK;
     long m_lAusrichtung = 8;

@@ -100,7 +100,9 @@ public:
     // False when the reference size is absent or below 1e-6.
     bool ReadFromBuffer(CIniFile& ini, const CString& section);
     bool ReadFromBuffer(CIniFile& ini) { return ReadFromBuffer(ini, "Allgemeines"); }
-    bool ReadFromFile(const CString& path);
+    // False when the file cannot be read or the pattern is refused; error, when given, names
+    // a damaged line.
+    bool ReadFromFile(const CString& path, CString* error = nullptr);
     // Appends the pattern's bars fitted to p, clipped to it; the sash (or, without one, p) gives
     // the reference points.
     bool ErzeugeSprossen(CPolygon p, long index, CMBauteil vorlage, std::vector<CMBauteil>& list,
@@ -119,6 +121,3 @@ public:
     std::vector<CMSprosse> m_Bezugssprossen;
 };
 
-// An outline from a scalable polygon file, scaled to width x height; 1 when it has at least four
-// points.
-WINMAKRO_API int ReadScaleablePolygonFromFile(const CString& path, double width, double height, CPolygon& polygon);

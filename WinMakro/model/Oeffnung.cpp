@@ -4,6 +4,7 @@
 #include "MException.h"
 #include "MFensterSatz.h"
 #include "RahmenAchsen.h"
+#include "WinMakroSettings.h"
 
 namespace winmakro_oeffnung {
 
@@ -166,4 +167,16 @@ void CMOeffnung::GetSprossenBauteileAchsen(std::vector<CMStrecke>& out) const {
 
 void CMOeffnung::VerschiebeSprossenBauteile(double dx, double dy) {
     for (CMBauteil& b : m_SprossenBauteile) b.Verschieben(dx, dy);
+}
+
+void CMOeffnung::ErzeugeSprossenBauteile(long index, CIniFile& ini) {
+    CMSprossenBild bild;
+    if (!bild.ReadFromBuffer(ini)) return;
+    m_SprossenBauteile.clear();
+    CMBauteil vorlage;
+    if (CWinMakroIni* settings = GetWinMakroIniPtr()) {
+        vorlage.m_dBreite = settings->m_dRungWidth;
+        vorlage.m_dDicke = settings->m_dRungThickness;
+    }
+    bild.ErzeugeSprossen(m_Innen, index, vorlage, m_SprossenBauteile, nullptr);
 }

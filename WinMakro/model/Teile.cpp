@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "MException.h"
+#include "MOeffnung.h"
 #include "MTeile.h"
+#include "TextPruefung.h"
 #include "resource.h"
 
 namespace winmakro_teile {
@@ -146,15 +148,27 @@ bool CMSprossenBild::ReadFromBuffer(CIniFile& ini, const CString& section) {
     return true;
 }
 
-bool CMSprossenBild::ReadFromFile(const CString& path) {
+bool CMSprossenBild::ReadFromFile(const CString& path, CString* error) {
     CIniFile ini;
     if (!ini.Read(path)) return false;
+    // Every value of a pattern is a number: a damaged line is refused, not read as 0.
+    CString bad;
+    if (!ZahlenPruefen(ini, nullptr, bad)) {
+        if (error) *error = path + ", " + bad;
+        return false;
+    }
     return ReadFromBuffer(ini);
 }
 
-int ReadScaleablePolygonFromFile(const CString& path, double width, double height, CPolygon& polygon) {
+int CMOeffnung::ReadScaleablePolygonFromFile(const CString& path, double width, double height, CPolygon& polygon,
+                                             CString* error) {
     CIniFile ini;
     if (!ini.Read(path)) return 0;
+    CString bad;
+    if (!ZahlenPruefen(ini, nullptr, bad)) {
+        if (error) *error = path + ", " + bad;
+        return 0;
+    }
     double ref[2];
     ini.GetDoubles("ScaleablePolygon", "RefSize", 2, ref);
     if (ref[0] < 1e-6 || ref[1] < 1e-6) return 0;

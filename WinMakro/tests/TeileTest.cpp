@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MOeffnung.h"
 #include "MTeile.h"
 #include "TestFolder.h"
 
@@ -104,13 +105,29 @@ TEST(ScaleablePolygon, ScaledToTheAskedSize) {
     dir.WriteFile("few.ini", "[ScaleablePolygon]\r\nRefSize=100,200\r\nP0000=0,0\r\n");
     dir.WriteFile("noref.ini", "[ScaleablePolygon]\r\nP0000=0,0\r\n");
     CPolygon p;
-    ASSERT_EQ(ReadScaleablePolygonFromFile(dir.File("p.ini"), 2, 4, p), 1);
+    ASSERT_EQ(CMOeffnung::ReadScaleablePolygonFromFile(dir.File("p.ini"), 2, 4, p), 1);
     EXPECT_EQ(p.GetX(2), 1);
     EXPECT_EQ(p.GetY(2), 2);
-    EXPECT_EQ(ReadScaleablePolygonFromFile(dir.File("few.ini"), 2, 4, p), 0);
+    EXPECT_EQ(CMOeffnung::ReadScaleablePolygonFromFile(dir.File("few.ini"), 2, 4, p), 0);
     EXPECT_EQ(p.lGetAnzahl(), 1);
-    EXPECT_EQ(ReadScaleablePolygonFromFile(dir.File("noref.ini"), 2, 4, p), 0);
+    EXPECT_EQ(CMOeffnung::ReadScaleablePolygonFromFile(dir.File("noref.ini"), 2, 4, p), 0);
     EXPECT_EQ(p.lGetAnzahl(), 1);
+}
+
+TEST(ScaleablePolygon, DamagedLinesAreNamedAndChangeNothing) {
+    TestFolder dir;
+    dir.WriteFile("bad.ini", "[ScaleablePolygon]\r\nRefSize=100,200\r\nP0000=0,0\r\nP0001=1OO,0\r\n");
+    dir.WriteFile("bad_pattern.ini", "[Allgemeines]\r\nFluegelIndex=0\r\nBereich=hundert\r\n");
+    CPolygon p;
+    p.AddPunkt(5, 5);
+    CString error;
+    EXPECT_EQ(CMOeffnung::ReadScaleablePolygonFromFile(dir.File("bad.ini"), 2, 4, p, &error), 0);
+    EXPECT_EQ(p.lGetAnzahl(), 1);
+    EXPECT_NE(error.Find("line 4: \"P0001=1OO,0\""), -1) << error.GetString();
+    CMSprossenBild bild;
+    EXPECT_FALSE(bild.ReadFromFile(dir.File("bad_pattern.ini"), &error));
+    EXPECT_NE(error.Find("line 3"), -1) << error.GetString();
+    EXPECT_EQ(bild.m_lFluegelIndex, -1);
 }
 
 }  // namespace
