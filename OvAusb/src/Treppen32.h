@@ -56,10 +56,10 @@ static_assert(offsetof(Gelaenderdaten, pfostenObjekt) == 268);
 
 // typ 1
 struct TreppeGerade {
-    double hoehe, lauflaenge, stufenDicke, hoeheAbzug, hoeheZugabe, anzSteigungen, auftritt,
-        steigung, wangenDicke, ueberstand, wangenEinstand, versatz, wangenHoehe, wangenAnfang,
-        wangenEnde, wangenZugabe, wangenUeberstand, austrittTiefe, winkelAntritt, winkelAustritt,
-        gesamtLaenge, laufbreite;
+    double hoehe, lauflaenge, stufenDicke, hoeheAbzug, hoeheZugabe, wangenDicke, wangenEinstand,
+        anzSteigungen, auftritt, ueberstand, steigung, versatz, wangenHoehe, wangenAnfang,
+        wangenEnde, wangenZugabe, wangenUeberstand, austrittTiefe, gesamtLaenge, laufbreite,
+        winkelAntritt, winkelAustritt;
 };
 
 // typ 2
@@ -104,9 +104,9 @@ struct TreppeSpindel {
 
 // typ 7
 struct TreppeBogen {
-    double lauflinienLaenge, hoehe, stufenDicke, hoeheAbzug, hoeheZugabe, lauflinienRadius,
-        laufbreite, laufbreiteAussen, anzSteigungen, auftritt, ueberstand, radiusAussen,
-        drehwinkel, steigung, wangenDicke, wangenEinstand, wangenHoehe;
+    double lauflinienLaenge, hoehe, stufenDicke, hoeheAbzug, hoeheZugabe, laufbreite,
+        wangenEinstand, laufbreiteAussen, anzSteigungen, auftritt, ueberstand, radiusAussen,
+        drehwinkel, wangenDicke, wangenHoehe, steigung, wert320[10], lauflinienRadius;
 };
 
 // typ 8
@@ -142,11 +142,15 @@ struct TreppeKenngott {
     int32_t reserviert320, symbolTyp, exklusiv;
 };
 
-// typ 11 (f32 values)
+// typ 11 (f32 values); the same block as the polygonal stair's from winkelAntritt on, 160 bytes
+// lower.
 struct TreppeExtra {
-    float hoehe, lauflaenge;
+    uint8_t reserviert192[84];
+    float winkelAntritt, winkelAustritt;
     int32_t anzSteigungen;
     float auftritt, steigung, wangenDicke;
+    int32_t modus;
+    float hoehe, lauflaenge;
 };
 
 struct Treppen32Daten {
@@ -205,6 +209,15 @@ static_assert(offsetof(Treppen32Daten, seite1) == 592);
 static_assert(offsetof(Treppen32Daten, seite2) == 872);
 static_assert(offsetof(Treppen32Daten, gerade.stufenDicke) == 208);
 static_assert(offsetof(Treppen32Daten, gerade.ueberstand) == 264);
+static_assert(offsetof(Treppen32Daten, gerade.anzSteigungen) == 248);
+static_assert(offsetof(Treppen32Daten, gerade.auftritt) == 256);
+static_assert(offsetof(Treppen32Daten, gerade.steigung) == 272);
+static_assert(offsetof(Treppen32Daten, gerade.winkelAntritt) == 352);
+static_assert(offsetof(Treppen32Daten, gerade.winkelAustritt) == 360);
+static_assert(offsetof(Treppen32Daten, bogen.steigung) == 312);
+static_assert(offsetof(Treppen32Daten, bogen.lauflinienRadius) == 400);
+static_assert(offsetof(Treppen32Daten, extra.anzSteigungen) == 284);
+static_assert(offsetof(Treppen32Daten, extra.lauflaenge) == 308);
 static_assert(offsetof(Treppen32Daten, lPodest.wangenEnde) == 368);
 static_assert(offsetof(Treppen32Daten, lWendel.wangenEinstand) == 344);
 static_assert(offsetof(Treppen32Daten, uPodest.laufbreite) == 256);

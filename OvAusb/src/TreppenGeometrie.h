@@ -31,6 +31,8 @@ void Meldung(const char* text, const char* quelle, int zeile);
 
 // Two texts of the dialog library's string table joined by " - ", shown as one message.
 void TreppenMeldung(int32_t idTitel, int32_t idText);
+// The same with the texts to show when the string table lacks them.
+void TreppenMeldung(int32_t idTitel, int32_t idText, const char* titel, const char* text);
 void TreppenMeldungTexte(const char* titel, const char* text);
 // The folder of the stair standard objects: settings folder, "Standard", "Treppen", then the
 // string table's text of `id`; a heap copy of at least 256 bytes that the caller frees.

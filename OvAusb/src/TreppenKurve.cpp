@@ -517,6 +517,19 @@ double CTreppenKurve::HoleUnterkantenHoehe(double station) const {
     return 0;
 }
 
+void CTreppenKurve::ErsetzeUnterkante(int anzahl, const double (*punkte)[2]) {
+    m_unterkante.assign(size_t(std::max(anzahl, 0)), UkPunkt{});
+    for (int i = 0; i < anzahl; ++i) m_unterkante[size_t(i)] = {punkte[i][0], punkte[i][1]};
+    m_anzahlUnterkante = std::max(anzahl, 0);
+}
+
+void CTreppenKurve::KopierePunkteUndProfil(const CTreppenKurve& q) {
+    m_anzahlStufen = q.m_anzahlStufen;
+    m_punkte = q.m_punkte;
+    m_unterkante = q.m_unterkante;
+    m_anzahlUnterkante = q.m_anzahlUnterkante;
+}
+
 // ---- copy and dump ----
 
 void CTreppenKurve::KopiereVon(const CTreppenKurve& q) {

@@ -89,6 +89,10 @@ public:
     void SetzeUnterkantenPunkt(int i, double station, double hoehe);
     double HoleUnterkantenHoehe(double station) const;
     int HoleAnzahlUnterkante() const { return m_anzahlUnterkante; }
+    // Replaces the underside by these (station, height) points.
+    void ErsetzeUnterkante(int anzahl, const double (*punkte)[2]);
+    // Takes the step points and the underside of another curve, keeping the elements.
+    void KopierePunkteUndProfil(const CTreppenKurve& quelle);
 
     void KopiereVon(const CTreppenKurve& quelle);
     bool Ausgeben(FILE* datei, const char* name) const;

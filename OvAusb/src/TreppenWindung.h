@@ -63,6 +63,36 @@ int UWendelStandard(Treppen32Daten* t, int kind);
 void UWendeltreppe(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
                    PolyKoor** koordinaten, int* fehler);
 
+// L-shaped winding stair: its walking or inner line (turn radius r) and edge lines.
+void LWendelLauflinie(double a, double r, double l1, double l2, double c, Randkurve& k);
+void LWendelKante(double a, double r, double l1, double l2, double c, Randkurve& k);
+double LWendelAuftrittAusLauflinie(Treppen32Daten* t);
+double LWendelLaengeAntritt(Treppen32Daten* t);
+double LWendelLaengeAustritt(Treppen32Daten* t);
+int LWendelVorgaben(Treppen32Daten* t, int erzeugung);
+void treppe_lwendel_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                       PolyKoor** koordinaten, int* fehler);
+
+// U-shaped stair with landing and the ramp.
+void UPodesttreppe(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                   PolyKoor** koordinaten, int* fehler);
+int UPodestStandard(Treppen32Daten* t, int kind);
+PolyEle* RampePlatte(int art, double L, double B, double D, double s, double q, const Listen& l);
+PolyEle* RampeRand(int art, int parallel, double L, double H, double R, double W, double q,
+                   const Listen& l);
+void treppe_rampe_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                     PolyKoor** koordinaten, int* fehler);
+int RampeVorgaben(Treppen32Daten* t);
+
+// The stair dialogs' flat record of rounded values: filled from the stair (fuellen set) or
+// written back; 0 for an unknown type or a spiral that cannot hold the values.
+int TreppenEvalAbgleich(Treppen32Daten* t, uint8_t* info, int fuellen);
+double RundeAuf1e5(float x);
+// The tread thickness, overhang and display flags of a new stair from the standard file at
+// that path (a missing file or key changes nothing); the second form asks the dialog library.
+void TreppenStandardLesenAus(const char* pfad, int kind, Treppen32Daten* t);
+void TreppenStandardLesen(int kind, Treppen32Daten* t);
+
 // One arc of that radius about the spiral's axis, starting at (radius, 0) heading +y.
 void SpindelKurve(const TreppeSpindel& s, double radius, Randkurve& kurve);
 

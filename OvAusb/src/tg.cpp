@@ -100,8 +100,11 @@ treppe::Modul ModulDesTyps(int typ) {
     switch (typ) {
     case 1: return treppe::treppe_gerade_3d;
     case 2: return treppe::treppe_lpodest_3d;
+    case 3: return treppe::UPodesttreppe;
+    case 4: return treppe::treppe_lwendel_3d;
     case 5: return treppe::UWendeltreppe;
     case 6: return treppe::treppe_spindel_3d;
+    case 8: return treppe::treppe_rampe_3d;
     default: return nullptr;
     }
 }

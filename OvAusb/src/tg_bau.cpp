@@ -286,6 +286,12 @@ void TreppenMeldung(int32_t idTitel, int32_t idText) {
     TreppenMeldungTexte(titel.c_str(), ovausb::LoadStringID(idText));
 }
 
+void TreppenMeldung(int32_t idTitel, int32_t idText, const char* titel, const char* text) {
+    const std::string a = ovausb::LoadStringID(idTitel);
+    const std::string b = ovausb::LoadStringID(idText);
+    TreppenMeldungTexte(a.empty() ? titel : a.c_str(), b.empty() ? text : b.c_str());
+}
+
 int TreppenStandardPfad(int32_t id, char** pfad) {
     using namespace tg_bau_impl;
     std::string s = Ordner(ovausb::GetIniPath());

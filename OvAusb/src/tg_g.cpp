@@ -11,7 +11,7 @@ const char kQuelle[] = "tg_g";
 constexpr double kGrad = 180.0 / treppe::kPi;
 
 // What every builder of the flight derives first.
-struct Flug {
+struct FlugMasse {
     int n = 0;        // risers
     double g = 0;     // going
     double r = 0;     // rise
@@ -20,7 +20,7 @@ struct Flug {
     double hA = 0;    // hoeheAbzug
 };
 
-bool FlugBerechnen(Treppen32Daten* t, Flug& f) {
+bool FlugBerechnen(Treppen32Daten* t, FlugMasse& f) {
     TreppeGerade& b = t->gerade;
     if (b.auftritt < treppe::kEps || !treppe::AnzahlBaubar(b.anzSteigungen, kQuelle, 40))
         return false;
@@ -69,7 +69,7 @@ bool Staebe(const Gelaenderdaten& s, int anzahl, double x0, double spanne, doubl
     return true;
 }
 
-bool HolzGelaender(Treppen32Daten* t, const Flug& f, int seite, const treppe::Listen& l,
+bool HolzGelaender(Treppen32Daten* t, const FlugMasse& f, int seite, const treppe::Listen& l,
                    int* fehler) {
     const TreppeGerade& b = t->gerade;
     const Gelaenderdaten& s = seite == 1 ? t->seite1 : t->seite2;
@@ -124,7 +124,7 @@ bool HolzGelaender(Treppen32Daten* t, const Flug& f, int seite, const treppe::Li
 // The n - 1 boxes of treads or coverings, each turned across the run and set under its nosing
 // at x = (i + 1) x going + dx.
 bool Tritte(int art, double breite, double tiefe, double dicke, double dx, double dy,
-            const Flug& f, const treppe::Listen& l, int* fehler) {
+            const FlugMasse& f, const treppe::Listen& l, int* fehler) {
     for (int i = 0; i < f.n - 1; ++i) {
         treppe::TreppeQuader(0, -dicke, breite, tiefe, art, l, fehler);
         if (*fehler) return Fehlschlag(fehler);
@@ -137,7 +137,7 @@ bool Tritte(int art, double breite, double tiefe, double dicke, double dx, doubl
 
 bool GeradeHolzTreppe(Treppen32Daten* t, const treppe::Listen& l, int* fehler) {
     *fehler = 1;
-    Flug f;
+    FlugMasse f;
     if (!FlugBerechnen(t, f)) return false;
     const TreppeGerade& b = t->gerade;
     const double breite = 2 * b.wangenEinstand + b.laufbreite;
@@ -177,7 +177,7 @@ bool GeradeHolzTreppe(Treppen32Daten* t, const treppe::Listen& l, int* fehler) {
 
 bool GeradeMassivLauf(Treppen32Daten* t, const treppe::Listen& l, int* fehler) {
     *fehler = 1;
-    Flug f;
+    FlugMasse f;
     if (!FlugBerechnen(t, f)) return false;
     const TreppeGerade& b = t->gerade;
     const double zs = f.z0 - b.stufenDicke;
@@ -227,7 +227,7 @@ bool GeradeMassivLauf(Treppen32Daten* t, const treppe::Listen& l, int* fehler) {
 
 bool GeradeMassivBelaege(Treppen32Daten* t, const treppe::Listen& l, int* fehler) {
     *fehler = 1;
-    Flug f;
+    FlugMasse f;
     const TreppeGerade& b = t->gerade;
     if (!FlugBerechnen(t, f) || b.stufenDicke < treppe::kEps) return false;
     const double breite = 2 * b.versatz + b.laufbreite;
@@ -245,7 +245,7 @@ bool GeradeMassivBelaege(Treppen32Daten* t, const treppe::Listen& l, int* fehler
     return true;
 }
 
-bool MassivGelaenderSeite(Treppen32Daten* t, const Flug& f, int seite, int zweiterLauf,
+bool MassivGelaenderSeite(Treppen32Daten* t, const FlugMasse& f, int seite, int zweiterLauf,
                           int seitenTag, const treppe::Listen& l, int* fehler) {
     const TreppeGerade& b = t->gerade;
     const Gelaenderdaten& s = seite == 1 ? t->seite1 : t->seite2;
@@ -314,7 +314,7 @@ void GeradeMassivGelaender(Treppen32Daten* t, int zweiterLauf, int podestSeite, 
         return s.gelaenderArt == 2 || s.gelaenderArt == 19;
     };
     if (!mitGelaender(t->seite1) && !mitGelaender(t->seite2)) return;
-    Flug f;
+    FlugMasse f;
     if (!FlugBerechnen(t, f)) return;  // no flight: nothing to rail, and no failure
     for (int seite = 2; seite >= 1; --seite) {
         if (!mitGelaender(seite == 1 ? t->seite1 : t->seite2)) continue;

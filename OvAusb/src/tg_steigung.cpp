@@ -233,6 +233,16 @@ void TreppeSteigungsmasze(Treppen32Daten* t, int* fehler) {
     }
     case 2: ZweiLaeufe(t->lPodest, false, true, &f); break;
     case 3: ZweiLaeufe(t->uPodest, true, false, &f); break;
+    case 4: {
+        TreppeLWendel& w = t->lWendel;
+        TreppeLaufbreitenAnpassen(t);
+        const double minimum = w.lauflinienAbstand + w.laufbreite;
+        if (!(w.schenkel1 - kEps > minimum)) w.schenkel1 = minimum + 1;
+        if (!(w.schenkel2 - kEps > minimum)) w.schenkel2 = minimum + 1;
+        LWendelAuftrittAusLauflinie(t);
+        Lauflinie(w, &f);
+        break;
+    }
     case 5: {
         TreppeUWendel& u = t->uWendel;
         TreppeLaufbreitenAnpassen(t);
