@@ -58,6 +58,34 @@ std::vector<double> Segmente(const CTreppenKurve& pfad, int i, double stabAbstan
     return seg;
 }
 
+// One segment of a straight element: its stations, profile heights, slope (degrees), plan start
+// and whether it is the path's very last one.
+struct Abschnitt {
+    double a, ha, laenge, hb, slope, c, p[2];
+    bool letzter;
+};
+
+// The segments from station s on, up to the first whose start has no plan position.
+std::vector<Abschnitt> Abschnitte(const CTreppenKurve& pfad, int i, double s,
+                                  const std::vector<double>& seg) {
+    std::vector<Abschnitt> r;
+    const bool letztesElement = i == pfad.HoleAnzahlElemente() - 1;
+    double a = s, ha = pfad.HoleUnterkantenHoehe(a);
+    for (size_t k = 0; k < seg.size(); ++k) {
+        Abschnitt x{};
+        x.a = a, x.ha = ha, x.laenge = seg[k];
+        x.hb = pfad.HoleUnterkantenHoehe(a + seg[k]);
+        x.slope = std::atan2(x.hb - ha, seg[k]) * kGrad;
+        x.c = std::cos(x.slope / kGrad);
+        x.letzter = letztesElement && k == seg.size() - 1;
+        if (pfad.HolePunkt(a, &x.p[0], &x.p[1]) < 0) break;
+        r.push_back(x);
+        a += seg[k];
+        ha = x.hb;
+    }
+    return r;
+}
+
 double Richtung(const CTreppenKurve& k, double s, bool& gefunden) {
     double r = 0;
     gefunden = k.HoleRichtung(s, &r) >= 0;
@@ -89,6 +117,27 @@ bool CGelStandardBarock::ErzeugeGelaender(int seite, double wangenHoehe, double 
     return ErzeugeGelaenderHolz(Quelle(), seite, wangenHoehe, steigung, auftritt, l);
 }
 
+bool CGelStandard::StartPfosten(int seite, double steigung, const treppe::Listen& l) {
+    using namespace gelstandard_impl;
+    const double q = pfostenBreite / 2;
+    const double u = pfad.HoleStufenHoehe(pfad.HoleStufeAnStation(q));
+    const double h0 = pfad.HoleUnterkantenHoehe(0), hq = pfad.HoleUnterkantenHoehe(q);
+    const double winkel = std::atan2(pfad.HoleUnterkantenHoehe(pfostenBreite) - h0, pfostenBreite) * kGrad;
+    double p[2];
+    if (pfad.HolePunkt(q, &p[0], &p[1]) < 0) return false;
+    PolyEle* e;
+    {
+        Orientierung o;
+        e = Rechteck(4, pfostenDicke, pfostenBreite, hq + steigung + hoehe - u, 0, -winkel, l);
+    }
+    if (!e) return false;
+    bool gefunden;
+    e->subKind = seite;
+    pele_rotate(0, -90, Richtung(pfad, q, gefunden), e);
+    pele_translate(p[0], p[1], u, e);
+    return true;
+}
+
 bool CGelStandard::ErzeugeGelaenderHolz(const char* quelle, int seite, double wangenHoehe,
                                         double steigung, double auftritt, const treppe::Listen& l) {
     using namespace gelstandard_impl;
@@ -109,15 +158,13 @@ bool CGelStandard::ErzeugeGelaenderHolz(const char* quelle, int seite, double wa
             if (!gefunden) return true;
             const std::vector<double> seg = Segmente(pfad, i, stabAbstand, pfostenDicke, stabBreite,
                                                      stabBreite, true);
-            double a = s, ha = h(a);
-            for (size_t k = 0; k < seg.size(); ++k) {
-                const double b = a + seg[k], hb = h(b);
-                const double slope = std::atan2(hb - ha, seg[k]) * kGrad, c = std::cos(slope / kGrad);
-                double laenge = seg[k] / c;
-                if (i == n - 1 && k == seg.size() - 1) laenge -= pfostenBreite / c;
-                double p[2];
-                if (pfad.HolePunkt(a, &p[0], &p[1]) < 0) break;
-                const double zf = ha + steigung;
+            const std::vector<Abschnitt> ab = Abschnitte(pfad, i, s, seg);
+            for (size_t k = 0; k < ab.size(); ++k) {
+                const Abschnitt& x = ab[k];
+                const double slope = x.slope, c = x.c;
+                const double* p = x.p;
+                const double laenge = x.laenge / c - (x.letzter ? pfostenBreite / c : 0);
+                const double zf = x.ha + steigung;
                 PolyEle* e;
                 {
                     Orientierung o;
@@ -136,25 +183,9 @@ bool CGelStandard::ErzeugeGelaenderHolz(const char* quelle, int seite, double wa
                         pele_translate(p[0], p[1], zf, stab);
                     }
                 }
-                a = b;
-                ha = hb;
             }
-            if (pfosten && i == 0) {
-                const double q = pfostenBreite / 2;
-                const double u = pfad.HoleStufenHoehe(pfad.HoleStufeAnStation(q));
-                const double winkel = std::atan2(h(pfostenBreite) - h(0), pfostenBreite) * kGrad;
-                double p[2];
-                PolyEle* e = nullptr;
-                if (pfad.HolePunkt(q, &p[0], &p[1]) >= 0) {
-                    Orientierung o;
-                    e = Rechteck(4, pfostenDicke, pfostenBreite, h(q) + steigung + hoehe - u, 0,
-                                 -winkel, l);
-                }
-                if (!e) return Melden(quelle, st.startpfosten, true);
-                e->subKind = seite;
-                pele_rotate(0, -90, Richtung(pfad, q, gefunden), e);
-                pele_translate(p[0], p[1], u, e);
-            }
+            if (pfosten && i == 0 && !StartPfosten(seite, steigung, l))
+                return Melden(quelle, st.startpfosten, true);
             if (pfosten && i == n - 1) {
                 const double q = pfad.Laenge - pfostenBreite;
                 const double r = Richtung(pfad, q, gefunden);
@@ -223,15 +254,14 @@ bool CGelStandard::ErzeugeGelaenderMassiv(int seite, double steigung, double auf
             if (!gefunden) return true;
             const std::vector<double> seg = Segmente(pfad, i, stabAbstand, pfostenDicke, stabBreite,
                                                      pfostenBreite, false);
-            double a = s, ha = h(a);
-            for (size_t k = 0; k < seg.size(); ++k) {
-                const double b = a + seg[k], hb = h(b);
-                const double slope = std::atan2(hb - ha, seg[k]) * kGrad, c = std::cos(slope / kGrad);
-                const bool letzter = i == n - 1 && k == seg.size() - 1;
-                const double laenge = seg[k] / c + (letzter ? pfostenBreite / c : 0);
-                double p[2];
-                if (pfad.HolePunkt(a, &p[0], &p[1]) < 0) break;
-                const double zf = ha + steigung;
+            const std::vector<Abschnitt> ab = Abschnitte(pfad, i, s, seg);
+            for (size_t k = 0; k < ab.size(); ++k) {
+                const Abschnitt& x = ab[k];
+                const double slope = x.slope, c = x.c;
+                const double* p = x.p;
+                const bool letzter = x.letzter;
+                const double laenge = x.laenge / c + (letzter ? pfostenBreite / c : 0);
+                const double zf = x.ha + steigung;
                 PolyEle* e;
                 {
                     Orientierung o;
@@ -257,24 +287,8 @@ bool CGelStandard::ErzeugeGelaenderMassiv(int seite, double steigung, double auf
                     pele_rotate(0, -90, dir - 90, stab);
                     pele_translate(p[0], p[1], fusslaufHoehe + zf, stab);
                 }
-                a = b;
-                ha = hb;
             }
-            if (pfosten && i == 0) {
-                const double q = pfostenBreite / 2;
-                const double u = pfad.HoleStufenHoehe(pfad.HoleStufeAnStation(q));
-                const double winkel = std::atan2(h(pfostenBreite) - h(0), pfostenBreite) * kGrad;
-                double p[2];
-                PolyEle* e = nullptr;
-                if (pfad.HolePunkt(q, &p[0], &p[1]) >= 0) {
-                    Orientierung o;
-                    e = Rechteck(4, pfostenDicke, pfostenBreite, h(q) + steigung + hoehe - u, 0, -winkel, l);
-                }
-                if (!e) return Melden(quelle, 413, false);
-                e->subKind = seite;
-                pele_rotate(0, -90, Richtung(pfad, q, gefunden), e);
-                pele_translate(p[0], p[1], u, e);
-            }
+            if (pfosten && i == 0 && !StartPfosten(seite, steigung, l)) return Melden(quelle, 413, false);
             if (pfosten && i == n - 1) {
                 const double q = pfad.Laenge;
                 const double r = Richtung(pfad, q, gefunden);
@@ -351,14 +365,11 @@ bool CGelStandard::ErzeugeWange(int seite, double wangenHoehe, double wangenBrei
             const double dir = Richtung(pfad, s, gefunden);
             const std::vector<double> seg = Segmente(pfad, i, stabAbstand, pfostenDicke, stabBreite,
                                                      stabBreite, true);
-            double a = s, ha = h(a);
-            for (size_t k = 0; k < seg.size(); ++k) {
-                const double b = a + seg[k], hb = h(b);
-                const double slope = std::atan2(hb - ha, seg[k]) * kGrad, c = std::cos(slope / kGrad);
-                const bool letzter = i == n - 1 && k == seg.size() - 1;
-                const double laenge = seg[k] / c - (letzter && mitGelaender ? pfostenBreite / c : 0);
-                double p[2];
-                if (pfad.HolePunkt(a, &p[0], &p[1]) < 0) break;
+            for (const Abschnitt& x : Abschnitte(pfad, i, s, seg)) {
+                const double slope = x.slope, c = x.c, ha = x.ha;
+                const double* p = x.p;
+                const bool letzter = x.letzter;
+                const double laenge = x.laenge / c - (letzter && mitGelaender ? pfostenBreite / c : 0);
                 pele_set_reverse_mode(0);
                 PolyEle* e = Rechteck(18, wangenBreite, c * hV, laenge, slope, slope, l);
                 if (!e) return Melden(quelle, st.stueck, true);
@@ -366,8 +377,6 @@ bool CGelStandard::ErzeugeWange(int seite, double wangenHoehe, double wangenBrei
                 e->objectKind = letzter ? 1 : 0;
                 pele_rotate(0, -slope, dir, e);
                 pele_translate(p[0], p[1], ha + zW, e);
-                a = b;
-                ha = hb;
             }
         } else {
             const double ha = h(s), hb = h(s + L);

@@ -96,6 +96,8 @@ protected:
     bool ErzeugeGelaenderHolz(const char* quelle, int seite, double wangenHoehe, double steigung,
                               double auftritt, const treppe::Listen& l);
     bool ErzeugeGelaenderMassiv(int seite, double steigung, double auftritt, const treppe::Listen& l);
+    // The post at the path's start, its foot on the first step; false when it cannot be made.
+    bool StartPfosten(int seite, double steigung, const treppe::Listen& l);
     virtual const char* Quelle() const { return "gelstandard"; }
 };
 

@@ -108,6 +108,17 @@ void treppe_gerade_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, i
 void GeradeMassivGelaender(Treppen32Daten* t, int zweiterLauf, int podestSeite, const Listen& l,
                            int* fehler);
 void GeradeLaengeAktualisieren(Treppen32Daten* t);
+// The landing stairs' flights: a scratch straight-stair record (typ 1, the stair's construction
+// and both railing sides), its build (the index of its first element, or -1 after the message
+// under that source), the placing of a group of elements and the shift of the finished stair
+// that puts its smallest (box index 0) or largest x (index 3) on the frame.
+Treppen32Daten FlugDatensatz(const Treppen32Daten& t);
+int FlugErzeugen(Treppen32Daten& f, const Listen& l, const char* text, const char* quelle,
+                 int zeile, int* fehler);
+void ElementePlatzieren(const Listen& l, int ab, double winkel, double x, double y, double z);
+bool AnRahmenSchieben(const Listen& l, int ab, int boxIndex, double rahmen, double dz);
+PolyEle* TreppeRechteck(int art, double breite, double tiefe, double laenge, double a1, double a2,
+                        double a3, double a4, const Listen& l);
 void GeradeLaufAusLaenge(Treppen32Daten* t);
 void treppe_lpodest_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
                        PolyKoor** koordinaten, int* fehler);

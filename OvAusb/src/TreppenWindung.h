@@ -30,6 +30,28 @@ struct Flug {
     const double (*unterB)[2] = nullptr;
 };
 
+// What the winding stairs share once their curves and tread arrays are made: massive steps with
+// coverings (solid) or tread plates between two stringers (timber), then the railings. `linie`
+// gives the line at distance x from the inner edge towards the outer one, `breite` apart.
+struct Windung {
+    const Randkurve* wl;
+    const Randkurve* il;
+    const Randkurve* innen;
+    const Randkurve* aussen;
+    StufenTeilung* twl;
+    StufenTeilung* til;
+    int n;                  // risers
+    double breite;          // the run between the edges
+    double belagDicke;      // covering of solid steps
+    double wangenDicke;     // stringer or slab thickness
+    double plattenDicke;    // timber tread plates; their stringer lines lie half of it inside
+    double unterschneidung;
+    double auftritt, steigung;
+    bool seite1AuchArt3;    // side 1 builds its railing for kind 3 as well
+};
+bool WindungBauen(Treppen32Daten* t, const Windung& w, void (*linie)(const Treppen32Daten&, double, Randkurve&),
+                  const Listen& l, int* fehler);
+
 bool StufeErzeugen(int art, int i, double dicke, double versatz, const Flug& f, const Listen& l,
                    int* fehler);
 bool UnterkanteAbwickeln(int N, double d, const Randkurve& rand, const Randkurve& wl,

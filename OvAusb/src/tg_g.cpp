@@ -2,6 +2,7 @@
 // tread coverings (solid), with the railings of either side. The landing stairs build their
 // flights with it.
 #include <cmath>
+#include <cstring>
 
 #include "TreppenGeometrie.h"
 
@@ -358,6 +359,51 @@ void treppe_gerade_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, i
         Meldung("Unbekannter Treppentyp im Programm ** treppe_gerade_3d **", kQuelle, 360);
         *fehler = 1;
     }
+}
+
+Treppen32Daten FlugDatensatz(const Treppen32Daten& t) {
+    Treppen32Daten f;
+    std::memset(&f, 0, sizeof f);
+    f.typ = 1;
+    f.bauart = t.bauart;
+    f.seite1 = t.seite1;
+    f.seite2 = t.seite2;
+    return f;
+}
+
+int FlugErzeugen(Treppen32Daten& f, const Listen& l, const char* text, const char* quelle,
+                 int zeile, int* fehler) {
+    const int ab = *l.anzElemente;
+    treppe_gerade_3d(&f, l.anzElemente, l.elemente, l.anzKoor, l.koordinaten, fehler);
+    if (*fehler) {
+        Meldung(text, quelle, zeile);
+        return -1;
+    }
+    return ab;
+}
+
+void ElementePlatzieren(const Listen& l, int ab, double winkel, double x, double y, double z) {
+    for (int i = ab; i < *l.anzElemente; ++i) {
+        PolyEle* e = *l.elemente + i;
+        if (winkel != 0) pele_rotate(0, 0, winkel, e);
+        pele_translate(x, y, z, e);
+    }
+}
+
+bool AnRahmenSchieben(const Listen& l, int ab, int boxIndex, double rahmen, double dz) {
+    double box[6];
+    int fehler = 0;
+    pele_bounding_box(*l.anzElemente, *l.elemente, *l.anzKoor, *l.koordinaten, box, &fehler);
+    pele_set_frame(0, 0, 0, 0, 0, 0);
+    if (fehler) return false;
+    ElementePlatzieren(l, ab, 0, -(box[boxIndex] - rahmen), 0, dz);
+    return true;
+}
+
+PolyEle* TreppeRechteck(int art, double breite, double tiefe, double laenge, double a1, double a2,
+                        double a3, double a4, const Listen& l) {
+    return pele_create_rectangle(art, breite, tiefe, laenge, a1, a2, a3, a4, l.anzElemente,
+                                 l.elemente, l.anzKoor, l.koordinaten);
 }
 
 int GeradeVorgaben(Treppen32Daten* t, int erzeugung) {

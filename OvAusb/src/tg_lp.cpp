@@ -16,16 +16,6 @@ struct Werte {
     double N1, N2, g, b, w, e, d, m, a, r;
 };
 
-Treppen32Daten Flugsatz(const Treppen32Daten& t) {
-    Treppen32Daten f;
-    std::memset(&f, 0, sizeof f);
-    f.typ = 1;
-    f.bauart = t.bauart;
-    f.seite1 = t.seite1;
-    f.seite2 = t.seite2;
-    return f;
-}
-
 // The values both procedures hand to the first flight alike.
 void FlugWerte(TreppeGerade& g, const Werte& v, const TreppeLPodest& p) {
     g.hoehe = v.r * v.N1;
@@ -45,41 +35,13 @@ void FlugWerte(TreppeGerade& g, const Werte& v, const TreppeLPodest& p) {
     g.winkelAntritt = g.winkelAustritt = 0;
 }
 
-// Builds one flight; the elements it adds start at the returned index, -1 on failure.
-int Flug(Treppen32Daten& f, const treppe::Listen& l, const char* text, int zeile, int* fehler) {
-    const int ab = *l.anzElemente;
-    treppe::treppe_gerade_3d(&f, l.anzElemente, l.elemente, l.anzKoor, l.koordinaten, fehler);
-    if (*fehler) {
-        treppe::Meldung(text, kQuelle, zeile);
-        return -1;
-    }
-    return ab;
-}
-
-// Turns the elements from `ab` on by (0, 0, winkel) and moves them by (x, y, z).
-void Platzieren(const treppe::Listen& l, int ab, double winkel, double x, double y, double z) {
-    for (int i = ab; i < *l.anzElemente; ++i) {
-        PolyEle* e = *l.elemente + i;
-        if (winkel != 0) pele_rotate(0, 0, winkel, e);
-        pele_translate(x, y, z, e);
-    }
-}
-
 PolyEle* Rechteck(int art, double breite, double tiefe, double laenge, double a1, double a2,
                   double a3, double a4, const treppe::Listen& l) {
-    return pele_create_rectangle(art, breite, tiefe, laenge, a1, a2, a3, a4, l.anzElemente,
-                                 l.elemente, l.anzKoor, l.koordinaten);
+    return treppe::TreppeRechteck(art, breite, tiefe, laenge, a1, a2, a3, a4, l);
 }
 
-// The finished stair ends at the area's far edge.
-bool AnRahmenSchieben(const Treppen32Daten& t, const treppe::Listen& l, int ab, double dz) {
-    double box[6];
-    int fehler = 0;
-    pele_bounding_box(*l.anzElemente, *l.elemente, *l.anzKoor, *l.koordinaten, box, &fehler);
-    if (fehler) return false;
-    pele_set_frame(0, 0, 0, 0, 0, 0);
-    Platzieren(l, ab, 0, -(box[3] - t.rahmenLaenge), 0, dz);
-    return true;
+int Flug(Treppen32Daten& f, const treppe::Listen& l, const char* text, int zeile, int* fehler) {
+    return treppe::FlugErzeugen(f, l, text, kQuelle, zeile, fehler);
 }
 
 bool HolzPodestGelaender(const Treppen32Daten& f, const Werte& v, double K, double s,
@@ -140,7 +102,7 @@ bool Holz(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* fehle
     const TreppeLPodest& p = t->lPodest;
     const int ab = *l.anzElemente;
     const double s = std::atan2(v.r, v.g);
-    Treppen32Daten f = Flugsatz(*t);
+    Treppen32Daten f = treppe::FlugDatensatz(*t);
     TreppeGerade& g = f.gerade;
     FlugWerte(g, v, p);
     g.hoeheAbzug = p.hoeheAbzug;
@@ -163,7 +125,7 @@ bool Holz(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* fehle
     if (zweiter < 0) return false;
     *fehler = 1;
     const double D = (v.w - v.e) * 2 + v.b;
-    Platzieren(l, zweiter, -90, (v.N1 - 1) * v.g + D + v.a, D, v.N1 * v.r - 50);
+    treppe::ElementePlatzieren(l, zweiter, -90, (v.N1 - 1) * v.g + D + v.a, D, v.N1 * v.r - 50);
 
     const double P1 = f.seite2.pfostenDicke, P3 = f.seite1.endpfostenDicke;
     const double W = p.wangenHoehe, Q = p.wangenZugabe;
@@ -189,7 +151,7 @@ bool Holz(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* fehle
     if (!e) return false;
     pele_translate(-v.a, pw + Qp / 2 - v.e, -v.d / 2, e);
     if (f.seite2.gelaenderArt == 2 && !HolzPodestGelaender(f, v, K, s, p, l, fehler)) return false;
-    if (!AnRahmenSchieben(*t, l, ab, 0)) return false;
+    if (!treppe::AnRahmenSchieben(l, ab, 3, t->rahmenLaenge, 0)) return false;
     *fehler = 0;
     return true;
 }
@@ -198,7 +160,7 @@ bool Massiv(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* feh
     TreppeLPodest& p = t->lPodest;
     const int ab = *l.anzElemente;
     p.zugabe1 = std::max(p.zugabe1, treppe::TreppeLaufZugabe(t));
-    Treppen32Daten f = Flugsatz(*t);
+    Treppen32Daten f = treppe::FlugDatensatz(*t);
     TreppeGerade& g = f.gerade;
     FlugWerte(g, v, p);
     g.hoeheAbzug = g.hoeheZugabe = v.d;
@@ -217,7 +179,7 @@ bool Massiv(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* feh
     const int zweiter = Flug(f, l, "Der Austritt konnte nicht erzeugt werden !", 320, fehler);
     if (zweiter < 0) return false;
     *fehler = 1;
-    Platzieren(l, zweiter, -90, (v.N1 - 1) * v.g + v.b + p.zugabe1 + v.m, v.m + v.b,
+    treppe::ElementePlatzieren(l, zweiter, -90, (v.N1 - 1) * v.g + v.b + p.zugabe1 + v.m, v.m + v.b,
                v.r * v.N1 - v.w);
 
     pele_set_frame((v.N1 - 1) * v.g + p.zugabe1, v.m, v.r * v.N1 + v.d, 0, 0, 0);
@@ -231,7 +193,7 @@ bool Massiv(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* feh
 
     const int gelaender = *l.anzElemente;
     auto satz = [&](int seite) {
-        Treppen32Daten s = Flugsatz(*t);
+        Treppen32Daten s = treppe::FlugDatensatz(*t);
         TreppeGerade& h = s.gerade;
         h.anzSteigungen = 2;
         h.stufenDicke = h.hoeheAbzug = h.hoeheZugabe = v.d;
@@ -268,10 +230,10 @@ bool Massiv(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* feh
         s.seite2.endpfostenBreite = 0;
         treppe::GeradeMassivGelaender(&s, 1, 0, l, fehler);
         if (*fehler) return false;
-        Platzieren(l, quer, -90, p.zugabe1 + v.b, 0, 0);
+        treppe::ElementePlatzieren(l, quer, -90, p.zugabe1 + v.b, 0, 0);
     }
-    Platzieren(l, gelaender, 0, (v.N1 - 1) * v.g, v.m, v.r * v.N1);
-    if (!AnRahmenSchieben(*t, l, ab, -v.d)) return false;
+    treppe::ElementePlatzieren(l, gelaender, 0, (v.N1 - 1) * v.g, v.m, v.r * v.N1);
+    if (!treppe::AnRahmenSchieben(l, ab, 3, t->rahmenLaenge, -v.d)) return false;
     *fehler = 0;
     return true;
 }

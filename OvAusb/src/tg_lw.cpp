@@ -29,6 +29,13 @@ void Lauflinie(const TreppeLWendel& w, Randkurve& k) {
     treppe::LWendelLauflinie(a, a / 2 + c, w.schenkel1, w.schenkel2, c, k);
 }
 
+// The line x from the inner edge towards the outer one.
+void Linie(const Treppen32Daten& t, double x, Randkurve& k) {
+    const TreppeLWendel& w = t.lWendel;
+    treppe::LWendelKante(w.laufbreiteAussen, w.lauflinienAbstand + x, w.schenkel1, w.schenkel2,
+                         w.lauflinienAbstand, k);
+}
+
 // The smallest inner going, scaled out to the check radius q.
 double KleinsterAuftritt(int N, double faktor, const StufenTeilung* til) {
     double j = 1e300;
@@ -182,65 +189,16 @@ void treppe_lwendel_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, 
     std::vector<StufenTeilung> tW(plaetze), tI(plaetze);
     Kurven k;
     if (!Verteilen(t, k, tW, tI, fehler)) return;
-    const Gelaenderdaten seite1 = t->seite1, seite2 = t->seite2;
-    const int n = int(w.anzSteigungen), N = n - 1;
+    const int n = int(w.anzSteigungen);
     const int ab = *anzElemente;
     if (t->bauart < 1 || t->bauart > 4) {
         Gescheitert("Unbekannter Treppentyp im Programm ** treppe_gerade_3d **", 320, fehler);
         return;
     }
-    const double a = w.laufbreiteAussen, c = w.lauflinienAbstand;
-    const double l1 = w.schenkel1, l2 = w.schenkel2;
-    std::vector<double> unterA(plaetze * 2), unterB(plaetze * 2);
-    auto* ua = reinterpret_cast<double(*)[2]>(unterA.data());
-    auto* ub = reinterpret_cast<double(*)[2]>(unterB.data());
-    Randkurve e1{};
-    bool gut = true;
-    if (t->bauart >= 3) {
-        gut = UnterkanteAbwickeln(N, w.wangenDicke, k.aussen, k.lauflinie, k.innenlinie, tW.data(),
-                                  tI.data(), ua, fehler) &&
-              UnterkanteAbwickeln(N, w.wangenDicke, k.innen, k.lauflinie, k.innenlinie, tW.data(),
-                                  tI.data(), ub, fehler);
-        const Flug f{&k.lauflinie, &k.innenlinie, &k.aussen, &k.innen, tW.data(), tI.data(), n, ua, ub};
-        for (int j = 0; gut && j < N; ++j)
-            gut = StufeErzeugen(17, j, w.wangenDicke, 0, f, l, fehler) &&
-                  StufeErzeugen(20, j, w.belagDicke, w.unterschneidung, f, l, fehler);
-    } else {
-        Randkurve e2{};
-        LWendelKante(a, w.belagDicke / 2 + c, l1, l2, c, e1);
-        LWendelKante(a, c + a - w.belagDicke / 2, l1, l2, c, e2);
-        const Flug f{&k.lauflinie, &k.innenlinie, &e2, &e1, tW.data(), tI.data(), n};
-        for (int j = 0; gut && j < N; ++j)
-            gut = StufeErzeugen(19, j, w.belagDicke, w.unterschneidung, f, l, fehler);
-        const double hW = TreppeWangenhoehe(w.auftritt, w.steigung, 5, w.unterschneidung, w.belagDicke);
-        const double versatz = -std::sin(std::atan2(TreppeSteigung(t), TreppeAuftritt(t))) * w.unterschneidung;
-        Gelaenderdaten innen = seite1;
-        innen.gelaenderArt = 3;
-        gut = gut &&
-              WangeEntlangKurve(1, innen, hW, w.wangenDicke, versatz, N, e1, k.lauflinie,
-                                k.innenlinie, tW.data(), tI.data(), l, fehler) &&
-              WangeEntlangKurve(2, seite2, hW, w.wangenDicke, versatz, N, e2, k.lauflinie,
-                                k.innenlinie, tW.data(), tI.data(), l, fehler);
-    }
-    const int a1 = seite1.gelaenderArt;
-    if (gut && (a1 == 2 || a1 == 3 || a1 == 19)) {
-        Randkurve pfad = e1;
-        if (t->bauart >= 2) LWendelKante(a, seite1.handlaufBreite / 2 + c, l1, l2, c, pfad);
-        Gelaenderdaten block = seite1;
-        block.gelaenderArt = 3;
-        gut = GelaenderEntlangKurve(1, block, t->bauart, N, pfad, k.lauflinie, k.innenlinie,
-                                    tW.data(), tI.data(), l, fehler);
-    }
-    if (gut && (seite2.gelaenderArt == 2 || seite2.gelaenderArt == 19)) {
-        Randkurve pfad;
-        LWendelKante(a, c + a - seite2.handlaufBreite / 2, l1, l2, c, pfad);
-        gut = GelaenderEntlangKurve(2, seite2, t->bauart, N, pfad, k.lauflinie, k.innenlinie,
-                                    tW.data(), tI.data(), l, fehler);
-    }
-    if (!gut) {
-        *fehler = 1;
-        return;
-    }
+    const Windung windung{&k.lauflinie, &k.innenlinie, &k.innen, &k.aussen, tW.data(), tI.data(), n,
+                          w.laufbreiteAussen, w.belagDicke, w.wangenDicke, w.belagDicke,
+                          w.unterschneidung, w.auftritt, w.steigung, true};
+    if (!WindungBauen(t, windung, tg_lw_impl::Linie, l, fehler)) return;
     for (int i = ab; i < *anzElemente; ++i) {
         PolyEle* p = TreppeElement(i, elemente);
         if (!p) {

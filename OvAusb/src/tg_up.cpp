@@ -20,12 +20,7 @@ struct Werte {
 // both flights share.
 Treppen32Daten Flugsatz(const Treppen32Daten& t, const Werte& v) {
     const TreppeUPodest& u = t.uPodest;
-    Treppen32Daten f;
-    std::memset(&f, 0, sizeof f);
-    f.typ = 1;
-    f.bauart = t.bauart;
-    f.seite1 = t.seite1;
-    f.seite2 = t.seite2;
+    Treppen32Daten f = treppe::FlugDatensatz(t);
     TreppeGerade& g = f.gerade;
     g.anzSteigungen = v.k1;
     g.steigung = v.r;
@@ -47,27 +42,12 @@ Treppen32Daten Flugsatz(const Treppen32Daten& t, const Werte& v) {
 }
 
 int Flug(Treppen32Daten& f, const treppe::Listen& l, const char* text, int zeile, int* fehler) {
-    const int ab = *l.anzElemente;
-    treppe::treppe_gerade_3d(&f, l.anzElemente, l.elemente, l.anzKoor, l.koordinaten, fehler);
-    if (*fehler) {
-        treppe::Meldung(text, kQuelle, zeile);
-        return -1;
-    }
-    return ab;
-}
-
-void Platzieren(const treppe::Listen& l, int ab, double winkel, double x, double y, double z) {
-    for (int i = ab; i < *l.anzElemente; ++i) {
-        PolyEle* e = *l.elemente + i;
-        if (winkel != 0) pele_rotate(0, 0, winkel, e);
-        pele_translate(x, y, z, e);
-    }
+    return treppe::FlugErzeugen(f, l, text, kQuelle, zeile, fehler);
 }
 
 PolyEle* Rechteck(int art, double breite, double tiefe, double laenge, double a1, double a2,
                   double a3, double a4, const treppe::Listen& l, int seite) {
-    PolyEle* e = pele_create_rectangle(art, breite, tiefe, laenge, a1, a2, a3, a4, l.anzElemente,
-                                       l.elemente, l.anzKoor, l.koordinaten);
+    PolyEle* e = treppe::TreppeRechteck(art, breite, tiefe, laenge, a1, a2, a3, a4, l);
     if (e) e->subKind = seite;
     return e;
 }
@@ -109,7 +89,7 @@ bool Holz(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* fehle
     if (zweiter < 0) return false;
     *fehler = 1;
     const double quer = (v.wd - v.e) * 4 + 2 * v.b + v.auge;
-    Platzieren(l, zweiter, -180, (v.k1 - 1) * v.g + v.ue, quer, v.k1 * v.r - T);
+    treppe::ElementePlatzieren(l, zweiter, -180, (v.k1 - 1) * v.g + v.ue, quer, v.k1 * v.r - T);
 
     const double x0 = (v.k1 - 1) * v.g + v.ue;
     const double P2 = std::max(t->seite2.pfostenDicke, v.wd);
@@ -178,12 +158,7 @@ bool Holz(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* fehle
                         teil.y, teil.winkel, 0, 2, l, fehler))
                 return false;
     }
-    double box[6];
-    int f2 = 0;
-    pele_bounding_box(*l.anzElemente, *l.elemente, *l.anzKoor, *l.koordinaten, box, &f2);
-    pele_set_frame(0, 0, 0, 0, 0, 0);
-    if (f2) return false;
-    Platzieren(l, ab, 0, -(box[0] - t->rahmenLaenge), 0, 0);
+    if (!treppe::AnRahmenSchieben(l, ab, 0, t->rahmenLaenge, 0)) return false;
     *fehler = 0;
     return true;
 }
@@ -202,7 +177,7 @@ bool Massiv(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* feh
     if (zweiter < 0) return false;
     *fehler = 1;
     const double rand = u.podestRand;
-    Platzieren(l, zweiter, 180, (v.k1 - 1) * v.g + u.zugabe1, 2 * (v.b + rand) + v.auge,
+    treppe::ElementePlatzieren(l, zweiter, 180, (v.k1 - 1) * v.g + u.zugabe1, 2 * (v.b + rand) + v.auge,
                v.k1 * v.r - v.wd);
     const int podest = *l.anzElemente;
     const double breite = 2 * v.b + v.auge;
@@ -233,16 +208,12 @@ bool Massiv(Treppen32Daten* t, const Werte& v, const treppe::Listen& l, int* feh
             r.gerade.laufbreite = seite == 1 ? v.b : 0;
             treppe::GeradeMassivGelaender(&r, 1, 0, l, fehler);
             if (*fehler) return false;
-            if (seite == 1) Platzieren(l, vorher, 90, v.b, v.b, 0);
-            else Platzieren(l, vorher, seiten[k][3], seiten[k][1], seiten[k][2], 0);
+            if (seite == 1) treppe::ElementePlatzieren(l, vorher, 90, v.b, v.b, 0);
+            else treppe::ElementePlatzieren(l, vorher, seiten[k][3], seiten[k][1], seiten[k][2], 0);
         }
     }
-    Platzieren(l, podest, 0, (v.k1 - 1) * v.g + u.zugabe1, 0, v.r * v.k1 + v.d);
-    double box[6];
-    int f2 = 0;
-    pele_bounding_box(*l.anzElemente, *l.elemente, *l.anzKoor, *l.koordinaten, box, &f2);
-    if (f2) return false;
-    Platzieren(l, ab, 0, -(box[0] - t->rahmenLaenge), 0, -v.d);
+    treppe::ElementePlatzieren(l, podest, 0, (v.k1 - 1) * v.g + u.zugabe1, 0, v.r * v.k1 + v.d);
+    if (!treppe::AnRahmenSchieben(l, ab, 0, t->rahmenLaenge, -v.d)) return false;
     *fehler = 0;
     return true;
 }

@@ -23,6 +23,13 @@ bool Gescheitert(const char* text, int zeile, int* fehler) {
     return false;
 }
 
+// The line x from the inner edge towards the outer one.
+void Linie(const Treppen32Daten& t, double x, Randkurve& k) {
+    const TreppeUWendel& u = t.uWendel;
+    treppe::UWendelRand(u.laufbreiteAussen, u.drehpunktVersatz + x, u.laengeAntritt, u.breite,
+                        u.laengeAustritt, u.drehpunktVersatz, k);
+}
+
 // The tread whose middle lies nearest to station M; `streng` lets a later tread win only when
 // it is nearer by more than the tolerance.
 int NaechsteStufe(const StufenTeilung* t, int N, double M, bool streng) {
@@ -309,70 +316,17 @@ void UWendeltreppe(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int*
     std::vector<StufenTeilung> twl(plaetze), til(plaetze);
     Kurven k;
     if (!Vorbereiten(t, k, twl, til, fehler)) return;
-    const Gelaenderdaten seite1 = t->seite1, seite2 = t->seite2;
-    const int n = int(u.anzSteigungen), N = n - 1;
-    std::vector<double> unterA(plaetze * 2), unterB(plaetze * 2);
-    auto* ua = reinterpret_cast<double(*)[2]>(unterA.data());
-    auto* ub = reinterpret_cast<double(*)[2]>(unterB.data());
+    const int n = int(u.anzSteigungen);
     if (t->bauart < 1 || t->bauart > 4) {
         Gescheitert("Unbekannter Treppentyp im Programm ** treppe_gerade_3d **", 420, fehler);
         return;
     }
     const int ab = *anzElemente;
-    const double d = u.laufbreiteAussen, e = u.drehpunktVersatz;
-    Randkurve innenlinie{}, aussenlinie{};
-    bool gut = true;
-    if (t->bauart >= 3) {
-        gut = UnterkanteAbwickeln(N, u.wangenDicke, k.aussen, k.lauflinie, k.innenlinie, twl.data(),
-                                  til.data(), ua, fehler) &&
-              UnterkanteAbwickeln(N, u.wangenDicke, k.innen, k.lauflinie, k.innenlinie, twl.data(),
-                                  til.data(), ub, fehler);
-        const Flug f{&k.lauflinie, &k.innenlinie, &k.aussen, &k.innen, twl.data(), til.data(), n,
-                     ua, ub};
-        for (int i = 0; gut && i < N; ++i)
-            gut = StufeErzeugen(17, i, u.wangenDicke, 0, f, l, fehler) &&
-                  StufeErzeugen(20, i, u.belagDicke, u.unterschneidung, f, l, fehler);
-    } else {
-        const double td = u.wangenDicke;
-        UWendelRand(d, td / 2 + e, u.laengeAntritt, u.breite, u.laengeAustritt, e, innenlinie);
-        UWendelRand(d, e + d - td / 2, u.laengeAntritt, u.breite, u.laengeAustritt, e, aussenlinie);
-        const Flug f{&k.lauflinie, &k.innenlinie, &aussenlinie, &innenlinie, twl.data(),
-                     til.data(), n};
-        for (int i = 0; gut && i < N; ++i)
-            gut = StufeErzeugen(19, i, td, u.unterschneidung, f, l, fehler);
-        const double P = TreppeWangenhoehe(u.auftritt, u.steigung, 5, u.unterschneidung, u.belagDicke);
-        const double a = -std::sin(std::atan2(TreppeSteigung(t), TreppeAuftritt(t))) * u.unterschneidung;
-        Gelaenderdaten innen = seite1;
-        innen.gelaenderArt = 3;
-        gut = gut &&
-              WangeEntlangKurve(1, innen, P, td, a, N, innenlinie, k.lauflinie, k.innenlinie,
-                                twl.data(), til.data(), l, fehler) &&
-              WangeEntlangKurve(2, seite2, P, td, a, N, aussenlinie, k.lauflinie, k.innenlinie,
-                                twl.data(), til.data(), l, fehler);
-    }
-    auto mitGelaender = [](const Gelaenderdaten& s) {
-        return s.gelaenderArt == 2 || s.gelaenderArt == 19;
-    };
-    if (gut && mitGelaender(seite1)) {
-        Randkurve pfad = innenlinie;
-        if (t->bauart >= 2)
-            UWendelRand(d, seite1.handlaufBreite / 2 + e, u.laengeAntritt, u.breite, u.laengeAustritt,
-                        e, pfad);
-        Gelaenderdaten block = seite1;
-        block.gelaenderArt = 3;
-        gut = GelaenderEntlangKurve(1, block, t->bauart, N, pfad, k.lauflinie, k.innenlinie,
-                                    twl.data(), til.data(), l, fehler);
-    }
-    if (gut && mitGelaender(seite2)) {
-        Randkurve pfad;
-        UWendelRand(d, e + d - seite2.handlaufBreite / 2, u.laengeAntritt, u.breite,
-                    u.laengeAustritt, e, pfad);
-        gut = GelaenderEntlangKurve(2, seite2, t->bauart, N, pfad, k.lauflinie, k.innenlinie,
-                                    twl.data(), til.data(), l, fehler);
-    }
-    if (!gut) {
+    const Windung windung{&k.lauflinie, &k.innenlinie, &k.innen, &k.aussen, twl.data(), til.data(), n,
+                          u.laufbreiteAussen, u.belagDicke, u.wangenDicke, u.wangenDicke,
+                          u.unterschneidung, u.auftritt, u.steigung, false};
+    if (!WindungBauen(t, windung, tg_uw_impl::Linie, l, fehler)) {
         Meldung("Fehler!", kQuelle, 480);
-        *fehler = 1;
         return;
     }
     for (int i = ab; i < *anzElemente; ++i) {

@@ -320,4 +320,55 @@ bool UnterkanteAbwickeln(int N, double d, const Randkurve& rand, const Randkurve
     return true;
 }
 
+bool WindungBauen(Treppen32Daten* t, const Windung& w,
+                  void (*linie)(const Treppen32Daten&, double, Randkurve&), const Listen& l,
+                  int* fehler) {
+    const int N = w.n - 1;
+    const Gelaenderdaten seite1 = t->seite1, seite2 = t->seite2;
+    std::vector<double> unterA((size_t(N) + 3) * 2), unterB((size_t(N) + 3) * 2);
+    auto* ua = reinterpret_cast<double(*)[2]>(unterA.data());
+    auto* ub = reinterpret_cast<double(*)[2]>(unterB.data());
+    Randkurve innenlinie{};
+    bool gut = true;
+    if (t->bauart >= 3) {
+        gut = UnterkanteAbwickeln(N, w.wangenDicke, *w.aussen, *w.wl, *w.il, w.twl, w.til, ua, fehler) &&
+              UnterkanteAbwickeln(N, w.wangenDicke, *w.innen, *w.wl, *w.il, w.twl, w.til, ub, fehler);
+        const Flug f{w.wl, w.il, w.aussen, w.innen, w.twl, w.til, w.n, ua, ub};
+        for (int i = 0; gut && i < N; ++i)
+            gut = StufeErzeugen(17, i, w.wangenDicke, 0, f, l, fehler) &&
+                  StufeErzeugen(20, i, w.belagDicke, w.unterschneidung, f, l, fehler);
+    } else {
+        Randkurve aussenlinie{};
+        linie(*t, w.plattenDicke / 2, innenlinie);
+        linie(*t, w.breite - w.plattenDicke / 2, aussenlinie);
+        const Flug f{w.wl, w.il, &aussenlinie, &innenlinie, w.twl, w.til, w.n};
+        for (int i = 0; gut && i < N; ++i)
+            gut = StufeErzeugen(19, i, w.plattenDicke, w.unterschneidung, f, l, fehler);
+        const double hoehe = TreppeWangenhoehe(w.auftritt, w.steigung, 5, w.unterschneidung, w.belagDicke);
+        const double versatz = -std::sin(std::atan2(TreppeSteigung(t), TreppeAuftritt(t))) * w.unterschneidung;
+        Gelaenderdaten innen = seite1;
+        innen.gelaenderArt = 3;
+        gut = gut &&
+              WangeEntlangKurve(1, innen, hoehe, w.wangenDicke, versatz, N, innenlinie, *w.wl,
+                                *w.il, w.twl, w.til, l, fehler) &&
+              WangeEntlangKurve(2, seite2, hoehe, w.wangenDicke, versatz, N, aussenlinie, *w.wl,
+                                *w.il, w.twl, w.til, l, fehler);
+    }
+    const int a1 = seite1.gelaenderArt;
+    if (gut && (a1 == 2 || a1 == 19 || (a1 == 3 && w.seite1AuchArt3))) {
+        Randkurve pfad = innenlinie;
+        if (t->bauart >= 2) linie(*t, seite1.handlaufBreite / 2, pfad);
+        Gelaenderdaten block = seite1;
+        block.gelaenderArt = 3;
+        gut = GelaenderEntlangKurve(1, block, t->bauart, N, pfad, *w.wl, *w.il, w.twl, w.til, l, fehler);
+    }
+    if (gut && (seite2.gelaenderArt == 2 || seite2.gelaenderArt == 19)) {
+        Randkurve pfad;
+        linie(*t, w.breite - seite2.handlaufBreite / 2, pfad);
+        gut = GelaenderEntlangKurve(2, seite2, t->bauart, N, pfad, *w.wl, *w.il, w.twl, w.til, l, fehler);
+    }
+    if (!gut) *fehler = 1;
+    return gut;
+}
+
 }  // namespace treppe
