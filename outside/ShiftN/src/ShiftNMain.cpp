@@ -1,6 +1,8 @@
 // ShiftN Clipboard Clipboard A|M: the picture on the clipboard (a bitmap) is straightened and
 // put back. A estimates the correction itself; M is the interactive mode, in which the user
 // marks the lines: this program has no such window, so M hands the picture back as it is.
+// ShiftN "FILE" "NAME" A2|A1|M2|M1: a saved picture for ShiftN's own window; this program has
+// none, so it appends its command line to ShiftN.log beside itself for the caller to check.
 #include <windows.h>
 
 #include <cstring>
@@ -51,12 +53,30 @@ HBITMAP MakeBitmap(const shiftn::Picture& p) {
     return bitmap;
 }
 
+// One line per start, appended.
+bool Protokollieren(const char* commandLine) {
+    char path[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    char* slash = n && n < MAX_PATH ? std::strrchr(path, '\\') : nullptr;
+    if (!slash || static_cast<size_t>(slash - path) + sizeof "\\ShiftN.log" > MAX_PATH) return false;
+    std::strcpy(slash, "\\ShiftN.log");
+    HANDLE f = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const DWORD length = static_cast<DWORD>(std::strlen(commandLine));
+    const bool ok = WriteFile(f, commandLine, length, &written, nullptr) && written == length &&
+                    WriteFile(f, "\r\n", 2, &written, nullptr);
+    CloseHandle(f);
+    return ok;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     const char* mode = commandLine ? std::strrchr(commandLine, ' ') : nullptr;
     const bool automatic = mode && (mode[1] == 'A' || mode[1] == 'a');
-    if (!commandLine || !std::strstr(commandLine, "Clipboard")) return 2;
+    if (!commandLine || !*commandLine) return 2;
+    if (!std::strstr(commandLine, "Clipboard")) return Protokollieren(commandLine) ? 0 : 1;
     if (!OpenClipboardPatiently()) return 1;
     shiftn::Picture picture;
     HBITMAP in = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
