@@ -12,7 +12,9 @@
 #include <vector>
 
 struct kviobjtyp;
+class tKameraAufzeichner;
 class tKonstKamera;
+struct tBildEinstellungen;
 
 class tkvMBManager : public tMBManager {
  public:
@@ -89,6 +91,12 @@ class tkvMBManager : public tMBManager {
   // The camera the camera list gives for this view (a popup when there is a choice).
   bool KameraviewStart(bool aufnahme);
   bool KameraviewStop(bool verwerfen, bool aufnahme);
+  // The camera buttons: start (recording when asked, or when no camera is free to look
+  // through) or stop; a failure beeps.
+  bool KameraviewStartStop(bool aufnahme, bool starten);
+  // b0 not recording, b1 attached and not recording, b2 a storyboard that is not locked, b3
+  // attached and recording.
+  bool HoleKameraKnopfZustand(bool& b0, bool& b1, bool& b2, bool& b3) const;
   // The view takes the camera's viewing again; with neuZeichnen it is drawn anew.
   void NeuesKameraviewingHolen(bool neuZeichnen);
   // The view moved away from the camera's viewing: it lets go of it.
@@ -96,6 +104,22 @@ class tkvMBManager : public tMBManager {
   void KameraWurdeGeloescht(tKonstKamera* kamera);
   // " | " and the camera's name for the window title while one is attached.
   void FensterTitelErgaenzen(std::string& titel) const;
+
+  // The recorder while a camera path is recorded (owned).
+  tKameraAufzeichner* derKameraAufzeichner = nullptr;
+  // One step of the view becomes a key of the recording; a full storyboard interval ends it.
+  void KameraViewingAufzeichnen(bool zwischenschritt);
+  void DoRecordViewing(bool zwischenschritt) { KameraViewingAufzeichnen(zwischenschritt); }
+  // Ends the recorder, storing its keys unless `verwerfen`.
+  void KameraAufzeichnungBeenden(bool verwerfen);
+  void KameraExternStop(bool verwerfen);
+
+  // ---- pictures -------------------------------------------------------------------------------
+  // Renders and writes the picture (format 2 JPEG, else BMP) with the settings' size; an aborted
+  // or failed picture leaves no file. ShiftN runs on it when the settings ask for it.
+  bool BildSpeichernIn(const std::string& datei, int32_t format, const tBildEinstellungen& einstellungen);
+  // Asks for the file and its format, then saves; every view renders anew afterwards.
+  virtual bool BildSpeichern();
 
   // ---- the fixed view ---------------------------------------------------------------------------
   // A camera record the view keeps to (nil clears it), with an optional fixed point the exterior

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+struct kviobjtyp;
 
 class tExtDC;
 
@@ -145,6 +148,11 @@ class tkv2DMBManager : public tMBManager {
   bool BildNachTypSpeichern(const std::string& datei, int32_t typ, bool vektor);
   // Asks for a file and its type, then writes it.
   virtual bool BildSpeichern(bool vektor);
+  // The plan rendered by the engine as seen from above, saved as BMP or JPEG (the file and type
+  // asked for), written through a unique temporary file; all views render anew afterwards.
+  virtual bool BildSpeichernEx(bool fenstergroesse, int32_t supersampling, int32_t breite, int32_t hoehe);
+  // The engine instances of the storeys the plan shows.
+  std::vector<kviobjtyp*> Szene3D();
   virtual bool AlsEMFExportieren(const std::string& vorgabe);
   // A packed 8-bit DIB (header, palette, pixels) of the plan at the size, in global memory.
   virtual bool HolePreviewDIB(HGLOBAL& dib, int32_t breite, int32_t hoehe);
@@ -167,3 +175,5 @@ class tkv2DVonUntenMBManager : public tkv2DMBManager {
 using tExportdateiWahl = std::string (*)(HWND besitzer, const char* filter, const char* erweiterung, const char* titel,
                                          int32_t& typ);
 tExportdateiWahl ExportdateiWahlSetzen(tExportdateiWahl wahl);
+// The dialog in use; the perspective view's pictures ask through it as well.
+tExportdateiWahl ExportdateiWahl();

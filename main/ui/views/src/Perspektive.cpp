@@ -6,6 +6,7 @@
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
 #include "Objektpicken.h"
+#include "Perspektivbilder.h"
 #include "Raummaus.h"
 #include "Renderhilfen.h"
 #include "VerallgemeinertesObjekt.h"
@@ -64,6 +65,7 @@ tkvMBManager::tkvMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt* zweiteWel
 }
 
 tkvMBManager::~tkvMBManager() {
+  KameraAufzeichnungBeenden(true);
   if (WalkManager() == this) SetzeWalkManager(nullptr);
   delete dieWalkparameter;
 }
@@ -114,21 +116,10 @@ bool tkvMBManager::Sichtbar() const {
 
 bool tkvMBManager::WeltAktualisierenIntern(bool szeneBehalten) {
   tOTPuffer* p = OTPuffer();
-  RamStruct* szenepuffer = p ? p->RamH(1) : nullptr;
+  tFZBuffer* szenepuffer = p ? p->FZBuffer(1) : nullptr;
   kvworldtyp* welt = dieWelt ? dieWelt->derWeltPtr() : nullptr;
-  if (!szenepuffer || !welt) return false;
-  const float himmel[3] = {0.8f, 0.87f, 0.95f};
-  p->FZBuffer(1)->FillFZBuffer(nullptr, himmel);
-  kvSetWorld(welt);
-  kvdrawtyp req{};
-  req.world = welt;
-  req.buf = szenepuffer;
-  req.mode = KV_DRAW_FLAT;
-  for (kviobjtyp* i : Szene()) {
-    req.iobj = i;
-    kvDrawIObj(&req);
-  }
-  VisuFehlerVerwerfen();
+  if (!szenepuffer || !szenepuffer->RamH() || !welt) return false;
+  SzeneInPufferZeichnen(*szenepuffer, welt, Szene());
   if (!szeneBehalten) p->BitBltFZ(1, 0, nullptr);
   ++Renderzaehler;
   return true;

@@ -5,22 +5,88 @@
 #include "Perspektive.h"
 
 #include "GlobaleMBDaten.h"
+#include "KameraAufzeichner.h"
+#include "Meldungen.h"
+#include "ResTexte.h"
 #include "kvworld.h"
+
+namespace perspektivekamera_intern {
+constexpr int32_t kAufnahmeVoll = 17171, kAufnahmeNichtGespeichert = 17172, kAufnahmeTitel = 17188;
+}  // namespace perspektivekamera_intern
 
 bool tkvMBManager::KameraviewStartEX(bool aufnahme, tKonstKamera* kamera) {
   if (!kamera) return false;
-  // Recording keys into a camera animation needs the storyboard's free interval; with no
-  // storyboard node the recorder cannot be made and the start is refused.
-  if (aufnahme) return false;
   if (dieAngehangeneKamera && dieAngehangeneKamera != kamera)
     dieAngehangeneKamera->AnhaengenAn(this, false, KameraAufnahme);
-  if (!kamera->AnhaengenAn(this, true, false)) return false;
+  if (!kamera->AnhaengenAn(this, true, aufnahme)) return false;
+  if (!aufnahme) {
+    dieAngehangeneKamera = kamera;
+    if (tGlobaleMBDaten* d = GlobaleDaten()) d->dieKamera = kamera;
+    KameraAufnahme = false;
+    NeuesKameraviewingHolen(true);
+    return true;
+  }
+  // Recording keys into a camera animation needs the storyboard's free interval after its
+  // current time; without one the recorder cannot be made and the start is refused.
+  KameraAufzeichnungBeenden(true);
+  derKameraAufzeichner = tKameraAufzeichner::Erzeugen(this, kamera);
+  if (!derKameraAufzeichner) {
+    kamera->AnhaengenAn(this, false, true);
+    return false;
+  }
   dieAngehangeneKamera = kamera;
-  if (tGlobaleMBDaten* d = GlobaleDaten()) d->dieKamera = kamera;
-  KameraAufnahme = false;
-  NeuesKameraviewingHolen(true);
+  if (tGlobaleMBDaten* d = GlobaleDaten()) d->dieKamera = nullptr;
+  KameraAufnahme = true;
+  KameraViewingAufzeichnen(false);
   return true;
 }
+
+bool tkvMBManager::KameraviewStartStop(bool aufnahme, bool starten) {
+  bool ok = false;
+  try {
+    if (!starten) {
+      ok = KameraviewStop(false, aufnahme);
+    } else {
+      tGlobaleKamerasImpl* liste = GlobaleKameras();
+      // With no camera free to look through, the button records a new path instead.
+      if (!aufnahme && (!liste || liste->nFreieKameras() == 0)) aufnahme = true;
+      ok = KameraviewStart(aufnahme);
+    }
+  } catch (...) {
+    ok = false;
+  }
+  if (!ok) MessageBeep(MB_ICONHAND);
+  return ok;
+}
+
+bool tkvMBManager::HoleKameraKnopfZustand(bool& b0, bool& b1, bool& b2, bool& b3) const {
+  tStoryboardZugang* sb = Storyboard();
+  b0 = !KameraAufnahme;
+  b1 = dieAngehangeneKamera && !KameraAufnahme;
+  b2 = sb && !sb->Gesperrt();
+  b3 = dieAngehangeneKamera && KameraAufnahme;
+  return true;
+}
+
+void tkvMBManager::KameraViewingAufzeichnen(bool) {
+  if (!KameraAufnahme || !derKameraAufzeichner || !dieWelt) return;
+  Kameradaten k;
+  KameradatenAusWelt(dieWelt->Welt, k);
+  if (!derKameraAufzeichner->ViewingAufzeichnen(k)) return;
+  HinweisAusResource(perspektivekamera_intern::kAufnahmeVoll);
+  KameraExternStop(false);
+}
+
+void tkvMBManager::KameraAufzeichnungBeenden(bool verwerfen) {
+  if (!derKameraAufzeichner) return;
+  bool zuKurz = false;
+  if (!verwerfen && !derKameraAufzeichner->AufzeichnungBeenden(zuKurz) && !zuKurz)
+    FehlerAusResource(perspektivekamera_intern::kAufnahmeNichtGespeichert);
+  delete derKameraAufzeichner;
+  derKameraAufzeichner = nullptr;
+}
+
+void tkvMBManager::KameraExternStop(bool verwerfen) { KameraviewStop(verwerfen, KameraAufnahme); }
 
 bool tkvMBManager::KameraviewStart(bool aufnahme) {
   tGlobaleKamerasImpl* liste = GlobaleKameras();
@@ -28,8 +94,9 @@ bool tkvMBManager::KameraviewStart(bool aufnahme) {
   return KameraviewStartEX(aufnahme, k);
 }
 
-bool tkvMBManager::KameraviewStop(bool, bool aufnahme) {
+bool tkvMBManager::KameraviewStop(bool verwerfen, bool aufnahme) {
   if (!dieAngehangeneKamera) return false;
+  KameraAufzeichnungBeenden(verwerfen);
   dieAngehangeneKamera->AnhaengenAn(this, false, aufnahme);
   dieAngehangeneKamera = nullptr;
   if (tGlobaleMBDaten* d = GlobaleDaten()) d->dieKamera = nullptr;
@@ -67,12 +134,17 @@ void tkvMBManager::KameraUeberpruefen() {
 void tkvMBManager::KameraWurdeGeloescht(tKonstKamera* kamera) {
   if (!kamera || kamera != dieAngehangeneKamera) return;
   if (tGlobaleMBDaten* d = GlobaleDaten(); d && d->dieKamera == kamera) d->dieKamera = nullptr;
+  // Keys relative to a camera that is gone have nothing to belong to.
+  KameraAufzeichnungBeenden(true);
   KameraAufnahme = false;
   dieAngehangeneKamera = nullptr;
 }
 
 void tkvMBManager::FensterTitelErgaenzen(std::string& titel) const {
-  if (dieAngehangeneKamera) titel += " | " + dieAngehangeneKamera->derKameraname;
+  if (!dieAngehangeneKamera) return;
+  titel += " | " + dieAngehangeneKamera->derKameraname;
+  if (KameraAufnahme)
+    if (const char* t = ResText(perspektivekamera_intern::kAufnahmeTitel)) titel += t;
 }
 
 void tkvMBManager::FixeViewSetzen(const Kameradaten* k, const tV3* punkt) {

@@ -6,9 +6,12 @@
 
 #include "DIB.h"
 #include "ExtDC.h"
+#include "Mauerliste.h"
 #include "Meldungen.h"
+#include "Perspektivbilder.h"
 #include "ResTexte.h"
 #include "Texte.h"
+#include "Weltbetrachter.h"
 #include "Zahlen.h"
 
 #include <algorithm>
@@ -77,6 +80,8 @@ void DCFuerDatei(tExtDC* dc, int mapmodus) {
 }
 
 }  // namespace planexporte_intern
+
+tExportdateiWahl ExportdateiWahl() { return planexporte_intern::g_wahl; }
 
 tExportdateiWahl ExportdateiWahlSetzen(tExportdateiWahl wahl) {
   tExportdateiWahl alt = planexporte_intern::g_wahl;
@@ -216,6 +221,36 @@ bool tkv2DMBManager::BildSpeichern(bool vektor) {
                                    LadeString(kBildErweiterung).c_str(), LadeString(kBildTitel).c_str(), typ);
   if (datei.empty()) return false;
   return BildNachTypSpeichern(datei, typ, vektor);
+}
+
+std::vector<kviobjtyp*> tkv2DMBManager::Szene3D() {
+  std::vector<kviobjtyp*> szene;
+  for (tkvEinGeschoss* g : GezeigteGeschosse())
+    if (g && g->dieMauerliste) g->dieMauerliste->Instanzen3D(szene);
+  return szene;
+}
+
+bool tkv2DMBManager::BildSpeichernEx(bool fenstergroesse, int32_t supersampling, int32_t breite, int32_t hoehe) {
+  using namespace planexporte_intern;
+  int32_t typ = 1;
+  const std::string datei = g_wahl(Fenster ? Fenster->WindowHandle : nullptr, LadeString(kBildFilter).c_str(),
+                                   LadeString(kBildErweiterung).c_str(), LadeString(kBildTitel).c_str(), typ);
+  bool ok = false;
+  char ordner[MAX_PATH] = {}, temp[MAX_PATH] = {};
+  // The picture is made in a file of its own in the temporary folder, never in the program's
+  // folder, which may be shared or read-only; the chosen file is only replaced by a whole one.
+  if (!datei.empty() && dieWelt && GetTempPathA(MAX_PATH, ordner) && GetTempFileNameA(ordner, "ovb", 0, temp)) {
+    const int32_t format = typ == 2 ? 2 : 1, faktor = std::max(1, supersampling);
+    const RECT c = Fenster ? Klientrechteck(Fenster) : RECT{0, 0, 0, 0};
+    const tBildgroesse g = BildgroesseBegrenzen(fenstergroesse, c.right, c.bottom, breite, hoehe, faktor);
+    std::vector<uint32_t> pixel;
+    ok = SzeneRendern(*dieWelt, Szene3D(), g.Breite, g.Hoehe, faktor, pixel) &&
+         BildSchreiben(temp, format, pixel, g.Breite, g.Hoehe) &&
+         MoveFileExA(temp, datei.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
+    DeleteFileA(temp);
+  }
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  return ok;
 }
 
 bool tkv2DMBManager::AlsEMFExportieren(const std::string& vorgabe) {

@@ -223,6 +223,34 @@ TEST_F(ExportFixture, PictureDialogChoosesTheWriter) {
   ExportdateiWahlSetzen(alt);
 }
 
+// The rendered plan: sizes kept within 16 and 8192 / supersampling, the file made in the
+// temporary folder and moved into place, no "temp.bmp" left in the program's folder.
+TEST_F(ExportFixture, RenderedPictureKeepsItsSizeWithinBoundsAndUsesNoFixedTemporaryFile) {
+  tExportdateiWahl alt = ExportdateiWahlSetzen(&WahlProbe);
+  g_gewaehlt = Temp("plan_gerendert.bmp");
+  g_typ = 1;
+  DeleteFileA(g_gewaehlt.c_str());
+  ASSERT_TRUE(M()->BildSpeichernEx(false, 2, 10, 9000));
+  BITMAPINFOHEADER* kopf = nullptr;
+  void* pixel = nullptr;
+  bool nichtUnterstuetzt = false;
+  ASSERT_TRUE(DIBDateiLesen(g_gewaehlt.c_str(), {24}, {BI_RGB}, kopf, pixel, nichtUnterstuetzt));
+  EXPECT_EQ(kopf->biWidth, 16);
+  EXPECT_EQ(kopf->biHeight, 4096);
+  GlobalFree(GlobalHandle(kopf));
+  GlobalFree(GlobalHandle(pixel));
+  char programm[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, programm, MAX_PATH);
+  std::string ordner = programm;
+  ordner.erase(ordner.find_last_of('\\') + 1);
+  EXPECT_FALSE(Vorhanden(ordner + "temp.bmp"));
+  DeleteFileA(g_gewaehlt.c_str());
+  // Cancelled: nothing is rendered or written.
+  g_gewaehlt.clear();
+  EXPECT_FALSE(M()->BildSpeichernEx(true, 1, 0, 0));
+  ExportdateiWahlSetzen(alt);
+}
+
 TEST_F(ExportFixture, PreviewIsAPackedEightBitDib) {
   HGLOBAL dib = nullptr;
   ASSERT_TRUE(M()->HolePreviewDIB(dib, 64, 48));
