@@ -232,6 +232,8 @@ TEST_F(ProjektwegeFixture, AcceptedAutomaticSaveOpensARefusedOneIsSetAside) {
     FindClose(f);
     return r;
   };
+  // Copies an earlier run set aside are not this test's.
+  for (const std::string& d : abgelegte()) DeleteFileA(d.c_str());
   for (int antwort : {IDYES, IDNO}) {
     ASSERT_TRUE(CopyFileA(haus.c_str(), autosave.c_str(), FALSE));
     protokoll.AntwortSetzen(antwort);
