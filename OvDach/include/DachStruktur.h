@@ -296,6 +296,13 @@ struct DACH_Surro2D {
     float* bPunkteXY = nullptr;
 };
 
+// The interior faces of a dormer symbol as 3D polygons (x, y, z floats in metres).
+struct DACH_Surro2DPolygone {
+    int32_t anzahl = 0;
+    float** punkte = nullptr;
+    int32_t* anzahlen = nullptr;
+};
+
 // A roof window as the main program hands it over (in memory only): the numbers of the covering
 // and interior-lining elements it cuts (counted in face order; negative: none), its opening rings
 // in the covering (first, second) and in the interior lining (first, second), each a count and

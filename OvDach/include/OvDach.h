@@ -168,6 +168,17 @@ OVDACH_API int32_t GaubenHeapFreeWaende(GAUBE_Waende* walls);
 OVDACH_API int32_t Zozo32bTestGaubeAnpassen(DACH_Struktur* roof);
 OVDACH_API int32_t Zozo32bGaubenEventuellAnpassen(DACH_Struktur* roof);
 
+OVDACH_API int32_t GaubenErzeugen(GAUBE* dormer, DACH_Struktur* roof, kvobjtyp** object, kv_slap_info_typ* info,
+                                  int32_t withRoof);
+OVDACH_API void GaubenGetMaterials(int32_t countOnly, SlapMatListe* list);
+struct DACH_Surro2DPolygone;
+OVDACH_API int32_t GaubeSurro2D_Erzeugen(GAUBE* dormer, DACH_Struktur* roof, DACH_Surro2D* symbol);
+OVDACH_API int32_t GaubeSurro2D_ErzeugenEx(GAUBE* dormer, DACH_Struktur* roof, DACH_Surro2D* symbol,
+                                           DACH_Surro2DPolygone* extra);
+OVDACH_API int32_t GaubeSurro2D_ErzeugenEx2(GAUBE* dormer, DACH_Struktur* roof, DACH_Surro2D* symbol,
+                                            DACH_Surro2DPolygone* extra);
+OVDACH_API int32_t DachSurro2D_HeapFreeEx(DACH_Surro2D* symbol, DACH_Surro2DPolygone* extra);
+
 // The interface library binds these six by name.
 OVDACH_API int32_t GaubeHoleDaten(GAUBE* dormer, GAUBE_Daten* data);
 OVDACH_API int32_t GaubeSetzeDaten(GAUBE* dormer, const GAUBE_Daten* data);

@@ -41,6 +41,31 @@ void FlaechenElementErzeugen(int32_t flaeche, int32_t code, double a, double b, 
 // The roof elements as the roof's settings ask for them.
 void DachElementeAufbauen(DACH_Struktur* dach, DachPolyListen* l, int* err);
 
+// How an element code becomes a slab: material of sides and caps, cap flags, edge kind,
+// texture factors (u, v per centimetre) and whether the points run reversed.
+struct SlabBehandlung {
+    int32_t material;
+    uint32_t flags;
+    uint32_t kante;
+    float u, v;
+    bool umgekehrt;
+};
+matTyp DachMaterial(float r, float g, float b, float sr, float sg, float sb, float alpha, float ka, float kd, float ks,
+                    float exponent, int32_t gruppe, uint32_t flags);
+// One slab of an element, cut by the given roof windows and by the element's own holes, its
+// texture placed by the texture properties when given; false on lack of memory.
+bool DachElementSlab(const DachPolyListen& l, const DachPolyElement& e, const SlabBehandlung& b,
+                     const std::vector<const DACH_Dachfenster*>& fenster, const tDlgTextureProps* tex, SLAP_EXT_TYP* s);
+void DachSlabFreigeben(SLAP_EXT_TYP& s);
+
+// The dormers' polygon elements: a dormer on its own, the dormer's faces of a computed roof,
+// and those of every dormer of a roof.
+struct GAUBE;
+struct GAUBE_Flaechen;
+void GaubenPolyElementeErzeugen(GAUBE* g, DACH_Struktur* dach, DachPolyListen* l, int* err);
+void GaubenPolyElementeErgaenzen(GAUBE* g, GAUBE_Flaechen* fl, DACH_Struktur* dach, DachPolyListen* l, int* err);
+void DachGaubenPolyElementeErzeugen(DACH_Struktur* dach, DachPolyListen* l, int* err);
+
 // The slabs of the elements (with the holes of the roof windows that cut them) and the eight
 // materials they address; false on lack of memory (nothing left allocated).
 bool DachSlabsErzeugen(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAnzahl, const DACH_Dachfenster* fenster,

@@ -10,20 +10,26 @@
 #include "OvAusb.h"
 #include "OvDach.h"
 #include "geo.h"
+#include "pele.h"
 #include "kvgenobj.h"
 
-namespace daslap {
-matTyp Material(float r, float g, float b, float sr, float sg, float sb, float alpha, float ka, float kd, float ks,
-                int32_t gruppe, uint32_t flags) {
+matTyp DachMaterial(float r, float g, float b, float sr, float sg, float sb, float alpha, float ka, float kd, float ks,
+                    float exponent, int32_t gruppe, uint32_t flags) {
     matTyp m{};
     m.diffuse[0] = r, m.diffuse[1] = g, m.diffuse[2] = b;
     m.specular[0] = sr, m.specular[1] = sg, m.specular[2] = sb;
     m.alpha = alpha;
     m.ka = ka, m.kd = kd, m.ks = ks;
-    m.Oe = 3.0f;
+    m.Oe = exponent;
     m.texIndex = gruppe;
     m.Bits = flags;
     return m;
+}
+
+namespace daslap {
+matTyp Material(float r, float g, float b, float sr, float sg, float sb, float alpha, float ka, float kd, float ks,
+                int32_t gruppe, uint32_t flags) {
+    return DachMaterial(r, g, b, sr, sg, sb, alpha, ka, kd, ks, 3.0f, gruppe, flags);
 }
 
 struct Tabelle {
@@ -55,13 +61,7 @@ matTyp Material0(const DACH_Struktur* d) {
     return (d->gen.transparent == 1 && !schlichteVorschau) ? Live().transparent : Live().gespeichert;
 }
 
-struct Behandlung {
-    int32_t material;
-    uint32_t flags;
-    uint32_t kante;
-    float u, v;
-    bool umgekehrt;
-};
+using Behandlung = SlabBehandlung;
 
 Behandlung Fuer(int32_t code) {
     switch (code) {
@@ -99,12 +99,7 @@ void Abbilden(const double* m, const double* p, float* out) {
     for (int c = 0; c < 3; ++c) out[c] = static_cast<float>((p[0] * m[c] + p[1] * m[3 + c] + p[2] * m[6 + c] + m[9 + c]) * 0.01);
 }
 
-void Freigeben(SLAP_EXT_TYP& s) {
-    for (uint32_t h = 0; s.holes && h < s.holeCount; ++h) delete[] s.holes[h].pnts;
-    delete[] s.holes;
-    delete[] s.slap.pnts;
-    s = SLAP_EXT_TYP{};
-}
+void Freigeben(SLAP_EXT_TYP& s) { DachSlabFreigeben(s); }
 
 // The roof windows that cut an element: covering elements by the window's covering number,
 // interior linings by its lining number (at most 200).
@@ -145,11 +140,33 @@ bool FensterLoch(const DACH_Dachfenster& f, bool eindeckung, const double* inver
     return true;
 }
 
-// One slab of an element; false on lack of memory.
-bool Slab(const DachPolyListen& l, const DachPolyElement& e, SLAP_EXT_TYP* s, int32_t fensterAnzahl,
-          const DACH_Dachfenster* fenster, bool mitFenstern) {
+// Texture coordinates of a point: scaled by the treatment's factors, or by 0.01 and then
+// placed by the surface's texture properties.
+void Textur(double x, double y, const SlabBehandlung& b, const float* lage, float* uv) {
+    if (!lage) {
+        uv[0] = static_cast<float>(x * b.u), uv[1] = static_cast<float>(y * b.v);
+        return;
+    }
+    float u = static_cast<float>(x * 0.01), v = static_cast<float>(y * 0.01);
+    pele_texture_transform(lage, &u, &v, 0, 0);
+    uv[0] = u, uv[1] = v;
+}
+}  // namespace daslap
+
+void DachSlabFreigeben(SLAP_EXT_TYP& s) {
+    for (uint32_t h = 0; s.holes && h < s.holeCount; ++h) delete[] s.holes[h].pnts;
+    delete[] s.holes;
+    delete[] s.slap.pnts;
+    s = SLAP_EXT_TYP{};
+}
+
+bool DachElementSlab(const DachPolyListen& l, const DachPolyElement& e, const SlabBehandlung& b,
+                     const std::vector<const DACH_Dachfenster*>& fe, const tDlgTextureProps* tex, SLAP_EXT_TYP* s) {
+    using daslap::Abbilden;
     *s = SLAP_EXT_TYP{};
-    const Behandlung b = Fuer(e.typ);
+    float lage[8];
+    if (tex) pele_texture_matrix(tex, lage);
+    const float* lp = tex ? lage : nullptr;
     const int32_t n = e.koorAnzahl;
     s->slap.pnts = new (std::nothrow) SLAP_PNT_TYP[std::max(n, 1)]();
     if (!s->slap.pnts) return false;
@@ -165,8 +182,8 @@ bool Slab(const DachPolyListen& l, const DachPolyElement& e, SLAP_EXT_TYP* s, in
         const float seite[8] = {0, 0, hub, 0, 0, schritt, hub, schritt};
         float* ziel[4] = {p.uvStartTop, p.uvStartBottom, p.uvEndTop, p.uvEndBottom};
         for (int q = 0; q < 4; ++q) ziel[q][0] = seite[2 * q], ziel[q][1] = seite[2 * q + 1];
-        p.uvTop[0] = static_cast<float>(k.oben[0] * b.u), p.uvTop[1] = static_cast<float>(k.oben[1] * b.v);
-        p.uvBottom[0] = static_cast<float>(k.unten[0] * b.u), p.uvBottom[1] = static_cast<float>(k.unten[1] * b.v);
+        daslap::Textur(k.oben[0], k.oben[1], b, lp, p.uvTop);
+        daslap::Textur(k.unten[0], k.unten[1], b, lp, p.uvBottom);
         p.sideMaterial = b.material;
         p.sideValue = 0;
         p.flags = b.kante;
@@ -174,8 +191,6 @@ bool Slab(const DachPolyListen& l, const DachPolyElement& e, SLAP_EXT_TYP* s, in
     s->slap.count = static_cast<uint32_t>(n);
     s->slap.topMaterial = s->slap.bottomMaterial = static_cast<uint32_t>(b.material);
     s->slap.flags = b.flags;
-    const std::vector<const DACH_Dachfenster*> fe =
-        mitFenstern ? Fenster(e, fensterAnzahl, fenster) : std::vector<const DACH_Dachfenster*>{};
     double inverse[12];
     GeoMatrix m, inv;
     std::copy(e.matrix, e.matrix + 12, m.m);
@@ -189,7 +204,7 @@ bool Slab(const DachPolyListen& l, const DachPolyElement& e, SLAP_EXT_TYP* s, in
         s->holeCount = static_cast<uint32_t>(gesamt);
         const bool eindeckung = e.typ != 22;
         for (size_t w = 0; w < nFenster; ++w)
-            if (!FensterLoch(*fe[w], eindeckung, inverse, 0.01f, 0.01f, &s->holes[w])) return false;
+            if (!daslap::FensterLoch(*fe[w], eindeckung, inverse, 0.01f, 0.01f, &s->holes[w])) return false;
         for (size_t q = 0; q < e.loecher.size(); ++q) {
             const size_t h = nFenster + q;
             const auto [erste, anzahl] = e.loecher[q];
@@ -202,14 +217,13 @@ bool Slab(const DachPolyListen& l, const DachPolyElement& e, SLAP_EXT_TYP* s, in
                 SLAP_HOLE_PNT_TYP& p = s->holes[h].pnts[i];
                 Abbilden(e.matrix, k.oben, p.top);
                 Abbilden(e.matrix, k.unten, p.bottom);
-                p.uvTop[0] = static_cast<float>(k.oben[0] * b.u), p.uvTop[1] = static_cast<float>(k.oben[1] * b.v);
-                p.uvBottom[0] = static_cast<float>(k.unten[0] * b.u), p.uvBottom[1] = static_cast<float>(k.unten[1] * b.v);
+                daslap::Textur(k.oben[0], k.oben[1], b, nullptr, p.uvTop);
+                daslap::Textur(k.unten[0], k.unten[1], b, nullptr, p.uvBottom);
             }
         }
     }
     return true;
 }
-}  // namespace daslap
 
 bool DachSlabsErzeugen(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAnzahl, const DACH_Dachfenster* fenster,
                        std::vector<SLAP_EXT_TYP>* slabs, matTyp* tabelle) {
@@ -228,7 +242,9 @@ bool DachSlabsErzeugen(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAn
         else if (e.typ == 34) e.gruppe = gruppe34++;
         else if (e.typ != 62) e.gruppe = -1;
         SLAP_EXT_TYP s;
-        if (!daslap::Slab(*l, e, &s, fensterAnzahl, fenster, dach->vorschau != 1)) {
+        const std::vector<const DACH_Dachfenster*> fe =
+            dach->vorschau != 1 ? daslap::Fenster(e, fensterAnzahl, fenster) : std::vector<const DACH_Dachfenster*>{};
+        if (!DachElementSlab(*l, e, daslap::Fuer(e.typ), fe, nullptr, &s)) {
             daslap::Freigeben(s);
             DachMeldung("da_slap, Zozo32CreateSlapObjExt(): out of memory!", "da_slap", 610);
             DachSlabsFreigeben(slabs);
@@ -327,7 +343,10 @@ void Kategorie(DachPolyListen* l, DACH_Struktur* dach, std::initializer_list<int
         if (gruppen && (e.typ == 21 || e.typ == 56)) e.gruppe = gruppe2156++;
         if (gruppen && e.typ == 34) e.gruppe = gruppe34++;
         SLAP_EXT_TYP s;
-        if (!Slab(*l, e, &s, fensterAnzahl, fenster, fenster != nullptr && dach->vorschau != 1)) {
+        const std::vector<const DACH_Dachfenster*> fe = (fenster != nullptr && dach->vorschau != 1)
+                                                            ? Fenster(e, fensterAnzahl, fenster)
+                                                            : std::vector<const DACH_Dachfenster*>{};
+        if (!DachElementSlab(*l, e, Fuer(e.typ), fe, nullptr, &s)) {
             Freigeben(s);
             DachMeldung("Erzeuge Slaps: Kein Speicher !", "da_slap", 820);
             *err = -1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DachIntern.h"
+#include "GaubeIntern.h"
 #include "OvDach.h"
 
 namespace dasurro {
@@ -162,4 +163,168 @@ OVDACH_API int32_t DachSurro2D_Erzeugen(DACH_Struktur* roof, DACH_Surro2D* s) {
     } catch (...) {
         return 0;
     }
+}
+
+// ---- plan symbols of dormers -------------------------------------------------------------------
+namespace dasurro {
+constexpr size_t kGaubenSegmente = 100;
+
+void Linie(Puffer* p, const gaubgeo::P& a, const gaubgeo::P& b, int32_t stift) {
+    p->Hinzu({static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x), static_cast<float>(b.y), stift});
+}
+
+// A terrace's strip face drawn where it lies on the edges of its roof face.
+bool AnDachkanten(GAUBE* g, DACH_Struktur* dach, const GAUBE_Flaeche& f, const GAUBE_Flaechen& fl, int32_t stift, Puffer* p) {
+    if (g->dachflaeche < 0 || g->dachflaeche >= dach->aussen->flaechenAnzahl) return false;
+    const DachHaut* h = dach->aussen;
+    const DACH_Flaeche& r = h->flaechen[g->dachflaeche];
+    bool gezeichnet = false;
+    for (int32_t k = 0; k < f.anzahl; ++k) {
+        const gaubgeo::P a = gaubgeo::Transformieren(fl.nachGrundriss, f.punkte[k]);
+        const gaubgeo::P b = gaubgeo::Transformieren(fl.nachGrundriss, f.punkte[(k + 1) % f.anzahl]);
+        for (int32_t e = r.ersteKante; e < r.ersteKante + r.kantenAnzahl; ++e) {
+            const DACH_Punkt& u = h->punkte[h->kanten[e].start];
+            const DACH_Punkt& v = h->punkte[h->kanten[e].ende];
+            const double p1[3] = {a.x, a.y, 0}, p2[3] = {b.x, b.y, 0}, q1[3] = {u.x, u.y, 0}, q2[3] = {v.x, v.y, 0};
+            if (!dachgeo::StreckenUeberlappen(p1, p2, q1, q2, 0.005)) continue;
+            Linie(p, {u.x, u.y, 0}, {v.x, v.y, 0}, stift);
+            gezeichnet = true;
+        }
+    }
+    return gezeichnet;
+}
+
+bool GaubenLinien(GAUBE* g, DACH_Struktur* dach, int32_t stift, Puffer* p, std::vector<std::vector<float>>* polygone) {
+    if (dach->gen.mansardZustand >= 1) {
+        for (int32_t f = 0; f < dach->aussen->flaechenAnzahl; ++f) {
+            const DACH_Flaeche& fl = dach->aussen->flaechen[f];
+            if ((fl.art == 6 || fl.art == 10) && fl.gaube == g->listenIndex) FlaecheSammeln(dach->aussen, f, stift, p);
+        }
+        return true;
+    }
+    GAUBE_Flaechen fl{};
+    int err = 0;
+    GaubeBerechnen(g, &fl, dach, &err);
+    if (err) {
+        GaubenFlaechenFreigeben(&fl);
+        DachMeldung("Fehler in 'GaubeSurro2D_Erzeugen'!", "da_surro2d", 900);
+        return false;
+    }
+    auto plan = [&](const GAUBE_Punkt& q) { return gaubgeo::Transformieren(fl.nachGrundriss, q); };
+    for (int32_t i = 0; i < fl.anzahl; ++i) {
+        const GAUBE_Flaeche& f = fl.flaechen[i];
+        switch (f.flaechenArt) {
+        case 1:
+            for (int32_t k = 0; k < f.anzahl; ++k) Linie(p, plan(f.punkte[k]), plan(f.punkte[(k + 1) % f.anzahl]), stift);
+            break;
+        case 11:
+        case 13: {
+            const int32_t m = f.anzahl / 2;
+            if (m < 1) break;
+            for (int32_t k = 0; m >= 2 && k + 1 < m; ++k) Linie(p, plan(f.punkte[k]), plan(f.punkte[k + 1]), stift);
+            for (int32_t k = 0; m >= 2 && k + 1 < m; ++k) Linie(p, plan(f.punkteOben[k]), plan(f.punkteOben[k + 1]), stift);
+            Linie(p, plan(f.punkte[0]), plan(f.punkteOben[0]), stift);
+            Linie(p, plan(f.punkte[m - 1]), plan(f.punkteOben[m - 1]), stift);
+            break;
+        }
+        case 14: {
+            if (g->typ != kGaubeTerrasse || f.anzahl < 3) break;
+            const bool innen = GaubeFlaecheImDach(g, dach, i, &fl) == 1;
+            if (innen || (!AnDachkanten(g, dach, f, fl, stift, p) && p->Segmente().empty()))
+                for (int32_t k = 0; k < f.anzahl; ++k) Linie(p, plan(f.punkte[k]), plan(f.punkte[(k + 1) % f.anzahl]), stift);
+            break;
+        }
+        case 2:
+        case 12:
+            if (polygone) {
+                std::vector<float> q;
+                for (int32_t k = 0; k < f.anzahl; ++k) {
+                    const gaubgeo::P w = plan(f.punkte[k]);
+                    q.insert(q.end(), {float(w.x * 0.01), float(w.y * 0.01), float(w.z * 0.01)});
+                }
+                polygone->push_back(std::move(q));
+            }
+            break;
+        default: break;
+        }
+    }
+    GaubenFlaechenFreigeben(&fl);
+    return true;
+}
+
+// The collected segments become the symbol's lines (metres).
+bool LinienSetzen(const Puffer& p, DACH_Surro2D* s) {
+    const std::vector<Segment>& seg = p.Segmente();
+    if (seg.empty()) return false;
+    const size_t m = seg.size();
+    s->punkteProLinie = new int32_t[m];
+    s->stiftProLinie = new int32_t[m];
+    s->punkte = new float[4 * m];
+    for (size_t i = 0; i < m; ++i) {
+        s->punkteProLinie[i] = 2;
+        s->stiftProLinie[i] = seg[i].stift;
+        const float q[4] = {seg[i].x1 * 0.01f, seg[i].y1 * 0.01f, seg[i].x2 * 0.01f, seg[i].y2 * 0.01f};
+        std::copy(q, q + 4, s->punkte + 4 * i);
+    }
+    s->linienAnzahl = static_cast<int32_t>(m);
+    s->linienPunkte = static_cast<int32_t>(2 * m);
+    return true;
+}
+
+void PolygoneSetzen(const std::vector<std::vector<float>>& q, DACH_Surro2DPolygone* x) {
+    x->anzahl = 0;
+    x->punkte = nullptr;
+    x->anzahlen = nullptr;
+    if (q.empty()) return;
+    x->punkte = new float*[q.size()]();
+    x->anzahlen = new int32_t[q.size()];
+    for (size_t i = 0; i < q.size(); ++i) {
+        x->punkte[i] = new float[q[i].size()];
+        std::copy(q[i].begin(), q[i].end(), x->punkte[i]);
+        x->anzahlen[i] = static_cast<int32_t>(q[i].size() / 3);
+    }
+    x->anzahl = static_cast<int32_t>(q.size());
+}
+}  // namespace dasurro
+
+OVDACH_API int32_t GaubeSurro2D_ErzeugenEx(GAUBE* g, DACH_Struktur* roof, DACH_Surro2D* s, DACH_Surro2DPolygone* extra) {
+    try {
+        if (!GaubeLebt(g) || !DachLebt(roof) || !s) return 0;
+        s->linienPunkte = s->linienAnzahl = 0;
+        s->punkteProLinie = nullptr;
+        s->stiftProLinie = nullptr;
+        s->punkte = nullptr;
+        dasurro::Puffer p(dasurro::kGaubenSegmente);
+        std::vector<std::vector<float>> polygone;
+        const int32_t stift = s->umrissStifte ? s->umrissStifte[0] : 0;
+        if (!dasurro::GaubenLinien(g, roof, stift, &p, extra ? &polygone : nullptr)) return 0;
+        if (extra && roof->gen.mansardZustand < 1) dasurro::PolygoneSetzen(polygone, extra);
+        return dasurro::LinienSetzen(p, s) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+OVDACH_API int32_t GaubeSurro2D_Erzeugen(GAUBE* g, DACH_Struktur* roof, DACH_Surro2D* s) {
+    return GaubeSurro2D_ErzeugenEx(g, roof, s, nullptr);
+}
+
+OVDACH_API int32_t GaubeSurro2D_ErzeugenEx2(GAUBE* g, DACH_Struktur* roof, DACH_Surro2D* s, DACH_Surro2DPolygone* extra) {
+    // The extended symbol (sections and filled polygons) needs the roof geometry of the timber
+    // library; until that exists a symbol with view settings is refused rather than drawn wrong.
+    if (s && s->ansicht && GaubeLebt(g) && g->typ != kGaubeTerrasse) return 0;
+    return GaubeSurro2D_ErzeugenEx(g, roof, s, extra);
+}
+
+OVDACH_API int32_t DachSurro2D_HeapFreeEx(DACH_Surro2D* s, DACH_Surro2DPolygone* extra) {
+    if (s) DachSurro2D_HeapFree(s);
+    if (extra) {
+        for (int32_t i = 0; extra->punkte && i < extra->anzahl; ++i) delete[] extra->punkte[i];
+        delete[] extra->punkte;
+        delete[] extra->anzahlen;
+        extra->punkte = nullptr;
+        extra->anzahlen = nullptr;
+        extra->anzahl = 0;
+    }
+    return 1;
 }

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "DachElemente.h"
 #include "GaubeIntern.h"
 #include "OvDach.h"
 
@@ -306,4 +307,11 @@ OVDACH_API int32_t Zozo32bGaubenEventuellAnpassen(DACH_Struktur* roof) {
         }
     }
     return 1;
+}
+
+void DachGaubenPolyElementeErzeugen(DACH_Struktur* dach, DachPolyListen* l, int* err) {
+    *err = 0;
+    DACH_Gaubenliste* g = dach->gauben;
+    for (int32_t i = 0; g && g->works && i < g->anzahl && !*err; ++i)
+        if (g->gauben[i] && g->works[i]) GaubenPolyElementeErgaenzen(g->gauben[i], g->works[i], dach, l, err);
 }

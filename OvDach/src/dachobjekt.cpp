@@ -24,6 +24,8 @@ bool Elemente(DACH_Struktur* roof, int32_t dormerCount, void** dormers, bool* er
     }
     int err = 0;
     DachElementeAufbauen(roof, l, &err);
+    if (!err && roof->gen.holzModus != 1 && roof->gauben->anzahl > 0 && !roof->vorschau)
+        DachGaubenPolyElementeErzeugen(roof, l, &err);
     if (err) {
         DachMeldung("Fehler !", "dachlmp", 5020);
         return false;

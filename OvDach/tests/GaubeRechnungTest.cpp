@@ -6,7 +6,7 @@
 
 #include "GaubeTestHilfen.h"
 
-namespace {
+namespace gauberechnung_test {
 double Flaeche(int32_t art, DACH_Struktur* d) {
     double s = 0;
     for (int32_t f = 0; f < d->aussen->flaechenAnzahl; ++f)
@@ -24,6 +24,7 @@ int32_t Kanten(int32_t flaechenArt, int32_t kantenArt, DACH_Struktur* d) {
     }
     return n;
 }
+
 
 // The shed dormer 3.2 m wide, front 1.5 m high, 1 m up the face: its roof (25 degrees, eave
 // height 150 - tan 25 * 20 + 24 / cos 25 over the front) meets the main roof (z = y + 100 in the
@@ -151,4 +152,4 @@ TEST(GaubeRechnung, EveryTypeOnTheGableRoof) {
         dachtest::Freigeben(d);
     }
 }
-}  // namespace
+}  // namespace gauberechnung_test

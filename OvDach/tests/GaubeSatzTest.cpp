@@ -13,7 +13,7 @@
 #include "DachTexte.h"
 #include "GaubeTestHilfen.h"
 
-namespace {
+namespace gaubesatz_test {
 std::vector<uint8_t> Satz(GAUBE* g) {
     int32_t n = 0;
     if (!GaubenFromHandle(g, nullptr, &n)) return {};
@@ -29,6 +29,14 @@ GAUBE* Neu(int32_t typIndex) {
     e.punktAnzahl = 1;
     GAUBE* g = nullptr;
     return GaubenCreateHandle(&e, &g) ? g : nullptr;
+}
+
+std::string IniDatei(const char* name) {
+    char tmp[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, tmp);
+    std::string p = std::string(tmp) + name;
+    std::ofstream(p.c_str(), std::ios::trunc).flush();  // the program's settings file exists
+    return p;
 }
 
 TEST(GaubeSatz, RoundTripsByteForByte) {
@@ -114,14 +122,6 @@ TEST(GaubeSatz, DamagedRecordsAreRefusedWithoutAHandle) {
     GaubenFreeHandle(g);
 }
 
-std::string IniDatei(const char* name) {
-    char tmp[MAX_PATH];
-    ::GetTempPathA(MAX_PATH, tmp);
-    std::string p = std::string(tmp) + name;
-    std::ofstream(p.c_str(), std::ios::trunc).flush();  // the program's settings file exists
-    return p;
-}
-
 TEST(GaubeSatz, StandardsWrittenAndReadBackPerType) {
     const std::string ini = IniDatei("gauben_standard.ini");
     gaubetest::Texte(ini);
@@ -193,4 +193,4 @@ TEST(GaubeSatz, ASectionWithoutTheDetailsKeyIsIgnoredButItsTexturesAreRead) {
     EXPECT_EQ(h->traufUeberstandLinks, 0);
     GaubenFreeHandle(h);
 }
-}  // namespace
+}  // namespace gaubesatz_test
