@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "GaubeTestHilfen.h"
 
@@ -151,5 +152,46 @@ TEST(GaubeRechnung, EveryTypeOnTheGableRoof) {
         GaubenFreeHandle(g);
         dachtest::Freigeben(d);
     }
+}
+
+// A terrace reaching over the south eave cuts the roof's plan outline and its eave contour:
+// the new sides along the terrace are gables with the terrace's side overhangs, the sides that
+// still lie on the old eave keep its data.
+TEST(GaubeRechnung, RoofTerraceCutsThePlanOutlineAndTheEaves) {
+    gaubetest::Texte("");
+    int32_t sued = -1;
+    DACH_Struktur* d = gaubetest::Satteldach(&sued);
+    ASSERT_NE(d, nullptr);
+    GAUBE* g = gaubetest::Gaube(7, d, sued, 3.4f, 6.6f, -0.5f, 1.5f);
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(g->tiefe, 200, 1e-3);
+    g->ueberstand = 5;  // over the back edge
+    ASSERT_TRUE(gaubetest::Rechnen(d, {g}));
+    ASSERT_EQ(d->traufAnzahl, 8);
+    int terrasse = 0;
+    for (int32_t i = 0; i < d->traufAnzahl; ++i) {
+        const DACH_Konturseite& t = d->traufen[i];
+        const DACH_Konturseite& n = d->traufen[(i + 1) % d->traufAnzahl];
+        const double xa = t.p1[0], ya = t.p1[1], xb = n.p1[0], yb = n.p1[1];
+        SCOPED_TRACE(std::to_string(xa) + "," + std::to_string(ya) + " - " + std::to_string(xb) + "," + std::to_string(yb));
+        ASSERT_GE(t.knickAnzahl, 1);
+        const bool seite = std::fabs(xa - xb) < 1e-3 && (std::fabs(xa - 340) < 1e-3 || std::fabs(xa - 660) < 1e-3);
+        const bool hinten = std::fabs(ya - 150) < 1e-3 && std::fabs(yb - 150) < 1e-3;
+        if (seite || hinten) {
+            ++terrasse;
+            EXPECT_EQ(t.knicke[0].neigung, 90);
+            EXPECT_NEAR(t.ueberstand, hinten ? 5 : 20, 1e-9);
+        } else {
+            // The old eave keeps its pitch (45 along the eaves, 90 at the gables) and overhang.
+            const bool giebel = std::fabs(xa - xb) < 1e-3;
+            EXPECT_EQ(t.knicke[0].neigung, giebel ? 90 : 45);
+            EXPECT_EQ(t.ueberstand, 0);
+        }
+    }
+    EXPECT_EQ(terrasse, 3);
+    // The terrace never counts as partly outside; a dormer over the gable does.
+    EXPECT_EQ(GaubenMsgTeilweiseAusserhalb(d->gauben->gauben[0]), 0);
+    GaubenFreeHandle(g);
+    dachtest::Freigeben(d);
 }
 }  // namespace gauberechnung_test
