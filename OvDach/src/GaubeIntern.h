@@ -131,6 +131,12 @@ void GaubenSeitenwaendeFluegel(GaubeLage& l, int32_t ra, int32_t rb, int* status
 inline gaubgeo::P GaubeRichtungLinks(const GAUBE_Flaechen* fl) { return gaubgeo::Pkt(fl->arbeit); }
 inline gaubgeo::P GaubeRichtungRechts(const GAUBE_Flaechen* fl) { return gaubgeo::Pkt(fl->arbeit + 3); }  // "Nicht genügend Speicher" on failure
 
+// The defaults every type shares; each type's defaults operation starts with them.
+void GaubeGrundwerte(GAUBE* g, int32_t typ, const char* name);
+// The pitch check of a shape (status 8 outside 0.999 .. 89.001) and the refusal of roofs that the
+// roof-timber library lays out; false when the shape stops.
+bool GaubeRechnungZulassen(DACH_Struktur* dach, double neigung, const char* quelle, int* status);
+
 void SchleppgaubeVorgaben(GAUBE* g, int* err);
 int SchleppgaubeFlaechenBerechnen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl, int* status);
 void StehendgaubeVorgaben(GAUBE* g, int* err);

@@ -114,6 +114,8 @@ bool NiveauLinien(DACH_Struktur* dach, int modus, int32_t n, const float* hoehen
     }
     return true;
 }
+// The collected segments become the symbol's lines (metres); false when there are none.
+bool LinienSetzen(const Puffer& p, DACH_Surro2D* s);
 }  // namespace dasurro
 
 OVDACH_API int32_t DachSurro2D_HeapFree(DACH_Surro2D* s) {
@@ -145,21 +147,7 @@ OVDACH_API int32_t DachSurro2D_Erzeugen(DACH_Struktur* roof, DACH_Surro2D* s) {
             DachMeldung("Fehler!", "da_surro2d", 420);
             return 0;
         }
-        const std::vector<dasurro::Segment>& seg = p.Segmente();
-        if (seg.empty()) return 0;
-        const size_t m = seg.size();
-        s->punkteProLinie = new int32_t[m];
-        s->stiftProLinie = new int32_t[m];
-        s->punkte = new float[4 * m];
-        for (size_t i = 0; i < m; ++i) {
-            s->punkteProLinie[i] = 2;
-            s->stiftProLinie[i] = seg[i].stift;
-            const float q[4] = {seg[i].x1 * 0.01f, seg[i].y1 * 0.01f, seg[i].x2 * 0.01f, seg[i].y2 * 0.01f};
-            std::copy(q, q + 4, s->punkte + 4 * i);
-        }
-        s->linienAnzahl = static_cast<int32_t>(m);
-        s->linienPunkte = static_cast<int32_t>(2 * m);
-        return 1;
+        return dasurro::LinienSetzen(p, s) ? 1 : 0;
     } catch (...) {
         return 0;
     }
@@ -252,7 +240,6 @@ bool GaubenLinien(GAUBE* g, DACH_Struktur* dach, int32_t stift, Puffer* p, std::
     return true;
 }
 
-// The collected segments become the symbol's lines (metres).
 bool LinienSetzen(const Puffer& p, DACH_Surro2D* s) {
     const std::vector<Segment>& seg = p.Segmente();
     if (seg.empty()) return false;

@@ -4,7 +4,6 @@
 // cut in the main roof's covering, 5 the opening through the roof, 6 that opening from inside,
 // 7 and 8 the gable, 9 the window.
 #include <cmath>
-#include <cstring>
 
 #include "GaubeIntern.h"
 
@@ -203,31 +202,15 @@ void Fenster(Teile& t, int* status) {
 }  // namespace gaubdreieck
 
 void DreieckgaubeVorgaben(GAUBE* g, int*) {
-    g->typ = kGaubeDreieck;
-    std::strcpy(g->name, "Dreieckgaube");
-    g->dachneigung = 45.0;
-    g->breite = 320.0;
+    GaubeGrundwerte(g, kGaubeDreieck, "Dreieckgaube");
     g->breiteOben = 0;
     g->ueberstandLinks = g->ueberstandRechts = 0;
     g->neigungLinks = g->neigungRechts = 50.0;
     g->traufhoeheLinks = g->traufhoeheRechts = 225.0;
-    g->wanddickeKopie = 20.0;
-    g->abstand = 0;
     g->neigung = 90.0;
     g->hoehe = 225.0;
     g->ueberstand = 20.0;
-    g->dachHoehe = 0;
-    g->wanddicke = 20.0;
-    g->fensterForm = 5;
     g->anzahlFenster = 1;
-    g->fensterBreite = 110.0;
-    g->fensterHoehe = 90.0;
-    g->bruestungshoehe = 120.0;
-    g->bruestungVersatz = 2.0;
-    g->eindeckungTransparent = 0;
-    g->eindeckungsdicke = 8.0;
-    g->konstruktionsdicke = 24.0;
-    g->reserveIndex = g->dachflaeche = -1;
     GaubenStandardLesen(g);
     g->traufhoehe = GaubenTraufhoeheBerechnen(g);
 }
@@ -263,15 +246,7 @@ int DreieckgaubeFlaechenBerechnen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen*
             g->flaecheImDach = 1;
         return 0;
     }
-    if (g->neigungLinks < 0.999 || g->neigungLinks > 89.001) {
-        *status = 8;
-        return 0;
-    }
-    if (dach->gen.mansardZustand == 2) {
-        GaubeMeldung("Fehler!", "gaubdreieck", 200);
-        *status = 1;
-        return 0;
-    }
+    if (!GaubeRechnungZulassen(dach, g->neigungLinks, "gaubdreieck", status)) return 0;
     if (!GaubenFaecherAnlegen(fl, g->anzahlFenster + 10, status)) return 0;
     t.unten = t.l.w.eRminus;
     t.linksUnten = gaubgeo::Heben(t.l.eL, -g->konstruktionsdicke / std::cos(gaubgeo::Bogen(g->neigungLinks)));

@@ -4,7 +4,6 @@
 // outline on the covering, 9 the opening, 10 the opening from inside, 11 and 12 the side walls,
 // 13 and 14 the front wall, 15 on the windows.
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "GaubeIntern.h"
@@ -376,9 +375,7 @@ void Frontwand(Arbeit& a, int* status) {
 }  // namespace gaubfmaus
 
 void FledermausgaubeVorgaben(GAUBE* g, int*) {
-    g->typ = kGaubeFledermaus;
-    std::strcpy(g->name, "Fledermausgaube");
-    g->dachneigung = 45.0;
+    GaubeGrundwerte(g, kGaubeFledermaus, "Fledermausgaube");
     g->neigung = 25.0;
     g->hoehe = 225.0;
     g->breite = g->breiteOben = 320.0;
@@ -386,22 +383,9 @@ void FledermausgaubeVorgaben(GAUBE* g, int*) {
     g->neigungLinks = g->neigungRechts = 60.0;
     g->ueberstandLinks = g->ueberstandRechts = 0;
     g->traufhoeheLinks = g->traufhoeheRechts = 0;
-    g->wanddickeKopie = 20.0;
-    g->abstand = 0;
     g->ueberstand = 20.0;
-    g->dachHoehe = 0;
-    g->wanddicke = 20.0;
-    g->fensterForm = 5;
     g->anzahlFenster = 2;
-    g->fensterBreite = 110.0;
-    g->fensterHoehe = 90.0;
-    g->bruestungshoehe = 120.0;
-    g->bruestungVersatz = 2.0;
     g->fluegelAufgesetzt = 1;
-    g->eindeckungTransparent = 0;
-    g->eindeckungsdicke = 8.0;
-    g->konstruktionsdicke = 24.0;
-    g->reserveIndex = g->dachflaeche = -1;
     GaubenStandardLesen(g);
     g->traufhoehe = GaubenTraufhoeheBerechnen(g);
 }
@@ -421,15 +405,7 @@ int FledermausgaubeFlaechenBerechnen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaech
         if (!*status && GaubeFlaecheImDach(g, dach, 3, fl) == 1) g->flaecheImDach = 1;
         return 0;
     }
-    if (g->neigung < 0.999 || g->neigung > 89.001) {
-        *status = 8;
-        return 0;
-    }
-    if (dach->gen.mansardZustand == 2) {
-        GaubeMeldung("Fehler!", "gaubfmaus", 200);
-        *status = 1;
-        return 0;
-    }
+    if (!GaubeRechnungZulassen(dach, g->neigung, "gaubfmaus", status)) return 0;
     if (!GaubenFaecherAnlegen(fl, g->anzahlFenster + 16, status)) return 0;
     const bool innen = a.l.w.kR > 1e-4 && !a.l.w.transparent;
     gaubfmaus::Dachflaeche(a, status);

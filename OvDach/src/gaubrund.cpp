@@ -5,7 +5,6 @@
 // ends of the underside arch, 14 on the windows.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "GaubeIntern.h"
@@ -330,33 +329,17 @@ double Fensterhoehe(const GAUBE* g) {
 }  // namespace gaubrund
 
 void RundgaubeVorgaben(GAUBE* g, int*) {
-    g->typ = kGaubeRund;
-    std::strcpy(g->name, "Rundgaube");
-    g->dachneigung = 45.0;
+    GaubeGrundwerte(g, kGaubeRund, "Rundgaube");
     g->neigung = 25.0;
     g->hoehe = 225.0;
-    g->breite = 320.0;
     g->breiteOben = 0;
     g->ueberstandLinks = g->ueberstandRechts = 20.0;
     g->neigungLinks = g->neigungRechts = 30.0;
     g->traufhoeheLinks = g->traufhoeheRechts = 225.0;
     g->stich = 100.0;
-    g->wanddickeKopie = 20.0;
-    g->abstand = 0;
     g->ueberstand = 20.0;
-    g->dachHoehe = 0;
-    g->wanddicke = 20.0;
-    g->fensterForm = 5;
     g->anzahlFenster = 2;
-    g->fensterBreite = 110.0;
-    g->fensterHoehe = 90.0;
-    g->bruestungshoehe = 120.0;
-    g->bruestungVersatz = 2.0;
-    g->eindeckungTransparent = 0;
-    g->eindeckungsdicke = 8.0;
-    g->konstruktionsdicke = 24.0;
     g->mitAussenblende = 0;
-    g->reserveIndex = g->dachflaeche = -1;
     GaubenStandardLesen(g);
     g->traufhoehe = GaubenTraufhoeheBerechnen(g);
 }

@@ -3,7 +3,6 @@
 // 3 the opening through the roof construction, 4 that opening seen from inside, 7 and 8 the
 // side cheeks, 9 and 10 the front wall, 11 on the windows.
 #include <cmath>
-#include <cstring>
 
 #include "GaubeIntern.h"
 
@@ -199,29 +198,14 @@ void Frontwand(Lage& l, int32_t ra, int32_t rb, int* status) {
 }  // namespace gaubschlepp
 
 void SchleppgaubeVorgaben(GAUBE* g, int*) {
-    g->typ = kGaubeSchlepp;
-    std::strcpy(g->name, "Schleppgaube");
-    g->dachneigung = 45.0;
+    GaubeGrundwerte(g, kGaubeSchlepp, "Schleppgaube");
     g->neigung = 25.0;
-    g->breite = 320.0;
     g->hoehe = 225.0;
-    g->abstand = 0;
     g->ueberstand = 20.0;
     g->ueberstandLinks = g->ueberstandRechts = 20.0;
-    g->wanddicke = g->wanddickeKopie = 20.0;
-    g->dachHoehe = 0;
     g->traufhoeheLinks = g->traufhoeheRechts = 225.0;
     g->neigungLinks = g->neigungRechts = 0;
-    g->fensterForm = 5;
     g->anzahlFenster = 2;
-    g->fensterBreite = 110.0;
-    g->fensterHoehe = 90.0;
-    g->bruestungshoehe = 120.0;
-    g->bruestungVersatz = 2.0;
-    g->reserveIndex = g->dachflaeche = -1;
-    g->eindeckungTransparent = 0;
-    g->eindeckungsdicke = 8.0;
-    g->konstruktionsdicke = 24.0;
     GaubenStandardLesen(g);
     g->traufhoehe = GaubenTraufhoeheBerechnen(g);
 }
@@ -239,16 +223,7 @@ int SchleppgaubeFlaechenBerechnen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen*
         gaubschlepp::Dachoeffnung(l, 1, status);
         return 0;
     }
-    if (g->neigung < 0.999 || g->neigung > 89.001) {
-        *status = 8;
-        return 0;
-    }
-    if (dach->gen.mansardZustand == 2) {
-        // Roofs in this state are laid out by the roof-timber library, which builds their dormers.
-        GaubeMeldung("Fehler!", "gaubschlepp", 200);
-        *status = 1;
-        return 0;
-    }
+    if (!GaubeRechnungZulassen(dach, g->neigung, "gaubschlepp", status)) return 0;
     if (!GaubenFaecherAnlegen(fl, g->anzahlFenster + 12, status)) return 0;
     const bool mitVerkleidung = l.w.kR > 1e-4 && !l.w.transparent && g->eindeckungTransparent == 0;
     gaubschlepp::Eindeckung(l, 0, status);

@@ -4,7 +4,6 @@
 // 6 that opening seen from inside, 8 and 9 the side walls, 10 and 11 the gable front, 12 on the
 // windows. The roof opening and the construction opening serve the hipped dormer as well.
 #include <cmath>
-#include <cstring>
 
 #include "GaubeIntern.h"
 
@@ -236,28 +235,15 @@ void StehendgaubeKonstruktionsoeffnung(GAUBE* g, DACH_Struktur* dach, int32_t r,
 }
 
 void StehendgaubeVorgaben(GAUBE* g, int*) {
-    g->typ = kGaubeStehend;
-    std::strcpy(g->name, "Stehendgaube");
-    g->dachneigung = 45.0;
+    GaubeGrundwerte(g, kGaubeStehend, "Stehendgaube");
     g->neigung = 25.0;
-    g->breite = 320.0;
     g->neigungLinks = g->neigungRechts = 30.0;
     g->hoehe = 225.0;
-    g->abstand = g->dachHoehe = g->breiteOben = 0;
+    g->breiteOben = 0;
     g->ueberstand = 20.0;
     g->ueberstandLinks = g->ueberstandRechts = 20.0;
     g->traufhoeheLinks = g->traufhoeheRechts = 225.0;
-    g->wanddicke = g->wanddickeKopie = 20.0;
-    g->fensterForm = 5;
     g->anzahlFenster = 2;
-    g->fensterBreite = 110.0;
-    g->fensterHoehe = 90.0;
-    g->bruestungshoehe = 120.0;
-    g->bruestungVersatz = 2.0;
-    g->reserveIndex = g->dachflaeche = -1;
-    g->eindeckungTransparent = 0;
-    g->eindeckungsdicke = 8.0;
-    g->konstruktionsdicke = 24.0;
     GaubenStandardLesen(g);
     g->traufhoehe = GaubenTraufhoeheBerechnen(g);
 }
@@ -275,15 +261,7 @@ int StehendgaubeFlaechenBerechnen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen*
         StehendgaubeDachoeffnung(g, dach, 2, fl, status);
         return 0;
     }
-    if (g->neigungLinks < 0.999 || g->neigungLinks > 89.001) {
-        *status = 8;
-        return 0;
-    }
-    if (dach->gen.mansardZustand == 2) {
-        GaubeMeldung("Fehler!", "gaubstehend", 200);
-        *status = 1;
-        return 0;
-    }
+    if (!GaubeRechnungZulassen(dach, g->neigungLinks, "gaubstehend", status)) return 0;
     if (!GaubenFaecherAnlegen(fl, g->anzahlFenster + 13, status)) return 0;
     const bool innen = l.w.kR > 1e-4 && !l.w.transparent;
     gaubstehend::Dachhaelften(l, 0, 1, status);

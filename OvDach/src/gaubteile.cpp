@@ -2,6 +2,7 @@
 // row, the face array, the reversed copy of a face (with its clip at the wall height) and the
 // rectangular windows of the front.
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "GaubeIntern.h"
@@ -203,3 +204,36 @@ void GaubenSeitenwaendeFluegel(GaubeLage& l, int32_t ra, int32_t rb, int* status
     GaubeZeileSetzen(l, rb, 6, 90.0, a, b, 3, status);
 }
 
+
+void GaubeGrundwerte(GAUBE* g, int32_t typ, const char* name) {
+    g->typ = typ;
+    std::memset(g->name, 0, sizeof g->name);
+    std::strncpy(g->name, name, sizeof g->name - 1);
+    g->dachneigung = 45.0;
+    g->breite = 320.0;
+    g->abstand = g->dachHoehe = 0;
+    g->wanddicke = g->wanddickeKopie = 20.0;
+    g->fensterForm = 5;
+    g->fensterBreite = 110.0;
+    g->fensterHoehe = 90.0;
+    g->bruestungshoehe = 120.0;
+    g->bruestungVersatz = 2.0;
+    g->reserveIndex = g->dachflaeche = -1;
+    g->eindeckungTransparent = 0;
+    g->eindeckungsdicke = 8.0;
+    g->konstruktionsdicke = 24.0;
+}
+
+bool GaubeRechnungZulassen(DACH_Struktur* dach, double neigung, const char* quelle, int* status) {
+    if (neigung < 0.999 || neigung > 89.001) {
+        *status = 8;
+        return false;
+    }
+    if (dach->gen.mansardZustand == 2) {
+        // Roofs in this state are laid out by the roof-timber library, which builds their dormers.
+        GaubeMeldung("Fehler!", quelle, 200);
+        *status = 1;
+        return false;
+    }
+    return true;
+}

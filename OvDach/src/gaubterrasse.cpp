@@ -3,7 +3,6 @@
 // in the covering (the terrace outline moved inwards by the overhangs), 1 its copy for the
 // cornice strips, 2 the opening through the construction, 3 and 4 that opening reversed.
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "GaubeIntern.h"
@@ -130,30 +129,17 @@ void Kopie(Arbeit& a, int32_t von, int32_t nach, int32_t art, bool umgekehrt, in
 }  // namespace gaubterrasse
 
 void DachterrasseVorgaben(GAUBE* g, int*) {
-    g->typ = kGaubeTerrasse;
-    std::strcpy(g->name, "Dachterrasse");
-    g->dachneigung = 45.0;
+    GaubeGrundwerte(g, kGaubeTerrasse, "Dachterrasse");
     g->tiefe = 200.0;
-    g->breite = 320.0;
     g->neigung = 90.0;
     g->hoehe = 225.0;
-    g->abstand = g->dachHoehe = g->breiteOben = 0;
+    g->breiteOben = 0;
     g->ueberstand = g->ueberstandUnten = 0;
     g->ueberstandLinks = g->ueberstandRechts = 20.0;
     g->verjuengungLinks = g->verjuengungRechts = 0;
-    g->wanddicke = g->wanddickeKopie = 20.0;
     g->traufhoeheLinks = g->traufhoeheRechts = 225.0;
     g->neigungLinks = g->neigungRechts = 0;
-    g->fensterForm = 5;
     g->anzahlFenster = 1;
-    g->fensterBreite = 110.0;
-    g->fensterHoehe = 90.0;
-    g->bruestungshoehe = 120.0;
-    g->bruestungVersatz = 2.0;
-    g->reserveIndex = g->dachflaeche = -1;
-    g->eindeckungTransparent = 0;
-    g->eindeckungsdicke = 8.0;
-    g->konstruktionsdicke = 24.0;
     GaubenStandardLesen(g);
     g->traufhoehe = GaubenTraufhoeheBerechnen(g);
 }

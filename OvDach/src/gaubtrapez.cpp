@@ -5,7 +5,6 @@
 // opening through the construction, 8 that opening from inside, 9 and 10 the side walls, 12 the
 // front wall, 13 on the windows.
 #include <cmath>
-#include <cstring>
 
 #include "GaubeIntern.h"
 
@@ -241,30 +240,16 @@ void Frontwand(GaubeLage& l, int* status) {
 }  // namespace gaubtrapez
 
 void TrapezgaubeVorgaben(GAUBE* g, int*) {
-    g->typ = kGaubeTrapez;
-    std::strcpy(g->name, "Trapezgaube");
-    g->dachneigung = 45.0;
+    GaubeGrundwerte(g, kGaubeTrapez, "Trapezgaube");
     g->neigung = 25.0;
     g->hoehe = 225.0;
-    g->breite = 320.0;
     g->breiteOben = 200.0;
     g->neigungLinks = g->neigungRechts = 60.0;
-    g->abstand = g->dachHoehe = 0;
     g->ueberstand = 20.0;
     g->ueberstandLinks = g->ueberstandRechts = 0;
     g->traufhoeheLinks = g->traufhoeheRechts = 0;
-    g->wanddicke = g->wanddickeKopie = 20.0;
     g->fluegelAufgesetzt = 1;
-    g->fensterForm = 5;
     g->anzahlFenster = 2;
-    g->fensterBreite = 110.0;
-    g->fensterHoehe = 90.0;
-    g->bruestungshoehe = 120.0;
-    g->bruestungVersatz = 2.0;
-    g->reserveIndex = g->dachflaeche = -1;
-    g->eindeckungTransparent = 0;
-    g->eindeckungsdicke = 8.0;
-    g->konstruktionsdicke = 24.0;
     GaubenStandardLesen(g);
     g->traufhoehe = GaubenTraufhoeheBerechnen(g);
 }
@@ -281,15 +266,7 @@ int TrapezgaubeFlaechenBerechnen(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* 
             g->flaecheImDach = 1;
         return 0;
     }
-    if (g->neigung < 0.999 || g->neigung > 89.001) {
-        *status = 8;
-        return 0;
-    }
-    if (dach->gen.mansardZustand == 2) {
-        GaubeMeldung("Fehler!", "gaubtrapez", 200);
-        *status = 1;
-        return 0;
-    }
+    if (!GaubeRechnungZulassen(dach, g->neigung, "gaubtrapez", status)) return 0;
     if (!GaubenFaecherAnlegen(fl, g->anzahlFenster + 14, status)) return 0;
     const bool innen = l.w.kR > 1e-4 && !l.w.transparent;
     gaubtrapez::Dachflaechen(l, status);

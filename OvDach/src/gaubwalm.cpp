@@ -4,7 +4,6 @@
 // main roof under it, 7 the opening through the construction, 8 that opening from inside, 10
 // and 11 the side walls, 12 and 13 the front wall, 14 on the windows.
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "GaubeIntern.h"
@@ -209,28 +208,15 @@ void Frontwand(GaubeLage& l, double apexY, int* status) {
 }  // namespace gaubwalm
 
 void WalmgaubeVorgaben(GAUBE* g, int*) {
-    g->typ = kGaubeWalm;
-    std::strcpy(g->name, "Walmgaube");
-    g->dachneigung = 45.0;
+    GaubeGrundwerte(g, kGaubeWalm, "Walmgaube");
     g->neigung = 45.0;
     g->traufhoehe = 225.0;
-    g->breite = 320.0;
     g->neigungLinks = g->neigungRechts = 30.0;
-    g->abstand = g->dachHoehe = g->breiteOben = 0;
+    g->breiteOben = 0;
     g->ueberstand = 20.0;
     g->ueberstandLinks = g->ueberstandRechts = 20.0;
     g->traufhoeheLinks = g->traufhoeheRechts = 225.0;
-    g->wanddicke = g->wanddickeKopie = 20.0;
-    g->fensterForm = 5;
     g->anzahlFenster = 2;
-    g->fensterBreite = 110.0;
-    g->fensterHoehe = 90.0;
-    g->bruestungshoehe = 120.0;
-    g->bruestungVersatz = 2.0;
-    g->reserveIndex = g->dachflaeche = -1;
-    g->eindeckungTransparent = 0;
-    g->eindeckungsdicke = 8.0;
-    g->konstruktionsdicke = 24.0;
     GaubenStandardLesen(g);
 }
 

@@ -11,19 +11,15 @@
 #include "OvVisu.h"
 
 namespace gaubeobjekt_test {
-void Schlepp(GAUBE* g) { g->hoehe = 150, g->anzahlFenster = 1, g->fensterHoehe = 20, g->bruestungshoehe = 110; }
-
 double Laenge(const double* a, const double* b) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
 TEST(GaubeObjekt, CoveringSlabsTakeTheirOffsetAndThicknessFromTheCovering) {
-    gaubetest::Texte("");
-    int32_t sued = -1;
-    DACH_Struktur* d = gaubetest::Satteldach(&sued);
-    GAUBE* g = gaubetest::Gaube(0, d, sued, 3.4f, 6.6f, 1.0f);
-    ASSERT_NE(g, nullptr);
-    Schlepp(g);
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    DACH_Struktur* d = a.d;
+    GAUBE* g = a.g;
     struct Fall {
         double deckung, versatz, dicke;
     };
@@ -43,17 +39,13 @@ TEST(GaubeObjekt, CoveringSlabsTakeTheirOffsetAndThicknessFromTheCovering) {
         }
         EXPECT_EQ(deckungen, 1);
     }
-    GaubenFreeHandle(g);
-    dachtest::Freigeben(d);
 }
 
 TEST(GaubeObjekt, OneEngineObjectOfTheDormersMaterials) {
-    gaubetest::Texte("");
-    int32_t sued = -1;
-    DACH_Struktur* d = gaubetest::Satteldach(&sued);
-    GAUBE* g = gaubetest::Gaube(0, d, sued, 3.4f, 6.6f, 1.0f);
-    ASSERT_NE(g, nullptr);
-    Schlepp(g);
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    DACH_Struktur* d = a.d;
+    GAUBE* g = a.g;
     SlapMatListe liste{};
     GaubenGetMaterials(1, &liste);
     ASSERT_EQ(liste.anzahl, 7);
@@ -87,17 +79,13 @@ TEST(GaubeObjekt, OneEngineObjectOfTheDormersMaterials) {
     ASSERT_EQ(GaubenErzeugen(g, d, &obj, &info, 0), 1);
     kvDelObj(&obj);
     EXPECT_EQ(GaubenErzeugen(nullptr, d, &obj, &info, 0), 0);
-    GaubenFreeHandle(g);
-    dachtest::Freigeben(d);
 }
 
 TEST(GaubeObjekt, TheRoofsObjectIncludesItsDormers) {
-    gaubetest::Texte("");
-    int32_t sued = -1;
-    DACH_Struktur* d = gaubetest::Satteldach(&sued);
-    GAUBE* g = gaubetest::Gaube(0, d, sued, 3.4f, 6.6f, 1.0f);
-    ASSERT_NE(g, nullptr);
-    Schlepp(g);
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    DACH_Struktur* d = a.d;
+    GAUBE* g = a.g;
     kvobjtyp* ohne = nullptr;
     kv_slap_info_typ info{};
     int32_t flags = 0;
@@ -118,17 +106,13 @@ TEST(GaubeObjekt, TheRoofsObjectIncludesItsDormers) {
     int unterseiten = 0;
     for (const DachPolyElement& e : l.elemente) unterseiten += e.typ == 34;
     EXPECT_EQ(unterseiten, 1);
-    GaubenFreeHandle(g);
-    dachtest::Freigeben(d);
 }
 
 TEST(GaubeObjekt, PlanSymbolDrawsTheOutline) {
-    gaubetest::Texte("");
-    int32_t sued = -1;
-    DACH_Struktur* d = gaubetest::Satteldach(&sued);
-    GAUBE* g = gaubetest::Gaube(0, d, sued, 3.4f, 6.6f, 1.0f);
-    ASSERT_NE(g, nullptr);
-    Schlepp(g);
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    DACH_Struktur* d = a.d;
+    GAUBE* g = a.g;
     int32_t stift = 5;
     DACH_Surro2D s{};
     s.umrissStifte = &stift;
@@ -145,7 +129,5 @@ TEST(GaubeObjekt, PlanSymbolDrawsTheOutline) {
     DachSurro2D_HeapFreeEx(&s, &extra);
     EXPECT_EQ(s.punkte, nullptr);
     EXPECT_EQ(extra.anzahl, 0);
-    GaubenFreeHandle(g);
-    dachtest::Freigeben(d);
 }
 }  // namespace gaubeobjekt_test

@@ -31,12 +31,10 @@ int32_t Kanten(int32_t flaechenArt, int32_t kantenArt, DACH_Struktur* d) {
 // height 150 - tan 25 * 20 + 24 / cos 25 over the front) meets the main roof (z = y + 100 in the
 // dormer's frame) at y = (eave + 20 tan 25 - 100) / (1 - tan 25).
 TEST(GaubeRechnung, ShedDormerAgainstHandValues) {
-    gaubetest::Texte("");
-    int32_t sued = -1;
-    DACH_Struktur* d = gaubetest::Satteldach(&sued);
-    ASSERT_NE(d, nullptr);
-    GAUBE* g = gaubetest::Gaube(0, d, sued, 3.4f, 6.6f, 1.0f);
-    ASSERT_NE(g, nullptr);
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    DACH_Struktur* d = a.d;
+    GAUBE* g = a.g;
     g->hoehe = 150;
     g->anzahlFenster = 1;
     g->fensterHoehe = 20;
@@ -82,8 +80,6 @@ TEST(GaubeRechnung, ShedDormerAgainstHandValues) {
     EXPECT_NEAR(m.wert[9], 2 * seite, 1e-6);    // its verges
     EXPECT_NEAR(m.wert[14], 3.6 * seite, 1e-6);  // its covering
     EXPECT_NEAR(m.wert[6], 0, 1e-9);            // a shed dormer meets the roof level only
-    GaubenFreeHandle(g);
-    dachtest::Freigeben(d);
 }
 
 // Every type on the south face, sized to stay below the ridge: the roof computes, the dormer's

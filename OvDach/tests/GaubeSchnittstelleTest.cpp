@@ -87,11 +87,10 @@ TEST(GaubeSchnittstelle, CreationAndPlacement) {
 }
 
 TEST(GaubeSchnittstelle, TransformMirrorsOnceAndTheNextComputationMovesThePosition) {
-    gaubetest::Texte("");
-    int32_t sued = -1;
-    DACH_Struktur* d = gaubetest::Satteldach(&sued);
-    GAUBE* g = gaubetest::Gaube(0, d, sued, 3.4f, 6.6f, 1.0f);
-    ASSERT_NE(g, nullptr);
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    DACH_Struktur* d = a.d;
+    GAUBE* g = a.g;
     // A rotation marks only the direction as unknown.
     ASSERT_EQ(GaubenTransformHandle(g, 1, 0, 0, 1, 0.5f, 0), 1);
     EXPECT_EQ(g->gespiegelt, 0);
@@ -110,8 +109,6 @@ TEST(GaubeSchnittstelle, TransformMirrorsOnceAndTheNextComputationMovesThePositi
     GaubeBerechnen(g, &fl, d, &err);
     EXPECT_NEAR(g->position[0], 340, 1e-4);
     GaubenFlaechenFreigeben(&fl);
-    GaubenFreeHandle(g);
-    dachtest::Freigeben(d);
 }
 
 TEST(GaubeSchnittstelle, TheSixExchangeFunctionsBoundByNameRoundTripMetresAndRadians) {
@@ -180,11 +177,10 @@ TEST(GaubeSchnittstelle, TheSixExchangeFunctionsBoundByNameRoundTripMetresAndRad
 }
 
 TEST(GaubeSchnittstelle, TheRoofOwnsCopiesOfItsDormers) {
-    gaubetest::Texte("");
-    int32_t sued = -1;
-    DACH_Struktur* d = gaubetest::Satteldach(&sued);
-    GAUBE* g = gaubetest::Gaube(0, d, sued, 3.4f, 6.6f, 1.0f);
-    ASSERT_NE(g, nullptr);
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    DACH_Struktur* d = a.d;
+    GAUBE* g = a.g;
     g->hoehe = 150;
     const size_t vorher = GaubenAnzahlLebend();
     ASSERT_TRUE(gaubetest::Rechnen(d, {g}));
@@ -204,18 +200,14 @@ TEST(GaubeSchnittstelle, TheRoofOwnsCopiesOfItsDormers) {
     EXPECT_NEAR(d->gauben->gauben[0]->position[0], 340, 1e-4);
     // Releasing the roofs frees their dormers.
     dachtest::Freigeben(k);
-    dachtest::Freigeben(d);
+    dachtest::Freigeben(a.d);
     EXPECT_EQ(GaubenAnzahlLebend(), vorher);
-    GaubenFreeHandle(g);
 }
 
 TEST(GaubeSchnittstelle, ErrorTextsForTheDialog) {
-    gaubetest::Texte("");
-    int32_t sued = -1;
-    DACH_Struktur* d = gaubetest::Satteldach(&sued);
-    GAUBE* g = gaubetest::Gaube(0, d, sued, 3.4f, 6.6f, 1.0f);
-    ASSERT_NE(g, nullptr);
-    g->hoehe = 150, g->anzahlFenster = 1, g->fensterHoehe = 20, g->bruestungshoehe = 110;
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    GAUBE* g = a.g;
     char titel[kGaubenTextLaenge], text[kGaubenTextLaenge];
     EXPECT_EQ(bGaubenFehler(g, 61859, titel, text), 0) << text;
     EXPECT_STREQ(text, "");
@@ -227,17 +219,12 @@ TEST(GaubeSchnittstelle, ErrorTextsForTheDialog) {
     g->neigung = 0.5;
     ASSERT_EQ(bGaubenFehler(g, 61859, titel, text), 1);
     EXPECT_STREQ(text, "Unzul\xE4ssige Eingabe, geben Sie bitte einen Wert zwischen 1 und 89 ein !");
-    GaubenFreeHandle(g);
-    dachtest::Freigeben(d);
 }
 
 TEST(GaubeSchnittstelle, WallsInMetresAboveTheStoreyLevel) {
-    gaubetest::Texte("");
-    int32_t sued = -1;
-    DACH_Struktur* d = gaubetest::Satteldach(&sued);
-    GAUBE* g = gaubetest::Gaube(0, d, sued, 3.4f, 6.6f, 1.0f);
-    ASSERT_NE(g, nullptr);
-    g->hoehe = 150, g->anzahlFenster = 1, g->fensterHoehe = 20, g->bruestungshoehe = 110;
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    GAUBE* g = a.g;
     GAUBE_Waende w{};
     float x = 0, y = 0;
     ASSERT_EQ(GaubenWaendeBerechnen(g, &w, &x, &y), 1);
@@ -272,7 +259,5 @@ TEST(GaubeSchnittstelle, WallsInMetresAboveTheStoreyLevel) {
     EXPECT_EQ(GaubenWaendeBerechnen(g, &w, &x, &y), 0);
     EXPECT_EQ(w.frontAnzahl, 77);
     EXPECT_EQ(GaubenHeapFreeWaende(nullptr), 0);
-    GaubenFreeHandle(g);
-    dachtest::Freigeben(d);
 }
 }  // namespace gaubeschnittstelle_test

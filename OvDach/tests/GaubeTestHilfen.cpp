@@ -72,4 +72,19 @@ bool Rechnen(DACH_Struktur* dach, std::initializer_list<GAUBE*> gauben) {
     if (!DachGaubenUebernehmen(dach, static_cast<int32_t>(v.size()), v.data(), &ersetzt)) return false;
     return BerechneDasDachNeu(dach, 0) == 1;
 }
+
+void Schleppwerte(GAUBE* g) { g->hoehe = 150, g->anzahlFenster = 1, g->fensterHoehe = 20, g->bruestungshoehe = 110; }
+
+Aufbau::Aufbau(int32_t t) {
+    Texte("");
+    d = Satteldach(&sued);
+    if (!d) return;
+    g = Gaube(t, d, sued, 3.4f, 6.6f, 1.0f);
+    if (g && t == 0) Schleppwerte(g);
+}
+
+Aufbau::~Aufbau() {
+    if (g) GaubenFreeHandle(g);
+    dachtest::Freigeben(d);
+}
 }  // namespace gaubetest
