@@ -195,6 +195,7 @@ void tkvObjektPreviewer::WMSize(TMessage& msg) {
     RahmendatenBerechnen(true);
     SetZoom(rahmen_.Zoom);
     WeltkopieErneuern();
+    gueltig_ = !instanzen_.empty() && weltKopie_;
     ScrollbarsAktualisieren();
     DoIt(false);
   }
@@ -641,6 +642,9 @@ void tkvObjektPreviewer::NeuePrevDatei(const char* name) {
 // ---- making and registering -------------------------------------------------------------------
 
 tkvObjektPreviewer* PreviewerErzeugen(HWND parent, const RECT& r, bool) {
+  // Registered through the class registry first: a class registered only here would leave the
+  // previewers that dialogs place without their factory.
+  PreviewerKlassenRegistrieren();
   try {
     return static_cast<tkvObjektPreviewer*>(SimplesFensterErzeugen(
         new tkvObjektPreviewer, 0, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, r.left, r.top, r.right - r.left,

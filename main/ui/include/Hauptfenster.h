@@ -334,6 +334,7 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
 
   // Handlers of the command table (each takes the command and its entry's value).
   void OhneZiel(TMessage& msg, uint32_t wert);
+  void cmAnzeige3DPreview(TMessage& msg, uint32_t wert);
   void Rahmenbefehl(TMessage& msg, uint32_t wert);
   void ExZwilling(TMessage& msg, uint32_t zwilling);
   void CMUmschaltF1(TMessage& msg, uint32_t wert);

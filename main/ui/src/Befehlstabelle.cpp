@@ -304,7 +304,7 @@ const tBefehlseintrag kTabelle[] = {
     {2500, "cmLineal90GradPlusMinus", &M::OhneZiel, 0},
     {2501, "cmLinealWaagerecht", &M::OhneZiel, 0},
     {2513, "cmRauminfoEigenes", &M::OhneZiel, 0},
-    {3008, "cmAnzeige3DPreview", &M::OhneZiel, 0},
+    {3008, "cmAnzeige3DPreview", &M::cmAnzeige3DPreview, 0},
     {3012, "cmRandvermassungOptionen", &M::OhneZiel, 0},
     {3016, "cmMessToolEinstellungen", &M::OhneZiel, 0},
     {3020, "cmAutobemassungVerwenden", &M::OhneZiel, 0},

@@ -8,6 +8,7 @@
 #include "MBManager.h"
 #include "Projekt.h"
 #include "StartoptionenDialog.h"
+#include "Vorschau3D.h"
 #include "ZuletztGeoeffnet.h"
 
 namespace befehlsweg_intern {
@@ -123,6 +124,8 @@ void tKVPFenster_Menue::OhneZiel(TMessage&, uint32_t piepen) {
   // changes nothing (a dialog that cannot be shown counts as cancelled).
   if (piepen) Fehlerton();
 }
+
+void tKVPFenster_Menue::cmAnzeige3DPreview(TMessage&, uint32_t) { K3DPreviewToggle(); }
 
 void tKVPFenster_Menue::Rahmenbefehl(TMessage& msg, uint32_t) {
   // Help, window arrangement and the framework's own commands.

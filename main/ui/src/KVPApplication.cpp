@@ -7,6 +7,8 @@
 #include "Hauptfensterdienste.h"
 #include "Klaenge.h"
 #include "ObjektPreviewer.h"
+#include "Projekt.h"
+#include "Vorschau3D.h"
 #include "kvMDIFenster.h"
 #include "FwMeldungen.h"
 #include "Hardware3D.h"
@@ -150,6 +152,26 @@ void ProgrammEinrichten() {
 
 // ---- the application object ------------------------------------------------------------------------
 
+namespace kvpapplication_intern {
+
+// The 3D preview's view of the main window: the current view, an open project, the menu check.
+const tK3DPreviewUmgebung& VorschauUmgebung() {
+  static const tK3DPreviewUmgebung u = [] {
+    tK3DPreviewUmgebung r;
+    r.AktuellerManager = &HoleAktuellenMBManager;
+    r.ProjektOffen = [] { return AktuellesProjekt() != nullptr && !ProjektWirdGeleert; };
+    r.KnopfSetzen = [](bool an) {
+      TWindowsObject* h = Hauptfenster();
+      if (h && h->WindowHandle) CheckMenuItem(GetMenu(h->WindowHandle), 3008, an ? MF_CHECKED : MF_UNCHECKED);
+    };
+    r.Hauptfenster = &Hauptfenster;
+    return r;
+  }();
+  return u;
+}
+
+}  // namespace kvpapplication_intern
+
 namespace {
 
 // A screen narrower than 380 pixels gets the warning that names 400 x 400.
@@ -192,8 +214,10 @@ tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
     AltesProjektLeserAnmelden();
     // The cached 3D scenes of the building live as long as the program.
     AussenAnsichtenStarten();
-    // Dialogs place object previewers as custom controls of their class.
+    // Dialogs place object previewers as custom controls of their class; the 3D preview asks the
+    // main window for the current view, the project and its button.
     PreviewerKlassenRegistrieren();
+    K3DPreviewUmgebungSetzen(&kvpapplication_intern::VorschauUmgebung());
     Start();
   } catch (...) {
     StartbildSchalten(0);
