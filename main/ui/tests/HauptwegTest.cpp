@@ -11,6 +11,8 @@
 #include "KVPView.h"
 #include "KonstMBManager.h"
 #include "Mauerliste.h"
+#include "Urmauer.h"
+#include "Perspektive.h"
 #include "Programmrahmen.h"
 #include "Projekt.h"
 #include "Projektablauf.h"
@@ -85,6 +87,31 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   ASSERT_NE(entwurf, nullptr);
   EXPECT_EQ(dynamic_cast<tkvKonstMBManager*>(entwurf), nullptr);
   EXPECT_EQ(entwurf, view->Multifenster()->derMBManager);
+  SendMessageA(view->WindowHandle, 2561, 2, 0);   // the view bar's perspective button
+  auto* perspektive = dynamic_cast<tkvMBManager*>(view->AktiverMBManager());
+  ASSERT_NE(perspektive, nullptr);
+  EXPECT_FALSE(perspektive->Szene().empty()) << "the walls drawn in the plan stand in the 3D scene";
+  {
+    // The new view's eye stands 10 m south of the origin, the house round it.
+    perspektive->GroesseundPositionAnpassen(true);
+    perspektive->WeltAktualisieren();
+    RECT c;
+    GetClientRect(view->Multifenster()->WindowHandle, &c);
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), c.right, -c.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    HDC dc = CreateCompatibleDC(nullptr);
+    uint32_t* px = nullptr;
+    HBITMAP bm = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&px), nullptr, 0);
+    HGDIOBJ alt = SelectObject(dc, bm);
+    perspektive->BufferZeigen(dc, 0);
+    GdiFlush();
+    int anders = 0;
+    for (int i = 0; i < c.right * c.bottom; ++i) anders += (px[i] & 0xFFFFFF) != (px[0] & 0xFFFFFF);
+    EXPECT_GT(anders, c.right * c.bottom / 10) << "the perspective picture shows the house in front of the eye";
+    SelectObject(dc, alt);
+    DeleteObject(bm);
+    DeleteDC(dc);
+  }
   Befehl(2478, 1);
   EXPECT_EQ(Main()->Fenstermodus(), 0);
   EXPECT_EQ(view->AktiverMBManager(), plan);
