@@ -1,5 +1,6 @@
 // The railing base: the record's values, the work curve, the run pieces of a rail and the
 // members every style is made of (rails, arc rails, posts, kink posts, balusters).
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

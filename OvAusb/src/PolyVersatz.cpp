@@ -1,6 +1,7 @@
 // Rebuilding outlines: one edge moved parallel to itself, whole outlines offset, polylines
 // lengthened at their ends and long edges split. Each works on a copy and rebuilds the point
 // list, so that corner j of the result always stands for vertex j of the copy.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

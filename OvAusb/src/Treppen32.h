@@ -106,7 +106,8 @@ struct TreppeSpindel {
 struct TreppeBogen {
     double lauflinienLaenge, hoehe, stufenDicke, hoeheAbzug, hoeheZugabe, laufbreite,
         wangenEinstand, laufbreiteAussen, anzSteigungen, auftritt, ueberstand, radiusAussen,
-        drehwinkel, wangenDicke, wangenHoehe, steigung, wert320[10], lauflinienRadius;
+        drehwinkel, wangenDicke, wangenHoehe, steigung, startwinkel, endwinkel, wert336[8],
+        lauflinienRadius;
 };
 
 // typ 8

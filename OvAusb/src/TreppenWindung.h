@@ -26,7 +26,8 @@ struct Flug {
     const StufenTeilung* twl;
     const StufenTeilung* til;
     int n = 0;                              // risers
-    const double (*unterA)[2] = nullptr;    // developed undersides (kind 17)
+    const double (*unterA)[2] = nullptr;    // developed undersides (kind 17); without them the
+                                            // massive steps follow the pitch (curved stair)
     const double (*unterB)[2] = nullptr;
 };
 
@@ -105,6 +106,33 @@ PolyEle* RampeRand(int art, int parallel, double L, double H, double R, double W
 void treppe_rampe_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
                      PolyKoor** koordinaten, int* fehler);
 int RampeVorgaben(Treppen32Daten* t);
+
+// Straight stair with slanted ends: one line between the slanted start and exit lines at
+// distance b from the inner edge, the three curves with their tread division, and the module.
+void GeradeVerzogenLinie(double a, double b, double c, double winkelA, double winkelB, Randkurve& k);
+bool GeradeVerzogenKurven(Treppen32Daten* t, Randkurve& aussen, Randkurve& lauflinie,
+                          Randkurve& innen, StufenTeilung* tLauf, StufenTeilung* tInnen,
+                          int* fehler);
+void treppe_gerade_verzogen_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente,
+                               int* anzKoor, PolyKoor** koordinaten, int* fehler);
+
+// Curved stair: an arc of radius a concentric with the stair, the check that derives the walking
+// line from the record, the defaults and the module.
+void BogenKurve(const TreppeBogen& b, double a, Randkurve& k);
+void BogenPruefen(Treppen32Daten* t, int* fehler);
+int BogenVorgaben(Treppen32Daten* t, int erstellArt);
+void treppe_bogen_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                     PolyKoor** koordinaten, int* fehler);
+
+// Kenngott catalogue stairs: the path of a catalogue file of that stem below the settings file's
+// folder (empty for a stem that would leave the catalogue folder or a path too long for the
+// target; the target unchanged without a settings file), and the defaults of a new stair, read
+// from the settings file when asked.
+void KenngottDateiPfadAus(const char* einstellungen, const char* name, char* ziel, int groesse);
+void KenngottDateiPfad(const char* name, char* ziel, int groesse);
+int KenngottVorgabenAus(const char* einstellungen, Treppen32Daten* t, int erzeugung,
+                        int ausEinstellungen);
+int KenngottVorgaben(Treppen32Daten* t, int erzeugung, int ausEinstellungen);
 
 // The stair dialogs' flat record of rounded values: filled from the stair (fuellen set) or
 // written back; 0 for an unknown type or a spiral that cannot hold the values.

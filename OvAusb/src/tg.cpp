@@ -1,5 +1,6 @@
 // Stair geometry entry: the run-width pre-pass, the dispatch to the module of the stair type, the
 // lift to the start level, the exit level and the closing group every stair list ends with.
+#include <algorithm>
 #include <cmath>
 
 #include "OvAusb.h"
@@ -104,6 +105,7 @@ treppe::Modul ModulDesTyps(int typ) {
     case 4: return treppe::treppe_lwendel_3d;
     case 5: return treppe::UWendeltreppe;
     case 6: return treppe::treppe_spindel_3d;
+    case 7: return treppe::treppe_bogen_3d;
     case 8: return treppe::treppe_rampe_3d;
     default: return nullptr;
     }
@@ -181,6 +183,13 @@ OVAUSB_API void TreppenGeometrie(Treppen32Daten* treppe, int32_t* anzElemente, P
             treppe::Meldung("Dieser Treppentyp kann nicht erzeugt werden !", kQuelle, 330);
             *fehler = 1;
             return;
+        }
+        if (treppe->typ == 7) {
+            treppe::BogenPruefen(treppe, fehler);
+            if (*fehler) {
+                treppe::Meldung("Fehler", kQuelle, 336);
+                return;
+            }
         }
         modul(treppe, anzElemente, elemente, anzKoor, koordinaten, fehler);
     }

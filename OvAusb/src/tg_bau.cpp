@@ -1,5 +1,6 @@
 // The element builders of the stair modules (box, sloped prism, wedge-ended bar, stringer,
 // n-sided bar, baluster), the stair messages, the standard-object paths and the debug dump.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // The exchange of a stair with the stair dialogs' flat record of rounded values, and the stair
 // standards a new stair takes from the settings file. The flat record's slots and the stair
 // record's fields are addressed by their stored offsets, as the dialogs know them.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>

@@ -1,10 +1,11 @@
 // Straight stair: one flight of treads between two stringers (timber) or on a sloping slab with
 // tread coverings (solid), with the railings of either side. The landing stairs build their
 // flights with it.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "TreppenGeometrie.h"
+#include "TreppenWindung.h"
 
 namespace tg_g_impl {
 
@@ -335,9 +336,7 @@ void treppe_gerade_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, i
     const TreppeGerade& b = t->gerade;
     const Listen l{anzElemente, elemente, anzKoor, koordinaten};
     if (std::fabs(b.winkelAntritt) > 1e-4 || std::fabs(b.winkelAustritt) > 1e-4) {
-        // Slanted ends need the winding builders, which this build does not hold.
-        Meldung("Schraege An- und Austritte werden nicht unterstuetzt", kQuelle, 340);
-        *fehler = 1;
+        treppe_gerade_verzogen_3d(t, anzElemente, elemente, anzKoor, koordinaten, fehler);
         return;
     }
     const int ab = *anzElemente;

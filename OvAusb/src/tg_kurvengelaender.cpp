@@ -1,6 +1,7 @@
 // Stringers and railings that follow a path curve of a winding, curved or spiral stair: each
 // path element is cut into equal straight pieces that climb at the pitch of the treads they
 // pass; between two path elements the pieces stop short and a bent joint closes the gap.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // L-shaped stair with landing: two straight flights at a right angle, built by the straight
 // stair from a scratch record each, joined by a square landing with its boards, beam, slab and
 // (timber) the landing railing of side 2.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 

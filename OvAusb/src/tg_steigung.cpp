@@ -1,6 +1,7 @@
 // Run computation: riser count by the step rule (two rises and one going make 63 cm), the
 // check of a stair's proportions, the search for an optimal rise, the fitting of a new stair
 // into the area the user drew, and the per-type accessors every stair module uses.
+#include <algorithm>
 #include <cmath>
 
 #include "OvUtil.h"
@@ -192,6 +193,21 @@ double BesterLauf(double start, Fit fit, Done fertig) {
     return besterX;
 }
 
+// Spiral and curved stairs: the walking line of the optimal count at going 28 sets the turn.
+template <class Block>
+void BogenLauf(Treppen32Daten* t, Block& s, int* fehler) {
+    s.auftritt = 28;
+    s.lauflinienLaenge = (std::max(std::trunc(s.hoehe / 17), 2.0) - 1) * 28;
+    if (s.lauflinienRadius < std::fabs(s.laufbreiteAussen / 2)) {
+        treppe::Meldung("Lauflinieradius ist zu klein !", kQuelle, 520);
+        *fehler = 1;
+        return;
+    }
+    s.anzSteigungen = 0;
+    s.drehwinkel = s.lauflinienLaenge * 180 / (s.lauflinienRadius * treppe::kPi);
+    treppe::TreppeSteigungsmasze(t, fehler);
+}
+
 }  // namespace tg_steigung_impl
 
 namespace treppe {
@@ -257,6 +273,11 @@ void TreppeSteigungsmasze(Treppen32Daten* t, int* fehler) {
         SpindelMasse(t, &f);
         if (f) return;
         Lauflinie(t->spindel, &f);
+        break;
+    case 7:
+        BogenPruefen(t, &f);
+        if (f) return;
+        Lauflinie(t->bogen, &f);
         break;
     case 9: Lauflinie32(t->poly, t->poly.lauflinienLaenge, &f); break;
     case 11: Lauflinie32(t->extra, t->extra.lauflaenge, &f); break;
@@ -334,20 +355,8 @@ void TreppeOptimaleSteigung(Treppen32Daten* t, int* fehler) {
         UPodestLaeufeEinpassen(x, y, t);
         break;
     }
-    case 6: {
-        TreppeSpindel& s = t->spindel;
-        s.auftritt = 28;
-        s.lauflinienLaenge = (std::max(std::trunc(s.hoehe / 17), 2.0) - 1) * 28;
-        if (s.lauflinienRadius < std::fabs(s.laufbreiteAussen / 2)) {
-            Meldung("Lauflinieradius ist zu klein !", kQuelle, 520);
-            *fehler = 1;
-            return;
-        }
-        s.anzSteigungen = 0;
-        s.drehwinkel = s.lauflinienLaenge * 180 / (s.lauflinienRadius * kPi);
-        TreppeSteigungsmasze(t, fehler);
-        break;
-    }
+    case 6: BogenLauf(t, t->spindel, fehler); break;
+    case 7: BogenLauf(t, t->bogen, fehler); break;
     case 9: {
         TreppePoly& p = t->poly;
         p.auftritt = 28;
@@ -539,6 +548,17 @@ void TreppeInBereichEinpassen(Treppen32Daten* t, double breite, double laenge, d
         int f = 0;
         SpindelMasse(t, &f);
         if (!f) s.anzSteigungen = 0;
+        break;
+    }
+    case 7: {
+        TreppeBogen& b = t->bogen;
+        t->rahmenLaenge = t->rahmenBreite = 0;
+        b.hoehe = hoehe;
+        b.radiusAussen = laenge;
+        b.drehwinkel = 90;
+        int f = 0;
+        BogenPruefen(t, &f);
+        if (!f) b.anzSteigungen = 0;
         break;
     }
     case 8: {

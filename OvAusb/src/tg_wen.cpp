@@ -248,8 +248,23 @@ bool StufeErzeugen(int art, int i, double dicke, double u, const Flug& f, const 
             if (v->code < 1 || v->code > 6)
                 return Fehler("Fehler beim Triangulieren einer Massivstufe", 460, fehler);
             const bool aufA = v->code == 2 || v->code == 4 || v->code == 6;
-            const double unterseite =
-                PolylinieHoeheBei(v->station, f.n, aufA ? f.unterA : f.unterB);
+            double unterseite;
+            if (f.unterA) {
+                unterseite = PolylinieHoeheBei(v->station, f.n, aufA ? f.unterA : f.unterB);
+            } else {
+                // Without developed undersides the step's underside follows the pitch.
+                const double r = f.wl->steigung;
+                const double td = dicke / std::cos(std::atan2(r, f.wl->auftritt));
+                double tiefe = -td;
+                if (v->code == 5 || v->code == 6) tiefe = -td - r;
+                if (v->code == 3 || v->code == 4) {
+                    const double vorn = aufA ? a1.station : b2.station;
+                    const double hinten = aufA ? a2.station : b1.station;
+                    const double lang = hinten - vorn;
+                    tiefe = -td - (lang < kEps ? r : r - (v->station - vorn) * r / lang);
+                }
+                unterseite = top + tiefe;
+            }
             dreieck.push_back(*v);
             oben.push_back(top);
             unten.push_back(unterseite);
