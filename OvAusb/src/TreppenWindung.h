@@ -143,6 +143,26 @@ double RundeAuf1e5(float x);
 void TreppenStandardLesenAus(const char* pfad, int kind, Treppen32Daten* t);
 void TreppenStandardLesen(int kind, Treppen32Daten* t);
 
+// The walking line of a spiral or curved stair from its outer radius: half the total run inside
+// it or, when that leaves less than half the working width, half the total run plus `zugabe`
+// (the outer radius then the total run plus `zugabe`); the going and rise follow the count.
+template <class Block>
+void LauflinieAusRadius(Treppen32Daten* t, Block& b, double zugabe) {
+    if (b.drehwinkel >= 360) b.drehwinkel = 359.9998;
+    TreppeLaufbreitenAnpassen(t);
+    double r = b.radiusAussen - b.laufbreiteAussen / 2;
+    if (r < kEps + b.laufbreite / 2) {
+        r = b.laufbreiteAussen / 2 + zugabe;
+        b.radiusAussen = b.laufbreiteAussen + zugabe;
+    }
+    b.lauflinienRadius = r;
+    b.lauflinienLaenge = r * kPi * b.drehwinkel / 180;
+    if (b.anzSteigungen > 1.999) {
+        b.auftritt = b.lauflinienLaenge / (b.anzSteigungen - 1);
+        b.steigung = b.hoehe / b.anzSteigungen;
+    }
+}
+
 // One arc of that radius about the spiral's axis, starting at (radius, 0) heading +y.
 void SpindelKurve(const TreppeSpindel& s, double radius, Randkurve& kurve);
 

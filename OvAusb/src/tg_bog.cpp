@@ -104,20 +104,7 @@ void BogenPruefen(Treppen32Daten* t, int* fehler) {
         *fehler = 1;
         return;
     }
-    TreppeBogen& b = t->bogen;
-    if (b.drehwinkel >= 360) b.drehwinkel = 359.9998;
-    TreppeLaufbreitenAnpassen(t);
-    double r = b.radiusAussen - b.laufbreiteAussen / 2;
-    if (r < b.laufbreite / 2 + kEps) {
-        r = b.laufbreiteAussen / 2 + 10;
-        b.radiusAussen = b.laufbreiteAussen + 10;
-    }
-    b.lauflinienRadius = r;
-    b.lauflinienLaenge = r * kPi * b.drehwinkel / 180;
-    if (b.anzSteigungen > 1.999) {
-        b.auftritt = b.lauflinienLaenge / (b.anzSteigungen - 1);
-        b.steigung = b.hoehe / b.anzSteigungen;
-    }
+    LauflinieAusRadius(t, t->bogen, 10);
 }
 
 int BogenVorgaben(Treppen32Daten* t, int erstellArt) {

@@ -126,20 +126,7 @@ void SpindelMasse(Treppen32Daten* t, int* fehler) {
         *fehler = 1;
         return;
     }
-    TreppeSpindel& s = t->spindel;
-    if (s.drehwinkel >= 360) s.drehwinkel = 359.9998;
-    TreppeLaufbreitenAnpassen(t);
-    double r = s.radiusAussen - s.laufbreiteAussen / 2;
-    if (r < 1e-6 + s.laufbreite / 2) {
-        s.radiusAussen = s.laufbreiteAussen;
-        r = s.laufbreiteAussen / 2;
-    }
-    s.lauflinienRadius = r;
-    s.lauflinienLaenge = r * kPi * s.drehwinkel / 180;
-    if (s.anzSteigungen > 1.999) {
-        s.auftritt = s.lauflinienLaenge / (s.anzSteigungen - 1);
-        s.steigung = s.hoehe / s.anzSteigungen;
-    }
+    LauflinieAusRadius(t, t->spindel, 0);
 }
 
 int SpindelVorgaben(Treppen32Daten* t, int erzeugung) {
