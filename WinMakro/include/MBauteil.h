@@ -15,6 +15,14 @@ WINMAKRO_API bool AchsSegmentSetzen(const XY& a, const XY& b, GEOM2_Achse& out);
 // End point of a segment.
 WINMAKRO_API XY AchsSegmentEnde(const GEOM2_Achse& axis);
 
+class CMBauteil;
+
+// Appends to list a copy of vorlage as a glazing bar from a to b, clipped to clip (whose marks
+// are cleared); null, nothing appended, when the points are too close or nothing of the bar
+// lies inside.
+WINMAKRO_API CMBauteil* SprosseAnhaengen(const CMBauteil& vorlage, const XY& a, const XY& b, CPolygon& clip,
+                                         std::vector<CMBauteil>& list);
+
 class WINMAKRO_API CMBauteil {
 public:
     enum eArten { RAHMENTEIL = 0, SPROSSE = 1, ZUSATZ_INNEN = 2, ZUSATZ_AUSSEN = 3, LAMELLE = 4 };

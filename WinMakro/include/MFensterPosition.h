@@ -43,4 +43,6 @@ private:
     void ReadSprossenBilder(CIniFile& ini, const CString& folder);
     void ReadText(CIniFile& ini);
     void Berechnen(CMFenster& f);
+    // Stores the error (number 0: none); true when there is none.
+    bool Fehler(const CString& text, long nummer);
 };

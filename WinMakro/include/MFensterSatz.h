@@ -174,8 +174,14 @@ protected:
                      double& cmax) const;
     // Keeps the part of an arch outline between the sash's left and right edges.
     static void BogenSchneiden(const CPolygon& p, double xmin, double xmax, CPolygon& out);
+    // The arch outline, cut to the sash's span when the arch reaches beyond it, corners repaired.
+    static bool BogenAbschliessen(const CPolygon& p, const double box[4], double left, double right, CPolygon& out);
     static bool SchnittKanteSuchen(const CPolygon& p, long start, const CMStrecke& line, long& edge, XY& point);
     CMBauteil* ZusatzteilAnschliessen(CMBauteil& part, bool aussen = false);
+    // The frame member of outline edge i, made from the defaults when there is none (onNew then
+    // adds what belongs with a new member); throws CMException 10 when it still cannot be had.
+    // The edge's value takes the member's width.
+    CMBauteil* RahmenBauteilSichern(long i, void (*onNew)(CMFensterSatz&));
     bool GetMaszeGlaslichte(bool hori, std::vector<CMStrecke>& out);
 };
 

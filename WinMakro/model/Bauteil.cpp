@@ -166,3 +166,15 @@ double CMBauteil::dGetDrehwinkel() const {
     if (!GetAchspunkte(a, b)) return 0.0;
     return std::atan2(b.y - a.y, b.x - a.x) / winmakro_bauteil::kDeg;
 }
+
+CMBauteil* SprosseAnhaengen(const CMBauteil& vorlage, const XY& a, const XY& b, CPolygon& clip,
+                            std::vector<CMBauteil>& list) {
+    CMBauteil m = vorlage;
+    clip.SetFlags(0.0, 0);
+    if (!AchsSegmentSetzen(a, b, m.Achse(0))) return nullptr;
+    m.m_lArt = CMBauteil::SPROSSE;
+    clip.ClippKante(m.Achse(0), m.m_dBreite);
+    if (m.Achse(0).dLaenge < 1e-6) return nullptr;
+    list.push_back(m);
+    return &list.back();
+}

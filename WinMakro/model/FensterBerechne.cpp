@@ -110,10 +110,14 @@ void CMFenster::Invalidiere() {
 void CMFenster::Invalidiere(bool normalisieren) {
     Invalidiere();
     if (!normalisieren) return;
+    // The picture names are not part of the text; they are kept across it.
+    const CString innen = m_BitmapInnen, aussen = m_BitmapAussen;
     CIniFile ini;
     SaveToBuffer(ini);
     Delete();
     ReadFromBuffer(ini);
+    m_BitmapInnen = innen;
+    m_BitmapAussen = aussen;
 }
 
 void CMFenster::PfostenUndRiegelAutomatischSetzen(CPolygon&, std::vector<CPolygon>& formen) {

@@ -51,6 +51,12 @@ bool PositionTextKey(const CString& key) {
 void CMFensterPosition::SetFensterMakroPath(const CString& folder) { winmakro_position::g_makroPath = folder; }
 CString CMFensterPosition::GetFensterMakroPath() { return winmakro_position::g_makroPath; }
 
+bool CMFensterPosition::Fehler(const CString& text, long nummer) {
+    m_FehlerText = text;
+    m_lFehlerNr = nummer;
+    return nummer == 0;
+}
+
 void CMFensterPosition::ReadText(CIniFile& ini) {
     // Every text line is read back, however many were written.
     m_Text.clear();
@@ -85,13 +91,9 @@ bool CMFensterPosition::ReadFromFile(const CString& path) {
             Berechnen(m_Fenster);
         }
     } catch (const CMException& e) {
-        m_FehlerText = e.m_Text;
-        m_lFehlerNr = e.m_lNummer;
-        return false;
+        return Fehler(e.m_Text, e.m_lNummer);
     }
-    m_FehlerText.Empty();
-    m_lFehlerNr = 0;
-    return true;
+    return Fehler(CString(), 0);
 }
 
 bool CMFensterPosition::ReadFromFile(const CString& path, const CString& makroFolder) {
@@ -102,13 +104,9 @@ bool CMFensterPosition::ReadFromFile(const CString& path, const CString& makroFo
         if (!ZahlenPruefen(ini, winmakro_position::PositionTextKey, error)) throw CMException(path + ", " + error);
         ReadParametric(ini, path, makroFolder);
     } catch (const CMException& e) {
-        m_FehlerText = e.m_Text;
-        m_lFehlerNr = e.m_lNummer;
-        return false;
+        return Fehler(e.m_Text, e.m_lNummer);
     }
-    m_FehlerText.Empty();
-    m_lFehlerNr = 0;
-    return true;
+    return Fehler(CString(), 0);
 }
 
 void CMFensterPosition::ReadParametric(CIniFile& ini, const CString& path, const CString& makroFolder) {
@@ -252,13 +250,9 @@ bool CMFensterPosition::SaveToFile(const CString& path) {
         }
         if (!m_Fenster.SaveToBuffer(ini) || !ini.Write(path)) throw CMException(18, path);
     } catch (const CMException& e) {
-        m_FehlerText = e.m_Text;
-        m_lFehlerNr = (e.m_lNummer >= 10 && e.m_lNummer <= 28) ? e.m_lNummer - 8 : 1;
-        return false;
+        return Fehler(e.m_Text, (e.m_lNummer >= 10 && e.m_lNummer <= 28) ? e.m_lNummer - 8 : 1);
     }
-    m_FehlerText.Empty();
-    m_lFehlerNr = 0;
-    return true;
+    return Fehler(CString(), 0);
 }
 
 bool CMFensterPosition::SaveToFile(const CString& path, const CString& folder) {

@@ -147,14 +147,7 @@ CMBauteil* CMOeffnung::GetEinfassBauteilPtr(long k) { return winmakro_oeffnung::
 CMBauteil* CMOeffnung::GetSprossenBauteilPtr(long k) { return winmakro_oeffnung::At(m_SprossenBauteile, k); }
 
 CMBauteil* CMOeffnung::ErzeugeSprossenBauteil(const CMBauteil& vorlage, const XY& a, const XY& b, CPolygon& clip) {
-    CMBauteil m = vorlage;
-    clip.SetFlags(0.0, 0);
-    if (!AchsSegmentSetzen(a, b, m.Achse(0))) return nullptr;
-    m.m_lArt = CMBauteil::SPROSSE;
-    clip.ClippKante(m.Achse(0), m.m_dBreite);
-    if (m.Achse(0).dLaenge < 1e-6) return nullptr;
-    m_SprossenBauteile.push_back(m);
-    return &m_SprossenBauteile.back();
+    return SprosseAnhaengen(vorlage, a, b, clip, m_SprossenBauteile);
 }
 
 void CMOeffnung::GetSprossenBauteileAchsen(std::vector<CMStrecke>& out) const {

@@ -132,6 +132,17 @@ void CMFensterSatz::BogenSchneiden(const CPolygon& p, double xmin, double xmax, 
     out.NullkantenLoeschen(0.001);
 }
 
+bool CMFensterSatz::BogenAbschliessen(const CPolygon& p, const double box[4], double left, double right,
+                                      CPolygon& out) {
+    if (left < winmakro_formen::kEps && right < winmakro_formen::kEps) {
+        out = p;
+    } else {
+        BogenSchneiden(p, box[0], box[2], out);
+    }
+    out.EckenSanieren(0.001);
+    return true;
+}
+
 bool CMFensterSatzRechteck::BerechneGrundform(XY& p1, XY& p2, XY&, XY&, CPolygon& out) {
     double box[4];
     GrundformBeginnen(p1, p2, out, box);
@@ -216,13 +227,7 @@ bool CMFensterSatzBogen::BerechneGrundform(XY& p1, XY& p2, XY& r1, XY& r2, CPoly
         Add(p, box[2], ymax, 0);
         Add(p, box[0], ymax, 0);
     }
-    if (left < kEps && right < kEps) {
-        out = p;
-    } else {
-        BogenSchneiden(p, box[0], box[2], out);
-    }
-    out.EckenSanieren(0.001);
-    return true;
+    return BogenAbschliessen(p, box, left, right, out);
 }
 
 bool CMFensterSatzHalbBogen::BerechneGrundform(XY& p1, XY& p2, XY&, XY&, CPolygon& out) {
@@ -279,13 +284,7 @@ bool CMFensterSatzSpitzBogen::BerechneGrundform(XY& p1, XY& p2, XY& r1, XY& r2, 
         Add(p, T.x, T.y, 0);
         Add(p, PL.x, PL.y, 0);
     }
-    if (left < kEps && right < kEps) {
-        out = p;
-    } else {
-        BogenSchneiden(p, box[0], box[2], out);
-    }
-    out.EckenSanieren(0.001);
-    return true;
+    return BogenAbschliessen(p, box, left, right, out);
 }
 
 bool CMFensterSatzSpitzHalbBogen::BerechneGrundform(XY& p1, XY& p2, XY&, XY&, CPolygon& out) {
@@ -317,7 +316,5 @@ bool CMFensterSatzSpitzHalbBogen::BerechneGrundform(XY& p1, XY& p2, XY&, XY&, CP
             Add(p, F.x, F.y, 0);
         }
     }
-    BogenSchneiden(p, xmin, xmax, out);
-    out.EckenSanieren(0.001);
-    return true;
+    return BogenAbschliessen(p, box, m_bGespiegelt ? w : 0.0, m_bGespiegelt ? 0.0 : w, out);
 }

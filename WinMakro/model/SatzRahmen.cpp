@@ -139,22 +139,20 @@ bool CMFensterSatzRahmen::ErzeugeRahmenBauteile(bool ohneUnten) {
     const long n = m_Grundform.lGetAnzahl();
     if (n < 3) return false;
     for (long i = 0; i < n; ++i) {
-        CMBauteil* m = GetBauteilPtr(m_Grundform, i);
-        if (!m) {
-            m_RahmenBauteile.push_back(m_RahmenDefaults);
-            if (m_lZargenArt == 1) ErzeugeUmfassBauteil(true), ErzeugeUmfassBauteil(false);
-            if (m_lFaschenArt > 0) ErzeugeFaschenBauteil(true), ErzeugeFaschenBauteil(false);
-            m = GetBauteilPtr(m_Grundform, i);
-        }
-        if (!m) throw CMException(10);
+        // A new frame member brings its surround and lining members along.
+        CMBauteil* m = RahmenBauteilSichern(i, [](CMFensterSatz& satz) {
+            CMFensterSatzRahmen& r = static_cast<CMFensterSatzRahmen&>(satz);
+            if (r.m_lZargenArt == 1) r.ErzeugeUmfassBauteil(true), r.ErzeugeUmfassBauteil(false);
+            if (r.m_lFaschenArt > 0) r.ErzeugeFaschenBauteil(true), r.ErzeugeFaschenBauteil(false);
+        });
         if (i == 0) {
             if (m_lFaschenArt == 1) SetFaschenBreite(0, 0.0, true), SetFaschenBreite(0, 0.0, false);
             if (ohneUnten) {
                 m->m_dBreite = 0.0;
+                m_Grundform.SetAbst(0, 0.0);
                 if (m_lZargenArt == 1) SetUmfassBreite(0, 0.0, true), SetUmfassBreite(0, 0.0, false);
             }
         }
-        m_Grundform.SetAbst(i, m->m_dBreite);
     }
     CPolygon A = m_Grundform, I, F;
     ErzeugeRahmenInnenPolygon(false, I);

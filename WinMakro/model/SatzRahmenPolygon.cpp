@@ -108,6 +108,18 @@ bool CMFensterSatz::BerechneRahmenPolygon(double L, double A, CMFensterSatz& F, 
     return true;
 }
 
+CMBauteil* CMFensterSatz::RahmenBauteilSichern(long i, void (*onNew)(CMFensterSatz&)) {
+    CMBauteil* m = GetBauteilPtr(m_Grundform, i);
+    if (!m) {
+        m_RahmenBauteile.push_back(m_RahmenDefaults);
+        if (onNew) onNew(*this);
+        m = GetBauteilPtr(m_Grundform, i);
+    }
+    if (!m) throw CMException(10);
+    m_Grundform.SetAbst(i, m->m_dBreite);
+    return m;
+}
+
 bool CMFensterSatz::ErzeugeRahmenBauteile() {
     if (!m_bMitRahmen) {
         m_RahmenBauteile.clear();
@@ -116,15 +128,7 @@ bool CMFensterSatz::ErzeugeRahmenBauteile() {
     }
     const long n = m_Grundform.lGetAnzahl();
     if (n < 3) return false;
-    for (long i = 0; i < n; ++i) {
-        CMBauteil* m = GetBauteilPtr(m_Grundform, i);
-        if (!m) {
-            m_RahmenBauteile.push_back(m_RahmenDefaults);
-            m = GetBauteilPtr(m_Grundform, i);
-        }
-        if (!m) throw CMException(10);
-        m_Grundform.SetAbst(i, m->m_dBreite);
-    }
+    for (long i = 0; i < n; ++i) RahmenBauteilSichern(i, nullptr);
     CPolygon O = m_Grundform, I;
     ErzeugeRahmenInnenPolygon(false, I);
     RahmenAchsenErzeugen(O, I, static_cast<long>(m_RahmenBauteile.size()),

@@ -362,66 +362,55 @@ bool CMFensterSatzRahmen::ReadFromIniFile(const CString& s, CIniFile& ini) {
     return true;
 }
 
-bool CMFensterSatzBogen::SaveToIniFile(const CString& s, CIniFile& ini) {
-    if (!CMFensterSatz::SaveToIniFile(s, ini)) return false;
-    ini.SetDouble(s, "Stich", m_dStich);
-    ini.SetDouble(s, "Stich unten", m_dStichUnten);
-    ini.SetBool(s, "Korbbogen", m_bKorbbogen);
-    return true;
+namespace winmakro_satztext {
+
+// The keys of the arch shapes, in the order they are written: rises and basket arch ("Stich"),
+// slope and distance ("Neigung"), then the mirrored flag.
+enum FormKeys { STICH = 1, NEIGUNG = 2, GESPIEGELT = 4 };
+
+void SaveFormKeys(CMFensterSatz& f, const CString& s, CIniFile& ini, int keys) {
+    if (keys & STICH) {
+        ini.SetDouble(s, "Stich", f.m_dStich);
+        ini.SetDouble(s, "Stich unten", f.m_dStichUnten);
+        ini.SetBool(s, "Korbbogen", f.m_bKorbbogen);
+    }
+    if (keys & NEIGUNG) {
+        ini.SetDouble(s, "Neigung", f.m_dNeigung);
+        ini.SetDouble(s, "Abstand", f.m_dAbstand);
+    }
+    if (keys & GESPIEGELT) ini.SetBool(s, "Gespiegelt", f.m_bGespiegelt);
 }
 
-bool CMFensterSatzBogen::ReadFromIniFile(const CString& s, CIniFile& ini) {
-    if (!CMFensterSatz::ReadFromIniFile(s, ini)) return false;
-    ini.GetDouble(s, "Stich", m_dStich);
-    ini.GetDouble(s, "Stich unten", m_dStichUnten);
-    ini.GetBool(s, "Korbbogen", m_bKorbbogen);
-    return true;
+void ReadFormKeys(CMFensterSatz& f, const CString& s, CIniFile& ini, int keys) {
+    if (keys & STICH) {
+        ini.GetDouble(s, "Stich", f.m_dStich);
+        ini.GetDouble(s, "Stich unten", f.m_dStichUnten);
+        ini.GetBool(s, "Korbbogen", f.m_bKorbbogen);
+    }
+    if (keys & NEIGUNG) {
+        ini.GetDouble(s, "Neigung", f.m_dNeigung);
+        ini.GetDouble(s, "Abstand", f.m_dAbstand);
+    }
+    if (keys & GESPIEGELT) ini.GetBool(s, "Gespiegelt", f.m_bGespiegelt);
 }
 
-bool CMFensterSatzHalbBogen::SaveToIniFile(const CString& s, CIniFile& ini) {
-    if (!CMFensterSatz::SaveToIniFile(s, ini)) return false;
-    ini.SetDouble(s, "Stich", m_dStich);
-    ini.SetDouble(s, "Stich unten", m_dStichUnten);
-    ini.SetBool(s, "Korbbogen", m_bKorbbogen);
-    ini.SetBool(s, "Gespiegelt", m_bGespiegelt);
-    return true;
-}
+}  // namespace winmakro_satztext
 
-bool CMFensterSatzHalbBogen::ReadFromIniFile(const CString& s, CIniFile& ini) {
-    if (!CMFensterSatz::ReadFromIniFile(s, ini)) return false;
-    ini.GetDouble(s, "Stich", m_dStich);
-    ini.GetDouble(s, "Stich unten", m_dStichUnten);
-    ini.GetBool(s, "Korbbogen", m_bKorbbogen);
-    ini.GetBool(s, "Gespiegelt", m_bGespiegelt);
-    return true;
-}
+#define WINMAKRO_FORM_KEYS(CLASS, KEYS)                                           \
+    bool CLASS::SaveToIniFile(const CString& s, CIniFile& ini) {                  \
+        if (!CMFensterSatz::SaveToIniFile(s, ini)) return false;                  \
+        winmakro_satztext::SaveFormKeys(*this, s, ini, KEYS);                     \
+        return true;                                                              \
+    }                                                                             \
+    bool CLASS::ReadFromIniFile(const CString& s, CIniFile& ini) {                \
+        if (!CMFensterSatz::ReadFromIniFile(s, ini)) return false;                \
+        winmakro_satztext::ReadFormKeys(*this, s, ini, KEYS);                     \
+        return true;                                                              \
+    }
 
-bool CMFensterSatzSpitzBogen::SaveToIniFile(const CString& s, CIniFile& ini) {
-    if (!CMFensterSatz::SaveToIniFile(s, ini)) return false;
-    ini.SetDouble(s, "Neigung", m_dNeigung);
-    ini.SetDouble(s, "Abstand", m_dAbstand);
-    return true;
-}
+WINMAKRO_FORM_KEYS(CMFensterSatzBogen, winmakro_satztext::STICH)
+WINMAKRO_FORM_KEYS(CMFensterSatzHalbBogen, winmakro_satztext::STICH | winmakro_satztext::GESPIEGELT)
+WINMAKRO_FORM_KEYS(CMFensterSatzSpitzBogen, winmakro_satztext::NEIGUNG)
+WINMAKRO_FORM_KEYS(CMFensterSatzSpitzHalbBogen, winmakro_satztext::NEIGUNG | winmakro_satztext::GESPIEGELT)
 
-bool CMFensterSatzSpitzBogen::ReadFromIniFile(const CString& s, CIniFile& ini) {
-    if (!CMFensterSatz::ReadFromIniFile(s, ini)) return false;
-    ini.GetDouble(s, "Neigung", m_dNeigung);
-    ini.GetDouble(s, "Abstand", m_dAbstand);
-    return true;
-}
-
-bool CMFensterSatzSpitzHalbBogen::SaveToIniFile(const CString& s, CIniFile& ini) {
-    if (!CMFensterSatz::SaveToIniFile(s, ini)) return false;
-    ini.SetDouble(s, "Neigung", m_dNeigung);
-    ini.SetDouble(s, "Abstand", m_dAbstand);
-    ini.SetBool(s, "Gespiegelt", m_bGespiegelt);
-    return true;
-}
-
-bool CMFensterSatzSpitzHalbBogen::ReadFromIniFile(const CString& s, CIniFile& ini) {
-    if (!CMFensterSatz::ReadFromIniFile(s, ini)) return false;
-    ini.GetDouble(s, "Neigung", m_dNeigung);
-    ini.GetDouble(s, "Abstand", m_dAbstand);
-    ini.GetBool(s, "Gespiegelt", m_bGespiegelt);
-    return true;
-}
+#undef WINMAKRO_FORM_KEYS

@@ -155,14 +155,7 @@ bool CMFensterSatz::ErzeugeSprossenBild(long index, CIniFile& ini) {
 }
 
 CMBauteil* CMFensterSatz::AddSprosse(const CMBauteil& vorlage, const XY& a, const XY& b, CPolygon& clip) {
-    CMBauteil m = vorlage;
-    clip.SetFlags(0.0, 0);
-    if (!AchsSegmentSetzen(a, b, m.Achse(0))) return nullptr;
-    m.m_lArt = CMBauteil::SPROSSE;
-    clip.ClippKante(m.Achse(0), m.m_dBreite);
-    if (m.Achse(0).dLaenge < 1e-6) return nullptr;
-    m_SprossenBauteile.push_back(m);
-    return &m_SprossenBauteile.back();
+    return SprosseAnhaengen(vorlage, a, b, clip, m_SprossenBauteile);
 }
 
 void CMFensterSatz::ClippSprossen(CPolygon p, std::vector<CMBauteil>& list) {

@@ -252,4 +252,64 @@ TEST(Fenster, BauteileCarryNumbersAndLevels) {
     EXPECT_EQ(fluegel[0].m_lFluegelNr, 0);
 }
 
+TEST(Fenster, NormalisingKeepsThePictureNames) {
+    CMFenster f;
+    Grid(f, {100}, {100});
+    Sash(f, 0, 0, 1, 1)->SetName("Einzig");
+    ASSERT_TRUE(f.Berechne(false));
+    f.SetBitmapNameInnen("innen.bmp");
+    f.SetBitmapNameAussen("aussen.bmp");
+    f.Invalidiere(true);
+    EXPECT_TRUE(f.IsBitmap());
+    EXPECT_EQ(f.GetFluegelPtr(0)->GetName(), CString("Einzig"));
+    EXPECT_TRUE(f.IsNeu());
+}
+
+TEST(Fenster, OuterAccessoryPartsStackOutsideTheirEdge) {
+    CMFenster f;
+    Grid(f, {100}, {200});
+    Sash(f, 0, 0, 1, 1);
+    ASSERT_TRUE(f.Berechne(false));
+    CMFensterSatz* s = f.GetFluegelPtr(0);
+    CMBauteil part;
+    part.m_dBreite = 4;
+    ASSERT_NE(s->AddZusatzteil(0, part, true), nullptr);
+    part.m_dBreite = 3;
+    CMBauteil* second = s->AddZusatzteil(0, part, true);
+    ASSERT_NE(second, nullptr);
+    XY a, b;
+    s->m_EinzelBauteile[0].GetAchspunkte(a, b);
+    XY lo, hi;
+    s->m_Grundform.GetBox(lo, hi);
+    EXPECT_NEAR(a.y, lo.y - 2, 1e-9);
+    second->GetAchspunkte(a, b);
+    EXPECT_NEAR(a.y, lo.y - 5.5, 1e-9);
+    CPolygon outer;
+    ASSERT_TRUE(s->ErzeugeRahmenAussenPolygon(outer));
+    XY olo, ohi;
+    outer.GetBox(olo, ohi);
+    EXPECT_NEAR(olo.y, lo.y - 7, 1e-9);
+    EXPECT_EQ(s->AddZusatzteil(-1, part, true), nullptr);
+    EXPECT_EQ(s->AddZusatzteil(s->m_Grundform.lGetAnzahl(), part, true), nullptr);
+}
+
+TEST(Fenster, AccessoryLinksThatLoopOrNameNothingFailTheComputation) {
+    for (long link : {0L, 5L}) {  // a part linked to itself; an index past the list
+        CMFenster f;
+        Grid(f, {100}, {200});
+        Sash(f, 0, 0, 1, 1);
+        ASSERT_TRUE(f.Berechne(false));
+        CMFensterSatz* s = f.GetFluegelPtr(0);
+        CMBauteil part;
+        part.m_dBreite = 4;
+        ASSERT_NE(s->AddZusatzteil(0, part, true), nullptr);
+        s->m_EinzelBauteile[0].m_lNaechstesZusatzteil = link;
+        EXPECT_FALSE(f.Berechne(false));
+        CString text;
+        EXPECT_EQ(f.GetFehler(text), 1);
+        EXPECT_STREQ(text, "Unzul\xe4ssige Zusatzteilnummer!");
+        EXPECT_EQ(f.lGetAnzahlFluegel(), 1);
+    }
+}
+
 }  // namespace
