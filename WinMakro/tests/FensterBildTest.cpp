@@ -115,3 +115,59 @@ TEST(FensterBild, HiddenLinePicture) {
 }
 
 }  // namespace fensterbild_test
+
+namespace oeffnung_test {
+
+// A sash whose base outline is the rectangle (-50, -30)-(50, 30): its centre is the origin.
+CMFensterSatzRechteck CentredSash() {
+    CMFensterSatzRechteck s;
+    for (XY q : {XY{-50, -30}, XY{50, -30}, XY{50, 30}, XY{-50, 30}}) s.m_Grundform.AddPunkt(q.x, q.y);
+    return s;
+}
+
+TEST(Oeffnung, OutlineFromReferencePointAlignmentAndShape) {
+    CMFensterSatzRechteck s = CentredSash();
+    CMOeffnung o;
+    o.m_dBreite = 100, o.m_dHoehe = 50, o.m_dOffsetX = 10;
+    ASSERT_TRUE(o.Berechne(&s));
+    ASSERT_EQ(o.m_Umriss.lGetAnzahl(), 4);
+    const XY want[4] = {{-40, -25}, {60, -25}, {60, 25}, {-40, 25}};
+    for (long i = 0; i < 4; ++i) {
+        EXPECT_NEAR(o.m_Umriss.GetX(i), want[i].x, 1e-9);
+        EXPECT_NEAR(o.m_Umriss.GetY(i), want[i].y, 1e-9);
+    }
+    o.m_lForm = CMOeffnung::FASE;  // chamfers all 0: the same four corners
+    o.ErzeugeUmrissPolygon(&s);
+    EXPECT_EQ(o.m_Umriss.lGetAnzahl(), 4);
+    o.m_lForm = CMOeffnung::ELLIPSE;
+    o.ErzeugeUmrissPolygon(&s);
+    ASSERT_EQ(o.m_Umriss.lGetAnzahl(), 32);
+    EXPECT_NEAR(o.m_Umriss.GetX(0), 60, 1e-9);
+    EXPECT_NEAR(o.m_Umriss.GetY(0), 0, 1e-9);
+    EXPECT_FALSE(o.ErzeugeUmrissPolygon(nullptr));
+}
+
+TEST(Oeffnung, EdgingLeavesTheInnerField) {
+    CMFensterSatzRechteck s = CentredSash();
+    CMOeffnung o;
+    o.m_dBreite = 100, o.m_dHoehe = 50, o.m_bEinfassung = true, o.m_dEinfassBreite = 5;
+    ASSERT_TRUE(o.Berechne(&s));
+    EXPECT_EQ(o.GetAnzahlEinfassBauteile(), 4);
+    for (long k = 0; k < 4; ++k) EXPECT_EQ(o.GetEinfassBauteilPtr(k)->lGetAnzAchsen(), 1);
+    CPolygon inner;
+    ASSERT_TRUE(o.GetInnenPolygon(inner));
+    double w, h;
+    inner.GetSize(w, h);
+    EXPECT_NEAR(w, 90, 1e-9);
+    EXPECT_NEAR(h, 40, 1e-9);
+    CMBauteil bar;
+    EXPECT_EQ(o.ErzeugeSprossenBauteil(bar, XY{200, 0}, XY{300, 0}, inner), nullptr);
+    EXPECT_NE(o.ErzeugeSprossenBauteil(bar, XY{-100, 0}, XY{100, 0}, inner), nullptr);
+    EXPECT_EQ(o.GetAnzahlSprossenBauteile(), 1);
+    s.m_Oeffnungen.push_back(o);
+    s.DeleteOeffnung(5);
+    EXPECT_EQ(s.lGetAnzahlOeffnungen(), 1);
+    EXPECT_EQ(s.GetOeffnungPtr(-1), nullptr);
+}
+
+}  // namespace oeffnung_test

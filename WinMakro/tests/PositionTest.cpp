@@ -99,3 +99,27 @@ TEST(Position, SelfContainedPositionKeepsEveryTextLine) {
 }
 
 }  // namespace position_test
+
+namespace position_roundtrip_test {
+
+TEST(Position, SelfContainedPositionIsWrittenBackByteForByte) {
+    TestFolder dir;
+    position_test::WriteMacro(dir);
+    CMFensterPosition pos;
+    ASSERT_TRUE(pos.m_Fenster.ReadFromFile(dir.File("Fenster\\F2.ini")));
+    ASSERT_TRUE(pos.m_Fenster.Berechne(false));
+    pos.m_Text = {CString("Pos. 1"), CString("Erdgeschoss")};
+    ASSERT_TRUE(pos.SaveToFile(dir.File("a.txt")));
+    CMFensterPosition back;
+    ASSERT_TRUE(back.ReadFromFile(dir.File("a.txt")));
+    ASSERT_TRUE(back.SaveToFile(dir.File("b.txt")));
+    EXPECT_EQ(dir.ReadFile("a.txt"), dir.ReadFile("b.txt"));
+    // The blank parameter form as well.
+    ASSERT_TRUE(back.m_Fenster.SaveToFile(true, dir.File("c.afm")));
+    ASSERT_TRUE(pos.m_Fenster.SaveToFile(true, dir.File("d.afm")));
+    EXPECT_EQ(dir.ReadFile("c.afm"), dir.ReadFile("d.afm"));
+    std::string formC = dir.ReadFile("c.txt"), formD = dir.ReadFile("d.txt");
+    EXPECT_EQ(formC.substr(formC.find("Text1")), formD.substr(formD.find("Text1")));
+}
+
+}  // namespace position_roundtrip_test
