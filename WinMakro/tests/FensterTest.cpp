@@ -17,6 +17,13 @@ CMFensterSatz* Sash(CMFenster& f, int j1, int k1, int j2, int k2, long form = 1)
     return f.AddFluegel(form, 0, a, b);
 }
 
+// Two sashes 50 x 120 side by side.
+void TwoSashes(CMFenster& f) {
+    Grid(f, {50, 50}, {120});
+    Sash(f, 0, 0, 1, 1);
+    Sash(f, 1, 0, 2, 1);
+}
+
 long AddThrows(CMFenster& f, int j1, int k1, int j2, int k2) {
     try {
         Sash(f, j1, k1, j2, k2);
@@ -110,9 +117,7 @@ TEST(Fenster, OneSashGetsFourMitredFrameMembersAndAnInsetOutline) {
 
 TEST(Fenster, MullionBetweenTwoSashes) {
     CMFenster f;
-    Grid(f, {50, 50}, {120});
-    Sash(f, 0, 0, 1, 1);
-    Sash(f, 1, 0, 2, 1);
+    TwoSashes(f);
     ASSERT_TRUE(f.Berechne(true));
     std::vector<Line> m = Mullions(f);
     ASSERT_EQ(m.size(), 1u);
@@ -162,9 +167,7 @@ TEST(Fenster, MullionAboveAWideSashEndsAtTheTransom) {
 
 TEST(Fenster, WithoutAutomaticMullionsAHandMadeOneGetsItsAxisFromItsNodes) {
     CMFenster f;
-    Grid(f, {50, 50}, {120});
-    Sash(f, 0, 0, 1, 1);
-    Sash(f, 1, 0, 2, 1);
+    TwoSashes(f);
     CMBauteil vorlage;
     vorlage.m_dBreite = 8;
     f.AddRahmenEinzelBauteil(CMKnoten(1, 0), CMKnoten(1, 1), vorlage);
@@ -180,9 +183,7 @@ TEST(Fenster, WithoutAutomaticMullionsAHandMadeOneGetsItsAxisFromItsNodes) {
 
 TEST(Fenster, FailedComputationKeepsTheDefinitionAndTellsWhy) {
     CMFenster f;
-    Grid(f, {50, 50}, {120});
-    Sash(f, 0, 0, 1, 1);
-    Sash(f, 1, 0, 2, 1);
+    TwoSashes(f);
     f.SetBezeichnung("F1");
     CMZusatzMasz a, b;
     a.m_Name = "A";
