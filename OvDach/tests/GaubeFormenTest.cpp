@@ -158,6 +158,17 @@ TEST(GaubeFormen, ShapeEdgeCases) {
         EXPECT_EQ(r.Zeile(1).anzahl, 2 * 3 + 2);
         Gerechnet s(5, [](GAUBE* g) { g->traufhoeheLinks = 130, g->stich = 181, g->anzahlFenster = 0; });
         EXPECT_EQ(s.g->status, 14);
+        // In the roof each barrel half of 8 points becomes 3 faces of 4 points.
+        ASSERT_TRUE(gaubetest::Rechnen(r.d, {r.g}));
+        int32_t streifen = 0;
+        for (int32_t f = 0; f < r.d->aussen->flaechenAnzahl; ++f) {
+            const DACH_Flaeche& fl = r.d->aussen->flaechen[f];
+            if (fl.art == 6 && fl.unterart == 1) {
+                ++streifen;
+                EXPECT_EQ(fl.kantenAnzahl, 4);
+            }
+        }
+        EXPECT_EQ(streifen, 6);
     }
     {  // the bat dormer's wing profiles: 16 points, equal steps along each arc
         Gerechnet r(6, Schlepp);

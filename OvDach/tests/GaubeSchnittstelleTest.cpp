@@ -260,4 +260,75 @@ TEST(GaubeSchnittstelle, WallsInMetresAboveTheStoreyLevel) {
     EXPECT_EQ(w.frontAnzahl, 77);
     EXPECT_EQ(GaubenHeapFreeWaende(nullptr), 0);
 }
+
+TEST(GaubeSchnittstelle, RubberBandOutlineWhilePlacing) {
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    GAUBE_Erzeugung e = Erzeugung(0, a.d, a.sued, {3.4f, 1, 6.6f, 1});
+    int32_t n = -1, linien = -1, aussen = -1;
+    int32_t* proLinie = nullptr;
+    float* punkte = nullptr;
+    ASSERT_EQ(GaubenFuelleCursor(&e, a.g, &n, &linien, &proLinie, &punkte, &aussen), 1);
+    // The covering's four edges and the opening's edges but the one under the dormer roof.
+    EXPECT_EQ(linien, 7);
+    EXPECT_EQ(n, 14);
+    EXPECT_EQ(proLinie[0], 2);
+    EXPECT_EQ(aussen, 0);
+    EXPECT_NEAR(punkte[0], 3.2, 1e-5);
+    EXPECT_NEAR(punkte[1], 0.8, 1e-5);
+    EXPECT_NEAR(punkte[2], 6.8, 1e-5);
+    EXPECT_EQ(a.g->dach, nullptr);
+    EXPECT_EQ(a.g->dachflaeche, -1);
+    ASSERT_EQ(GaubenHeapFreeCursor(&n, &linien, &proLinie, &punkte), 1);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(punkte, nullptr);
+    e.dach = nullptr;
+    EXPECT_EQ(GaubenFuelleCursor(&e, a.g, &n, &linien, &proLinie, &punkte, &aussen), 0);
+}
+
+TEST(GaubeSchnittstelle, TypeNamesAndTextureNames) {
+    char tmp[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, tmp);
+    const std::string ini = std::string(tmp) + "gauben_texturen.ini";
+    ::WritePrivateProfileStringA("Dachterrasse", "Textur der Blende", "stein.bmp", ini.c_str());
+    ::WritePrivateProfileStringA("Rundgaube", "Textur der Gaube", "ziegel.bmp", ini.c_str());
+    ::WritePrivateProfileStringA("Rundgaube", "Textur der Blende", "holz.bmp", ini.c_str());
+    gaubetest::Texte(ini);
+    GaubenFreeAll();
+    int32_t n = 0;
+    char** namen = nullptr;
+    ASSERT_EQ(GaubenHoleInfos(&n, &namen), 1);
+    EXPECT_EQ(n, 8);
+    EXPECT_STREQ(namen[0], "Schleppgaube");
+    EXPECT_STREQ(namen[7], "Dachterrasse");
+    EXPECT_EQ(namen[8], nullptr);
+    char* t[2] = {};
+    int32_t anzahl = 0;
+    GaubenGetTexture(7, t, &anzahl);
+    EXPECT_EQ(anzahl, 2);
+    EXPECT_STREQ(t[0], "stein.bmp");  // the terrace's first name is its fascia's
+    EXPECT_STREQ(t[1], "");
+    const char* erster = t[0];
+    GaubenGetTexture(5, t, &anzahl);
+    EXPECT_STREQ(t[0], "ziegel.bmp");
+    EXPECT_STREQ(t[1], "holz.bmp");
+    // The cache answers until it is set or freed.
+    ::WritePrivateProfileStringA("Dachterrasse", "Textur der Blende", "glas.bmp", ini.c_str());
+    char* u[2] = {};
+    GaubenGetTexture(7, u, &anzahl);
+    EXPECT_EQ(u[0], erster);
+    EXPECT_STREQ(u[0], "stein.bmp");
+    char a0[] = "a.bmp", a1[] = "b.bmp";
+    char* neu[2] = {a0, a1};
+    GaubenSetTexture(7, neu, 2);
+    GaubenGetTexture(7, u, &anzahl);
+    EXPECT_STREQ(u[0], "a.bmp");
+    EXPECT_STREQ(u[1], "b.bmp");
+    GaubenFreeAll();
+    GaubenGetTexture(7, u, &anzahl);
+    EXPECT_STREQ(u[0], "glas.bmp");
+    GaubenFreeAll();
+    ::DeleteFileA(ini.c_str());
+    gaubetest::Texte("");
+}
 }  // namespace gaubeschnittstelle_test
