@@ -9,7 +9,10 @@
 
 #include "Speicherabbild.h"
 
-class tkvSelektierbares;
+#include "Selektierbares.h"
+
+class TCollection;
+class tovpGebaeude;
 
 enum class tBlockkopfFeld { Version, Groesse };
 
@@ -25,3 +28,17 @@ using tElementleser = std::function<tkvSelektierbares*(tSpeicherCursor& c, std::
 bool SammlungsblockLesen(const std::vector<uint8_t>& block, tBlockkopfFeld feld, const char* name,
                          const tElementleser& lesen, const std::function<void(tkvSelektierbares*)>& einfuegen,
                          std::string& fehler);
+
+// The elements of a collection that belong to the building (all for nil), in collection order.
+template <class T, class S>
+std::vector<T*> ElementeDesGebaeudes(const S& sammlung, tovpGebaeude* gebaeude) {
+    std::vector<T*> l;
+    for (int32_t i = 0; i < sammlung.Count; ++i)
+        if (T* e = dynamic_cast<T*>(static_cast<TBPObject*>(sammlung.At(i))))
+            if (!gebaeude || e->dasGebaeude() == gebaeude) l.push_back(e);
+    return l;
+}
+
+// An annotation deleted from the plan: out of its collection without being freed; without an
+// undo step that keeps it nobody holds it any more, and it is freed.
+bool AnnotationLoeschen(TCollection* sammlung, tkvSelektierbares* element, bool& flag);

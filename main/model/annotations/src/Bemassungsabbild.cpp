@@ -14,6 +14,7 @@
 #include "Bemassung.h"
 #include "Geschoss.h"
 #include "Massesammlungen.h"
+#include "Sammlungsblock.h"
 #include "UndoGenerisch.h"
 
 namespace bemassungsabbild_intern {
@@ -89,16 +90,7 @@ tUndoObjekt* tkvBemassung::ErzeugeUndoObjektIntern(int32_t art) {
     }
 }
 
-bool tkvBemassung::AllgemeinLoeschenIntern(bool& flag) {
-    flag = false;
-    if (meineSammlung) {
-        const int32_t i = meineSammlung->IndexOf(static_cast<TBPObject*>(this));
-        if (i >= 0) meineSammlung->AtDelete(i);
-    }
-    // Without an undo step that keeps it nobody holds the dimension any more.
-    if (!UndoMoeglich() && !UndoRedoLaeuft()) delete this;
-    return true;
-}
+bool tkvBemassung::AllgemeinLoeschenIntern(bool& flag) { return AnnotationLoeschen(meineSammlung, this, flag); }
 
 void tkvBemassung::RecordVorgaben(uint8_t* s) {
     const tBemassungsvorgaben& v = Bemassungsvorgaben();

@@ -8,6 +8,7 @@
 #include "Geschoss.h"
 #include "Hoehenkoten.h"
 #include "ResTexte.h"
+#include "Sammlungsblock.h"
 #include "Texte.h"
 #include "UndoGenerisch.h"
 #include "Weltbetrachter.h"
@@ -364,15 +365,7 @@ void tovpHoehenkote::MaleMitAbbildung(HDC dc, const tWeltAbbildung& a, bool blas
 
 // ---- element operations ------------------------------------------------------------------------------
 
-bool tovpHoehenkote::AllgemeinLoeschenIntern(bool& flag) {
-    flag = false;
-    if (MeineHoehenkoten) {
-        const int32_t i = MeineHoehenkoten->IndexOf(static_cast<TBPObject*>(this));
-        if (i >= 0) MeineHoehenkoten->AtDelete(i);
-    }
-    if (!UndoMoeglich() && !UndoRedoLaeuft()) delete this;
-    return true;
-}
+bool tovpHoehenkote::AllgemeinLoeschenIntern(bool& flag) { return AnnotationLoeschen(MeineHoehenkoten, this, flag); }
 
 tUndoObjekt* tovpHoehenkote::ErzeugeUndoObjektIntern(int32_t art) {
     switch (art) {

@@ -167,11 +167,7 @@ tovpHoehenkote* tAlleHoehenkoten::NeueKote(tkvEinGeschoss* geschoss, const tKote
 }
 
 std::vector<tovpHoehenkote*> tAlleHoehenkoten::KotenDesGebaeudes(tovpGebaeude* gebaeude) const {
-    std::vector<tovpHoehenkote*> l;
-    for (int32_t i = 0; i < Count; ++i)
-        if (tovpHoehenkote* k = Kote(i))
-            if (!gebaeude || k->dasGebaeude() == gebaeude) l.push_back(k);
-    return l;
+    return ElementeDesGebaeudes<tovpHoehenkote>(*this, gebaeude);
 }
 
 bool tAlleHoehenkoten::BlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t>& block) {

@@ -48,11 +48,7 @@ void tkvAlleMasse::LoescheElementAt(int32_t index, bool mitUndo) {
 }
 
 std::vector<tkvBemassung*> tkvAlleMasse::MasseDesGebaeudes(tovpGebaeude* gebaeude) const {
-    std::vector<tkvBemassung*> l;
-    for (int32_t i = 0; i < Count; ++i)
-        if (tkvBemassung* m = Mass(i))
-            if (!gebaeude || m->dasGebaeude() == gebaeude) l.push_back(m);
-    return l;
+    return ElementeDesGebaeudes<tkvBemassung>(*this, gebaeude);
 }
 
 bool tkvAlleMasse::BlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t>& block) {

@@ -2,6 +2,7 @@
 #include "Sammlungsblock.h"
 
 #include "Selektierbares.h"
+#include "Undo.h"
 
 namespace sammlungsblock_intern {
 constexpr int32_t kKopf = 12;
@@ -63,4 +64,14 @@ bool SammlungsblockLesen(const std::vector<uint8_t>& block, tBlockkopfFeld feld,
     }
     if (gelesen != anzahl && fehler.empty()) fehler = std::string(name) + ": Block unvollstaendig";
     return gelesen == anzahl;
+}
+
+bool AnnotationLoeschen(TCollection* sammlung, tkvSelektierbares* element, bool& flag) {
+    flag = false;
+    if (sammlung) {
+        const int32_t i = sammlung->IndexOf(static_cast<TBPObject*>(element));
+        if (i >= 0) sammlung->AtDelete(i);
+    }
+    if (!UndoMoeglich() && !UndoRedoLaeuft()) delete element;
+    return true;
 }

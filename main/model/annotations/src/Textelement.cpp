@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Geschoss.h"
+#include "Sammlungsblock.h"
 #include "UndoGenerisch.h"
 #include "Weltbetrachter.h"
 #include "Windowshilfen.h"
@@ -272,16 +273,7 @@ void tkvText::neuerTextOderPosition(bool invalidieren, bool) {
 
 // ---- element operations ------------------------------------------------------------------------------
 
-bool tkvText::AllgemeinLoeschenIntern(bool& flag) {
-    flag = false;
-    if (meineSammlung) {
-        const int32_t i = meineSammlung->IndexOf(static_cast<TBPObject*>(this));
-        if (i >= 0) meineSammlung->AtDelete(i);
-    }
-    // Without an undo step that keeps it nobody holds the text any more.
-    if (!UndoMoeglich() && !UndoRedoLaeuft()) delete this;
-    return true;
-}
+bool tkvText::AllgemeinLoeschenIntern(bool& flag) { return AnnotationLoeschen(meineSammlung, this, flag); }
 
 tUndoObjekt* tkvText::ErzeugeUndoObjektIntern(int32_t art) {
     switch (art) {

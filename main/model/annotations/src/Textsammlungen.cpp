@@ -83,11 +83,7 @@ void tkvAlleTexte::Insert(void* item) {
 }
 
 std::vector<tkvText*> tkvAlleTexte::TexteDesGebaeudes(tovpGebaeude* gebaeude) const {
-    std::vector<tkvText*> l;
-    for (int32_t i = 0; i < Count; ++i)
-        if (tkvText* t = Text(i))
-            if (!gebaeude || t->dasGebaeude() == gebaeude) l.push_back(t);
-    return l;
+    return ElementeDesGebaeudes<tkvText>(*this, gebaeude);
 }
 
 bool tkvAlleTexte::BlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t>& block) {

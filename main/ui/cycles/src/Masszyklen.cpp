@@ -13,6 +13,9 @@
 #include "Planansicht.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
+#include "ResTexte.h"
+#include "Statustexte.h"
+#include "Texte.h"
 #include "Massesammlungen.h"
 #include "Mauerliste.h"
 #include "Segment.h"
@@ -28,6 +31,7 @@
 namespace masszyklen_intern {
 
 constexpr float kPi = 3.14159265f;
+constexpr int32_t kOrientierungsHinweis = 17352;   // "[... <Strng+W> ...]"
 constexpr int32_t kUndoKettenmass = 16946;
 constexpr int32_t kUndoWinkelmass = 19602;
 constexpr uint8_t kFesteRichtung[5] = {0, 1, 1, 1, 1};
@@ -181,7 +185,12 @@ class tkvMassZyklushandler : public tkvMassZyklushandlerInterface {
     ZyklusPaint();
     GezeichneterZyklushandlerSetzen(this);
   }
-  bool xyMausInfo() override { return zweiterPunktFest && !dasSchnittFenster; }
+  // Once the line follows the mouse, the status line tells that Ctrl+W turns its orientation.
+  bool xyMausInfo() override {
+    if (!zweiterPunktFest || dasSchnittFenster) return false;
+    KoordinatenInfoZeigen(nullptr, derAktuellePunkt, StrOderLeer(ResText(masszyklen_intern::kOrientierungsHinweis)));
+    return true;
+  }
   void GleicherOrtAndererModus() { WMMouseMoveMass(derAktuellePunkt, &Ecke1); }
 };
 
