@@ -15,6 +15,7 @@
 #include "../../framework/include/Vorschau.h"
 #include "kvobj.h"
 #include "kvworld.h"
+#include "VerallgemeinertesObjekt.h"
 
 class tFZBuffer;
 class tRectShape;
@@ -161,6 +162,19 @@ class tkvObjektPreviewer : public tPreviewFenster {
   HWND innen_ = nullptr, hScroll_ = nullptr, vScroll_ = nullptr;
   HWND knoepfe_[4] = {};  // +, -, a, r
   int32_t zeichnungen_ = 0;
+};
+
+// A placed object drawn as an engine box of the given sizes (material colour 0..1), centred on
+// its origin: what the previewers show where a caller has no object of its own.
+class tQuaderObjekt : public tVerallgemeinertesObjekt {
+ public:
+  tQuaderObjekt(float breite, float tiefe, float hoehe, const float (&farbe)[3]);
+  ~tQuaderObjekt() override;
+  kviobjtyp* Zeicheninstanz() const override { return instanz_; }
+
+ private:
+  kvobjtyp* obj_ = nullptr;
+  kviobjtyp* instanz_ = nullptr;
 };
 
 // Makes a visible previewer child of the parent over the rectangle; nil when it cannot be made.

@@ -21,6 +21,7 @@
 #include "VerallgemeinertesObjekt.h"
 #include "Visuhilfen.h"
 #include "Weltbetrachter.h"
+#include "kvgenprim.h"
 #include "kvpicture.h"
 
 namespace objektpreviewer_intern {
@@ -637,6 +638,21 @@ void tkvObjektPreviewer::NeuePrevDatei(const char* name) {
               static_cast<long>(o ? o->areaCnt : 0));
     SetDlgItemTextA(dialog, 1294, text);
   }
+}
+
+// ---- the box object ---------------------------------------------------------------------------
+
+tQuaderObjekt::tQuaderObjekt(float breite, float tiefe, float hoehe, const float (&farbe)[3]) {
+  matTyp mat{};
+  std::memcpy(mat.diffuse, farbe, sizeof farbe);
+  mat.ka = 0.3f, mat.kd = 0.7f;
+  kvboxtyp box{breite, tiefe, hoehe, nullptr, &mat, nullptr, 0};
+  if (kvGenBox(&box, &obj_)) kvMakeGeneralIObj(obj_, 0, nullptr, 0, kvUnitMat, &instanz_);
+}
+
+tQuaderObjekt::~tQuaderObjekt() {
+  if (instanz_) kvDelIObj(&instanz_, nullptr);
+  if (obj_) kvDelObj(&obj_);
 }
 
 // ---- making and registering -------------------------------------------------------------------

@@ -13,30 +13,15 @@
 #include "Owl.h"
 #include "Renderhilfen.h"
 #include "VerallgemeinertesObjekt.h"
-#include "kvgenprim.h"
+#include "../../model/walls/tests/Testbild.h"
 
 namespace objektpreviewer_test {
 
-// A placed object whose drawing instance is an engine box of the given size.
-class tBoxObjekt : public tVerallgemeinertesObjekt {
- public:
-  tBoxObjekt(float b, float t, float h) {
-    matTyp mat{};
-    mat.diffuse[0] = 0.8f, mat.diffuse[1] = 0.2f, mat.diffuse[2] = 0.1f;
-    mat.ka = 0.3f, mat.kd = 0.7f;
-    kvboxtyp box{b, t, h, nullptr, &mat, nullptr, 0};
-    kvGenBox(&box, &obj_);
-    kvMakeGeneralIObj(obj_, 0, nullptr, 0, kvUnitMat, &instanz_);
-  }
-  ~tBoxObjekt() override {
-    kvDelIObj(&instanz_, nullptr);
-    kvDelObj(&obj_);
-  }
-  kviobjtyp* Zeicheninstanz() const override { return instanz_; }
+const float kRot[3] = {0.8f, 0.2f, 0.1f};
 
- private:
-  kvobjtyp* obj_ = nullptr;
-  kviobjtyp* instanz_ = nullptr;
+// A box object of the given sizes in red.
+struct tBoxObjekt : tQuaderObjekt {
+  tBoxObjekt(float b, float t, float h) : tQuaderObjekt(b, t, h, kRot) {}
 };
 
 // A hidden parent window with a 160 x 120 previewer in it.
@@ -58,22 +43,12 @@ struct PreviewerFixture : ::testing::Test {
   }
   // Pixels of the buffer that differ from the first one (the background in the corner).
   int Objektpixel() {
-    BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 160, -120, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    uint32_t* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-    HGDIOBJ alt = SelectObject(dc, bmp);
+    testbild::tBild bild(160, 120);
     tPlatzierung platz;
     platz.FensterUnten = 120;
-    p->Puffer()->BitBltDC(dc, nullptr, platz);
-    GdiFlush();
-    int n = 0;
-    for (int i = 0; i < 160 * 120; ++i) n += (bits[i] & 0xFFFFFF) != (bits[0] & 0xFFFFFF);
-    SelectObject(dc, alt);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-    return n;
+    p->Puffer()->BitBltDC(bild.dc, nullptr, platz);
+    const COLORREF hintergrund = bild.Pixel(0, 0);
+    return 160 * 120 - bild.Anzahl(hintergrund, 0, 0, 160, 120);
   }
 };
 

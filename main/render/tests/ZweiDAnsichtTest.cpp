@@ -17,6 +17,7 @@
 #include "OvVisu.h"
 #include "Programmzustand.h"
 #include "kvgenprim.h"
+#include "../../model/walls/tests/Testbild.h"
 #include "kvobj.h"
 
 namespace zweidansicht_test {
@@ -40,40 +41,12 @@ std::vector<uint8_t> Block(const std::vector<std::vector<tV2>>& polys) {
 
 tMatrix33 Verschiebung(float dx, float dy) { return {{{1, 0, 0}, {0, 1, 0}, {dx, dy, 1}}}; }
 
-// A 200 x 200 white DIB section with a 1:1 mapping whose world y points up (screen y = 200 - y).
-class tBild {
- public:
-  tBild() {
-    BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 200, -200, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    dc_ = ::CreateCompatibleDC(nullptr);
-    bmp_ = ::CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    alt_ = ::SelectObject(dc_, bmp_);
-    std::memset(bits_, 0xFF, 200 * 200 * 4);
-    ::SelectObject(dc_, ::GetStockObject(BLACK_PEN));
-    ext_.reset(tExtDC::AusDC(dc_, false));
-  }
-  ~tBild() {
-    ext_.reset();
-    ::SelectObject(dc_, alt_);
-    ::DeleteObject(bmp_);
-    ::DeleteDC(dc_);
-  }
-  tExtDC& Dc() { return *ext_; }
+// A 200 x 200 white picture with a 1:1 mapping whose world y points up (screen y = 200 - y).
+struct tBild : testbild::tBild {
+  tBild() : testbild::tBild(200, 200) { ::SelectObject(dc, ::GetStockObject(BLACK_PEN)); }
+  tExtDC& Dc() { return *ext; }
   Bildabbildung Abb() const { return {1, -1, 0, 200}; }
-  bool Dunkel(int x, int y) const { return (bits_[y * 200 + x] & 0xFFFFFF) != 0xFFFFFF; }
-  int DunkleZaehlen() const {
-    int n = 0;
-    for (int i = 0; i < 200 * 200; ++i) n += (bits_[i] & 0xFFFFFF) != 0xFFFFFF;
-    return n;
-  }
-
- private:
-  HDC dc_ = nullptr;
-  HBITMAP bmp_ = nullptr;
-  HGDIOBJ alt_ = nullptr;
-  uint32_t* bits_ = nullptr;
-  std::unique_ptr<tExtDC> ext_;
+  bool Dunkel(int x, int y) const { return Pixel(x, y) != testbild::kWeiss; }
 };
 
 // The converter of the test's own 2D drawings: a record count, then per record a point count and
@@ -251,7 +224,7 @@ TEST(ZweiDAnsicht, DrawsOpenPolylinesAndTheBoxWhileDragging) {
   const RECT client{0, 0, 200, 200};
   EXPECT_TRUE(leer->DrawinDC(bild.Dc(), m, client));
   EXPECT_TRUE(leer->DrawinDCEX(bild.Dc(), bild.Abb(), m));
-  EXPECT_EQ(bild.DunkleZaehlen(), 0);
+  EXPECT_EQ(bild.NichtWeiss(), 0);
   EXPECT_TRUE(a->DrawIt(bild.Dc(), m, client));
   EXPECT_TRUE(bild.Dunkel(100, 150));
 }

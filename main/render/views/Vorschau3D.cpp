@@ -15,7 +15,6 @@
 #include "Renderhilfen.h"
 #include "VerallgemeinertesObjekt.h"
 #include "Weltbetrachter.h"
-#include "kvgenprim.h"
 
 namespace vorschau3d_intern {
 
@@ -34,23 +33,7 @@ TWindowsObject* Hauptfenster() { return gUmgebung && gUmgebung->Hauptfenster ? g
 
 // The previewer needs an object to frame and turn; this tiny column stands for the model, which
 // the plug-in draws in its place.
-class tPlatzhalter : public tVerallgemeinertesObjekt {
- public:
-  tPlatzhalter() {
-    matTyp mat{};
-    kvboxtyp box{0.01f, 0.01f, 0.01f, nullptr, &mat, nullptr, 0};
-    if (kvGenBox(&box, &obj_)) kvMakeGeneralIObj(obj_, 0, nullptr, 0, kvUnitMat, &instanz_);
-  }
-  ~tPlatzhalter() override {
-    if (instanz_) kvDelIObj(&instanz_, nullptr);
-    if (obj_) kvDelObj(&obj_);
-  }
-  kviobjtyp* Zeicheninstanz() const override { return instanz_; }
-
- private:
-  kvobjtyp* obj_ = nullptr;
-  kviobjtyp* instanz_ = nullptr;
-};
+constexpr float kPlatzhalterFarbe[3] = {0.5f, 0.5f, 0.5f};
 
 // The manager's scene as the exterior views cache it; nil without one.
 kviobjtyp** Szene(tMBManager* m) {
@@ -135,7 +118,7 @@ void tK3DPreviewFenster::SetupWindow() {
   dasPlugIn = new (std::nothrow) tPreviewPlugIn;
   if (!dasPlugIn) return;
   derPreviewer->SetzePlugIn(dasPlugIn);
-  dasObjekt = new (std::nothrow) vorschau3d_intern::tPlatzhalter;
+  dasObjekt = new (std::nothrow) tQuaderObjekt(0.01f, 0.01f, 0.01f, vorschau3d_intern::kPlatzhalterFarbe);
   if (!dasObjekt) return;
   derPreviewer->SetzeObjekt(dasObjekt, 1, false, 1, 0);
   PreviewMaximieren();
