@@ -355,6 +355,31 @@ void TreppeOptimaleSteigung(Treppen32Daten* t, int* fehler) {
         UPodestLaeufeEinpassen(x, y, t);
         break;
     }
+    case 4: {
+        // The walking line grows one for one with either leg: the derived leg takes the change.
+        TreppeLWendel& w = t->lWendel;
+        const double L = (std::max(std::trunc(w.hoehe / 17), 2.0) - 1) * 28;
+        w.auftritt = 28;
+        LWendelAuftrittAusLauflinie(t);
+        const double jetzt = w.lauflinienLaenge;
+        (t->flags & 2 ? w.schenkel1 : w.schenkel2) += L - jetzt;
+        w.lauflinienLaenge = L;
+        w.anzSteigungen = 0;
+        TreppeSteigungsmasze(t, fehler);
+        break;
+    }
+    case 5: {
+        TreppeUWendel& u = t->uWendel;
+        const double L = (std::max(std::trunc(u.hoehe / 17), 2.0) - 1) * 28;
+        u.auftritt = 28;
+        UWendelAuftritt(t);
+        const double jetzt = u.lauflinienLaenge;
+        (t->flags & 2 ? u.laengeAntritt : u.breite) += L - jetzt;
+        u.lauflinienLaenge = L;
+        u.anzSteigungen = 0;
+        TreppeSteigungsmasze(t, fehler);
+        break;
+    }
     case 6: BogenLauf(t, t->spindel, fehler); break;
     case 7: BogenLauf(t, t->bogen, fehler); break;
     case 9: {
@@ -536,6 +561,30 @@ void TreppeInBereichEinpassen(Treppen32Daten* t, double breite, double laenge, d
         UPodestLaeufeEinpassen(laenge, laenge, t);
         b.gesamtBreite = breite;
         UPodestAugeAnpassen(t);
+        break;
+    }
+    case 4: {
+        TreppeLWendel& w = t->lWendel;
+        t->rahmenLaenge = laenge;
+        t->rahmenBreite = 0;
+        w.hoehe = hoehe;
+        w.schenkel1 = laenge;
+        w.schenkel2 = breite;
+        TreppeLaufbreitenAnpassen(t);
+        w.anzSteigungen = 0;
+        break;
+    }
+    case 5: {
+        TreppeUWendel& u = t->uWendel;
+        t->rahmenLaenge = laenge;
+        t->rahmenBreite = 0;
+        u.hoehe = hoehe;
+        u.laengeAntritt = laenge;
+        u.breite = breite;
+        u.laengeAustritt = laenge;
+        TreppeLaufbreitenAnpassen(t);
+        u.anzSteigungen = 0;
+        UWendelAuftritt(t);
         break;
     }
     case 6: {

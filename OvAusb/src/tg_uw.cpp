@@ -239,15 +239,16 @@ double UWendelAuftritt(Treppen32Daten* t) {
     return k.laenge / (u.anzSteigungen - 1);
 }
 
-double UWendelLaufLaenge1(Treppen32Daten* t) {
-    const double L = (UWendelAuftritt(t), t->uWendel.lauflinienLaenge);
-    return (t->uWendel.anzSteigungen - 1) * t->uWendel.auftritt + t->uWendel.laengeAntritt - L;
+// What the flight needs beyond the walking line it has, added to one leg.
+double UWendelLaufLaenge(Treppen32Daten* t, double bein) {
+    UWendelAuftritt(t);
+    const TreppeUWendel& u = t->uWendel;
+    return (u.anzSteigungen - 1) * u.auftritt + bein - u.lauflinienLaenge;
 }
 
-double UWendelLaufLaenge3(Treppen32Daten* t) {
-    const double L = (UWendelAuftritt(t), t->uWendel.lauflinienLaenge);
-    return (t->uWendel.anzSteigungen - 1) * t->uWendel.auftritt + t->uWendel.laengeAustritt - L;
-}
+double UWendelLaufLaenge1(Treppen32Daten* t) { return UWendelLaufLaenge(t, t->uWendel.laengeAntritt); }
+
+double UWendelLaufLaenge3(Treppen32Daten* t) { return UWendelLaufLaenge(t, t->uWendel.laengeAustritt); }
 
 void UWendelAugeAnpassen(int flag, Treppen32Daten* t) {
     TreppeUWendel& u = t->uWendel;

@@ -50,6 +50,19 @@ TEST(LWendeltreppe, TimberAndSolid) {
     EXPECT_NE(log.Text().find("zu wenig Stufen !"), std::string::npos);
 }
 
+TEST(LWendeltreppe, OptimalRiseDerivesTheExitLeg) {
+    Treppen32Daten t = LWendel(2);
+    const double antritt = t.lWendel.schenkel1;
+    int fehler = 1;
+    TreppeOptimaleSteigung(&t, &fehler);
+    EXPECT_EQ(fehler, 0);
+    EXPECT_EQ(t.lWendel.anzSteigungen, 16);
+    EXPECT_NEAR(t.lWendel.auftritt, 28, 1e-9);
+    EXPECT_NEAR(t.lWendel.lauflinienLaenge, 420, 1e-9);
+    EXPECT_EQ(t.lWendel.schenkel1, antritt);
+    EXPECT_NEAR(LWendelAuftrittAusLauflinie(&t), 28, 1e-9);
+}
+
 TEST(LWendeltreppe, ShortLegsAreLengthened) {
     ausbtest::MessageLog log;
     Treppen32Daten t = LWendel(2);
