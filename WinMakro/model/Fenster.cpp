@@ -124,9 +124,7 @@ CMFensterSatz* CMFenster::AddFluegel(long form, long typ, CMKnoten& k1, CMKnoten
     s->m_lTyp = typ;
     if (m_bTuer) {
         s->m_bMitRahmen = false;
-        s->m_Fuellung = CMFuellung();
-        s->m_Fuellung.m_lArt = CMFuellung::KONSTANT;
-        s->m_Fuellung.m_dDicke = ini ? ini->m_dDoorFillThickness : 4.0;
+        s->m_Fuellung.Set(CMFuellung::KONSTANT, ini ? ini->m_dDoorFillThickness : 4.0, 0.0, 0.0, 0);
     } else {
         s->m_Fuellung.m_dDicke = ini ? ini->m_dWindowFillThickness : 1.0;
     }

@@ -231,4 +231,16 @@ TEST(FensterText, FileWithParameterFormAndMissingFiles) {
     EXPECT_EQ(g.lGetAnzahlFluegel(), 0);
 }
 
+TEST(FensterText, CopiedInterfaceObjectsHoldTheirOwnWindow) {
+    const std::string buffer = CanonicalBuffer();
+    CFeApi a;
+    ASSERT_EQ(a.ReadFromBuffer(static_cast<long>(buffer.size()), buffer.data()), 1);
+    CFeApi b(a);
+    EXPECT_NE(b.GetMFensterPtr(), a.GetMFensterPtr());
+    EXPECT_EQ(Buffer(b), buffer);
+    Model(b).DeleteFluegel(0);
+    EXPECT_EQ(a.GetAnzahlFluegel(), 4);
+    EXPECT_EQ(b.GetAnzahlFluegel(), 3);
+}
+
 }  // namespace fenstertext_test
