@@ -56,6 +56,17 @@ OVVISU_API int kvNewShape(kvshapetyp** out);
 OVVISU_API int kvAddRecToShape(recttyp* rect, kvshapetyp* shape);
 OVVISU_API int kvClearShape(kvshapetyp* shape);
 OVVISU_API int kvDelShape(kvshapetyp** shape);
+// Boxes (min x, y, z, max x, y, z) under a matrix to clip space: the eight corners (x fastest,
+// then y, then z), whether a plane cuts them (corners on both sides) and the screen rectangle they cover in the view (the clipped form only the part between the
+// front and the back plane); 1, 0 for missing arguments. (Whether two boxes meet: kvcollide.h.)
+void kvBoxCornersToClip(const float box[6], const kvmat44 m, float out[8][4]);
+int kvBoxCrossesPlane(const float box[6], const kvmat44 m, const float plane[4]);
+int kvBoxScreenRect(const float box[6], const kvmat44 m, const kvworldtyp* view, recttyp* out);
+int kvBoxScreenRectClipped(const float box[6], const kvmat44 m, const kvworldtyp* view, recttyp* out);
+// Adds every rectangle of source to target; 1.
+OVVISU_API int kvCombineShapes(kvshapetyp* source, kvshapetyp* target);
+// 1 when the shape's blits should copy its bounding rectangle only, 0 for each rectangle.
+OVVISU_API int kvShapeUseBounds(const kvshapetyp* shape);
 
 // Progress callback of the hidden-line computation's end: 0 aborts.
 using kvAHLProgressFn = int (*)(float done);

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "kvmath.h"
 #include "kvobj.h"
@@ -11,9 +12,18 @@
 // The DXF file of 3D faces: rooms on layers "R_...", holes on "O_...". 1, or 0 when the
 // path is null or the file cannot be created or written.
 KV_API int kvDDDxfExportRoomAndHoles(kvIObjList rooms, kvIObjList holes, const char* path);
-// The VRML 2.0 scene of both lists (textures on when the request's mode is 2 or 3); 1.
+// The VRML 2.0 scene of both lists (textures on when the request's mode is 2 or 3); the
+// scene writer's result.
 KV_API int kvExportRoomAndHoles(kvdrawtyp* ctx, kvIObjList rooms, kvIObjList holes, int32_t value,
                                 void* callback, const char* path);
+
+// The GAMMA TGF scene of both lists: flags 0x01 the parameter text file, 0x03 also the texture
+// pictures in a folder beside the scene. 1, also for two empty lists (nothing written).
+KV_API int kvDDTgfExportRoomAndHoles(kvworldtyp* world, kvIObjList rooms, kvIObjList holes, const char* path,
+                                     uint32_t flags);
+
+// A number with six decimals and a point whatever the locale (the "%lf" of the text formats).
+std::string kvFixed6(double v);
 
 // ---- DXF face writer ---------------------------------------------------------------------
 int kvDxfOpen(const char* path, FILE** out);
@@ -24,7 +34,8 @@ int kvDxfClose(FILE** f);
 
 // ---- VRML scene builder -----------------------------------------------------------------
 // Scene of lists B then A with the context's world as viewpoint; the context's ambient
-// colour is the 0.34 grey (the draw request carries none). Always 1.
+// colour is the 0.34 grey (the draw request carries none). 1, or 0 when the file could not be
+// written.
 int kvVrmlRoomScene(kvdrawtyp* ctx, kvIObjList a, kvIObjList b, int withTextures,
                     const char* path, int version);
 // A null or empty path writes "orvan.wrl" in the current folder.

@@ -175,7 +175,7 @@ bool NodeTracksToAnim(const kvdddnodetyp* n, kvsimpleanimtyp* a) {
     return kvDDDTrackToKeyPhrase(n->pos.keyCnt, n->pos.flags, n->pos.keys, n->pos.vals, 0, &a->pos) &&
            kvDDDTrackToKeyPhrase(n->rot.keyCnt, n->rot.flags, n->rot.keys, n->rot.vals, 1, &a->rot) &&
            kvDDDTrackToKeyPhrase(n->scale.keyCnt, n->scale.flags, n->scale.keys, n->scale.vals, 0, &a->scale) &&
-           (SetAnimHeading0(a), true);
+           (kvAnimStartHeading(a), true);
 }
 
 kvsimpleanimtyp* ParentWithoutCycle(kvsimpleanimtyp* child, kvsimpleanimtyp* parent, uint32_t n) {

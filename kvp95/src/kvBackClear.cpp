@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kvcore.h"
+#include "kvpicture.h"
 #include "kvdirectx.h"
 #include "kvglide.h"
 #include "kvglidetex.h"
@@ -620,30 +621,15 @@ OVVISU_API int kvExtFillFZBuffer(RamStruct* buffer, recttyp* viewRect, recttyp* 
 }
 
 OVVISU_API int kvExtFillFZBufferS(RamStruct* buffer, kvshapetyp* shape, kvworldtyp* world, int groundBelow) {
-    if (!shape) return kvExtFillFZBuffer(buffer, nullptr, nullptr, world, groundBelow);
-    if (!shape->first) {
-        recttyp r = shape->bounds;
-        return kvExtFillFZBuffer(buffer, &r, &r, world, groundBelow);
-    }
-    for (const kvshapenodetyp* n = shape->first; n; n = n->next) {
-        recttyp r{n->x0, n->y0, n->x1 - n->x0, n->y1 - n->y0};
-        recttyp c = r;
-        if (!kvExtFillFZBuffer(buffer, &r, &c, world, groundBelow)) return 0;
-    }
-    return 1;
+    return kvForEachShapeRect(shape, [&](recttyp* r) {
+        if (!r) return kvExtFillFZBuffer(buffer, nullptr, nullptr, world, groundBelow);
+        recttyp c = *r;
+        return kvExtFillFZBuffer(buffer, r, &c, world, groundBelow);
+    });
 }
 
 OVVISU_API int kvFillFZBufferS(RamStruct* buffer, kvshapetyp* shape) {
-    if (!shape) return kvFillFZBuffer(buffer, nullptr);
-    if (!shape->first) {
-        recttyp r = shape->bounds;
-        return kvFillFZBuffer(buffer, &r);
-    }
-    for (const kvshapenodetyp* n = shape->first; n; n = n->next) {
-        recttyp r{n->x0, n->y0, n->x1 - n->x0, n->y1 - n->y0};
-        if (!kvFillFZBuffer(buffer, &r)) return 0;
-    }
-    return 1;
+    return kvForEachShapeRect(shape, [&](recttyp* r) { return kvFillFZBuffer(buffer, r); });
 }
 
 OVVISU_API int kvGetBackgroundColour(kvworldtyp* world, int32_t column, int32_t row, const vct3* direction,

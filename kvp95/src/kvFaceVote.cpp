@@ -14,6 +14,7 @@
 #include "kvlinedraw.h"
 #include "kvraster.h"
 #include "kvworld.h"
+#include "OvVisu.h"
 
 namespace kvfacevote {
 
@@ -98,23 +99,34 @@ bool ViewWorld(kviobjtyp** list, const int32_t* enable, int only, const kvmat44 
     return kvSetWorld(&w) != 0;
 }
 
-// Draws instance i placed by its matrix followed by the view rotation.
+// Draws instance i placed by its matrix followed by the view rotation (its world box moves
+// with it, so the drawing does not cull it by the old place).
 void DrawPlaced(kviobjtyp* io, kvworldtyp* w, RamStruct* buf, const kvmat44 rot, uint32_t mode) {
     kvmat44 saved, m;
     kv::CopyMat(io->pos, saved);
     MulMat44(saved, rot, m);
-    kv::CopyMat(m, io->pos);
-    io->flags |= kIObjMoved;
-    io->flags &= ~kIObjInverseValid;
+    kvGeneralSetPosAndTimeOfIObj(io, m, io->time);
     kvdrawtyp req{};
     req.iobj = io;
     req.world = w;
     req.buf = buf;
     req.mode = mode;
     kvDrawIObj(&req);
-    kv::CopyMat(saved, io->pos);
-    io->flags |= kIObjMoved;
-    io->flags &= ~kIObjInverseValid;
+    kvGeneralSetPosAndTimeOfIObj(io, saved, io->time);
+}
+
+// An object not yet made usable may have no box: it is taken from its points, since the view
+// and the culling of the drawing go by it.
+void EnsureBox(kvobjtyp* o) {
+    if (!o || !o->pntCnt || o->bmin.x < o->bmax.x || o->bmin.y < o->bmax.y || o->bmin.z < o->bmax.z) return;
+    vct3 lo = o->pnts[0].p, hi = lo;
+    for (uint32_t i = 1; i < o->pntCnt; ++i) {
+        const vct3 p = o->pnts[i].p;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    o->bmin = lo;
+    o->bmax = hi;
 }
 
 struct Run {
@@ -294,6 +306,7 @@ OVVISU_API int kvVoteFaceSides(kviobjtyp** list, const int32_t* enable, kvvoteop
     if (!res) return 0;
     for (int i = 0; i < count; ++i) {
         kvobjtyp* o = list[i]->obj;
+        EnsureBox(o);
         for (uint32_t f = 0; o && f < o->areaCnt; ++f) {
             Front(o->areas[f]) = Enabled(enable, i) ? 0 : 1;
             Back(o->areas[f]) = 0;

@@ -202,7 +202,7 @@ kvsimpleanimtyp* BuildRecords(const uint8_t* c, uint32_t len, const ChunkIn& in)
                 FreeRecords(recs, i + 1);
                 return nullptr;
             }
-            if (t == 0) SetAnimHeading0(&r);
+            if (t == 0) kvAnimStartHeading(&r);
         }
     }
     return recs;

@@ -1,5 +1,7 @@
 // Shapes: screen regions as short lists of rectangles with their bounding rectangle. Adding a
 // rectangle cuts or joins the rectangles it touches so that blits copy little twice.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "kvcore.h"
@@ -65,6 +67,31 @@ OVVISU_API int kvDelShape(kvshapetyp** shape) {
     std::free(*shape);
     *shape = nullptr;
     return 1;
+}
+
+OVVISU_API int kvCombineShapes(kvshapetyp* source, kvshapetyp* target) {
+    if (!source || !target) return 1;
+    // The source's nodes as they are now: adding to a target that is the source itself must
+    // not walk the nodes it appends.
+    const kvshapenodetyp* last = source->last;
+    for (const kvshapenodetyp* n = source->first; n; n = n->next) {
+        recttyp r{n->x0, n->y0, n->x1 - n->x0, n->y1 - n->y0};
+        kvAddRecToShape(&r, target);
+        if (n == last) break;
+    }
+    return 1;
+}
+
+// A blit of a rectangle costs about as much as 10,000 pixels: the bounding rectangle is copied
+// whole when the rectangles one by one would cost more. In 64 bits, so large screens do not
+// wrap the sums.
+OVVISU_API int kvShapeUseBounds(const kvshapetyp* shape) {
+    if (!shape || shape->count < 2) return 1;
+    int64_t area = 0;
+    for (const kvshapenodetyp* n = shape->first; n; n = n->next)
+        area += static_cast<int64_t>(std::max(0, n->x1 - n->x0)) * std::max(0, n->y1 - n->y0);
+    const int64_t bounds = static_cast<int64_t>(shape->bounds.w) * shape->bounds.h;
+    return static_cast<int64_t>(shape->count) * 10000 + area > bounds + 10000 ? 1 : 0;
 }
 
 OVVISU_API int kvAddRecToShape(recttyp* rect, kvshapetyp* s) {

@@ -300,7 +300,7 @@ int kvSimpleAnimFromBLOBEx(const uint8_t* block, uint32_t size, kvsimpleanimtyp*
             if (!parsed.tracks[t].present) continue;
             // A track that cannot be built (no memory) stays absent.
             kvTrack(a, t) = kvReadKeyPhrase(parsed.tracks[t], block, parsed.valueOffset, t);
-            if (t == 0) SetAnimHeading0(a);
+            if (t == 0) kvAnimStartHeading(a);
         }
         *out = a;
         return 1;

@@ -56,8 +56,8 @@ void RangeFromKeys(kvkeyphrasetyp* ph) {
 // Tangents, cyclic ends and (position track) the initial heading after an edit.
 int Refresh(kvsimpleanimtyp* a, int track) {
     kvkeyphrasetyp* ph = kvTrack(a, track);
-    if (!kvCalcKeyTangents(ph->keyCnt, ph->compCnt, ph->keys) || !CalcKeyPhraseEnds(ph)) return 0;
-    if (track == 0) SetAnimHeading0(a);
+    if (!kvCalcKeyTangents(ph->keyCnt, ph->compCnt, ph->keys) || !kvKeyPhraseWrapTangents(ph)) return 0;
+    if (track == 0) kvAnimStartHeading(a);
     return 1;
 }
 
@@ -187,7 +187,7 @@ int kvNewSimpleAnimWithKeys(kvsimpleanimtyp** out, uint32_t n, const kvmat44* ma
             kvkeyphrasetyp*& ph = kvTrack(a, t);
             if (!ph) continue;
             if (ph->keyCnt == 0) { kvDeleteKeyPhrase(&ph); continue; }
-            ok = kvCalcKeyTangents(ph->keyCnt, ph->compCnt, ph->keys) && CalcKeyPhraseEnds(ph);
+            ok = kvCalcKeyTangents(ph->keyCnt, ph->compCnt, ph->keys) && kvKeyPhraseWrapTangents(ph);
         }
     }
     if (!ok) {
@@ -196,7 +196,7 @@ int kvNewSimpleAnimWithKeys(kvsimpleanimtyp** out, uint32_t n, const kvmat44* ma
         *out = nullptr;
         return 0;
     }
-    SetAnimHeading0(a);
+    kvAnimStartHeading(a);
     kvsimpleanimtyp* compact = nullptr;
     if (kvCopySimpleAnim(a, &compact)) {
         kvDelSimpleAnim(&a);

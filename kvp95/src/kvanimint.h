@@ -12,11 +12,11 @@ void kvFreeKeyArray(kvkeytyp* keys);
 // A phrase with no keys yet over its own array of cap keys: owns it, range and modes 0.
 kvkeyphrasetyp* kvNewEmptyPhrase(uint32_t cap, uint32_t n, uint32_t interp);
 
-int CalcKeyPhraseEnds(kvkeyphrasetyp* ph);
-int FindKeySegment(float time, const kvkeytyp* keys, int32_t cnt, int32_t* index);
-void SetAnimHeading0(kvsimpleanimtyp* anim);
-int ResetKeyPhraseRange(kvkeyphrasetyp* ph);
-int SetKeyPhraseRangeFromSubAnim(kvkeyphrasetyp* ph, const kvsubanimtyp* desc);
+int kvKeyPhraseWrapTangents(kvkeyphrasetyp* ph);
+int kvKeyPhraseFindKey(float time, const kvkeytyp* keys, int32_t cnt, int32_t* index);
+void kvAnimStartHeading(kvsimpleanimtyp* anim);
+int kvKeyPhraseReset(kvkeyphrasetyp* ph);
+int kvKeyPhraseSetRange(kvkeyphrasetyp* ph, const kvsubanimtyp* desc);
 
 // The four phrases of an animation by track number 0..3 (position, rotation, scale, extra).
 kvkeyphrasetyp*& kvTrack(kvsimpleanimtyp* anim, int track);

@@ -7,14 +7,23 @@
 
 #include "OvVisu.h"
 #include "kvexport.h"
+#include "kvobjfile.h"
 
-namespace {
-
-// "%lf" with a decimal point whatever the locale: six decimals, fixed.
-std::string Fixed6(double v) {
+std::string kvFixed6(double v) {
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
     return std::string(buf, r.ptr);
+}
+
+namespace {
+
+// A sub-object's name as part of a layer name: one line of printable characters, since a line
+// break would end the group value and start a group code of its own.
+std::string LayerText(const char* name) {
+    std::string s;
+    for (const char* p = name; *p; ++p)
+        if (static_cast<unsigned char>(*p) >= 32 && *p != 127) s.push_back(*p);
+    return s.substr(0, 255);
 }
 
 void PutDxf(FILE* f, const char* line) {
@@ -27,7 +36,7 @@ void PutCorner(FILE* f, int n, const float* p) {
                                       {" 12", " 22", " 32"}, {" 13", " 23", " 33"}};
     for (int c = 0; c < 3; ++c) {
         PutDxf(f, codes[n][c]);
-        PutDxf(f, Fixed6(p[c]).c_str());
+        PutDxf(f, kvFixed6(p[c]).c_str());
     }
 }
 
@@ -41,9 +50,12 @@ void ExportList(FILE* f, kvIObjList list, char kind) {
         for (uint32_t k = 0; k < obj->subObjCnt; ++k) {
             const kvsubobjtyp& so = obj->subObjs[k];
             char* name = nullptr;
-            kvGetSubObName(obj, k, "XX", &name);
+            char lang[3] = {'D', 'E', 0};
+            kvGetLanguage(lang);
+            kvGetSubObName(obj, k, lang, &name);
+            const std::string text = name ? LayerText(name) : std::string();
             char layer[300];
-            if (name && *name) std::snprintf(layer, sizeof layer, "%c_%d_%.255s", kind, i, name);
+            if (!text.empty()) std::snprintf(layer, sizeof layer, "%c_%d_%s", kind, i, text.c_str());
             else std::snprintf(layer, sizeof layer, "%c_%d_%u", kind, i, k);
             kvFreeGotSubName(&name);
             for (uint32_t a = 0; so.areas && a < so.areaCnt; ++a) {

@@ -120,13 +120,13 @@ int kvGenerateAnimFromKeys(uint32_t n, const kvmat44* mats, const float* times, 
     for (int t = 0; t < 3; ++t) {
         kvkeyphrasetyp*& ph = kvTrack(a, t);
         if (ph->keyCnt == 0) { kvDeleteKeyPhrase(&ph); continue; }
-        if (!kvCalcKeyTangents(ph->keyCnt, ph->compCnt, ph->keys) || !CalcKeyPhraseEnds(ph)) {
+        if (!kvCalcKeyTangents(ph->keyCnt, ph->compCnt, ph->keys) || !kvKeyPhraseWrapTangents(ph)) {
             FreeGenerated(a);
             *out = nullptr;
             return 0;
         }
     }
-    SetAnimHeading0(a);
+    kvAnimStartHeading(a);
     return 1;
 }
 

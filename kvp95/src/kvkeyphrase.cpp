@@ -74,7 +74,7 @@ int Evaluate(kvkeyphrasetyp* ph, float x, float* out) {
     }
 
     int32_t i = 0;
-    FindKeySegment(w, keys, ph->keyCnt, &i);
+    kvKeyPhraseFindKey(w, keys, ph->keyCnt, &i);
 
     // Step 6: outside the range, hold or extrapolate.
     if (!loop && (w < m || w > e)) {
@@ -216,7 +216,7 @@ kvkeyphrasetyp* kvNewEmptyPhrase(uint32_t cap, uint32_t n, uint32_t interp) {
     return ph;
 }
 
-int FindKeySegment(float time, const kvkeytyp* keys, int32_t cnt, int32_t* index) {
+int kvKeyPhraseFindKey(float time, const kvkeytyp* keys, int32_t cnt, int32_t* index) {
     *index = 0;
     if (cnt < 1 || time < keys[0].time) return 0;
     if (time > keys[cnt - 1].time) { *index = cnt - 1; return 1; }
@@ -230,7 +230,7 @@ int FindKeySegment(float time, const kvkeytyp* keys, int32_t cnt, int32_t* index
     return 1;
 }
 
-int CalcKeyPhraseEnds(kvkeyphrasetyp* ph) {
+int kvKeyPhraseWrapTangents(kvkeyphrasetyp* ph) {
     if (ph->keyCnt <= 1) return 1;
     const uint32_t n = ph->compCnt;
     const kvkeytyp* k = ph->keys;
@@ -267,18 +267,19 @@ int SetRangeAndEnds(kvkeyphrasetyp* ph, float start, float end, int32_t pre, int
 }
 }  // namespace
 
-int ResetKeyPhraseRange(kvkeyphrasetyp* ph) {
+int kvKeyPhraseReset(kvkeyphrasetyp* ph) {
     if (!ph) return 0;
     return SetRangeAndEnds(ph, ph->declStart, ph->declEnd, ph->declPre, ph->declAft);
 }
 
-int SetKeyPhraseRangeFromSubAnim(kvkeyphrasetyp* ph, const kvsubanimtyp* d) {
+int kvKeyPhraseSetRange(kvkeyphrasetyp* ph, const kvsubanimtyp* d) {
     if (!ph) return 0;
-    if (!d) return ResetKeyPhraseRange(ph);
+    if (!d) return kvKeyPhraseReset(ph);
     return SetRangeAndEnds(ph, d->start, d->end, d->pre, d->aft);
 }
 
-void SetAnimHeading0(kvsimpleanimtyp* anim) {
+void kvAnimStartHeading(kvsimpleanimtyp* anim) {
+    if (!anim) return;
     const kvkeyphrasetyp* p = anim->pos;
     if (p && p->keyCnt > 1 && p->compCnt >= 2)
         anim->heading0 = static_cast<float>(std::atan2(p->keys[0].tout[1], p->keys[0].tout[0]));
@@ -312,7 +313,7 @@ int kvDefineKeyPhrase(int32_t keyCnt, uint32_t compCnt, kvkeytyp* keys, int32_t 
     ph->curEnd = ph->declEnd;
     ph->curPre = ph->declPre;
     ph->curAft = ph->declAft;
-    if (!CalcKeyPhraseEnds(ph)) {
+    if (!kvKeyPhraseWrapTangents(ph)) {
         keys[0].useCount -= 1;
         std::free(ph);
         return 0;

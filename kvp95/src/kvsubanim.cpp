@@ -14,14 +14,14 @@ void kvSetAnimsToSubAnim(uint32_t n, kvsimpleanimtyp* anims, const kvsubanimtyp*
     if (!anims) return;
     for (uint32_t i = 0; i < n; ++i)
         for (int t = 0; t < 4; ++t)
-            if (kvkeyphrasetyp* ph = kvTrack(&anims[i], t)) SetKeyPhraseRangeFromSubAnim(ph, desc);
+            if (kvkeyphrasetyp* ph = kvTrack(&anims[i], t)) kvKeyPhraseSetRange(ph, desc);
 }
 
 void kvReSetAnims(uint32_t n, kvsimpleanimtyp* anims) {
     if (!anims) return;
     for (uint32_t i = 0; i < n; ++i)
         for (int t = 0; t < 4; ++t)
-            if (kvkeyphrasetyp* ph = kvTrack(&anims[i], t)) ResetKeyPhraseRange(ph);
+            if (kvkeyphrasetyp* ph = kvTrack(&anims[i], t)) kvKeyPhraseReset(ph);
 }
 
 kvsubanimrun kvGetSubAnimRun(const kvsubanimtyp& d) {

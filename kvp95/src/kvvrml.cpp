@@ -113,41 +113,6 @@ int32_t Intern(std::vector<double>& list, const double* v, int comps) {
     return static_cast<int32_t>(n);
 }
 
-// ---- texture URLs of the current document -----------------------------------------------
-
-struct TexUrls {
-    std::string base;       // document file name up to its first point
-    int32_t counter = 0, running = 0;
-    std::vector<std::pair<const kvtextyp*, std::string>> table;
-
-    void Reset(const char* path) {
-        std::string p = path ? path : "";
-        const size_t slash = p.find_last_of("\\/");
-        std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
-        base = name.substr(0, name.find('.'));
-        counter = running = 0;
-        table.clear();
-    }
-    // The URL of a texture. The engine's texture records hold no pixels here, so no picture
-    // file is written; the URL stands, as for a texture that cannot be converted.
-    std::string Url(const kvtextyp* t, const kv::VrmlWriter& w) {
-        if (!t) return "";
-        for (const auto& e : table)
-            if (e.first == t) return e.second;
-        running = (counter * (running + 18) + 14 * running) % 10000;
-        char name[512];
-        std::snprintf(name, sizeof name, "%s_w%.4ldn%.4ld.%s", base.c_str(),
-                      static_cast<long>(std::labs(counter)), static_cast<long>(std::labs(running)),
-                      w.textureExt.empty() ? "jpg" : w.textureExt.c_str());
-        ++counter;
-        std::string url = w.texturePrefix + name;
-        for (char& c : url)
-            if (c == '\\') c = '/';
-        table.emplace_back(t, url);
-        return url;
-    }
-};
-TexUrls g_tex;
 
 // ---- one mesh per material --------------------------------------------------------------
 
@@ -227,7 +192,7 @@ void WriteMesh1(kv::VrmlWriter& w, const Mesh& m, bool tex) {
         std::vector<int32_t> ci, ti;
         int32_t faces = 0;
         Subset(m, t, ci, ti, faces);
-        const std::string url = t >= 0 ? g_tex.Url(m.textures[static_cast<size_t>(t)], w) : "";
+        const std::string url = t >= 0 ? w.TextureUrl(m.textures[static_cast<size_t>(t)]) : "";
         if (t >= 0) {
             w.Node("Group");
             w.Node("Texture2");
@@ -250,7 +215,7 @@ void WriteShape2(kv::VrmlWriter& w, const Mesh& m, int t, bool tex, bool first) 
     std::vector<int32_t> ci, ti;
     int32_t faces = 0;
     Subset(m, t, ci, ti, faces);
-    const std::string url = t >= 0 ? g_tex.Url(m.textures[static_cast<size_t>(t)], w) : "";
+    const std::string url = t >= 0 ? w.TextureUrl(m.textures[static_cast<size_t>(t)]) : "";
     // Lists of a mesh split by texture are shared by name, as the settings say.
     const bool shareMat = tex && w.shareMaterials, shareCoord = tex && w.shareCoordinates,
                shareTex = tex && w.shareTexCoords;
@@ -521,13 +486,11 @@ int kvVrmlOpenScene(const char* path, float ex, float ey, float ez, float ax, fl
     w.SetVersion(version);
     w.ReadConfig(nullptr);  // a settings file may change the version and the layout
     const char* file = path && *path ? path : "orvan.wrl";
-    g_tex.Reset(file);
     const double pos[3] = {ex, ey, ez}, orient[4] = {ax, ay, az, heading};
     return w.BeginScene(file, pos, orient, fov);
 }
 
 int kvVrmlCloseScene() {
-    g_tex.table.clear();
     return kv::TheVrmlWriter().EndScene();
 }
 
@@ -589,11 +552,11 @@ int kvVrmlRoomScene(kvdrawtyp* ctx, kvIObjList a, kvIObjList b, int withTextures
                         static_cast<float>(theta), static_cast<float>(fov), version);
         ExportListVrml(w, b, withTextures != 0);
         ExportListVrml(w, a, withTextures != 0);
-        kvVrmlCloseScene();
+        return kvVrmlCloseScene() == 0 ? 1 : 0;
     } catch (...) {
         kv::TheVrmlWriter().Close();  // the file is not left open after a failure
+        return 0;
     }
-    return 1;
 }
 
 int kvExportRoomAndHoles(kvdrawtyp* ctx, kvIObjList rooms, kvIObjList holes, int32_t, void*,

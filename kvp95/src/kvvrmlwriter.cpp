@@ -5,7 +5,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+
+#include "kvimagelib.h"
+#include "kvlibbind.h"
+#include "kvpicture.h"
 
 namespace kv {
 
@@ -115,9 +120,18 @@ void VrmlWriter::SetDefaultLight(int index, int on, double intensity, double r, 
     for (int i = 0; i < 4; ++i) defaultLight[index][i] = Clamp01(vals[i]);
 }
 
+void VrmlWriter::SetFolder(const char* folder) {
+    folder_ = folder ? folder : "";
+    if (!folder_.empty() && folder_.back() != '\\' && folder_.back() != '/') folder_ += '\\';
+}
+
+std::string VrmlWriter::Folder() const { return folder_.empty() ? kvlib::LibraryFolder() : folder_; }
+
+// Settings and insert files come from one known folder only, never from whatever folder is
+// current or from a drive's root, where anyone could have put them.
 int VrmlWriter::ReadConfig(const char* path) {
-    FILE* f = std::fopen(path && *path ? path : "vrml.cfg", "rt");
-    if (!f) f = std::fopen("c:\\vrml.cfg", "rt");
+    const std::string file = path && *path ? std::string(path) : Folder() + "vrml.cfg";
+    FILE* f = std::fopen(file.c_str(), "rt");
     if (!f) return -1;
     char buf[2046];
     while (std::fgets(buf, sizeof buf, f)) {
@@ -173,6 +187,12 @@ VrmlWriter& TheVrmlWriter() {
 
 int VrmlWriter::Open(const char* path) {
     err_ = 0;
+    const std::string p = path ? path : "";
+    const size_t slash = p.find_last_of("\\/");
+    texDir_ = slash == std::string::npos ? p : p.substr(0, slash);
+    const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    texBase_ = name.substr(0, name.find('.'));
+    texCounter_ = texRunning_ = 0;
     justOpened_ = justClosed_ = false;
     indent_.clear();
     if (f_) { std::fclose(f_); f_ = nullptr; }
@@ -190,6 +210,7 @@ int VrmlWriter::Open(const char* path) {
 }
 
 int VrmlWriter::Close() {
+    texTable_.clear();
     if (f_) {
         if (err_ == 0) {
             Newline();
@@ -201,6 +222,44 @@ int VrmlWriter::Close() {
         f_ = nullptr;
     }
     return err_;
+}
+
+std::string VrmlWriter::TextureUrl(const kvtextyp* tex) {
+    if (!tex) return std::string();
+    for (const auto& e : texTable_)
+        if (e.first == tex) return e.second;
+    texRunning_ = (texCounter_ * (texRunning_ + 18) + 14 * texRunning_) % 10000;
+    char name[600];
+    std::snprintf(name, sizeof name, "%.400s_w%.4ldn%.4ld.%.100s", texBase_.c_str(),
+                  static_cast<long>(std::labs(texCounter_)), static_cast<long>(std::labs(texRunning_)),
+                  textureExt.empty() ? "jpg" : textureExt.c_str());
+    ++texCounter_;
+    const std::string file = texDir_ + "\\" + name;
+    std::string url = texturePrefix + name;
+    for (char& c : url)
+        if (c == '\\') c = '/';
+    // A texture whose picture was not written gets no URL: the scene shows it untextured
+    // rather than naming a missing file.
+    HGLOBAL dib = nullptr;
+    bool written = false;
+    if (kvTexToHDIB(const_cast<kvtextyp*>(tex), &dib, nullptr) && dib) {
+        written = kvWriteDIBToFile(dib, file.c_str(), textureDepth, textureQuality, textureSmoothing) == 0;
+        GlobalFree(dib);
+    }
+    if (!written) url.clear();
+    texTable_.emplace_back(tex, url);
+    return url;
+}
+
+bool VrmlWriter::CopyInsert(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "vrml_insert%d.txt", n);
+    FILE* in = std::fopen((Folder() + name).c_str(), "rt");
+    if (!in) return false;
+    char buf[2049];
+    while (std::fgets(buf, sizeof buf, in)) Write(buf);
+    std::fclose(in);
+    return true;
 }
 
 void VrmlWriter::SetAmbient(double r, double g, double b) {
@@ -471,6 +530,19 @@ int VrmlWriter::BeginScene(const char* path, const double pos[3], const double o
         };
         viewpoint("Start", pos, orient);
         for (const Camera& c : kCameras) viewpoint(c.name, c.pos, c.orient);
+        if (!CopyInsert(21)) SceneLights2();
+        CopyInsert(22);
+        Node("Collision");
+        SFWord("collide", "TRUE");
+        Children();
+    } else {
+        Scene1(pos, orient, fov);
+    }
+    return err_;
+}
+
+void VrmlWriter::SceneLights2() {
+    {
         Node("NavigationInfo");
         MFReal("avatarSize", {0.05, 1.6, 0.35}, 1);
         SFWord("headlight", "TRUE");
@@ -506,10 +578,11 @@ int VrmlWriter::BeginScene(const char* path, const double pos[3], const double o
             SFWord("on", defaultLightOn[l] ? "TRUE" : "FALSE");
             End();
         }
-        Node("Collision");
-        SFWord("collide", "TRUE");
-        Children();
-    } else {
+    }
+}
+
+void VrmlWriter::Scene1(const double pos[3], const double orient[4], double fov) {
+    {
         Node("Separator");
         Node("Info");
         SFString("string", "Orvan 3D engine scene");
@@ -527,6 +600,10 @@ int VrmlWriter::BeginScene(const char* path, const double pos[3], const double o
         camera("Start", pos, orient);
         for (const Camera& c : kCameras) camera(c.name, c.pos, c.orient);
         End();
+        if (CopyInsert(11)) {
+            CopyInsert(12);
+            return;
+        }
         Node("Info", "BackgroundColor");
         SFString("string", Real(0.1 * std::sqrt(ambient[0])) + " " + Real(0.75 * std::sqrt(ambient[1])) +
                                " " + Real(std::sqrt(ambient[2])));
@@ -541,16 +618,20 @@ int VrmlWriter::BeginScene(const char* path, const double pos[3], const double o
             End();
         }
         End();
+        CopyInsert(12);
     }
-    return err_;
 }
 
 int VrmlWriter::EndScene() {
     if (version == 200) {
         EndChildren();  // Collision
+        CopyInsert(23);
         EndChildren();  // Transform
+        CopyInsert(24);
     } else {
+        CopyInsert(13);
         End();  // Separator
+        CopyInsert(14);
     }
     return Close();
 }

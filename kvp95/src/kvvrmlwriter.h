@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
+
+struct kvtextyp;
 
 namespace kv {
 
@@ -39,12 +42,19 @@ public:
     std::string textureExt = "jpg";
     int textureQuality = 50;
     int textureSmoothing = 0;
+    int textureDepth = 24;
     bool shareMaterials = true, shareColours = true, shareCoordinates = true, shareNormals = true,
          shareTexCoords = true;
 
-    // Reads the settings file: the given path, else "vrml.cfg" in the current folder, else
-    // "c:\vrml.cfg"; 0 when a file was read, -1 when none opens (nothing changes then).
+    // Reads the settings file: the given path, else "vrml.cfg" in the writer's folder; 0 when
+    // a file was read, -1 when none opens (nothing changes then).
     int ReadConfig(const char* path);
+    // The folder of the settings and insert files (null or empty: the program's folder).
+    void SetFolder(const char* folder);
+    std::string Folder() const;
+    // The URL of a texture in the current document; the texture is written once per document
+    // as a picture beside it. A texture whose picture cannot be written has no URL.
+    std::string TextureUrl(const kvtextyp* tex);
     void SetVersion(int v) { version = v == 200 ? 200 : 100; }
     void SetDefaultLight(int index, int on, double intensity, double r, double g, double b);
 
@@ -81,6 +91,8 @@ public:
 
     // Scene frame.
     int BeginScene(const char* path, const double pos[3], const double orient[4], double fov);
+    void SceneLights2();  // navigation, background and lights of a VRML 2.0 scene
+    void Scene1(const double pos[3], const double orient[4], double fov);  // the VRML 1.0 frame
     int EndScene();
 
 private:
@@ -91,6 +103,9 @@ private:
     void CloseBlock(char c);
     void FieldName(const char* name);
     void SFPrefix(const char* name);
+    // Copies the insert file of the number (vrml_insert<n>.txt in the folder) when it exists;
+    // false when there is none.
+    bool CopyInsert(int n);
     void MFValues(const char* name, size_t count, int numbersPerValue, int limit,
                   const std::vector<std::string>& texts);
 
@@ -100,6 +115,11 @@ private:
     bool justOpened_ = false;
     bool justClosed_ = false;
     std::string path_;
+    std::string folder_;
+    // Texture files of the current document.
+    std::string texDir_, texBase_;
+    int32_t texCounter_ = 0, texRunning_ = 0;
+    std::vector<std::pair<const kvtextyp*, std::string>> texTable_;
 };
 
 // The engine-wide writer the scene export uses.

@@ -3,6 +3,7 @@
 #include "kvexport.h"
 #include "kvcore.h"
 #include "kvworld.h"
+#include "kvtexture.h"
 
 #include <gtest/gtest.h>
 
@@ -473,8 +474,13 @@ TEST(KvVrml, SettingsFile) {
 TEST(KvVrml, TexturedFacesGetTextureCoordinatesAndNumberedUrls) {
     GermanLocale german;
     Scene s;
-    kvtextyp tex[2] = {{{0.5f, 0.5f, 0.5f}, 0}, {{1, 0, 0}, 0}};
-    kvtextyp* texs[2] = {&tex[0], &tex[1]};
+    // Real texture records: their pictures are written beside the scene.
+    kvtextyp* texs[2] = {};
+    const float colours[2][3] = {{0.5f, 0.5f, 0.5f}, {1, 0, 0}};
+    for (int t = 0; t < 2; ++t) {
+        ASSERT_EQ(kvMakeEmptyTex(&texs[t]), 1);
+        std::memcpy(texs[t]->colour, colours[t], sizeof colours[t]);
+    }
     s.obj.texCnt = 2;
     for (int m = 0; m < 2; ++m) {
         s.mats[m].Bits = kMatTextured;
@@ -515,6 +521,7 @@ TEST(KvVrml, TexturedFacesGetTextureCoordinatesAndNumberedUrls) {
     ASSERT_TRUE(ReadVrml(ReadAll(p), d1, error)) << error;
     EXPECT_EQ(Count(d1, "filename", "\"house_w0000n0000.jpg\""), 1u);  // numbering restarts
     EXPECT_EQ(Lists(d1, "textureCoordIndex").size(), 2u);
+    for (kvtextyp*& t : texs) kvDelTex(&t);
     fs::remove_all(dir);
 }
 
