@@ -4,6 +4,8 @@
 // values (faces, materials, bytes).
 #include <windows.h>
 
+#include "benchclock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -22,23 +24,13 @@ namespace {
 constexpr int kMeshes = 200, kMaterials = 50, kGrid = 25;  // 25 x 30 quads = 1,500 triangles a mesh
 constexpr int kRows = 30;
 
-double NowMs() {
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 double Best(const std::function<void()>& run) {
     double best = 1e30;
     for (int i = 0; i < 5; ++i) {
-        const double t0 = NowMs();
+        const double t0 = BenchNowMs();
         run();
-        best = std::min(best, NowMs() - t0);
+        best = std::min(best, BenchNowMs() - t0);
     }
     return best;
 }

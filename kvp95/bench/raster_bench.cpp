@@ -4,6 +4,8 @@
 // Best and mean milliseconds per frame over 20 frames after a warm-up, at 4 and 2 bytes a pixel.
 #include <windows.h>
 
+#include "benchclock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,16 +16,6 @@
 namespace {
 constexpr int kWidth = 1920, kHeight = 1080, kFrames = 20;
 
-double NowMs() {
-    static LARGE_INTEGER freq = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(freq.QuadPart);
-}
 
 kvvtxtyp Vertex(float x, float y, float z, float r, float g, float b) {
     kvvtxtyp v{};
@@ -120,10 +112,10 @@ template <class Scene> void Run(const char* name, int bpp, Scene scene) {
     }
     double best = 1e30, sum = 0;
     for (int i = 0; i < kFrames; ++i) {
-        const double t0 = NowMs();
+        const double t0 = BenchNowMs();
         kvFillFZBuffer(buf, nullptr);
         scene(buf);
-        const double ms = NowMs() - t0;
+        const double ms = BenchNowMs() - t0;
         best = std::min(best, ms);
         sum += ms;
     }

@@ -93,6 +93,18 @@ OVVISU_API int kvRestoreBackground();
 // unless a back-end sets them.
 extern int kvUseGlide;
 extern int kvUseDirectX;
+// Keeps both hardware back-ends off while it lives (identification pictures are drawn by the
+// engine's own rasteriser) and puts their switches back.
+struct kvSoftwareOnlyScope {
+    int glide = kvUseGlide, directX = kvUseDirectX;
+    kvSoftwareOnlyScope() { kvUseGlide = kvUseDirectX = 0; }
+    ~kvSoftwareOnlyScope() {
+        kvUseGlide = glide;
+        kvUseDirectX = directX;
+    }
+    kvSoftwareOnlyScope(const kvSoftwareOnlyScope&) = delete;
+    kvSoftwareOnlyScope& operator=(const kvSoftwareOnlyScope&) = delete;
+};
 
 // The rasteriser's current target, read by every drawing routine.
 RamStruct* kvCurrentFBuffer();

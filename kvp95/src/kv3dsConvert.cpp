@@ -521,8 +521,7 @@ void FillGeometry(ObjBuild& b) {
             MCtoWCSelf(&p.p, pl.m);
             p.u = mesh->uv ? mesh->uv[k * 2] : p.p.x;
             p.v = mesh->uv ? mesh->uv[k * 2 + 1] : p.p.y;
-            lo = {std::min(lo.x, p.p.x), std::min(lo.y, p.p.y), std::min(lo.z, p.p.z)};
-            hi = {std::max(hi.x, p.p.x), std::max(hi.y, p.p.y), std::max(hi.z, p.p.z)};
+            kv3ds::WidenBox(lo, hi, p.p);
         }
         for (uint16_t f = 0; f < mesh->faceCount; ++f) {
             kvareatyp& a = so.areas[f];

@@ -89,8 +89,7 @@ bool MeshToObj(const MeshArgs& a, kvdddplacetyp& pl, kvdddconvtyp* rec, vct3* ct
         MCtoWCSelf(&p.p, pl.m);
         p.u = mesh->uv ? mesh->uv[i * 2] : p.p.x;
         p.v = mesh->uv ? mesh->uv[i * 2 + 1] : p.p.y;
-        lo = {std::min(lo.x, p.p.x), std::min(lo.y, p.p.y), std::min(lo.z, p.p.z)};
-        hi = {std::max(hi.x, p.p.x), std::max(hi.y, p.p.y), std::max(hi.z, p.p.z)};
+        kv3ds::WidenBox(lo, hi, p.p);
     }
     const vct3 ctr = a.centre ? vct3{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2} : vct3{0, 0, 0};
     for (uint16_t i = 0; i < mesh->pointCount; ++i) o->pnts[i].p = kv::Sub(o->pnts[i].p, ctr);

@@ -12,6 +12,7 @@
 #include "kv3ds.h"
 #include "kvcore.h"
 #include "kvimagelib.h"
+#include "kvmergedmats.h"
 #include "kvpicture.h"
 
 namespace kv3dswrite {
@@ -273,19 +274,6 @@ void Mesh(Writer& w, ChunkOut& c, const kvobjtyp* o, const Piece& piece, uint32_
     c.Close();
 }
 
-// Distinct texture pointers as small numbers, so equal materials can be told by their texture.
-std::vector<uint32_t> TextureIds(kvtextyp* const* texs, uint32_t n) {
-    std::vector<uint32_t> ids(n, 0);
-    std::vector<kvtextyp*> seen;
-    for (uint32_t i = 0; i < n; ++i) {
-        if (!texs || !texs[i]) continue;
-        auto it = std::find(seen.begin(), seen.end(), texs[i]);
-        if (it == seen.end()) { seen.push_back(texs[i]); it = seen.end() - 1; }
-        ids[i] = static_cast<uint32_t>(it - seen.begin()) + 1;
-    }
-    return ids;
-}
-
 bool WriteFile(FILE* f, Writer& w, kvobjtyp* o, const matTyp* mats, uint32_t matCnt,
                const std::vector<int32_t>& matTex) {
     ChunkOut c;
@@ -364,43 +352,23 @@ OVVISU_API int kvW3DS(int32_t, kviobjtyp** list1, kviobjtyp** list2, const char*
     w.texTable = tmp->texs;
     w.texCount = o->texCnt;
     kvW3DSFixFaceOrder(o);
-    const std::vector<uint32_t> ids = TextureIds(tmp->texs, o->texCnt);
-    uint16_t mergedCnt = 0;
-    matTyp* merged = nullptr;
-    uint32_t texCnt = 0;
-    char* texList = nullptr;
-    uint16_t* faceMats = nullptr;
-    const bool ok = kvMergeObjMatsAndTexNames(o, ids.empty() ? nullptr : ids.data(), 1, 0, &mergedCnt, &merged,
-                                              &texCnt, &texList, &faceMats) != 0;
-    const matTyp* mats = ok && merged ? merged : o->mats;
-    uint32_t matCnt = ok && merged ? mergedCnt : o->matCnt;
-    // A merged material's texture slot, taken from a face that uses it (equal materials share
-    // their texture).
-    std::vector<int32_t> matTex(matCnt, -1);
-    for (uint32_t fi = 0; fi < o->areaCnt; ++fi) {
-        const uint32_t orig = faceMats ? faceMats[fi] : o->areas[fi].matIndex;
-        const uint32_t now = o->areas[fi].matIndex;
-        if (now < matCnt && orig < o->matCnt && (o->mats[orig].Bits & kMatTextured)) matTex[now] = o->mats[orig].texIndex;
-    }
-    if (!merged)
-        for (uint32_t m = 0; m < matCnt; ++m)
-            if (o->mats[m].Bits & kMatTextured) matTex[m] = o->mats[m].texIndex;
-    if ((flags & kvW3dsMatLimit) && matCnt >= 256) {
-        matCnt = 255;
-        for (uint32_t fi = 0; fi < o->areaCnt; ++fi)
-            if (o->areas[fi].matIndex > 254) o->areas[fi].matIndex = 254;
-    }
     bool written = false;
-    try {
-        written = WriteFile(f, w, o, mats, matCnt, matTex);
-    } catch (...) {  // out of memory while the chunks were assembled
-        written = false;
+    {
+        const kvMergedMats merge(o, tmp->texs);
+        uint32_t matCnt = merge.Count();
+        std::vector<int32_t> matTex(matCnt);
+        for (uint32_t m = 0; m < matCnt; ++m) matTex[m] = merge.Slot(m);
+        if ((flags & kvW3dsMatLimit) && matCnt >= 256) {
+            matCnt = 255;
+            for (uint32_t fi = 0; fi < o->areaCnt; ++fi)
+                if (o->areas[fi].matIndex > 254) o->areas[fi].matIndex = 254;
+        }
+        try {
+            written = WriteFile(f, w, o, merge.Mats(), matCnt, matTex);
+        } catch (...) {  // out of memory while the chunks were assembled
+            written = false;
+        }
     }
-    if (faceMats)
-        for (uint32_t fi = 0; fi < o->areaCnt; ++fi) o->areas[fi].matIndex = faceMats[fi];
-    std::free(merged);
-    std::free(texList);
-    std::free(faceMats);
     kvDelJoinedIObj(&tmp);
     std::fclose(f);
     return written ? 1 : 0;

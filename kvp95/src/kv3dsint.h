@@ -19,6 +19,11 @@ void EffectiveScale(const kvdddtyp* s, const kvdddopttyp& o, float out[3]);
 // need them.
 void PrepareVote(kvdddtyp* s, kvvoteopttyp* vote, kvdddopttyp& o, bool resetPerInstance);
 bool NameHasDummy(const char* name);
+// Widens the box lo..hi by the point.
+inline void WidenBox(vct3& lo, vct3& hi, const vct3& p) {
+    lo = {lo.x < p.x ? lo.x : p.x, lo.y < p.y ? lo.y : p.y, lo.z < p.z ? lo.z : p.z};
+    hi = {hi.x > p.x ? hi.x : p.x, hi.y > p.y ? hi.y : p.y, hi.z > p.z ? hi.z : p.z};
+}
 kvdddmattyp* MatAt(kvdddtyp* s, uint32_t i);
 
 // The texture records of the listed materials (in order), numbered from 0 in that order, with

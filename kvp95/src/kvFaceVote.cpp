@@ -23,14 +23,7 @@ namespace kvfacevote {
 uint32_t& Front(kvareatyp& a) { return a.reserved[0]; }
 uint32_t& Back(kvareatyp& a) { return a.reserved[1]; }
 
-struct SoftwareOnly {
-    int glide = kvUseGlide, directX = kvUseDirectX;
-    SoftwareOnly() { kvUseGlide = kvUseDirectX = 0; }
-    ~SoftwareOnly() {
-        kvUseGlide = glide;
-        kvUseDirectX = directX;
-    }
-};
+using SoftwareOnly = kvSoftwareOnlyScope;
 
 bool Enabled(const int32_t* enable, int i) { return !enable || enable[i] != 0; }
 

@@ -257,14 +257,7 @@ bool RectInViewport(const kvworldtyp* w, const recttyp& r) {
 }
 
 // Pick codes are drawn by the engine's own rasteriser only; the back-ends come back afterwards.
-struct SoftwareOnly {
-    int glide = kvUseGlide, directX = kvUseDirectX;
-    SoftwareOnly() { kvUseGlide = kvUseDirectX = 0; }
-    ~SoftwareOnly() {
-        kvUseGlide = glide;
-        kvUseDirectX = directX;
-    }
-};
+using SoftwareOnly = kvSoftwareOnlyScope;
 
 // Marks the instances, clears their faces' marks and answers the greatest face count. An
 // instance keeps kSoleInstance only when no other listed instance shares its object: only then

@@ -12,6 +12,7 @@
 #include "kvcore.h"
 #include "kvexport.h"
 #include "kvlinedraw.h"
+#include "kvmergedmats.h"
 #include "kvobjfile.h"
 #include "kvpicture.h"
 #include "kvtexture.h"
@@ -372,75 +373,57 @@ OVVISU_API int kvDDTgfExportRoomAndHoles(kvworldtyp* world, kvIObjList rooms, kv
     kviobjtyp* tmp = nullptr;
     if (!kvJoinIObjsToIObj(joined.data(), 0, nullptr, &tmp) || !tmp) return 0;
     kvobjtyp* o = tmp->obj;
-    std::vector<uint32_t> ids(o->texCnt, 0);
-    for (uint32_t i = 0; i < o->texCnt; ++i)
-        for (uint32_t k = 0; k <= i && tmp->texs; ++k)
-            if (tmp->texs[k] == tmp->texs[i]) { ids[i] = k + 1; break; }
-    uint16_t matCnt = 0;
-    matTyp* merged = nullptr;
-    uint32_t texCnt = 0;
-    char* texList = nullptr;
-    uint16_t* faceMats = nullptr;
-    kvMergeObjMatsAndTexNames(o, ids.empty() ? nullptr : ids.data(), 1, 0, &matCnt, &merged, &texCnt, &texList,
-                              &faceMats);
-    const matTyp* mats = merged ? merged : o->mats;
-    const uint32_t mc = merged ? matCnt : o->matCnt;
-    std::vector<int32_t> matSlot(mc, -1);
-    for (uint32_t f = 0; f < o->areaCnt; ++f) {
-        const uint32_t was = faceMats ? faceMats[f] : o->areas[f].matIndex, now = o->areas[f].matIndex;
-        if (now < mc && was < o->matCnt) matSlot[now] = o->mats[was].texIndex;
-    }
     int ok = 0;
-    try {
-        std::vector<Surface> surf;
-        for (uint32_t m = 0; m < mc; ++m) {
-            const int32_t slot = matSlot[m];
-            kvtextyp* tex = withPictures && (mats[m].Bits & kMatTextured) && slot >= 0 &&
-                                    static_cast<uint32_t>(slot) < o->texCnt && tmp->texs
-                                ? tmp->texs[slot] : nullptr;
-            surf.push_back(MakeSurface(mats[m], tex));
-        }
-        Out out;
-        out.Begin(0);
-        out.Text("GAMMA TGF");
-        out.U16(100);
-        out.End();
-        out.Begin(1);
-        out.Text("Orvan to GAMMA-RAY export");
-        out.End();
-        if (!withPar && world) Camera(out, world);
-        if (!withPar) LightRecords(out, lights, tmp->lampSwitch);
-        for (const Surface& s : surf) {
-            out.Begin(312);
-            out.Text(s.name);
-            out.U32(s.id);
-            for (float c : s.colour) out.F32(c);
+    {  // the merged materials live while the records are written
+        const kvMergedMats merge(o, tmp->texs);
+        const matTyp* mats = merge.Mats();
+        const uint32_t mc = merge.Count();
+        try {
+            std::vector<Surface> surf;
+            for (uint32_t m = 0; m < mc; ++m) {
+                const int32_t slot = merge.Slot(m);
+                kvtextyp* tex = withPictures && (mats[m].Bits & kMatTextured) && slot >= 0 &&
+                                        static_cast<uint32_t>(slot) < o->texCnt && tmp->texs
+                                    ? tmp->texs[slot] : nullptr;
+                surf.push_back(MakeSurface(mats[m], tex));
+            }
+            Out out;
+            out.Begin(0);
+            out.Text("GAMMA TGF");
+            out.U16(100);
             out.End();
-        }
-        // The geometry record's length is a 32-bit field: a scene that does not fit is refused.
-        uint64_t payload = 18 + 24ull * o->subObjCnt;
-        for (uint32_t f = 0; f < o->areaCnt; ++f) payload += 65ull * ((o->areas[f].flags & kAreaQuad) ? 5 : 4) + 12;
-        if (payload <= 0xFFFFFFFFull) {
-            Geometry(out, o, surf);
-            out.Begin(301);
-            for (int r = 0; r < 4; ++r)
-                for (int c = 0; c < 4; ++c) out.F64(r == c ? 1.0 : 0.0);
+            out.Begin(1);
+            out.Text("Orvan to GAMMA-RAY export");
             out.End();
-            ok = WriteBytes(p, out.Bytes().data(), out.Bytes().size(), "wb") ? 1 : 0;
+            if (!withPar && world) Camera(out, world);
+            if (!withPar) LightRecords(out, lights, tmp->lampSwitch);
+            for (const Surface& s : surf) {
+                out.Begin(312);
+                out.Text(s.name);
+                out.U32(s.id);
+                for (float c : s.colour) out.F32(c);
+                out.End();
+            }
+            // The geometry record's length is a 32-bit field: a scene that does not fit is refused.
+            uint64_t payload = 18 + 24ull * o->subObjCnt;
+            for (uint32_t f = 0; f < o->areaCnt; ++f) payload += 65ull * ((o->areas[f].flags & kAreaQuad) ? 5 : 4) + 12;
+            if (payload <= 0xFFFFFFFFull) {
+                Geometry(out, o, surf);
+                out.Begin(301);
+                for (int r = 0; r < 4; ++r)
+                    for (int c = 0; c < 4; ++c) out.F64(r == c ? 1.0 : 0.0);
+                out.End();
+                ok = WriteBytes(p, out.Bytes().data(), out.Bytes().size(), "wb") ? 1 : 0;
+            }
+            if (ok && withPictures) SavePictures(surf, folder, relFolder);
+            if (ok && withPar) {
+                const std::string text = ParameterText(surf, lights, world);
+                ok = WriteBytes(parPath, text.data(), text.size(), "wb") ? 1 : 0;
+            }
+        } catch (...) {  // out of memory while the records were assembled
+            ok = 0;
         }
-        if (ok && withPictures) SavePictures(surf, folder, relFolder);
-        if (ok && withPar) {
-            const std::string text = ParameterText(surf, lights, world);
-            ok = WriteBytes(parPath, text.data(), text.size(), "wb") ? 1 : 0;
-        }
-    } catch (...) {  // out of memory while the records were assembled
-        ok = 0;
     }
-    if (faceMats)
-        for (uint32_t f = 0; f < o->areaCnt; ++f) o->areas[f].matIndex = faceMats[f];
-    std::free(merged);
-    std::free(texList);
-    std::free(faceMats);
     kvDelJoinedIObj(&tmp);
     return ok;
 }
