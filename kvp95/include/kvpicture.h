@@ -100,18 +100,17 @@ OVVISU_API int kvMakeWin16DIB(RamStruct* buffer, int32_t mode, int32_t paletteCo
 const BITMAPINFO* kvSharedDibHeader();
 
 // The shape rule of the S operations: a null shape is the whole buffer (fn gets null), a shape
-// without a list, or one whose rectangles would cost more one by one (kvShapeUseBounds), stands
-// for its bounds, otherwise each rectangle in list order; the first 0 ends the walk with 0.
+// without a list stands for its bounds, otherwise each rectangle in list order; the first 0
+// ends the walk with 0.
 template <class Fn> int kvForEachShapeRect(const kvshapetyp* shape, Fn fn);
 #include "kvdraw.h"
 template <class Fn> int kvForEachShapeRect(const kvshapetyp* shape, Fn fn) {
     if (!shape) return fn(static_cast<recttyp*>(nullptr));
-    if (!shape->first || kvShapeUseBounds(shape)) {
+    if (!shape->first) {
         recttyp r = shape->bounds;
         return fn(&r);
     }
     for (const kvshapenodetyp* n = shape->first; n; n = n->next) {
-        if (n->x1 <= n->x0 || n->y1 <= n->y0) continue;  // emptied by a merge: copies nothing
         recttyp r{n->x0, n->y0, n->x1 - n->x0, n->y1 - n->y0};
         if (!fn(&r)) return 0;
     }

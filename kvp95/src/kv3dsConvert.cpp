@@ -509,6 +509,7 @@ void FillGeometry(ObjBuild& b) {
         const kvdddmeshtyp* mesh = pl.mesh;
         if (!mesh->faceCount) continue;
         kvsubobjtyp& so = o->subObjs[sub];
+        vct3 slo{1e10f, 1e10f, 1e10f}, shi{-1e10f, -1e10f, -1e10f};
         so.pntCnt = mesh->pointCount;
         so.pnts = o->pnts + pBase;
         so.areaCnt = mesh->faceCount;
@@ -522,7 +523,10 @@ void FillGeometry(ObjBuild& b) {
             p.u = mesh->uv ? mesh->uv[k * 2] : p.p.x;
             p.v = mesh->uv ? mesh->uv[k * 2 + 1] : p.p.y;
             kv3ds::WidenBox(lo, hi, p.p);
+            kv3ds::WidenBox(slo, shi, p.p);
         }
+        const float sbox[6] = {slo.x, slo.y, slo.z, shi.x, shi.y, shi.z};
+        std::memcpy(so.box, sbox, sizeof sbox);
         for (uint16_t f = 0; f < mesh->faceCount; ++f) {
             kvareatyp& a = so.areas[f];
             const uint32_t self = fBase + f;
@@ -548,8 +552,8 @@ void FillGeometry(ObjBuild& b) {
     const vct3 half{(hi.x - lo.x) / 2, (hi.y - lo.y) / 2, (hi.z - lo.z) / 2};
     o->bmin = {-half.x, -half.y, -half.z};
     o->bmax = half;
-    const float box[6] = {-half.x, -half.y, -half.z, half.x, half.y, half.z};
-    std::memcpy(o->subObjs[0].box, box, sizeof box);
+    for (uint32_t s = 0; s < o->subObjCnt; ++s)
+        for (int k = 0; k < 6; ++k) o->subObjs[s].box[k] -= k % 3 == 0 ? b.centre.x : (k % 3 == 1 ? b.centre.y : b.centre.z);
     // The lights follow the points' turn and centring, so they stay where the scene had them.
     for (uint32_t k = 0; k < o->lampCnt; ++k) {
         vct3& p = o->lamps[k].pos;

@@ -10,6 +10,8 @@
 
 #include "kverror.h"
 #include "kvobjcodec.h"
+#include "kvpicture.h"
+#include "kvtexture.h"
 
 using kvo::ByteSum;
 using kvo::EncodeGeo;
@@ -74,14 +76,29 @@ void TransformGeometry(const kvobjtyp* o, const kvmat44 w, GeoSource& s) {
     }
 }
 
-// Texture slot names: the caller's table, else the object's texture-name block.
-std::vector<std::string> SlotNamesObjFileWrite(const kvobjtyp* o, const kvobjproptyp* props) {
+// Texture slot names: the caller's table, else the logical name of the instance's texture in
+// the slot, else its file name; a slot without a texture keeps the object's stored name.
+std::vector<std::string> SlotNamesObjFileWrite(const kviobjtyp* iobj, const kvobjproptyp* props) {
+    const kvobjtyp* o = iobj->obj;
     std::vector<std::string> names(o->texCnt);
     if (props && props->texNames) {
         for (uint32_t i = 0; i < o->texCnt; ++i)
             if (props->texNames[i]) names[i] = props->texNames[i];
     } else {
         names = TexBlockNames(o);
+        names.resize(o->texCnt);
+        for (uint32_t i = 0; i < o->texCnt && iobj->texs; ++i) {
+            kvtextyp* tex = iobj->texs[i];
+            if (!tex) continue;
+            char* logical = nullptr;
+            char* file = nullptr;
+            kvGetTexInfo2(tex, nullptr, &logical, nullptr);
+            if (logical && *logical) { names[i] = logical; continue; }
+            float colour[3];
+            uint32_t size = 0;
+            GetTexInfo(tex, colour, &size, &file);
+            if (file && *file) names[i] = file;
+        }
     }
     for (auto& n : names)
         if (n == " ") n.clear();
@@ -243,7 +260,7 @@ OVVISU_API int kvWriteIObj(int mergeTex, const char* path, kviobjtyp* iobj,
         WriteMatrix(iobj, centre, w);
         if (centre) iobj->flags |= kIObjMoved;
         TransformGeometry(o, w, s);
-        const uint32_t texBytes = PlanTextures(SlotNamesObjFileWrite(o, props), mergeTex != 0, s);
+        const uint32_t texBytes = PlanTextures(SlotNamesObjFileWrite(iobj, props), mergeTex != 0, s);
 
         FileHeader h{};
         const GeoCounts c = SourceCounts(s);

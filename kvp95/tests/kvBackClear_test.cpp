@@ -226,32 +226,23 @@ TEST_F(BackClear, TintMultipliesTheColoursUntilRestored) {
     EXPECT_EQ(p.table[2], 0x808080u);
 }
 
-TEST(FillFZBufferS, ClearsEveryRectangleOfTheShapeOrItsBounds) {
-    // Far apart in a large region: each rectangle alone. Close together: the bounding rectangle,
-    // since a rectangle costs as much as 10,000 pixels.
-    const struct { int size; recttyp b; int between; uint16_t want; } cases[] = {
-        {200, {195, 195, 2, 2}, 100, 0},
-        {8, {5, 5, 2, 2}, 3, 0x7FFF},
-    };
-    for (const auto& c : cases) {
-        RamStruct* buf = nullptr;
-        ASSERT_EQ(kvNewFZBuffer(c.size, c.size, 2, &buf), 1);
-        kvshapetyp* shape = nullptr;
-        ASSERT_EQ(kvNewShape(&shape), 1);
-        recttyp a{0, 0, 2, 2}, b = c.b;
-        kvAddRecToShape(&a, shape);
-        kvAddRecToShape(&b, shape);
-        kvSetClearColor(1, 1, 1);
-        ASSERT_EQ(kvFillFZBufferS(buf, shape), 1);
-        const auto* px = static_cast<uint16_t*>(buf->pixels);
-        const int w = c.size;
-        EXPECT_EQ(px[1 * w + 1], 0x7FFF);
-        EXPECT_EQ(px[(b.y + 1) * w + b.x + 1], 0x7FFF);
-        EXPECT_EQ(px[c.between * w + c.between], c.want) << c.size;
-        kvSetClearColor(0, 0, 0);
-        kvDelShape(&shape);
-        kvDelFZBuffer(&buf);
-    }
+TEST(FillFZBufferS, ClearsEveryRectangleOfTheShape) {
+    RamStruct* buf = nullptr;
+    ASSERT_EQ(kvNewFZBuffer(8, 8, 2, &buf), 1);
+    kvshapetyp* shape = nullptr;
+    ASSERT_EQ(kvNewShape(&shape), 1);
+    recttyp a{0, 0, 2, 2}, b{5, 5, 2, 2};
+    kvAddRecToShape(&a, shape);
+    kvAddRecToShape(&b, shape);
+    kvSetClearColor(1, 1, 1);
+    ASSERT_EQ(kvFillFZBufferS(buf, shape), 1);
+    const auto* px = static_cast<uint16_t*>(buf->pixels);
+    EXPECT_EQ(px[1 * 8 + 1], 0x7FFF);
+    EXPECT_EQ(px[6 * 8 + 6], 0x7FFF);
+    EXPECT_EQ(px[3 * 8 + 3], 0);
+    kvSetClearColor(0, 0, 0);
+    kvDelShape(&shape);
+    kvDelFZBuffer(&buf);
 }
 
 TEST_F(BackClear, RolledCameraTiltsTheGradientAndNeedsAViewDirection) {

@@ -496,7 +496,7 @@ TEST(kvGlideTransfer, BuffersGoToTheBoardAndBackWithoutLoss) {
 TEST(kvGlideTransfer, ShapesCopyRectangleByRectangle) {
     RecordingLfb board;
     RamStruct* buf = nullptr;
-    ASSERT_EQ(kvNewFZBuffer(256, 128, 2, &buf), 1);
+    ASSERT_EQ(kvNewFZBuffer(16, 8, 2, &buf), 1);
     kvshapetyp* shape = nullptr;
     ASSERT_EQ(kvNewShape(&shape), 1);
     recttyp a{0, 0, 4, 4};
@@ -504,8 +504,7 @@ TEST(kvGlideTransfer, ShapesCopyRectangleByRectangle) {
     // One rectangle: one lock of each buffer.
     ASSERT_EQ(kvBitBltFZStoVooDoo(buf, 1, 1, 0, 0, shape), 1);
     EXPECT_EQ(g_locks, 2);
-    // A second one far away in the large region is copied on its own.
-    recttyp b{200, 100, 4, 4};
+    recttyp b{8, 4, 4, 4};
     kvAddRecToShape(&b, shape);
     g_locks = 0;
     ASSERT_EQ(kvBitBltFZSfromVooDoo(buf, 1, 1, 0, 0, shape), 1);
