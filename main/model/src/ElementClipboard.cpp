@@ -59,6 +59,18 @@ bool BildGroesse(const uint8_t* p, size_t rest, int32_t& groesse) {
     std::memcpy(&groesse, p + 4, 4);
     return kopf >= 8 && groesse >= kopf && static_cast<size_t>(groesse) <= rest;
 }
+
+// The 2D elements' record: it begins with the element's head block, whose first Longint is its
+// own size (at least 13 bytes: the element's kind is its byte 12) and which lies within the
+// record; the kind's own data behind it is checked by the element's reader.
+constexpr int32_t kArt2DElement = 56;
+constexpr size_t k2DKopfMindestens = 13;
+bool ZweiDKopfPasst(const uint8_t* p, size_t rest) {
+    if (rest < 4) return false;
+    int32_t n = 0;
+    std::memcpy(&n, p, 4);
+    return n >= 0 && static_cast<size_t>(n) >= k2DKopfMindestens && static_cast<size_t>(n) <= rest;
+}
 }  // namespace
 
 bool ClipboardBlockPruefen(const void* block, size_t groesse, tClipboardKopf& kopf, std::string& fehler) {
@@ -75,7 +87,7 @@ bool ClipboardBlockPruefen(const void* block, size_t groesse, tClipboardKopf& ko
         fehler = "unbekannte Kennung im Kopf";
         return false;
     }
-    if (!ClipboardArtBekannt(k.Art)) {
+    if (k.Art != kArt2DElement && !ClipboardArtBekannt(k.Art)) {
         fehler = "unbekannte Elementart " + std::to_string(k.Art);
         return false;
     }
@@ -86,6 +98,14 @@ bool ClipboardBlockPruefen(const void* block, size_t groesse, tClipboardKopf& ko
     // The element's image, and for a group the images behind it, must fill exactly n bytes.
     const uint8_t* p = c.Hier();
     size_t rest = static_cast<size_t>(k.Groesse);
+    if (k.Art == kArt2DElement) {
+        if (!ZweiDKopfPasst(p, rest)) {
+            fehler = "das 2D-Element ist beschädigt";
+            return false;
+        }
+        kopf = k;
+        return true;
+    }
     int32_t bild;
     if (!BildGroesse(p, rest, bild)) {
         fehler = "das Elementbild ist beschädigt";

@@ -178,3 +178,30 @@ TEST_F(Clipboard, AGroupTravelsBehindOneHeader) {
     ClipboardArtAbbildungSetzen(nullptr);
     ClipboardLeserRegistrieren(59, nullptr);
 }
+
+// A 2D element's record begins with its head block, sized by its first Longint: the check takes
+// a head of at least 13 bytes that lies within the record and refuses the others.
+TEST(ElementClipboardPruefen, ZweiDSatzKopf) {
+    auto block = [](int32_t kopfGroesse, int32_t satzGroesse) {
+        std::vector<uint8_t> b(static_cast<size_t>(12 + satzGroesse), 0);
+        const int32_t kopf[3] = {56, 1, satzGroesse};
+        std::memcpy(b.data(), kopf, 12);
+        std::memcpy(b.data() + 12, &kopfGroesse, 4);
+        return b;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool gut;
+    };
+    const Fall faelle[] = {
+        {"head and the kind's data", block(87, 120), true},
+        {"head shorter than 13", block(12, 40), false},
+        {"head past the record", block(87, 60), false},
+    };
+    for (const Fall& f : faelle) {
+        tClipboardKopf kopf;
+        std::string fehler;
+        EXPECT_EQ(ClipboardBlockPruefen(f.bytes.data(), f.bytes.size(), kopf, fehler), f.gut) << f.name << ": " << fehler;
+    }
+}

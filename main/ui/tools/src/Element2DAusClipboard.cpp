@@ -51,18 +51,13 @@ tkvKW_Element2DAusClipboard::tkvKW_Element2DAusClipboard() {
   if (!dasGs) throw std::runtime_error("no storey");
   const std::vector<uint8_t> block = ClipboardBytes(ElementClipboardFormat());
   if (block.empty()) throw std::runtime_error("no 2D element on the clipboard");
-  // The block's head (kind, marker, record size) and the record's own 13-byte head (12 bytes and
-  // the element's kind) against the block's size; a 2D record is a row of self-sized blocks,
-  // which the element's reader checks one by one.
-  if (block.size() < static_cast<size_t>(ClipboardKopfGroesse)) e2ci::Ablehnen("2D-Element: Block kürzer als sein Kopf");
+  // Only a 2D element's block makes this tool; the shared check tests the block's head and the
+  // record's own head against the sizes, the element's reader the rest.
   tClipboardKopf kopf;
-  std::memcpy(&kopf.Art, block.data(), 4);
-  std::memcpy(&kopf.Marke, block.data() + 4, 4);
-  std::memcpy(&kopf.Groesse, block.data() + 8, 4);
-  if (kopf.Art != Element2DTypeInfo) throw std::runtime_error("no 2D element on the clipboard");
-  if (kopf.Marke != 1) e2ci::Ablehnen("2D-Element: unbekannte Kennung im Kopf");
-  if (kopf.Groesse < kElement2DKopf || static_cast<size_t>(kopf.Groesse) > block.size() - ClipboardKopfGroesse)
-    e2ci::Ablehnen("2D-Element: die angegebene Größe passt nicht zum Block");
+  if (block.size() >= sizeof(int32_t)) std::memcpy(&kopf.Art, block.data(), 4);
+  if (block.size() < sizeof(int32_t) || kopf.Art != Element2DTypeInfo) throw std::runtime_error("no 2D element on the clipboard");
+  std::string grund;
+  if (!ClipboardBlockPruefen(block.data(), block.size(), kopf, grund)) e2ci::Ablehnen("2D-Element: " + grund);
   std::string fehler;
   dieDaten.assign(block.begin() + ClipboardKopfGroesse, block.begin() + ClipboardKopfGroesse + kopf.Groesse);
   Art2D = dieDaten[12];
