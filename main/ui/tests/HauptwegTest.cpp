@@ -92,9 +92,9 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   ASSERT_NE(perspektive, nullptr);
   EXPECT_FALSE(perspektive->Szene().empty()) << "the walls drawn in the plan stand in the 3D scene";
   {
-    // The new view's eye stands 10 m south of the origin, the house round it.
-    perspektive->GroesseundPositionAnpassen(true);
-    perspektive->WeltAktualisieren();
+    // The new view's eye stands 10 m south of the origin, the house round it. The window paints
+    // through its manager, which renders the buffer shown here.
+    RedrawWindow(view->Multifenster()->WindowHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RECT c;
     GetClientRect(view->Multifenster()->WindowHandle, &c);
     BITMAPINFO bi{};
