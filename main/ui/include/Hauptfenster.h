@@ -339,6 +339,9 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void ExZwilling(TMessage& msg, uint32_t zwilling);
   void CMUmschaltF1(TMessage& msg, uint32_t wert);
   void CMEscape(TMessage& msg, uint32_t wert);
+  // The cameras: a new one from the current view, and the picture of the current view.
+  void cmKameraLaden(TMessage& msg, uint32_t wert);
+  void cmBildSpeichern(TMessage& msg, uint32_t wert);
   void cmArbeitsmodus(TMessage& msg, uint32_t modus);
   void cmToggleEinrichtungKonstruktion(TMessage& msg, uint32_t wert);
   void cmFenstermodus(TMessage& msg, uint32_t fenstermodus);

@@ -3,6 +3,9 @@
 // unchanged, so a handler tells a menu command (0) from an accelerator or a quiet command (1).
 #include "Befehle.h"
 #include "Hauptfenster.h"
+#include "Kameras.h"
+#include "Perspektive.h"
+#include "Planansicht.h"
 #include "Hilfe.h"
 #include "Kurzinfo.h"
 #include "MBManager.h"
@@ -110,7 +113,10 @@ bool tKVPFenster_Menue::BereichAusfuehren(uint16_t id, uint16_t code, TMessage&)
     case 881: cmExport3DNr(n); break;
     case 2643: befehlsweg_intern::MakroBefehl(code, id); break;
     case 3252: cmIconChangeNr(n); break;
-    // Cameras, room templates, storeys, buildings, flats, room-info reports and variants list
+    case 1072:
+      if (tGlobaleKamerasImpl* k = GlobaleKameras()) k->WMCommand(id, AktuellerMBManager(false));
+      break;
+    // Room templates, storeys, buildings, flats, room-info reports and variants list
     // nothing while their lists are not part of the program: every index lies past the end.
     default: break;
   }
@@ -135,6 +141,19 @@ void tKVPFenster_Menue::Rahmenbefehl(TMessage& msg, uint32_t) {
 void tKVPFenster_Menue::ExZwilling(TMessage& msg, uint32_t zwilling) {
   const tBefehlseintrag* e = BefehlSuchen(static_cast<uint16_t>(zwilling));
   if (e) (this->*(e->Handler))(msg, e->Wert);
+}
+
+void tKVPFenster_Menue::cmKameraLaden(TMessage&, uint32_t) {
+  tGlobaleKamerasImpl* k = GlobaleKameras();
+  if (!k || !k->KameraLaden(AktuellerMBManager(false))) Fehlerton();
+}
+
+void tKVPFenster_Menue::cmBildSpeichern(TMessage&, uint32_t) {
+  // The plan saves what it draws, the 3D views their rendering.
+  tMBManager* m = AktuellerMBManager(false);
+  if (auto* plan = dynamic_cast<tkv2DMBManager*>(m)) plan->BildSpeichern(false);
+  else if (auto* perspektive = dynamic_cast<tkvMBManager*>(m)) perspektive->BildSpeichern();
+  else Fehlerton();
 }
 
 void tKVPFenster_Menue::CMUmschaltF1(TMessage&, uint32_t) {

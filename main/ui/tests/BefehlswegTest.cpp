@@ -8,6 +8,7 @@
 #include "Befehle.h"
 #include "Hauptfenster.h"
 #include "Hilfe.h"
+#include "Kameras.h"
 #include "Programmrahmen.h"
 #include "KonstMBManager.h"
 #include "Programmzustand.h"
@@ -225,6 +226,29 @@ TEST_F(BefehlswegFixture, DisplaySwitchesFlipTheirBitOnlyWithAProject) {
     Befehl(f.Id);
     EXPECT_EQ(Main()->GlobalerModus & f.Bit, vorher) << f.Id;
   }
+}
+
+TEST_F(BefehlswegFixture, TheCameraCommandMakesACameraFromTheCurrentView) {
+  ASSERT_NE(Main(), nullptr);
+  ausfuehren = true;
+  const tKameranameFrage alt = KameranameFrageSetzen(+[](std::string& name) {
+    name = "Blick";
+    return true;
+  });
+  const int32_t toene = FehlertoeneBisher();
+  Befehl(1070);
+  EXPECT_EQ(FehlertoeneBisher(), toene + 1) << "no project, no view: no camera";
+  Befehl(801);
+  tGlobaleKamerasImpl* kameras = GlobaleKameras();
+  ASSERT_NE(kameras, nullptr);
+  const int32_t vorher = kameras->Count;
+  Befehl(1070);
+  ASSERT_EQ(kameras->Count, vorher + 1);
+  EXPECT_EQ(kameras->Kamera(kameras->Count - 1)->derKameraname, "Blick");
+  // The cameras submenu's item shows the camera in a perspective view only; the plan stays.
+  Befehl(kKameraBefehle + 1);
+  EXPECT_EQ(FehlertoeneBisher(), toene + 1);
+  KameranameFrageSetzen(alt);
 }
 
 TEST_F(BefehlswegFixture, UndoWithoutStepsGivesTheErrorSound) {
