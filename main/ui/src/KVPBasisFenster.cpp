@@ -3,6 +3,7 @@
 #include "Schnittstelle.h"
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
+#include "Wabbelknopf.h"
 #include "Hauptfensterdienste.h"
 #include "OvUtil.h"
 #include "Projekt.h"
@@ -359,7 +360,10 @@ void tKVPBasisFenster::ParasitenLaden() {
 
   dieMLeiste = tSymbolleiste::AusResource(this, MAKEINTRESOURCEA(1));
   NeuerParasit(dieMLeiste);
-  dieViewleiste = tSymbolleiste::AusResource(this, MAKEINTRESOURCEA(4));
+  // The view bar's buttons act on the active view: its messages go there, not to this window.
+  auto* viewleiste = new tIndirekteSymbolleiste();
+  viewleiste->LadeAusResource(this, MAKEINTRESOURCEA(4));
+  dieViewleiste = viewleiste;
   NeuerParasit(dieViewleiste);
   dieUrsprungsleiste = dieMLeiste;
   dieKLeiste = tSymbolleiste::AusResource(this, MAKEINTRESOURCEA(2));

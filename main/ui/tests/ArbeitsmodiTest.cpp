@@ -70,7 +70,9 @@ TEST_F(ArbeitsmodiFixture, TheViewBarChoosesTheKindOfTheActiveView) {
     EXPECT_NE(Main()->dieViewleiste->RadioKnopfmitID(2561, zeile), nullptr) << zeile;
   auto* view = dynamic_cast<tKVPView*>(Main()->FirstThat([](TWindowsObject* c) { return IstKVPView(c); }));
   ASSERT_NE(view, nullptr);
-  SendMessageA(view->WindowHandle, 2561, 2, 0);
+  // Pressed as the user presses it: the bar hands the message to the active view.
+  Main()->dieViewleiste->RadioKnopfmitID(2561, 2)->EsWurdeGedrueckt();
+  Pumpen();
   EXPECT_EQ(view->Status.Art, 2);
   EXPECT_NE(dynamic_cast<tkvMBManager*>(view->AktiverMBManager()), nullptr);
 }
