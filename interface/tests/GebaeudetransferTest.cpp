@@ -54,7 +54,31 @@ int KeptFiles() {
     return n;
 }
 
+// Other test programs running at the same time put files of the same pattern into the shared
+// temporary folder: the kept files are counted in a folder of this test's own.
+class EigenerTempOrdner {
+public:
+    EigenerTempOrdner() {
+        char ordner[MAX_PATH];
+        GetTempPathA(MAX_PATH, ordner);
+        alt_ = ordner;
+        eigen_ = alt_ + "ovconn_kept_" + std::to_string(GetCurrentProcessId()) + "\\";
+        CreateDirectoryA(eigen_.c_str(), nullptr);
+        SetEnvironmentVariableA("TMP", eigen_.c_str());
+    }
+    ~EigenerTempOrdner() {
+        SetEnvironmentVariableA("TMP", alt_.c_str());
+        RemoveDirectoryA(eigen_.c_str());
+    }
+    EigenerTempOrdner(const EigenerTempOrdner&) = delete;
+    EigenerTempOrdner& operator=(const EigenerTempOrdner&) = delete;
+
+private:
+    std::string alt_, eigen_;
+};
+
 TEST(Gebaeudetransfer, UnreadChunksAreKeptAndWrittenBackUnchanged) {
+    EigenerTempOrdner ordner;
     const int vorher = KeptFiles();
     Datei() = {{0x10000001, {1, 2, 3, 0, 255}}, {0x10000002, {9, 8}}, {0x20000000, std::vector<uint8_t>(70000, 0x5A)}};
     Geschrieben().clear();
