@@ -248,7 +248,6 @@ class tKVPBasisFenster : public tkvMDIfenster {
   // into (0 the construction plan, 1 the design mode). Each answers the mode before or reached.
   uint8_t ArbeitsmodusWechseln(uint8_t modus);
   uint8_t FenstermodusWechseln(uint8_t fenstermodus);
-  uint8_t ZuletztGenutzterArbeitsmodus(uint8_t fenstermodus) const;
   void InEinrichtungsmodusWechseln(bool gewechselt);
   void InKonstruktionsmodusWechseln(bool gewechselt);
   // Every view takes the managers of the new mode; bars and menus follow.

@@ -70,10 +70,6 @@ uint8_t tKVPBasisFenster::FenstermodusWechseln(uint8_t fenstermodus) {
   return Fenstermodus();
 }
 
-uint8_t tKVPBasisFenster::ZuletztGenutzterArbeitsmodus(uint8_t fenstermodus) const {
-  return ami::Wechsel().zuletzt[fenstermodus ? 1 : 0];
-}
-
 void tKVPBasisFenster::InEinrichtungsmodusWechseln(bool gewechselt) {
   if (gewechselt) WerkzeugWaehlen(0);
   {

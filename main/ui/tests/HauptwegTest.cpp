@@ -13,6 +13,7 @@
 #include "Mauerliste.h"
 #include "Urmauer.h"
 #include "Perspektive.h"
+#include "Testbild.h"
 #include "Programmrahmen.h"
 #include "Projekt.h"
 #include "Projektablauf.h"
@@ -87,7 +88,8 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   ASSERT_NE(entwurf, nullptr);
   EXPECT_EQ(dynamic_cast<tkvKonstMBManager*>(entwurf), nullptr);
   EXPECT_EQ(entwurf, view->Multifenster()->derMBManager);
-  SendMessageA(view->WindowHandle, 2561, 2, 0);   // the view bar's perspective button
+  Main()->dieViewleiste->RadioKnopfmitID(2561, 2)->EsWurdeGedrueckt();   // the view bar's perspective button
+  Pumpen();
   auto* perspektive = dynamic_cast<tkvMBManager*>(view->AktiverMBManager());
   ASSERT_NE(perspektive, nullptr);
   EXPECT_FALSE(perspektive->Szene().empty()) << "the walls drawn in the plan stand in the 3D scene";
@@ -97,20 +99,11 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
     RedrawWindow(view->Multifenster()->WindowHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RECT c;
     GetClientRect(view->Multifenster()->WindowHandle, &c);
-    BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), c.right, -c.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    HDC dc = CreateCompatibleDC(nullptr);
-    uint32_t* px = nullptr;
-    HBITMAP bm = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&px), nullptr, 0);
-    HGDIOBJ alt = SelectObject(dc, bm);
-    perspektive->BufferZeigen(dc, 0);
-    GdiFlush();
-    int anders = 0;
-    for (int i = 0; i < c.right * c.bottom; ++i) anders += (px[i] & 0xFFFFFF) != (px[0] & 0xFFFFFF);
+    testbild::tBild bild(c.right, c.bottom);
+    perspektive->BufferZeigen(bild.dc, 0);
+    const COLORREF himmel = bild.Pixel(0, 0);
+    const int anders = c.right * c.bottom - bild.Anzahl(himmel, 0, 0, c.right, c.bottom);
     EXPECT_GT(anders, c.right * c.bottom / 10) << "the perspective picture shows the house in front of the eye";
-    SelectObject(dc, alt);
-    DeleteObject(bm);
-    DeleteDC(dc);
   }
   Befehl(2478, 1);
   EXPECT_EQ(Main()->Fenstermodus(), 0);
