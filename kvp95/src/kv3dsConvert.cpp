@@ -2,6 +2,7 @@
 // hierarchy, materials and their texture records, generated mapping, keyframer tracks as key
 // phrases, and the vote; then the conversion of a whole scene into one engine object.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,10 @@ void MeshMatrix(const kvdddmeshtyp* m, kvmat44 out) {
         for (int c = 0; c < 3; ++c) out[r][c] = m->meshMatrix[r * 3 + c];
 }
 
+}  // namespace kv3dsconv
+
+namespace kv3ds {
+
 // The extension of a map name checked against the kinds the picture library reads: ".BMP"
 // in its place when the library does not read it or cannot be bound.
 void CheckedMapName(const char* name, char* out) {
@@ -53,10 +58,6 @@ void CheckedMapName(const char* name, char* out) {
     const char* patterns = nullptr;
     if (!CanUseSkyDLL(&patterns) || !patterns || !std::strstr(patterns, ext)) std::strcpy(out + (dot - name), ".BMP");
 }
-
-}  // namespace kv3dsconv
-
-namespace kv3ds {
 
 const kvdddopttyp kDefaultOptions = {{1, 1, 1}, 0, 0, 0, 1.0f, 1.0f, 1, 40.0f};
 
@@ -345,7 +346,7 @@ int32_t kvDDDMatTexture(const kvdddmattyp* dm, const char* external, kvdddtextyp
     if (refl) rec->flags |= 0x20;
     rec->used = 1;
     if (std::strcmp(dm->opacName, name) == 0) rec->flags |= 2;
-    kv3dsconv::CheckedMapName(name, rec->file);
+    kv3ds::CheckedMapName(name, rec->file);
     // The reflection map's own scale, offset and angle fields: no chunk fills them.
     const float su = refl ? dm->reflBlock[0] : dm->texUScale, sv = refl ? dm->reflBlock[1] : dm->texVScale;
     const float ou = refl ? dm->reflBlock[2] : dm->texUOffset, ov = refl ? dm->reflBlock[3] : dm->texVOffset;
@@ -457,25 +458,31 @@ struct ObjBuild {
 };
 
 bool Allocate(ObjBuild& b) {
+    // Counts and sizes in 64 bits: many nodes showing large meshes must not wrap a count before
+    // the size check sees it.
+    uint64_t subs = 0, pnts = 0, faces = 0, spots = 0;
     for (int32_t i = 0; i < b.placeCount; ++i) {
-        b.pnts += b.places[i].mesh->pointCount;
-        b.faces += b.places[i].mesh->faceCount;
-        if (b.places[i].mesh->faceCount) ++b.subs;
+        pnts += b.places[i].mesh->pointCount;
+        faces += b.places[i].mesh->faceCount;
+        if (b.places[i].mesh->faceCount) ++subs;
     }
     for (kvdddlighttyp* l = b.s->lights; l; l = l->next)
-        if (l->spotTarget) ++b.spots;
+        if (l->spotTarget) ++spots;
     b.animated = b.hierarchy && b.s->firstFrame != b.s->lastFrame;
-    const uint32_t matCnt = b.s->matCount + 1;
-    // Sizes in 64 bits: a scene of many large meshes must not wrap the count.
-    b.size = 200ull + 68ull * b.subs + 80ull * b.pnts + 64ull * (b.faces + matCnt) + 24ull * b.spots +
-             b.tex.blockBytes;
-    if (b.animated) b.size += 300ull * static_cast<uint64_t>(b.s->nodeCount) + 4ull * b.subs + 164;
-    if (b.size > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) || b.subs == 0) return false;
+    const uint64_t matCnt = static_cast<uint64_t>(b.s->matCount) + 1;
+    b.size = 200ull + 68ull * subs + 80ull * pnts + 64ull * (faces + matCnt) + 24ull * spots + b.tex.blockBytes;
+    if (b.animated) b.size += 300ull * static_cast<uint64_t>(b.s->nodeCount) + 4ull * subs + 164;
+    if (b.size > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) || subs == 0) return false;
+    // Every count is below the size checked above, so it fits in 32 bits.
+    b.subs = static_cast<uint32_t>(subs);
+    b.pnts = static_cast<uint32_t>(pnts);
+    b.faces = static_cast<uint32_t>(faces);
+    b.spots = static_cast<uint32_t>(spots);
     kvo::ObjBlockCounts c;
     c.subs = b.subs;
     c.pnts = b.pnts;
     c.faces = b.faces;
-    c.mats = matCnt;
+    c.mats = static_cast<uint32_t>(matCnt);
     c.lamps = b.spots;
     c.texs = b.tex.used + 1;
     c.texBytes = static_cast<size_t>(b.tex.blockBytes);

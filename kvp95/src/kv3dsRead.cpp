@@ -2,15 +2,14 @@
 // chunk by chunk; every read is checked against the end of the chunk that holds it, so a
 // damaged file gives whole records or nothing, and no array is allocated larger than the
 // bytes left to fill it.
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
 #include "kv3ds.h"
+#include "kv3dsint.h"
 #include "kvcore.h"
-#include "kvimagelib.h"
 
 namespace kv3dsread {
 
@@ -490,21 +489,6 @@ void FreeScene(kvdddtyp* s) {
     std::free(s);
 }
 
-// The texture file of a material for the name table: the map's name with an extension the
-// picture library reads, else ".BMP"; " " when the name has no three-letter extension.
-void TableTexture(const kvdddmattyp* m, char* out) {
-    const char* src = m->texName[0] ? m->texName : m->reflName;
-    const char* dot = std::strrchr(src, '.');
-    if (!dot || std::strlen(dot) != 4) { std::strcpy(out, " "); return; }
-    std::strcpy(out, src);
-    char ext[4] = {static_cast<char>(std::toupper(static_cast<unsigned char>(dot[1]))),
-                   static_cast<char>(std::toupper(static_cast<unsigned char>(dot[2]))),
-                   static_cast<char>(std::toupper(static_cast<unsigned char>(dot[3]))), 0};
-    const char* patterns = nullptr;
-    if (!CanUseSkyDLL(&patterns) || !patterns || !std::strstr(patterns, ext))
-        std::strcpy(out + (dot - src), ".BMP");
-}
-
 }  // namespace kv3dsread
 
 int kvParseDDD(const uint8_t* data, size_t length, kvdddtyp** scene) {
@@ -546,7 +530,7 @@ OVVISU_API int kvLoadDDD(const char* path, kvdddtyp** scene, int32_t* matCount,
         uint32_t i = 0;
         for (kvdddmattyp* m = s->mats; m; m = m->next, ++i) {
             std::strcpy(t[i].name, m->name);
-            TableTexture(m, t[i].tex);
+            kv3ds::CheckedMapName(m->texName[0] ? m->texName : m->reflName, t[i].tex);
         }
         std::strcpy(t[i].name, "<def. material>");
         std::strcpy(t[i].tex, " ");

@@ -19,6 +19,10 @@ void EffectiveScale(const kvdddtyp* s, const kvdddopttyp& o, float out[3]);
 // need them.
 void PrepareVote(kvdddtyp* s, kvvoteopttyp* vote, kvdddopttyp& o, bool resetPerInstance);
 bool NameHasDummy(const char* name);
+// The map name into out (13 bytes) with its extension checked against the kinds the picture
+// library reads: ".BMP" in its place when the library does not read it or cannot be bound; " "
+// when the name has no three-letter extension or does not fit.
+void CheckedMapName(const char* name, char* out);
 // Widens the box lo..hi by the point.
 inline void WidenBox(vct3& lo, vct3& hi, const vct3& p) {
     lo = {lo.x < p.x ? lo.x : p.x, lo.y < p.y ? lo.y : p.y, lo.z < p.z ? lo.z : p.z};
