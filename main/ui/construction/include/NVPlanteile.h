@@ -72,6 +72,9 @@ class tNVPlanteile : public tNVPlanteileInterface {
   std::vector<tkvSelektierbares*> ImUmfang(tkvKonstMBManager* m, int32_t umfang, bool einrichtung, bool mitRegel) const;
   bool Anwenden(const char* name, const std::vector<tkvSelektierbares*>& teile,
                 void (*aendern)(tkvSelektierbares*, const tNVPlanteile&));
+  bool WaendeUndTeileAendern(tkvKonstMBManager* m, const char* name, int32_t umfang, bool mehrere,
+                             const std::vector<tkvSelektierbares*>& teile,
+                             void (*aendern)(tkvSelektierbares*, const tNVPlanteile&));
 };
 
 // The world mapping of a plan mapping, as the elements' drawing takes it.

@@ -216,23 +216,30 @@ bool tNVPlanteile::Anwenden(const char* name, const std::vector<tkvSelektierbare
   return ok;
 }
 
+// One undo step: the walls move by the vector (each storey's list laid once), then the other
+// parts change; a failure of either closes the step as failed.
+bool tNVPlanteile::WaendeUndTeileAendern(tkvKonstMBManager* m, const char* name, int32_t umfang, bool mehrere,
+                                         const std::vector<tkvSelektierbares*>& teile,
+                                         void (*aendern)(tkvSelektierbares*, const tNVPlanteile&)) {
+  tUndoObjekt* u = nvi::Schritt(name);
+  bool ok = true;
+  try {
+    ok = nvi::WaendeVerschieben(m, dieMauern, umfang, mehrere, derVektor);
+  } catch (...) {
+    ok = false;
+  }
+  const bool teileOk = Anwenden(nullptr, teile, aendern);
+  if (u) UndoschrittBeenden(u, ok && teileOk);
+  return ok && teileOk;
+}
+
 bool tNVPlanteile::VerschiebeFINAL(tkvKonstMBManager* m, const tV2& v, uint8_t einrichtung, int32_t umfang) {
   derVektor = v;
   const bool mehrere = dieSelektion && dieSelektion->nSelektierte() > 1;
   const int32_t wirksam = mehrere ? umfang : kUmfangAlleGeschosse;
   const std::vector<tkvSelektierbares*> teile = ImUmfang(m, wirksam, einrichtung != 0, true);
-  tUndoObjekt* u = nvi::Schritt(nvi::kUndoVerschieben);
-  bool ok = true;
-  try {
-    ok = nvi::WaendeVerschieben(m, dieMauern, umfang, mehrere, v);
-  } catch (...) {
-    ok = false;
-  }
-  const bool teileOk = Anwenden(nullptr, teile, [](tkvSelektierbares* e, const tNVPlanteile& s) {
-    e->VerschiebeAlsPlanteilMitUNDO(s.derVektor);
-  });
-  if (u) UndoschrittBeenden(u, ok && teileOk);
-  return ok && teileOk;
+  return WaendeUndTeileAendern(m, nvi::kUndoVerschieben, umfang, mehrere, teile,
+                               [](tkvSelektierbares* e, const tNVPlanteile& s) { e->VerschiebeAlsPlanteilMitUNDO(s.derVektor); });
 }
 
 bool tNVPlanteile::RotiereFINAL(tkvKonstMBManager*, const tV2& zentrum, float winkel) {
@@ -251,18 +258,9 @@ bool tNVPlanteile::VerschiebeUndRotiereFINAL(tkvKonstMBManager* m, const tV2& v,
   derWinkel = winkel;
   const bool mehrere = dieSelektion && dieSelektion->nSelektierte() > 1;
   const std::vector<tkvSelektierbares*> teile = ImUmfang(m, mehrere ? umfang : kUmfangAlleGeschosse, true, false);
-  tUndoObjekt* u = nvi::Schritt(nvi::kUndoBeides);
-  bool ok = true;
-  try {
-    ok = nvi::WaendeVerschieben(m, dieMauern, umfang, mehrere, v);
-  } catch (...) {
-    ok = false;
-  }
-  const bool teileOk = Anwenden(nullptr, teile, [](tkvSelektierbares* e, const tNVPlanteile& s) {
+  return WaendeUndTeileAendern(m, nvi::kUndoBeides, umfang, mehrere, teile, [](tkvSelektierbares* e, const tNVPlanteile& s) {
     e->VerschiebeUndRotiere(s.derVektor, s.derRotationspunkt, s.derWinkel);
   });
-  if (u) UndoschrittBeenden(u, ok && teileOk);
-  return ok && teileOk;
 }
 
 tNVPlanteileInterface* tKSelektion::NumerischVerschiebbarePlanteile() {
