@@ -135,6 +135,23 @@ void FillMaterials(const std::vector<const kvdddmattyp*>& mats, const TexRecords
     d.texIndex = static_cast<int32_t>(t.used);
 }
 
+uint32_t SpotCount(const kvdddtyp* s) {
+    uint32_t n = 0;
+    for (const kvdddlighttyp* l = s->lights; l; l = l->next) n += l->spotTarget ? 1 : 0;
+    return n;
+}
+
+void FillSpotLamps(const kvdddtyp* s, const float scale[3], kvlamptyp* lamps, int32_t& on, int32_t& off) {
+    uint32_t k = 0;
+    for (const kvdddlighttyp* l = s->lights; l; l = l->next) {
+        if (!l->spotTarget) continue;
+        kvlamptyp& lamp = lamps[k++];
+        for (int c = 0; c < 3; ++c) lamp.colour[c] = l->colour[c] * l->multiplier;
+        lamp.pos = {l->pos[0] * scale[0], l->pos[1] * scale[1], l->pos[2] * scale[2]};
+        (l->off ? off : on)++;
+    }
+}
+
 bool AnyTransparent(const matTyp* mats, uint32_t n) {
     for (uint32_t i = 0; i < n; ++i)
         if (mats[i].alpha != 0.0f) return true;
@@ -466,8 +483,7 @@ bool Allocate(ObjBuild& b) {
         faces += b.places[i].mesh->faceCount;
         if (b.places[i].mesh->faceCount) ++subs;
     }
-    for (kvdddlighttyp* l = b.s->lights; l; l = l->next)
-        if (l->spotTarget) ++spots;
+    spots = kv3ds::SpotCount(b.s);
     b.animated = b.hierarchy && b.s->firstFrame != b.s->lastFrame;
     const uint64_t matCnt = static_cast<uint64_t>(b.s->matCount) + 1;
     b.size = 200ull + 68ull * subs + 80ull * pnts + 64ull * (faces + matCnt) + 24ull * spots + b.tex.blockBytes;
@@ -488,17 +504,6 @@ bool Allocate(ObjBuild& b) {
     c.texBytes = static_cast<size_t>(b.tex.blockBytes);
     b.obj = kvo::AllocObjBlock(c);
     return b.obj != nullptr;
-}
-
-void FillLights(ObjBuild& b) {
-    uint32_t k = 0;
-    for (kvdddlighttyp* l = b.s->lights; l; l = l->next) {
-        if (!l->spotTarget) continue;
-        kvlamptyp& lamp = b.obj->lamps[k++];
-        for (int c = 0; c < 3; ++c) lamp.colour[c] = l->colour[c] * l->multiplier;
-        lamp.pos = {l->pos[0] * b.scale[0], l->pos[1] * b.scale[1], l->pos[2] * b.scale[2]};
-        (l->off ? b.lightsOff : b.lightsOn)++;
-    }
 }
 
 // Points of every placement, turned about z and centred; faces into their sub-objects.
@@ -679,7 +684,7 @@ OVVISU_API int kvDDDtoObj(kvdddtyp* scene, kvdddopttyp* opt, kvvoteopttyp* vote,
     if (b.placeCount == 0 || !Allocate(b)) { Fail(b); return 0; }
     kvobjtyp* o = b.obj;
     kv3ds::FillMaterials(b.mats, b.tex, b.o.twoSided, o->mats);
-    FillLights(b);
+    kv3ds::FillSpotLamps(scene, b.scale, o->lamps, b.lightsOn, b.lightsOff);
     FillGeometry(b);
     kv3ds::FinishFaces(o, o->areas, o->areaCnt, b.tex, !vote && !scene->votes, b.o.projection);
     kv3ds::FillTexBlock(b.tex, o->texNames);

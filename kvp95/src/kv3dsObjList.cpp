@@ -60,9 +60,7 @@ bool MeshToObj(const MeshArgs& a, kvdddplacetyp& pl, kvdddconvtyp* rec, vct3* ct
     const char* defName = a.texNames && a.texNames[s->matCount] ? a.texNames[s->matCount] : " ";
     kv3ds::TexRecords tex = kv3ds::MakeTexRecords(mats, externals, *a.o);
     tex.blockBytes += std::strlen(defName) - 1;
-    uint32_t spots = 0;
-    if (a.withLights)
-        for (kvdddlighttyp* l = s->lights; l; l = l->next) spots += l->spotTarget ? 1 : 0;
+    const uint32_t spots = a.withLights ? kv3ds::SpotCount(s) : 0;
     kvo::ObjBlockCounts c;
     c.subs = 1;
     c.pnts = mesh->pointCount;
@@ -75,13 +73,7 @@ bool MeshToObj(const MeshArgs& a, kvdddplacetyp& pl, kvdddconvtyp* rec, vct3* ct
     if (!o) return false;
     kv3ds::FillMaterials(mats, tex, a.o->twoSided, o->mats);
     int32_t on = 0, off = 0;
-    uint32_t k = 0;
-    for (kvdddlighttyp* l = s->lights; l && a.withLights; l = l->next) {
-        if (!l->spotTarget) continue;
-        for (int ch = 0; ch < 3; ++ch) o->lamps[k].colour[ch] = l->colour[ch] * l->multiplier;
-        o->lamps[k++].pos = {l->pos[0] * a.scale[0], l->pos[1] * a.scale[1], l->pos[2] * a.scale[2]};
-        (l->off ? off : on)++;
-    }
+    if (a.withLights) kv3ds::FillSpotLamps(s, a.scale, o->lamps, on, off);
     vct3 lo{1e10f, 1e10f, 1e10f}, hi{-1e10f, -1e10f, -1e10f};
     for (uint16_t i = 0; i < mesh->pointCount; ++i) {
         kvpnttyp& p = o->pnts[i];

@@ -47,6 +47,10 @@ void FillTexBlock(const TexRecords& t, char* block, const char* defaultName = " 
 // default material last.
 void FillMaterials(const std::vector<const kvdddmattyp*>& mats, const TexRecords& t,
                    int32_t twoSided, matTyp* out);
+// The scene's spot lights (lights with a target), which become the object's lamps.
+uint32_t SpotCount(const kvdddtyp* s);
+// The spot lights as lamps (colour times multiplier, position scaled), counting those on and off.
+void FillSpotLamps(const kvdddtyp* s, const float scale[3], kvlamptyp* lamps, int32_t& on, int32_t& off);
 bool AnyTransparent(const matTyp* mats, uint32_t n);
 
 // Face flags from the face's material; mapping of the face's points by its texture record.
