@@ -25,9 +25,21 @@ CMOeffnung* Opening(CMFenster* f, long sash, long i) {
     return s ? s->GetOeffnungPtr(i) : nullptr;
 }
 
-template <class T>
-T* At(std::vector<T>& list, long i) {
-    return (i >= 0 && i < static_cast<long>(list.size())) ? &list[static_cast<size_t>(i)] : nullptr;
+CMBeschlag* Fitting(CMFenster* f, long sash, long i) {
+    CMFensterSatz* s = Sash(f, sash);
+    return s ? s->GetBeschlagPtr(i) : nullptr;
+}
+
+CMZusatzMasz* Dimension(CMFenster* f, long i) { return f ? f->GetZusatzMaszPtr(i) : nullptr; }
+
+// Recomputes; on success normalises the window and computes it once more.
+bool Recompute(CMFenster* f, bool normalise) {
+    if (!f->Berechne(false)) return false;
+    if (normalise) {
+        f->Invalidiere(true);
+        f->Berechne(false);
+    }
+    return true;
 }
 
 CMBauteil* FrameMember(CMFenster* f, long kind, long i) {
@@ -375,38 +387,32 @@ int CFeApi::GetFluegelOeffnungFuellungBauteilUmrisse(long sash, long opening, CF
 }
 
 long CFeApi::GetBeschlagTyp(long sash, long fitting) {
-    CMFensterSatz* s = Sash(m_pFenster, sash);
-    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    CMBeschlag* b = Fitting(m_pFenster, sash, fitting);
     return b ? b->m_lTyp : 0;
 }
 int CFeApi::GetBeschlagObjekt(long sash, long fitting, Text256& text) {
-    CMFensterSatz* s = Sash(m_pFenster, sash);
-    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    CMBeschlag* b = Fitting(m_pFenster, sash, fitting);
     return b ? CopyText(text, b->m_Objekt) : 0;
 }
 unsigned int CFeApi::GetBeschlagObjektAusrichtung(long sash, long fitting) {
-    CMFensterSatz* s = Sash(m_pFenster, sash);
-    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    CMBeschlag* b = Fitting(m_pFenster, sash, fitting);
     return b ? static_cast<unsigned int>(b->m_lObjektAusrichtung) : 8;
 }
 int CFeApi::GetBeschlagPlatzierung(long sash, long fitting, eFeApiObjektPlatzierung& placement, int& mirrored) {
-    CMFensterSatz* s = Sash(m_pFenster, sash);
-    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    CMBeschlag* b = Fitting(m_pFenster, sash, fitting);
     if (!b) return 0;
     placement = static_cast<eFeApiObjektPlatzierung>(b->m_lPlatzierung);
     mirrored = b->m_bGespiegelt ? 1 : 0;
     return 1;
 }
 double CFeApi::GetBeschlagDrehung(long sash, long fitting) {
-    CMFensterSatz* s = Sash(m_pFenster, sash);
-    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    CMBeschlag* b = Fitting(m_pFenster, sash, fitting);
     return b ? b->m_dDrehung : 0.0;
 }
 int CFeApi::GetBeschlagPosition(long sash, long fitting, double& x, double& y) {
-    CMFensterSatz* s = Sash(m_pFenster, sash);
-    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    CMBeschlag* b = Fitting(m_pFenster, sash, fitting);
     XY p;
-    if (!b || !b->GetPunkt(s, p, true)) return 0;
+    if (!b || !b->GetPunkt(Sash(m_pFenster, sash), p, true)) return 0;
     x = p.x;
     y = p.y;
     return 1;
@@ -473,26 +479,26 @@ int CFeApi::GetZusatzObjektSkalierung(long index, void* values) {
 }
 
 int CFeApi::GetZMaszName(long index, Text256& text) {
-    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    CMZusatzMasz* d = Dimension(m_pFenster, index);
     return d ? CopyText(text, d->m_Name) : 0;
 }
 double CFeApi::GetZMaszLaenge(long index) {
-    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    CMZusatzMasz* d = Dimension(m_pFenster, index);
     return d ? std::fabs(d->m_dLaenge) : 0.0;
 }
 int CFeApi::GetZMaszFixed(long index, long* fixedCount) {
-    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    CMZusatzMasz* d = Dimension(m_pFenster, index);
     if (!d) return 0;
     if (fixedCount) *fixedCount = static_cast<long>(d->m_FixedLengths.size());
     return d->m_bFixed ? 1 : 0;
 }
 double CFeApi::GetZMaszFixedLength(long index, long i) {
-    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    CMZusatzMasz* d = Dimension(m_pFenster, index);
     if (!d || i < 0 || i >= static_cast<long>(d->m_FixedLengths.size())) return 0.0;
     return d->m_FixedLengths[static_cast<size_t>(i)];
 }
 long CFeApi::GetZMaszFixedLengthIndex(long index, double length) {
-    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    CMZusatzMasz* d = Dimension(m_pFenster, index);
     return d ? d->GetFixedLengthIndex(length) : 0;
 }
 int CFeApi::IsZMaszBreiteHoehe(long& widthIndex, long& heightIndex) {
@@ -588,8 +594,7 @@ int CFeApi::SetFluegelFuellungObjektParams(long sash, int insideOut, int leftRig
     return 1;
 }
 int CFeApi::SetBeschlagObjekt(long sash, long fitting, const char* name) {
-    CMFensterSatz* s = Sash(m_pFenster, sash);
-    CMBeschlag* b = s ? s->GetBeschlagPtr(fitting) : nullptr;
+    CMBeschlag* b = Fitting(m_pFenster, sash, fitting);
     if (!b) return 0;
     b->m_Objekt = name ? name : "";
     return 1;
@@ -673,7 +678,7 @@ int CFeApi::SetFluegelAnschlag(long sash, eFeApiOeffSeiten side, eFeApiAnschlagS
     return 1;
 }
 int CFeApi::SetZMaszLaenge(long index, double length) {
-    CMZusatzMasz* d = m_pFenster ? m_pFenster->GetZusatzMaszPtr(index) : nullptr;
+    CMZusatzMasz* d = Dimension(m_pFenster, index);
     if (!d || length < 1e-6) return 0;
     d->m_dLaenge = d->m_dLaenge < 0 ? -length : length;
     return 1;
@@ -685,10 +690,7 @@ int CFeApi::SetZMaszLaengeMitName(long index, double length) {
         if (i != index && d->m_Name == name) SetZMaszLaenge(i, length);
     }
     try {
-        if (!m_pFenster->Berechne(false)) return 0;
-        m_pFenster->Invalidiere(true);
-        m_pFenster->Berechne(false);
-        return 1;
+        return Recompute(m_pFenster, true) ? 1 : 0;
     } catch (...) {
         return 0;
     }
@@ -815,16 +817,6 @@ int CFeApi::GetOeffMasze(const CFeApiWandOeffnungsParameter& params, double& ope
 namespace winmakro_feapiwindow {
 
 double Sign(double v) { return v < 0 ? -1.0 : 1.0; }
-
-// Recomputes; on success normalises the window and computes it once more.
-bool Recompute(CMFenster* f, bool normalise) {
-    if (!f->Berechne(false)) return false;
-    if (normalise) {
-        f->Invalidiere(true);
-        f->Berechne(false);
-    }
-    return true;
-}
 
 }  // namespace winmakro_feapiwindow
 

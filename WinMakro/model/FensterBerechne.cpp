@@ -239,8 +239,9 @@ void CMFenster::AussenZusatzteilAnschluesseBerechnen() {
     const CPolygon& base = m_Rahmen.m_Grundform;
     auto point = [](const CPolygon& p, long i) { return (i >= 0 && i < p.lGetAnzahl()) ? XY{p.GetX(i), p.GetY(i)} : XY{0, 0}; };
     for (CMBauteil& M : list) {
-        if (!M.IsZusatzteilAussen()) continue;
         const long t1 = M.m_lAbschnittsTypAnfang, t2 = M.m_lAbschnittsTypEnde, k = M.m_lKantenIndex;
+        // A part whose edge index names no edge of the frame was never placed: it gets no axis.
+        if (!M.IsZusatzteilAussen() || k < 0 || k >= base.lGetAnzahl()) continue;
         CPolygon Q;
         if (t1 == 2 || t1 == 3 || t2 == 2 || t2 == 3) {
             CPolygon edge;

@@ -16,7 +16,7 @@ CString Numbered(const char* format, long n) {
     return CString(key);
 }
 
-// Bars "<letter>1", "<letter>2", ... up to the first that is not a full list.
+// Bars "<letter>1", "<letter>2", ... up to the first missing key; numbers missing from a list read as 0.
 void ReadBars(CIniFile& ini, const CString& section, const char* format, long count, std::vector<CMSprosse>& bars) {
     for (long i = 1;; ++i) {
         double v[5];
