@@ -134,7 +134,7 @@ double HoleUnterkantenHoeheAmPunkt(double x, double y, const CTreppenKurve& link
 
 template <class Ele>
 Ele* CTreppenKurve::Slot(int i) {
-    if (i < 0 || i >= m_anzahlElemente || size_t(i) >= m_elemente.size()) return nullptr;
+    if (i < 0 || size_t(i) >= m_elemente.size()) return nullptr;
     Ele* e = dynamic_cast<Ele*>(m_elemente[size_t(i)].get());
     if (!e) {
         auto neu = std::make_unique<Ele>();
@@ -148,7 +148,6 @@ bool CTreppenKurve::SetzeAnzahlElemente(int anzahl) {
     if (anzahl < 1 || anzahl > treppenkurve_impl::kMaxElemente) return false;
     m_elemente.clear();
     m_elemente.resize(size_t(anzahl));
-    m_anzahlElemente = anzahl;
     Laenge = 0;
     return true;
 }
@@ -172,8 +171,8 @@ bool CTreppenKurve::SetzeBogen(int i, const CTrStrecke& s, double radius, double
 }
 
 void CTreppenKurve::VerlaengereEnde(double d) {
-    if (m_anzahlElemente < 1) return;
-    auto* g = dynamic_cast<CKurvenEleGerade*>(m_elemente[size_t(m_anzahlElemente - 1)].get());
+    if (m_elemente.empty()) return;
+    auto* g = dynamic_cast<CKurvenEleGerade*>(m_elemente.back().get());
     if (!g) return;
     const double x1 = g->Pos[0], y1 = g->Pos[1];
     const double l = g->Laenge + d;
@@ -182,7 +181,7 @@ void CTreppenKurve::VerlaengereEnde(double d) {
 }
 
 CKurvenEleBase* CTreppenKurve::HoleElement(int i) const {
-    if (i < 0 || i >= m_anzahlElemente || size_t(i) >= m_elemente.size()) return nullptr;
+    if (i < 0 || size_t(i) >= m_elemente.size()) return nullptr;
     return m_elemente[size_t(i)].get();
 }
 
@@ -197,13 +196,13 @@ bool CTreppenKurve::IstGerade(int i) const {
 }
 
 int CTreppenKurve::HoleElementIndex(double station) const {
-    for (int i = 0; i < m_anzahlElemente; ++i) {
+    for (int i = 0; i < HoleAnzahlElemente(); ++i) {
         CKurvenEleBase* e = HoleElement(i);
         if (e && e->EnthaeltX(station)) return i;
     }
-    if (m_anzahlElemente > 0 && std::fabs(station - Laenge) <= treppenkurve_impl::kEps &&
-        HoleElement(m_anzahlElemente - 1))
-        return m_anzahlElemente - 1;
+    const int letztes = HoleAnzahlElemente() - 1;
+    if (letztes >= 0 && std::fabs(station - Laenge) <= treppenkurve_impl::kEps && HoleElement(letztes))
+        return letztes;
     return -1;
 }
 
@@ -250,7 +249,7 @@ int CTreppenKurve::HolePunktSeitlich(double station, double winkel, double absta
 }
 
 int CTreppenKurve::HoleStation(double x, double y, double* station) const {
-    for (int i = 0; i < m_anzahlElemente; ++i) {
+    for (int i = 0; i < HoleAnzahlElemente(); ++i) {
         CKurvenEleBase* e = HoleElement(i);
         if (e && e->XVonPunkt(x, y, 0.01, station)) return i;
     }
@@ -261,7 +260,7 @@ int CTreppenKurve::SchneideLinie(const double* p1, const double* p2, double* sta
                                  double* punkt, double toleranz) const {
     int beste = -1;
     double abstand = 0;
-    for (int i = 0; i < m_anzahlElemente; ++i) {
+    for (int i = 0; i < HoleAnzahlElemente(); ++i) {
         CKurvenEleBase* e = HoleElement(i);
         double s, p[2];
         if (!e || !e->SchnittMitGerade(p1, p2, &s, p, toleranz)) continue;
@@ -425,7 +424,7 @@ bool CTreppenKurve::NaechsterStufenPunkt(int* erster, double von, double bis, do
 
 bool CTreppenKurve::ErzeugeUnterkante(double a, double b, double c) {
     using namespace treppenkurve_impl;
-    if (m_anzahlElemente < 1 || m_punkte.empty()) return false;
+    if (m_elemente.empty() || m_punkte.empty()) return false;
     const int n = m_anzahlStufen;
     m_unterkante.assign(size_t(n) + 2, UkPunkt{});
     m_anzahlUnterkante = 0;
@@ -540,7 +539,6 @@ void CTreppenKurve::KopiereVon(const CTreppenKurve& q) {
     Teilwinkel = q.Teilwinkel;
     m_elemente.clear();
     m_elemente.resize(q.m_elemente.size());
-    m_anzahlElemente = q.m_anzahlElemente;
     for (size_t i = 0; i < q.m_elemente.size(); ++i) {
         const CKurvenEleBase* e = q.m_elemente[i].get();
         if (!e) continue;
@@ -564,7 +562,7 @@ void CTreppenKurve::KopiereVon(const CTreppenKurve& q) {
 bool CTreppenKurve::Ausgeben(FILE* datei, const char* name) const {
     if (!datei) return false;
     std::fprintf(datei, "**** Kurve : %s **** Laenge: %8.3f \n", name ? name : "", Laenge);
-    for (int i = 0; i < m_anzahlElemente; ++i) {
+    for (int i = 0; i < HoleAnzahlElemente(); ++i) {
         std::fprintf(datei, "Element Nr.: %d\n", i);
         if (CKurvenEleBase* e = HoleElement(i)) e->Ausgeben(datei);
     }

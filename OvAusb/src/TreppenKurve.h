@@ -51,7 +51,7 @@ public:
     void VerlaengereEnde(double d);
     bool IstBogen(int i) const;
     bool IstGerade(int i) const;
-    int HoleAnzahlElemente() const { return m_anzahlElemente; }
+    int HoleAnzahlElemente() const { return int(m_elemente.size()); }
     CKurvenEleBase* HoleElement(int i) const;
     int HoleElementIndex(double station) const;
     bool HoleElementAnfang(int i, double* station) const;
@@ -112,7 +112,6 @@ private:
     double Stueck(double station) const;
 
     std::vector<std::unique_ptr<CKurvenEleBase>> m_elemente;
-    int m_anzahlElemente = 0;
     int m_anzahlStufen = 0;
     std::vector<CKurvenPunkt> m_punkte;
     std::vector<UkPunkt> m_unterkante;

@@ -11,7 +11,6 @@
 
 namespace treppenoeffnung_impl {
 
-constexpr int kTreppenBytes = 1152;
 constexpr double kPi = 3.14159265358979323846;
 
 struct Treppe {
@@ -27,8 +26,9 @@ struct P3 {
 
 double Rad(double grad) { return grad * kPi / 180.0; }
 
-bool Fuellen(OeffnungsDaten* out, const std::vector<P3>& p, int reserve) {
-    out->punkte = static_cast<OeffnungsPunkt*>(std::calloc(size_t(reserve), sizeof(OeffnungsPunkt)));
+// The outline's points, in a block one point longer than the outline.
+bool Fuellen(OeffnungsDaten* out, const std::vector<P3>& p) {
+    out->punkte = static_cast<OeffnungsPunkt*>(std::calloc(p.size() + 1, sizeof(OeffnungsPunkt)));
     if (!out->punkte) return false;
     out->anzahl = int32_t(p.size());
     out->wert = 0;
@@ -217,7 +217,7 @@ OVAUSB_API int HoleTreppenOeffnung(const void* stair, OeffnungsDaten* out) {
         OvUtil_Message("Unbekannter Treppentyp !", nullptr, nullptr, "oefflmp", 107);
         return 0;
     }
-    return treppenoeffnung_impl::Fuellen(out, p, int(p.size()) + 1) ? 1 : 0;
+    return treppenoeffnung_impl::Fuellen(out, p) ? 1 : 0;
 }
 
 OVAUSB_API int TreppenHole3DKontur(const void* stair, int32_t* count, float** points) {
