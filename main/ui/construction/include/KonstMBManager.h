@@ -76,6 +76,8 @@ class tkvKonstMBManager : public tkv2DMBManager {
   tPlanAbbildung Abbildung() const;
   void Maus2DNach3D(POINT p, tV3& welt) override;
   POINT WeltNachPixel(const tV2& p) const;
+  // Hands a pointer move at a world point to the running mover; false without one.
+  bool VerschieberFolgt(const tV2& p);
   RECT Clientrechteck() const;
   // The inverse plan scale (model length of one pixel), given to every snap and pick.
   float InverserMassstab() const { return Planmassstab; }

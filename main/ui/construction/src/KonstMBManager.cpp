@@ -7,6 +7,7 @@
 #include "Hilfe.h"
 #include "Mauerliste.h"
 #include "Selektion.h"
+#include "Verschieber.h"
 #include "Werkzeug.h"
 #include "Zyklushandler.h"
 #include "ovConn.h"
@@ -90,6 +91,16 @@ void tkvKonstMBManager::Maus2DNach3D(POINT p, tV3& welt) {
 }
 
 POINT tkvKonstMBManager::WeltNachPixel(const tV2& p) const { return PlanNachPixel(Abbildung(), p); }
+
+bool tkvKonstMBManager::VerschieberFolgt(const tV2& p) {
+  if (!derVerschieber) return false;
+  const POINT q = WeltNachPixel(p);
+  TMessage msg{};
+  msg.Message = WM_MOUSEMOVE;
+  msg.LParam = MAKELPARAM(q.x, q.y);
+  derVerschieber->WMMouseMove(msg);
+  return true;
+}
 
 void tkvKonstMBManager::MassstabNeuBerechnen() {
   const float sx = Abbildung().sx;

@@ -106,13 +106,7 @@ class tTestSelektionsWerkzeug : public tkvWerkzeug {
     auto* k = dynamic_cast<tkvKonstMBManager*>(m);
     if (!k || !(k->Zustand & kMBLinks)) return;
     if (k->Zustand & kMBVerschieben) {
-      if (k->derVerschieber) {
-        const POINT q = k->WeltNachPixel(p);
-        TMessage msg{};
-        msg.Message = WM_MOUSEMOVE;
-        msg.LParam = MAKELPARAM(q.x, q.y);
-        k->derVerschieber->WMMouseMove(msg);
-      }
+      k->VerschieberFolgt(p);
       return;
     }
     if (V2Abstand(p, k->derLinksPunkt) <= 10.0f * k->InverserMassstab()) return;

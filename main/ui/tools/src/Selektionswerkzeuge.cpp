@@ -127,13 +127,7 @@ void tkvKW_Selektion::xyMaus(tMBManager* m, const tV2& p, bool) {
   tkvKonstMBManager* k = swi::Konst(m);
   if (!k) return;
   if (k->Zustand & kMBVerschieben) {
-    if (k->derVerschieber) {
-      const POINT q = k->WeltNachPixel(p);
-      TMessage msg{};
-      msg.Message = WM_MOUSEMOVE;
-      msg.LParam = MAKELPARAM(q.x, q.y);
-      k->derVerschieber->WMMouseMove(msg);
-    }
+    k->VerschieberFolgt(p);
     return;
   }
   // The press becomes a drag or a frame only beyond the pick tolerance, measured in pixels.

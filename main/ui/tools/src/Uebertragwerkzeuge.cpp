@@ -207,14 +207,7 @@ tkvKW_Uebertragen::~tkvKW_Uebertragen() {
 
 void tkvKW_Uebertragen::xyMaus(tMBManager* m, const tV2& p, bool shift) {
   tkvKonstMBManager* k = uwi::Konst(m);
-  if (k && k->derVerschieber) {
-    const POINT q = k->WeltNachPixel(p);
-    TMessage msg{};
-    msg.Message = WM_MOUSEMOVE;
-    msg.LParam = MAKELPARAM(q.x, q.y);
-    k->derVerschieber->WMMouseMove(msg);
-    return;
-  }
+  if (k && k->VerschieberFolgt(p)) return;
   tkvKWerkzeug::xyMaus(m, p, shift);
 }
 
