@@ -65,7 +65,6 @@ void GaubeKorrigieren(GAUBE* g, DACH_Struktur* dach);
 void GaubeKorrekturSchleife(GAUBE* g, GAUBE_Flaechen* fl, DACH_Struktur* dach, int* err);
 int GaubeUmrissBerechnen(GAUBE* g, GAUBE_Flaechen* fl, DACH_Struktur* dach);
 void GaubenFlaechenFreigeben(GAUBE_Flaechen* fl);
-void GaubenFlaechenInit(GAUBE_Flaechen* fl);
 void GaubenFlaecheInit(GAUBE_Flaeche* f);
 int GaubenFlaecheAnlegen(int32_t n, GAUBE_Flaeche* f);
 void GaubenFlaecheFreigeben(GAUBE_Flaeche* f);

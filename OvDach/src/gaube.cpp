@@ -371,12 +371,6 @@ void GaubenFlaechenFreigeben(GAUBE_Flaechen* fl) {
     }
 }
 
-void GaubenFlaechenInit(GAUBE_Flaechen* fl) {
-    fl->anzahl = 0;
-    fl->flaechen = nullptr;
-    fl->gaubenDach = nullptr;
-}
-
 // ---- tests and derived values -------------------------------------------------------------------
 namespace gaube {
 bool StreckenKreuzen(const DachPolyPunkt& a, const DachPolyPunkt& b, const DachPolyPunkt& c, const DachPolyPunkt& d,

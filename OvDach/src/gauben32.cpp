@@ -72,6 +72,7 @@ bool Platzieren(const GAUBE_Erzeugung* erz, GAUBE* g) {
 }
 
 bool Kopieren(const GAUBE* src, GAUBE* dst) {
+    if (src == dst) return true;  // a dormer copied onto itself stays as it is
     if (dst->texProps && dst->anzahlTexProps != src->anzahlTexProps) {
         delete[] dst->texProps;
         dst->texProps = nullptr;
@@ -408,14 +409,22 @@ OVDACH_API void GaubenSetTexture(int32_t typIndex, char** namen, int32_t anzahl)
     for (int i = 0; i < 2; ++i) c[i] = namen[i] ? namen[i] : "";
 }
 
+namespace gauben32 {
+// The texture record of a slot (0 covering, 1 blind) of a live dormer; null when it has none.
+tDlgTextureProps* TexturSlot(GAUBE* g, int32_t slot) {
+    if (!GaubeLebt(g) || slot < 0 || slot > 1 || slot >= g->anzahlTexProps || !g->texProps) return nullptr;
+    return &g->texProps[slot];
+}
+}  // namespace gauben32
+
 OVDACH_API void GaubenGetTextureProps(GAUBE* g, int32_t slot, tDlgTextureProps* p) {
-    if (!GaubeLebt(g) || !p || slot < 0 || slot > 1 || slot >= g->anzahlTexProps || !g->texProps) return;
-    *p = g->texProps[slot];
+    const tDlgTextureProps* t = gauben32::TexturSlot(g, slot);
+    if (t && p) *p = *t;
 }
 
 OVDACH_API void GaubenSetTextureProps(GAUBE* g, int32_t slot, const tDlgTextureProps* p) {
-    if (!GaubeLebt(g) || !p || slot < 0 || slot > 1 || slot >= g->anzahlTexProps || !g->texProps) return;
-    g->texProps[slot] = *p;
+    tDlgTextureProps* t = gauben32::TexturSlot(g, slot);
+    if (t && p) *t = *p;
 }
 
 // ---- exchange with the interface library -----------------------------------------------------

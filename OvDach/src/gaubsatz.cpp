@@ -174,6 +174,7 @@ OVDACH_API int32_t GaubenFromHandle(GAUBE* g, void* buffer, int32_t* size) {
 
 OVDACH_API int32_t GaubenMakeHandle(GAUBE** handle, const void* record, int32_t size, DACH_Struktur* roof) {
     if (!handle || !record || size < gaubsatz::kKopf) return 0;
+    if (roof && !DachLebt(roof)) return 0;
     const auto* b = static_cast<const uint8_t*>(record);
     if (std::memcmp(b, gaubsatz::kTag, gaubsatz::kTagBytes) != 0) return 0;
     GAUBE block{};

@@ -115,6 +115,13 @@ TEST(GaubeSatz, DamagedRecordsAreRefusedWithoutAHandle) {
     EXPECT_EQ(h->anzahlTexProps, 0);
     EXPECT_EQ(h->texProps, nullptr);
     EXPECT_EQ(Satz(h).size(), 942u);
+    // A good record for a roof this library did not make: refused as well.
+    GAUBE* fremd = nullptr;
+    EXPECT_EQ(GaubenMakeHandle(&fremd, gut.data(), static_cast<int32_t>(gut.size()),
+                               reinterpret_cast<DACH_Struktur*>(&kurz)),
+              0);
+    EXPECT_EQ(fremd, nullptr);
+    EXPECT_EQ(GaubenAnzahlLebend(), lebend + 1);
     int32_t n = -1;
     EXPECT_EQ(GaubenFromHandle(nullptr, nullptr, &n), 0);
     EXPECT_EQ(n, 0);
