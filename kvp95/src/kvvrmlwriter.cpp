@@ -189,7 +189,8 @@ int VrmlWriter::Open(const char* path) {
     err_ = 0;
     const std::string p = path ? path : "";
     const size_t slash = p.find_last_of("\\/");
-    texDir_ = slash == std::string::npos ? p : p.substr(0, slash);
+    // A scene named without a folder is written into the current one: its pictures go beside it.
+    texDir_ = slash == std::string::npos ? std::string(".") : p.substr(0, slash);
     const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
     texBase_ = name.substr(0, name.find('.'));
     texCounter_ = texRunning_ = 0;

@@ -119,6 +119,16 @@ TEST_F(VrmlFiles, OneImagePerTextureAndDocumentNumberedFromTheStart) {
     EXPECT_EQ(w.TextureUrl(t[1]), "");
     EXPECT_FALSE(fs::exists(dir_ / "house_w0001n0018.nokind"));
     w.Close();
+    // A scene named without a folder writes its pictures beside it in the current folder.
+    char vorher[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, vorher);
+    ASSERT_TRUE(SetCurrentDirectoryA(dir_.string().c_str()));
+    w.textureExt = "jpg";
+    ASSERT_EQ(w.Open("hof.wrl"), 0);
+    EXPECT_EQ(w.TextureUrl(t[0]), "hof_w0000n0000.jpg");
+    w.Close();
+    SetCurrentDirectoryA(vorher);
+    EXPECT_TRUE(fs::exists(dir_ / "hof_w0000n0000.jpg"));
     for (kvtextyp*& x : t) kvDelTex(&x);
 }
 
