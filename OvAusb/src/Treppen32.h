@@ -146,7 +146,9 @@ struct TreppeKenngott {
 // typ 11 (f32 values); the same block as the polygonal stair's from winkelAntritt on, 160 bytes
 // lower.
 struct TreppeExtra {
-    uint8_t reserviert192[84];
+    int32_t anzPunkte;  // the drawn outline, up to 10 points
+    float punktX[10];
+    float punktY[10];
     float winkelAntritt, winkelAustritt;
     int32_t anzSteigungen;
     float auftritt, steigung, wangenDicke;
@@ -218,6 +220,7 @@ static_assert(offsetof(Treppen32Daten, gerade.winkelAustritt) == 360);
 static_assert(offsetof(Treppen32Daten, bogen.steigung) == 312);
 static_assert(offsetof(Treppen32Daten, bogen.lauflinienRadius) == 400);
 static_assert(offsetof(Treppen32Daten, extra.anzSteigungen) == 284);
+static_assert(offsetof(Treppen32Daten, extra.winkelAntritt) == 276);
 static_assert(offsetof(Treppen32Daten, extra.lauflaenge) == 308);
 static_assert(offsetof(Treppen32Daten, lPodest.wangenEnde) == 368);
 static_assert(offsetof(Treppen32Daten, lWendel.wangenEinstand) == 344);

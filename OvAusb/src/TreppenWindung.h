@@ -134,6 +134,12 @@ int KenngottVorgabenAus(const char* einstellungen, Treppen32Daten* t, int erzeug
                         int ausEinstellungen);
 int KenngottVorgaben(Treppen32Daten* t, int erzeugung, int ausEinstellungen);
 
+// Polygonal winding stair (kinds 14, 15) and the stair along a drawn outline (kind 18): the
+// defaults of a new stair, then the section of the kind in the settings file at that path
+// (none when it is empty or cannot be opened). 0 for another kind.
+int PolyVorgabenAus(const char* einstellungen, Treppen32Daten* t, int kind);
+int ExtraVorgabenAus(const char* einstellungen, Treppen32Daten* t, int kind);
+
 // The stair dialogs' flat record of rounded values: filled from the stair (fuellen set) or
 // written back; 0 for an unknown type or a spiral that cannot hold the values.
 int TreppenEvalAbgleich(Treppen32Daten* t, uint8_t* info, int fuellen);

@@ -1,0 +1,143 @@
+// OvAusbTreppe.h: the stair and railing exports of OvAusb.dll. A stair is held through a
+// Treppen32Handle: its first 1152 bytes are the stair record as it is stored (centimetres and
+// degrees), the parts it owns (texture properties, variable railing sides) live beside it. A
+// variable railing is held through a VarGelHandle (metres). Handles given to these exports must
+// be ones this library made and has not freed; anything else is refused with 0.
+#pragma once
+
+#include <cstdint>
+
+#include "OvAusb.h"
+#include "OvUtil.h"
+
+struct Treppen32Daten;
+namespace treppe32 {
+struct Treppe32;
+struct TreppeVarGelData;
+}  // namespace treppe32
+namespace vargel {
+struct VarGelDaten;
+}
+using Treppen32Handle = treppe32::Treppe32*;
+using TreppeVarGelData = treppe32::TreppeVarGelData;
+using VarGelHandle = vargel::VarGelDaten*;
+
+// One adjustment of a railing side's path point (32 bytes).
+struct TreppeVarGelPolyProp {
+    uint32_t flags;  // 1: left out of the railing's path; 2: keeps its height when shifted
+    float dx, dy, dz;
+    float verschiebung;
+    uint8_t reserviert[12];
+};
+static_assert(sizeof(TreppeVarGelPolyProp) == 32);
+
+// A railing path point: x, y, z in metres and two values the railing kernel does not read.
+struct VarGelPunkt {
+    float x, y, z, r1, r2;
+};
+static_assert(sizeof(VarGelPunkt) == 20);
+
+struct VarGelPfad {
+    uint32_t geschlossen;
+    int32_t anzahl;
+    VarGelPunkt* punkte;
+};
+
+// ---- stair handle and record ----------------------------------------------------------------
+
+OVAUSB_API int Treppen32CreateHandle(int32_t kind, Treppen32Handle* handle, float a, float b,
+                                     float c);
+OVAUSB_API int Treppen32CopyHandle(Treppen32Handle source, Treppen32Handle* target);
+OVAUSB_API int Treppen32CopyHandleDirect(Treppen32Handle source, Treppen32Handle* target);
+OVAUSB_API int Treppen32FreeHandle(Treppen32Handle handle);
+OVAUSB_API int TreppeGetSichtbarkeit(Treppen32Handle handle, char* shown);
+OVAUSB_API int TreppeSetSichtbarkeit(Treppen32Handle handle, int32_t shown);
+
+// ---- stair block ------------------------------------------------------------------------------
+
+OVAUSB_API int Treppen32FromHandle(Treppen32Handle handle, void* buffer, int32_t* size);
+OVAUSB_API int Treppen32FromHandleEx(Treppen32Handle handle, void* buffer, int32_t* size);
+// These two trust the sizes inside the block, as stored projects always did.
+OVAUSB_API int Treppen32MakeHandle(Treppen32Handle* handle, const void* block);
+OVAUSB_API int Treppen32MakeHandleEX(Treppen32Handle* handle, const void* block, int32_t version);
+// The same with the block's length: every part must lie inside it, or nothing is made.
+OVAUSB_API int Treppen32MakeHandleLen(Treppen32Handle* handle, const void* block, int32_t length,
+                                      int32_t version);
+
+// ---- kind names, textures, standard file --------------------------------------------------
+
+OVAUSB_API int Treppen32HoleTypenInfo(int32_t* count, char* buffer);
+OVAUSB_API int Treppen32HoleTypenInfoEx(int32_t* count, char* buffer, const int32_t** kinds);
+OVAUSB_API int Treppen32HoleTypenInfoEx2(int32_t* count, char* buffer);
+OVAUSB_API int Treppen32GetTexture(int32_t kind, char** names, int32_t* count);
+OVAUSB_API int Treppen32FreeTexture(void);
+OVAUSB_API int Treppen32GetTextureProps(Treppen32Handle handle, int32_t index,
+                                        tDlgTextureProps* out);
+OVAUSB_API void Treppen32SetTextureProps(Treppen32Handle handle, int32_t index, int32_t count,
+                                         const tDlgTextureProps* in);
+OVAUSB_API int Treppen32SetTexturePropsEX(Treppen32Handle handle, int32_t index, int32_t v0,
+                                          float v1, float v2, float v3, float v4, float v5,
+                                          float v6, float v7, float v8, int32_t v9, int32_t v10,
+                                          float v11, float v12);
+OVAUSB_API int Treppen32SetSearchPaths(const char* texturePath, const char* objectPath);
+OVAUSB_API const char* Treppen32GetKenngottTexturPath(void);
+OVAUSB_API const char* Treppen32GetKenngottObjektPath(void);
+OVAUSB_API int Treppen32GetKenngottModellDateiPath(const char* model, char* path);
+OVAUSB_API int Treppen32KenngottInvalidiere(const char* model);
+OVAUSB_API int TreppenSchreibeStandard(int32_t kind, const Treppen32Daten* record, char** names,
+                                       int32_t nameCount, OvPenStyle linienstil,
+                                       OvPenStyle linienstilRand,
+                                       OvPenStyle linienstilOberhalb,
+                                       OvPenStyle linienstilStufen);
+
+// ---- railing sides of a stair ------------------------------------------------------------------
+
+OVAUSB_API int TreppeVarGelDataPolyPropsNew(TreppeVarGelPolyProp** props, int32_t count,
+                                            const TreppeVarGelPolyProp* old, int32_t oldCount);
+OVAUSB_API void TreppeVarGelDataPolyPropsDel(TreppeVarGelPolyProp** props);
+OVAUSB_API int TreppeVarGelDataPolyPropSetFlag(TreppeVarGelPolyProp* props, int32_t count,
+                                               int32_t index, uint32_t bits);
+OVAUSB_API int TreppeVarGelDataPolyPropDelFlag(TreppeVarGelPolyProp* props, int32_t count,
+                                               int32_t index, uint32_t bits);
+OVAUSB_API int TreppeVarGelDataPolyPropHasFlag(const TreppeVarGelPolyProp* props, int32_t count,
+                                               int32_t index, uint32_t bits);
+OVAUSB_API int TreppeVarGelDataPolyPropGetVals(const TreppeVarGelPolyProp* props, int32_t count,
+                                               int32_t index, float* dx, float* dy, float* dz,
+                                               float* shift);
+OVAUSB_API int TreppeVarGelDataPolyPropSetVals(TreppeVarGelPolyProp* props, int32_t count,
+                                               int32_t index, const float* dx, const float* dy,
+                                               const float* dz, const float* shift);
+OVAUSB_API int TreppeVarGelDataPolyPropIsMoved(const TreppeVarGelPolyProp* props, int32_t count,
+                                               int32_t index);
+OVAUSB_API int TreppeVarGelSetMaterial(Treppen32Handle handle, int32_t side, int32_t index,
+                                       const void* material);
+OVAUSB_API int TreppeVarGelSetTexture(Treppen32Handle handle, int32_t side, int32_t index,
+                                      const char* name);
+
+// ---- variable railings ------------------------------------------------------------------------
+
+OVAUSB_API int VarGelCreateHandle(VarGelHandle* handle);
+OVAUSB_API int VarGelCopyHandle(VarGelHandle source, VarGelHandle* target);
+OVAUSB_API int VarGelFreeHandle(VarGelHandle handle);
+OVAUSB_API int VarGelNewFileName(VarGelHandle handle, uint32_t kind, const char* text);
+OVAUSB_API int VarGelFreeFileName(VarGelHandle handle, uint32_t kind);
+OVAUSB_API int VarGelNewProfile(VarGelHandle handle, int32_t count, const float* points);
+OVAUSB_API int VarGelFreeProfile(VarGelHandle handle);
+OVAUSB_API int VarGelSetMaterial(VarGelHandle handle, uint32_t index, const matTyp* material);
+OVAUSB_API int VarGelGetMaterial(VarGelHandle handle, uint32_t index, matTyp* material);
+OVAUSB_API void VarGelSetTextureProps(VarGelHandle handle, uint32_t index,
+                                      const tDlgTextureProps* props);
+OVAUSB_API int VarGelSetFuellProps(VarGelHandle handle, int32_t noneAtStart, int32_t noneAtEnd,
+                                   float minWidth);
+OVAUSB_API int VarGelSetPfostenProps(VarGelHandle handle, uint32_t count, int32_t index,
+                                     const int32_t* noPost, const int32_t* ownAngle,
+                                     const float* angle);
+OVAUSB_API int VarGelSetOriginInfo(VarGelHandle handle, int32_t fromDefault,
+                                   int32_t fromCatalogue, const char* text);
+OVAUSB_API int VarGelGetOriginInfo(VarGelHandle handle, int32_t* flags, int32_t* length,
+                                   char* text);
+OVAUSB_API int VarGelDataFromHandle(VarGelHandle handle, void* buffer, int32_t* size);
+OVAUSB_API int VarGelDataFromHandleEx(VarGelHandle handle, void* buffer, uint32_t* size);
+OVAUSB_API int VarGelHandleFromData(VarGelHandle* handle, const void* block, int32_t length);
+OVAUSB_API int VarGelHandleFromDataEX(VarGelHandle* handle, const void* block, int32_t length,
+                                      int32_t extra);
