@@ -91,6 +91,8 @@ struct tViewEingabe {
   bool StoryboardLaeuft = false;
   int32_t Hauptanzeigemodus = 0;       // the main window's display: 0 normal, 1 layout display
   int32_t Lupenmodus = 0;              // the main window's magnifier mode
+  int32_t Mausmodus = 0;               // the view windows' mouse mode: 10 while the view is dragged
+  bool StrgPfeilVerschiebt = true;     // Ctrl with the arrow keys moves the selection
   float StandardGeschosshoehe = 3.0f;
   float Betrachterschritt = 0.07853982f;  // 24641 "Schrittweite für Betrachterknopf", radians
   float Aufzugschritt = 1.0f;             // 27043 "Schrittweite für Aufzug", at most 10
@@ -139,6 +141,11 @@ tTiefenbereich TiefenbereichBerechnen(const tV3* minimum, const tV3* maximum, bo
 bool BetrachterDrehenSchritt(tV3& ziel, tV3& auge, int32_t richtung, float schritt, bool& gedreht, bool& geneigt);
 // Direction 13 steps the target back, 14 forward, horizontally along the line of sight by 0.2 x speed.
 bool BetrachterSchrittVorZurueck(tV3& ziel, tV3& auge, int32_t richtung, float tempo);
+// Pixels of one step when the selection is moved with the keys: a single pixel for the first
+// two steps and the first 1.5 s, then faster up to 10 pixels after 5 s.
+int32_t TastenSchrittweite(int32_t schrittzahl, int32_t millisekunden);
+// The pixel step of a key direction code (up is negative y); false for codes without a step.
+bool TastenSchritt(int32_t richtung, int32_t laenge, POINT& schritt);
 bool WalkcursorDreht(int32_t cursor);
 bool WalkcursorGeht(int32_t cursor);
 
@@ -387,8 +394,9 @@ class tMBManager : public tkvBasisMBManager {
   virtual void BeendeRotation(bool ok) { (void)ok; }
   virtual void EinfuegenFolgen(TMessage& msg) { (void)msg; }     // an inserted object follows
   virtual void EinfuegenAbsetzen(TMessage& msg) { (void)msg; }   // a press drops it
-  virtual void FreiPANnen(POINT von, POINT nach) { (void)von; (void)nach; }
-  virtual void BeendePANInternFrei(POINT p) { (void)p; }
+  // The middle button drags the view: the first motion starts the free pan, the next follow it.
+  virtual void FreiPANnen(POINT von, POINT nach);
+  virtual void BeendePANInternFrei(POINT p);
   // Starts scaling through the scale handler; false when it refused.
   bool SkalierenStarten(TMessage& msg);
 
@@ -469,9 +477,33 @@ class tMBManager : public tkvBasisMBManager {
   virtual bool IstPerspektive() const { return false; }
   // Direction-pad steps: the first step of a drag starts panning, the release ends it.
   bool ErsterSchritt = false;
-  virtual void StartePAN(int32_t quadrant) { (void)quadrant; }
-  virtual void PAN(int32_t quadrant) { (void)quadrant; }
-  virtual void BeendePAN(int32_t quadrant) { (void)quadrant; }
+  // A pan by the keys or the view's direction pad, or a move of the selection when Ctrl is held.
+  virtual void StartePAN(int32_t richtung);
+  virtual void PAN(int32_t richtung);
+  virtual void BeendePAN(int32_t richtung);
+  virtual bool MoveStattPAN(bool beginnend);
+  void StartePANMOVE(int32_t richtung);
+  void PANMOVE(int32_t richtung);
+  void BeendePANMOVE(int32_t richtung);
+  POINT VirtuellerMauspunkt{};   // where the keys have moved the selection's grip
+  int32_t PANMoveStartzeit = 0;  // GetTickCount of the run's second step
+  int32_t PANMoveSchritte = 0;
+  // The view's own pan: the kinds of view compute a step and draw it; the base orders the calls.
+  virtual void StartePANIntern(int32_t richtung);
+  void PANIntern(int32_t richtung);
+  virtual void BeendePANIntern(int32_t richtung);
+  virtual bool PANBerechnen(int32_t richtung, bool& a, bool& b) { (void)richtung, (void)a, (void)b; return false; }
+  virtual bool PANBerechnenFrei(POINT p, POINT vorher, bool& a, bool& b) {
+    (void)p, (void)vorher, (void)a, (void)b;
+    return false;
+  }
+  virtual void PANRedraw(bool ganz, bool letztes, bool a, bool b) { (void)ganz, (void)letztes, (void)a, (void)b; }
+  // Dragging the view between two window points.
+  void StartePANFrei(POINT von, POINT nach);
+  void PANFrei(POINT von, POINT nach);
+  void BeendePANFrei();
+  virtual void StartePANInternFrei(POINT p, const RECT& r);
+  void PANInternFrei(POINT p, const RECT& r);
   virtual void StarteUndBeendeWalking() {}
 
   // Editing commands that the frame forwards to the current manager. The kinds of manager

@@ -82,6 +82,31 @@ class tkvMBManager : public tMBManager {
   int32_t Aufzugschritte = 0;   // steps drawn by the last lift
   void ClipbereichAnpassen(bool auchFern);
   void ViewingExternVeraendert();
+  // One step of the viewer buttons (turning, tilting, moving); the base runs the motion.
+  bool PANBerechnen(int32_t richtung, bool& geneigt, bool& gedreht) override;
+  // One step of dragging the view with the mouse: the world point under the cursor stays there.
+  bool PANBerechnenFrei(POINT p, POINT vorher, bool& gedreht, bool& geneigt) override;
+  // One frame of a motion; the last one makes the result the scene.
+  void PANRedraw(bool ganz, bool letztes, bool gedreht, bool geneigt) override;
+  tV3 FreiVon, FreiNach;   // the world points of the last drag step
+
+  // ---- the stored viewpoints -------------------------------------------------------------------
+  // The world record and area of the view relative to the project origin.
+  void WeltFuerBSP(kvworldtyp& welt, tBereichF& bereich) const;
+  bool BetrachterSpeichern();
+  void BSPUeberpruefen();
+  void BSPCBSelChanged();
+  void BSPCBFuellen();
+
+  // ---- the world-axes mapping (mouse mode 4) ------------------------------------------------------
+  // Where the horizontal plane through the reference point crosses the window's middle line at
+  // the depth: 0 at the bottom, 1 at the top.
+  float bpLam(float tiefe) const;
+  void bpPUndLam(float& lam, tV3& punkt, float tiefe, float x) const;
+  void bpWeltnachFenster(const tV3& p, float& x, float& y) const;
+  void bpFensterachWelt(float x, float y, tV3& welt) const;
+  float LamNah = 0, LamFern = 0, LamUnten = 0, LamOben = 0, LamMin = 0, LamMax = 0;
+  bool LamBandNutzbar = false;
 
   // ---- looking through a camera ------------------------------------------------------------------
   tKonstKamera* dieAngehangeneKamera = nullptr;   // not owned

@@ -61,14 +61,17 @@ class tkv2DMBManager : public tMBManager {
   int32_t HK__() override { return 4098; }
   virtual void AlleBBoxenEntfernen() {}
   virtual void Loesche2DVorTransformation() {}
-  virtual void PANRedraw() {}
   virtual void BlattZeigen() { tMBManager_KNOPFAllesZeigen(true); }
   void GoHome() override { tMBManager_KNOPFAllesZeigen(true); }
   void KNOPFAllesZeigen() override { tMBManager_KNOPFAllesZeigen(false); }
   virtual void AendereGlobalenModusEX() { AllesNeu(); }
   // Invalidates the whole client area without erasing.
   void AllesNeu() override;
-  virtual void BeendePANIntern() { Zustand &= static_cast<uint16_t>(~kMBPAN); }
+  void BeendePANIntern(int32_t) override { Zustand &= static_cast<uint16_t>(~kMBPAN); }
+  // A pan step scrolls the plan by the scroll bars' step and shows it at once; the plan has no
+  // frames of a motion to draw, so the answer is always false.
+  bool PANBerechnen(int32_t richtung, bool& behandelt, bool& b) override;
+  bool PANBerechnenFrei(POINT p, POINT vorher, bool& a, bool& behandelt) override;
 
   // ---- registration and activation --------------------------------------------------------------
   void Anmelden(TWindow* fenster, uint16_t anzeigeflags, int32_t art) override;

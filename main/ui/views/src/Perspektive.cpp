@@ -7,6 +7,7 @@
 #include "GlobaleMBDaten.h"
 #include "Objektpicken.h"
 #include "Perspektivbilder.h"
+#include "PerspektivWelt.h"
 #include "Raummaus.h"
 #include "Renderhilfen.h"
 #include "VerallgemeinertesObjekt.h"
@@ -24,16 +25,11 @@ namespace perspektive_intern {
 
 tkvMBManager* g_walkManager = nullptr;
 
-tV3 Minus(const tV3& a, const tV3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-float Laenge(const tV3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
-// The engine's world record of the view as eye and target vectors.
-tV3 Auge(const kvworldtyp& w) { return {w.eye.x, w.eye.y, w.eye.z}; }
-tV3 Ziel(const kvworldtyp& w) { return {w.lookAt.x, w.lookAt.y, w.lookAt.z}; }
-void SetzeAugeZiel(kvworldtyp& w, const tV3& a, const tV3& z) {
-  w.eye = {a.x, a.y, a.z};
-  w.lookAt = {z.x, z.y, z.z};
-}
+using perspektive_welt::Auge;
+using perspektive_welt::Laenge;
+using perspektive_welt::Minus;
+using perspektive_welt::SetzeAugeZiel;
+using perspektive_welt::Ziel;
 
 // The box of the instances' world boxes; false for none.
 bool Box(const std::vector<kviobjtyp*>& szene, tV3& mi, tV3& ma) {
@@ -228,6 +224,26 @@ void tkvMBManager::Init2DNach3D(const tV3& p) {
   NormaleB = {0, 0, 1};
   OffsetA = NormaleA.x * p.x + NormaleA.y * p.y + NormaleA.z * p.z;
   OffsetB = p.z;
+  if (MeinMausNachWelt() != 4 || !dieWelt) return;
+  LamNah = bpLam(-32768);
+  LamFern = bpLam(32767);
+  LamMin = std::min(LamNah, LamFern);
+  LamMax = std::max(LamNah, LamFern);
+  // The plane of the object's height crosses no part of the window: back to the setting's mode.
+  if (LamMin > 0.99f || LamMax < 0.01f) {
+    MNWInit(0, false);
+    return;
+  }
+  LamUnten = std::max(0.0f, LamMin);
+  LamOben = std::min(1.0f, LamMax);
+  LamBandNutzbar = LamOben - LamUnten > 0.1f;
+  if ((Zustand & kMBVerschieben) && Fenster && Fenster->WindowHandle) {
+    float x, y;
+    bpWeltnachFenster(p, x, y);
+    POINT s{static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))};
+    ClientToScreen(Fenster->WindowHandle, &s);
+    SetCursorPos(s.x, s.y);
+  }
 }
 
 void tkvMBManager::SetzeZMaus() {
@@ -272,8 +288,8 @@ void tkvMBManager::Maus2DNach3D(POINT p, tV3& w) {
   } else if (modus == 2) {
     ebeneB = !rechts;
   } else {
-    // The world-axes mapping follows the horizontal plane through the reference point.
-    ebeneB = true;
+    bpFensterachWelt(static_cast<float>(p.x), static_cast<float>(p.y), w);
+    return;
   }
   const tV3& nrm = ebeneB ? NormaleB : NormaleA;
   const float off = ebeneB ? OffsetB : OffsetA;
@@ -332,8 +348,9 @@ void tkvMBManager::ZoomIt(POINT p, float faktor) {
   dieWelt->AnpassenAnEX(dieWelt->Speicherbereich, false, nullptr);
   ClipbereichAnpassen(false);
   AllesNeu();
+  BSPUeberpruefen();
+  DoRecordViewing(false);
   SetzeZMaus();
-  KameraUeberpruefen();
 }
 
 void tkvMBManager::ClipbereichAnpassen(bool auchFern) {
@@ -363,7 +380,9 @@ void tkvMBManager::ClipbereichAnpassen(bool auchFern) {
 
 void tkvMBManager::ViewingExternVeraendert() {
   ClipbereichAnpassen(true);
+  BSPUeberpruefen();
   SetzeZMaus();
+  DoRecordViewing(true);
 }
 
 void tkvMBManager::KNOPFAllesZeigen() {
@@ -380,7 +399,8 @@ void tkvMBManager::KNOPFAllesZeigen() {
   ZMausGueltig = true;
   SetzeZMaus();
   AllesNeu();
-  KameraUeberpruefen();
+  BSPUeberpruefen();
+  DoRecordViewing(false);
 }
 
 void tkvMBManager::Aufzug(bool hoch, bool animiert) {

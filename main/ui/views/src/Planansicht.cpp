@@ -99,6 +99,28 @@ void tkv2DMBManager::AllesNeu() {
   if (FensterBrauchbar()) InvalidateRect(Fenster->WindowHandle, nullptr, FALSE);
 }
 
+bool tkv2DMBManager::PANBerechnen(int32_t richtung, bool& behandelt, bool&) {
+  behandelt = true;
+  bool horizontal = false;
+  int32_t neu = 0, alt = 0;
+  if (PANnachScroller(richtung, horizontal, true, neu, alt)) {
+    Scroll2D(horizontal, alt, nullptr, neu);
+    if (FensterBrauchbar()) UpdateWindow(Fenster->WindowHandle);
+  }
+  return false;
+}
+
+bool tkv2DMBManager::PANBerechnenFrei(POINT p, POINT vorher, bool&, bool& behandelt) {
+  behandelt = true;
+  int32_t neuV = 0, altV = 0, neuH = 0, altH = 0;
+  if (PANnachScrollerFrei(p, vorher, true, neuV, altV, neuH, altH)) {
+    if (neuH != altH) Scroll2D(true, altH, nullptr, neuH);
+    if (neuV != altV) Scroll2D(false, altV, nullptr, neuV);
+    if (FensterBrauchbar()) UpdateWindow(Fenster->WindowHandle);
+  }
+  return false;
+}
+
 // ---- registration and activation -----------------------------------------------------------------
 
 void tkv2DMBManager::Anmelden(TWindow* fenster, uint16_t anzeigeflags, int32_t art) {
