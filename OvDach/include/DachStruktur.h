@@ -136,7 +136,8 @@ struct DACH_Flaeche {
     int32_t marker = 0;          // 32
     int32_t sichtbar = 1;        // 36
     DACH_Punkt* ecken = nullptr; // 40 (slot; never copied)
-    uint8_t frei44[12] = {};     // 44
+    int32_t sparrenVerlegt = 0;  // 44 1 once the rafters of the face are laid
+    uint8_t frei48[8] = {};      // 48
     double neigung = 0;          // 56
     double normale[3] = {0, 0, 0};  // 64
     double flaeche = 0;          // 88 square metres
@@ -169,23 +170,40 @@ struct DachHaut {
     int32_t punkteBloecke = 0;
 };
 
-// A timber member (132 bytes stored).
+// A timber member (132 bytes stored). Points are roof coordinates in centimetres, angles
+// degrees. The cut block holds the cut and joint values of the member's kind; a user beam
+// (kind 62) carries its two outlines, marker word and name instead, which the stored record
+// keeps in the same space (see the codec).
 struct DACH_Balken {
-    int32_t typ = 0;                // 0 (62: described by outlines)
-    uint8_t frei4[8] = {};          // 4
-    float werte[7] = {};            // 12: position (12..20) or the 2D frame (12..32), 36 kept
-    float drehung = 0, neigung = 0, rollen = 0;  // 40, 44, 48
+    int32_t typ = 0;                // 0
+    int32_t reserviert = 0;         // 4
+    int32_t flaeche = 0;            // 8 roof face; -1 for hip, valley and Verfallgrat rafters
+    float anfang[3] = {};           // 12
+    float ende[3] = {};             // 24
+    float laenge = 0;               // 36 3D length
+    float richtung = 0;             // 40 plan angle start to end
+    float neigung = 0;              // 44 slope of the axis
+    float drehung = 0;              // 48 roll of the section about the axis
     float breite = 0, hoehe = 0;    // 52, 56
+    float schnitt[18] = {};         // 60 (kind 62: 96..132 only, from schnitt[9] on)
+    // Kind 62: outline A of n and outline B of m vertex pairs (3 floats per point); ...1 are
+    // the second points of each pair (stored slot first), ...2 the first points.
     int32_t n = 0;                  // 60
-    float* umrissA1 = nullptr;      // 64 (slot) n points of 3 floats
+    float* umrissA1 = nullptr;      // 64 (slot)
     float* umrissA2 = nullptr;      // 68 (slot)
     int32_t m = 0;                  // 72
     float* umrissB1 = nullptr;      // 76 (slot)
     float* umrissB2 = nullptr;      // 80 (slot)
-    int32_t art = 0;                // 84 (9876 carries a file, 9877 the solid frame)
-    uint8_t* daten = nullptr;       // 88 (slot)
+    int32_t art = 0;                // 84 (9876 carries a file and is left out of lists, 9877 the solid frame)
+    uint8_t* daten = nullptr;       // 88 (slot) the name
     int32_t datenLaenge = 0;        // 92
-    uint8_t frei96[36] = {};        // 96
+};
+
+// Member kinds of the roof timber.
+enum : int32_t {
+    kBalkenGratsparren = 29, kBalkenKehlsparren = 30, kBalkenSparren = 31, kBalkenFirstpfette = 35,
+    kBalkenFusspfette = 36, kBalkenMittelpfette = 37, kBalkenKehlbalken = 39, kBalkenVerfallgrat = 40,
+    kBalkenKehlbohle = 41, kBalkenWechsel = 42, kBalkenFuellholz = 43, kBalkenFrei = 62
 };
 
 struct GAUBE;
@@ -224,7 +242,18 @@ struct DACH_Struktur {
     DACH_Generelles gen;                   // 0
     int32_t art = 0;                       // 720 roof kind
     DACH_Formparameter form;               // 728
-    uint8_t weitere[248] = {};             // 880
+    // Timber settings that the general block has no field for (stored in the roof record).
+    double fussMassA = 0;                  // 880 foot detail: seat length
+    double fussMassB = 0;                  // 888 foot detail: depth of the slanted cut
+    double fussKervenTiefe = 0;            // 896 depth of the birdsmouth
+    double fussKervenWinkel = 0;           // 904 angle of the birdsmouth
+    double aufbauhoehe = 0;                // 912 height of trimmers and fillers above the face
+    int32_t holzkonstruktionFest = 0;      // 920 1: the timber list is kept as it stands
+    int32_t pfettenkoepfeUeberstehend = 0; // 924 a purlin end had to stay out at a gable
+    int32_t fussausbildung = 0;            // 928 2: the foot detail settings below apply
+    int32_t fussausbildungSchraeg = 0;     // 932 201: slanted foot cut
+    int32_t fussausbildungKerve = 0;       // 936 201: birdsmouth of fixed depth
+    uint8_t weitere[188] = {};             // 940
     int32_t konturAnzahl = 0;              // 1128
     DACH_Konturseite* kontur = nullptr;    // 1132
     int32_t traufAnzahl = 0;               // 1136

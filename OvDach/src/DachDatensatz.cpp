@@ -157,6 +157,10 @@ template <class V> void Felder(V& v, DACH_Struktur& d) {
     int32_t pad = 0;
     v.Feld(pad);
     Felder(v, d.form);
+    for (double* x : {&d.fussMassA, &d.fussMassB, &d.fussKervenTiefe, &d.fussKervenWinkel, &d.aufbauhoehe}) v.Feld(*x);
+    for (int32_t* i : {&d.holzkonstruktionFest, &d.pfettenkoepfeUeberstehend, &d.fussausbildung,
+                       &d.fussausbildungSchraeg, &d.fussausbildungKerve})
+        v.Feld(*i);
     v.Feld(d.weitere);
     v.Feld(d.konturAnzahl);
     v.Zeiger(d.kontur);
@@ -205,7 +209,8 @@ template <class V> void Felder(V& v, DACH_Flaeche& f) {
                        &f.marker, &f.sichtbar})
         v.Feld(*i);
     v.Zeiger(f.ecken);
-    v.Feld(f.frei44);
+    v.Feld(f.sparrenVerlegt);
+    v.Feld(f.frei48);
     v.Feld(f.neigung);
     for (double& d : f.normale) v.Feld(d);
     v.Feld(f.flaeche);
@@ -237,9 +242,16 @@ template <class V> void Felder(V& v, DachHaut& h) {
 
 template <class V> void Felder(V& v, DACH_Balken& b) {
     v.Feld(b.typ);
-    v.Feld(b.frei4);
-    for (float& f : b.werte) v.Feld(f);
-    for (float* f : {&b.drehung, &b.neigung, &b.rollen, &b.breite, &b.hoehe}) v.Feld(*f);
+    v.Feld(b.reserviert);
+    v.Feld(b.flaeche);
+    for (float& f : b.anfang) v.Feld(f);
+    for (float& f : b.ende) v.Feld(f);
+    for (float* f : {&b.laenge, &b.richtung, &b.neigung, &b.drehung, &b.breite, &b.hoehe}) v.Feld(*f);
+    if (b.typ != kBalkenFrei) {
+        for (float& f : b.schnitt) v.Feld(f);
+        return;
+    }
+    // A user beam keeps its outlines, marker and name where other kinds keep their cuts.
     v.Feld(b.n);
     v.Zeiger(b.umrissA1);
     v.Zeiger(b.umrissA2);
@@ -249,7 +261,7 @@ template <class V> void Felder(V& v, DACH_Balken& b) {
     v.Feld(b.art);
     v.Zeiger(b.daten);
     v.Feld(b.datenLaenge);
-    v.Feld(b.frei96);
+    for (int i = 9; i < 18; ++i) v.Feld(b.schnitt[i]);
 }
 
 template <class V> void Felder(V& v, tDlgTextureProps& t) {
@@ -398,11 +410,7 @@ bool BalkenLesen(Leser& l, DACH_Struktur* d) {
         Felder(l, *b);
         d->balkenAnzahl = i + 1;
         if (l.Fehler()) return false;
-        if (b->typ != 62) {
-            b->n = b->m = 0;
-            b->datenLaenge = 0;
-            continue;
-        }
+        if (b->typ != kBalkenFrei) continue;
         if (b->n < 0 || b->m < 0) return false;
         if (!FloatsLesen(l, b->n, &b->umrissA1) || !FloatsLesen(l, b->n, &b->umrissA2) ||
             !FloatsLesen(l, b->m, &b->umrissB1) || !FloatsLesen(l, b->m, &b->umrissB2))

@@ -28,7 +28,7 @@ void Balken(DACH_Balken* b, int32_t typ, int32_t n, int32_t m, const char* daten
     b->typ = typ;
     b->breite = 8;
     b->hoehe = 16;
-    b->werte[0] = 1.5f;
+    b->anfang[0] = 1.5f;
     b->n = n;
     b->m = m;
     float* felder[4] = {};

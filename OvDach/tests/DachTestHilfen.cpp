@@ -3,18 +3,41 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "DachTexte.h"
 #include "OvUtil.h"
 
 namespace dachtest {
+namespace {
+std::string LogPfad() {
+    char tmp[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, tmp);
+    return std::string(tmp) + "ovdach_tests.log";
+}
+}  // namespace
+
+size_t LogMarke() {
+    MeldungenInsLog();
+    return LogSeit(0).size();
+}
+
+std::string LogSeit(size_t marke) {
+    std::string r;
+    if (FILE* f = std::fopen(LogPfad().c_str(), "rb")) {
+        char puffer[4096];
+        size_t n;
+        while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) r.append(puffer, n);
+        std::fclose(f);
+    }
+    return marke < r.size() ? r.substr(marke) : std::string();
+}
+
 void MeldungenInsLog() {
     static bool an = false;
     if (an) return;
-    char tmp[MAX_PATH];
-    ::GetTempPathA(MAX_PATH, tmp);
-    std::string log = std::string(tmp) + "ovdach_tests.log";
+    std::string log = LogPfad();
     OvUtil_SetWriteToLogfile(1, log.c_str(), 0);
     // No dialog library in tests: no settings file unless a test gives one.
     DachTexteFuerTests("", {});

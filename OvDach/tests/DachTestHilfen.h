@@ -10,6 +10,9 @@
 namespace dachtest {
 // Routes the library's message boxes into a log file for the whole test program.
 void MeldungenInsLog();
+// The size of the message log now, and the messages logged since such a mark.
+size_t LogMarke();
+std::string LogSeit(size_t marke);
 
 // A roof over the points (metres) whose every side has overhang 0, eave height 0 and the
 // given pitch.
