@@ -64,6 +64,22 @@ OVAUSB_API int Treppen32MakeHandleEX(Treppen32Handle* handle, const void* block,
 OVAUSB_API int Treppen32MakeHandleLen(Treppen32Handle* handle, const void* block, int32_t length,
                                       int32_t version);
 
+// ---- placing and evaluation ---------------------------------------------------------------
+// Outlines in metres, pairs of floats; the evaluation record is the dialogs' 516-byte record.
+
+OVAUSB_API int Treppen32GetCursorInfo(int32_t kind, int32_t* inputA, int32_t* inputB,
+                                      int32_t* mode);
+OVAUSB_API int Treppen32FuelleCursor(int32_t kind, int32_t* capacity, int32_t* polylineCount,
+                                     int32_t* polylineSizes, float* points);
+OVAUSB_API int Treppen32SetPolygon(Treppen32Handle handle, int32_t orientation, int32_t n,
+                                   const float* points);
+OVAUSB_API int Treppen32GetPolygon(Treppen32Handle handle, int32_t* orientation, int32_t* n,
+                                   float* points);
+OVAUSB_API int Treppen32GetOptimaleSteigungsmasze(Treppen32Handle handle);
+OVAUSB_API int Treppen32EvalInfo(Treppen32Handle handle, void* eval, int32_t read);
+OVAUSB_API int Treppen32EvalInfoEx(Treppen32Handle handle, void* eval, int32_t read,
+                                   int32_t createSides);
+
 // ---- kind names, textures, standard file --------------------------------------------------
 
 OVAUSB_API int Treppen32HoleTypenInfo(int32_t* count, char* buffer);

@@ -66,4 +66,10 @@ void TexPropsLesen(const char* ini, int kind, int typ, std::vector<tDlgTexturePr
 // The six default texture names of a new railing side from section "FreiesGelaender".
 int VarGelStandardTexturen(const char* ini, char** puffer);
 
+// The kind's texture names from the cache, read from the settings file at `ini` on first use.
+int TexturenDerArt(int32_t kind, char** namen, int32_t* anzahl, const char* ini);
+// The kind's section of the stair standard file at `ini`; the four pens in writing order.
+int StandardSchreiben(int32_t kind, const Treppen32Daten* t, char** namen, int32_t anzahl,
+                      const OvPenStyle* stifte, const char* ini);
+
 }  // namespace treppe32
