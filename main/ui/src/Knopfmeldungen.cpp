@@ -145,6 +145,8 @@ const tKnopfmeldung kMeldungen[] = {
     {4157, "WMProjektFuerSkribaxSpeichern", &F::ZuMenuebefehl, 0},
     {4170, "WMElemente2DEinstellungen", &F::ZuMenuebefehl, 3266},
     {4192, "WMMSBalkenEinstellungen", &F::ZuMenuebefehl, 3287},
+    // The tools' right click posts the Escape command as this message, not as WM_COMMAND.
+    {25089, "CMEscape", &F::ZuMenuebefehl, 513},
 };
 
 const tKnopfmeldung* Suchen(uint32_t meldung) {

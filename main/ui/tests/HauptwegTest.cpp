@@ -75,6 +75,7 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   const LONG l = r.right / 4, o = r.bottom / 4, re = r.right * 3 / 4, u = r.bottom * 3 / 4;
   for (POINT p : {POINT{l, o}, POINT{re, o}, POINT{re, u}, POINT{l, u}, POINT{l, o}}) Klick(client, p);
   Klick(client, {l, o}, WM_RBUTTONDOWN, WM_RBUTTONUP);   // the right button ends the chain
+  EXPECT_FALSE(plan->inEinemZyklus()) << "no wall rubber band follows the mouse after the right click";
 
   tkvMauerliste* waende = Waende();
   ASSERT_NE(waende, nullptr);
