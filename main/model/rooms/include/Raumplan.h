@@ -72,3 +72,5 @@ void OeffnungenDerMauerMalen(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung
 class tkvMauerliste;
 struct tPlanMalAuftrag;
 void RaeumeFuellen(tkvMauerliste& liste, tExtDC& dc, const tPlanMalAuftrag& auftrag);
+// The labels of the storey's rooms in a plan view, drawn over the walls.
+void RaumtexteDerListeMalen(tkvMauerliste& liste, tExtDC& dc, const tPlanMalAuftrag& auftrag);

@@ -77,6 +77,7 @@ void RaeumeAnmelden() {
     d.OeffnungenMalen = &OeffnungenDerMauerMalen;
     d.ListeAbgebaut = &OeffnungsregisterFreigeben;
     d.RaeumeFuellen = &RaeumeFuellen;
+    d.RaumtexteMalen = &RaumtexteDerListeMalen;
     d.OeffnungenUmhaengen = &OeffnungenUmhaengen;
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());

@@ -447,3 +447,14 @@ void RaeumeFuellen(tkvMauerliste& liste, tExtDC& dc, const tPlanMalAuftrag& auft
     z.FuellenAngefragt = !(PlanMalModus(auftrag, liste.dasGeschoss) & kPlanMalenBlass);
     for (int32_t i = 1; i < liste.dieWohnung->dieRaeume.Count; ++i) Ausfuellen(dc.DC(), *liste.dieWohnung->Raum(i), z, {});
 }
+
+void RaumtexteDerListeMalen(tkvMauerliste& liste, tExtDC& dc, const tPlanMalAuftrag& auftrag) {
+    if (!liste.dieWohnung || !dc.DC()) return;
+    tRaumZeichnen z;
+    z.Abbildung = auftrag.Abbildung;
+    z.DruckLaeuft = !auftrag.AufBildschirm;
+    for (int32_t i = 1; i < liste.dieWohnung->dieRaeume.Count; ++i) {
+        tkvRaum* raum = liste.dieWohnung->Raum(i);
+        if (raum && raum->derPersRaum) RaumtexteMalen(dc.DC(), *raum->derPersRaum, z, false);
+    }
+}

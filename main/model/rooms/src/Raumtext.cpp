@@ -79,8 +79,9 @@ void tRaumtext::TextZusammenstellen() {
     const tkvRaum& raum = *derPersRaum->derAktuelleRaum;
     const int32_t einheit = Einheit();
     const float f = Faktor();
-    const std::string flaecheEinheit = std::string(" ") + EinheitText(3, einheit);
-    const std::string volumenEinheit = std::string(" ") + EinheitText(4, einheit);
+    // The unit texts bring their own leading space.
+    const std::string flaecheEinheit = EinheitText(3, einheit);
+    const std::string volumenEinheit = EinheitText(4, einheit);
     std::string text;
     auto zeile = [&](int32_t k, const std::string& wert) {
         if (!text.empty()) text += "\r\n";
@@ -100,7 +101,7 @@ void tRaumtext::TextZusammenstellen() {
     if (bits & raumlabel::Flaeche)
         zeile(3, Zahl("%.2f", exakt || !mitFormel ? RBFlaeche(raum, false) * f * f : wert) + flaecheEinheit);
     if ((bits & raumlabel::FlaechenFormel) && mitFormel) zeile(4, gewickelt(formel));
-    if (bits & raumlabel::Umfang) zeile(5, Zahl("%.2f", RBUmfang(raum) * f) + " " + EinheitText(2, einheit));
+    if (bits & raumlabel::Umfang) zeile(5, Zahl("%.2f", RBUmfang(raum) * f) + EinheitText(2, einheit));
     if (bits & raumlabel::Volumen) {
         std::string vformel;
         float v = 0;

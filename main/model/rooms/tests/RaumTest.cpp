@@ -47,7 +47,8 @@ TEST(Raum, RechteckGibtFlaecheUmfangUndVolumen) {
     EXPECT_EQ(r.derPersRaum->Name, "Raum 1");
     tPersRaumDaten& d = RaumDaten(*r.derPersRaum);
     EXPECT_EQ(d.dieBeschriftungName->derText, "Raum 1");
-    EXPECT_NE(d.dieBeschriftung->derText.find("17.90"), std::string::npos) << d.dieBeschriftung->derText;
+    EXPECT_NE(d.dieBeschriftung->derText.find("17.90 m"), std::string::npos) << "one space before the unit: "
+                                                                          << d.dieBeschriftung->derText;
 }
 
 TEST(Raum, RaumAnStelleFindetDenInnerstenRaum) {

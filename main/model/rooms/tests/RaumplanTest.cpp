@@ -231,6 +231,17 @@ TEST_F(RaumImPlan, BeschriftungNurMitTextschalterUndZeilen) {
     RaumtexteMalen(dc, *raum->derPersRaum, z, false);
     EXPECT_GT(Bemalt(), 0);
 
+    // The storey drawn into a plan brings its rooms' labels with its walls.
+    std::unique_ptr<tExtDC> ext(tExtDC::AusDC(dc, false));
+    tPlanMalAuftrag auftrag;
+    auftrag.Abbildung = z.Abbildung;
+    for (const bool schalter : {false, true}) {
+        Leeren();
+        AnzeigeSchalter = schalter ? AnzeigeSchalter | kAnzeigeRaumtexte : AnzeigeSchalter & ~kAnzeigeRaumtexte;
+        t.liste->MaleInDC(*ext, auftrag);
+        EXPECT_EQ(Bemalt() > 0, schalter);
+    }
+
     // All switches off: nothing.
     Leeren();
     SetzeAZFlags(*raum->derPersRaum, 0);

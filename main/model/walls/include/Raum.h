@@ -40,6 +40,8 @@ struct tRaumDienste {
     void (*ListeAbgebaut)(tkvMauerliste& liste) = nullptr;
     // The storey's rooms filled in a plan view (under the walls).
     void (*RaeumeFuellen)(tkvMauerliste& liste, tExtDC& dc, const tPlanMalAuftrag& auftrag) = nullptr;
+    // The storey's room labels in a plan view (over the walls).
+    void (*RaumtexteMalen)(tkvMauerliste& liste, tExtDC& dc, const tPlanMalAuftrag& auftrag) = nullptr;
     // The openings of wall von beyond axis position ab move to wall nach, their axis positions
     // shifted by versatz (a split hands the far part's openings to the new wall, its undo back).
     void (*OeffnungenUmhaengen)(tkvUrmauer& von, tkvUrmauer& nach, float ab, float versatz) = nullptr;

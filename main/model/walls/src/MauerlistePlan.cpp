@@ -17,6 +17,8 @@ void tkvMauerliste::MaleInDC(tExtDC& dc, const tPlanMalAuftrag& auftrag) {
     werte.Gefuellt = (modus & kPlanMalenGefuellt) != 0;
     werte.Abbildung = auftrag.Abbildung;
     MaleInDC(&dc, werte);
+    // The rooms come after the walls: their labels stay readable where they reach a wall.
+    if (RaumDienste().RaumtexteMalen) RaumDienste().RaumtexteMalen(*this, dc, auftrag);
 }
 
 void tkvMauerliste::FuelleRaeume(tExtDC& dc, const tPlanMalAuftrag& auftrag) {
