@@ -54,8 +54,11 @@ bool BrauchtGlaettung(uint16_t modus) { return modus == 2 || modus == 3; }
 
 LRESULT CALLBACK InnenProzedur(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   if (m == WM_PAINT) {
+    // The picture area lies over the previewer's own client at the same origin: an exposed part
+    // (the window shown, uncovered or restored) gets the buffer again, else it stays black.
     PAINTSTRUCT ps;
-    BeginPaint(w, &ps);  // the previewer paints through it; nothing of its own
+    HDC dc = BeginPaint(w, &ps);
+    if (auto* p = dynamic_cast<tkvObjektPreviewer*>(SimplesFensterVonHandle(GetParent(w))); p && dc) p->Paint(dc, ps);
     EndPaint(w, &ps);
     return 0;
   }

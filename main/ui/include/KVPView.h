@@ -2,7 +2,9 @@
 // manager of its display mode.
 #pragma once
 #include "kvMDIFenster.h"
+#include "AVISteuerung.h"
 #include "KVPViewStatus.h"
+#include "Viewleiste.h"
 #include "Viewzustand.h"
 
 #include <cstdint>
@@ -39,7 +41,7 @@ constexpr UINT kWMAnsicht = 2561;
 constexpr UINT kWMViewartGeaendert = 1295;
 constexpr UINT_PTR kRoterRahmenTimer = 21850;
 
-class tKVPView : public tkvFenstermitParasiten {
+class tKVPView : public tkvFenstermitParasiten, private tAVIWirt {
  public:
   // `nummer` is the view's number in the frame's count; it names the window.
   tKVPView(TWindowsObject* hauptfenster, uint8_t ansichtsart, int32_t nummer,
@@ -81,6 +83,19 @@ class tKVPView : public tkvFenstermitParasiten {
   std::string Titel();
   void SetzeFenstertitel(const char* titel);
 
+  // ---- view bar and viewing lists ----
+  // The program's view bar while this view is the main window's active one, else nil: every
+  // bar operation of an inactive view does nothing.
+  tSymbolleiste* GlobaleViewleiste();
+  tViewleistenLage ViewleistenLage();
+  void dieViewleisteAktivieren();
+  void dieViewleisteInitialisieren();
+  void dieViewleisteAnpassen(bool neuVermessen);
+  tAVISteuerung AVI{*this};
+  bool HardwareWalk = false;
+  // Loads a viewing list by name (the macro interface).
+  bool LSTDateiladen(const char* name) { return name && AVI.LSTDateiladen(name); }
+
   // ---- overlays ----
   tViewOverlay Overlays[kOverlayGruppen] = {};
   void PostPaintClient(const tZeichenauftrag& auftrag) override;
@@ -111,6 +126,16 @@ class tKVPView : public tkvFenstermitParasiten {
 
  private:
   std::string eigenerTitel_;
+  void ViewAktiviert(TMessage& msg);
+  // What the viewing lists use of the view.
+  tSymbolleiste* Viewleiste() override { return GlobaleViewleiste(); }
+  bool Perspektivmanager() override;
+  bool WeltHolen(ViewWeltDaten& welt) override;
+  void WeltSetzenUndRendern(const ViewWeltDaten& welt) override;
+  void WalkBeenden() override;
+  std::string ListeWaehlen(const std::string& letzte) override;
+  void SteuerelementeSperren(bool sperren) override;
+  bool VerzoegerungErfragen(int32_t& bilder) override;
   void SetzeClientbereichIntern();
   void TasteGedrueckt(TMessage& msg);
   void TasteLosgelassen(TMessage& msg);

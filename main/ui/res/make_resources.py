@@ -142,7 +142,18 @@ BARS = [
     (4, 0, 1, [
         ('radio', 2561, 0, '2D'), ('radio', 2561, 1, '3D'), ('radio', 2561, 2, 'P'), ('gap',),
         ('press', 1396, 'W'), ('press', 1315, 'L'), ('gap',),
-        ('combo', 2576, 2576, 110), ('combo', 2592, 2592, 110),
+        ('combo', 2576, 2576, 110), ('state', 2601, 'RC'), ('combo', 2592, 2592, 110), ('press', 2593, 'BS'),
+        ('state', 2597, 'KV'), ('state', 2598, 'KR'), ('gap',),
+        # Walk, sun, perspective correction, plan display, ray tracing and background.
+        ('state', 1312, 'WK'), ('state', 1366, 'HW'), ('state', 1360, 'MX'), ('press', 1313, 'SO'),
+        ('press', 1405, 'SN'), ('press', 1392, 'PD'), ('press', 1319, 'RT'), ('state', 1362, 'HG'), ('gap',),
+        # Exports of the view, shown by program switch or command-line option.
+        ('press', 1344, 'MD'), ('press', 1345, 'VR'), ('press', 1346, '3DS'), ('press', 1347, 'DX'), ('gap',),
+        # Viewing lists: begin, eject, end, forward, pause, play, play as video, record, rewind,
+        # stop, delay, play in the hardware viewer.
+        ('press', 1320, '<<'), ('state', 1321, 'AW'), ('press', 1322, '>>'), ('press', 1323, '>'),
+        ('state', 1324, 'PA'), ('state', 1325, 'PL'), ('state', 1326, 'AV'), ('state', 1327, 'RE'),
+        ('press', 1328, '<'), ('press', 1329, 'ST'), ('press', 1330, 'DL'), ('state', 1331, 'PH'),
     ]),
     (2, 2, 1, [
         # State 19: visible, active, multi-symbol (their kinds come from the libraries).

@@ -74,6 +74,7 @@ tMBManager* tKVPView::MBManagerErzeugen(uint8_t modus, uint8_t art) {
 }
 
 void tKVPView::Done() {
+  AVI.AVIautomatischSTOP(false);
   // A closing view stops being the frame's active one; the next activation names its successor.
   if (auto* haupt = dynamic_cast<tKVPBasisFenster*>(Parent); haupt && haupt->aktiveView == this)
     haupt->ViewAktiviert(nullptr);
@@ -185,6 +186,7 @@ void tKVPView::AusDateiStatus(const std::vector<uint8_t>& status, const std::vec
 }
 
 bool tKVPView::CanClose() {
+  if (tAVISteuerung::WiedergabeLaeuft()) return false;
   auto* rahmen = dynamic_cast<tKVPBasisFenster*>(Hauptfenster());
   if (!rahmen || !rahmen->WindowHandle || rahmen->SchliessenLaeuft || rahmen->DesktopLaedt || !AktuellesProjekt())
     return tkvFenstermitParasiten::CanClose();

@@ -7,6 +7,16 @@
 #include "MBManager.h"
 #include "Hauptfenster.h"
 #include "Programmzustand.h"
+#include "Hardware3D.h"
+#include "Renderhilfen.h"
+#include "OvVisu.h"
+#include "Programmstart.h"
+#include "Projekt.h"
+#include "Symbolleiste.h"
+
+#include <commdlg.h>
+
+#include <cstring>
 
 namespace kvpviewfenster_intern {
 
@@ -69,7 +79,8 @@ void tKVPView::neuerModus(bool neuZeichnen, float sx, float sy) {
 void tKVPView::WMAnsicht(WPARAM zeile, LPARAM spalte) {
   // Sections of the project are not part of the program yet: a section symbol gives the plain kind.
   const tAnsichtWahl wahl = AnsichtWaehlen(Status, zeile, spalte, false, Status.Schnitt >= 0);
-  (void)wahl;
+  AVI.AVIautomatischSTOP(true);
+  dieViewleisteAnpassen(wahl.Neuvermessen);
   DISPLAYManagerAustauschen(true);
   AnsichtWechselt(true);
   if (Parent && Parent->WindowHandle) SendMessageA(Parent->WindowHandle, kWMViewartGeaendert, 0, 0);
@@ -77,7 +88,17 @@ void tKVPView::WMAnsicht(WPARAM zeile, LPARAM spalte) {
 
 void tKVPView::kvDISPLAY(uint8_t index) {
   if (tMBManager* m = AktiverMBManager()) m->SetzeWalkmodus(0, false);
-  if (index == aktDispMode()) return;
+  const uint8_t alt = aktDispMode();
+  if (index == alt) return;
+  if (tSymbolleiste* leiste = GlobaleViewleiste()) {
+    const bool sonne = Status.Art == 1 || Status.Art == 2 || Status.Art == 4;
+    leiste->KnopfAktivUndSichtbar(viewleiste::kSonne, sonne);
+    // Modes without light show other buttons: the bar is laid out again.
+    if (DisplaymodusOhneLicht(DisplaymodusVonIndex(index)) || DisplaymodusOhneLicht(DisplaymodusVonIndex(alt))) {
+      leiste->LeisteNeuAufteilen();
+      leiste->Invalidieren();
+    }
+  }
   SetzeDispMode(index);
   DisplaymodusSetzen(DisplaymodusVonIndex(index), 1);
   AnsichtWechselt(true);
@@ -107,6 +128,122 @@ void tKVPView::SetzeFenstertitel(const char* titel) {
   if (WindowHandle) SetWindowTextA(WindowHandle, Titel().c_str());
 }
 
+// ---- view bar and viewing lists ---------------------------------------------------------------------
+
+tSymbolleiste* tKVPView::GlobaleViewleiste() {
+  auto* haupt = dynamic_cast<tKVPBasisFenster*>(Hauptfenster());
+  return haupt && haupt->aktiveView == this ? haupt->dieViewleiste : nullptr;
+}
+
+tViewleistenLage tKVPView::ViewleistenLage() {
+  tViewleistenLage l;
+  l.Status = Status;
+  l.Displayindex = aktDispMode();
+  l.Einrichtungsmodus = AktuellesProjekt() && ProjektArbeitsmodus == 1;
+  l.SchnittlisteZeigen = SchnittWirdGezeigt(Status) && AktiverSchnitt >= 0;
+  l.Hardware3D = Hardware3DVerfuegbar();
+  l.HardwareWalk = HardwareWalk;
+  l.MMX = CanMMX() != 0;
+  auto* client = dynamic_cast<tMultifenster*>(derClient);
+  l.DarstellungBit2 = client && (client->Anzeigeflags & 2);
+  auto* haupt = dynamic_cast<tKVPBasisFenster*>(Hauptfenster());
+  l.Betrachterliste = haupt && haupt->derBetrachterCBKnopf;
+  l.OptionMiniDIB = OptionVorhanden("-MINIDIB");
+  l.OptionVRML = OptionVorhanden("-VRML");
+  l.OptionDDDXF = OptionVorhanden("-DDDXF");
+  l.Option3DS = OptionVorhanden("-3DS");
+  return l;
+}
+
+void tKVPView::dieViewleisteInitialisieren() {
+  tSymbolleiste* leiste = GlobaleViewleiste();
+  if (!leiste) return;
+  const uint8_t kamera[4] = {};  // the managers report no camera views
+  ViewleisteInitialisieren(*leiste, ViewleistenLage(), kamera);
+  lasseSonneScheinen(!Status.SonneAus, Status.Schatten != 0, false);
+  AVI.AVIKnoepfeAufStartwerte();
+}
+
+void tKVPView::dieViewleisteAnpassen(bool neuVermessen) {
+  tSymbolleiste* leiste = GlobaleViewleiste();
+  if (!leiste) return;
+  const uint8_t kamera[4] = {};
+  ViewleisteAnpassen(*leiste, ViewleistenLage(), kamera, neuVermessen);
+}
+
+void tKVPView::dieViewleisteAktivieren() {
+  tSymbolleiste* leiste = GlobaleViewleiste();
+  if (!leiste) return;
+  const bool einrichten = AktuellesProjekt() && ProjektArbeitsmodus == 1;
+  for (tKnopf* k : leiste->dieKnoepfe) {
+    k->Aktivieren(einrichten);
+    k->SichtbarMachen(einrichten);
+  }
+  if (einrichten) {
+    dieViewleisteInitialisieren();
+  } else {
+    lasseSonneScheinen(!Status.SonneAus, Status.Schatten != 0, false);
+    leiste->LeisteNeuAufteilen();
+  }
+  leiste->Invalidieren();
+}
+
+void tKVPView::ViewAktiviert(TMessage& msg) {
+  AVI.AVIautomatischSTOP(true);
+  tkvFenstermitParasiten::Dispatch(WM_MDIACTIVATE, msg);
+  if (reinterpret_cast<HWND>(msg.LParam) == WindowHandle) dieViewleisteAktivieren();
+}
+
+bool tKVPView::Perspektivmanager() {
+  tMBManager* m = AktiverMBManager();
+  return m && m->IstPerspektive();
+}
+
+bool tKVPView::WeltHolen(ViewWeltDaten& welt) {
+  if (!die3DWelt) return false;
+  ViewWeltDatenAusWelt(*die3DWelt, welt);
+  return true;
+}
+
+void tKVPView::WeltSetzenUndRendern(const ViewWeltDaten& welt) {
+  if (!die3DWelt || !ViewWeltDatenAnwenden(welt, *die3DWelt)) return;
+  if (tMBManager* m = AktiverMBManager()) m->AllesNeu();
+}
+
+void tKVPView::WalkBeenden() {
+  if (tMBManager* m = AktiverMBManager()) m->SetzeWalkmodus(0, false);
+}
+
+std::string tKVPView::ListeWaehlen(const std::string& letzte) {
+  char name[MAX_PATH] = {};
+  if (letzte.size() < sizeof name) std::memcpy(name, letzte.c_str(), letzte.size());
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = WindowHandle;
+  ofn.lpstrFilter = "Betrachtungslisten (*.wlk)\0*.wlk\0Alle Dateien (*.*)\0*.*\0";
+  ofn.lpstrFile = name;
+  ofn.nMaxFile = sizeof name;
+  ofn.lpstrDefExt = "wlk";
+  ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+  return GetOpenFileNameA(&ofn) ? std::string(name) : std::string();
+}
+
+void tKVPView::SteuerelementeSperren(bool sperren) {
+  // While a replay runs the kind, walk and guide buttons are out of reach.
+  tSymbolleiste* leiste = GlobaleViewleiste();
+  if (!leiste) return;
+  for (uint16_t id = 0; id < 3; ++id)
+    if (tRadioknopf* k = leiste->RadioKnopfmitID(viewleiste::kAnsicht, id)) k->Aktivieren(!sperren);
+  for (uint16_t m : {viewleiste::kWalk, viewleiste::kHardwareWalk, viewleiste::kFuehrung})
+    leiste->KnopfAktivieren(m, !sperren);
+}
+
+bool tKVPView::VerzoegerungErfragen(int32_t& bilder) {
+  // The program has no delay dialog: a delay takes its default length.
+  bilder = 15;
+  return true;
+}
+
 // ---- overlays -----------------------------------------------------------------------------------------
 
 void tKVPView::OverlaysAufrufen(tOverlayAufruf& aufruf, bool druckMitFlag) {
@@ -117,6 +254,9 @@ void tKVPView::OverlaysAufrufen(tOverlayAufruf& aufruf, bool druckMitFlag) {
 }
 
 void tKVPView::PostPaintClient(const tZeichenauftrag& auftrag) {
+  // A recording keeps every camera the perspective was painted with (repeats are dropped).
+  ViewWeltDaten welt;
+  if (AVI.Zustand() == 2 && Perspektivmanager() && WeltHolen(welt)) AVI.ViewingAufnehmen(welt);
   tOverlayAufruf aufruf;
   aufruf.DC = static_cast<HDC>(auftrag.Info);
   aufruf.Rechteck = {auftrag.Rechteck.links, auftrag.Rechteck.oben, auftrag.Rechteck.rechts, auftrag.Rechteck.unten};
@@ -278,6 +418,7 @@ void tKVPView::Dispatch(uint32_t number, TMessage& msg) {
       }
       break;
     case kWMAnsicht: WMAnsicht(msg.WParam, msg.LParam); return;
+    case WM_MDIACTIVATE: ViewAktiviert(msg); return;
     case kWMkvDISPLAY: {
       const uint32_t l = static_cast<uint32_t>(msg.LParam) & 0x7FFFFFFFu;
       kvDISPLAY(static_cast<uint8_t>(l > 5 ? 0 : l));
@@ -298,7 +439,12 @@ void tKVPView::Dispatch(uint32_t number, TMessage& msg) {
       return;
     }
     case kWMNeuerFenstertitel: AnsichtWechselt(false); return;
-    default: break;
+    default:
+      if (number >= viewleiste::kAVIAnfang && number <= viewleiste::kAVIPlayHardware) {
+        AVI.Meldung(number, msg.WParam != 0);
+        return;
+      }
+      break;
   }
   tkvFenstermitParasiten::Dispatch(number, msg);
 }

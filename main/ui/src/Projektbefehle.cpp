@@ -12,6 +12,7 @@
 #include "Meldungen.h"
 #include "Projekt.h"
 #include "Projekteinstellungen.h"
+#include "RayLight.h"
 #include "ResTexte.h"
 #include "ZuletztGeoeffnet.h"
 
@@ -77,8 +78,18 @@ bool SpeichernFuerSicherung() {
     return gFenster->__ProjektSpeichernUnter(nullptr);
 }
 
+// The ray-light settings travel with the project in its presets.
+void VorgabeSchreiben(uint32_t id, std::vector<uint8_t>& block) {
+    if (id == kRayLightChunk) RayLightEinstellungenSchreiben(block);
+}
+void VorgabeGelesen(uint32_t id, const std::vector<uint8_t>& block) {
+    if (id == kRayLightChunk) RayLightEinstellungenLesen(block.data(), block.size());
+}
+
 void Anmelden(tKVPBasisFenster* f) {
     gFenster = f;
+    ProjektFenster().VorgabeSchreiben = &VorgabeSchreiben;
+    ProjektFenster().VorgabeGelesen = &VorgabeGelesen;
     ProjektFenster().ViewListeSchreiben = &ViewListe;
     ProjektFenster().DesktopSchreiben = &Desktop;
     AutomatikHaken().SpeichernErlaubt = &SpeichernErlaubt;

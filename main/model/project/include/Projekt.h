@@ -215,6 +215,10 @@ struct tProjektFenster {
     // Asks which extras of another project come along with its buildings; the bytes change only
     // when the user confirms. Nil: the program's choice stands as it is.
     bool (*ImportExtrasWaehlen)(uint8_t& gelaende, uint8_t& schnitte, uint8_t& wohnungen) = nullptr;
+    // Presets the program keeps outside the project (the ray-light settings): each is brought
+    // up to date before a save and taken over after an open, by the preset's chunk id.
+    void (*VorgabeSchreiben)(uint32_t id, std::vector<uint8_t>& block) = nullptr;
+    void (*VorgabeGelesen)(uint32_t id, const std::vector<uint8_t>& block) = nullptr;
 };
 // The program's choice of what comes along when buildings of another project are loaded: the
 // terrain, the buildings' sections and views, the housing units.

@@ -398,6 +398,10 @@ bool ProjektdateiOeffnen(const char* dateiname) {
         return false;
     }
     projektlesen_intern::Uebernehmen(*g);
+    if (tKVPProjekt* p = AktuellesProjekt(); p && ProjektFenster().VorgabeGelesen)
+        for (int32_t i = 0; i < kVorgabenEintraege; ++i)
+            if (kVorgabenIDs[i] && !p->Vorgaben[static_cast<size_t>(i)].empty())
+                ProjektFenster().VorgabeGelesen(kVorgabenIDs[i], p->Vorgaben[static_cast<size_t>(i)]);
     // The macros hear of the load once the project is open, and read their chunks then.
     std::vector<int32_t> indexe(static_cast<size_t>(GebaeudeAnzahl()));
     for (size_t i = 0; i < indexe.size(); ++i) indexe[i] = static_cast<int32_t>(i);

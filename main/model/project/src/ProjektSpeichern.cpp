@@ -103,7 +103,11 @@ bool Standardschreiber(ChunkKontext& k, void* daten) {
     // Defaults: the sub-chunks as kept.
     {
         std::vector<std::pair<uint32_t, const std::vector<uint8_t>*>> teile;
-        for (int32_t i = 0; i < kVorgabenEintraege; ++i) teile.emplace_back(kVorgabenIDs[i], &p.Vorgaben[static_cast<size_t>(i)]);
+        for (int32_t i = 0; i < kVorgabenEintraege; ++i) {
+            std::vector<uint8_t>& vorgabe = p.Vorgaben[static_cast<size_t>(i)];
+            if (kVorgabenIDs[i] && ProjektFenster().VorgabeSchreiben) ProjektFenster().VorgabeSchreiben(kVorgabenIDs[i], vorgabe);
+            teile.emplace_back(kVorgabenIDs[i], &vorgabe);
+        }
         if (!UnterverzeichnisSchreiben(*k.Datei, kIDVorgaben, teile, kVorgabenEintraege, Slot(k, 8))) return false;
     }
     // The state carries the light intensity the views use now.

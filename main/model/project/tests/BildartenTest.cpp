@@ -113,4 +113,35 @@ TEST_F(BildartenTest, DamagedRegisteredBlocksAreReportedAndDropped) {
     ProjektBeschaedigt = false;
 }
 
+// Presets the program keeps outside the project: each is refreshed by its owner before the save
+// and handed back after the open, with the bytes the file kept.
+std::vector<std::pair<uint32_t, std::vector<uint8_t>>>& GelieferteVorgaben() {
+    static std::vector<std::pair<uint32_t, std::vector<uint8_t>>> v;
+    return v;
+}
+void LichtvorgabeSchreiben(uint32_t id, std::vector<uint8_t>& block) {
+    if (id == 0xE0000) block = {9, 8, 7, 6};
+}
+void VorgabeGelesen(uint32_t id, const std::vector<uint8_t>& block) { GelieferteVorgaben().emplace_back(id, block); }
+
+TEST_F(BildartenTest, PresetsKeptOutsideTheProjectAreRefreshedOnSaveAndHandedBackOnOpen) {
+    ASSERT_TRUE(NeuesProjekt());
+    GelieferteVorgaben().clear();
+    ProjektFenster().VorgabeSchreiben = LichtvorgabeSchreiben;
+    ProjektFenster().VorgabeGelesen = VorgabeGelesen;
+    const std::string datei = Pfad("Vorgaben.ovpu");
+    const bool gespeichert = ProjektSpeichern(datei.c_str(), false);
+    ProjektFenster().VorgabeSchreiben = nullptr;
+    ASSERT_TRUE(gespeichert);
+    const bool geoeffnet = ProjektdateiOeffnen(datei.c_str());
+    ProjektFenster().VorgabeGelesen = nullptr;
+    ASSERT_TRUE(geoeffnet) << VorgemerkterFehlerText();
+    bool licht = false;
+    for (const auto& [id, block] : GelieferteVorgaben()) {
+        EXPECT_NE(id, 0u);
+        if (id == 0xE0000) licht = block == std::vector<uint8_t>{9, 8, 7, 6};
+    }
+    EXPECT_TRUE(licht);
+}
+
 }  // namespace bildartentest
