@@ -71,7 +71,7 @@ class tkvMDIfenster : public tkvMBDIAFenster {
   virtual void EsWurdeGezoomt() {}
   // The main window's pointer mode: 0 normal, 1 magnifier, 2 origin, 3/4 pipette, 5 ray-light
   // brush, 6 cut relocation, 9 texture edit, 10 free pan.
-  virtual uint8_t Mausmodus() const { return 0; }
+  virtual uint8_t Mausmodus() const { return static_cast<uint8_t>(ViewEingabe().Mausmodus); }
   // The main window's option that swaps the up and down look steps of perspective views.
   virtual bool BlickVertauschen() const { return false; }
   virtual void SetzemaxClient(int32_t breite, int32_t hoehe);

@@ -228,6 +228,8 @@ void tMBManager::MButtonDown(TMessage&) {
   // Free panning: the bit holds from here to the release.
   Zustand |= kMBPAN;
   if (HWND w = static_cast<HWND>(hWindow())) SetCapture(w);
+  // The view windows hand the following moves to the manager in the free-pan mouse mode.
+  StartePANFrei(MitteUnten, MitteUnten);
 }
 
 void tMBManager::WMMButtonUp(TMessage& msg) {

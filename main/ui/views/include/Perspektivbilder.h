@@ -32,7 +32,10 @@ tBildgroesse BildgroesseBegrenzen(bool fenstergroesse, int32_t klientBreite, int
                                   int32_t hoehe, int32_t faktor);
 
 // Fills the buffer with the sky and draws the instances into it through the world.
-void SzeneInPufferZeichnen(tFZBuffer& ziel, kvworldtyp* welt, const std::vector<kviobjtyp*>& szene);
+void SzeneInPufferZeichnen(tFZBuffer& ziel, kvworldtyp* welt, const std::vector<kviobjtyp*>& szene,
+                           bool hintergrund = true);
+// The plain sky the pictures and views are cleared with.
+extern const float kHimmelfarbe[3];
 // The scene seen through a copy of the world, rendered at `faktor` times the size and averaged
 // down (top-down rows, 0x00RRGGBB); false (error 1168 shown) when the engine has no buffer.
 bool SzeneRendern(teineGanzeWelt& welt, const std::vector<kviobjtyp*>& szene, int32_t breite, int32_t hoehe,

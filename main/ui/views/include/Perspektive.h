@@ -14,6 +14,7 @@
 struct kviobjtyp;
 class tKameraAufzeichner;
 class tKonstKamera;
+class tFZBuffer;
 struct tBildEinstellungen;
 
 class tkvMBManager : public tMBManager {
@@ -107,6 +108,29 @@ class tkvMBManager : public tMBManager {
   void bpFensterachWelt(float x, float y, tV3& welt) const;
   float LamNah = 0, LamFern = 0, LamUnten = 0, LamOben = 0, LamMin = 0, LamMax = 0;
   bool LamBandNutzbar = false;
+
+  // ---- daytime, sun and lamps ---------------------------------------------------------------------
+  // The view window's display flags: bit 1 day, bit 4 the sun moves with date and time.
+  uint16_t AnsichtsAnzeigeflags() const;
+  bool VariablerSonnenstand() const { return (AnsichtsAnzeigeflags() & 4) != 0; }
+  bool meineTageszeit() const { return (AnsichtsAnzeigeflags() & 5) != 0; }
+  // Night, unless the moving sun was last found above the horizon.
+  bool meineLampenzeit() const;
+  // Where the sun stands for the record's date, time and place; false without a record.
+  bool SonneBerechnen();
+  bool SonneUeberHorizont = true;
+  float Sonnenhoehe = 0;          // radians above the horizon
+  tV3 Sonnenrichtung{0, 0, 1};    // toward the sun
+  // The lamps of the shown 3D objects switched to suit the lamp time.
+  void LampenAnTageszeitAnpassen();
+  bool LampenSindAn = false;
+  // Whether the eye looks from above the ground (the sky is drawn, not the ground).
+  bool UeberDemTerrain() const;
+  // After a camera change the whole background is drawn when the sun moves with sun or moon.
+  bool WegenHintergrundAlles(bool geneigt, bool gedreht) const;
+  // The background of the buffer before the scene: the sky with sun and moon when the sun moves,
+  // else the view's clear colour; the lamps follow the daytime.
+  virtual bool ExtFillFZ(tFZBuffer& puffer, kvworldtyp* welt);
 
   // ---- looking through a camera ------------------------------------------------------------------
   tKonstKamera* dieAngehangeneKamera = nullptr;   // not owned

@@ -195,9 +195,11 @@ bool ShiftNAufDateiAnwenden(const std::string& datei, bool automatisch, bool bes
 
 // ---- the manager's pictures -----------------------------------------------------------------------
 
-void SzeneInPufferZeichnen(tFZBuffer& ziel, kvworldtyp* welt, const std::vector<kviobjtyp*>& szene) {
-  const float himmel[3] = {0.8f, 0.87f, 0.95f};
-  ziel.FillFZBuffer(nullptr, himmel);
+const float kHimmelfarbe[3] = {0.8f, 0.87f, 0.95f};
+
+void SzeneInPufferZeichnen(tFZBuffer& ziel, kvworldtyp* welt, const std::vector<kviobjtyp*>& szene,
+                           bool hintergrund) {
+  if (hintergrund) ziel.FillFZBuffer(nullptr, kHimmelfarbe);
   kvSetWorld(welt);
   kvdrawtyp req{};
   req.world = welt;

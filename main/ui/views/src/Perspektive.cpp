@@ -115,7 +115,8 @@ bool tkvMBManager::WeltAktualisierenIntern(bool szeneBehalten) {
   tFZBuffer* szenepuffer = p ? p->FZBuffer(1) : nullptr;
   kvworldtyp* welt = dieWelt ? dieWelt->derWeltPtr() : nullptr;
   if (!szenepuffer || !szenepuffer->RamH() || !welt) return false;
-  SzeneInPufferZeichnen(*szenepuffer, welt, Szene());
+  ExtFillFZ(*szenepuffer, welt);
+  SzeneInPufferZeichnen(*szenepuffer, welt, Szene(), false);
   if (!szeneBehalten) p->BitBltFZ(1, 0, nullptr);
   ++Renderzaehler;
   return true;
