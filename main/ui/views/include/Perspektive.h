@@ -15,6 +15,7 @@ struct kviobjtyp;
 class tKameraAufzeichner;
 class tKonstKamera;
 class tFZBuffer;
+class tVooDooFenster;
 struct tBildEinstellungen;
 
 class tkvMBManager : public tMBManager {
@@ -50,6 +51,8 @@ class tkvMBManager : public tMBManager {
   // Renders the scene into buffer 1 and copies it into buffer 0.
   void WeltAktualisieren() override;
   virtual bool WeltAktualisierenIntern(bool szeneBehalten);
+  // The same into the hardware viewer's buffer, shown by the viewer.
+  bool WeltAktualisierenInternVooDoo();
   void OnPaint(tExtDC* dc, const PAINTSTRUCT& ps) override;
   void AllesNeu() override;
   void AnzeigeAuffrischen() override;
@@ -131,6 +134,34 @@ class tkvMBManager : public tMBManager {
   // The background of the buffer before the scene: the sky with sun and moon when the sun moves,
   // else the view's clear colour; the lamps follow the daytime.
   virtual bool ExtFillFZ(tFZBuffer& puffer, kvworldtyp* welt);
+
+  // ---- the hardware viewer -------------------------------------------------------------------------
+  // The frame's viewer window, nil when the frame has none.
+  tVooDooFenster* VooDooFenster() const;
+  // Whether the view renders through the viewer now: its output is on and no picture of the
+  // view's own (a plug-in or ShiftN picture, the picture mode) is shown.
+  bool mitVooDooRendern() const;
+  bool IstVooDooFenster(HWND fenster) const;
+  bool alsVooDooVollbild() const;
+  // Switches the hardware output; answers whether it is in use afterwards. A viewer that cannot
+  // switch on leaves the view rendering in software.
+  bool BenutzeVooDoo(bool an, bool erzwingen);
+  // The viewer takes the view's camera (or the fixed view's); false when it cannot.
+  bool WeltFuerVoodooNachfuehren();
+  void SetzeVooDooWalkmodus(bool an);
+  void SetzeVooDooAVIMode(bool an);
+  // The frame shrinks to what the viewer can show; true when it had to.
+  bool MussteFenstergroesseBegrenzen();
+  void WMGetMinMaxInfo(MINMAXINFO& info) override;
+  void WMSize(TMessage& msg) override;
+  void WMMove(TMessage& msg) override;
+  // A view point mapped into the viewer's buffer while rendering in hardware.
+  void TransformPScreen(POINT& p) const;
+  bool VooDooBenutzt = false, VooDooAVIModus = false, CursorFrei = false, WalkVollbild = false;
+  bool MitJoystickWalken = false, MaximiertGewesen = false, BegrenzungAktiv = false;
+  bool VooDooUnterdrueckt = false;
+  bool EigenesBildGezeigt = false;   // a plug-in or ShiftN picture or the picture mode
+  int32_t VooDooBilder = 0;          // frames the viewer showed
 
   // ---- looking through a camera ------------------------------------------------------------------
   tKonstKamera* dieAngehangeneKamera = nullptr;   // not owned

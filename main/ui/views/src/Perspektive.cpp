@@ -111,6 +111,7 @@ bool tkvMBManager::Sichtbar() const {
 }
 
 bool tkvMBManager::WeltAktualisierenIntern(bool szeneBehalten) {
+  if (mitVooDooRendern()) return WeltAktualisierenInternVooDoo();
   tOTPuffer* p = OTPuffer();
   tFZBuffer* szenepuffer = p ? p->FZBuffer(1) : nullptr;
   kvworldtyp* welt = dieWelt ? dieWelt->derWeltPtr() : nullptr;
