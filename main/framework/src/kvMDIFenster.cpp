@@ -5,6 +5,8 @@
 #include "Einstellungen.h"
 #include "Mauscursor.h"
 #include "Objektmanager.h"
+#include "Texturmanager.h"
+#include "Grundhilfen.h"
 
 #include <mmsystem.h>
 
@@ -141,9 +143,46 @@ void EngineHintergrundfarbeSetzen(float rot, float gruen, float blau) {
 }  // namespace
 
 namespace {
+// Catalogue references of textures are written as the frame's reference texts.
+bool TexturReferenzAusText(const char* text, uint8_t (&dbid)[16], GUID& guid) {
+  tDBReferenz r;
+  if (!DBIDAusText(text, r, guid)) return false;
+  std::memcpy(dbid, r.Worte, sizeof dbid);
+  return true;
+}
+void TexturReferenzAlsText(const uint8_t (&dbid)[16], const GUID& guid, char* puffer) {
+  tDBReferenz r;
+  std::memcpy(r.Worte, dbid, sizeof r.Worte);
+  DBIDAlsText(r, guid, puffer);
+}
+
+// Section "Texturen": the texture folders (the program's own "Texturen" where none is set),
+// further folders to search, the cache in KB and the mip-map switch. The texture manager comes
+// before the object manager, which is handed it.
+void TexturmanagerAusEinstellungenStarten() {
+  tTexturAussenwelt welt = TexturAussenwelt();
+  welt.ReferenzAusText = &TexturReferenzAusText;
+  welt.ReferenzAlsText = &TexturReferenzAlsText;
+  TexturAussenweltSetzen(welt);
+  const char* vorher = INIAbschnitt();
+  const std::string gemerkt = vorher ? vorher : "";
+  INIAbschnittTextSetzen("Texturen");
+  char pfade[4098] = {}, alternativ[4098] = {};
+  const std::string eigene = ProgrammordnerDatei("Texturen");
+  const char* p = INIStringInPufferLesenPerName("Pfade", pfade, sizeof pfade, eigene.c_str());
+  const char* a = INIStringInPufferLesenPerName("alternative Texturpfade", alternativ, sizeof alternativ, "");
+  const int32_t cache = INILongLesenPerName("Cache", 200);
+  const bool mipMaps = INIBoolLesenPerName("MipMaps", true);
+  if (vorher) INIAbschnittTextSetzen(gemerkt.c_str());
+  const std::string programm = ProgrammordnerDatei("");
+  TexturManagerStarten(StrIstLeer(p) ? eigene.c_str() : p, a, programm.substr(0, programm.find_last_of('\\')).c_str(),
+                       cache, mipMaps);
+}
+
 // Section "Kataloge": the base path and the alternative object folders (a value present is
 // taken as it is); the program's own object folder serves where the settings name none.
 void ObjektmanagerAusEinstellungenStarten() {
+  if (!derTexturManager()) TexturmanagerAusEinstellungenStarten();
   const char* vorher = INIAbschnitt();
   const std::string gemerkt = vorher ? vorher : "";
   INIAbschnittTextSetzen("Kataloge");

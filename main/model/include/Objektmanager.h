@@ -72,6 +72,9 @@ public:
     void WeitererPfad(const char* dateiname);
 
     tObjektvorlage* Vorlage(int32_t i) const;
+    // Every texture a placed object draws with takes one use (after the texture manager reset
+    // the counts, to find the unused ones).
+    void AlleTexturenBenutzen();
 
 private:
     // Frees a template that the registry gives up (taken out of registry and cache first).

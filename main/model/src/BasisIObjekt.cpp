@@ -12,7 +12,7 @@
 #include "Objektmanager.h"
 #include "Objektvorlage.h"
 #include "Texte.h"
-#include "Texturliste.h"
+#include "Textur.h"
 
 namespace {
 void AlsEngineMatrix(const tMatrix44& m, kvmat44 r) { std::memcpy(r, m.m, sizeof(kvmat44)); }
@@ -212,7 +212,7 @@ bool tBasisIObjekt::DrawAndMove(void* dc, const tViewKontext& kontext, bool puff
 bool tBasisIObjekt::SetzeTexturNrEX(const uint8_t (&eigenschaften)[120], kvtextyp* textur, bool mitUndo) {
   int32_t nummer = 0;
   std::memcpy(&nummer, eigenschaften + 104, 4);
-  const bool ok = dieTexturliste && dieTexturliste->TexturErsetzen(nummer, textur) &&
+  const bool ok = dieTexturliste && dieTexturliste->HandleSetzen(nummer, textur) &&
                   SetzeTexturNrOhneErsatz(nummer, textur, false);
   (void)mitUndo;
   if (ok && derBesitzer) derBesitzer->NFSetzeTexturNr(nummer, textur);
@@ -225,12 +225,12 @@ bool tBasisIObjekt::SetzeOBJTexturen() {
   return false;
 }
 
-kvtextyp* tBasisIObjekt::TexturNr(int32_t n) { return dieTexturliste ? dieTexturliste->TexturNr(n) : nullptr; }
+kvtextyp* tBasisIObjekt::TexturNr(int32_t n) { return dieTexturliste ? dieTexturliste->HandleNr(n) : nullptr; }
 
 bool tBasisIObjekt::SetzeTexturNr(int32_t n, kvtextyp* textur, bool) {
   // The undo step of a texture replacement is not part of this build: the change is made
   // without one.
-  const bool ok = dieTexturliste && dieTexturliste->TexturErsetzen(n, textur) && SetzeOBJTexturen();
+  const bool ok = dieTexturliste && dieTexturliste->HandleSetzen(n, textur) && SetzeOBJTexturen();
   if (ok && derBesitzer) derBesitzer->NFSetzeTexturNr(n, textur);
   return ok;
 }
@@ -240,16 +240,16 @@ bool tBasisIObjekt::SetzeTexturNrOhneErsatz(int32_t n, kvtextyp* textur, bool mi
 }
 
 bool tBasisIObjekt::SetzeAlleTexturen(kvtextyp* textur, bool mitUndo) {
-  if (!dieTexturliste || dieTexturliste->Anzahl() <= 0) return false;
+  if (!dieTexturliste || dieTexturliste->Anzahl <= 0) return false;
   bool eines = false;
-  for (int32_t i = 1; i <= dieTexturliste->Anzahl(); ++i)
+  for (int32_t i = 1; i <= dieTexturliste->Anzahl; ++i)
     if (SetzeTexturNr(i, textur, mitUndo)) eines = true;
   return eines;
 }
 
 bool tBasisIObjekt::UebernehmeTexturen(const tTexturliste& liste) {
   if (!dieTexturliste) return false;
-  dieTexturliste->TexturlisteUebernehmen(liste);
+  dieTexturliste->HandlesUebernehmen(liste);
   return SetzeOBJTexturen();
 }
 

@@ -9,6 +9,8 @@
 #include "Meldungen.h"
 #include "Objektinstanz.h"
 #include "Objektvorlage.h"
+#include "Textur.h"
+#include "Texturmanager.h"
 #include "kverror.h"
 
 const char* const BBoxDateinamen[3][2] = {
@@ -151,7 +153,7 @@ bool ObjektmanagerStarten(const char* basispfad, const char* alternativeOrdner, 
   std::string alternativ = alternativeOrdner ? alternativeOrdner : "";
   if (!alternativeOrdner) alternativ = basis + "\\" + "Fremdobjekte";
   ObjektmanagerSetzen(
-      new tObjektmanager(programm.c_str(), programm.c_str(), basis.c_str(), nullptr, alternativ.c_str()));
+      new tObjektmanager(programm.c_str(), programm.c_str(), basis.c_str(), derTexturManager(), alternativ.c_str()));
   ObjektSucheErlauben(false);
   const bool ok = gManagerObjektmanager->BBoxLaden() && gManagerObjektmanager->CursorsLaden();
   ObjektSucheErlauben(true);
@@ -465,4 +467,16 @@ void tObjektmanager::WeitererPfad(const char* dateiname) {
   s.resize(trenner);
   const std::string neu = StrIstLeer(derAlternativeSuchpfad) ? s : std::string(derAlternativeSuchpfad) + ";" + s;
   StrErsetzen(derAlternativeSuchpfad, neu.c_str());
+}
+
+void tObjektmanager::AlleTexturenBenutzen() {
+  for (int32_t i = 0; i < dieObjektvorlagen->Count; ++i) {
+    tObjektvorlage* v = Vorlage(i);
+    for (int32_t k = 0; v && k < v->nInstanzen(); ++k) {
+      tBasisIObjekt* b = v->Instanz(k);
+      if (!b || !b->dieTexturliste) continue;
+      for (int32_t s = 0; s < b->dieTexturliste->Anzahl; ++s)
+        if (tTextur* t = b->dieTexturliste->TexturNr(s)) t->benutzen();
+    }
+  }
 }

@@ -9,7 +9,7 @@
 #include "Objektinstanz.h"
 #include "Objektmanager.h"
 #include "Texte.h"
-#include "Texturliste.h"
+#include "Textur.h"
 
 namespace {
 constexpr uint32_t FlagTexturen = 2;
@@ -208,7 +208,7 @@ void tObjektvorlage::HoleTexturlisteIntern(tTexturliste*& liste, const tTexturli
   liste = nullptr;
   try {
     liste = new tTexturliste(dieTexturanzahl);
-    if (vorgabe) liste->TexturlisteUebernehmen(*vorgabe);
+    if (vorgabe) liste->HandlesUebernehmen(*vorgabe);
   } catch (...) {
     delete liste;
     liste = nullptr;
@@ -223,8 +223,9 @@ tTexturliste* tObjektvorlage::HoleTexturliste(const tTexturliste* vorgabe, const
 
 kvtextyp** tObjektvorlage::dieTexHandles(tTexturliste* liste) {
   if (!liste || !(GPLWort(GPLFlags) & FlagTexturen)) return nullptr;
-  liste->AufnTexturenErweitern(dieTexturanzahl);
-  return liste->Handles();
+  int32_t n = dieTexturanzahl;
+  if (liste->Anzahl < n) liste->AufnTexturenErweitern(n);
+  return liste->Anzahl > 0 ? liste->Handles : nullptr;
 }
 
 bool tObjektvorlage::HoleMaterialNr(int32_t n, matTyp& material) {
