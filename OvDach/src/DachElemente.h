@@ -72,8 +72,10 @@ bool DachSlabsErzeugen(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAn
                        std::vector<SLAP_EXT_TYP>* slabs, matTyp* tabelle);
 void DachSlabsFreigeben(std::vector<SLAP_EXT_TYP>* slabs);
 // The slabs and one engine object of them; err -1 on lack of memory.
+// In a timber mode, with a copy list asked for, also one copy of every purlin slab (null-ended).
 void Zozo32CreateSlapObjExt(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAnzahl,
-                            const DACH_Dachfenster* fenster, kvobjtyp** objekt, kv_slap_info_typ* info, int* err);
+                            const DACH_Dachfenster* fenster, kvobjtyp** objekt, kv_slap_info_typ* info, int* err,
+                            SLAP_TYP*** kopien = nullptr);
 
 // The slabs of one category, each handed to the caller's slab callback and freed again.
 void SlapsEindeckungErzeugen(DachPolyListen* l, DACH_Struktur* d, int32_t fensterAnzahl, const DACH_Dachfenster* f,

@@ -262,12 +262,50 @@ void DachSlabsFreigeben(std::vector<SLAP_EXT_TYP>* slabs) {
     slabs->clear();
 }
 
+namespace daslap {
+// One copy of every purlin slab, in element order, for callers that place purlins themselves.
+bool PfettenKopien(const DachPolyListen& l, const std::vector<SLAP_EXT_TYP>& slabs, SLAP_TYP*** kopien) {
+    std::vector<const SLAP_TYP*> pfetten;
+    size_t k = 0;
+    for (const DachPolyElement& e : l.elemente) {
+        if (e.typ == 9877 || e.koorAnzahl < 1 || std::fabs(e.matrix[9]) > 1e6 || std::fabs(e.matrix[10]) > 1e6 ||
+            std::fabs(e.matrix[11]) > 1e6)
+            continue;
+        if (k >= slabs.size()) break;
+        if (e.typ >= 35 && e.typ <= 37) pfetten.push_back(&slabs[k].slap);
+        ++k;
+    }
+    *kopien = new (std::nothrow) SLAP_TYP*[pfetten.size() + 1]();
+    if (!*kopien) return false;
+    for (size_t i = 0; i < pfetten.size(); ++i) {
+        SLAP_TYP* c = new (std::nothrow) SLAP_TYP(*pfetten[i]);
+        SLAP_PNT_TYP* p = c ? new (std::nothrow) SLAP_PNT_TYP[pfetten[i]->count] : nullptr;
+        if (!p) {
+            delete c;
+            DachFreeSlapTypArray(kopien);
+            return false;
+        }
+        std::copy(pfetten[i]->pnts, pfetten[i]->pnts + pfetten[i]->count, p);
+        c->pnts = p;
+        (*kopien)[i] = c;
+    }
+    return true;
+}
+}  // namespace daslap
+
 void Zozo32CreateSlapObjExt(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAnzahl,
-                            const DACH_Dachfenster* fenster, kvobjtyp** objekt, kv_slap_info_typ* info, int* err) {
+                            const DACH_Dachfenster* fenster, kvobjtyp** objekt, kv_slap_info_typ* info, int* err,
+                            SLAP_TYP*** kopien) {
     if (*err) return;
     std::vector<SLAP_EXT_TYP> slabs;
     matTyp tabelle[8];
     if (!DachSlabsErzeugen(l, dach, fensterAnzahl, fenster, &slabs, tabelle)) {
+        *err = -1;
+        return;
+    }
+    if (kopien && (dach->gen.holzModus == 1 || dach->gen.holzModus == 2) && !daslap::PfettenKopien(*l, slabs, kopien)) {
+        DachMeldung("da_slap, Zozo32CreateSlapObjExt(): out of memory!", "da_slap", 640);
+        DachSlabsFreigeben(&slabs);
         *err = -1;
         return;
     }

@@ -3,13 +3,37 @@
 #include "DachElemente.h"
 #include "DachIntern.h"
 #include "GaubeIntern.h"
+#include "HolzIntern.h"
 #include "OvDach.h"
 #include "kvgenobj.h"
 
 namespace dachobjekt {
 // Brings the roof up to date and builds its polygon elements; false after an error.
+// In a timber mode the roof's timber is laid anew and framed round the roof windows.
+bool HolzFuerFenster(DACH_Struktur* roof, int32_t windowCount, const void* windows) {
+    int err = 0;
+    HolzkonstruktionAutomatischVerlegen(roof, &err);
+    if (err) return false;
+    std::vector<HolzOeffnung> oeffnungen;
+    const DACH_Dachfenster* f = static_cast<const DACH_Dachfenster*>(windows);
+    for (int32_t i = 0; f && i < windowCount; ++i) {
+        HolzOeffnung o;
+        o.flaeche = f[i].eindeckung;
+        o.ignorieren = f[i].modus == 1;
+        const kvwinholetyp& a = f[i].ringe[0];
+        const kvwinholetyp& b = f[i].innen < 0 ? f[i].ringe[1] : f[i].ringe[3];
+        for (uint32_t k = 0; a.points && k < a.count; ++k)
+            o.umriss1.push_back({a.points[4 * k], a.points[4 * k + 1], a.points[4 * k + 2]});
+        for (uint32_t k = 0; b.points && k < b.count; ++k)
+            o.umriss2.push_back({b.points[4 * k], b.points[4 * k + 1], b.points[4 * k + 2]});
+        oeffnungen.push_back(std::move(o));
+    }
+    SparrenAuswechslungen(oeffnungen, roof, &err);
+    return err == 0;
+}
+
 bool Elemente(DACH_Struktur* roof, int32_t dormerCount, void** dormers, bool* ersetzt, int32_t type, int32_t* flags,
-              DachPolyListen* l) {
+              DachPolyListen* l, int32_t windowCount = 0, const void* windows = nullptr) {
     if (flags) {
         *flags = (roof->gen.transparent == 1 ? 1 : 0) | (roof->gen.horizontalBegrenzen == 1 ? 2 : 0) |
                  (roof->gen.ueberAlleGebaeude == 1 ? 4 : 0);
@@ -17,7 +41,7 @@ bool Elemente(DACH_Struktur* roof, int32_t dormerCount, void** dormers, bool* er
     if (!DachGaubenUebernehmen(roof, dormerCount, reinterpret_cast<GAUBE**>(dormers), ersetzt)) return false;
     if (type >= 0 && type <= 2) {
         roof->gen.holzModus = type;
-        if (!BerechneDasDachNeu(roof, 0)) {
+        if (!BerechneDasDachNeu(roof, 0) || (type != 0 && !HolzFuerFenster(roof, windowCount, windows))) {
             DachMeldung("Fehler !", "dachlmp", 5010);
             return false;
         }
@@ -45,11 +69,13 @@ OVDACH_API int32_t DachMitOeffnungenErzeugenEx(DACH_Struktur* roof, kvobjtyp** o
         }
         DachPolyListen l;
         bool ersetzt = false;
-        if (!dachobjekt::Elemente(roof, dormerCount, dormers, &ersetzt, type, flags, &l)) return 0;
+        if (!dachobjekt::Elemente(roof, dormerCount, dormers, &ersetzt, type, flags, &l, windows ? windowCount : 0,
+                                  windows))
+            return 0;
         if (ersetzt) DachGaubenZurueckgeben(roof, dormerCount, reinterpret_cast<GAUBE**>(dormers), true);
         int err = 0;
         Zozo32CreateSlapObjExt(&l, roof, windows ? windowCount : 0, static_cast<const DACH_Dachfenster*>(windows), object,
-                               info, &err);
+                               info, &err, reinterpret_cast<SLAP_TYP***>(slabList));
         if (err) {
             DachMeldung("Fehler !", "dachlmp", 5110);
             return 0;

@@ -8,6 +8,7 @@
 
 #include "DachElemente.h"
 #include "DachIntern.h"
+#include "HolzIntern.h"
 #include "OvDach.h"
 #include "geo.h"
 
@@ -374,9 +375,16 @@ void DachElementeErzeugen(int32_t code, double a, double b, DACH_Struktur* dach,
 
 void DachElementeAufbauen(DACH_Struktur* dach, DachPolyListen* l, int* err) {
     *err = 0;
-    if (dach->gen.holzModus == 1) return;
     const DACH_Generelles& g = dach->gen;
-    // Cornices and timber are built with the roof timber, which this library does not carry yet.
+    // In a timber mode the timber comes first; in mode 1 it is all there is.
+    if (g.holzModus != 0) {
+        HolzkonstruktionPolyElemente(dach, l, err);
+        if (*err) {
+            DachMeldung("Fehler!", "dmansard", 2200);
+            return;
+        }
+    }
+    if (g.holzModus == 1) return;
     if (g.firstAbschluss == 3 && g.transparent != 1) DachElementeErzeugen(25, g.wert80, 0, dach, l, err);
     if (g.firstAbschluss == 4) DachElementeErzeugen(28, g.wert80, 0, dach, l, err);
     if (!*err && g.mitDachrinnen == 1) DachElementeErzeugen(23, g.rinnenDurchmesser, -4, dach, l, err);
