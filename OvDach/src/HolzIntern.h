@@ -52,6 +52,9 @@ double AbstandPunktGeradeVorzeichen(double ax, double ay, double bx, double by, 
 // Frame of a member: local x along the axis, y up across it, z to its right; p·R + t.
 void BalkenRahmen(double richtung, double neigung, double drehung, const float* anfang, double m[12]);
 // A prism of vertex pairs (first point, second point) in the given frame.
+// Profiles drawn in a member's vertical plane (x horizontal, y up) are turned by the member's
+// slope, so that in the element x runs along the member: its extent there is its length.
+void ProfilNeigen(double neigung, std::vector<std::array<double, 3>>* punkte);
 bool ElementAnhaengen(int32_t typ, const std::vector<std::array<double, 3>>& erste,
                       const std::vector<std::array<double, 3>>& zweite, const double m[12], DachPolyListen* l);
 // A straight member of rectangular section along local x from 0 to length: the section spans

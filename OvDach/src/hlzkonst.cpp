@@ -114,6 +114,15 @@ void BalkenRahmen(double richtung, double neigung, double drehung, const float* 
     }
 }
 
+void ProfilNeigen(double neigung, std::vector<std::array<double, 3>>* punkte) {
+    const double c = std::cos(dachgeo::Bogen(neigung)), s = std::sin(dachgeo::Bogen(neigung));
+    for (auto& p : *punkte) {
+        const double x = p[0], y = p[1];
+        p[0] = x * c + y * s;
+        p[1] = y * c - x * s;
+    }
+}
+
 bool ElementAnhaengen(int32_t typ, const std::vector<std::array<double, 3>>& erste,
                       const std::vector<std::array<double, 3>>& zweite, const double m[12], DachPolyListen* l) {
     if (erste.size() != zweite.size() || erste.empty()) return false;

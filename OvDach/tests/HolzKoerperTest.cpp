@@ -37,18 +37,23 @@ TEST(HolzKoerper, RafterProfile) {
     const DachPolyElement& e = l.elemente[0];
     EXPECT_EQ(e.typ, kBalkenSparren);
     ASSERT_EQ(e.koorAnzahl, 5);
-    const DachPolyKoor* k = &l.koor[e.ersteKoor];
-    EXPECT_NEAR(k[4].oben[0], 0, 1e-9);
-    EXPECT_NEAR(k[4].oben[1], -d, 1e-5);
-    EXPECT_NEAR(k[3].oben[0], 0.5, 1e-6);
-    EXPECT_NEAR(k[3].oben[1], -d, 1e-5);
-    EXPECT_NEAR(k[1].oben[0], 400 * std::cos(kPi / 4), 1e-4) << "the head on the top edge";
-    EXPECT_NEAR(k[0].oben[2] - k[0].unten[2], 8, 1e-9);
+    // The member starts at the origin and runs along x: world x and z are the profile's.
+    const auto p4 = Welt(l, e, 4, true), p3 = Welt(l, e, 3, true), p1 = Welt(l, e, 1, true);
+    EXPECT_NEAR(p4[0], 0, 1e-5);
+    EXPECT_NEAR(p4[2], -d, 1e-5);
+    EXPECT_NEAR(p3[0], 0.5, 1e-5);
+    EXPECT_NEAR(p3[2], -d, 1e-5);
+    EXPECT_NEAR(p1[0], 400 * std::cos(kPi / 4), 1e-4) << "the head on the top edge";
+    EXPECT_NEAR(p1[2], 400 * std::sin(kPi / 4), 1e-4);
+    EXPECT_NEAR(Welt(l, e, 0, true)[1] - Welt(l, e, 0, false)[1], -8, 1e-9) << "first points on the right side";
+    // In the element x runs along the rafter: its extent is the rafter's length.
+    EXPECT_NEAR(l.koor[e.ersteKoor + 1].oben[0], 400, 1e-4);
 
     // A 30 degree side cut at the foot: the side faces' foot points 2 tan 30 x 4 apart.
     l = DachPolyListen{};
     ASSERT_EQ(SparrenPolyElement(Sparren(400, 45, {30, 0, 10, static_cast<float>(d), 90, 0, 90}), &l, &err), 1);
-    EXPECT_NEAR(l.koor[0].oben[0] - l.koor[0].unten[0], 2 * std::tan(kPi / 6) * 4, 1e-5);
+    EXPECT_NEAR(Welt(l, l.elemente[0], 0, true)[0] - Welt(l, l.elemente[0], 0, false)[0], 2 * std::tan(kPi / 6) * 4,
+                1e-5);
 
     // A head before its foot: no element and no error.
     l = DachPolyListen{};
