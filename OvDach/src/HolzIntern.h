@@ -96,7 +96,8 @@ void KehlbalkenPolyElement(const DACH_Balken& b, DachPolyListen* l, int* err);
 void FirstpfettenAutomatischVerlegen(DACH_Struktur* d, int* err);
 void FusspfettenAutomatischVerlegen(DACH_Struktur* d, int* err);
 void MittelpfettenAutomatischVerlegen(DACH_Struktur* d, int* err);
-void FussPfetteAnBezugskantePlazieren(DACH_Balken* bezug, DACH_Struktur* d, int* err);
+// 1 when the purlin was placed; a line too short for it places nothing and is no error.
+int FussPfetteAnBezugskantePlazieren(DACH_Balken* bezug, DACH_Struktur* d, int* err);
 void DachPfettenKopfTypenSetzen(int32_t erster, DACH_Struktur* d, int* err);
 void PfettenkoepfeAnDenGiebeseitenAbschneiden(DACH_Struktur* d, int* err);
 int PfettenkopfAbschneiden(double grenze, const holz::Polygon& kontur, DACH_Balken* b);

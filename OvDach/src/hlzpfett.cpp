@@ -370,7 +370,7 @@ void MittelpfettenAutomatischVerlegen(DACH_Struktur* d, int* err) {
     }
 }
 
-void FussPfetteAnBezugskantePlazieren(DACH_Balken* bezug, DACH_Struktur* d, int* err) {
+int FussPfetteAnBezugskantePlazieren(DACH_Balken* bezug, DACH_Struktur* d, int* err) {
     using namespace hlzpfett;
     *err = 0;
     const double S[2] = {Runden(bezug->anfang[0]), Runden(bezug->anfang[1])};
@@ -380,7 +380,7 @@ void FussPfetteAnBezugskantePlazieren(DACH_Balken* bezug, DACH_Struktur* d, int*
     const double L = std::hypot(E[0] - S[0], E[1] - S[1]);
     if (L < w + off) {
         DachMeldung("Fusspfette kann nicht plaziert werden, Bezugskante ist zu kurz !", "hlzpfett", 900);
-        return;
+        return 0;
     }
     double dir = dachgeo::Grad(std::atan2(E[1] - S[1], E[0] - S[0]));
     if (dir < -kEps) dir += 360;
@@ -408,13 +408,14 @@ void FussPfetteAnBezugskantePlazieren(DACH_Balken* bezug, DACH_Struktur* d, int*
         }
         if (!beruehrt) continue;
         double zf = 0;
-        if (!holz::FlaechenHoehe(f, d, S2[0], S2[1], &zf)) return;
+        if (!holz::FlaechenHoehe(f, d, S2[0], S2[1], &zf)) return 0;
         const double p = dachgeo::Bogen(holz::FlaechenNeigung(f, d));
         const double z = zf - bezug->schnitt[6] / std::cos(p) - h - std::tan(p) * w / 2;
         DACH_Balken* b = Anhaengen(d, kBalkenFusspfette, f, S2[0], S2[1], z, L, fr, w, h, err);
         if (b) b->ende[0] = static_cast<float>(E2[0]), b->ende[1] = static_cast<float>(E2[1]);
-        return;
+        return b ? 1 : 0;
     }
+    return 0;
 }
 
 namespace hlzpfett {
