@@ -305,6 +305,33 @@ OVAUSB_API int OrbiDrawLineInRect(HDC__* dc, int32_t left, int32_t top, int32_t 
                                   int32_t bottom, int32_t style, int32_t state, uint32_t colour);
 OVAUSB_API int OrbiGetDashStyleCnt(int32_t* count);
 
+// ---- plan symbols ------------------------------------------------------------------------------
+
+// A window's plan symbol: straight lines, two points each, in metres in the opening's own frame
+// (x along the wall from the outside face's left end, y across the wall from the outside face).
+// The arrays belong to the library and are freed by FensterSurro2D_HeapFree.
+struct Surro2DDaten {
+    int32_t optionen;  // value 2: with the opening symbol
+    float wert1;       // caller values, scaled by 0.01 by every build
+    float wert2;
+    int32_t anzahlPunkte;
+    int32_t anzahlLinien;
+    int32_t* punkteJeLinie;
+    int32_t* stile;
+    float* punkte;     // x, y pairs
+};
+
+OVAUSB_API int FensterSurro2D_Erzeugen(FensterHandle* handle, Surro2DDaten* daten);
+OVAUSB_API int FensterSurro2D_ErzeugenEx(FensterHandle* handle, const FensterSegment* segment,
+                                         int32_t* innen, int32_t* aussen, int32_t* anschlagfrei,
+                                         Surro2DDaten* daten);
+OVAUSB_API int FensterSurro2D_ErzeugenExEx(FensterHandle* handle, const FensterSegment* segment,
+                                           int32_t* innen, int32_t* aussen, int32_t* anschlagfrei,
+                                           int32_t* ersterIndex, int32_t* anzahl,
+                                           Surro2DDaten* daten);
+OVAUSB_API int FensterSurro2D_HeapFree(Surro2DDaten* daten);
+OVAUSB_API int FensterSurro2D_Uebertragen(FensterHandle** ziel, FensterHandle* quelle);
+
 // ---- saved window record ---------------------------------------------------------------------
 
 OVAUSB_API int FensterHoleSpeichernInfo(FensterHandle* handle, int32_t* size);

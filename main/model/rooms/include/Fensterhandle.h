@@ -5,21 +5,9 @@
 #pragma once
 #include <cstdint>
 
-// The window library's handle: kind word (0 constructed, else catalogue), roof word, catalogue
-// data, ... and a last word at byte 52. Only those are touched here.
-struct FensterHandle {
-    int32_t Art = 0;
-    int32_t Dach = 0;
-    void* Katalogdaten = nullptr;   // 4 bytes in the library's 32-bit layout; here a pointer
-    uint8_t Mitte[36] = {};
-    int32_t Letztes = 0;
-};
-static_assert(sizeof(FensterHandle) == 56);
-// The result record of a window construction (24 bytes).
-struct FensterErgebnis {
-    uint8_t Daten[24] = {};
-};
-static_assert(sizeof(FensterErgebnis) == 24);
+// The window library's handle and records are its own (OvAusb.h); the program only holds them
+// and hands them back. Nothing of the library is linked: its entries are bound by name below.
+#include "OvAusb.h"
 
 // The flat record of a window's values (81 bytes, packed, little-endian; see FensterWerteHolen).
 constexpr int32_t FensterWerteGroesse = 81;
@@ -43,6 +31,25 @@ struct tFensterbibliothek {
                                     int32_t* nachInnen) = nullptr;
     int32_t (*DachFensterFestHoleWerte)(FensterHandle* h, float* winkel6, float* breite, float* hoehe,
                                         int32_t* anschlag) = nullptr;
+    // What a window element needs beyond the values: making, copying, storing and rebuilding a
+    // constructed window, its reference corners, its plan symbol and the host's callbacks.
+    int (*FensterSetKonstruierbareTypen)(int32_t count, int32_t extraType) = nullptr;
+    int (*FensterHoleInfos)(FensterDBCallbacks* callbacks, const char* folder, int32_t* total, int32_t* constructible,
+                            char*** names) = nullptr;
+    int (*FensterKonstErzeugeEx)(int32_t listType, FensterHandle** handle, float wallThickness, float wallHeight,
+                                 float width, float height, float sill, FensterErgebnis* result) = nullptr;
+    int (*FensterKopiereHandle)(FensterHandle* source, FensterHandle** copy) = nullptr;
+    int (*FensterNeueWandDicke)(FensterHandle* handle, float wallThickness, FensterErgebnis* result) = nullptr;
+    int (*FensterHoleSpeichernInfo)(FensterHandle* handle, int32_t* size) = nullptr;
+    int (*FensterHoleBytesZumSpeichern)(FensterHandle* handle, void* buffer) = nullptr;
+    int (*FensterRekonstruierenBeimLaden)(FensterHandle** handle, float wallThickness, const void* block, int32_t size,
+                                          FensterErgebnis* result) = nullptr;
+    int (*HoleFensterBezugspunkte)(FensterHandle* handle, float* x, float* y) = nullptr;
+    int (*FensterSurro2D_ErzeugenExEx)(FensterHandle* handle, const FensterSegment* segment, int32_t* innen,
+                                       int32_t* aussen, int32_t* frei, int32_t* erster, int32_t* anzahl,
+                                       Surro2DDaten* daten) = nullptr;
+    int (*FensterSurro2D_HeapFree)(Surro2DDaten* daten) = nullptr;
+    int (*FensterHoleFlaeche)(FensterHandle* handle, float* area, char* text, int32_t length) = nullptr;
 };
 tFensterbibliothek& Fensterbibliothek();
 

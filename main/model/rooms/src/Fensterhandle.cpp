@@ -15,6 +15,20 @@ tFensterbibliothek Binden() {
     b.FensterKonstHoleWerte45 = Einsprung<decltype(b.FensterKonstHoleWerte45)>(m, "FensterKonstHoleWerte45");
     b.FensterFestHoleWerte = Einsprung<decltype(b.FensterFestHoleWerte)>(m, "FensterFestHoleWerte");
     b.DachFensterFestHoleWerte = Einsprung<decltype(b.DachFensterFestHoleWerte)>(m, "DachFensterFestHoleWerte");
+#define FENSTERHANDLE_BINDEN(name) b.name = Einsprung<decltype(b.name)>(m, #name)
+    FENSTERHANDLE_BINDEN(FensterSetKonstruierbareTypen);
+    FENSTERHANDLE_BINDEN(FensterHoleInfos);
+    FENSTERHANDLE_BINDEN(FensterKonstErzeugeEx);
+    FENSTERHANDLE_BINDEN(FensterKopiereHandle);
+    FENSTERHANDLE_BINDEN(FensterNeueWandDicke);
+    FENSTERHANDLE_BINDEN(FensterHoleSpeichernInfo);
+    FENSTERHANDLE_BINDEN(FensterHoleBytesZumSpeichern);
+    FENSTERHANDLE_BINDEN(FensterRekonstruierenBeimLaden);
+    FENSTERHANDLE_BINDEN(HoleFensterBezugspunkte);
+    FENSTERHANDLE_BINDEN(FensterSurro2D_ErzeugenExEx);
+    FENSTERHANDLE_BINDEN(FensterSurro2D_HeapFree);
+    FENSTERHANDLE_BINDEN(FensterHoleFlaeche);
+#undef FENSTERHANDLE_BINDEN
     return b;
 }
 
@@ -73,17 +87,20 @@ int32_t FensterErgebnisLoeschen(FensterHandle* handle, FensterErgebnis& ergebnis
         ergebnis = {};
         r = 0;
     }
-    if (handle) handle->Letztes = 0;
+    if (handle) handle->ergebnis = nullptr;
     return r;
 }
 
 int32_t FensterDBHandleFuerFesteDaten(void* katalogdaten, int32_t dach, void** lader) {
     const tFensterbibliothek& b = Fensterbibliothek();
     if (!b.FensterHoleDBHandle) return 0;
-    FensterHandle temporaer;
-    temporaer.Art = 1;
-    temporaer.Dach = dach;
-    temporaer.Katalogdaten = katalogdaten;
+    FensterHandle temporaer{};
+    temporaer.istKatalog = 1;
+    temporaer.istDachfenster = dach;
+    if (dach)
+        temporaer.dachKatalogDaten = static_cast<DachFensterFestDaten*>(katalogdaten);
+    else
+        temporaer.katalogDaten = static_cast<FensterFestDaten*>(katalogdaten);
     return b.FensterHoleDBHandle(&temporaer, lader);
 }
 
@@ -93,10 +110,10 @@ int32_t FensterWerteHolen(FensterHandle* handle, tFensterWerte& werte) {
     const tFensterbibliothek& b = Fensterbibliothek();
     fensterhandle_intern::tFelder f;
     int32_t r = 0;
-    werte.Bytes[0] = handle->Art == 0 ? 1 : 0;
-    if (handle->Art != 0) {
+    werte.Bytes[0] = handle->istKatalog == 0 ? 1 : 0;
+    if (handle->istKatalog != 0) {
         f.l69 = 1;
-        if (handle->Dach != 0) {
+        if (handle->istDachfenster != 0) {
             if (b.DachFensterFestHoleWerte) b.DachFensterFestHoleWerte(handle, f.winkel, &f.f9, &f.f13, &f.l37);
             r = 1;
         } else if (b.FensterFestHoleWerte) {

@@ -6,6 +6,7 @@
 
 #include "ExportInterface.h"
 #include "ExtDC.h"
+#include "Fenster.h"
 #include "Mauerliste.h"
 #include "Kontur.h"
 #include "Konstruktionslinien.h"
@@ -430,11 +431,14 @@ void OeffnungenDerMauerMalen(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung
     if (!dc || !liste || !OeffnungsregisterVorhanden(*liste)) return;
     tkvFTWLSammlung* s = OeffnungenVon(*liste).Sammlung(&mauer, false);
     for (int32_t i = 0; s && i < s->Count; ++i) {
-        auto* tuer = dynamic_cast<tkvTuer*>(s->Oeffnung(i));
-        if (!tuer) continue;
-        const bool markiert = hervorheben && tuer->FuerMalenSelektiert();
-        const COLORREF farbe = markiert ? tuer->Markierungsfarbe() : blass ? AufgehellteFarbe(RGB(0, 0, 0)) : RGB(0, 0, 0);
-        SymbolMalen(dc->DC(), tuer->dasSymbol, a, farbe);
+        tkvSelektierbaresMitWandoeffnung* o = s->Oeffnung(i);
+        const tErsatzZeichnung* symbol = nullptr;
+        if (auto* tuer = dynamic_cast<tkvTuer*>(o)) symbol = &tuer->dasSymbol;
+        if (auto* fenster = dynamic_cast<tkvNeuesFenster*>(o); fenster && fenster->SymbolGueltig) symbol = &fenster->dasSymbol;
+        if (!symbol) continue;
+        const bool markiert = hervorheben && o->FuerMalenSelektiert();
+        const COLORREF farbe = markiert ? o->Markierungsfarbe() : blass ? AufgehellteFarbe(RGB(0, 0, 0)) : RGB(0, 0, 0);
+        SymbolMalen(dc->DC(), *symbol, a, farbe);
     }
 }
 

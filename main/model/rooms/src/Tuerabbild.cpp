@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "Fenster.h"
 #include "Geschoss.h"
 #include "Mauerliste.h"
 #include "Tuer.h"
@@ -194,6 +195,10 @@ tLadeErgebnis TuerAbbildLesen(tSpeicherCursor& c, tkvMauerliste& liste, const tA
 
 int32_t nBytesMitKopf(const tkvSelektierbaresMitWandoeffnung& o) {
     if (const auto* t = dynamic_cast<const tkvTuer*>(&o)) return HuelleGroesse + TuerAbbildGroesse(*t);
+    if (const auto* f = dynamic_cast<const tkvNeuesFenster*>(&o)) {
+        const int32_t n = FensterAbbildGroesse(*f);
+        return n > 0 ? HuelleGroesse + n : 0;
+    }
     if (dynamic_cast<const tkvVirtuellesFenster*>(&o)) return HuelleGroesse + VirtuellesFensterGroesse;
     return 0;
 }
@@ -203,6 +208,9 @@ bool FoTMitKopfSchreiben(const tkvSelektierbaresMitWandoeffnung& o, tSpeicherCur
     if (n == 0 || c.Rest() < static_cast<size_t>(n)) return false;
     if (const auto* t = dynamic_cast<const tkvTuer*>(&o))
         return SchreibeL(c, HuelleGroesse) && SchreibeL(c, 0) && SchreibeL(c, HuelleTuer) && TuerAbbildSchreiben(*t, c);
+    if (const auto* f = dynamic_cast<const tkvNeuesFenster*>(&o))
+        return SchreibeL(c, HuelleGroesse) && SchreibeL(c, 0) && SchreibeL(c, HuelleNeuesFenster) &&
+               FensterAbbildSchreiben(*f, c);
     auto& v = const_cast<tkvSelektierbaresMitWandoeffnung&>(o);
     return SchreibeL(c, HuelleGroesse) && SchreibeL(c, 0) && SchreibeL(c, HuelleVirtuellesFenster) && v.inSpeicherSchreiben(c);
 }
@@ -228,15 +236,7 @@ tLadeErgebnis FoTMitKopfLesen(tSpeicherCursor& c, tkvMauerliste& liste, const tA
         if (e != tLadeErgebnis::Beschaedigt) c = k;
         return e;
     }
-    // Windows of the window library are not built here yet: their images are stepped over by
-    // their stated sizes (at offset 4), so the rest of the list reads.
-    int32_t kopf = 0, bild = 0;
-    tSpeicherCursor p = k;
-    if (!LeseL(p, kopf) || !LeseL(p, bild) || bild < 8 || static_cast<size_t>(bild) > k.Rest()) {
-        fehler = "Oeffnung: ungueltige Abbildgroesse";
-        return tLadeErgebnis::Beschaedigt;
-    }
-    c.Pos = k.Pos + static_cast<size_t>(bild);
-    fehler = "Oeffnung: Fenster werden hier noch nicht gebaut";
-    return tLadeErgebnis::Uebersprungen;
+    const tLadeErgebnis e = FensterAbbildLesen(k, liste, fehler);
+    if (e != tLadeErgebnis::Beschaedigt) c = k;
+    return e;
 }

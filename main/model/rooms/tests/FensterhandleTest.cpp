@@ -36,7 +36,7 @@ int32_t DachFest(FensterHandle*, float* winkel, float* b, float* h, int32_t* a) 
 }
 void* gLader = nullptr;
 int32_t DBHandle(FensterHandle* h, void** lader) {
-    *lader = h->Art == 1 && h->Dach == 1 ? h->Katalogdaten : nullptr;
+    *lader = h->istKatalog == 1 && h->istDachfenster == 1 ? static_cast<void*>(h->dachKatalogDaten) : nullptr;
     return 1;
 }
 }  // namespace bibliothek
@@ -65,7 +65,7 @@ TEST_F(Fensterbibliothek_, WerteNachArtDesFensters) {
     EXPECT_EQ(FensterWerteHolen(nullptr, w), 0);
     EXPECT_TRUE(Null(w, 0, 80));
 
-    FensterHandle konst;
+    FensterHandle konst{};
     EXPECT_EQ(FensterWerteHolen(&konst, w), 1);
     EXPECT_EQ(w.Bytes[0], 1);
     EXPECT_FLOAT_EQ(w.Breite(), 1.1f);
@@ -78,8 +78,8 @@ TEST_F(Fensterbibliothek_, WerteNachArtDesFensters) {
     EXPECT_FLOAT_EQ(F(w, 77), 12);
     EXPECT_TRUE(Null(w, 45, 68));
 
-    FensterHandle fest;
-    fest.Art = 1;
+    FensterHandle fest{};
+    fest.istKatalog = 1;
     EXPECT_EQ(FensterWerteHolen(&fest, w), 1);
     EXPECT_EQ(w.Bytes[0], 0);
     EXPECT_EQ(L(w, 69), 1);
@@ -89,9 +89,9 @@ TEST_F(Fensterbibliothek_, WerteNachArtDesFensters) {
     EXPECT_TRUE(Null(w, 45, 68));
     EXPECT_TRUE(Null(w, 73, 80));
 
-    FensterHandle dach;
-    dach.Art = 1;
-    dach.Dach = 1;
+    FensterHandle dach{};
+    dach.istKatalog = 1;
+    dach.istDachfenster = 1;
     EXPECT_EQ(FensterWerteHolen(&dach, w), 1);
     EXPECT_EQ(w.Bytes[0], 0);
     EXPECT_EQ(L(w, 69), 1);
@@ -105,7 +105,7 @@ TEST_F(Fensterbibliothek_, WerteNachArtDesFensters) {
 }
 
 TEST_F(Fensterbibliothek_, FreigebenUeberstehtFehlerDerBibliothek) {
-    FensterHandle h;
+    FensterHandle h{};
     FensterHandle* p = &h;
     bibliothek::gLoeschen = 1;
     EXPECT_EQ(FensterHandleLoeschen(p), 1);
@@ -116,12 +116,12 @@ TEST_F(Fensterbibliothek_, FreigebenUeberstehtFehlerDerBibliothek) {
     EXPECT_EQ(FensterHandleLoeschen(p), 0);
     EXPECT_EQ(p, nullptr);
 
-    FensterErgebnis e;
-    std::memset(e.Daten, 7, sizeof e.Daten);
-    h.Letztes = 99;
+    FensterErgebnis e{};
+    e.anzahlObjekte = 7;
+    h.ergebnis = &e;
     EXPECT_EQ(FensterErgebnisLoeschen(&h, e), 0);
-    EXPECT_EQ(e.Daten[23], 0);
-    EXPECT_EQ(h.Letztes, 0);
+    EXPECT_EQ(e.anzahlObjekte, 0u);
+    EXPECT_EQ(h.ergebnis, nullptr);
     bibliothek::gLoeschen = 1;
     EXPECT_EQ(FensterErgebnisLoeschen(nullptr, e), 1);
 

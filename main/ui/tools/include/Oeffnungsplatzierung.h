@@ -41,6 +41,9 @@ class tkvKW_Fenster_Mittig : public tkvKW_Fenster_Dist {
   bool Mittig() const override { return true; }
 };
 
+// The window variants of the two placements (their common bases above serve every kind).
+class tkvKW_FensterImAbstand : public tFensterArt<tkvKW_Fenster_Dist> {};
+class tkvKW_FensterZwischen : public tFensterArt<tkvKW_Fenster_Mittig> {};
 class tkvKW_Wandloch_Dist : public tWandlochArt<tkvKW_Fenster_Dist> {};
 class tkvKW_WandLoch_Raute : public tkvKW_Wandloch_Dist {};
 class tkvKW_Tuer_Dist : public tTuerArt<tkvKW_Fenster_Dist> {};

@@ -1,8 +1,9 @@
 // The tools that carry an element to a place in the plan, and the opening tools among them:
-// wall holes and doors placed freely on the wall under the mouse. The element follows the
+// wall holes, doors and windows placed freely on the wall under the mouse. The element follows the
 // snapped working point; a click where it fits inserts it as one undo step, elsewhere the
 // tool beeps and stays.
 #pragma once
+#include "Fenster.h"
 #include "KWerkzeug.h"
 #include "Tuer.h"
 #include "Wandloch.h"
@@ -67,6 +68,10 @@ float TuerBreite();
 // A door needs its frame from the door manager's catalogue; nil without it.
 tkvSelektierbaresMitWandoeffnung* TuerAnPosition(tkvMauerliste& liste, const tV2& p);
 
+float FensterBreite();
+// A window is made by the window library with the current window values; nil without it.
+tkvSelektierbaresMitWandoeffnung* FensterAnPosition(tkvMauerliste& liste, const tV2& p);
+
 template <class Basis>
 class tWandlochArt : public Basis {
  public:
@@ -91,6 +96,23 @@ class tTuerArt : public Basis {
   }
 };
 
+template <class Basis>
+class tFensterArt : public Basis {
+ public:
+  int32_t MeinTyp() override { return OeffnungFenster; }
+  float Breite() override { return FensterBreite(); }
+
+ protected:
+  tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) override {
+    return FensterAnPosition(liste, p);
+  }
+};
+
+class tkvKW_Fenster : public tFensterArt<tkvKW_FensterProto> {
+ public:
+  int32_t NumDlgTyp() override { return 23; }
+};
+
 class tkvKW_WandLoch : public tWandlochArt<tkvKW_FensterProto> {
  public:
   int32_t NumDlgTyp() override { return 23; }
@@ -101,9 +123,10 @@ class tkvKW_Tuer : public tTuerArt<tkvKW_FensterProto> {
   int32_t NumDlgTyp() override { return 23; }
 };
 
-// The current settings of new wall holes and doors.
+// The current settings of new wall holes, doors and windows.
 tWandlochDaten& AktuelleWandlochDaten();
 tTuerDaten& AktuelleTuerDaten();
+tFensterVorgabe& AktuelleFensterDaten();
 
 // Inserts an opening made by the function as one undo step "... einfügen": undone, the opening
 // leaves its wall (kept by the step); redone, it goes back.

@@ -72,6 +72,11 @@ tTuerDaten& AktuelleTuerDaten() {
   return daten;
 }
 
+tFensterVorgabe& AktuelleFensterDaten() {
+  static tFensterVorgabe daten;
+  return daten;
+}
+
 tkvSelektierbaresMitWandoeffnung* OeffnungMitUndoEinfuegen(
     tkvMauerliste& liste, const std::function<tkvSelektierbaresMitWandoeffnung*()>& einfuegen) {
   tkvSelektierbaresMitWandoeffnung* o = einfuegen ? einfuegen() : nullptr;
@@ -165,10 +170,23 @@ tkvSelektierbaresMitWandoeffnung* TuerAnPosition(tkvMauerliste& liste, const tV2
   return zarge ? TuerEinfuegen(liste, p, AktuelleTuerDaten(), zarge) : nullptr;
 }
 
+float FensterBreite() { return AktuelleFensterDaten().Breite; }
+
+tkvSelektierbaresMitWandoeffnung* FensterAnPosition(tkvMauerliste& liste, const tV2& p) {
+  return FensterEinfuegen(liste, p, AktuelleFensterDaten());
+}
+
 void OeffnungswerkzeugeEintragen() {
   // Free placement, at a distance from a reference point, centred between two points; wall
-  // holes also by the variant that places them at a distance. Windows wait for the window
-  // library's templates.
+  // holes also by the variant that places them at a distance.
+  WerkzeugZeileEintragen(OV_INPUTMODE_Fenster, [](const tWerkzeugwahl& w) -> tkvWerkzeug* {
+    switch (w.Art) {
+      case 0: return new tkvKW_Fenster();
+      case 1: return new tkvKW_FensterImAbstand();
+      case 2: return new tkvKW_FensterZwischen();
+      default: return nullptr;
+    }
+  });
   WerkzeugZeileEintragen(OV_INPUTMODE_WandLoecher, [](const tWerkzeugwahl& w) -> tkvWerkzeug* {
     switch (w.Art) {
       case 0: return new tkvKW_WandLoch();

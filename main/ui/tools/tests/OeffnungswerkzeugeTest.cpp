@@ -43,6 +43,32 @@ TEST_F(OeffnungFixture, WandlochPerKlickMitUndo) {
   EXPECT_EQ(Oeffnungen(), 1);
 }
 
+TEST_F(OeffnungFixture, FensterPerKlickMitUndo) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  if (!Fenstertypen().geladen) GTEST_SKIP() << "OvAusb.dll is not beside the test program";
+  ASSERT_TRUE(g->Rechteck(5, 4));
+  ASSERT_NE(dynamic_cast<tkvKW_Fenster*>(Modus(OV_INPUTMODE_Fenster, 0)), nullptr);
+  AktuelleFensterDaten() = {};
+  AktuelleFensterDaten().Breite = 1.2f;
+  Klicken({2.5f, 0.05f});
+  ASSERT_EQ(Oeffnungen(), 1);
+  auto* f = dynamic_cast<tkvNeuesFenster*>(OeffnungenVon(*g->liste).Alle()[0]);
+  ASSERT_NE(f, nullptr);
+  EXPECT_NEAR(f->dasLambda, 2.5f, 0.05f);
+  tLochmasse m;
+  f->dasLoch(m);
+  EXPECT_NEAR(m.Breite, 1.2f, 1e-4);
+  // Over the window nothing more goes in.
+  const int32_t piepse = Fehlerpiepse();
+  Klicken({2.9f, 0.05f});
+  EXPECT_EQ(Oeffnungen(), 1);
+  EXPECT_EQ(Fehlerpiepse(), piepse + 1);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(Oeffnungen(), 0);
+  ASSERT_TRUE(RedoAusfuehren(1));
+  EXPECT_EQ(Oeffnungen(), 1);
+}
+
 TEST_F(OeffnungFixture, OhneZargeKeineTuer) {
   if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
   ASSERT_TRUE(g->Rechteck(5, 4));
@@ -66,7 +92,8 @@ TEST_F(OeffnungFixture, WerkzeugJePlatzierung) {
   };
   const Fall faelle[] = {{OV_INPUTMODE_WandLoecher, 1, false, true}, {OV_INPUTMODE_WandLoecher, 2, true, false},
                          {OV_INPUTMODE_WandLoecher, 3, false, true}, {OV_INPUTMODE_Tuer, 1, false, true},
-                         {OV_INPUTMODE_Tuer, 2, true, false}};
+                         {OV_INPUTMODE_Tuer, 2, true, false},         {OV_INPUTMODE_Fenster, 0, false, false},
+                         {OV_INPUTMODE_Fenster, 1, false, true},      {OV_INPUTMODE_Fenster, 2, true, false}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.modus * 10 + f.art);
     tkvWerkzeug* w = Modus(f.modus, f.art);
