@@ -152,8 +152,21 @@ tFensterBau FensterHandleErzeugen(int32_t typ, float dicke, float hoehe, float b
     } catch (...) {
         bau.Handle = nullptr;
     }
-    if (!bau.Handle) bau.Freigeben();
-    return bau;
+    if (!bau.Handle) {
+        bau.Freigeben();
+        return bau;
+    }
+    // The library's loader puts a window with a sill into another state than its maker (the
+    // bottom rebate goes): a new window takes that state at once, so that it saves as it will
+    // reload.
+    int32_t n = 0;
+    if (!b.FensterHoleSpeichernInfo || !b.FensterHoleBytesZumSpeichern || !b.FensterHoleSpeichernInfo(bau.Handle, &n) ||
+        n <= 0)
+        return bau;
+    std::vector<uint8_t> record(static_cast<size_t>(n));
+    if (!b.FensterHoleBytesZumSpeichern(bau.Handle, record.data())) return bau;
+    tFensterBau geladen = FensterAusRecord(dicke, record.data(), n);
+    return geladen ? std::move(geladen) : std::move(bau);
 }
 
 tFensterBau FensterAusRecord(float dicke, const uint8_t* record, int32_t groesse) {

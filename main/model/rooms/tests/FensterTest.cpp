@@ -111,12 +111,10 @@ TEST(Fenster, UeberlappendeOeffnungenWerdenAbgewiesen) {
     EXPECT_EQ(u.Fenster({3.0f, 0}), nullptr);
     tWandlochDaten loch;
     loch.Breite = 0.5f;
-    loch.Hoehe = 1.0f;
-    loch.Bruestung = 1.0f;
     EXPECT_EQ(WandlochEinfuegen(*u.liste, {1.6f, 0}, loch), nullptr);
-    // Below the sill a wall hole passes.
-    loch.Bruestung = 0.1f;
-    loch.Hoehe = 0.5f;
+    // A recess of its own outline below the sill passes.
+    loch.mitUmriss = true;
+    loch.Umriss = {{0, 0.1f}, {0.5f, 0.1f}, {0.5f, 0.6f}, {0, 0.6f}};
     EXPECT_NE(WandlochEinfuegen(*u.liste, {1.6f, 0}, loch), nullptr);
     EXPECT_NE(u.Fenster({3.6f, 0}, 0.8f), nullptr);
     EXPECT_EQ(OeffnungenVon(*u.liste).Anzahl(), 3);
