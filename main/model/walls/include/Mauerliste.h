@@ -15,6 +15,7 @@
 #include "Verschneider.h"
 
 class tkvEinGeschoss;
+struct matTyp;
 class tkvUrmauer;
 class tkvSegment;
 class tkvKontur;
@@ -165,6 +166,8 @@ private:
     std::vector<kviobjtyp*> dieRaeume3D;
     int32_t Raeume3DStand = -1;
     void Raeume3DFreigeben();
+    // The storey's masonry claddings as one more 3D room (the materials of the walls' rooms).
+    void MasseVerkleiden(std::vector<matTyp>& materialien);
     void VersionSetzen();
     void AufbauVorbereiten();
     bool ErgebnisVerarbeiten();

@@ -4,6 +4,7 @@
 // room by length.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ class tkvUrmauer;
 class tExtDC;
 struct tWeltAbbildung;
 class tkvEinGeschoss;
+class tMehrereMauerwerkVerkleider;
+struct tVerkleidungsziele;
+struct Dachliste;
 
 class tkvRaum;
 class tPersistenterRaum;
@@ -48,6 +52,8 @@ struct tRaumDienste {
     // The openings of a wall draw themselves into the plan (with the wall's drawing values).
     void (*OeffnungenMalen)(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung& abbildung, bool blass,
                             bool gefuellt, bool hervorheben, int32_t extra) = nullptr;
+    // The room is open upwards (oben) or downwards: a void that floors and ceilings leave out.
+    bool (*Offen)(const tkvRaum& raum, bool oben) = nullptr;
 };
 void RaumDiensteSetzen(const tRaumDienste& dienste);
 const tRaumDienste& RaumDienste();
@@ -101,6 +107,20 @@ public:
     void BestimmeMaterialUndPersRaum();
     float derStimmanteil = 0;   // the border length that voted for the record it took
     float Flaeche() const;
+    bool Offen(bool oben) const;
+    // The rooms whose nearest surrounding room is this one.
+    std::vector<tkvRaum*> Innenraeume() const;
+
+    // The claddings of the room's hole contours, made once (and anew while the switch for fresh
+    // claddings is set or after Mauerverkleider freed them).
+    std::unique_ptr<tMehrereMauerwerkVerkleider> dieMauerverkleider;
+    static bool FrischeMauerverkleider;
+    tMehrereMauerwerkVerkleider* MauerverkleiderBesorgen(const Dachliste& daecher);
+    // Clads this room's masonry, then that of its inner rooms (the flat: the whole storey).
+    void MauerwerkVerkleiden(const Dachliste& daecher, tkvEinGeschoss* unten, tkvEinGeschoss* oben,
+                             const tVerkleidungsziele& ziele);
+    // This room's and its inner rooms' claddings go (the walls or the roofs changed).
+    void MauerverkleiderFreigeben();
 
 private:
     // A new record (with the loaded key, else the next free number), filed in the storey.

@@ -2,6 +2,7 @@
 #include "Mauerliste.h"
 
 #include "Kontur.h"
+#include "Mauerwerkverkleider.h"
 #include "Planzeichnen.h"
 #include "Raum.h"
 #include "Segment.h"
@@ -63,9 +64,33 @@ void tkvMauerliste::Instanzen3D(std::vector<kviobjtyp*>& liste) {
             if (kvEndRoom(0, nullptr, &raum) && raum) dieRaeume3D.push_back(raum);
             else VisuFehlerVerwerfen();
         }
+        MasseVerkleiden(materialien);
         Raeume3DStand = stand;
     }
     liste.insert(liste.end(), dieRaeume3D.begin(), dieRaeume3D.end());
+}
+
+void tkvMauerliste::MasseVerkleiden(std::vector<matTyp>& materialien) {
+    if (!dieWohnung || !dasGeschoss) return;
+    tovpGebaeude* haus = dasGeschoss->dasGebaeude;
+    tkvEinGeschoss *unten = nullptr, *oben = nullptr;
+    Dachliste daecher;
+    if (haus) {
+        haus->AngrenzendeGs(dasGeschoss, unten, nullptr, oben);
+        haus->AlleDaecher(daecher, true);
+    }
+    // The claddings close the walls on top and below and show what roofs leave of them; they
+    // are made anew with the storey's 3D rooms, since walls, levels or roofs changed.
+    dieWohnung->MauerverkleiderFreigeben();
+    if (kvBeginRoom(0, 0, static_cast<uint32_t>(materialien.size()), 0, materialien.data(), nullptr)) {
+        dieWohnung->MauerwerkVerkleiden(daecher, unten, oben, tVerkleidungsziele{0, 1, 2});
+        kviobjtyp* raum = nullptr;
+        if (kvEndRoom(0, nullptr, &raum) && raum) dieRaeume3D.push_back(raum);
+        else VisuFehlerVerwerfen();
+    } else {
+        VisuFehlerVerwerfen();
+    }
+    DachlisteFreigeben(daecher);
 }
 
 void tkvMauerliste::Kollisionskanten(std::vector<tKollisionskante>& kanten) {

@@ -5,6 +5,7 @@
 
 #include "Kontur.h"
 #include "Mauerliste.h"
+#include "Mauerwerkverkleider.h"
 #include "Segment.h"
 
 namespace raum_intern {
@@ -131,9 +132,40 @@ void tkvRaum::PersRaumBinden(tPersistenterRaum* p, bool neu) {
 
 float tkvRaum::Flaeche() const { return dieKontur ? dieKontur->GetFlaeche() : 0; }
 
+bool tkvRaum::Offen(bool oben) const { return RaumDienste().Offen && RaumDienste().Offen(*this, oben); }
+
+bool tkvRaum::FrischeMauerverkleider = false;
+
+tMehrereMauerwerkVerkleider* tkvRaum::MauerverkleiderBesorgen(const Dachliste& daecher) {
+    if (!dieMauerverkleider || FrischeMauerverkleider)
+        dieMauerverkleider = std::make_unique<tMehrereMauerwerkVerkleider>(this, daecher);
+    return dieMauerverkleider.get();
+}
+
+std::vector<tkvRaum*> tkvRaum::Innenraeume() const {
+    std::vector<tkvRaum*> innen;
+    const tkvWohnung* w = dieMauerliste ? dieMauerliste->dieWohnung : nullptr;
+    for (int32_t i = 0; w && i < w->dieRaeume.Count; ++i)
+        if (w->Raum(i) != this && w->Raum(i)->derUmgebendeRaum == this) innen.push_back(w->Raum(i));
+    return innen;
+}
+
+void tkvRaum::MauerwerkVerkleiden(const Dachliste& daecher, tkvEinGeschoss* unten, tkvEinGeschoss* oben,
+                                  const tVerkleidungsziele& ziele) {
+    MauerverkleiderBesorgen(daecher)->Verkleiden(unten, oben, ziele);
+    for (tkvRaum* r : Innenraeume()) r->MauerwerkVerkleiden(daecher, unten, oben, ziele);
+}
+
+void tkvRaum::MauerverkleiderFreigeben() {
+    dieMauerverkleider.reset();
+    for (tkvRaum* r : Innenraeume()) r->MauerverkleiderFreigeben();
+}
+
 tkvWohnung::~tkvWohnung() { Ausraeumen(); }
 
 void tkvWohnung::Ausraeumen() {
+    // The claddings hold the contours that go with the rooms.
+    dieMauerverkleider.reset();
     for (int32_t i = dieRaeume.Count - 1; i >= 0; --i)
         if (Raum(i) != this) delete Raum(i);
     dieRaeume.DeleteAll();
