@@ -141,7 +141,9 @@ void ViewleisteAnpassen(tSymbolleiste& leiste, const tViewleistenLage& l, const 
                                     PlanDisplaySymbol(l.Displayindex));
   SchnittknopfsymboleSetzen(leiste, l.Status);
   if (neuVermessen) {
+    // Buttons shown or hidden change the bar's extent: the host lays its bars out again.
     leiste.LeisteNeuAufteilen();
+    if (leiste.derWirt) leiste.derWirt->WirtNeuAufteilen();
     leiste.Invalidieren();
   }
 }

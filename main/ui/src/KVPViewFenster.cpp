@@ -69,10 +69,12 @@ void tKVPView::neuerModus(bool neuZeichnen, float sx, float sy) {
   // The view keeps its place and size: a scaled frame is laid out by the frame's own resize.
   (void)sx;
   (void)sy;
+  dieViewleisteAktivieren();
   DISPLAYManagerAustauschen(!neuZeichnen);
   if (neuZeichnen)
     if (tMBManager* m = AktiverMBManager()) m->AllesNeu();
   AnsichtWechselt(!neuZeichnen);
+  dieViewleisteAktivieren();
   if (WindowHandle && IsIconic(WindowHandle)) InvalidateRect(WindowHandle, nullptr, TRUE);
 }
 
@@ -184,6 +186,7 @@ void tKVPView::dieViewleisteAktivieren() {
   } else {
     lasseSonneScheinen(!Status.SonneAus, Status.Schatten != 0, false);
     leiste->LeisteNeuAufteilen();
+    if (leiste->derWirt) leiste->derWirt->WirtNeuAufteilen();
   }
   leiste->Invalidieren();
 }
