@@ -35,6 +35,8 @@ const std::vector<Form>& Formen() {
        {0, 0, 1},
        {{{0, 0, 0}, {1, 0.05f, 0.05f}}, {{0, 0, 0}, {0.05f, 1, 0.05f}}, {{0, 0, 0}, {0.05f, 0.05f, 1}}}},
       {"3DCutCursor.ovo", "3DCutCursor", {1, 0, 1}, {{{0, 0, 0}, {1, 0.02f, 1}}}},
+      // The slab that marks where a window or door goes: scaled to the opening and the wall.
+      {"FTWLMark.ovo", "FTWLMark", {0.3f, 0.8f, 0.3f}, {{{0, 0, 0}, {1, 1, 1}}}},
       {"3DCutMarker.ovo", "3DCutMarker",
        {1, 0, 1},
        {{{0, 0, 0.1f}, {0.05f, 0.05f, 0.8f}}, {{0, 0, -0.45f}, {0.4f, 0.4f, 0.1f}}}},

@@ -2,6 +2,6 @@
 // as engine object files. Each shape is made of boxes centred on the origin of its model.
 #pragma once
 
-// Writes the nine internal template files into the folder; false at the first failure.
+// Writes the internal template files into the folder; false at the first failure.
 // Runs in a process of its own: it builds its objects outside the engine's builders.
 bool InterneVorlagenSchreiben(const char* ordner);
