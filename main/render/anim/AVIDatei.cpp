@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -12,17 +13,6 @@
 #include "Speicherabbild.h"
 
 namespace avidatei_intern {
-
-int32_t FloatBits(float f) {
-  int32_t w;
-  std::memcpy(&w, &f, 4);
-  return w;
-}
-float BitsFloat(int32_t w) {
-  float f;
-  std::memcpy(&f, &w, 4);
-  return f;
-}
 
 // The settings block keeps the three times as pairs of 32-bit words.
 void ZeitInWerte(double t, int32_t* werte) { std::memcpy(werte, &t, 8); }
@@ -249,8 +239,8 @@ tViewing ViewingAusWelt(const ViewWeltDaten& welt, int32_t aufruferA, int32_t au
   tViewing v;
   for (int i = 0; i < 3; ++i) v.PunktA[i] = welt.Ziel[i], v.PunktB[i] = welt.Auge[i], v.Werte[i] = welt.Oben[i];
   v.Projektion = welt.Flag ? 1 : 0;
-  v.WortA = avidatei_intern::FloatBits(welt.Nah);
-  v.WortB = avidatei_intern::FloatBits(welt.Fern);
+  v.WortA = std::bit_cast<int32_t>(welt.Nah);
+  v.WortB = std::bit_cast<int32_t>(welt.Fern);
   const float d = std::hypot(welt.Auge[0] - welt.Ziel[0], welt.Auge[1] - welt.Ziel[1], welt.Auge[2] - welt.Ziel[2]);
   v.Zoom = d > 0 ? welt.Welt[2] / d : 0;
   v.AufruferA = aufruferA, v.AufruferB = aufruferB;
@@ -260,8 +250,8 @@ tViewing ViewingAusWelt(const ViewWeltDaten& welt, int32_t aufruferA, int32_t au
 void ViewingAnwenden(const tViewing& v, ViewWeltDaten& welt) {
   for (int i = 0; i < 3; ++i) welt.Ziel[i] = v.PunktA[i], welt.Auge[i] = v.PunktB[i], welt.Oben[i] = v.Werte[i];
   welt.Flag = v.Projektion != 0;
-  welt.Nah = avidatei_intern::BitsFloat(v.WortA);
-  welt.Fern = avidatei_intern::BitsFloat(v.WortB);
+  welt.Nah = std::bit_cast<float>(v.WortA);
+  welt.Fern = std::bit_cast<float>(v.WortB);
   welt.Distanz = std::hypot(v.PunktB[0] - v.PunktA[0], v.PunktB[1] - v.PunktA[1], v.PunktB[2] - v.PunktA[2]);
   const float breite = v.Zoom * welt.Distanz;
   const float hoehe = welt.Speicher[2] > 0 ? breite * welt.Speicher[3] / welt.Speicher[2] : breite;

@@ -43,6 +43,8 @@ class tDockingView : public tRandParasit {
 
   void Paint(HDC dc, const RECT& r) override;
   bool PlatzSuchen(RECT& rest) override;
+  // The strip's extent across its edge, as the last place search decided it.
+  void HoeheBreiteBestimmen(int& hoehe, int& breite, bool endgueltig) override;
   virtual HWND dieView() = 0;
   virtual bool* ViewAndocken() = 0;
   virtual bool sollViewAnzeigen() = 0;
@@ -66,6 +68,7 @@ class tDockingView : public tRandParasit {
   void INISchreiben();
 
  private:
+  int32_t streifenBreite_ = 0, streifenHoehe_ = 0;
   bool Sichtbar(HWND v);
   void Einlesen(bool mitBildschirm, const RECT& bildschirm);
 };

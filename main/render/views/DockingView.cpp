@@ -165,24 +165,18 @@ uint8_t tDockingView::DockbereichFestlegen(const RECT& h, int32_t& breite, int32
 }
 
 bool tDockingView::PlatzSuchen(RECT& rest) {
-  int32_t b = 0, h = 0;
-  DockbereichFestlegen(rest, b, h);
-  switch (Seite) {
-    case 0: SetzeBereich(rest.left, rest.top, rest.right, rest.top + h); break;
-    case 1: SetzeBereich(rest.left, rest.bottom - h, rest.right, rest.bottom); break;
-    case 2: SetzeBereich(rest.left, rest.top, rest.left + b, rest.bottom); break;
-    default: SetzeBereich(rest.right - b, rest.top, rest.right, rest.bottom); break;
-  }
-  RECT schnitt = rest;
-  ClientAnpassen(schnitt);
-  Platziert = ClientRectOK(schnitt);
-  if (!Platziert) {
+  DockbereichFestlegen(rest, streifenBreite_, streifenHoehe_);
+  if (!tRandParasit::PlatzSuchen(rest)) {
     Angedockt = false;
     return false;
   }
-  rest = schnitt;
   ViewNachfuehren();
   return true;
+}
+
+void tDockingView::HoeheBreiteBestimmen(int& hoehe, int& breite, bool) {
+  hoehe = streifenHoehe_;
+  breite = streifenBreite_;
 }
 
 void tDockingView::ViewNachfuehren() {
