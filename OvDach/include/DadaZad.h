@@ -144,3 +144,11 @@ OVDACH_API int32_t DadaZadDachAnalyse(DACH_OcxHandle* h, int32_t mitInnen);
 OVDACH_API int32_t DadaZadBerechneHolzkonstruktion(DACH_OcxHandle* h);
 OVDACH_API int32_t DadaZadSetFussPfette(DACH_OcxHandle* h, const double* linie);
 OVDACH_API int32_t Dach_Zarn_SetzeOeffnungskoordinaten(DACH_OcxHandle* h);
+
+// Roofs in and out through text files, and sample roofs built through this interface.
+OVDACH_API int32_t DadaZadExportWindowsFormat(DACH_Struktur** roof, const char* path);
+OVDACH_API int32_t DadaZadTestZIRO(const char* folder, const char* file, DACH_Struktur** roof);
+OVDACH_API int32_t DadaZadTestFreiesDach(DACH_Struktur** roof);
+OVDACH_API int32_t DadaZadTestZarn(DACH_Struktur** roof);
+OVDACH_API int32_t DadaZadTestKrueppelwalmdachMitEulenloch(int32_t n, const float* points, DACH_Struktur** roof);
+OVDACH_API int32_t DadaZadTestTonnenDach();

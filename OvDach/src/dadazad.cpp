@@ -290,6 +290,10 @@ DACH_Struktur* CDadaZad::Schliessen() {
     } else if (dach_->art != kDachSolid) {
         for (const DACH_Konturseite& s : seiten_)
             if (s.knickAnzahl < 1 || !s.knicke) dadazad::Fehler("Undefinierte Dachseite !");
+        // Contour points moved through the model move the roof's contour too.
+        if (static_cast<int32_t>(punkte_.size()) == dach_->konturAnzahl)
+            for (int32_t i = 0; i < dach_->konturAnzahl; ++i)
+                for (int j = 0; j < 2; ++j) dach_->kontur[i].p1[j] = dadazad::Runden5(punkte_[static_cast<size_t>(i)][j]) * 100;
         KonturInDach(dach_);
     } else if (punkte_.size() > 2) {
         if (!KonturAusModell(dach_)) dadazad::Fehler("Fehler im Grundrisspolygon!");
