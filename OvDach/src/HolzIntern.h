@@ -49,6 +49,14 @@ std::vector<int32_t> SparrenDerFlaeche(DACH_Struktur* d, int32_t flaeche);
 bool FlaechenOeffnungenHolen(int32_t flaeche, DACH_Struktur* d, std::vector<Polygon>* liste, int* err);
 double AbstandPunktGeradeVorzeichen(double ax, double ay, double bx, double by, double px, double py);
 
+// Row-vector 4x3 matrices (rows x, y, z, translation): r = a then b; a point mapped by m.
+void MatrixMal(const double* a, const double* b, double* r);
+void PunktAbbilden(const double* m, const double* p, double* q);
+// The rafter family's element: two five-point side profiles in the member's vertical plane,
+// turned by its slope and placed at its start; false (with the message) when it cannot be had.
+bool SparrenElementAnhaengen(const DACH_Balken& b, std::vector<std::array<double, 3>> erste,
+                             std::vector<std::array<double, 3>> zweite, const char* quelle, int zeile, DachPolyListen* l,
+                             int* err);
 // Frame of a member: local x along the axis, y up across it, z to its right; p·R + t.
 void BalkenRahmen(double richtung, double neigung, double drehung, const float* anfang, double m[12]);
 // A prism of vertex pairs (first point, second point) in the given frame.

@@ -13,15 +13,6 @@
 namespace dadazadbalken {
 [[noreturn]] void Fehler(const char* text) { throw DadaZadFehler{text}; }
 
-// Row-vector 4x3 matrices: a then b.
-void Mal(const double* a, const double* b, double* r) {
-    double t[12];
-    for (int row = 0; row < 4; ++row)
-        for (int c = 0; c < 3; ++c)
-            t[row * 3 + c] = a[row * 3] * b[c] + a[row * 3 + 1] * b[3 + c] + a[row * 3 + 2] * b[6 + c] +
-                             (row == 3 ? b[9 + c] : 0.0);
-    std::memcpy(r, t, sizeof t);
-}
 void Drehung(int achse, double bogen, double* m) {
     double r[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
     const double c = std::cos(bogen), s = std::sin(bogen);
@@ -30,10 +21,6 @@ void Drehung(int achse, double bogen, double* m) {
     r[u * 3 + u] = c, r[u * 3 + v] = -s, r[v * 3 + u] = s, r[v * 3 + v] = c;
     std::memcpy(m, r, sizeof r);
 }
-void Punkt(const double* m, const double* p, double* q) {
-    for (int i = 0; i < 3; ++i) q[i] = p[0] * m[i] + p[1] * m[3 + i] + p[2] * m[6 + i] + m[9 + i];
-}
-
 float* Punkte(const CPointList& l, const double* lage) {
     float* f = new (std::nothrow) float[static_cast<size_t>(l.Count()) * 3];
     if (!f) Fehler("Fehler in CDadaZad::NeuerBalken(calloc)");
@@ -43,7 +30,7 @@ float* Punkte(const CPointList& l, const double* lage) {
         double q[3] = {p.x, p.y, p.z};
         if (lage) {
             const double r[3] = {q[0], q[1], q[2]};
-            Punkt(lage, r, q);
+            holz::PunktAbbilden(lage, r, q);
         }
         for (int j = 0; j < 3; ++j) f[3 * i + j] = static_cast<float>(q[j]);
     }
@@ -101,14 +88,14 @@ bool CDadaZad::NeuerBalken(int32_t art, const char* name, double breite, double 
             double m[12], r[12];
             Drehung(0, e.rollen, m);
             Drehung(1, e.kippen, r);
-            Mal(m, r, m);
+            holz::MatrixMal(m, r, m);
             Drehung(2, e.drehen, r);
-            Mal(m, r, m);
+            holz::MatrixMal(m, r, m);
             m[9] = m[10] = m[11] = 0;
-            Mal(m, e.lage, m);
+            holz::MatrixMal(m, e.lage, m);
             const double o0[3] = {0, 0, 0}, x0[3] = {1, 0, 0}, y0[3] = {0, 1, 0};
             double O[3], X[3], Y[3];
-            Punkt(m, o0, O), Punkt(m, x0, X), Punkt(m, y0, Y);
+            holz::PunktAbbilden(m, o0, O), holz::PunktAbbilden(m, x0, X), holz::PunktAbbilden(m, y0, Y);
             const double dv[3] = {X[0] - O[0], X[1] - O[1], X[2] - O[2]};
             const double h = std::hypot(dv[0], dv[1]);
             rollen = kippen = drehen = 0;
@@ -122,10 +109,10 @@ bool CDadaZad::NeuerBalken(int32_t art, const char* name, double breite, double 
                 double t[12], u[12];
                 Drehung(2, -dachgeo::Bogen(drehen), t);
                 Drehung(1, dachgeo::Bogen(kippen), u);
-                Mal(t, u, t);
+                holz::MatrixMal(t, u, t);
                 const double yv[3] = {Y[0] - O[0], Y[1] - O[1], Y[2] - O[2]};
                 double y2[3];
-                Punkt(t, yv, y2);
+                holz::PunktAbbilden(t, yv, y2);
                 rollen = dachgeo::Grad(std::atan2(y2[2], y2[1]));
             }
         }
@@ -180,16 +167,16 @@ void CDadaZad::BalkenSetzeGeo(int32_t flag, double a, double b, double c) {
         e.rollen = a, e.kippen = b, e.drehen = c;
     } else if (flag == 5) {
         double t[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, a * 100, b * 100, c * 100};
-        Mal(e.lage, t, e.lage);
+        holz::MatrixMal(e.lage, t, e.lage);
         e.lageGesetzt = true;
     } else if (flag == 6) {
         double r[12];
         Drehung(0, -a, r);
-        Mal(e.lage, r, e.lage);
+        holz::MatrixMal(e.lage, r, e.lage);
         Drehung(1, b, r);
-        Mal(e.lage, r, e.lage);
+        holz::MatrixMal(e.lage, r, e.lage);
         Drehung(2, -c, r);
-        Mal(e.lage, r, e.lage);
+        holz::MatrixMal(e.lage, r, e.lage);
         e.lageGesetzt = true;
     } else if (flag == 7 || flag == 8) {
         listen[flag - 7]->AddPoint(static_cast<float>(a), static_cast<float>(b), static_cast<float>(c));

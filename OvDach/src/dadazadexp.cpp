@@ -153,6 +153,11 @@ OVDACH_API int32_t DadaZadHoleAbstandZumKniestock(DACH_OcxHandle* h, double* v) 
 }
 
 namespace dadazadexp {
+// A data block of the handle's model, or null.
+template <class B> B* Teil(DACH_OcxHandle* h, B CDadaZad::*feld) {
+    return Lebt(h) && h->modell ? &(h->modell->*feld) : nullptr;
+}
+
 template <class B> int32_t Block(DACH_OcxHandle* h, B* ziel, const B* quelle, const char* fehlt) {
     return Rahmen(h, 0, [=](CDadaZad&) {
         if (!ziel || !quelle) throw DadaZadFehler{fehlt};
@@ -163,11 +168,11 @@ template <class B> int32_t Block(DACH_OcxHandle* h, B* ziel, const B* quelle, co
 }  // namespace dadazadexp
 
 OVDACH_API int32_t DadaZadSetzeDatenAllg(DACH_OcxHandle* h, const DACH_OcxAllg* b) {
-    return dadazadexp::Block(h, dadazadexp::Lebt(h) && h->modell ? &h->modell->allg_ : nullptr, b,
+    return dadazadexp::Block(h, dadazadexp::Teil(h, &CDadaZad::allg_), b,
                              "es konnten keine allgemeinen Dachdaten gesetzt werden!");
 }
 OVDACH_API int32_t DadaZadHoleDatenAllg(DACH_OcxHandle* h, DACH_OcxAllg* b) {
-    return dadazadexp::Block<DACH_OcxAllg>(h, b, dadazadexp::Lebt(h) && h->modell ? &h->modell->allg_ : nullptr,
+    return dadazadexp::Block<DACH_OcxAllg>(h, b, dadazadexp::Teil(h, &CDadaZad::allg_),
                                            "es konnten keine allgemeinen Dachdaten gelesen werden!");
 }
 OVDACH_API int32_t DadaZadSetzeDatenDetails(DACH_OcxHandle* h, const DACH_OcxDetails* b) {
@@ -188,19 +193,19 @@ OVDACH_API int32_t DadaZadHoleDatenDetails(DACH_OcxHandle* h, DACH_OcxDetails* b
     return 1;
 }
 OVDACH_API int32_t DadaZadSetzeDatenHlzAbmes(DACH_OcxHandle* h, const DACH_OcxHlzAbmes* b) {
-    return dadazadexp::Block(h, dadazadexp::Lebt(h) && h->modell ? &h->modell->abmes_ : nullptr, b,
+    return dadazadexp::Block(h, dadazadexp::Teil(h, &CDadaZad::abmes_), b,
                              "es konnten keine Holzabmessungen gesetzt werden!");
 }
 OVDACH_API int32_t DadaZadHoleDatenHlzAbmes(DACH_OcxHandle* h, DACH_OcxHlzAbmes* b) {
-    return dadazadexp::Block<DACH_OcxHlzAbmes>(h, b, dadazadexp::Lebt(h) && h->modell ? &h->modell->abmes_ : nullptr,
+    return dadazadexp::Block<DACH_OcxHlzAbmes>(h, b, dadazadexp::Teil(h, &CDadaZad::abmes_),
                                                "es konnten keine Holzabmessungen gelesen werden!");
 }
 OVDACH_API int32_t DadaZadSetzeDatenHlzKonst(DACH_OcxHandle* h, const DACH_OcxHlzKonst* b) {
-    return dadazadexp::Block(h, dadazadexp::Lebt(h) && h->modell ? &h->modell->konst_ : nullptr, b,
+    return dadazadexp::Block(h, dadazadexp::Teil(h, &CDadaZad::konst_), b,
                              "es konnten keine Informationen der Holzkonstruktion gesetzt werden!");
 }
 OVDACH_API int32_t DadaZadHoleDatenHlzKonst(DACH_OcxHandle* h, DACH_OcxHlzKonst* b) {
-    return dadazadexp::Block<DACH_OcxHlzKonst>(h, b, dadazadexp::Lebt(h) && h->modell ? &h->modell->konst_ : nullptr,
+    return dadazadexp::Block<DACH_OcxHlzKonst>(h, b, dadazadexp::Teil(h, &CDadaZad::konst_),
                                                "es konnten keine Informationen der Holzkonstruktion gelesen werden!");
 }
 

@@ -198,14 +198,7 @@ void Haelfte(int n, const DACH_Balken& b, DachPolyListen* l, int* err) {
         erste.push_back(n == 0 ? axial : seitlich);
         zweite.push_back(n == 0 ? seitlich : axial);
     }
-    holz::ProfilNeigen(b.neigung, &erste);
-    holz::ProfilNeigen(b.neigung, &zweite);
-    double m[12];
-    holz::BalkenRahmen(b.richtung, b.neigung, 0, b.anfang, m);
-    if (!holz::ElementAnhaengen(kBalkenSparren, erste, zweite, m, l)) {
-        DachMeldung("Fehler!", "hlzgkspa", 700);
-        *err = 1;
-    }
+    holz::SparrenElementAnhaengen(b, erste, zweite, "hlzgkspa", 700, l, err);
 }
 }  // namespace hlzgkspa
 

@@ -123,6 +123,32 @@ void ProfilNeigen(double neigung, std::vector<std::array<double, 3>>* punkte) {
     }
 }
 
+void MatrixMal(const double* a, const double* b, double* r) {
+    double t[12];
+    for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < 3; ++c)
+            t[row * 3 + c] = a[row * 3] * b[c] + a[row * 3 + 1] * b[3 + c] + a[row * 3 + 2] * b[6 + c] +
+                             (row == 3 ? b[9 + c] : 0.0);
+    std::memcpy(r, t, sizeof t);
+}
+
+void PunktAbbilden(const double* m, const double* p, double* q) {
+    for (int i = 0; i < 3; ++i) q[i] = p[0] * m[i] + p[1] * m[3 + i] + p[2] * m[6 + i] + m[9 + i];
+}
+
+bool SparrenElementAnhaengen(const DACH_Balken& b, std::vector<std::array<double, 3>> erste,
+                             std::vector<std::array<double, 3>> zweite, const char* quelle, int zeile, DachPolyListen* l,
+                             int* err) {
+    ProfilNeigen(b.neigung, &erste);
+    ProfilNeigen(b.neigung, &zweite);
+    double m[12];
+    BalkenRahmen(b.richtung, b.neigung, 0, b.anfang, m);
+    if (ElementAnhaengen(kBalkenSparren, erste, zweite, m, l)) return true;
+    DachMeldung("Fehler!", quelle, zeile);
+    *err = 1;
+    return false;
+}
+
 bool ElementAnhaengen(int32_t typ, const std::vector<std::array<double, 3>>& erste,
                       const std::vector<std::array<double, 3>>& zweite, const double m[12], DachPolyListen* l) {
     if (erste.size() != zweite.size() || erste.empty()) return false;
@@ -199,25 +225,16 @@ void HolzkonstruktionAutomatischVerlegen(DACH_Struktur* d, int* err) {
 
 void BalkenpunktTransformieren(const float* p, const double m[12], double* out) {
     const double q[3] = {holz::Runden(p[0]), holz::Runden(p[1]), holz::Runden(p[2])};
-    for (int i = 0; i < 3; ++i) out[i] = q[0] * m[i] + q[1] * m[3 + i] + q[2] * m[6 + i] + m[9 + i];
+    holz::PunktAbbilden(m, q, out);
 }
 
 namespace hlzkonst {
-// Row-vector matrices (4x3 as rows x, y, z, translation).
-void Mult(const double* a, const double* b, double* r) {
-    double t[12];
-    for (int row = 0; row < 4; ++row)
-        for (int c = 0; c < 3; ++c)
-            t[row * 3 + c] = a[row * 3] * b[c] + a[row * 3 + 1] * b[3 + c] + a[row * 3 + 2] * b[6 + c] +
-                             (row == 3 ? b[9 + c] : 0.0);
-    std::memcpy(r, t, sizeof t);
-}
 void Drehung(int achse, double grad, double* m) {
     const double c = std::cos(dachgeo::Bogen(grad)), s = std::sin(dachgeo::Bogen(grad));
     double r[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
     const int u = (achse + 1) % 3, v = (achse + 2) % 3;
     r[u * 3 + u] = c, r[u * 3 + v] = s, r[v * 3 + u] = -s, r[v * 3 + v] = c;
-    Mult(m, r, m);
+    holz::MatrixMal(m, r, m);
 }
 bool Invertieren(const double* m, double* r) {
     const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +

@@ -623,14 +623,5 @@ int SparrenPolyElement(const DACH_Balken& b, DachPolyListen* l, int* err) {
         a.push_back({plus[k][0], plus[k][1], b.breite / 2});
         z.push_back({minus[k][0], minus[k][1], -b.breite / 2.0});
     }
-    holz::ProfilNeigen(b.neigung, &a);
-    holz::ProfilNeigen(b.neigung, &z);
-    double m[12];
-    holz::BalkenRahmen(b.richtung, b.neigung, 0, b.anfang, m);
-    if (!holz::ElementAnhaengen(kBalkenSparren, a, z, m, l)) {
-        DachMeldung("Fehler!", "hlzkospa", 900);
-        *err = 1;
-        return 0;
-    }
-    return 1;
+    return holz::SparrenElementAnhaengen(b, a, z, "hlzkospa", 900, l, err) ? 1 : 0;
 }
