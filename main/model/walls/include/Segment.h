@@ -65,6 +65,18 @@ public:
     tMatrix44 dieKonturMatrixInvers = MatrixEinheit;   // face plane to world
     int32_t derKonturPolyTyp = 0;
     bool KonturPolyVerarbeitet = false;   // the wall raises this segment through its contour
+    // Where the neighbour walls of a contour wall move this segment's start and end, and the
+    // covers that close the gaps at its ends (working state of the neighbour processing).
+    WandPunktSatz dieVerlaengertenEcken[2];
+    bool hatVerlaengerteEcken = false;
+    struct tAbdeckung {
+        bool Gesetzt = false;
+        tV2 Richtung;
+        float Breite = 0;
+    };
+    tAbdeckung dieAbdeckungen[2];   // start cover, end cover
+    std::vector<tV2> dasDeckenAbschlussPoly;
+    std::vector<tV2> dieKappenPolys[2];
     // Per segment of the opposite long face: the number of the room behind it and this
     // segment's default outline widened by 1 m on both sides.
     struct tGegenRaum {

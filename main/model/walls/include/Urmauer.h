@@ -67,6 +67,34 @@ public:
     uint8_t Konturzustand = 0;
     int32_t dieSeiteDesKonturPolys = -1;   // the face of the last contour edit
     uint8_t DachclippingBehalten = 0;      // contour polygons keep the roof clipping
+
+    // ---- neighbour walls of a contour wall (working state) ----
+    // Written by the wall that collected this one: where it touches that wall (0 its start,
+    // 2 its end, 1 between) and with what (0 its start, 2 its end, 1 its side).
+    uint8_t dieNachbarSeite = 0, dasNachbarEnde = 0;
+    int32_t dieNachbarnAmAnfang = 0, dieNachbarnAmEnde = 0;
+    std::vector<tkvUrmauer*> dieNachbarMauerliste;   // not owned, each wall once
+    // The outlines the wall cuts out of the ceiling above and the floor below it.
+    std::vector<tV2> dasDeckenloch, dasBodenloch;
+    // The segment chosen for the ceiling closure strip and how its neighbours end.
+    struct tDeckenAbschlussWahl {
+        tkvSegment* Segment = nullptr;
+        tkvSegment *Startnachbar = nullptr, *Endnachbar = nullptr;
+        int32_t Startart = 0, Endart = 0;
+        bool startGerade = false, endeGerade = false, volleHoehe = false;
+    };
+    tDeckenAbschlussWahl derDeckenAbschluss;
+    // Finds the walls touching the faces 0 and 2 and writes their codes.
+    void SammleNachbarn();
+    // Shapes the neighbours' ends and covers by the end settings and rebuilds the hole outlines;
+    // always true.
+    bool BearbeiteAlleNachbarn(int32_t seite, bool andereSeite, bool volleHoehe);
+    // The neighbours' changed ends and covers are dropped (this wall goes).
+    void LoescheNachbarMauerliste();
+    void DeckeLochErstellen(int32_t l, const tV2& p0, const tV2& p1, const tV2& p2, const tV2& p3);
+    void BodenLochErstellen(int32_t l, const tV2& p0, const tV2& p1, const tV2& p2, const tV2& p3);
+    void DeckeLochErstellenKomplett();
+    void BodenLochErstellenKomplett();
     // Separation points of the long faces' segments (owned, made on first use), sorted by the
     // distance from the contour reference span's start; each pairs the segments opposite there.
     tkvSegmentTrennpunkte* dieSegmentTrennPunkte = nullptr;
@@ -257,6 +285,20 @@ public:
     tUndoObjekt* ErzeugeUndoObjektIntern(int32_t art) override;
 
 private:
+    struct tNachbarLauf {
+        tkvSegment* C = nullptr;
+        tkvSegment *Startnachbar = nullptr, *Endnachbar = nullptr;
+        int32_t Startart = 0, Endart = 0;
+        bool startGerade = false, endeGerade = false;
+        tV2 Punkte[4] = {};
+        int32_t Gefuellt = 0;
+        int32_t l = 0;
+    };
+    void NachbarEinfuegen(tkvUrmauer* n, bool& neu);
+    void EndeBearbeiten(tkvUrmauer* n, bool amEnde, tNachbarLauf& lauf);
+    void TStossBearbeiten(tkvUrmauer* n, bool amEnde, bool& offen);
+    std::vector<tV2> LochAusNachbarlinien(int32_t l, const tV2& p0, const tV2& p1, const tV2& p2,
+                                          const tV2& p3) const;
     int32_t AbbildGroesse(tMauerabbildArt art);
     bool AbbildSchreiben(tSpeicherCursor& cursor, tMauerabbildArt art);
 };

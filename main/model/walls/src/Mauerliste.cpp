@@ -608,6 +608,7 @@ void tkvMauerliste::MauerLoeschen(tkvUrmauer* mauer, bool mitUndo) {
     const int32_t position = IndexOf(static_cast<TBPObject*>(mauer));
     if (position < 0) return;
     const bool vorherVerlegbar = MauernKoenntenVerlegtWerden();
+    mauer->LoescheNachbarMauerliste();
     if (mitUndo) mauer->UndoschrittBeginnen(1);
     AtDelete(position);
     const bool angenommen = MauernKoenntenVerlegtWerden() || !vorherVerlegbar;

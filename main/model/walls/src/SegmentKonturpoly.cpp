@@ -404,6 +404,7 @@ void tkvSegment::VerarbeiteKonturPoly(tkvUrmauer* mauer, bool neuesGeschossFlag,
     }
     mauer->ErstelleGegenKonturPolys(this, dieWand->dieSeite == 0, derKonturPolyTyp, true);
     mauer->SetzeSegmentRaumNummern(0);
+    mauer->BearbeiteAlleNachbarn(dieWand->dieSeite, dieWand->dieSeite != 0, mauer->reichtInsObereGeschoss != 0);
     if (!zuHoch || obererTeil.size() < 3) return;
     if (!oben) {
         oben = gebaeude->NeuesGeschossOben(g->dieGeschossart, g->derGRec);
