@@ -89,6 +89,8 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   ASSERT_NE(entwurf, nullptr);
   EXPECT_EQ(dynamic_cast<tkvKonstMBManager*>(entwurf), nullptr);
   EXPECT_EQ(entwurf, view->Multifenster()->derMBManager);
+  ASSERT_TRUE(Main()->dieViewleiste->RadioKnopfmitID(2561, 2)->istSichtbar())
+      << "the design mode shows the view bar's buttons";
   Main()->dieViewleiste->RadioKnopfmitID(2561, 2)->EsWurdeGedrueckt();   // the view bar's perspective button
   Pumpen();
   auto* perspektive = dynamic_cast<tkvMBManager*>(view->AktiverMBManager());
