@@ -7,6 +7,7 @@
 #include "MBManager.h"
 #include "Hauptfenster.h"
 #include "Programmzustand.h"
+#include "Dateidialoge.h"
 #include "Hardware3D.h"
 #include "Renderhilfen.h"
 #include "OvVisu.h"
@@ -14,9 +15,6 @@
 #include "Projekt.h"
 #include "Symbolleiste.h"
 
-#include <commdlg.h>
-
-#include <cstring>
 
 namespace kvpviewfenster_intern {
 
@@ -218,17 +216,8 @@ void tKVPView::WalkBeenden() {
 }
 
 std::string tKVPView::ListeWaehlen(const std::string& letzte) {
-  char name[MAX_PATH] = {};
-  if (letzte.size() < sizeof name) std::memcpy(name, letzte.c_str(), letzte.size());
-  OPENFILENAMEA ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = WindowHandle;
-  ofn.lpstrFilter = "Betrachtungslisten (*.wlk)\0*.wlk\0Alle Dateien (*.*)\0*.*\0";
-  ofn.lpstrFile = name;
-  ofn.nMaxFile = sizeof name;
-  ofn.lpstrDefExt = "wlk";
-  ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
-  return GetOpenFileNameA(&ofn) ? std::string(name) : std::string();
+  static std::string ordner;  // the folder of the last viewing list chosen
+  return AnimationDateiDialog(WindowHandle, true, ordner, letzte).value_or(std::string());
 }
 
 void tKVPView::SteuerelementeSperren(bool sperren) {
