@@ -9,6 +9,7 @@
 #include "ExtDC.h"
 #include "GanzeWelt.h"
 #include "Vektoren.h"
+#include "Planzeichnen.h"
 #include "kvManager.h"
 
 class tkvZyklushandler;
@@ -67,6 +68,8 @@ class tkvKonstMBManager : public tkv2DMBManager {
 
   // Hooks of the room-planning manager: the base excludes nothing from picking.
   virtual bool SelektierbarkeitEinschraenken(tkvSelektierbares* e) { (void)e; return false; }
+  // The room planning's elements offered to the pick list; the base has none.
+  virtual void FertigRaeumeInPickliste(const tElementBesucher& besucher) { (void)besucher; }
 
   int32_t hID__() override { return 2051; }
   int32_t HK__() override { return 4099; }

@@ -192,6 +192,7 @@ void PicklisteFuellen(tkvKonstMBManager* m, tkvPickliste& liste) {
   }
   // The element kinds kept beside the walls (2D elements and the like) come last.
   for (tkvEinGeschoss* g : geschosse) PlanPickSchichtenBesuchen(g, [&](tkvSelektierbares* e) { liste.Teste(e); });
+  if (m) m->FertigRaeumeInPickliste([&](tkvSelektierbares* e) { liste.Teste(e); });
 }
 
 // ---- the picker -----------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // construction manager derives from it and paints its own layers in the same order.
 #pragma once
 #include "MBManager.h"
+#include "Planzeichnen.h"
 
 #include <cstdint>
 #include <string>
@@ -103,6 +104,11 @@ class tkv2DMBManager : public tMBManager {
   virtual void internalPaintSchnitte(tExtDC* dc, const RECT& rechteck, teineGanzeWelt* welt) {
     (void)dc, (void)rechteck, (void)welt;
   }
+  // The buildings' layers of the plan: their room fills and their drawing. The room-planning
+  // plan shows its prefabricated rooms in their place.
+  virtual void FuelleRaeume(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse, const tPlanMalAuftrag& auftrag);
+  virtual void MaleGebaeude(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse, const tPlanMalAuftrag& auftrag);
+  virtual void FertigRaeumeMalen(tExtDC& dc, const tPlanMalAuftrag& auftrag) { (void)dc, (void)auftrag; }
   // The sheet of the layout display; `sichtbar` gets the part of the paint rectangle that lies
   // on it. False when nothing of the sheet is in the rectangle: then nothing else is drawn.
   virtual bool ZeichneBlatt(tExtDC* dc, const RECT& malRechteck, bool ohneRahmen, teineGanzeWelt* welt,

@@ -274,8 +274,9 @@ void tkv2DMBManager::internalPaint(tExtDC* dc, const RECT& rechteck, bool fuerMe
     const std::vector<tkvEinGeschoss*> geschosse = GezeigteGeschosse();
     const bool alteMarke = MetadateiWirdGezeichnet;
     MetadateiWirdGezeichnet = fuerMetafile;
-    tovpAlleGebaeude::FuelleRaeume(*dc, geschosse, auftrag);
-    tovpAlleGebaeude::MaleAllesinDC(*dc, geschosse, auftrag);
+    FuelleRaeume(*dc, geschosse, auftrag);
+    MaleGebaeude(*dc, geschosse, auftrag);
+    FertigRaeumeMalen(*dc, auftrag);
     MetadateiWirdGezeichnet = alteMarke;
     dc->SelectObject(alterStift);
     dc->SelectObject(alterPinsel);
@@ -285,6 +286,16 @@ void tkv2DMBManager::internalPaint(tExtDC* dc, const RECT& rechteck, bool fuerMe
   }
   dc->SetTextColor(alteTextfarbe);
   dc->SelectClipRgn(nullptr);
+}
+
+void tkv2DMBManager::FuelleRaeume(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse,
+                                  const tPlanMalAuftrag& auftrag) {
+  tovpAlleGebaeude::FuelleRaeume(dc, geschosse, auftrag);
+}
+
+void tkv2DMBManager::MaleGebaeude(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse,
+                                  const tPlanMalAuftrag& auftrag) {
+  tovpAlleGebaeude::MaleAllesinDC(dc, geschosse, auftrag);
 }
 
 bool tkv2DMBManager::ZeichneBlatt(tExtDC* dc, const RECT& mal, bool ohneRahmen, teineGanzeWelt* welt, RECT& sichtbar) {
