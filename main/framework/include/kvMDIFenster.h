@@ -184,6 +184,9 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
   virtual void DisplaymodusSetzen(int32_t a, int32_t b);
   virtual int32_t aktuellerSchnitt() = 0;
   virtual void lasseSonneScheinen(bool sonne, bool schatten, bool rendern);
+  // The coloured frame round the view (a camera recording, a film being stored); the document
+  // view draws it, this frame has none.
+  virtual void RotenRahmenAnAus(bool an, HBRUSH pinsel, bool blinken) { (void)an, (void)pinsel, (void)blinken; }
   // Overlay drawn after the manager painted the client; the request carries the client's
   // device context and the painted rectangle.
   virtual void PostPaintClient(const tZeichenauftrag& auftrag) { (void)auftrag; }

@@ -15,6 +15,18 @@
 
 class tMBManager;
 
+// What the camera settings dialogs edit: the name and the viewing.
+struct tKameraEinstellungen {
+  std::string Name;
+  Kameradaten Viewing;
+};
+// A camera settings dialog: edits the values, calls the preview with every change it shows, and
+// answers true for OK. The program installs the 2D dialog (the plan's double-click) and the 3D
+// one (the symbol object in a 3D view); where none is installed a camera cannot be edited so.
+using tKameraVorschau = void (*)(void* kontext, const Kameradaten& k);
+using tKameraDialog = bool (*)(tKameraEinstellungen& werte, tKameraVorschau vorschau, void* kontext);
+tKameraDialog Kamera2DDialogSetzen(tKameraDialog dialog);
+tKameraDialog Kamera3DDialogSetzen(tKameraDialog dialog);
 class tGlobaleKamerasImpl;
 
 class tKonstKamera : public tkvSelektierbares {
@@ -62,6 +74,16 @@ class tKonstKamera : public tkvSelektierbares {
   // Shown only with the cameras switch on, in the construction plan.
   bool Sichtbar() const;
   virtual void Malen(HDC dc, const tPlanAbbildung& abb, const tAnsichtsKontext* kontext, float fangradius);
+  // The plan's double-click: the 2D settings dialog on the name and the camera's own viewing; on
+  // OK the viewing changes as one undo step and the name is taken. While the dialog runs the
+  // plan shows the edited camera instead. False for Cancel or without a dialog.
+  bool DBLCLKIntern() override;
+  bool dlg2DEinstellungen();
+  // The same from the symbol object in a 3D view, on the viewing the camera shows now.
+  bool KameraObjektBearbeiten();
+  bool imDialog = false;
+  bool VorschauAktiv = false;
+  Kameradaten Vorschau;                  // what the running dialog shows
   // Takes a new record (checked), moves the attached views with it.
   virtual void NeuesViewing(const Kameradaten& k);
   // The same as one undo step.

@@ -184,6 +184,21 @@ class tkvMBManager : public tMBManager {
   void KameraWurdeGeloescht(tKonstKamera* kamera);
   // " | " and the camera's name for the window title while one is attached.
   void FensterTitelErgaenzen(std::string& titel) const;
+  // Stops a recording from outside (the view closes, loses the activation or changes its kind);
+  // with `fragen` and `verwerfen` the user decides whether the keys are kept.
+  void KameraRecordExternStop(bool verwerfen, bool fragen);
+  // The frame a view shows while it records: red, always; while a film is stored green, only
+  // while the view is active. False without one.
+  bool BraucheRotenRahmenWennAktiv(HBRUSH& pinsel, bool& immer) const;
+  void RotenRahmenAktualisieren();
+  bool AVIAufnahme = false;
+  // A view restored from a file takes the camera its frame names.
+  void NachLadenEvtlAnKameraAnhaengen();
+  bool NachLadenAngehaengt = false;
+  // Escape asks whether a running recording is kept, then leaves walk mode.
+  void Escape() override;
+  void Abmelden(TWindow* fenster) override;
+  void AktivierungWechselt(bool aktiv, bool erstes) override;
 
   // The recorder while a camera path is recorded (owned).
   tKameraAufzeichner* derKameraAufzeichner = nullptr;

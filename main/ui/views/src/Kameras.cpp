@@ -10,6 +10,7 @@
 #include "Projekt.h"
 #include "ResTexte.h"
 #include "Undo.h"
+#include "Weltbetrachter.h"
 #include "kvworld.h"
 
 #include <algorithm>
@@ -32,6 +33,28 @@ float Abstand(const tV3& a, const tV3& b) {
 
 bool NameFragenStandard(std::string&) { return true; }
 tKameranameFrage g_frage = &NameFragenStandard;
+tKameraDialog g_dialog2D = nullptr, g_dialog3D = nullptr;
+
+// The running dialog's preview: the plan shows the edited camera.
+void VorschauZeigen(void* kontext, const Kameradaten& k) {
+  auto* kamera = static_cast<tKonstKamera*>(kontext);
+  kamera->Vorschau = k;
+  kamera->VorschauAktiv = true;
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
+}
+
+// Runs the dialog on the values; an exception of the dialog counts as Cancel.
+bool DialogLaufen(tKameraDialog dialog, tKonstKamera* kamera, tKameraEinstellungen& werte) {
+  if (!dialog) return false;
+  bool ok = false;
+  try {
+    ok = dialog(werte, &VorschauZeigen, kamera);
+  } catch (...) {
+    ok = false;
+  }
+  kamera->VorschauAktiv = false;
+  return ok;
+}
 
 // Takes the camera out of its list on undo and puts it back on redo; owns it while it is out.
 class tUndoKameraEinfuegen : public tUndoObjekt {
@@ -280,7 +303,8 @@ int32_t tKonstKamera::TrefferCursor() const {
 void tKonstKamera::Malen(HDC dc, const tPlanAbbildung& abb, const tAnsichtsKontext* kontext, float fangradius) {
   if (TemporaerAus || !Sichtbar()) return;
   Kameradaten k;
-  dasViewing(k);
+  if (VorschauAktiv) k = Vorschau;
+  else dasViewing(k);
   tKameraEcken e;
   BerechneEcken(k, e);
   KameraMalen(dc, abb, k, e, Hoehenbereich(kontext), istSelektiert(), fangradius);
@@ -290,6 +314,49 @@ void tKonstKamera::NeuesViewing(const Kameradaten& k) {
   SetzeLV(k);
   for (tMBManager* m : std::vector<tMBManager*>(dieVerbundenenManager))
     if (auto* p = dynamic_cast<tkvMBManager*>(m)) p->NeuesKameraviewingHolen(true);
+}
+
+tKameraDialog Kamera2DDialogSetzen(tKameraDialog dialog) {
+  tKameraDialog alt = kameras_intern::g_dialog2D;
+  kameras_intern::g_dialog2D = dialog;
+  return alt;
+}
+
+tKameraDialog Kamera3DDialogSetzen(tKameraDialog dialog) {
+  tKameraDialog alt = kameras_intern::g_dialog3D;
+  kameras_intern::g_dialog3D = dialog;
+  return alt;
+}
+
+bool tKonstKamera::DBLCLKIntern() { return dlg2DEinstellungen(); }
+
+bool tKonstKamera::dlg2DEinstellungen() {
+  tKameraEinstellungen werte{derKameraname, dasLokaleViewing};
+  if (!kameras_intern::DialogLaufen(kameras_intern::g_dialog2D, this, werte)) {
+    alleWeltbetrachter().wbNeuRendern(nullptr, true);
+    return false;
+  }
+  NeuesViewingMitUNDO(werte.Viewing);
+  derKameraname = werte.Name;
+  if (alleKameras) alleKameras->InProjektUebernehmen();
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  return true;
+}
+
+bool tKonstKamera::KameraObjektBearbeiten() {
+  tKameraEinstellungen werte{derKameraname, {}};
+  dasViewing(werte.Viewing);
+  imDialog = true;
+  const bool ok = kameras_intern::DialogLaufen(kameras_intern::g_dialog3D, this, werte);
+  imDialog = false;
+  if (!ok) return false;
+  Kameradaten geprueft = werte.Viewing;
+  bool repariert = false;
+  if (!KameradatenPruefen(geprueft, repariert)) return false;
+  NeuesViewing(geprueft);
+  derKameraname = werte.Name;
+  if (alleKameras) alleKameras->InProjektUebernehmen();
+  return true;
 }
 
 bool tKonstKamera::NeuesViewingMitUNDO(const Kameradaten& k) {

@@ -6,12 +6,28 @@
 
 #include "GlobaleMBDaten.h"
 #include "KameraAufzeichner.h"
+#include "kvMDIFenster.h"
 #include "Meldungen.h"
 #include "ResTexte.h"
 #include "kvworld.h"
 
 namespace perspektivekamera_intern {
 constexpr int32_t kAufnahmeVoll = 17171, kAufnahmeNichtGespeichert = 17172, kAufnahmeTitel = 17188;
+constexpr int32_t kAufnahmeUebernehmen = 17173, kAufnahmeBeenden = 17174;
+
+// The view window around the manager's client, which shows the frame.
+tkvFenstermitParasiten* Ansichtsfenster(TWindow* klient) {
+  return klient ? dynamic_cast<tkvFenstermitParasiten*>(klient->Parent) : nullptr;
+}
+
+HBRUSH Markierpinsel() {
+  static HBRUSH rot = CreateSolidBrush(RGB(255, 0, 0));
+  return rot;
+}
+HBRUSH Filmpinsel() {
+  static HBRUSH gruen = CreateSolidBrush(RGB(0, 255, 0));
+  return gruen;
+}
 }  // namespace perspektivekamera_intern
 
 bool tkvMBManager::KameraviewStartEX(bool aufnahme, tKonstKamera* kamera) {
@@ -37,6 +53,7 @@ bool tkvMBManager::KameraviewStartEX(bool aufnahme, tKonstKamera* kamera) {
   dieAngehangeneKamera = kamera;
   if (tGlobaleMBDaten* d = GlobaleDaten()) d->dieKamera = nullptr;
   KameraAufnahme = true;
+  RotenRahmenAktualisieren();
   KameraViewingAufzeichnen(false);
   return true;
 }
@@ -84,6 +101,78 @@ void tkvMBManager::KameraAufzeichnungBeenden(bool verwerfen) {
     FehlerAusResource(perspektivekamera_intern::kAufnahmeNichtGespeichert);
   delete derKameraAufzeichner;
   derKameraAufzeichner = nullptr;
+  RotenRahmenAktualisieren();
+}
+
+void tkvMBManager::KameraRecordExternStop(bool verwerfen, bool fragen) {
+  using namespace perspektivekamera_intern;
+  if (KameraAufnahme) {
+    // Without boxes (a macro runs) the keys are kept: nothing recorded is thrown away unasked.
+    if (fragen && verwerfen) verwerfen = !FrageAusResourceOderVorgabe(kAufnahmeUebernehmen, nullptr, true);
+    KameraExternStop(verwerfen);
+  }
+  RotenRahmenAktualisieren();
+}
+
+bool tkvMBManager::BraucheRotenRahmenWennAktiv(HBRUSH& pinsel, bool& immer) const {
+  using namespace perspektivekamera_intern;
+  pinsel = nullptr;
+  immer = false;
+  if (KameraAufnahme) {
+    pinsel = Markierpinsel();
+    immer = true;
+    return true;
+  }
+  if (AVIAufnahme) {
+    pinsel = Filmpinsel();
+    return true;
+  }
+  return false;
+}
+
+void tkvMBManager::RotenRahmenAktualisieren() {
+  tkvFenstermitParasiten* fenster = perspektivekamera_intern::Ansichtsfenster(Fenster);
+  if (!fenster) return;
+  HBRUSH pinsel = nullptr;
+  bool immer = false;
+  const bool an = BraucheRotenRahmenWennAktiv(pinsel, immer) && (immer || binAktiv());
+  fenster->RotenRahmenAnAus(an, pinsel, false);
+}
+
+void tkvMBManager::NachLadenEvtlAnKameraAnhaengen() {
+  if (NachLadenAngehaengt) return;
+  NachLadenAngehaengt = true;
+  tGlobaleMBDaten* d = GlobaleDaten();
+  auto* kamera = d ? static_cast<tKonstKamera*>(d->dieKamera) : nullptr;
+  tGlobaleKamerasImpl* liste = GlobaleKameras();
+  // Only a camera of the project's list is taken: the frame's record may name one long gone.
+  if (!kamera || !liste || liste->IndexOf(kamera) < 0) return;
+  if (!kamera->AnhaengenAn(this, true, false)) return;
+  dieAngehangeneKamera = kamera;
+  KameraAufnahme = false;
+}
+
+void tkvMBManager::Escape() {
+  using namespace perspektivekamera_intern;
+  if (KameraAufnahme) {
+    // Without boxes the question goes to the log and the keys are kept.
+    const bool boxen = MeldungenErlaubt();
+    int32_t antwort = MeldungAusResource(kAufnahmeBeenden, nullptr, MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (!boxen) antwort = ID_Ja;
+    if (antwort != IDCANCEL) KameraExternStop(antwort == IDNO);
+  }
+  tMBManager::Escape();
+  if (Zustand & kMBWalk) SolldenWalkmodusAusschalten(false);
+}
+
+void tkvMBManager::Abmelden(TWindow* fenster) {
+  KameraRecordExternStop(true, true);
+  tMBManager::Abmelden(fenster);
+}
+
+void tkvMBManager::AktivierungWechselt(bool aktiv, bool erstes) {
+  if (!aktiv && binAktiv()) KameraRecordExternStop(true, true);
+  tMBManager::AktivierungWechselt(aktiv, erstes);
 }
 
 void tkvMBManager::KameraExternStop(bool verwerfen) { KameraviewStop(verwerfen, KameraAufnahme); }

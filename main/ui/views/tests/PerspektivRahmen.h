@@ -40,6 +40,10 @@ class PerspektivView : public tkvFenstermitParasiten {
     Fertigstellen();
   }
   int32_t aktuellerSchnitt() override { return 0; }
+  // The coloured frame the view was last told to show.
+  void RotenRahmenAnAus(bool an, HBRUSH pinsel, bool) override { RahmenAn = an, RahmenPinsel = pinsel; }
+  bool RahmenAn = false;
+  HBRUSH RahmenPinsel = nullptr;
   tkvMBManager* M() const { return static_cast<tkvMBManager*>(AktiverMBManager()); }
 
  protected:

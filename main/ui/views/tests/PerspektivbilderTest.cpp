@@ -8,6 +8,7 @@
 #include "KameraAufzeichner.h"
 #include "Kameras.h"
 #include "Meldungsprotokoll.h"
+#include "Undo.h"
 #include "PerspektivRahmen.h"
 #include "Perspektivbilder.h"
 #include "Verschneider.h"
@@ -264,6 +265,104 @@ TEST_F(AufnahmeFixture, RecordingNeedsAStoryboardAndOneKeyIsTooShortToStore) {
 TEST(KameraAufzeichner, KeysThatNeedMoreTimeThanIsFreePlayFasterToFit) {
   EXPECT_FLOAT_EQ(tKameraAufzeichner::Bildrate(101, 25, 0, 2), 100 / (2 - 1.0f / 60));
   EXPECT_FLOAT_EQ(tKameraAufzeichner::Bildrate(26, 25, 0, 2), 25);
+}
+
+TEST_F(AufnahmeFixture, ARecordingShowsItsFrameAndEndsWithTheViewKeepingTheKeysUnlessRefused) {
+  ASSERT_TRUE(M()->KameraviewStartEX(true, kamera));
+  EXPECT_TRUE(view->RahmenAn) << "recording shows the frame even while the view is not active";
+  HBRUSH pinsel = nullptr;
+  bool immer = false;
+  ASSERT_TRUE(M()->BraucheRotenRahmenWennAktiv(pinsel, immer));
+  EXPECT_TRUE(immer);
+  for (int i = 0; i < 4; ++i) {
+    Welt().eye.x += 0.1f, Welt().lookAt.x += 0.1f;
+    M()->KameraViewingAufzeichnen(false);
+  }
+  // Closing the view asks whether the keys are kept; without boxes they are.
+  M()->KameraRecordExternStop(true, true);
+  EXPECT_FALSE(M()->KameraAufnahme);
+  EXPECT_FALSE(view->RahmenAn);
+  EXPECT_TRUE(perspektivrahmen::Gemeldet(protokoll, "Wollen Sie Kameraanimation ins Storyboard"));
+  EXPECT_EQ(storyboard.Schluessel, 5);
+  // Stopped from outside without asking: the keys are dropped.
+  storyboard.Schluessel = 0;
+  ASSERT_TRUE(M()->KameraviewStartEX(true, kamera));
+  Welt().eye.x += 0.1f, Welt().lookAt.x += 0.1f;
+  M()->KameraViewingAufzeichnen(false);
+  M()->KameraRecordExternStop(true, false);
+  EXPECT_FALSE(M()->KameraAufnahme);
+  EXPECT_EQ(storyboard.Schluessel, 0);
+}
+
+TEST_F(AufnahmeFixture, EscapeAndLosingTheActivationEndTheRecording) {
+  ASSERT_TRUE(M()->KameraviewStartEX(true, kamera));
+  Welt().eye.x += 0.1f, Welt().lookAt.x += 0.1f;
+  M()->KameraViewingAufzeichnen(false);
+  M()->Escape();
+  EXPECT_FALSE(M()->KameraAufnahme);
+  EXPECT_TRUE(perspektivrahmen::Gemeldet(protokoll, "Die Kameraaufnahme wird jetzt beendet"));
+  EXPECT_EQ(storyboard.Schluessel, 2);
+  ASSERT_TRUE(M()->KameraviewStartEX(true, kamera));
+  M()->AktivierungWechselt(true, false);
+  M()->AktivierungWechselt(false, false);
+  EXPECT_FALSE(M()->KameraAufnahme);
+}
+
+TEST_F(AufnahmeFixture, AViewRestoredFromAFileLooksThroughTheCameraItsFrameNames) {
+  view->dieGlobalenMBDaten->dieKamera = kamera;
+  M()->NachLadenAngehaengt = false;
+  M()->NachLadenEvtlAnKameraAnhaengen();
+  EXPECT_EQ(M()->dieAngehangeneKamera, kamera);
+  EXPECT_FALSE(M()->KameraAufnahme);
+  M()->KameraviewStop(true, false);
+  // A camera the project no longer has is not taken.
+  tKonstKamera fremd(GlobaleKameras(), 9, kamera->dasLokaleViewing, "Fremd");
+  view->dieGlobalenMBDaten->dieKamera = &fremd;
+  M()->NachLadenAngehaengt = false;
+  M()->NachLadenEvtlAnKameraAnhaengen();
+  EXPECT_EQ(M()->dieAngehangeneKamera, nullptr);
+  view->dieGlobalenMBDaten->dieKamera = nullptr;
+}
+
+// The settings dialog as a user fills it: the preview shows the moved eye, OK takes it.
+bool g_vorschauGesehen = false;
+bool DialogMitOK(tKameraEinstellungen& w, tKameraVorschau vorschau, void* kontext) {
+  w.Name = "Garten";
+  w.Viewing.Auge.x += 2, w.Viewing.Ziel.x += 2;
+  vorschau(kontext, w.Viewing);
+  g_vorschauGesehen = static_cast<tKonstKamera*>(kontext)->VorschauAktiv;
+  return true;
+}
+bool DialogMitAbbrechen(tKameraEinstellungen& w, tKameraVorschau, void*) {
+  w.Name = "Nie";
+  return false;
+}
+
+TEST_F(AufnahmeFixture, TheSettingsDialogsChangeNameAndViewingAsOneUndoStep) {
+  const float auge = kamera->dasLokaleViewing.Auge.x;
+  // No dialog installed: the double-click edits nothing.
+  tKameraDialog alt = Kamera2DDialogSetzen(nullptr);
+  EXPECT_FALSE(kamera->DBLCLKIntern());
+  Kamera2DDialogSetzen(&DialogMitAbbrechen);
+  EXPECT_FALSE(kamera->DBLCLKIntern());
+  EXPECT_EQ(kamera->derKameraname, "Tor");
+  Kamera2DDialogSetzen(&DialogMitOK);
+  const int32_t schritte = DieUndoschritte()->Count;
+  ASSERT_TRUE(kamera->DBLCLKIntern());
+  EXPECT_TRUE(g_vorschauGesehen);
+  EXPECT_FALSE(kamera->VorschauAktiv);
+  EXPECT_EQ(kamera->derKameraname, "Garten");
+  EXPECT_FLOAT_EQ(kamera->dasLokaleViewing.Auge.x, auge + 2);
+  EXPECT_EQ(DieUndoschritte()->Count, schritte + 1);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_FLOAT_EQ(kamera->dasLokaleViewing.Auge.x, auge);
+  // The 3D dialog edits the shown viewing; it is open while it runs.
+  Kamera2DDialogSetzen(alt);
+  tKameraDialog alt3D = Kamera3DDialogSetzen(&DialogMitOK);
+  ASSERT_TRUE(kamera->KameraObjektBearbeiten());
+  EXPECT_FALSE(kamera->imDialog);
+  EXPECT_FLOAT_EQ(kamera->dasLokaleViewing.Auge.x, auge + 2);
+  Kamera3DDialogSetzen(alt3D);
 }
 
 }  // namespace perspektivbildertest
