@@ -105,6 +105,8 @@ class tkvKonstMBManager : public tkv2DMBManager {
 
   // ---- keys ---------------------------------------------------------------------------------------
   void Escape() override;
+  // The origin set with the mouse snaps to the plan's snap points.
+  bool UrsprungFangen(const tV2& p, tV2& gefangen) override;
   void Tabulator(bool shift) override { (void)shift; }
   void AndererFangpunktOderModus() override { AndererFangpunktOderModusEX({}, false); }
   void AndererFangpunktOderModusEX(const tV2& p, bool punktNehmen);

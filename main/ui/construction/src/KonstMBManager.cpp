@@ -401,3 +401,7 @@ void tkvKonstMBManager::PostPaint(HDC dc) {
   tkv2DMBManager::PostPaint(dc);
   AlleMarkierungenMalen(this, dc, Clientrechteck());
 }
+
+bool tkvKonstMBManager::UrsprungFangen(const tV2& p, tV2& gefangen) {
+  return FangpunktSuchen(this, p, gefangen, InverserMassstab()) != FangartKeiner;
+}

@@ -109,6 +109,10 @@ class tkv2DMBManager : public tMBManager {
   virtual void FuelleRaeume(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse, const tPlanMalAuftrag& auftrag);
   virtual void MaleGebaeude(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse, const tPlanMalAuftrag& auftrag);
   virtual void FertigRaeumeMalen(tExtDC& dc, const tPlanMalAuftrag& auftrag) { (void)dc, (void)auftrag; }
+  // The 3D objects in the plan: each shown object's plan outline (plan symbols are not read by
+  // this build), selected ones in the marking colour.
+  virtual void ObjekteIn2DZeichnen(tExtDC& dc, const tPlanAbbildung& abb, const RECT& sichtbar);
+  int32_t Objekte2DGezeichnet = 0;   // outlines drawn by the last paint
   // The sheet of the layout display; `sichtbar` gets the part of the paint rectangle that lies
   // on it. False when nothing of the sheet is in the rectangle: then nothing else is drawn.
   virtual bool ZeichneBlatt(tExtDC* dc, const RECT& malRechteck, bool ohneRahmen, teineGanzeWelt* welt,
@@ -133,6 +137,12 @@ class tkv2DMBManager : public tMBManager {
   // point while the grid shows redraws the view.
   virtual void SetzeNeuenUrsprung(const tV2& punkt, int32_t art);
   void UrsprungPerMausSetzen(POINT p, bool endgueltig) override;
+  // The snap of the origin: the plan construction manager snaps to its snap points; the plain
+  // plan takes the point as it is.
+  virtual bool UrsprungFangen(const tV2& p, tV2& gefangen) {
+    gefangen = p;
+    return false;
+  }
   static int32_t Ursprungsart;
 
   // ---- invalidation ---------------------------------------------------------------------------------

@@ -140,6 +140,8 @@ void tkvMBManager::OnPaint(tExtDC* dc, const PAINTSTRUCT& ps) {
   if (!dc || (Ansichtsflags & (kAnsichtScrollerSchalten | kAnsichtEingefroren))) return;
   (void)ps;
   PrePaint(dc->DC());
+  // The first paint of a view restored from a file attaches the camera its frame names.
+  if (!NachLadenAngehaengt) NachLadenEvtlAnKameraAnhaengen();
   // A view restored from a file, or sized before it had its manager, may have a client area
   // other than its buffers: they follow the client before anything is shown.
   GroesseundPositionAnpassen(false);

@@ -7,8 +7,10 @@
 #include "Planbereich.h"
 #include "Planzeichnen.h"
 #include "Programmzustand.h"
+#include "VerallgemeinertesObjekt.h"
 #include "Weltobjekt.h"
 #include "Zahlen.h"
+#include "kvobj.h"
 
 #include <algorithm>
 #include <cmath>
@@ -283,6 +285,7 @@ void tkv2DMBManager::internalPaint(tExtDC* dc, const RECT& rechteck, bool fuerMe
     DeleteObject(grau);
     if (AnzeigeSchalter & kSchalterHilfslinien) HilfslinienZeichnen(dc, welt, 0, 1, sichtbar);
     DruckRandLinienZeichnen(dc, welt, 0, sichtbar);
+    ObjekteIn2DZeichnen(*dc, abb, sichtbar);
   }
   dc->SetTextColor(alteTextfarbe);
   dc->SelectClipRgn(nullptr);
@@ -462,9 +465,39 @@ void tkv2DMBManager::UrsprungPerMausSetzen(POINT p, bool endgueltig) {
   if (Ursprungsart == 1 || Ursprungsart == 2) AnzeigeSchalter &= ~kSchalterRaster;
   tV3 w;
   Maus2DNach3D(p, w);
+  tV2 gefangen;
+  UrsprungFangen({w.x, w.y}, gefangen);
   AnzeigeSchalter = schalter;
   if (!endgueltig) return;
-  SetzeNeuenUrsprung({w.x, w.y}, Ursprungsart);
+  SetzeNeuenUrsprung(gefangen, Ursprungsart);
+  if (FensterBrauchbar()) InvalidateRect(Fenster->WindowHandle, nullptr, FALSE);
+}
+
+void tkv2DMBManager::ObjekteIn2DZeichnen(tExtDC& dc, const tPlanAbbildung& abb, const RECT& sichtbar) {
+  Objekte2DGezeichnet = 0;
+  const TCollection& aeste = DasWeltobjekt().AlleAeste;
+  if (aeste.Count == 0) return;
+  HPEN normal = CreatePen(PS_SOLID, 1, RGB(0, 0, 0)), markiert = CreatePen(PS_SOLID, 2, RGB(255, 0, 0));
+  HGDIOBJ alterStift = dc.SelectObject(normal);
+  HGDIOBJ alterPinsel = dc.SelectObject(GetStockObject(NULL_BRUSH));
+  for (int32_t i = 0; i < aeste.Count; ++i) {
+    auto* o = static_cast<tVerallgemeinertesObjekt*>(aeste.At(i));
+    if (!o || o->istVerborgen || !ObjektAngezeigt(o)) continue;
+    kviobjtyp* instanz = o->Zeicheninstanz();
+    if (!instanz || !(instanz->wbox[0] <= instanz->wbox[3] && instanz->wbox[1] <= instanz->wbox[4])) continue;
+    const POINT a = planansicht_intern::WeltZuBild(abb, instanz->wbox[0], instanz->wbox[1]);
+    const POINT b = planansicht_intern::WeltZuBild(abb, instanz->wbox[3], instanz->wbox[4]);
+    const RECT r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
+    RECT schnitt;
+    if (!IntersectRect(&schnitt, &r, &sichtbar)) continue;
+    dc.SelectObject(o->istSelektiert ? markiert : normal);
+    Rectangle(dc.DC(), r.left, r.top, r.right, r.bottom);
+    ++Objekte2DGezeichnet;
+  }
+  dc.SelectObject(alterStift);
+  dc.SelectObject(alterPinsel);
+  DeleteObject(normal);
+  DeleteObject(markiert);
 }
 
 // ---- invalidation -------------------------------------------------------------------------------------------

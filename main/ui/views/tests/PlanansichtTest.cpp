@@ -283,4 +283,24 @@ TEST(Bildgroessen, RenderedAndGdiPlusSizes) {
   EXPECT_EQ(GdiPlusBreite(1024), 1024);
 }
 
+TEST_F(PlanFixture, ThreeDObjectsShowTheirPlanOutlineSelectedOnesInTheMarkingColour) {
+  viewtest::ViewFixture::WeltLeeren();
+  auto* platte = new viewtest::Platte(6, 8, 1.5f, 0, 1);
+  DasWeltobjekt().ObjektEinfuegen(platte);
+  Bild bild(200, 100);
+  Malen(bild);
+  EXPECT_EQ(m->Objekte2DGezeichnet, 1);
+  // x 6 .. 8 is pixel 120 .. 160; y 1.5 is row 70.
+  EXPECT_EQ(bild.At(140, 70), 0u);
+  EXPECT_EQ(bild.At(140, 60), 0xFFFFFFu);
+  platte->istSelektiert = true;
+  Malen(bild);
+  EXPECT_EQ(bild.At(140, 70), 0xFF0000u);
+  // A hidden object is not drawn.
+  platte->istVerborgen = true;
+  Malen(bild);
+  EXPECT_EQ(m->Objekte2DGezeichnet, 0);
+  viewtest::ViewFixture::WeltLeeren();
+}
+
 }  // namespace plantest

@@ -8,6 +8,8 @@
 #include "VerallgemeinertesObjekt.h"
 #include "Weltobjekt.h"
 #include "kvMDIFenster.h"
+#include "kvgenobj.h"
+#include "kvobj.h"
 
 #include <string>
 #include <vector>
@@ -215,6 +217,32 @@ class DIBBild {
  private:
   HBITMAP bild = nullptr;
   HGDIOBJ alt = nullptr;
+};
+
+// An upright two-sided plate at plan line y from x0 to x1, z0 to z1, as the engine's object.
+class Platte : public tVerallgemeinertesObjekt {
+ public:
+  Platte(float x0, float x1, float y, float z0, float z1) {
+    const KV_MESH_VTX_TYP punkte[4] = {{x0, y, z0, 0, 0}, {x1, y, z0, 1, 0}, {x1, y, z1, 1, 1}, {x0, y, z1, 0, 1}};
+    const KV_MESH_AREA_TYP flaechen[2] = {{{0, 1, 2, 3}, kvMeshQuad, 0, 0}, {{3, 2, 1, 0}, kvMeshQuad, 0, 0}};
+    matTyp farbe{};
+    farbe.diffuse[0] = farbe.diffuse[1] = farbe.diffuse[2] = 0.7f;
+    farbe.kd = 0.7f;
+    farbe.texIndex = -1;
+    kv_slap_info_typ info{};
+    if (kvGenMeshObj(4, 2, punkte, flaechen, 1, &farbe, nullptr, &objekt_, &info) != 1) return;
+    const kvmat44 einheit = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    kvMakeGeneralIObj(objekt_, 0, nullptr, 0, einheit, &instanz_);
+  }
+  ~Platte() override {
+    if (instanz_) kvDelIObj(&instanz_, nullptr);
+    if (objekt_) kvDelObj(&objekt_);
+  }
+  kviobjtyp* Zeicheninstanz() const override { return instanz_; }
+
+ private:
+  kvobjtyp* objekt_ = nullptr;
+  kviobjtyp* instanz_ = nullptr;
 };
 
 }  // namespace viewtest
