@@ -14,6 +14,16 @@
 
 struct Dachliste;
 
+// The roofs of a roof list that have a library handle, ended by nil as the engine reads them,
+// with their storeys' levels and the first value of each roof's id (ended by 0).
+struct tDachgriffe {
+    std::vector<void*> Griffe;
+    std::vector<float> Hoehen;
+    std::vector<int32_t> IDs;
+    explicit tDachgriffe(const Dachliste& l);
+    bool Leer() const { return Griffe.size() < 2; }
+};
+
 // One result group: kind 1 the contours stand unchanged, 2 the list holds the clipped
 // polygons (also when it is empty); any other kind is read as no area.
 struct tDachclipErgebnis {

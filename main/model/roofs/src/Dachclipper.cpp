@@ -14,25 +14,6 @@ tovpDachclipper*& LaufenderClipper() {
     return c;
 }
 
-// The roofs that have a library handle, ended by nil as the engine reads them, their storeys'
-// levels and the first value of each roof's id, ended by 0.
-struct tDachfelder {
-    std::vector<void*> Griffe;
-    std::vector<float> Hoehen;
-    std::vector<int32_t> IDs;
-    explicit tDachfelder(const Dachliste& l) {
-        for (int32_t i = 0; i < l.count; ++i)
-            if (l.handles && l.handles[i]) {
-                Griffe.push_back(l.handles[i]);
-                Hoehen.push_back(l.heights ? l.heights[i] : 0);
-                IDs.push_back(l.roofs && l.roofs[i] ? l.roofs[i]->EID : 0);
-            }
-        Griffe.push_back(nullptr);
-        IDs.push_back(0);
-    }
-    bool Leer() const { return Griffe.size() < 2; }
-};
-
 // The contours as the engine's record of rings of (x, y) floats.
 struct tRinge {
     std::vector<std::vector<float>> Punkte;
@@ -68,6 +49,17 @@ bool ImPolygon(const tV2& p, int32_t ringe, float* const* punkte, const int32_t*
 }
 
 }  // namespace dachclipper_intern
+
+tDachgriffe::tDachgriffe(const Dachliste& l) {
+    for (int32_t i = 0; i < l.count; ++i)
+        if (l.handles && l.handles[i]) {
+            Griffe.push_back(l.handles[i]);
+            Hoehen.push_back(l.heights ? l.heights[i] : 0);
+            IDs.push_back(l.roofs && l.roofs[i] ? l.roofs[i]->EID : 0);
+        }
+    Griffe.push_back(nullptr);
+    IDs.push_back(0);
+}
 
 tovpDachclipper::tovpDachclipper(int32_t n) : kapazitaet_(std::max(n, 0)) {
     konturen_.reserve(static_cast<size_t>(kapazitaet_) + 1);
@@ -156,7 +148,7 @@ bool tovpDachclipper::Clippen(const Dachliste& daecher, int32_t modus, bool woll
                               bool wollKanten, bool alleKonturen, bool mitIDs) {
     using namespace dachclipper_intern;
     ErgebnisseLoeschen(wollA, wollDachstuecke, wollB, wollKanten);
-    const tDachfelder d(daecher);
+    const tDachgriffe d(daecher);
     // Without roofs (or without the roof library) the contours stand as they are.
     if (d.Leer() || konturen_.empty()) return true;
     tRinge ringe(konturen_, alleKonturen ? konturen_.size() : 1);

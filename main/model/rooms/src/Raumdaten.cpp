@@ -69,6 +69,14 @@ tPersRaumDaten& RaumDaten(tPersistenterRaum& p) {
     return *static_cast<tPersRaumDaten*>(p.dieDaten);
 }
 
+namespace raumdaten_intern {
+// Air spaces and galleries: the room's stored switches say where floors and ceilings stay open.
+bool Offen(const tkvRaum& raum, bool oben) {
+    const auto* d = raum.derPersRaum ? dynamic_cast<const tPersRaumDaten*>(raum.derPersRaum->dieDaten) : nullptr;
+    return d && (oben ? d->ObenOffen : d->UntenOffen);
+}
+}  // namespace raumdaten_intern
+
 void RaeumeAnmelden() {
     tRaumDienste d;
     d.Erzeugt = &raumdaten_intern::Erzeugt;
@@ -79,6 +87,7 @@ void RaeumeAnmelden() {
     d.RaeumeFuellen = &RaeumeFuellen;
     d.RaumtexteMalen = &RaumtexteDerListeMalen;
     d.OeffnungenUmhaengen = &OeffnungenUmhaengen;
+    d.Offen = &raumdaten_intern::Offen;
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
     RaeumeBloeckeAnmelden();

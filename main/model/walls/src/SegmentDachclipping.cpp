@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "Dachclipper.h"
 #include "Geschoss.h"
 #include "Kontur.h"
 #include "Mauerliste.h"
@@ -28,22 +29,6 @@ bool IstEben(const std::vector<tClipProfilPunkt>& t, float h) {
     return t.size() == 2 && t[0].t == 0 && t[1].t == 1 && std::fabs(t[0].h - h) < kGleicheHoehe &&
            std::fabs(t[1].h - h) < kGleicheHoehe;
 }
-
-// The roofs of the list that have a library handle, ended by nil as the engine reads them, with
-// their storeys' levels.
-struct tDachgriffe {
-    std::vector<void*> Griffe;
-    std::vector<float> Hoehen;
-    explicit tDachgriffe(const Dachliste& l) {
-        for (int32_t i = 0; i < l.count; ++i)
-            if (l.handles && l.handles[i]) {
-                Griffe.push_back(l.handles[i]);
-                Hoehen.push_back(l.heights ? l.heights[i] : 0);
-            }
-        Griffe.push_back(nullptr);
-    }
-    bool Leer() const { return Griffe.size() < 2; }
-};
 
 // The engine's tables for the outline against the roofs; false when there are no roofs with a
 // handle, the engine (or the roof library behind it) fails, or the call raises.

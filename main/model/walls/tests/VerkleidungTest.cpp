@@ -93,9 +93,15 @@ std::vector<uint32_t>& Uebergeben() {
     static std::vector<uint32_t> m;
     return m;
 }
-int Aufzeichnen(uint32_t material, uint32_t, uint32_t, const vct3*, const vct3*, const kvroomcontyp*,
+// And the number of contours of each.
+std::vector<uint32_t>& Konturzahlen() {
+    static std::vector<uint32_t> k;
+    return k;
+}
+int Aufzeichnen(uint32_t material, uint32_t konturen, uint32_t, const vct3*, const vct3*, const kvroomcontyp*,
                 const kvroomvtxtyp*, const vct3*, uint32_t, uint32_t, uint32_t) {
     Uebergeben().push_back(material);
+    Konturzahlen().push_back(konturen);
     return 1;
 }
 
@@ -137,6 +143,35 @@ TEST_F(Verkleidung, StoreyAboveAndBelowLeaveOutTheirClosures) {
         for (uint32_t m : Uebergeben()) EXPECT_EQ(m, 7u);
     }
     RaumwandEmpfaenger() = gemerkt;
+}
+
+// A room open upwards (an air space) is left out of the ceiling plane over it: its floor area
+// comes as triangles cut out of the plane.
+TEST_F(Verkleidung, OpenRoomsAreCutOutOfThePlanes) {
+    tkvWohnung* w = t.liste->dieWohnung;
+    tMehrereMauerwerkVerkleider satz(w, Dachliste{});
+    ASSERT_EQ(satz.Anzahl(), 1);
+    tDeckenverkleider& decke = *satz.dieVerkleider[0]->derDeckenVerkleider;
+    const tRaumwandEmpfaenger gemerkt = RaumwandEmpfaenger();
+    const tRaumDienste dienste = RaumDienste();
+    RaumwandEmpfaenger().AddRoomWall = &Aufzeichnen;
+    auto konturen = [&](bool offen) {
+        tRaumDienste d = dienste;
+        bool (*oberLuftraum)(const tkvRaum&, bool) = [](const tkvRaum& r, bool oben) {
+            return oben && !r.binDieWohnung();
+        };
+        d.Offen = offen ? oberLuftraum : nullptr;
+        RaumDiensteSetzen(d);
+        Konturzahlen().clear();
+        tMauerwerkAdder adder;
+        decke.Verkleiden(adder, nullptr, &t.geschoss, 2);
+        return Konturzahlen().empty() ? 0u : Konturzahlen().front();
+    };
+    const uint32_t geschlossen = konturen(false), offen = konturen(true);
+    RaumDiensteSetzen(dienste);
+    RaumwandEmpfaenger() = gemerkt;
+    EXPECT_GE(geschlossen, 1u);
+    EXPECT_GE(offen, geschlossen + 2) << "the rectangle's two triangles at least";
 }
 
 TEST_F(Verkleidung, RoomThatIsNotTheFlatGetsOnlyWallAndClosures) {

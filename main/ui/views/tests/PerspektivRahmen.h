@@ -15,6 +15,8 @@
 #include "Wandsaetze.h"
 #include "kvworld.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -97,6 +99,16 @@ struct PerspektivFixture : ::testing::Test {
     return liste->AnzahlRaeume() == 1;
   }
 };
+
+// The colour of the pixel a world point falls on in the view's rendered picture (which must show
+// the point).
+inline uint32_t FarbeBei(tkvMBManager* m, const viewtest::DIBBild& bild, const RECT& c, const tV3& p) {
+  tV3 s;
+  m->dieWelt->WeltNachBildschirm(p, s);
+  const int x = static_cast<int>(std::lround(s.x)), y = static_cast<int>(std::lround(s.y));
+  EXPECT_TRUE(x >= 0 && x < c.right && y >= 0 && y < c.bottom) << p.x << " " << p.y << " " << p.z;
+  return bild.Farbe(std::clamp(x, 0, static_cast<int>(c.right) - 1), std::clamp(y, 0, static_cast<int>(c.bottom) - 1));
+}
 
 // Whether a message holding the text was logged.
 inline bool Gemeldet(const tMeldungsprotokoll& p, const char* teil) {

@@ -129,13 +129,7 @@ TEST_F(PerspektivFixture, EachVisibleWallFaceOfAHouseShowsWhereItStands) {
   viewtest::DIBBild bild(c.right, c.bottom);
   M()->BufferZeigen(bild.dc, 0);
   const uint32_t himmel = bild.Farbe(1, 1);
-  auto farbe = [&](const tV3& p) {
-    tV3 s;
-    M()->dieWelt->WeltNachBildschirm(p, s);
-    const int x = static_cast<int>(std::lround(s.x)), y = static_cast<int>(std::lround(s.y));
-    EXPECT_TRUE(x >= 0 && x < c.right && y >= 0 && y < c.bottom) << p.x << " " << p.y << " " << p.z;
-    return bild.Farbe(std::clamp(x, 0, static_cast<int>(c.right) - 1), std::clamp(y, 0, static_cast<int>(c.bottom) - 1));
-  };
+  auto farbe = [&](const tV3& p) { return perspektivrahmen::FarbeBei(M(), bild, c, p); };
   struct Flaeche {
     const char* name;
     tV3 mitte;

@@ -30,14 +30,7 @@ TEST_F(PerspektivFixture, WallsSeenFromStraightAboveShowTheirTops) {
   M()->BufferZeigen(bild.dc, 0);
   const uint32_t himmel = bild.Farbe(1, 1);
   const float oben = geschoss->dasNiveau(4);
-  auto farbe = [&](float x, float y, float z) {
-    tV3 s;
-    M()->dieWelt->WeltNachBildschirm({x, y, z}, s);
-    const int px = static_cast<int>(std::lround(s.x)), py = static_cast<int>(std::lround(s.y));
-    EXPECT_TRUE(px >= 0 && px < c.right && py >= 0 && py < c.bottom) << x << " " << y;
-    return bild.Farbe(std::clamp(px, 0, static_cast<int>(c.right) - 1),
-                      std::clamp(py, 0, static_cast<int>(c.bottom) - 1));
-  };
+  auto farbe = [&](float x, float y, float z) { return perspektivrahmen::FarbeBei(M(), bild, c, {x, y, z}); };
   struct tStelle {
     float x, y;
   };
