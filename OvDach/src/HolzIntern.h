@@ -82,6 +82,8 @@ void HolzkonstruktionPolyElemente(DACH_Struktur* d, DachPolyListen* l, int* err)
 // ---- rafters (hlzkospa) -------------------------------------------------------------------------
 void SparrenAutomatischVerlegen(DACH_Struktur* d, int* err);
 int32_t BezugsflaecheSuchen(int32_t flaeche, DACH_Struktur* d);
+// The plan strip of a dormer face's dormer: its width, reaching 1000 m up the roof.
+bool GaubenbereichPolygon(int32_t flaeche, DACH_Struktur* d, holz::Polygon* out);
 double WinkelhalbierendeAmDachbruch(int32_t kante, DACH_Struktur* d);
 double KantenRichtung(int32_t kante, DACH_Struktur* d, int* err);
 int SparrenPolyElement(const DACH_Balken& b, DachPolyListen* l, int* err);

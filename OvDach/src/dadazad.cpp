@@ -3,6 +3,7 @@
 // point, and the timber computation; closing writes the model back into the roof.
 #include "DadaZadModell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 

@@ -1,8 +1,9 @@
 // The flat exports of the timber interface. Every call on a handle runs one frame: a handle
 // without model or with a pending error is refused; a failure of the model operation leaves its
 // text in the handle, and the first error text sticks until the handle is closed.
+#include <cstdlib>
 #include <cstring>
-#include <mutex>
+#include <new>
 #include <set>
 
 #include "DachIntern.h"

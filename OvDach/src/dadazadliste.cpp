@@ -1,5 +1,6 @@
 // Timber lists: the bill of a roof's timber by kind, section and rounded length, with its names
 // table, sorting, the list file, and the raw per-member lists some callers ask for by code.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>

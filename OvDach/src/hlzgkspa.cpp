@@ -1,6 +1,7 @@
 // Hip, valley and Verfallgrat rafters: one under every such edge, bevelled and side-cut towards
 // each of its two faces, its foot cut where it stands on an eaves corner; their solids as two
 // halves, and the solid of a valley board.
+#include <algorithm>
 #include <cmath>
 
 #include "DachIntern.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "DachIntern.h"
+#include "GaubeIntern.h"
 #include "HolzIntern.h"
 #include "geo.h"
 
@@ -518,6 +519,21 @@ double WinkelhalbierendeAmDachbruch(int32_t kante, DACH_Struktur* d) {
     return w;
 }
 
+bool GaubenbereichPolygon(int32_t flaeche, DACH_Struktur* d, holz::Polygon* out) {
+    if (flaeche < 0 || flaeche >= d->aussen->flaechenAnzahl) return false;
+    const int32_t g = d->aussen->flaechen[flaeche].gaube;
+    const DACH_Gaubenliste* l = d->gauben;
+    if (!l || g < 0 || g >= l->anzahl || !l->gauben || !l->works || !l->gauben[g] || !l->works[g]) return false;
+    const double w = l->gauben[g]->breite;
+    const double ecken[4][2] = {{0, 0}, {w, 0}, {w, 100000}, {0, 100000}};
+    if (!out->Anlegen(4)) return false;
+    for (int i = 0; i < 4; ++i) {
+        const gaubgeo::P p = gaubgeo::Transformieren(l->works[g]->nachGrundriss, {ecken[i][0], ecken[i][1], 0});
+        (*out)[i].x = p.x, (*out)[i].y = p.y;
+    }
+    return true;
+}
+
 void SparrenAutomatischVerlegen(DACH_Struktur* d, int* err) {
     using namespace hlzkospa;
     if (d->gen.mitSparren != 1 || !d->aussen) return;
@@ -548,7 +564,10 @@ void SparrenAutomatischVerlegen(DACH_Struktur* d, int* err) {
     for (int32_t f : folge) {
         DACH_Flaeche& fl = h->flaechen[f];
         if (fl.sparrenVerlegt || fl.unterart == 2 || (fl.art == 6 && fl.unterart == 3)) continue;
-        InFlaeche(f, kontur, d, err);
+        // A dormer face is laid within the strip of its dormer's width up the roof.
+        holz::Polygon bereich;
+        const bool gaube = fl.art == 6 && GaubenbereichPolygon(f, d, &bereich);
+        InFlaeche(f, gaube ? bereich : kontur, d, err);
         if (*err) {
             DachMeldung("Fehler!", "hlzkospa", 200);
             return;

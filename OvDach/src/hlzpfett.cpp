@@ -3,6 +3,7 @@
 // verges, the cutting back of ends at the gables, and their solids.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "DachIntern.h"
 #include "HolzIntern.h"
