@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,16 @@ struct PerspektivFixture : ::testing::Test {
   }
   tkvMBManager* M() const { return view->M(); }
   kvworldtyp& Welt() const { return M()->dieWelt->Welt; }
+  // The view looking by d, rendered into a picture of its client area c (nil when d is refused).
+  std::unique_ptr<viewtest::DIBBild> Rendern(const ViewWeltDaten& d, RECT& c) {
+    if (!ViewWeltDatenAnwenden(d, *M()->dieWelt)) return nullptr;
+    M()->GroesseundPositionAnpassen(true);
+    M()->WeltAktualisieren();
+    GetClientRect(view->Multifenster()->WindowHandle, &c);
+    auto bild = std::make_unique<viewtest::DIBBild>(c.right, c.bottom);
+    M()->BufferZeigen(bild->dc, 0);
+    return bild;
+  }
   // The storey's walls round the closed ring of corners; false when one is refused.
   bool Waende(const std::vector<tV2>& ecken) {
     auto* liste = new tkvMauerliste(geschoss);

@@ -121,13 +121,10 @@ TEST_F(PerspektivFixture, EachVisibleWallFaceOfAHouseShowsWhereItStands) {
   d.Distanz = 1, d.Nah = 0.5f, d.Fern = 200;
   d.Auge[0] = -4, d.Auge[1] = -12, d.Auge[2] = 7;
   d.Ziel[0] = -3.6f, d.Ziel[1] = -11.2f, d.Ziel[2] = 6.55f;
-  ASSERT_TRUE(ViewWeltDatenAnwenden(d, *M()->dieWelt));
-  M()->GroesseundPositionAnpassen(true);
-  M()->WeltAktualisieren();
   RECT c;
-  GetClientRect(view->Multifenster()->WindowHandle, &c);
-  viewtest::DIBBild bild(c.right, c.bottom);
-  M()->BufferZeigen(bild.dc, 0);
+  const std::unique_ptr<viewtest::DIBBild> gerendert = Rendern(d, c);
+  ASSERT_TRUE(gerendert);
+  const viewtest::DIBBild& bild = *gerendert;
   const uint32_t himmel = bild.Farbe(1, 1);
   auto farbe = [&](const tV3& p) { return perspektivrahmen::FarbeBei(M(), bild, c, p); };
   struct Flaeche {

@@ -21,13 +21,10 @@ TEST_F(PerspektivFixture, WallsSeenFromStraightAboveShowTheirTops) {
   // The eye over the room's middle, looking down (a hair off the vertical keeps "up" defined).
   d.Auge[0] = 4, d.Auge[1] = 3, d.Auge[2] = 25;
   d.Ziel[0] = 4, d.Ziel[1] = 3.001f, d.Ziel[2] = 24;
-  ASSERT_TRUE(ViewWeltDatenAnwenden(d, *M()->dieWelt));
-  M()->GroesseundPositionAnpassen(true);
-  M()->WeltAktualisieren();
   RECT c;
-  GetClientRect(view->Multifenster()->WindowHandle, &c);
-  viewtest::DIBBild bild(c.right, c.bottom);
-  M()->BufferZeigen(bild.dc, 0);
+  const std::unique_ptr<viewtest::DIBBild> gerendert = Rendern(d, c);
+  ASSERT_TRUE(gerendert);
+  const viewtest::DIBBild& bild = *gerendert;
   const uint32_t himmel = bild.Farbe(1, 1);
   const float oben = geschoss->dasNiveau(4);
   auto farbe = [&](float x, float y, float z) { return perspektivrahmen::FarbeBei(M(), bild, c, {x, y, z}); };
