@@ -243,6 +243,8 @@ class tkvMBManager : public tMBManager {
   virtual std::vector<tWalkWand> WalkWaende();
   // Where the loop reads the mouse: the cursor in client coordinates and the primary button.
   virtual bool WalkMaus(POINT& p);
+  // The walk values of joystick 1; false without a joystick or while it stands in the middle.
+  virtual bool WalkJoystick(uint16_t& cursor, float& vor, float& dreh);
   int32_t Walkschritte = 0;
 
  protected:

@@ -30,6 +30,11 @@ constexpr float kWalkMaxElevation = 1.553343f;
 // values; false (cursor 256) outside the area.
 bool BerechneWalkCursor(int32_t x, int32_t y, int32_t rechts, int32_t unten, uint16_t& cursor, float& vor,
                         float& dreh);
+// The walk cursor and values of a joystick: x and y its position as a fraction of each axis's
+// range (0..1), with a dead zone of 0.05 round the middle; button 1 or 2 held stops going
+// forward. False (cursor 256) when the stick stands in the middle.
+bool BerechneWalkCursorJoystick(float x, float y, bool knopf1, bool knopf2, uint16_t& cursor, float& vor,
+                                float& dreh);
 // sign (v) (min + v^2 (max - min)).
 float WalkRate(float maximum, float minimum, float v);
 // With Alt value x factor, with Shift x factor again.

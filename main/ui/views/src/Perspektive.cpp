@@ -483,6 +483,26 @@ std::vector<tWalkWand> tkvMBManager::WalkWaende() {
   return waende;
 }
 
+bool tkvMBManager::WalkJoystick(uint16_t& cursor, float& vor, float& dreh) {
+  cursor = kWalkStehen;
+  vor = dreh = 0;
+  JOYINFOEX info{};
+  info.dwSize = sizeof info;
+  info.dwFlags = JOY_RETURNALL;
+  JOYCAPSA caps{};
+  // No joystick (or one that does not answer) makes no step.
+  if (joyGetPosEx(JOYSTICKID1, &info) != JOYERR_NOERROR ||
+      joyGetDevCapsA(JOYSTICKID1, &caps, sizeof caps) != JOYERR_NOERROR)
+    return false;
+  const float bx = static_cast<float>(caps.wXmax - caps.wXmin), by = static_cast<float>(caps.wYmax - caps.wYmin);
+  if (bx <= 0 || by <= 0) return false;
+  const float x = (static_cast<float>(info.dwXpos) - static_cast<float>(caps.wXmin)) / bx;
+  const float y = (static_cast<float>(info.dwYpos) - static_cast<float>(caps.wYmin)) / by;
+  SetCursor(nullptr);
+  return BerechneWalkCursorJoystick(x, y, (info.dwButtons & JOY_BUTTON1) != 0, (info.dwButtons & JOY_BUTTON2) != 0,
+                                    cursor, vor, dreh);
+}
+
 bool tkvMBManager::WalkMaus(POINT& p) {
   if (!Fenster || !Fenster->WindowHandle) return false;
   GetCursorPos(&p);
@@ -554,14 +574,18 @@ bool tkvMBManager::BerechneWalkparameter(bool& geneigt, bool& gedreht) {
     SetCursor(nullptr);
     return RaummausSchritt(geneigt, gedreht);
   }
-  POINT p;
-  if (!WalkMaus(p)) {
-    Zustand &= static_cast<uint16_t>(~kMBZyklus);
-    return false;
+  if (MitJoystickWalken) {
+    WalkJoystick(wp->Cursor, wp->Vor, wp->Dreh);
+  } else {
+    POINT p;
+    if (!WalkMaus(p)) {
+      Zustand &= static_cast<uint16_t>(~kMBZyklus);
+      return false;
+    }
+    RECT c;
+    GetClientRect(Fenster->WindowHandle, &c);
+    BerechneWalkCursor(p.x, p.y, c.right, c.bottom, wp->Cursor, wp->Vor, wp->Dreh);
   }
-  RECT c;
-  GetClientRect(Fenster->WindowHandle, &c);
-  BerechneWalkCursor(p.x, p.y, c.right, c.bottom, wp->Cursor, wp->Vor, wp->Dreh);
   const int32_t jetzt = static_cast<int32_t>(GetTickCount());
   if (wp->Cursor == kWalkStehen) {
     wp->Zeit = -jetzt;

@@ -24,6 +24,15 @@ bool Maximiert(TWindow* klient) {
   return r && IsZoomed(r);
 }
 
+// Switches the viewer's output; an exception of the viewer counts as failure.
+bool Schalten(tVooDooFenster* v, bool an) {
+  try {
+    return v->VollbildEinAus(an, 1);
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace persphardware_intern
 
 tVooDooFenster* tkvMBManager::VooDooFenster() const {
@@ -63,12 +72,7 @@ bool tkvMBManager::BenutzeVooDoo(bool an, bool erzwingen) {
     } else if (an) {
       MaximiertGewesen = false;
     }
-    bool ok = false;
-    try {
-      ok = v->VollbildEinAus(an, 1);
-    } catch (...) {
-      ok = false;
-    }
+    const bool ok = Schalten(v, an);
     VooDooBenutzt = an && ok;
     // A 3D input device chosen for walking but not there: walking falls back to the mouse.
     if (VooDooBenutzt && ViewEingabe().WalkEingabegeraet == 2 && !MitRaummaus) ViewEingabe().WalkEingabegeraet = 0;
@@ -151,12 +155,7 @@ void tkvMBManager::SetzeVooDooWalkmodus(bool an) {
 void tkvMBManager::SetzeVooDooAVIMode(bool an) {
   tVooDooFenster* v = VooDooFenster();
   if (!v) return;
-  bool ok = false;
-  try {
-    ok = v->VollbildEinAus(an, 1);
-  } catch (...) {
-    ok = false;
-  }
+  const bool ok = persphardware_intern::Schalten(v, an);
   VooDooAVIModus = an && ok;
 }
 

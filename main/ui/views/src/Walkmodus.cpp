@@ -38,6 +38,26 @@ bool BerechneWalkCursor(int32_t x, int32_t y, int32_t rechts, int32_t unten, uin
   return true;
 }
 
+bool BerechneWalkCursorJoystick(float x, float y, bool knopf1, bool knopf2, uint16_t& cursor, float& vor,
+                                float& dreh) {
+  using namespace walkmodus_intern;
+  x -= 0.5f, y -= 0.5f;
+  if (std::fabs(x) <= 0.05f) x = 0;
+  if (std::fabs(y) <= 0.05f) y = 0;
+  const int spalte = x < 0 ? 0 : (x > 0 ? 2 : 1);
+  int zeile = y != 0 ? 0 : 1;
+  dreh = -MitVorzeichenQuadrat(2.5f * x);
+  vor = -MitVorzeichenQuadrat(1.8f * y);
+  if (knopf1 || knopf2) {
+    // The buttons lift or tilt with the stick's forward axis: the walk stands.
+    vor = 0;
+    zeile = 1;
+  }
+  cursor = kCursorTabelle[zeile][spalte];
+  if ((knopf1 || knopf2) && cursor == kWalkStehen) cursor = 257;
+  return cursor != kWalkStehen;
+}
+
 float WalkRate(float maximum, float minimum, float v) {
   const float s = v < 0 ? -1.0f : (v > 0 ? 1.0f : 0.0f);
   return s * (minimum + v * v * (maximum - minimum));

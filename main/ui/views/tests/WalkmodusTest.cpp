@@ -142,4 +142,25 @@ TEST(WalkKollision, PassesADoorTallerThanTheEye) {
   EXPECT_TRUE(WalkKollision({1.5f, 0}, {2.5f, 0}, 1.6f, Waende(1.4f), k));
 }
 
+TEST(WalkCursor, TheJoystickTurnsAndWalksOutsideItsDeadZone) {
+  struct Fall { float x, y; bool k1, k2; uint16_t cursor; float vor, dreh; };
+  const Fall faelle[] = {
+      {0.5f, 0.5f, false, false, 256, 0, 0},              // the middle
+      {0.54f, 0.46f, false, false, 256, 0, 0},            // inside the dead zone
+      {0.5f, 0.1f, false, false, 257, 1.8f * 1.8f * 0.16f, 0},   // pushed: forward
+      {0.9f, 0.5f, false, false, 262, 0, -(2.5f * 2.5f * 0.16f)},  // right: turns right
+      {0.1f, 0.9f, false, false, 263, -(1.8f * 1.8f * 0.16f), 2.5f * 2.5f * 0.16f},
+      {0.5f, 0.5f, true, false, 257, 0, 0},               // a button held: standing, not stopped
+      {0.1f, 0.1f, false, true, 261, 0, 2.5f * 2.5f * 0.16f},
+  };
+  for (const Fall& f : faelle) {
+    uint16_t cursor = 0;
+    float vor = 9, dreh = 9;
+    EXPECT_EQ(BerechneWalkCursorJoystick(f.x, f.y, f.k1, f.k2, cursor, vor, dreh), f.cursor != 256) << f.x << "," << f.y;
+    EXPECT_EQ(cursor, f.cursor) << f.x << "," << f.y;
+    EXPECT_NEAR(vor, f.vor, 1e-5) << f.x << "," << f.y;
+    EXPECT_NEAR(dreh, f.dreh, 1e-5) << f.x << "," << f.y;
+  }
+}
+
 }  // namespace walktest
