@@ -14,6 +14,7 @@
 #include "Wandoeffnung.h"
 
 class tkvMauerliste;
+struct kviobjtyp;
 
 constexpr int32_t FensterTypeInfo = 7;
 // A door built by the window library goes to the clipboard with this element type.
@@ -107,9 +108,20 @@ public:
     bool Flaeche(float& flaeche, std::string& text) const;
     // The clipboard block: {element type, 1, size of the library record} and the record.
     std::vector<uint8_t> ClipboardBlock() const;
+    // The window's 3D object in the views: the library's object placed in the wall (made on first
+    // use, moved with the window); nil without one.
+    kviobjtyp* Instanz3D();
 
 private:
     tFensterBau derBau;
+    // Goes before the handle that owns the object it shows (members end in reverse order).
+    struct tInstanz {
+        kviobjtyp* p = nullptr;
+        tInstanz() = default;
+        tInstanz(const tInstanz&) = delete;
+        tInstanz& operator=(const tInstanz&) = delete;
+        ~tInstanz();
+    } dieInstanz;
     tOeffnungsUmriss dieInnen, dieAussen;
     void OeffnungenUebernehmen();
     void SymbolPlatzieren(const Surro2DDaten& s);
@@ -127,6 +139,9 @@ tkvNeuesFenster* FensterEinfuegen(tkvMauerliste& liste, const tV2& punkt, const 
 // damaged block, a record the library refuses, or no place.
 tkvNeuesFenster* FensterEinfuegenNachCtrlV(tkvMauerliste& liste, const tV2& punkt, const uint8_t* block,
                                            size_t groesse, std::string& fehler);
+
+// The 3D objects of the windows of a wall list, for the storey's scene.
+void FensterInstanzen3D(tkvMauerliste& liste, std::vector<kviobjtyp*>& instanzen);
 
 // The memory image (behind the envelope of kind 3).
 int32_t FensterAbbildGroesse(const tkvNeuesFenster& f);

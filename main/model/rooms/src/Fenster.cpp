@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Mauerliste.h"
+#include "OvVisu.h"
 #include "Programmzustand.h"
 #include "Speicherabbild.h"
 #include "Urmauer.h"
@@ -319,6 +320,37 @@ std::vector<uint8_t> tkvNeuesFenster::ClipboardBlock() const {
     FeldLSetzen(block.data(), 8, n);
     if (!b.FensterHoleBytesZumSpeichern(derBau.Handle, block.data() + fenster_intern::kClipboardKopf)) return {};
     return block;
+}
+
+tkvNeuesFenster::tInstanz::~tInstanz() {
+    if (p) kvDelIObj(&p, nullptr);
+}
+
+// The library's object is in metres: x along the window, y across the wall from its axis, z up
+// from the floor (its sill included). It goes to the window's far reference point turned against
+// the window's direction, on the storey's floor.
+kviobjtyp* tkvNeuesFenster::Instanz3D() {
+    kvobjtyp* objekt = derBau.Handle ? derBau.Handle->objekt3D : nullptr;
+    if (!objekt) return nullptr;
+    if (!dieInstanz.p) {
+        kvmat44 einheit = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+        if (!kvMakeGeneralIObj(objekt, 0, nullptr, 0, einheit, &dieInstanz.p) || !dieInstanz.p) {
+            dieInstanz.p = nullptr;
+            return nullptr;
+        }
+    }
+    const double phi = std::atan2(dieRichtung.y, dieRichtung.x) + 3.14159265358979;
+    const float c = static_cast<float>(std::cos(phi)), sn = static_cast<float>(std::sin(phi));
+    kvmat44 m = {{c, sn, 0, 0}, {-sn, c, 0, 0}, {0, 0, 1, 0}, {derGegenpunkt.x, derGegenpunkt.y, Niveau(1), 1}};
+    kvGeneralSetPosAndTimeOfIObj(dieInstanz.p, m, 0);
+    return dieInstanz.p;
+}
+
+void FensterInstanzen3D(tkvMauerliste& liste, std::vector<kviobjtyp*>& instanzen) {
+    if (!OeffnungsregisterVorhanden(liste)) return;
+    for (tkvSelektierbaresMitWandoeffnung* o : OeffnungenVon(liste).Alle())
+        if (auto* f = dynamic_cast<tkvNeuesFenster*>(o))
+            if (kviobjtyp* i = f->Instanz3D()) instanzen.push_back(i);
 }
 
 // ---- placing windows ----

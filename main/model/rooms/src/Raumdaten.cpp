@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "Fenster.h"
 #include "Kontur.h"
 #include "Mauerliste.h"
 #include "ResTexte.h"
@@ -83,6 +84,7 @@ void RaeumeAnmelden() {
     d.Gebunden = &raumdaten_intern::Gebunden;
     d.NachAufbau = &raumdaten_intern::NachAufbau;
     d.OeffnungenMalen = &OeffnungenDerMauerMalen;
+    d.Instanzen3D = &FensterInstanzen3D;
     d.ListeAbgebaut = &OeffnungsregisterFreigeben;
     d.RaeumeFuellen = &RaeumeFuellen;
     d.RaumtexteMalen = &RaumtexteDerListeMalen;

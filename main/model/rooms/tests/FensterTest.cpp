@@ -2,11 +2,13 @@
 // images that round-trip byte for byte, damaged images, and the clipboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "Bytevergleich.h"
 #include "Fenster.h"
+#include "OvVisu.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
 #include "Testkatalog.h"
@@ -100,6 +102,28 @@ TEST(Fenster, SchneidetSeinLochUndZeichnetSeinSymbol) {
     EXPECT_NEAR(f->dasSymbol.Max.x, 2.5f, 0.02f);
     EXPECT_GE(f->dasSymbol.Min.y, -0.12f - 1e-3f);
     EXPECT_LE(f->dasSymbol.Max.y, 0.12f + 1e-3f);
+}
+
+TEST(Fenster, StehtIn3DInSeinerWand) {
+    OHNE_BIBLIOTHEKEN_UEBERSPRINGEN();
+    tUmgebung u;
+    tkvNeuesFenster* f = u.Fenster({2.0f, 0});
+    ASSERT_NE(f, nullptr);
+    std::vector<kviobjtyp*> szene;
+    u.liste->Instanzen3D(szene);
+    kviobjtyp* i = f->Instanz3D();
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(std::count(szene.begin(), szene.end(), i), 1);
+    // In the wall's opening: along the wall round the window's place, through the wall (the
+    // sills reach out of both faces alike), from the sill up to the window's top.
+    vct3 min{}, max{};
+    ASSERT_TRUE(kvGetIObjBBox(i, &min, &max));
+    EXPECT_NEAR((min.x + max.x) / 2, 2.0f, 0.05f);
+    EXPECT_NEAR(max.x - min.x, 1.0f, 0.1f);
+    EXPECT_NEAR(min.y + max.y, 0, 0.01f);
+    EXPECT_GE(max.y, 0.12f);
+    EXPECT_NEAR(min.z, 0.9f, 0.1f);
+    EXPECT_NEAR(max.z, 2.15f, 0.1f);
 }
 
 TEST(Fenster, UeberlappendeOeffnungenWerdenAbgewiesen) {

@@ -21,6 +21,7 @@ class tkvEinGeschoss;
 class tMehrereMauerwerkVerkleider;
 struct tVerkleidungsziele;
 struct Dachliste;
+struct kviobjtyp;
 
 class tkvRaum;
 class tPersistenterRaum;
@@ -54,6 +55,8 @@ struct tRaumDienste {
                             bool gefuellt, bool hervorheben, int32_t extra) = nullptr;
     // The room is open upwards (oben) or downwards: a void that floors and ceilings leave out.
     bool (*Offen)(const tkvRaum& raum, bool oben) = nullptr;
+    // The 3D objects the openings of a storey bring along (windows), placed in their walls.
+    void (*Instanzen3D)(tkvMauerliste& liste, std::vector<kviobjtyp*>& instanzen) = nullptr;
 };
 void RaumDiensteSetzen(const tRaumDienste& dienste);
 const tRaumDienste& RaumDienste();

@@ -68,6 +68,7 @@ void tkvMauerliste::Instanzen3D(std::vector<kviobjtyp*>& liste) {
         Raeume3DStand = stand;
     }
     liste.insert(liste.end(), dieRaeume3D.begin(), dieRaeume3D.end());
+    if (RaumDienste().Instanzen3D) RaumDienste().Instanzen3D(*this, liste);
 }
 
 void tkvMauerliste::MasseVerkleiden(std::vector<matTyp>& materialien) {
