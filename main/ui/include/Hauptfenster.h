@@ -333,6 +333,8 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
 
   // Handlers of the command table (each takes the command and its entry's value).
   void OhneZiel(TMessage& msg, uint32_t wert);
+  // An insert command: the tool of that number with its current variant.
+  void cmWerkzeugEinziehen(TMessage& msg, uint32_t werkzeug);
   void cmAnzeige3DPreview(TMessage& msg, uint32_t wert);
   void Rahmenbefehl(TMessage& msg, uint32_t wert);
   void ExZwilling(TMessage& msg, uint32_t zwilling);

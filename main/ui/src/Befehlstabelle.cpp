@@ -81,7 +81,7 @@ const tBefehlseintrag kTabelle[] = {
     {1191, "cmTextEinstellungen", &M::OhneZiel, 0},
     {1192, "cmBemassungsEinstellungen", &M::OhneZiel, 0},
     {1194, "cmMauerEinziehen", &M::OhneZiel, 0},
-    {1195, "cmFensterEinziehen", &M::OhneZiel, 0},
+    {1195, "cmFensterEinziehen", &M::cmWerkzeugEinziehen, 4},
     {1196, "cmTuerEinziehen", &M::OhneZiel, 0},
     {1197, "cmKaminEinziehen", &M::OhneZiel, 0},
     {1198, "cmSaeuleEinziehen", &M::OhneZiel, 0},

@@ -131,6 +131,13 @@ void tKVPFenster_Menue::OhneZiel(TMessage&, uint32_t piepen) {
   if (piepen) Fehlerton();
 }
 
+void tKVPFenster_Menue::cmWerkzeugEinziehen(TMessage&, uint32_t werkzeug) {
+  auto* f = dynamic_cast<tKVPFenster*>(this);
+  if (!f || !AktuellesProjekt()) return;
+  const int32_t modus = static_cast<int32_t>(werkzeug);
+  f->WerkzeugUndVarianteWaehlen(modus, WerkzeugVariante(modus), true);
+}
+
 void tKVPFenster_Menue::cmAnzeige3DPreview(TMessage&, uint32_t) { K3DPreviewToggle(); }
 
 void tKVPFenster_Menue::Rahmenbefehl(TMessage& msg, uint32_t) {
