@@ -151,6 +151,11 @@ private:
     std::vector<std::unique_ptr<tkvSelektierbaresMitWandoeffnung>> dieEntfernten;
 };
 
+// The multi-wall part of an opening's stored record, 72 bytes from basis: the flag, the
+// companion, the wall's id, the reference width, the direction, the two jamb flags, the two
+// ends, the five words of the segment points and their count. Doors and windows store it alike.
+void MehrwandFelderSchreiben(const tkvSelektierbaresMitWandoeffnung& o, uint8_t* satz, size_t basis);
+
 // The openings of a wall list (made on first use; freed with OeffnungsregisterFreigeben).
 tOeffnungsregister& OeffnungenVon(tkvMauerliste& liste);
 void OeffnungsregisterFreigeben(tkvMauerliste& liste);

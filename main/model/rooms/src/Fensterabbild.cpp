@@ -51,18 +51,7 @@ void ZusatzSchreiben(const tkvNeuesFenster& f, int32_t gesamt, uint8_t* z) {
     FeldLSetzen(z, 177, f.mitAchsmass);
     std::memcpy(z + 181, f.dieAchsmassDaten, sizeof f.dieAchsmassDaten);
     FeldLSetzen(z, 341, f.istTuer);
-    FeldLSetzen(z, 345, f.ueberMehrereWaende);
-    FeldLSetzen(z, 349, f.derMehrwandBegleiter);
-    FeldLSetzen(z, 353, f.dieMauer ? f.dieMauer->EID.id : 0);
-    FeldSSetzen(z, 357, f.dieBezugsbreite);
-    FeldSSetzen(z, 361, f.dieMehrwandRichtung.x);
-    FeldSSetzen(z, 365, f.dieMehrwandRichtung.y);
-    FeldLSetzen(z, 369, f.StichAZeigen);
-    FeldLSetzen(z, 373, f.StichBZeigen);
-    for (int i = 0; i < 2; ++i)
-        FeldSSetzen(z, 377 + 8 * i, f.dieMehrwandEnden[i].x), FeldSSetzen(z, 381 + 8 * i, f.dieMehrwandEnden[i].y);
-    for (int i = 0; i < 5; ++i) FeldLSetzen(z, 393 + 4 * i, f.dieSegmentpunktWorte[i]);
-    FeldLSetzen(z, 413, static_cast<int32_t>(f.dieSegmentpunkte.size()));
+    MehrwandFelderSchreiben(f, z, 345);
     FeldLSetzen(z, 417, gesamt);
     FeldLSetzen(z, 421, Textgroesse(f));
     FeldLSetzen(z, 425, f.dasBRHFormatwort);

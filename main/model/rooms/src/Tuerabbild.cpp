@@ -82,17 +82,7 @@ bool TuerAbbildSchreiben(const tkvTuer& t, tSpeicherCursor& c) {
     FeldLSetzen(k, 226, t.dieBRHFlags[1]);
     FeldLSetzen(k, 230, t.mitAchsmass);
     std::memcpy(k + 234, t.dieAchsmassDaten, sizeof t.dieAchsmassDaten);
-    FeldLSetzen(k, 394, t.ueberMehrereWaende);
-    FeldLSetzen(k, 398, t.derMehrwandBegleiter);
-    FeldLSetzen(k, 402, t.dieMauer ? t.dieMauer->EID.id : 0);
-    FeldSSetzen(k, 406, t.dieBezugsbreite);
-    FeldSSetzen(k, 410, t.dieMehrwandRichtung.x);
-    FeldSSetzen(k, 414, t.dieMehrwandRichtung.y);
-    FeldLSetzen(k, 418, t.StichAZeigen);
-    FeldLSetzen(k, 422, t.StichBZeigen);
-    for (int i = 0; i < 2; ++i) FeldSSetzen(k, 426 + 8 * i, t.dieMehrwandEnden[i].x), FeldSSetzen(k, 430 + 8 * i, t.dieMehrwandEnden[i].y);
-    for (int i = 0; i < 5; ++i) FeldLSetzen(k, 442 + 4 * i, t.dieSegmentpunktWorte[i]);
-    FeldLSetzen(k, 462, n);
+    MehrwandFelderSchreiben(t, k, 394);
     FeldLSetzen(k, 466, groesse - kSegmentpunkt * n);
     FeldLSetzen(k, 470, label);
     std::memcpy(k + 474, t.dieWandeigenschaften, sizeof t.dieWandeigenschaften);

@@ -10,6 +10,7 @@
 #include "Raum.h"
 #include "Raumbuch.h"
 #include "Segment.h"
+#include "Speicherabbild.h"
 #include "Strecken.h"
 #include "Urmauer.h"
 #include "Wand.h"
@@ -109,6 +110,21 @@ bool UmrisseSchneiden(const tkvSelektierbaresMitWandoeffnung& a, const tkvSelekt
 }
 
 }  // namespace wandoeffnung_intern
+
+void MehrwandFelderSchreiben(const tkvSelektierbaresMitWandoeffnung& o, uint8_t* k, size_t b) {
+    FeldLSetzen(k, b, o.ueberMehrereWaende);
+    FeldLSetzen(k, b + 4, o.derMehrwandBegleiter);
+    FeldLSetzen(k, b + 8, o.dieMauer ? o.dieMauer->EID.id : 0);
+    FeldSSetzen(k, b + 12, o.dieBezugsbreite);
+    FeldSSetzen(k, b + 16, o.dieMehrwandRichtung.x);
+    FeldSSetzen(k, b + 20, o.dieMehrwandRichtung.y);
+    FeldLSetzen(k, b + 24, o.StichAZeigen);
+    FeldLSetzen(k, b + 28, o.StichBZeigen);
+    for (size_t i = 0; i < 2; ++i)
+        FeldSSetzen(k, b + 32 + 8 * i, o.dieMehrwandEnden[i].x), FeldSSetzen(k, b + 36 + 8 * i, o.dieMehrwandEnden[i].y);
+    for (size_t i = 0; i < 5; ++i) FeldLSetzen(k, b + 48 + 4 * i, o.dieSegmentpunktWorte[i]);
+    FeldLSetzen(k, b + 68, static_cast<int32_t>(o.dieSegmentpunkte.size()));
+}
 
 // ---- the opening ----
 

@@ -8,6 +8,7 @@
 
 #include "Bytevergleich.h"
 #include "Fenster.h"
+#include "Huellenabbild.h"
 #include "OvVisu.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
@@ -34,13 +35,7 @@ struct tUmgebung : tTestgeschoss {
         return FensterEinfuegen(*liste, p, v);
     }
     std::vector<uint8_t> Abbild(std::initializer_list<tkvSelektierbaresMitWandoeffnung*> oeffnungen) {
-        size_t n = 0;
-        for (auto* o : oeffnungen) n += static_cast<size_t>(nBytesMitKopf(*o));
-        std::vector<uint8_t> b(n);
-        tSpeicherCursor c = tSpeicherCursor::Schreiben(b.data(), b.size());
-        for (auto* o : oeffnungen) EXPECT_TRUE(FoTMitKopfSchreiben(*o, c));
-        EXPECT_EQ(c.Pos, b.size());
-        return b;
+        return HuellenAbbild(oeffnungen);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Bytevergleich.h"
+#include "Huellenabbild.h"
 #include "Testgeschoss.h"
 #include "Testkatalog.h"
 #include "Tuer.h"
@@ -34,15 +35,7 @@ struct tUmgebung : tTestgeschoss {
         d.Bruestung = 0.02f;
         return TuerEinfuegen(*liste, p, d, Zarge(zarge));
     }
-    std::vector<uint8_t> Mit(std::initializer_list<tkvTuer*> tueren) {
-        size_t n = 0;
-        for (tkvTuer* t : tueren) n += static_cast<size_t>(nBytesMitKopf(*t));
-        std::vector<uint8_t> b(n);
-        tSpeicherCursor c = tSpeicherCursor::Schreiben(b.data(), b.size());
-        for (tkvTuer* t : tueren) EXPECT_TRUE(FoTMitKopfSchreiben(*t, c));
-        EXPECT_EQ(c.Pos, b.size());
-        return b;
-    }
+    std::vector<uint8_t> Mit(std::initializer_list<tkvTuer*> tueren) { return HuellenAbbild(tueren); }
 };
 
 TEST(Tuerabbild, RundreiseMitBeschriftungUndSegmentpunkten) {
