@@ -9,6 +9,7 @@
 
 #include "OvAusb.h"
 #include "OvUtil.h"
+#include "kvgenobj.h"
 
 struct Treppen32Daten;
 namespace treppe32 {
@@ -105,6 +106,54 @@ OVAUSB_API int TreppenSchreibeStandard(int32_t kind, const Treppen32Daten* recor
                                        OvPenStyle linienstilRand,
                                        OvPenStyle linienstilOberhalb,
                                        OvPenStyle linienstilStufen);
+
+// ---- 3D generation -------------------------------------------------------------------------
+
+// The caller's table of its stair object collection; the ninth entry takes the railing objects
+// of a variable railing side (-1 or -2).
+struct TreppenRueckrufe {
+    void* objektEintraege[8];
+    int (*GelaenderUebergeben)(int32_t context, int32_t side, int32_t* count, void*** objects,
+                               int32_t* zero);
+};
+
+OVAUSB_API int Treppen32SetSlapCallback(int32_t context,
+                                        void (*callback)(int32_t context, const SLAP_TYP* slap));
+OVAUSB_API int TreppenGetUsedMaterial(int32_t* count, const matTyp** table);
+OVAUSB_API int TreppenErzeugenStart(Treppen32Handle handle);
+OVAUSB_API int TreppenErzeugenStufen(void);
+OVAUSB_API int TreppenErzeugenWangen(void);
+OVAUSB_API int TreppenErzeugenGelaender(void);
+OVAUSB_API int TreppenErzeugenEnde(void);
+OVAUSB_API int TreppenErzeugenMitPObjs(Treppen32Handle handle, int32_t context,
+                                       const TreppenRueckrufe* callbacks, kvobjtyp** object,
+                                       kv_slap_info_typ* bounds);
+OVAUSB_API int Treppen32Erzeugen(Treppen32Handle handle, kvobjtyp** object,
+                                 kv_slap_info_typ* bounds);
+
+// ---- ceiling opening and 3D contour --------------------------------------------------------
+
+struct Treppen32OeffnungsPunkt {
+    float x, y;
+    int32_t flag;
+};
+struct Treppen32Oeffnung {
+    int32_t anzahl;
+    Treppen32OeffnungsPunkt* punkte;
+    float wert;
+};
+// Polygons of three or more points (x, y, z in metres); the engine's layout of contours.
+struct Treppen32Kontur3D {
+    int32_t anzahl;
+    float** polygone;
+    int32_t* anzahlen;
+};
+
+OVAUSB_API int Treppen32HoleOeffnung(Treppen32Handle handle, Treppen32Oeffnung* out);
+OVAUSB_API int Treppen32GibOeffnungFrei(Treppen32Oeffnung* out);
+OVAUSB_API int TreppenGib3DKonturFrei(float** points);
+OVAUSB_API int TreppenHole3DKonturEx(Treppen32Handle handle, Treppen32Kontur3D* out);
+OVAUSB_API int TreppenGib3DKonturFreiEx(Treppen32Kontur3D* out);
 
 // ---- railing sides of a stair ------------------------------------------------------------------
 

@@ -251,3 +251,19 @@ void FensterRenderSlabs(PolyElemente& liste, const std::vector<tDlgTextureProps>
 }
 
 }  // namespace ovausb
+
+namespace ovausb {
+
+// The stair slaps are built from the same element records in the same way; they hand in the
+// slot, scales, flags and order of their own element kinds.
+bool SlapAusElement(const PolyEle& e, const PolyKoor* koor, int slot, double su, double sv,
+                    uint32_t kantenFlag, uint32_t slapFlag, bool umgekehrt,
+                    const tDlgTextureProps* props, SLAP_TYP& slap) {
+    SLAP_EXT_TYP ext;
+    const fe_slap_impl::SlotInfo info{slot, su, sv, kantenFlag, slapFlag, umgekehrt};
+    if (!fe_slap_impl::SlabAusElement(e, koor, info, props, ext)) return false;
+    slap = ext.slap;
+    return true;
+}
+
+}  // namespace ovausb
