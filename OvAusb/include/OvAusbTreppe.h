@@ -206,3 +206,51 @@ OVAUSB_API int VarGelDataFromHandleEx(VarGelHandle handle, void* buffer, uint32_
 OVAUSB_API int VarGelHandleFromData(VarGelHandle* handle, const void* block, int32_t length);
 OVAUSB_API int VarGelHandleFromDataEX(VarGelHandle* handle, const void* block, int32_t length,
                                       int32_t extra);
+
+// The caller's plan-symbol record; the railing symbol writes the five fields from the fourth
+// word on: straight lines of two points each, in metres.
+struct Surro2DDaten {
+    int32_t kopf[3];
+    int32_t AnzahlPunkte;
+    int32_t AnzahlLinienzuege;
+    int32_t* PunkteJeLinienzug;
+    int32_t* StiftJeLinienzug;
+    float* Punkte;
+};
+
+OVAUSB_API int VarGelSurro2D_Create(VarGelHandle railing, const VarGelPfad* path,
+                                    Surro2DDaten* symbol);
+// The same, and the symbol's line style (three words) when `style` is given.
+OVAUSB_API int VarGelSurro2D_CreateEx(VarGelHandle railing, const VarGelPfad* path,
+                                      Surro2DDaten* symbol, int32_t* style);
+OVAUSB_API int VarGelSurro2D_Delete(Surro2DDaten* symbol);
+
+// Railing catalogue files: every block is kept in plain form already, so these leave readable
+// files as they are and report whether they could be read.
+OVAUSB_API int VarGelDecryptFiles(void);
+OVAUSB_API int DecryptCatFile(const char* path);
+
+// ---- stair plan symbol ------------------------------------------------------------------------
+
+// Two-point lines in metres in the stair's plan frame, each with a pen; the arrays belong to
+// this library and go with TreppeSurro2D_HeapFree.
+struct TreppeSurro2D {
+    uint32_t SymbolArt;
+    int32_t StiftNormal;
+    int32_t StiftOberhalb;
+    float StartX, StartY;
+    int32_t AnzahlSteigungen;
+    float Steigung;
+    float AuftrittLauflinie;
+    int32_t AnzahlPunkte;
+    int32_t AnzahlLinienzuege;
+    int32_t* PunkteJeLinienzug;
+    int32_t* StiftJeLinienzug;
+    float* Punkte;
+};
+
+// The symbol kind (0 whole, 1 break band, 2 and 3 cut, 1000 none) in the flag word.
+OVAUSB_API int TreppeSurro2D_GetTyp(Treppen32Handle handle);
+OVAUSB_API int TreppeSurro2D_SetTyp(int32_t kind, Treppen32Handle handle);
+OVAUSB_API int TreppeGet_ImGSOberhalbSichtbar(Treppen32Handle handle);
+OVAUSB_API int TreppeSurro2D_HeapFree(TreppeSurro2D* symbol);

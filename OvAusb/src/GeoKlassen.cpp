@@ -427,10 +427,12 @@ void CPoly3D::Translate(double dx, double dy, double dz) {
 double CPoly3D::TurnAngle(int i, int plane, int radians) const {
     if (!IsValidEdge(i) || (!closed && i == EdgeCount() - 1)) return 0;
     const int j = i + 1 == EdgeCount() ? 0 : i + 1;
+    // In elevation a segment is seen in its own vertical plane: plan length against height, so
+    // that kinks of a path along any plan direction count alike.
     auto projiziert = [&](int k) {
         CPnt3D a, b;
         GetEdge(k, a, b);
-        return plane ? CLine2D(CPnt2D(a.x, a.z), CPnt2D(b.x, b.z))
+        return plane ? CLine2D(CPnt2D(0, a.z), CPnt2D(std::hypot(b.x - a.x, b.y - a.y), b.z))
                      : CLine2D(CPnt2D(a.x, a.y), CPnt2D(b.x, b.y));
     };
     const CLine2D ei = projiziert(i), ej = projiziert(j);

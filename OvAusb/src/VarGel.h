@@ -150,6 +150,12 @@ VarGelDaten* BlockLesen(const uint8_t* block, int64_t laenge);
 // registered as live. Null when memory runs out (after the message).
 VarGelDaten* Erzeugen(const std::string& standardDatei);
 
+// The folder of the running program and the default railing file below it.
+std::string ProgrammOrdner();
+std::string StandardDateiPfad();
+// Checks the default file and every file of the catalogue folder; 0 at the first that fails.
+int KatalogDateienPruefen(const std::string& standardDatei, const std::string& ordner);
+
 // The default origin info: flags 0 and "<UNKNOWN>".
 void HerkunftStandard(VarGelDaten& h);
 void HerkunftText(VarGelDaten& h, const std::string& text);

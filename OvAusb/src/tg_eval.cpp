@@ -10,6 +10,7 @@
 #include "OvResolver.h"
 #include "OvUtil.h"
 #include "OvUtilGfx.h"
+#include "Treppe32Handle.h"
 #include "TreppenWindung.h"
 
 namespace tg_eval_impl {
@@ -318,13 +319,6 @@ void TreppenStandardLesen(int kind, Treppen32Daten* t) {
 }
 
 void TreppenStandardLesenAus(const char* pfadText, int kind, Treppen32Daten* t) {
-    static const char* const kNamen[18] = {
-        "Gerade Treppe  (Holz)", "Gerade Treppe  (Massiv)", "L-Podesttreppe (Holz)",
-        "L-Podesttreppe (Massiv)", "U-Podesttreppe (Holz)", "U-Podesttreppe (Massiv)",
-        "L-Wendeltreppe (Holz)", "L-Wendeltreppe (Massiv)", "Bogentreppe (Holz)",
-        "Bogentreppe (Massiv)", "U-Wendeltreppe (Holz)", "U-Wendeltreppe (Massiv)",
-        "Spindeltreppe", "Rampe", "Polygonale Wendeltreppe (Holz)",
-        "Polygonale Wendeltreppe (Beton)", "KENNGOTT - Treppen", "KENNGOTT - Treppen"};
     if (kind < 0 || kind > 17) return;
     const std::string pfad = pfadText ? pfadText : "";
     const size_t schnitt = pfad.find_last_of('\\');
@@ -334,7 +328,7 @@ void TreppenStandardLesenAus(const char* pfadText, int kind, Treppen32Daten* t) 
     mini_handle h = mini_open(ordner.c_str(), datei.c_str(), 0);
     if (!h) return;
     t->flags = 0;
-    const char* abschnitt = kNamen[kind];
+    const char* abschnitt = treppe32::ArtName(kind);
     const bool massiv = kind == 1 || kind == 3 || kind == 5 || kind == 7 || kind == 9 ||
                         kind == 11 || kind == 12 || kind == 13 || kind == 15;
     const char* dickeKey = massiv ? "MassivBelagDicke" : "HolzStufenDicke";

@@ -78,23 +78,9 @@ int Schreiben(Treppen32Handle h, void* puffer, int32_t* groesse, bool erweitert)
     return 1;
 }
 
-// Cursor over the block: with a known length every part must lie inside it; without one (the
-// old entry points) the sizes inside the block are trusted as they always were.
-struct Leser {
-    const uint8_t* p;
-    int64_t rest;
-    bool beschaedigt = false;
-    const uint8_t* Nimm(int64_t n) {
-        if (n < 0 || n > rest) {
-            beschaedigt = true;
-            return nullptr;
-        }
-        const uint8_t* q = p;
-        p += n;
-        rest -= n;
-        return q;
-    }
-};
+// With a known length every part must lie inside the block; without one (the old entry
+// points) the sizes inside the block are trusted as they always were.
+using Leser = ovausb::TeilLeser;
 
 // A side part; false when the block is damaged (a part past its end).
 bool SeiteLesen(Treppe32& h, int s, Leser& l, int32_t version) {

@@ -121,6 +121,10 @@ void HerkunftGroesseAktualisieren(vargel::VarGelDaten& h) {
     h.SetI(vargel::HerkunftGroesse, vargel::kOriginHead + laenge);
 }
 
+}  // namespace vargel_impl
+
+namespace vargel {
+
 std::string ProgrammOrdner() {
     char pfad[MAX_PATH] = {};
     const DWORD n = ::GetModuleFileNameA(nullptr, pfad, MAX_PATH);
@@ -130,9 +134,13 @@ std::string ProgrammOrdner() {
 }
 
 std::string StandardDateiPfad() {
-    const char* text = ovausb::LoadStringID(kStandardDateiText);
-    return ProgrammOrdner() + (text && *text ? text : kStandardDatei);
+    const char* text = ovausb::LoadStringID(vargel_impl::kStandardDateiText);
+    return ProgrammOrdner() + (text && *text ? text : vargel_impl::kStandardDatei);
 }
+
+}  // namespace vargel
+
+namespace vargel_impl {
 
 bool DateiLesen(const std::string& pfad, std::vector<uint8_t>& inhalt) {
     std::ifstream in(pfad, std::ios::binary);
@@ -141,22 +149,7 @@ bool DateiLesen(const std::string& pfad, std::vector<uint8_t>& inhalt) {
     return true;
 }
 
-// Cursor over a block of known length: every take checks that the part lies inside.
-struct Leser {
-    const uint8_t* p;
-    int64_t rest;
-    bool ok = true;
-    const uint8_t* Nimm(int64_t n) {
-        if (!ok || n < 0 || n > rest) {
-            ok = false;
-            return nullptr;
-        }
-        const uint8_t* q = p;
-        p += n;
-        rest -= n;
-        return q;
-    }
-};
+using Leser = ovausb::TeilLeser;
 
 // A stored text of `laenge` bytes: up to its zero, or all of it when it has none.
 std::string TextAus(const uint8_t* p, int64_t laenge) {
@@ -331,7 +324,7 @@ VarGelDaten* BlockLesen(const uint8_t* block, int64_t laenge) {
         const int32_t n = h->I(DateiLaengenOffset(k));
         if (n > 0) teil(n, [&](const uint8_t* q) { h->datei[k] = TextAus(q, n); });
         // The length word counts the name that was read, whatever the stored one said.
-        if (n > 0 && l.ok) h->SetI(DateiLaengenOffset(k), int32_t(h->datei[k].size()) + 1);
+        if (n > 0 && !l.beschaedigt) h->SetI(DateiLaengenOffset(k), int32_t(h->datei[k].size()) + 1);
     }
     if (const int32_t n = h->I(MaterialAnzahl); n > 0)
         teil(int64_t(kMaterialBytes) * n,
@@ -354,19 +347,19 @@ VarGelDaten* BlockLesen(const uint8_t* block, int64_t laenge) {
             h->hatPfostenTabelle = true;
         });
         const int32_t n = ovausb::GetI32(h->pfostenKopf);
-        if (l.ok && n > 0)
+        if (!l.beschaedigt && n > 0)
             teil(int64_t(kPostEntryBytes) * n, [&](const uint8_t* q) {
                 h->pfostenEintraege.assign(q, q + size_t(kPostEntryBytes) * n);
             });
-        if (l.ok && n < 0) l.ok = false;
-        if (l.ok) PfostenGroesseAktualisieren(*h);
+        if (!l.beschaedigt && n < 0) l.beschaedigt = true;
+        if (!l.beschaedigt) PfostenGroesseAktualisieren(*h);
     }
     if (h->I(FuellPropsGroesse) > 0) {
         teil(kFillBytes, [&](const uint8_t* q) {
             std::memcpy(h->fuellProps, q, kFillBytes);
             h->hatFuellProps = true;
         });
-        if (l.ok) h->SetI(FuellPropsGroesse, kFillBytes);
+        if (!l.beschaedigt) h->SetI(FuellPropsGroesse, kFillBytes);
     }
     if (h->I(HerkunftGroesse) > 0) {
         int32_t textLaenge = 0;
@@ -375,15 +368,15 @@ VarGelDaten* BlockLesen(const uint8_t* block, int64_t laenge) {
             h->herkunftFlags = uint32_t(ovausb::GetI32(q));
             textLaenge = ovausb::GetI32(q + 4);
         });
-        if (textLaenge < 0) l.ok = false;
-        if (l.ok && textLaenge > 0)
+        if (textLaenge < 0) l.beschaedigt = true;
+        if (!l.beschaedigt && textLaenge > 0)
             teil(textLaenge, [&](const uint8_t* q) {
                 h->herkunftHatText = true;
                 h->herkunftText = TextAus(q, textLaenge);
             });
-        if (l.ok) HerkunftGroesseAktualisieren(*h);
+        if (!l.beschaedigt) HerkunftGroesseAktualisieren(*h);
     }
-    if (!l.ok || l.rest != 0) {
+    if (l.beschaedigt || l.rest != 0) {
         Meldung("Fehler in 'VarGelHandleFromData': Speichercheck negativ!", 990);
         delete h;
         return nullptr;
@@ -427,7 +420,7 @@ using vargel::VarGelDaten;
 OVAUSB_API int VarGelCreateHandle(VarGelHandle* handle) {
     if (!handle) return 0;
     *handle = nullptr;
-    *handle = vargel::Erzeugen(vargel_impl::StandardDateiPfad());
+    *handle = vargel::Erzeugen(vargel::StandardDateiPfad());
     return *handle ? 1 : 0;
 }
 

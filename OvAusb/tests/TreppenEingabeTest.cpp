@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "AusbTestSupport.h"
+#include "TreppenTestSupport.h"
 #include "OvAusbTreppe.h"
 #include "Treppe32Handle.h"
 
 namespace treppeneingabetest {
 
-struct Stair {
-    Treppen32Handle h = nullptr;
-    explicit Stair(int kind) { EXPECT_EQ(treppe32::Erzeugen(kind, &h, 0, 0, 0, ""), 1); }
-    ~Stair() { Treppen32FreeHandle(h); }
-    Stair(const Stair&) = delete;
-    Stair& operator=(const Stair&) = delete;
-};
+using treppentest::Stair;
 
 TEST(TreppenCursor, ShapesOfTheKinds) {
     struct Fall {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AusbTestSupport.h"
+#include "TreppenTestSupport.h"
 #include "Treppe32Handle.h"
 #include "TreppeSeiten.h"
 #include "TreppenWindung.h"
@@ -16,16 +17,7 @@ namespace treppenhandletest {
 
 using treppe32::Treppe32;
 
-struct Stair {
-    Treppen32Handle h = nullptr;
-    explicit Stair(int kind, const char* ini = "") {
-        EXPECT_EQ(treppe32::Erzeugen(kind, &h, 0, 0, 0, ini), 1) << kind;
-    }
-    explicit Stair(Treppen32Handle handle) : h(handle) {}
-    ~Stair() { Treppen32FreeHandle(h); }
-    Stair(const Stair&) = delete;
-    Stair& operator=(const Stair&) = delete;
-};
+using treppentest::Stair;
 
 std::vector<uint8_t> Block(Treppen32Handle h, bool erweitert = true) {
     int32_t n = 0;
@@ -146,6 +138,28 @@ TEST(TreppenHandle, StoreyAboveFlagTakesOnlyTheLowByte) {
         EXPECT_EQ(TreppeGetSichtbarkeit(s.h, &shown), 1);
         EXPECT_EQ(shown, (wert & 0xFF) ? 1 : 0) << wert;
     }
+}
+
+TEST(TreppenHandle, PlanSymbolKindInTheFlagWord) {
+    Stair s(0);
+    s.h->daten.flags = 0x80 | 0x40;
+    EXPECT_EQ(TreppeSurro2D_GetTyp(s.h), 1000);
+    EXPECT_EQ(TreppeGet_ImGSOberhalbSichtbar(s.h), 1);
+    struct Fall {
+        int art;
+        int zurueck;
+    } const faelle[] = {{1, 1}, {2, 2}, {3, 3}, {0, 0}, {1000, 0}, {7, 0}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(TreppeSurro2D_SetTyp(f.art, s.h), 1);
+        EXPECT_EQ(TreppeSurro2D_GetTyp(s.h), f.zurueck) << f.art;
+        EXPECT_EQ(s.h->daten.flags & 0xC0u, 0xC0u);  // bit 0x40 and the storey-above flag stay
+    }
+    s.h->daten.flags = 0x08 | 0x20;
+    EXPECT_EQ(TreppeSurro2D_GetTyp(s.h), 1);  // the lowest bit wins
+    EXPECT_EQ(TreppeGet_ImGSOberhalbSichtbar(s.h), 0);
+    TreppeSurro2D leer{};
+    EXPECT_EQ(TreppeSurro2D_HeapFree(&leer), 1);
+    EXPECT_EQ(TreppeSurro2D_HeapFree(nullptr), 0);
 }
 
 TEST(TreppenHandle, CopiesAreDeepAndLeaveNothingBehind) {

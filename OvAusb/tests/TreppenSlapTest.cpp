@@ -9,19 +9,14 @@
 #include <vector>
 
 #include "AusbTestSupport.h"
+#include "TreppenTestSupport.h"
 #include "OvVisu.h"
 #include "Treppe32Handle.h"
 #include "kvclip.h"
 
 namespace treppenslaptest {
 
-struct Stair {
-    Treppen32Handle h = nullptr;
-    explicit Stair(int kind) { EXPECT_EQ(treppe32::Erzeugen(kind, &h, 0, 0, 0, ""), 1); }
-    ~Stair() { Treppen32FreeHandle(h); }
-    Stair(const Stair&) = delete;
-    Stair& operator=(const Stair&) = delete;
-};
+using treppentest::Stair;
 
 // What the slap callback received.
 struct Empfang {
