@@ -82,7 +82,7 @@ void Gelaender() {
         Surro2DDaten s{};
         VarGelSurro2D_Create(g, &pfad, &s);
         posten = info.size();
-        linien = size_t(s.AnzahlLinienzuege);
+        linien = size_t(s.anzahlLinien);
         VarGelSurro2D_Delete(&s);
     });
     std::printf("balcony railing of 60 points: preparation, classification, radii and plan symbol "

@@ -207,17 +207,7 @@ OVAUSB_API int VarGelHandleFromData(VarGelHandle* handle, const void* block, int
 OVAUSB_API int VarGelHandleFromDataEX(VarGelHandle* handle, const void* block, int32_t length,
                                       int32_t extra);
 
-// The caller's plan-symbol record; the railing symbol writes the five fields from the fourth
-// word on: straight lines of two points each, in metres.
-struct Surro2DDaten {
-    int32_t kopf[3];
-    int32_t AnzahlPunkte;
-    int32_t AnzahlLinienzuege;
-    int32_t* PunkteJeLinienzug;
-    int32_t* StiftJeLinienzug;
-    float* Punkte;
-};
-
+// The railing symbol fills the plan-symbol record's five fields from the fourth word on.
 OVAUSB_API int VarGelSurro2D_Create(VarGelHandle railing, const VarGelPfad* path,
                                     Surro2DDaten* symbol);
 // The same, and the symbol's line style (three words) when `style` is given.

@@ -46,18 +46,18 @@ bool Schreiben(const std::vector<Linie>& linien, Surro2DDaten& s) {
         punkte[4 * i + 3] = linien[i].y2;
         jeLinie[i] = 2;
     }
-    s.AnzahlLinienzuege = int32_t(n);
-    s.AnzahlPunkte = int32_t(2 * n);
-    s.PunkteJeLinienzug = jeLinie;
-    s.StiftJeLinienzug = stifte;
-    s.Punkte = punkte;
+    s.anzahlLinien = int32_t(n);
+    s.anzahlPunkte = int32_t(2 * n);
+    s.punkteJeLinie = jeLinie;
+    s.stile = stifte;
+    s.punkte = punkte;
     return true;
 }
 
 void Leeren(Surro2DDaten& s) {
-    s.AnzahlPunkte = s.AnzahlLinienzuege = 0;
-    s.PunkteJeLinienzug = s.StiftJeLinienzug = nullptr;
-    s.Punkte = nullptr;
+    s.anzahlPunkte = s.anzahlLinien = 0;
+    s.punkteJeLinie = s.stile = nullptr;
+    s.punkte = nullptr;
 }
 
 int Erzeugen(VarGelHandle g, const VarGelPfad* pfad, Surro2DDaten* s, int32_t* stil) {
@@ -120,9 +120,9 @@ OVAUSB_API int VarGelSurro2D_CreateEx(VarGelHandle g, const VarGelPfad* pfad, Su
 
 OVAUSB_API int VarGelSurro2D_Delete(Surro2DDaten* s) {
     if (!s) return 0;
-    std::free(s->Punkte);
-    std::free(s->PunkteJeLinienzug);
-    std::free(s->StiftJeLinienzug);
+    std::free(s->punkte);
+    std::free(s->punkteJeLinie);
+    std::free(s->stile);
     vargel_surro2d_impl::Leeren(*s);
     return 1;
 }

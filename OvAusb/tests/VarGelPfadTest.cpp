@@ -156,15 +156,15 @@ TEST(VarGelSymbol, LinesOfTheSymbolKinds) {
         r.h->SetI(vargel::SymbolTyp, f.art);
         Surro2DDaten s{};
         ASSERT_EQ(VarGelSurro2D_Create(r.h, &f.p->pfad, &s), 1);
-        EXPECT_EQ(s.AnzahlLinienzuege, f.linien) << f.art;
-        EXPECT_EQ(s.AnzahlPunkte, 2 * f.linien);
-        EXPECT_EQ(s.PunkteJeLinienzug[0], 2);
-        EXPECT_EQ(s.StiftJeLinienzug[0], 0);
+        EXPECT_EQ(s.anzahlLinien, f.linien) << f.art;
+        EXPECT_EQ(s.anzahlPunkte, 2 * f.linien);
+        EXPECT_EQ(s.punkteJeLinie[0], 2);
+        EXPECT_EQ(s.stile[0], 0);
         if (f.art == 2) {
             // The band closes: each line starts where the one before ended.
-            for (int i = 1; i < s.AnzahlLinienzuege; ++i) {
-                EXPECT_NEAR(s.Punkte[4 * i], s.Punkte[4 * i - 2], 1e-5) << i;
-                EXPECT_NEAR(s.Punkte[4 * i + 1], s.Punkte[4 * i - 1], 1e-5) << i;
+            for (int i = 1; i < s.anzahlLinien; ++i) {
+                EXPECT_NEAR(s.punkte[4 * i], s.punkte[4 * i - 2], 1e-5) << i;
+                EXPECT_NEAR(s.punkte[4 * i + 1], s.punkte[4 * i - 1], 1e-5) << i;
             }
         }
         EXPECT_EQ(VarGelSurro2D_Delete(&s), 1);
@@ -177,14 +177,14 @@ TEST(VarGelSymbol, LinesOfTheSymbolKinds) {
     int32_t stil[3] = {7, 7, 7};
     r.h->SetI(vargel::SymbolFlags, 0);
     ASSERT_EQ(VarGelSurro2D_CreateEx(r.h, &offen.pfad, &s, stil), 1);
-    EXPECT_EQ(s.AnzahlLinienzuege, 3);
+    EXPECT_EQ(s.anzahlLinien, 3);
     EXPECT_EQ(r.h->I(vargel::SymbolTyp), 1);
     EXPECT_EQ(stil[0], 1);
     EXPECT_EQ(stil[2], 0);
     VarGelSurro2D_Delete(&s);
     Pfad einer({{0, 0, 0}});
     ASSERT_EQ(VarGelSurro2D_Create(r.h, &einer.pfad, &s), 1);
-    EXPECT_EQ(s.AnzahlLinienzuege, 0);
+    EXPECT_EQ(s.anzahlLinien, 0);
     VarGelSurro2D_Delete(&s);
     EXPECT_EQ(VarGelSurro2D_Delete(nullptr), 0);
 }
