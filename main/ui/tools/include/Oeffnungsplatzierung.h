@@ -46,6 +46,4 @@ class tkvKW_FensterImAbstand : public tFensterArt<tkvKW_Fenster_Dist> {};
 class tkvKW_FensterZwischen : public tFensterArt<tkvKW_Fenster_Mittig> {};
 class tkvKW_Wandloch_Dist : public tWandlochArt<tkvKW_Fenster_Dist> {};
 class tkvKW_WandLoch_Raute : public tkvKW_Wandloch_Dist {};
-class tkvKW_Tuer_Dist : public tTuerArt<tkvKW_Fenster_Dist> {};
 class tkvKW_WandLoch_Mittig : public tWandlochArt<tkvKW_Fenster_Mittig> {};
-class tkvKW_Tuer_Mittig : public tTuerArt<tkvKW_Fenster_Mittig> {};

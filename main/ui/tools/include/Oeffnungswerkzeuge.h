@@ -58,7 +58,7 @@ class tkvKW_FensterProto : public tWerkzeugMitObjekt {
   virtual tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) = 0;
   // The insertion at the element position as one undo step; the error beep when it is not
   // placeable or no wall takes it.
-  void Einsetzen(tMBManager* m);
+  virtual void Einsetzen(tMBManager* m);
 };
 
 // The kinds of openings: their width and their insertion, for every placement variant.
@@ -118,10 +118,7 @@ class tkvKW_WandLoch : public tWandlochArt<tkvKW_FensterProto> {
   int32_t NumDlgTyp() override { return 23; }
 };
 
-class tkvKW_Tuer : public tTuerArt<tkvKW_FensterProto> {
- public:
-  int32_t NumDlgTyp() override { return 23; }
-};
+// The door tools, with their opening-direction step, are in Oeffnungsrichtungswerkzeuge.h.
 
 // The current settings of new wall holes, doors and windows.
 tWandlochDaten& AktuelleWandlochDaten();

@@ -2,6 +2,7 @@
 // openings, objects, stairs, dormers, railings, areas, outlines, sections, terrain forms, room
 // colours and room planning register their modes here, each family through its own function.
 #include "Elementwerkzeuge.h"
+#include "Flaechenwerkzeuge.h"
 #include "Oeffnungswerkzeuge.h"
 #include "Textwerkzeuge.h"
 #include "Uebertragwerkzeuge.h"
@@ -12,6 +13,7 @@ void ElementwerkzeugeEintragen() {
   Elemente2DWerkzeugeEintragen();
   HilfslinienwerkzeugeEintragen();
   OeffnungswerkzeugeEintragen();
+  FlaechenwerkzeugeEintragen();
   UebertragwerkzeugeEintragen();
   TextwerkzeugeEintragen();
 }

@@ -1,6 +1,7 @@
 // The element-carrying tool base and the free wall-hole and door tools.
 #include "Oeffnungswerkzeuge.h"
 #include "Oeffnungsplatzierung.h"
+#include "Oeffnungsrichtungswerkzeuge.h"
 
 #include <cmath>
 #include <memory>

@@ -4,6 +4,7 @@
 
 #include "Oeffnungsplatzierung.h"
 #include "Oeffnungswerkzeuge.h"
+#include "Oeffnungsrichtungswerkzeuge.h"
 #include "Oeffnungszyklen.h"
 #include "Testgeschoss.h"
 #include "Tuerenverwalter.h"
