@@ -70,6 +70,8 @@ class tkvKonstMBManager : public tkv2DMBManager {
   virtual bool SelektierbarkeitEinschraenken(tkvSelektierbares* e) { (void)e; return false; }
   // The room planning's elements offered to the pick list; the base has none.
   virtual void FertigRaeumeInPickliste(const tElementBesucher& besucher) { (void)besucher; }
+  // The room-planning manager starts its cycle of free room placement here; the plan does nothing.
+  virtual void StarteRaumplanungZyklus(const tV2& p) { (void)p; }
 
   int32_t hID__() override { return 2051; }
   int32_t HK__() override { return 4099; }

@@ -4,6 +4,7 @@
 #include "Elementwerkzeuge.h"
 #include "Flaechenwerkzeuge.h"
 #include "Oeffnungswerkzeuge.h"
+#include "Raumplanungswerkzeuge.h"
 #include "Textwerkzeuge.h"
 #include "Uebertragwerkzeuge.h"
 #include "Werkzeugfabrik.h"
@@ -14,6 +15,7 @@ void ElementwerkzeugeEintragen() {
   HilfslinienwerkzeugeEintragen();
   OeffnungswerkzeugeEintragen();
   FlaechenwerkzeugeEintragen();
+  RaumplanungswerkzeugeEintragen();
   UebertragwerkzeugeEintragen();
   TextwerkzeugeEintragen();
 }
