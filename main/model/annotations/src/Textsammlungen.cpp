@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Bildarten.h"
+#include "ExtDC.h"
 #include "Geschoss.h"
 #include "Planzeichnen.h"
 #include "Sammlungsblock.h"

@@ -3,6 +3,7 @@
 // colours and room planning register their modes here, each family through its own function.
 #include "Elementwerkzeuge.h"
 #include "Flaechenwerkzeuge.h"
+#include "Kaminwerkzeuge.h"
 #include "Oeffnungswerkzeuge.h"
 #include "Raumplanungswerkzeuge.h"
 #include "Textwerkzeuge.h"
@@ -16,6 +17,7 @@ void ElementwerkzeugeEintragen() {
   OeffnungswerkzeugeEintragen();
   FlaechenwerkzeugeEintragen();
   RaumplanungswerkzeugeEintragen();
+  KaminwerkzeugeEintragen();
   UebertragwerkzeugeEintragen();
   TextwerkzeugeEintragen();
 }

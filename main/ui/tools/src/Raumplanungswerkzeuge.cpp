@@ -71,7 +71,10 @@ void tkvKW_Raumplanung::RaumSetzen(tMBManager* m, const tV2& p, int32_t anker, b
       gesetzt = false;
     }
     if (!gesetzt) Fehlerpiep();
-    k->BeendeSingulaerenZyklus(false, false, false, ctrl);
+    // The single step ends: the main window replaces the tool when it gets the message, not
+    // while the tool is still at work here.
+    k->BeendeZyklus(false, false, ctrl);
+    AnHauptfensterSenden(kWMSingulaererZyklusBeendet, 0, 0);
   }
   Schritt = 0;
 }

@@ -52,7 +52,7 @@ TEST(Oeffnungsrichtung, FluegellaengeUndBogen) {
   for (const tV2& p : s.Bogen) EXPECT_NEAR(V2Abstand(p, s.Angel), 1.0f, 1e-5);
   // Two leaves, or no hinge to choose: half-width leaves and no centre line.
   for (const bool zwei : {true, false}) {
-    const tOeffnungsbild b = OeffnungsbildBerechnen(c, u, 0.2f, 1.0f, zwei, !zwei, 0);
+    const tOeffnungsbild b = OeffnungsbildBerechnen(c, u, 0.2f, 1.0f, zwei, zwei, 0);
     EXPECT_FALSE(b.mitMittellinie);
     for (const tFluegelsymbol& f : b.Symbole) EXPECT_NEAR(V2Abstand(f.Angel, f.Ende), 0.5f, 1e-6);
   }
