@@ -6,6 +6,8 @@
 #include "Kaminwerkzeuge.h"
 #include "Oeffnungswerkzeuge.h"
 #include "Raumplanungswerkzeuge.h"
+#include "Schnittwerkzeuge.h"
+#include "Terrainassistent.h"
 #include "Textwerkzeuge.h"
 #include "Uebertragwerkzeuge.h"
 #include "Werkzeugfabrik.h"
@@ -18,6 +20,8 @@ void ElementwerkzeugeEintragen() {
   FlaechenwerkzeugeEintragen();
   RaumplanungswerkzeugeEintragen();
   KaminwerkzeugeEintragen();
+  SchnittwerkzeugeEintragen();
+  TerrainassistentEintragen();
   UebertragwerkzeugeEintragen();
   TextwerkzeugeEintragen();
 }
