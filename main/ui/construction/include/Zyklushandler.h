@@ -57,6 +57,10 @@ class tkvZyklushandler : public TBPObject {
   virtual void ToggleRefPoint() {}
 };
 
+// The error beep of a click a cycle or tool cannot honour (MessageBeep 16), counted in the tool
+// state so that tests can see it.
+void ZyklusFehlerton();
+
 // ---- the cycle feedback -----------------------------------------------------------------------
 void GezeichneterZyklushandlerSetzen(tkvZyklushandler* handler);
 tkvZyklushandler* GezeichneterZyklushandler();

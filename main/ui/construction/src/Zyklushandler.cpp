@@ -230,3 +230,8 @@ void MauerUmrissMitEndmarken(const tV2 ecken[4], HDC dc, const tPlanAbbildung& a
   SetROP2(dc, altRop);
   SelectObject(dc, alt);
 }
+
+void ZyklusFehlerton() {
+  ++WerkzeugZustand().Fehlertoene;
+  MessageBeep(MB_ICONHAND);
+}

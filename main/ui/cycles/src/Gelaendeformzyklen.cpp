@@ -17,10 +17,6 @@ tV2 Plus(const tV2& a, const tV2& b) { return {a.x + b.x, a.y + b.y}; }
 tV2 Mal(const tV2& a, float s) { return {a.x * s, a.y * s}; }
 float Skalar(const tV2& a, const tV2& b) { return a.x * b.x + a.y * b.y; }
 
-void Fehlerton() {
-  ++WerkzeugZustand().Fehlertoene;
-  MessageBeep(MB_ICONHAND);
-}
 
 // The form goes in; the terrain heights then need showing (the height points' display).
 void Einfuegen(tkvKonstMBManager* m, bool ctrl, const tGelaendeformProps& p) {
@@ -93,7 +89,7 @@ class tTerrAss3Punkt : public tkvZyklushandler {
     ZyklusResteEntfernen();
     const tV2& bezug = BFixiert ? B : A;
     if (V2Abstand(p, bezug) <= kMindestabstand) {
-      Fehlerton();
+      ZyklusFehlerton();
       return;
     }
     if (BFixiert) {
@@ -149,7 +145,7 @@ class tTerrAss4Punkt : public tPolygonZyklushandler {
     if (!dasPolygon) return;
     for (int32_t i = 0; i < dasPolygon->Anzahl; ++i)
       if (V2Gleich(p, dasPolygon->PunkteFeld[i])) {
-        Fehlerton();
+        ZyklusFehlerton();
         return;
       }
     ZyklusResteEntfernen();

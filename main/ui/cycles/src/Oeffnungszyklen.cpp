@@ -26,10 +26,6 @@ float Parameter(const tkvUrmauer& m, const tV2& d, const tV2& p) {
   return (p.x - m.derAnfangspunkt.x) * d.x + (p.y - m.derAnfangspunkt.y) * d.y;
 }
 
-void Fehlerton() {
-  ++WerkzeugZustand().Fehlertoene;
-  MessageBeep(MB_ICONHAND);
-}
 
 // The base: the wall under the point at the setting's distance from the start point.
 class tkvFTWLZyklushandler : public tkvFTWLZyklushandlerInterface {
@@ -58,7 +54,7 @@ class tkvFTWLZyklushandler : public tkvFTWLZyklushandlerInterface {
   void ButtonDown(const tV2&, tFTWLKlick& k) override {
     derErgebnispunkt = k.Ergebnis = k.Position;
     k.ErgebnisMauer = k.Mauer;
-    if (!k.Mauer) Fehlerton();
+    if (!k.Mauer) ZyklusFehlerton();
     derManager->POSTBeendeZyklus(!k.Mauer, false, k.Strg);
   }
   void AendereFangpunktOderModus(const tV2& p, bool punktNehmen) override {
@@ -136,7 +132,7 @@ class tkvFTWLDistZH : public tkvFTWLZyklushandler {
         e.Abstand(dieArt) = abstand;
         e.Referenzkante = kante;
         mauer = AufWandAbschliessen(FTWLAbstandsregel(*mauer, derStartpunkt, p, abstand), mauer, k.Breite);
-        if (!mauer) Fehlerton();
+        if (!mauer) ZyklusFehlerton();
       }
     }
     Beenden(k, mauer);

@@ -20,10 +20,6 @@ tV2 Minus(const tV2& a, const tV2& b) { return {a.x - b.x, a.y - b.y}; }
 tV2 Mal(const tV2& a, float s) { return {a.x * s, a.y * s}; }
 float Skalar(const tV2& a, const tV2& b) { return a.x * b.x + a.y * b.y; }
 
-void Fehlerton() {
-  ++WerkzeugZustand().Fehlertoene;
-  MessageBeep(MB_ICONHAND);
-}
 
 // The straight cut: along the working point's first axis (H), its second (V), or free.
 enum tRichtung : uint8_t { kFrei = 0, kH = 1, kV = 2 };
@@ -119,7 +115,7 @@ class tSchnittZHEinfach : public tSchnittZH {
   }
   void LButtonDown(const tV2&, bool shift, bool ctrl) override {
     if (!LangGenug()) {
-      Fehlerton();
+      ZyklusFehlerton();
       return;
     }
     if (!Fixiert) {
@@ -180,7 +176,7 @@ class tSchnittZHKnick : public tSchnittZH {
   void LButtonDown(const tV2&, bool shift, bool ctrl) override {
     if (Knicke == 0) {
       if (!LangGenug()) {
-        Fehlerton();
+        ZyklusFehlerton();
         return;
       }
       P1Alt = P1, P2Alt = P2;

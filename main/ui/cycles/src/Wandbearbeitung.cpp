@@ -39,10 +39,6 @@ tV2 Einheit(const tV2& v) {
 }
 tV2 Senkrecht(const tV2& v) { return {-v.y, v.x}; }
 
-void Piep() {
-  ++WerkzeugZustand().Fehlertoene;
-  MessageBeep(MB_ICONHAND);
-}
 
 void Umriss(const tV2& a, const tV2& e, float dicke, tV2 (&u)[4]) { MauerEckenBerechnen(a, e, dicke, u); }
 
@@ -209,7 +205,7 @@ class tWBTrennenZH : public tWandBearbeitenZH {
       melden = true;
     }
     schritt.Beenden(ok);
-    if (!ok && !melden) wbi::Piep();
+    if (!ok && !melden) ZyklusFehlerton();
     Abschliessen(ok);
     if (melden) WandNichtVeraenderbarMelden();
   }
@@ -516,7 +512,7 @@ bool WandUnterteilen(tkvUrmauer* mauer, tkvKonstMBManager* manager) {
   const bool ok = WandUnterteilungen >= 1 && mauer->inNTeileAufteilen(WandUnterteilungen, true);
   schritt.Beenden(ok);
   if (ok && mauer->dieMauerliste) GeschossOderGebaeudeGeaendert(mauer->dieMauerliste->dasGeschoss, nullptr, 1);
-  if (!ok) wbi::Piep();
+  if (!ok) ZyklusFehlerton();
   if (manager) {
     if (HWND w = static_cast<HWND>(manager->hWindow())) InvalidateRect(w, nullptr, FALSE);
   }

@@ -20,10 +20,6 @@ bool Gleich(const tV2& a, const tV2& b) { return std::fabs(a.x - b.x) <= 0.001f 
 
 bool StrgGehalten() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
-void Piep() {
-  ++WerkzeugZustand().Fehlertoene;
-  MessageBeep(MB_ICONHAND);
-}
 
 }  // namespace wandzyklusvarianten_intern
 
@@ -278,7 +274,7 @@ void tkvWandBandwurmZH::WandEinfuegen(const tV2& p) {
     derStartpunkt = p;
     WandAusrichtungStart = WandAusrichtungEnde;
   } else {
-    wvi::Piep();
+    ZyklusFehlerton();
   }
   if (!derBandwurm) return;
   derBandwurm->NeueStrecken();

@@ -74,10 +74,7 @@ namespace kwi = kwerkzeug_intern;
 
 // ---- shared services --------------------------------------------------------------------------------
 
-void Fehlerpiep() {
-  ++WerkzeugZustand().Fehlertoene;
-  MessageBeep(MB_ICONHAND);
-}
+void Fehlerpiep() { ZyklusFehlerton(); }
 
 int32_t Fehlerpiepse() { return WerkzeugZustand().Fehlertoene; }
 

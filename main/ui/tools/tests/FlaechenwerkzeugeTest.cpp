@@ -53,11 +53,6 @@ struct FlaechenFixture : werkzeugtest::WerkzeugFixture {
       return true;
     };
   }
-  void KlickMit(const tV2& p, WPARAM taste) {
-    Bewegen(p, taste);
-    SendMessageA(Client(), WM_LBUTTONDOWN, MK_LBUTTON | taste, Pos(p));
-    SendMessageA(Client(), WM_LBUTTONUP, taste, Pos(p));
-  }
   void StrgKlick(const tV2& p) { KlickMit(p, MK_CONTROL); }
   void ShiftKlick(const tV2& p) { KlickMit(p, MK_SHIFT); }
 };

@@ -142,9 +142,7 @@ TEST_F(RichtungFixture, ShiftUndEscape) {
   EXPECT_FALSE(M()->inEinemZyklus());
   EXPECT_EQ(EinzigeTuer(), nullptr);
   // Shift at the click skips the step.
-  Bewegen({2.5f, 0.05f}, MK_SHIFT);
-  SendMessageA(Client(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, Pos({2.5f, 0.05f}));
-  SendMessageA(Client(), WM_LBUTTONUP, MK_SHIFT, Pos({2.5f, 0.05f}));
+  KlickMit({2.5f, 0.05f}, MK_SHIFT);
   EXPECT_FALSE(M()->inEinemZyklus());
   EXPECT_NE(EinzigeTuer(), nullptr);
 }

@@ -35,11 +35,7 @@ struct Raumplanung : werkzeugtest::WerkzeugFixture {
     EinKlickEmpfaengerSetzen(nullptr);
     WerkzeugFixture::TearDown();
   }
-  void ShiftKlick(const tV2& p) {
-    Bewegen(p, MK_SHIFT);
-    SendMessageA(Client(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, Pos(p));
-    SendMessageA(Client(), WM_LBUTTONUP, MK_SHIFT, Pos(p));
-  }
+  void ShiftKlick(const tV2& p) { KlickMit(p, MK_SHIFT); }
 };
 
 TEST_F(Raumplanung, AnkerUndPlatzieren) {

@@ -61,6 +61,12 @@ struct WerkzeugFixture : plantest::PlanFixture {
       if (z.find(teil) != std::string::npos) ++n;
     return n;
   }
+  // A click with keys held (MK_SHIFT, MK_CONTROL).
+  void KlickMit(const tV2& p, WPARAM tasten) {
+    Bewegen(p, tasten);
+    SendMessageA(Client(), WM_LBUTTONDOWN, MK_LBUTTON | tasten, Pos(p));
+    SendMessageA(Client(), WM_LBUTTONUP, tasten, Pos(p));
+  }
   void Taste(UINT taste) {
     if (taste == VK_ESCAPE) M()->Escape();
   }
