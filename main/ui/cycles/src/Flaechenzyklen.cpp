@@ -15,6 +15,8 @@ tFlaechenErzeuger g_erzeuger[kFlaechenarten];
 tDeckenVersatzDialog g_versatzDialog = nullptr;
 
 constexpr int32_t kRot = 0x0000FF, kGruen = 0x00FF00, kMagenta = 0xFF00FF;
+// The main window's Escape command.
+constexpr WPARAM kEscapeBefehl = 25089;
 
 int32_t Index(tFlaechenart art) { return static_cast<int32_t>(art); }
 
@@ -42,7 +44,10 @@ void Endaktion(tFlaechenart art, uint8_t variante, tPolygonZyklushandler& h, boo
     tFlaechenauftrag auftrag{h.derManager, h.dasPolygon, shift, ctrl};
     if (FrageAusResource(kFrageFolieClippen)) Erzeugen(art, auftrag);
     h.dasPolygon = auftrag.Polygon;
-    if (h.derManager) h.derManager->Escape();
+    // The clipping is one step: the plan's Escape follows once the cycle has ended (posted, as
+    // the right click posts it, since the tool that ended the cycle is still at work).
+    if (HWND plan = h.derManager ? static_cast<HWND>(h.derManager->hWindow()) : nullptr)
+      PostMessageA(GetAncestor(plan, GA_ROOT), WM_COMMAND, kEscapeBefehl, 0);
     alleWeltbetrachter().wbNeuRendern(nullptr, true);
     return;
   }
