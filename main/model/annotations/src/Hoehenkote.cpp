@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Geschoss.h"
+#include "ExtDC.h"
 #include "Hoehenkoten.h"
 #include "ResTexte.h"
 #include "Sammlungsblock.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Bildarten.h"
+#include "ExtDC.h"
 #include "Geschoss.h"
 #include "Hoehenkoten.h"
 #include "Planzeichnen.h"

@@ -1,5 +1,6 @@
 // The text element: measuring, box, angle, drawing, moves and its undo steps.
 #include "Textelement.h"
+#include "ExtDC.h"
 
 #include <algorithm>
 #include <cmath>

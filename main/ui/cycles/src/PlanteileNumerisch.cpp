@@ -1,4 +1,5 @@
 #include "PlanteileNumerisch.h"
+#include "Zyklusinterfaces.h"
 
 #include <cmath>
 #include <memory>

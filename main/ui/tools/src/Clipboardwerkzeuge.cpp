@@ -1,4 +1,5 @@
 #include "Clipboardwerkzeuge.h"
+#include "Fangpunkte.h"
 
 #include <stdexcept>
 #include <string>

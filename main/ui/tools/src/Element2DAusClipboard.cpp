@@ -1,4 +1,5 @@
 #include "Element2DAusClipboard.h"
+#include "Fangpunkte.h"
 
 #include <cstring>
 #include <memory>
