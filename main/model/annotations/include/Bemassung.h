@@ -51,6 +51,11 @@ struct tMLInfo {
     float derVersatz = 0;
 };
 
+// The display settings as stored: the ten bytes in member order, then the three Singles.
+constexpr int32_t MassPropsGroesse = 22;
+void MassPropsSchreiben(const tMassProps& p, uint8_t* ziel);
+void MassPropsLesen(const uint8_t* quelle, tMassProps& p);
+
 // Font, colour and quarter-turn index of a dimension's texts: 68 bytes as stored.
 struct tTextProps {
     LOGFONTA Schrift{};

@@ -109,6 +109,32 @@ std::vector<tkvSelektierbaresMitWandoeffnung*> OeffnungenDesGeschosses(tkvEinGes
 
 // ---- records ------------------------------------------------------------------------------------
 
+void MassPropsSchreiben(const tMassProps& p, uint8_t* z) {
+    const uint8_t bytes[10] = {p.dieNachkommastellen, p.derMasstyp, p.architektengerecht, p.architektengerechtInCM,
+                               p.ohneMasseinheit, p.oeffnungshoeheFT, p.dieAusrichtungsart, p.oeffnungshoeheWL,
+                               p.automatischPositionieren, p.dieTextausrichtung};
+    std::memcpy(z, bytes, sizeof bytes);
+    FeldSSetzen(z, 10, p.dieSchenkellaenge);
+    FeldSSetzen(z, 14, p.derKreisradius);
+    FeldSSetzen(z, 18, p.derSchriftwinkel);
+}
+
+void MassPropsLesen(const uint8_t* q, tMassProps& p) {
+    p.dieNachkommastellen = q[0];
+    p.derMasstyp = q[1];
+    p.architektengerecht = q[2];
+    p.architektengerechtInCM = q[3];
+    p.ohneMasseinheit = q[4];
+    p.oeffnungshoeheFT = q[5];
+    p.dieAusrichtungsart = q[6];
+    p.oeffnungshoeheWL = q[7];
+    p.automatischPositionieren = q[8];
+    p.dieTextausrichtung = q[9];
+    p.dieSchenkellaenge = FeldS(q, 10);
+    p.derKreisradius = FeldS(q, 14);
+    p.derSchriftwinkel = FeldS(q, 18);
+}
+
 void TextPropsSchreiben(const tTextProps& t, uint8_t* ziel) {
     std::memcpy(ziel, &t.Schrift, sizeof(LOGFONTA));
     FeldLSetzen(ziel, 60, static_cast<int32_t>(t.Farbe));

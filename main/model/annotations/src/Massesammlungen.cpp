@@ -18,6 +18,10 @@ bool MasseSchreiben(tovpGebaeude* g, std::vector<uint8_t>& block) { return AlleM
 bool MasseLesen(tovpGebaeude* g, const std::vector<uint8_t>& block, std::string& fehler) {
     return AlleMasse().BlockLesen(g, block, fehler);
 }
+bool WandmasseSchreiben(tovpGebaeude* g, std::vector<uint8_t>& block) { return AlleWandMasse().BlockSchreiben(g, block); }
+bool WandmasseLesen(tovpGebaeude* g, const std::vector<uint8_t>& block, std::string& fehler) {
+    return AlleWandMasse().BlockLesen(g, block, fehler);
+}
 bool WinkelSchreiben(tovpGebaeude* g, std::vector<uint8_t>& block) {
     return AlleWinkelMasse().BlockSchreiben(g, block);
 }
@@ -111,6 +115,10 @@ void BemassungsbloeckeAnmelden() {
     winkel.Schreiben = &WinkelSchreiben;
     winkel.Lesen = &WinkelLesen;
     ElementbildArtAnmelden(kArtWinkelmasse, winkel);
+    tElementbildArt wandmasse;
+    wandmasse.Schreiben = &WandmasseSchreiben;
+    wandmasse.Lesen = &WandmasseLesen;
+    ElementbildArtAnmelden(kArtWandmasse, wandmasse);
     // The dimensions refer to storeys: they go with the project that is closed. The key is no
     // chunk id (those are multiples of 16 above a kind), so nothing is written or read under it.
     tProjektbildArt leeren;

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "Geschoss.h"
 #include "Kontur.h"
+#include "Massesammlungen.h"
+#include "Sammlungsblock.h"
+#include "Speicherabbild.h"
 #include "Mauerliste.h"
 #include "Segment.h"
 #include "Undo.h"
@@ -20,6 +24,13 @@ constexpr float kKuerzestesMass = 0.0005f;
 
 tMasskettenProps g_vorgaben;
 float g_versatzInnen = 0.005f;
+tWandmassDialog g_wandmassDialog;
+// Dissolved elements: out of the collection, kept until the project is closed.
+std::vector<tkvAutoWandMass*> g_aufgeloeste;
+
+bool Aufgeloest(const tkvAutoWandMass* m) {
+  return std::find(g_aufgeloeste.begin(), g_aufgeloeste.end(), m) != g_aufgeloeste.end();
+}
 
 tV2 Start(const tkvSegment* s) { return s->gp(0); }
 tV2 Ende(const tkvSegment* s) { return s->gp(1); }
@@ -93,6 +104,8 @@ void MasskettenPropsLesen(const uint8_t* q, tMasskettenProps& p) {
 }
 
 tMasskettenProps& WandmassVorgaben() { return wmi::g_vorgaben; }
+void WandmassDialogSetzen(tWandmassDialog dialog) { wmi::g_wandmassDialog = std::move(dialog); }
+const tWandmassDialog& WandmassDialog() { return wmi::g_wandmassDialog; }
 float& VersatzInnenmass() { return wmi::g_versatzInnen; }
 
 // ---- members -------------------------------------------------------------------------------------
@@ -121,6 +134,28 @@ class tUndoWandMassLoeschen : public tUnDoSelektierbaresLoeschen {
     auto* m = static_cast<tkvAutoWandMass*>(Element());
     if (!m) return false;
     m->AllesNeu();
+    return true;
+  }
+};
+
+// Undo of a move (kind 2) or an edit (kind 3): the settings before the change; undo and redo
+// swap them with the element's and rebuild it. A dissolved element only swaps: its members
+// live on as free dimensions.
+class tUndoWandMassDBLCLK : public tUndoSelektierbaresVeraendern {
+ public:
+  tUndoWandMassDBLCLK(tkvAutoWandMass* m, int32_t zusatz) : tUndoSelektierbaresVeraendern(m, m->UndoResID(), zusatz, nullptr) {
+    Erfassen();
+  }
+  tkvAutoWandMass::tZustand Gemerkt;
+  bool UNDOREDOIntern(int32_t modus) override {
+    auto* m = static_cast<tkvAutoWandMass*>(Element());
+    if (!m) return false;
+    const tkvAutoWandMass::tZustand jetzt = m->Zustand();
+    if (modus == 0) {
+      m->ZustandSetzen(Gemerkt);
+      if (!Aufgeloest(m)) m->AllesNeu();
+    }
+    Gemerkt = jetzt;
     return true;
   }
 };
@@ -362,6 +397,8 @@ tUndoObjekt* tkvAutoWandMass::ErzeugeUndoObjektIntern(int32_t art) {
   switch (art) {
     case 0: return new wmi::tUndoWandMassLoeschen(this, true, UndoEinfuegen);
     case 1: return new wmi::tUndoWandMassLoeschen(this, false, UndoLoeschenText);
+    case 2: return new wmi::tUndoWandMassDBLCLK(this, UndoVerschieben);
+    case 3: return new wmi::tUndoWandMassDBLCLK(this, UndoBearbeiten);
     default: return nullptr;
   }
 }
@@ -382,4 +419,244 @@ tkvAutoWandMass* AutoWandMassVon(const tkvUrmauer* wand) {
   return nullptr;
 }
 
-void AlleWandMasseFreigeben() { AlleWandMasse().FreeAll(); }
+void AlleWandMasseFreigeben() {
+  AlleWandMasse().FreeAll();
+  for (tkvAutoWandMass* m : wmi::g_aufgeloeste) delete m;
+  wmi::g_aufgeloeste.clear();
+}
+
+// ---- editing, moving, dissolving -----------------------------------------------------------------
+
+void tkvAutoWandMass::ZustandSetzen(const tZustand& z) {
+  dieKettenProps = z.Ketten;
+  dieMassProps = z.Props;
+  dieTextProps = z.Text;
+}
+
+bool tkvAutoWandMass::DBLCLKIntern() {
+  const tWandmassDialog& dialog = WandmassDialog();
+  if (!dialog) return false;   // nothing to edit the settings with
+  const tZustand vorher = Zustand();
+  tMasskettenProps einstellungen = dieKettenProps;
+  aufloesenAngefordert = false;
+  int32_t ok = 0;
+  try {
+    ok = dialog(*this, einstellungen);
+  } catch (...) {
+    ok = 0;   // a failing dialog counts as cancelled
+  }
+  if (ok == 1) {
+    if (aufloesenAngefordert) {
+      aufloesenAngefordert = false;
+      Aufloesen();
+      return true;
+    }
+    dieKettenProps = einstellungen;
+    AllesNeu();
+    return true;
+  }
+  aufloesenAngefordert = false;
+  ZustandSetzen(vorher);
+  AllesNeu();
+  return false;
+}
+
+void tkvAutoWandMass::Verschiebe(const tV2& d, uint8_t selektor) {
+  SelbstInvalidieren();
+  for (tkvWandBemassung* m : dieMasse)
+    if (selektor >= 3 || m->dieKettenart <= selektor) m->VerschiebeHorizontal(d);
+  BerechneEcken();
+}
+
+void tkvAutoWandMass::VerschiebeFrei(const tV2& d, bool mitUndo) {
+  if (mitUndo && !UndoschrittBeginnen(2)) mitUndo = false;
+  if (!dieMasse.empty()) {
+    // The first member's line ends at its points 1 and 0 before the move.
+    const tV2 a = dieMasse.front()->diePunkte[2], b = dieMasse.front()->diePunkte[3];
+    SelbstInvalidieren();
+    for (tkvWandBemassung* m : dieMasse) m->VerschiebeHorizontal(d);
+    const tV2 a2 = dieMasse.front()->diePunkte[2];
+    float weg = V2Abstand(a, a2);
+    if (!dieKettenProps.Massstaeblich) weg = weg / 0.01f / MassPlotfaktor();
+    // Left of the line from a to b lies outside: the chains went away from the wall.
+    const float links = (b.x - a.x) * (a2.y - a.y) - (b.y - a.y) * (a2.x - a.x);
+    dieKettenProps.AbstandZurWand += links >= 0 ? weg : -weg;
+    BerechneEcken();
+  }
+  if (mitUndo) UndoschrittBeenden(true);
+}
+
+void tkvAutoWandMass::Aufloesen() {
+  for (tkvWandBemassung* m : dieMasse) {
+    m->meinAutoWandMass = nullptr;
+    AlleMasse().Insert(m);
+    m->SelektiereEX(false, 0, true);
+  }
+  dieMasse.clear();
+  tkvAlleWandMasse& alle = AlleWandMasse();
+  const int32_t i = alle.IndexOf(static_cast<TBPObject*>(this));
+  if (i >= 0) alle.AtDelete(i);
+  if (!wmi::Aufgeloest(this)) wmi::g_aufgeloeste.push_back(this);
+  SelbstInvalidieren();
+}
+
+// ---- stored form ---------------------------------------------------------------------------------
+
+bool tkvAutoWandMass::inSpeicherSchreiben(tSpeicherCursor& c) {
+  uint8_t s[WandmassRecordGroesse] = {};
+  FeldLSetzen(s, 0, WandmassRecordGroesse);
+  GeschossReferenzSchreiben(s, 8, dasGeschoss() ? dasGeschoss()->dieGeschossID : 0);
+  FeldLSetzen(s, 13, meineWand ? meineWand->EID.id : 0);
+  MassPropsSchreiben(dieMassProps, s + 17);
+  MasskettenPropsSchreiben(dieKettenProps, s + 39);
+  TextPropsSchreiben(dieTextProps, s + 236);
+  return InSpeicherKopieren(c, s, WandmassRecordGroesse);
+}
+
+tkvAutoWandMass* tkvAutoWandMass::CreateAusSpeicher(tSpeicherCursor& c, tovpGebaeude* gebaeude, std::string& fehler) {
+  // What a shorter record leaves out keeps the current defaults.
+  uint8_t s[WandmassRecordGroesse] = {};
+  MassPropsSchreiben(Bemassungsvorgaben().Props, s + 17);
+  MasskettenPropsSchreiben(WandmassVorgaben(), s + 39);
+  TextPropsSchreiben(StandardMassSchrift(), s + 236);
+  const int32_t groesse = c.Rest() >= 4 ? FeldL(c.Hier(), 0) : 0;
+  const int32_t mindestens = groesse == WandmassRecordAltGroesse ? WandmassRecordAltGroesse : WandmassRecordGroesse;
+  if (!BlockAusSpeicherKopieren(s, c, mindestens, WandmassRecordGroesse)) {
+    fehler = "Wandvermassung: Abbild zu kurz oder abgeschnitten";
+    return nullptr;
+  }
+  const int32_t geschossID = GeschossReferenzLesen(s, 8);
+  tkvEinGeschoss* g = gebaeude ? gebaeude->GeschossMitID(geschossID) : nullptr;
+  tkvMauerliste* liste = g ? MauerlisteVon(g) : nullptr;
+  tkvUrmauer* wand = liste ? liste->MauerMitUID(FeldL(s, 13)) : nullptr;
+  if (!wand) {
+    fehler = "Wandvermassung: Geschoss " + std::to_string(geschossID) + " oder Wand " + std::to_string(FeldL(s, 13)) +
+             " unbekannt";
+    return nullptr;
+  }
+  tMassProps props;
+  MassPropsLesen(s + 17, props);
+  tMasskettenProps ketten;
+  MasskettenPropsLesen(s + 39, ketten);
+  auto* m = new tkvAutoWandMass(wand, ketten, props);
+  TextPropsLesen(s + 236, m->dieTextProps);
+  return m;
+}
+
+bool tkvAlleWandMasse::BlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t>& block) {
+  block.clear();
+  if (Count == 0) return true;
+  const std::vector<tkvAutoWandMass*> elemente = ElementeDesGebaeudes<tkvAutoWandMass>(*this, gebaeude);
+  block.assign(12 + WandmassRecordGroesse * elemente.size(), 0);
+  tSpeicherCursor c = tSpeicherCursor::Schreiben(block.data(), block.size());
+  bool ok = SchreibeL(c, 12) && SchreibeL(c, 0) && SchreibeL(c, static_cast<int32_t>(elemente.size()));
+  for (tkvAutoWandMass* e : elemente) ok = ok && e->inSpeicherSchreiben(c);
+  return ok;
+}
+
+bool tkvAlleWandMasse::BlockLesen(tovpGebaeude* gebaeude, const std::vector<uint8_t>& block, std::string& fehler) {
+  std::vector<tkvAutoWandMass*> gelesen;
+  const bool ok = SammlungsblockLesen(
+      block, tBlockkopfFeld::Version, "Wandvermassungen",
+      [&](tSpeicherCursor& c, std::string& grund) -> tkvSelektierbares* {
+        return tkvAutoWandMass::CreateAusSpeicher(c, gebaeude, grund);
+      },
+      [&](tkvSelektierbares* e) {
+        Insert(static_cast<TBPObject*>(e));
+        gelesen.push_back(static_cast<tkvAutoWandMass*>(e));
+      },
+      fehler);
+  // The chains are made once their walls, openings and storeys are all there.
+  for (tkvAutoWandMass* m : gelesen) m->ErzeugeMasseFuerWand();
+  return ok;
+}
+
+bool tkvAlleWandMasse::KopiereGeschoss(tkvEinGeschoss* ziel, tkvEinGeschoss* quelle) {
+  tkvMauerliste* liste = ziel ? MauerlisteVon(ziel) : nullptr;
+  if (!liste) return true;
+  std::vector<tkvAutoWandMass*> alte;
+  for (int32_t i = 0; i < Count; ++i)
+    if (Element(i)->dasGeschoss() == quelle) alte.push_back(Element(i));
+  const auto gleich = [](const tV2& a, const tV2& b) { return std::fabs(a.x - b.x) < 0.001f && std::fabs(a.y - b.y) < 0.001f; };
+  for (tkvAutoWandMass* alt : alte) {
+    tkvUrmauer* wand = nullptr;
+    for (int32_t i = 0; i < liste->Count && !wand; ++i) {
+      tkvUrmauer* w = liste->Mauer(i);
+      if (gleich(w->derAnfangspunkt, alt->meineWand->derAnfangspunkt) && gleich(w->derEndpunkt, alt->meineWand->derEndpunkt))
+        wand = w;
+    }
+    if (!wand) continue;   // the copy has no wall where this one was
+    auto* neu = new tkvAutoWandMass(wand, alt->dieKettenProps, alt->dieMassProps);
+    neu->ErzeugeMasseFuerWand();
+    if (DieUndoschritte() && DieUndoschritte()->Count > 0) InsertMitUNDO(neu);
+    else Insert(static_cast<TBPObject*>(neu));
+  }
+  return true;
+}
+
+void tkvAlleWandMasse::LoescheElementAt(int32_t index, bool mitUndo) {
+  if (mitUndo) {
+    tGlobaleSammlung::LoescheElementAt(index, true);
+    return;
+  }
+  tkvAutoWandMass* m = Element(index);
+  m->AllesLoeschen();   // takes it out of the collection
+  delete m;
+}
+
+namespace wandmasse_intern {
+
+// The elements in their current order: a rebuild moves an element to the end of the collection.
+std::vector<tkvAutoWandMass*> Schnappschuss(const tkvAlleWandMasse& alle) {
+  std::vector<tkvAutoWandMass*> l;
+  for (int32_t i = 0; i < alle.Count; ++i) l.push_back(alle.Element(i));
+  return l;
+}
+
+}  // namespace wandmasse_intern
+
+void tkvAlleWandMasse::LiniendatenNeu(const tLinienstil stile[3], const float strichgroessen[4]) {
+  for (tkvAutoWandMass* m : wmi::Schnappschuss(*this)) {
+    for (int32_t i = 0; i < 3; ++i) LinienstilSchreiben(stile[i], m->dieKettenProps.Roh + 93 + 20 * i);
+    for (int32_t i = 0; i < 4; ++i) FeldSSetzen(m->dieKettenProps.Roh, 153 + 4 * static_cast<size_t>(i), strichgroessen[i]);
+    m->AllesNeu();
+  }
+}
+
+void tkvAlleWandMasse::TextPropsNeu(const tTextProps& t) {
+  for (tkvAutoWandMass* m : wmi::Schnappschuss(*this)) {
+    m->dieTextProps = t;
+    m->AllesNeu();
+  }
+}
+
+void tkvAlleWandMasse::AbstaendeNeu(const uint8_t* ab169) {
+  for (tkvAutoWandMass* m : wmi::Schnappschuss(*this)) {
+    uint8_t satz[MasskettenPropsGroesse];
+    MasskettenPropsSchreiben(m->dieKettenProps, satz);
+    for (int32_t o : {171, 176, 181, 186, 191}) std::memcpy(satz + o, ab169 + (o - 169), 4);
+    MasskettenPropsLesen(satz, m->dieKettenProps);
+    m->AllesNeu();
+  }
+}
+
+void tkvAlleWandMasse::NeuBerechnen(bool anwenden, const tMasskettenProps& p) {
+  for (tkvAutoWandMass* m : wmi::Schnappschuss(*this)) {
+    if (anwenden) {
+      m->dieKettenProps.Massstaeblich = p.Massstaeblich;
+      m->dieKettenProps.Roh[196] = p.Massstaeblich;
+    }
+    m->AllesNeu();
+  }
+}
+
+void tkvAlleWandMasse::MasseGueltigMachen(tkvEinGeschoss* geschoss, uint8_t wert) {
+  for (int32_t i = 0; i < Count; ++i)
+    if (!geschoss || Element(i)->dasGeschoss() == geschoss)
+      for (tkvWandBemassung* m : Element(i)->dieMasse) m->dieBindungGueltig[0] = m->dieBindungGueltig[1] = wert;
+}
+
+void tkvAlleWandMasse::BemassungAnpassen() {
+  for (int32_t i = 0; i < Count; ++i)
+    for (tkvWandBemassung* m : Element(i)->dieMasse) m->BerechneMasslinie(m->dieMLInfo, false, true);
+}

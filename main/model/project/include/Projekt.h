@@ -250,6 +250,20 @@ struct tGelesenesProjekt {
     std::vector<std::pair<uint32_t, std::vector<uint8_t>>> MakroChunks;   // for the macros, by id
     tovpAlleWohneinheiten Wohneinheiten;
     bool WohneinheitenGelesen = false;     // the file held housing units and they were read
+    // Element blocks whose owners registered a codec, by building, in file order. Many codecs
+    // fill program-wide collections, so they run only once the buildings are part of the open
+    // project: read earlier, closing the old project would throw them away again, and a read
+    // that fails would leave them pointing into buildings that are freed.
+    struct tElementbild {
+        tovpGebaeude* Gebaeude;
+        uint32_t Art;
+        std::vector<uint8_t> Bytes;
+    };
+    std::vector<tElementbild> Elementbilder;
+    bool HatElementbilder(const tovpGebaeude* b) const;
+    // Hands the blocks of one building (all for nil) to their codecs, except those of the kind
+    // ausser; a damaged block is noted as damage.
+    void ElementbilderUebernehmen(const tovpGebaeude* b, uint32_t ausser = 0);
     ~tGelesenesProjekt();
 };
 // Reads and checks a current project file; nil with the pending message set.

@@ -12,8 +12,8 @@ namespace gebaeudeimport_intern {
 
 // A storey id already used in the open project is drawn anew. Only an empty storey can take a new
 // id: kept or built contents of the building may refer to the id they were stored with.
-bool GeschossIDsFreimachen(tovpGebaeude* b) {
-    bool inhalt = b->BewahrteElemente();
+bool GeschossIDsFreimachen(tovpGebaeude* b, bool elementbilder) {
+    bool inhalt = elementbilder || b->BewahrteElemente();
     for (int32_t i = 0; i < b->Count() && !inhalt; ++i) inhalt = !b->Geschoss(i)->IstLeer();
     for (int32_t i = 0; i < b->Count(); ++i) {
         tkvEinGeschoss* g = b->Geschoss(i);
@@ -28,6 +28,7 @@ bool GeschossIDsFreimachen(tovpGebaeude* b) {
 // The terrain blocks of a project, with the light maps collected while they were written.
 constexpr uint32_t kGelaendeIDs[] = {0x200000, 0x870000, 0x880000, 0x7F0000};
 constexpr uint32_t kArtSchnitte = 0x240000;
+constexpr uint32_t kArtWandmasseImport = 0x8F0000;
 
 // The chosen extras of the other file replace the open project's: its terrain and its housing
 // units. A kind whose owner registered its codec takes the block; the others stay kept.
@@ -85,7 +86,7 @@ tovpGebaeude* GebaeudeAusDateiLaden(const char* dateiname, const std::vector<int
             continue;
         }
         tovpGebaeude* b = g->Gebaeude[static_cast<size_t>(index)];
-        if (!gi::GeschossIDsFreimachen(b)) {
+        if (!gi::GeschossIDsFreimachen(b, g->HatElementbilder(b))) {
             gi::Verweigern(dateiname, index);
             alle = false;
             continue;
@@ -99,6 +100,8 @@ tovpGebaeude* GebaeudeAusDateiLaden(const char* dateiname, const std::vector<int
         b->derVariantenIndex = -1;
         b->meineVariante = AlleVarianten().Aktuelle;
         ProjektGebaeude().Insert(b);
+        // An imported building brings its elements along, but no automatic wall dimensions.
+        g->ElementbilderUebernehmen(b, gi::kArtWandmasseImport);
         if (!erstes) erstes = b;
     }
     if (erstes) {

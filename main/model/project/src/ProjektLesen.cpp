@@ -90,22 +90,15 @@ bool GeschosseLesen(ChunkKontext& k, tovpGebaeude* b, const std::vector<uint8_t>
     return true;
 }
 
-// A block of a kind whose owner registered its codec goes to that codec; other kinds are kept
-// as read. A damaged block is noted as damage; for roofs and their texts it fails the read.
-bool ElementbildLesen(tovpGebaeude* b, uint32_t art, std::vector<uint8_t>& bytes) {
+// A block of a kind whose owner registered its codec waits for the open project; other kinds
+// are kept as read.
+void ElementbildLesen(tovpGebaeude* b, uint32_t art, std::vector<uint8_t>& bytes, tGelesenesProjekt& ziel) {
     const tElementbildArt* codec = ElementbildArt(art);
     if (!codec || !codec->Lesen) {
         b->BewahrteBilder.emplace_back(art, std::move(bytes));
-        return true;
+        return;
     }
-    std::string fehler;
-    if (codec->Lesen(b, bytes, fehler)) return true;
-    if (art == 0x110000 || art == 0x8D0000) return false;
-    ProjektBeschaedigt = true;
-    char text[64];
-    std::snprintf(text, sizeof text, "Block %06lX von ", static_cast<unsigned long>(art));
-    gHinweise.push_back(text + std::string(b->derName ? b->derName : "") + ": " + fehler);
-    return true;
+    ziel.Elementbilder.push_back({b, art, std::move(bytes)});
 }
 
 bool GebaeudeLesen(ChunkKontext& k, tovpGebaeude* b, int32_t i, tGelesenesProjekt& ziel) {
@@ -124,7 +117,7 @@ bool GebaeudeLesen(ChunkKontext& k, tovpGebaeude* b, int32_t i, tGelesenesProjek
         }
         // Temporary objects are written but never read back.
         if (!vorhanden || gc.Art == 0x600000) continue;
-        if (!ElementbildLesen(b, gc.Art, bytes)) return false;
+        ElementbildLesen(b, gc.Art, bytes, ziel);
     }
     return true;
 }
@@ -254,6 +247,28 @@ void AnsichtsVorgaben(tKVPProjekt& p) {
     p.AnsichtDruck = projektlesen_intern::AnsichtDruckVorgabe();
 }
 
+bool tGelesenesProjekt::HatElementbilder(const tovpGebaeude* b) const {
+    for (const tElementbild& e : Elementbilder)
+        if (e.Gebaeude == b) return true;
+    return false;
+}
+
+void tGelesenesProjekt::ElementbilderUebernehmen(const tovpGebaeude* b, uint32_t ausser) {
+    for (tElementbild& e : Elementbilder) {
+        if ((b && e.Gebaeude != b) || e.Art == ausser || !e.Gebaeude) continue;
+        const tElementbildArt* codec = ElementbildArt(e.Art);
+        std::string fehler;
+        if (codec && codec->Lesen && !codec->Lesen(e.Gebaeude, e.Bytes, fehler)) {
+            ProjektBeschaedigt = true;
+            char text[64];
+            std::snprintf(text, sizeof text, "Block %06lX von ", static_cast<unsigned long>(e.Art));
+            projektlesen_intern::gHinweise.push_back(text + std::string(e.Gebaeude->derName ? e.Gebaeude->derName : "") +
+                                                     ": " + fehler);
+        }
+        e.Gebaeude = nullptr;   // taken: never handed over twice
+    }
+}
+
 tGelesenesProjekt::~tGelesenesProjekt() {
     Varianten.Liste.clear();
     for (auto* b : Gebaeude) delete b;
@@ -350,6 +365,8 @@ void Uebernehmen(tGelesenesProjekt& g) {
     ZustandAnwenden(*gProjekt, true);
     EigeneObjekteAnmelden(g.MakroChunks);
     SammleExistierendeGeschosse();
+    // The elements of the project-wide collections, with the project's scale and state in place.
+    g.ElementbilderUebernehmen(nullptr);
     gProjekt->Bearbeitet = false;
 }
 

@@ -1,5 +1,6 @@
 #include "WandVermassung.h"
 
+#include "FertigRaeume.h"
 #include "KonstMBManager.h"
 #include "Mauerliste.h"
 #include "Programmzustand.h"
@@ -12,8 +13,6 @@
 #include "Weltbetrachter.h"
 
 namespace wandvermassung_intern {
-
-tWandmassDialog g_dialog;
 
 class tWandVermassungEditierenZH : public tkvMassZyklushandlerInterface {
  public:
@@ -98,9 +97,9 @@ class tWandVermassungEditierenZH : public tkvMassZyklushandlerInterface {
     mass->ErzeugeMasseFuerWand();
     AlleWandMasse().InsertMitUNDO(mass);
     int32_t ok = 1;
-    if (g_dialog) {
+    if (const tWandmassDialog& dialog = WandmassDialog()) {
       try {
-        ok = g_dialog(*mass, einstellungen);
+        ok = dialog(*mass, einstellungen);
       } catch (...) {
         ok = 0;
       }
@@ -132,6 +131,12 @@ class tWandVermassungEditierenZH : public tkvMassZyklushandlerInterface {
     KoordinatenInfoZeigen(nullptr, derAktuellePunkt, nullptr);
     return true;
   }
+  // Escape gives up the dimensioning: the plan goes back to the selection tool.
+  void BrecheZyklusAb() override {
+    tkvMassZyklushandlerInterface::BrecheZyklusAb();
+    Hervorgehoben = false;
+    WerkzeugAuswaehlenLassen(0);
+  }
   void BeendeZyklus(const tV2&, bool, bool) override {
     Schliessend = 1;
     Schliessend = 0;
@@ -149,8 +154,6 @@ class tWandVermassungEditierenZH : public tkvMassZyklushandlerInterface {
 };
 
 }  // namespace wandvermassung_intern
-
-void WandmassDialogSetzen(tWandmassDialog dialog) { wandvermassung_intern::g_dialog = std::move(dialog); }
 
 tkvMassZyklushandlerInterface* WandVermassungZyklusErzeugen(tkvKonstMBManager* m, const tV2& start, const tMassEcke*,
                                                             TBPObject* schnitt) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FertigRaeume.h"
 #include "Masszyklen.h"
 #include "Programmzustand.h"
 #include "Urmauer.h"
@@ -108,6 +109,22 @@ TEST_F(Wandvermassung, AbgebrochenerDialogLaesstNichtsUndDerZyklusBleibt) {
   Bewegen({2, 5});
   Klicken({2, 5});
   EXPECT_EQ(dialoge, 1);
+}
+
+int32_t g_gewaehlt = -1;
+
+TEST_F(Wandvermassung, EscapeWaehltDieSelektion) {
+  Wand(0, 0, 4, 0);
+  WerkzeugWahlSetzen([](int32_t w) { g_gewaehlt = w; });
+  g_gewaehlt = -1;
+  ASSERT_NE(Modus(OV_INPUTMODE_Bemassung, 4), nullptr);
+  ASSERT_TRUE(M()->inEinemZyklus());
+  Bewegen({2, 0.05f});
+  M()->Escape();
+  WerkzeugWahlSetzen(nullptr);
+  EXPECT_FALSE(M()->inEinemZyklus());
+  EXPECT_EQ(g_gewaehlt, 0);
+  EXPECT_EQ(AlleWandMasse().Count, 0);
 }
 
 }  // namespace wandvermassung_test
