@@ -338,6 +338,8 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void cmAnzeige3DPreview(TMessage& msg, uint32_t wert);
   void Rahmenbefehl(TMessage& msg, uint32_t wert);
   void ExZwilling(TMessage& msg, uint32_t zwilling);
+  // Ctrl+Q (0), Ctrl+W (1), Ctrl+E (2): the wall-end and insertion references step on.
+  void cmToggleWandende(TMessage& msg, uint32_t welches);
   void CMUmschaltF1(TMessage& msg, uint32_t wert);
   void CMEscape(TMessage& msg, uint32_t wert);
   // The cameras: a new one from the current view, and the picture of the current view.
@@ -409,7 +411,8 @@ class tKVPFenster : public tKVPFenster_Menue {
   void WMWandBearbeitenVariante(TMessage& msg, uint32_t variante);
   void WMSollKonstruktionsmodusAendern(TMessage& msg, uint32_t wert);
   // Numeric move (0), rotation about the element's centre (1) or a clicked point (2) of the
-  // selected plan parts; corner insertion (3) and deletion (4), started by wParam 1, ended by 0.
+  // selected plan parts; corner insertion (3) and deletion (4), started by wParam 1, ended by 0;
+  // rotation by a shown angle (5) and moved and rotated (6) of the selected parts.
   void WMPlanteilBefehl(TMessage& msg, uint32_t art);
   void WMKeinTool(TMessage& msg, uint32_t wert);
   void WerkzeugUndVarianteWaehlen(int32_t modus, uint8_t variante, bool zuruecksetzen);

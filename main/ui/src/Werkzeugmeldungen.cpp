@@ -8,6 +8,7 @@
 #include "Planteilwerkzeuge.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
+#include "Wandendenbefehle.h"
 
 #include <array>
 
@@ -101,8 +102,17 @@ void tKVPFenster::WMPlanteilBefehl(TMessage& msg, uint32_t art) {
     case 0: PlanteileNumerischVerschiebenStarten(k); break;
     case 1:
     case 2: PlanteileNumerischRotierenStarten(k, art == 2); break;
+    case 5:
+    case 6: ObjekteRotierenStarten(k, art == 6); break;
     default: PolygonpunkteBearbeiten(k, art == 4, msg.WParam != 0); break;
   }
 }
 
 void tKVPFenster::WMKeinTool(TMessage&, uint32_t) { Fehlerton(); }
+
+void tKVPFenster_Menue::cmToggleWandende(TMessage&, uint32_t welches) {
+  tkvKonstMBManager* k = AktiverPlanManager();
+  if (welches == 0) ErstesWandendeUmschalten(k);
+  else if (welches == 1) BeideWandendenUmschalten(k);
+  else ZweitesWandendeUmschalten(k);
+}

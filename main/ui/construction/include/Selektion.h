@@ -96,3 +96,5 @@ void KSelektionFreigeben();
 
 // Complete inclusion (true) or partial inclusion of a frame selection.
 extern bool RahmenVollstaendig;
+// The kind of a selection polygon follows its input direction (else Ctrl+H toggles it).
+extern bool SelektionRichtungsabhaengig;

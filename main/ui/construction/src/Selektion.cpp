@@ -16,6 +16,7 @@
 #include "Verschieber.h"
 
 bool RahmenVollstaendig = true;
+bool SelektionRichtungsabhaengig = false;
 
 namespace selektion_intern {
 

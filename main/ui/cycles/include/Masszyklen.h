@@ -21,8 +21,15 @@ tkvWinkelMassZyklushandlerInterface* WinkelMassZyklusErzeugen(tkvKonstMBManager*
                                                               const tMassEcke* ecke, TBPObject* schnitt);
 
 // Rotation of the selected plan parts about the start point: the second click gives the
-// reference direction, the third the target direction; one undo step turns them all.
-tkvWinkelMassZyklushandlerInterface* ErzeugeObjektWinkel(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt);
+// reference direction, the third the target direction; one undo step turns them all. Walls and
+// terrain parts cannot be picked meanwhile. objekt: the element the command was given (selected).
+tkvWinkelMassZyklushandlerInterface* ErzeugeObjektWinkel(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt,
+                                                         tkvSelektierbares* objekt = nullptr);
+// The same moved and turned: the second click gives the reference end, the third the new place of
+// the centre, the fourth the target direction about it.
+tkvWinkelMassZyklushandlerInterface* ErzeugeObjektWinkelUndVerschieben(tkvKonstMBManager* m, const tV2& start,
+                                                                      TBPObject* schnitt,
+                                                                      tkvSelektierbares* objekt = nullptr);
 
 // One crossing of a measured segment with a wall face: the fraction along the segment, the point
 // and the face segment crossed.

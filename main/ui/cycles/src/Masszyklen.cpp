@@ -1,5 +1,9 @@
 // The linear and angle dimension cycles.
 #include "Masszyklen.h"
+#include <cstring>
+#include "Pickliste.h"
+#include "PlanteileNumerisch.h"
+#include "NVPlanteile.h"
 #include "WandVermassung.h"
 
 #include <algorithm>
@@ -512,14 +516,28 @@ class tkvWinkelMassZH : public tkvWinkelMass3PZH {
 
 // ---- rotation of the selected plan parts by a reference angle ---------------------------------------
 
-constexpr int32_t kUndoSelektionRotieren = 19633;
-
 class tkvWinkelObjekt3PZH : public tkvWinkelMass3PZH {
  public:
-  tkvWinkelObjekt3PZH(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt)
-      : tkvWinkelMass3PZH(m, start, schnitt, 3) {
+  tkvWinkelObjekt3PZH(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt, tkvSelektierbares* objekt)
+      : tkvWinkelMass3PZH(m, start, schnitt, 3), meinObjekt(objekt) {
     // The angle raster of ortho mode would hold the target direction on right angles.
     if (OrthoModus()) OrthoUmschalten();
+    // Walls and terrain parts cannot be picked while the parts are turned.
+    std::memcpy(dieGemerktenPickschalter, PickFilter, sizeof dieGemerktenPickschalter);
+    PickFilter[2] = PickFilter[15] = 0;
+    if (tKSelektion* s = KSelektion()) diePlanteile.reset(s->NumerischVerschiebbarePlanteile());
+    if (meinObjekt) meinObjekt->SelektiereEX(false, 0, true);
+  }
+  ~tkvWinkelObjekt3PZH() override { PickschalterZurueck(); }
+  tkvSelektierbares* meinObjekt;
+  uint8_t dieGemerktenPickschalter[61];
+  std::unique_ptr<tNVPlanteileInterface> diePlanteile;
+  bool PickschalterGemerkt = true;
+
+  void PickschalterZurueck() {
+    if (!PickschalterGemerkt) return;
+    std::memcpy(PickFilter, dieGemerktenPickschalter, sizeof dieGemerktenPickschalter);
+    PickschalterGemerkt = false;
   }
   void MassLButtonDown(const tV2& p, bool shift, bool ctrl, const tMassEcke*) override {
     ZyklusResteEntfernen();
@@ -543,29 +561,88 @@ class tkvWinkelObjekt3PZH : public tkvWinkelMass3PZH {
     ZyklusResteEntfernen();
     GezeichneterZyklushandlerSetzen(nullptr);
     WegMitMuell();
-    if (!SchenkelFest) return;
-    Drehen(RotationsWinkel(derStartpunkt, Linie1E, derAktuellePunkt));
+    if (diePlanteile) diePlanteile->StartStop(false);
+    if (SchenkelFest) Drehen(RotationsWinkel(derStartpunkt, Linie1E, derAktuellePunkt));
+    // The manager keeps an ended handler for a while; the parts it names may be gone by then.
+    diePlanteile.reset();
+    PickschalterZurueck();
+  }
+  void BrecheZyklusAb() override {
+    if (diePlanteile) diePlanteile->StartStop(false);
+    diePlanteile.reset();
+    PickschalterZurueck();
+    tkvWinkelMass3PZH::BrecheZyklusAb();
   }
   // The angle from the reference direction to the target direction, in -pi .. pi.
   static float RotationsWinkel(const tV2& zentrum, const tV2& referenz, const tV2& ziel) {
     return V2Knickwinkel(ziel, zentrum, referenz);
   }
-  void Drehen(float winkel) {
-    tKSelektion* s = KSelektion();
-    if (!s || s->nSelektierte() == 0) return;
-    tUndoObjekt* schritt = BenannterSchritt(kUndoSelektionRotieren, 0);
-    for (int32_t i = 0; i < s->nSelektierte(); ++i)
-      if (tkvSelektierbares* e = s->SelektiertesNr(i)) e->RotiereAlsPlanteilMitUNDO(derStartpunkt, winkel);
-    if (schritt) UndoschrittBeenden(schritt, true);
-    alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  virtual void Drehen(float winkel) {
+    if (diePlanteile) diePlanteile->RotiereFINAL(derManager, derStartpunkt, winkel);
+  }
+};
+
+// Moved and turned: centre and reference end, then the new place of the centre, then the target
+// direction about the moved centre.
+class tkvWinkelObjekt4PZH : public tkvWinkelObjekt3PZH {
+ public:
+  using tkvWinkelObjekt3PZH::tkvWinkelObjekt3PZH;
+  tV2 dieVerschiebung;
+  tV2 dieReferenz[2];   // the first reference segment: centre and reference end as clicked
+
+  void MassLButtonDown(const tV2& p, bool shift, bool ctrl, const tMassEcke*) override {
+    ZyklusResteEntfernen();
+    if (Klicks == 1) {
+      if (OrthoModus()) OrthoUmschalten();
+      Linie1E = p;
+      Richtung1 = EinheitsRichtung(derStartpunkt, p);
+      dieReferenz[0] = derStartpunkt;
+      dieReferenz[1] = p;
+    } else if (Klicks == 2) {
+      L = V2Abstand(dieReferenz[0], dieReferenz[1]);
+      derStartpunkt = p;
+      Linie1E = Plus(p, Richtung1, L);
+      dieVerschiebung = {p.x - dieReferenz[0].x, p.y - dieReferenz[0].y};
+      if (diePlanteile) diePlanteile->NeueVerschiebung(dieVerschiebung);
+    } else {
+      SchenkelFest = true;
+      WMMouseMoveMass(p, nullptr);
+      derManager->POSTBeendeZyklus(false, shift, ctrl);
+      return;
+    }
+    WMMouseMoveMass(p, nullptr);
+    ++Klicks;
+  }
+  void ZyklusAuffrischen(HDC dc, const RECT&) override {
+    const int rop = SetROP2(dc, R2_NOT);
+    if (Klicks == 1) Linie(dc, derManager, derStartpunkt, derAktuellePunkt);
+    else if (Klicks == 2) Linie(dc, derManager, dieReferenz[0], dieReferenz[1]);
+    else {
+      Linie(dc, derManager, derStartpunkt, Linie1E);
+      Linie(dc, derManager, derStartpunkt, derAktuellePunkt);
+    }
+    SetROP2(dc, rop);
+  }
+  void Drehen(float winkel) override {
+    if (diePlanteile)
+      diePlanteile->VerschiebeUndRotiereFINAL(derManager, dieVerschiebung, PNVUmfangVorgabe(), derStartpunkt, winkel);
   }
 };
 
 }  // namespace masszyklen_intern
 
-tkvWinkelMassZyklushandlerInterface* ErzeugeObjektWinkel(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt) {
+tkvWinkelMassZyklushandlerInterface* ErzeugeObjektWinkel(tkvKonstMBManager* m, const tV2& start, TBPObject* schnitt,
+                                                         tkvSelektierbares* objekt) {
   using namespace masszyklen_intern;
-  return HandlerErzeugen([&]() -> tkvWinkelMassZyklushandlerInterface* { return new tkvWinkelObjekt3PZH(m, start, schnitt); });
+  return HandlerErzeugen(
+      [&]() -> tkvWinkelMassZyklushandlerInterface* { return new tkvWinkelObjekt3PZH(m, start, schnitt, objekt); });
+}
+
+tkvWinkelMassZyklushandlerInterface* ErzeugeObjektWinkelUndVerschieben(tkvKonstMBManager* m, const tV2& start,
+                                                                      TBPObject* schnitt, tkvSelektierbares* objekt) {
+  using namespace masszyklen_intern;
+  return HandlerErzeugen(
+      [&]() -> tkvWinkelMassZyklushandlerInterface* { return new tkvWinkelObjekt4PZH(m, start, schnitt, objekt); });
 }
 
 int32_t NaechsteMassorientierung(int32_t index, const tV2& p0, const tV2& p1) {

@@ -2,7 +2,10 @@
 
 #include "Basispolygon.h"
 #include "Pickliste.h"
+#include "ResTexte.h"
 #include "Selektion.h"
+#include "Statustexte.h"
+#include "Texte.h"
 
 namespace selektionspolygon_intern {
 
@@ -29,6 +32,21 @@ class tSelektionPolygonZH : public tPolygonZyklushandler {
   void BrecheZyklusAb() override {
     Wiederherstellen();
     tPolygonZyklushandler::BrecheZyklusAb();
+  }
+  // The coordinates and whether the polygon will select whole or touched elements: entered from
+  // left to right it takes only what it encloses whole, when the kind follows the direction.
+  bool xyMausInfo() override {
+    if (SelektionRichtungsabhaengig) {
+      const int32_t n = dasPolygon ? dasPolygon->nPunkte() : 0;
+      bool vollstaendig = true;
+      if (n == 1) vollstaendig = dasPolygon->Punkte()[0].x <= derAktuellePunkt.x;
+      else if (n > 1) vollstaendig = dasPolygon->Punkte()[0].x <= dasPolygon->Punkte()[1].x;
+      RahmenVollstaendig = vollstaendig;
+    }
+    const bool abhaengig = SelektionRichtungsabhaengig;
+    const int32_t text = RahmenVollstaendig ? (abhaengig ? 4715 : 4725) : (abhaengig ? 4718 : 4726);
+    KoordinatenInfoZeigen(nullptr, derAktuellePunkt, StrOderLeer(ResText(text)));
+    return true;
   }
 
  private:

@@ -19,7 +19,7 @@ class tkvKW_Bemassung : public tkvKWerkzeug {
   bool ModifiziereFangpunkt() override;
   bool APbeiReturnNachfuehren() override { return Schritt != 2; }
   // Ctrl+W: the running cycle changes its orientation or direction.
-  virtual void ToggleRefPoint(tMBManager* m);
+  void ToggleRefPoint(tMBManager* m, int32_t welcher) override;
   int32_t NumDlgTyp() override { return 33; }
   bool SchnittfangErlaubt() override { return true; }
   void KlassifizierenIntern(tNumDialog* dialog) override;
@@ -38,10 +38,32 @@ class tkvKW_BemassungWinkel : public tkvKW_Bemassung {
 };
 
 // Turns the selected plan parts by an angle shown with three clicks: centre, reference
-// direction, target direction; afterwards the plan returns to the selection.
+// direction, target direction; afterwards the plan returns to the selection. Walls and terrain
+// parts cannot be picked while the cycle runs.
 class tkvKW_ObjekteWinkel : public tkvKW_BemassungWinkel {
  public:
+  explicit tkvKW_ObjekteWinkel(tkvSelektierbares* objekt = nullptr) : meinObjekt(objekt) {}
+  tkvSelektierbares* meinObjekt;
+  // How far the user has come: the status line prompts for the next point.
+  bool ZentrumGegeben = false, ReferenzGegeben = false, VerschiebungGegeben = false;
+  tV2 derZentrumpunkt, derReferenzEndpunkt;
+
+  void ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool shift, bool ctrl, bool vonKlick) override;
+  void xyMausInfo(tMBManager* m, const tV2& p) override;
   void TeileZyklusEndemit(void* zyklus) override;
+  // The resource text of the prompt for the current stage.
+  virtual int32_t Stufentext() const;
+
+ protected:
+  bool ZyklusStarten(tkvKonstMBManager* k, const tV2& p) override;
+};
+
+// Moved and turned: centre, reference end, new place of the centre, target direction.
+class tkvKW_ObjekteWinkel4P : public tkvKW_ObjekteWinkel {
+ public:
+  using tkvKW_ObjekteWinkel::tkvKW_ObjekteWinkel;
+  void ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool shift, bool ctrl, bool vonKlick) override;
+  int32_t Stufentext() const override;
 
  protected:
   bool ZyklusStarten(tkvKonstMBManager* k, const tV2& p) override;
@@ -83,7 +105,7 @@ class tkvKW_Kreis2D : public tkvKWerkzeug {
   void ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool shift, bool ctrl, bool vonKlick) override;
   void KlassifizierenIntern(tNumDialog* dialog) override;
   // Ctrl+W: the running cycle changes its orientation or direction.
-  virtual void ToggleRefPoint(tMBManager* m);
+  void ToggleRefPoint(tMBManager* m, int32_t welcher) override;
   int32_t NumDlgTyp() override { return 2; }
   bool SchnittfangErlaubt() override { return true; }
 };

@@ -117,6 +117,8 @@ class tkvKWerkzeug : public tkvWerkzeug {
   virtual bool NumerischErweitert(bool flag) { return flag; }
   virtual int32_t NumDlgTyp() { return 0; }
   virtual void rFangAnzeigen(tMBManager* m);
+  // The wall-end keys (0 Ctrl+Q, 1 Ctrl+W, 2 Ctrl+E) after the program stepped its references.
+  virtual void ToggleRefPoint(tMBManager* m, int32_t welcher) { (void)m, (void)welcher; }
 
   // ---- the tool base's slots ---------------------------------------------------------------------------
   void Einrichten() override;

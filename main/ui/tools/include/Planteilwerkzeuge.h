@@ -40,5 +40,8 @@ class tkvKW_PolygonpunkteLoeschen : public tkvKW_ZyklusPunkte {};
 // beeps and leaves no tool. True when the cycle runs.
 bool PlanteileNumerischVerschiebenStarten(tkvKonstMBManager* k);
 bool PlanteileNumerischRotierenStarten(tkvKonstMBManager* k, bool referenzpunkt);
+// The rotation of the selected parts by a shown angle (vierPunkte: moved as well), given the one
+// selected element: the tool is made current, its first click starts the cycle.
+bool ObjekteRotierenStarten(tkvKonstMBManager* k, bool vierPunkte);
 // loeschen: corners are deleted; otherwise inserted. ein: false ends the running cycle normally.
 bool PolygonpunkteBearbeiten(tkvKonstMBManager* k, bool loeschen, bool ein);

@@ -4,6 +4,9 @@
 
 #include "Fangpunkte.h"
 #include "Geschoss.h"
+#include "Hilfe.h"
+#include "ResTexte.h"
+#include "Texte.h"
 #include "KonstMBManager.h"
 #include "Masszyklen.h"
 #include "Planteilwerkzeuge.h"
@@ -77,7 +80,7 @@ bool tkvKW_Bemassung::ModifiziereFangpunkt() {
   return tkvKWerkzeug::ModifiziereFangpunkt();
 }
 
-void tkvKW_Bemassung::ToggleRefPoint(tMBManager* m) {
+void tkvKW_Bemassung::ToggleRefPoint(tMBManager* m, int32_t) {
   tkvKonstMBManager* k = bwi::Konst(m);
   if (!k || !k->inEinemZyklus()) return;
   k->derZyklushandler->ToggleRefPoint();
@@ -106,13 +109,59 @@ void tkvKW_BemassungWinkel::ImZyklusKlicken(tkvKonstMBManager* k, const tV2& p, 
 // ---- rotation by a reference angle -------------------------------------------------------------------
 
 bool tkvKW_ObjekteWinkel::ZyklusStarten(tkvKonstMBManager* k, const tV2& p) {
-  return k->ZyklusStarten([&]() -> tkvZyklushandler* { return ErzeugeObjektWinkel(k, p, fangSchnittFenster); });
+  return k->ZyklusStarten(
+      [&]() -> tkvZyklushandler* { return ErzeugeObjektWinkel(k, p, fangSchnittFenster, meinObjekt); });
+}
+
+bool tkvKW_ObjekteWinkel4P::ZyklusStarten(tkvKonstMBManager* k, const tV2& p) {
+  return k->ZyklusStarten(
+      [&]() -> tkvZyklushandler* { return ErzeugeObjektWinkelUndVerschieben(k, p, fangSchnittFenster, meinObjekt); });
 }
 
 void tkvKW_ObjekteWinkel::TeileZyklusEndemit(void* zyklus) {
   tkvKW_BemassungWinkel::TeileZyklusEndemit(zyklus);
+  ZentrumGegeben = ReferenzGegeben = VerschiebungGegeben = false;
   AnHauptfensterSenden(kWMSollKonstruktionsmodusAendern, 0, 0);
 }
+
+void tkvKW_ObjekteWinkel::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool shift, bool ctrl,
+                                                     bool vonKlick) {
+  tkvKonstMBManager* k = bwi::Konst(m);
+  if (!k) return;
+  if (!k->inEinemZyklus()) {
+    derZentrumpunkt = derReferenzEndpunkt = p;
+    ZentrumGegeben = true;
+  } else {
+    if (ZentrumGegeben && !ReferenzGegeben) derReferenzEndpunkt = p;
+    ReferenzGegeben = ZentrumGegeben;
+  }
+  tkvKW_Bemassung::ReturnWurdeGedruecktIntern(m, p, shift, ctrl, vonKlick);
+  // A start that failed leaves the tool where it was.
+  if (!k->inEinemZyklus()) ZentrumGegeben = ReferenzGegeben = VerschiebungGegeben = false;
+}
+
+void tkvKW_ObjekteWinkel4P::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool shift, bool ctrl,
+                                                       bool vonKlick) {
+  tkvKonstMBManager* k = bwi::Konst(m);
+  // The third point places the centre anew: the displacement is given once the reference is.
+  if (k && k->inEinemZyklus() && ZentrumGegeben && ReferenzGegeben) VerschiebungGegeben = true;
+  tkvKW_ObjekteWinkel::ReturnWurdeGedruecktIntern(m, p, shift, ctrl, vonKlick);
+}
+
+int32_t tkvKW_ObjekteWinkel::Stufentext() const {
+  if (!ZentrumGegeben) return 4863;   // "Dreh- und Startpunkt der Referenzstrecke wählen"
+  if (!ReferenzGegeben) return 4864;  // "Endpunkt der Referenzstrecke wählen"
+  return 4865;                        // "Zielrichtung wählen"
+}
+
+int32_t tkvKW_ObjekteWinkel4P::Stufentext() const {
+  if (!ZentrumGegeben) return 4906;      // "Startpunkt der Referenzstrecke wählen"
+  if (!ReferenzGegeben) return 4864;
+  if (!VerschiebungGegeben) return 4907; // "Endpunkt der Verschiebung wählen"
+  return 4865;
+}
+
+void tkvKW_ObjekteWinkel::xyMausInfo(tMBManager*, const tV2&) { HilfeKurzinfoZeigen(StrOderLeer(ResText(Stufentext()))); }
 
 // ---- the factory's rows --------------------------------------------------------------------------------
 

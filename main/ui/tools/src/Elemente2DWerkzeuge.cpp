@@ -71,7 +71,7 @@ void tkvKW_Kreis2D::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool
   else ++Schritt;
 }
 
-void tkvKW_Kreis2D::ToggleRefPoint(tMBManager* m) {
+void tkvKW_Kreis2D::ToggleRefPoint(tMBManager* m, int32_t) {
   tkvKonstMBManager* k = e2w::Konst(m);
   if (!k || !k->inEinemZyklus()) return;
   if (auto* h = dynamic_cast<tkvHilfslinienErwZyklushandlerInterface*>(k->derZyklushandler)) h->ToggleRichtung();

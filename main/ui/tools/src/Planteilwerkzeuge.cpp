@@ -1,5 +1,6 @@
 #include "Planteilwerkzeuge.h"
 
+#include "Elementwerkzeuge.h"
 #include "Fangpunkte.h"
 #include "KonstMBManager.h"
 #include "Masszyklen.h"
@@ -103,6 +104,19 @@ bool PlanteileNumerischRotierenStarten(tkvKonstMBManager* k, bool referenzpunkt)
   return ptwi::Starten(
       k, [] { return new tkvKW_PlanteileNumerischRotieren(); },
       [k, referenzpunkt]() -> tkvZyklushandler* { return tPlanteileNumerischRotierenZHInterface::Erzeugen(k, referenzpunkt); });
+}
+
+bool ObjekteRotierenStarten(tkvKonstMBManager* k, bool vierPunkte) {
+  tKSelektion* s = KSelektion();
+  tkvSelektierbares* e = s && s->nSelektierte() == 1 ? s->SelektiertesNr(0) : nullptr;
+  if (!k || !e) {
+    Fehlerpiep();
+    return false;
+  }
+  return WerkzeugAktivieren([e, vierPunkte]() -> tkvWerkzeug* {
+           if (vierPunkte) return new tkvKW_ObjekteWinkel4P(e);
+           return new tkvKW_ObjekteWinkel(e);
+         }) != nullptr;
 }
 
 bool PolygonpunkteBearbeiten(tkvKonstMBManager* k, bool loeschen, bool ein) {

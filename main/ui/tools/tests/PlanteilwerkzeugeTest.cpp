@@ -1,11 +1,14 @@
 // The numeric move and rotation of the selected plan parts, and the insertion and deletion of
 // outline corners, driven through their commands and the plan's cycle as the tools feed it.
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <stdexcept>
 
 #include "Basispolygon.h"
 #include "Elemente2D.h"
 #include "Hilfslinien.h"
+#include "Pickliste.h"
 #include "PlanteileNumerisch.h"
 #include "Planteilwerkzeuge.h"
 #include "WerkzeugTestRahmen.h"
@@ -241,6 +244,76 @@ TEST_F(Planteile, PolygonBefehlVerlangtGenauEinBearbeitbaresElement) {
   tkvKW_PolygonpunkteEditieren werkzeug;
   werkzeug.ReturnWurdeGedruecktIntern(M(), {0, 0}, false, false, true);
   EXPECT_EQ(Fehlerpiepse(), piepse + 3);
+}
+
+}  // namespace planteilwerkzeuge_test
+
+namespace planteilwerkzeuge_test {
+
+// ---- rotation by a shown angle, moved as well ------------------------------------------------------
+
+TEST_F(Planteile, VierPunkteVerschiebenUndDrehenUndPickschalterZurueck) {
+  poly = Umriss(kQuadrat);
+  std::memset(PickFilter, 1, sizeof PickFilter);
+  ASSERT_TRUE(ObjekteRotierenStarten(M(), true));
+  Klicken({1, 1});    // centre
+  ASSERT_TRUE(M()->inEinemZyklus());
+  EXPECT_EQ(PickFilter[2], 0);
+  EXPECT_EQ(PickFilter[15], 0);
+  Bewegen({3, 1});
+  Klicken({3, 1});    // reference direction +x
+  Bewegen({11, 1});
+  Klicken({11, 1});   // the centre's new place: moved by (10, 0)
+  Bewegen({11, 3});
+  Klicken({11, 3});   // target direction +y: a quarter turn
+  EXPECT_FALSE(M()->inEinemZyklus());
+  ErwarteEcken(poly, {{12, 0}, {12, 2}, {10, 2}, {10, 0}});
+  EXPECT_EQ(PickFilter[2], 1);
+  EXPECT_EQ(PickFilter[15], 1);
+}
+
+TEST_F(Planteile, DieStatuszeileFragtNachDemNaechstenPunkt) {
+  werkzeugtest::tStatuszeilenMitschnitt status;
+  poly = Umriss(kQuadrat);
+  struct Fall {
+    bool vierPunkte;
+    std::vector<const char*> texte;   // before each click, then before the last one
+  };
+  const Fall faelle[] = {
+      {false, {"Dreh- und Startpunkt", "Endpunkt der Referenzstrecke", "Zielrichtung"}},
+      {true, {"Startpunkt der Referenzstrecke", "Endpunkt der Referenzstrecke", "Endpunkt der Verschiebung", "Zielrichtung"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.vierPunkte);
+    KSelektion()->KSelektionAufheben(false);
+    KSelektion()->SelektiereElement(poly);
+    ASSERT_TRUE(ObjekteRotierenStarten(M(), f.vierPunkte));
+    const tV2 punkte[4] = {{1, 1}, {3, 1}, {5, 1}, {5, 3}};
+    for (size_t i = 0; i < f.texte.size(); ++i) {
+      Bewegen({punkte[i].x + 0.5f, punkte[i].y + 0.5f});
+      EXPECT_TRUE(status.Zeigt(f.texte[i])) << i << ": " << status.Letzte();
+      if (i + 1 < f.texte.size()) {
+        Bewegen(punkte[i]);
+        Klicken(punkte[i]);
+      }
+    }
+    M()->Escape();
+    EXPECT_FALSE(M()->inEinemZyklus());
+  }
+}
+
+TEST_F(Planteile, EscapeVorDemLetztenKlickLaesstAllesStehen) {
+  poly = Umriss(kQuadrat);
+  std::memset(PickFilter, 1, sizeof PickFilter);
+  ASSERT_TRUE(ObjekteRotierenStarten(M(), false));
+  Klicken({1, 1});
+  Bewegen({3, 1});
+  Klicken({3, 1});
+  M()->Escape();
+  EXPECT_FALSE(M()->inEinemZyklus());
+  ErwarteEcken(poly, kQuadrat);
+  EXPECT_EQ(PickFilter[2], 1);
+  EXPECT_EQ(PickFilter[15], 1);
 }
 
 }  // namespace planteilwerkzeuge_test

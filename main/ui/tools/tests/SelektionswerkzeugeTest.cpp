@@ -4,6 +4,7 @@
 
 #include "Arbeitsmodi.h"
 #include "Pickliste.h"
+#include "Selektion.h"
 #include "Selektionswerkzeuge.h"
 #include "WerkzeugTestRahmen.h"
 
@@ -111,6 +112,28 @@ TEST_F(SelektionFixture, SelektionspolygonSperrtGelaendeNurWaehrendDesZyklus) {
   ASSERT_TRUE(M()->inEinemZyklus());
   M()->BeendeZyklus(false, false, false);
   EXPECT_EQ(PickFilter[15], 1);
+}
+
+// With the kind following the input direction, the mouse left of the first point already
+// announces the partial selection; otherwise the stored kind and its Ctrl+H hint are shown.
+TEST_F(SelektionFixture, SelektionspolygonZeigtDieArtDerSelektion) {
+  werkzeugtest::tStatuszeilenMitschnitt status;
+  const bool vollVorher = RahmenVollstaendig;
+  SelektionRichtungsabhaengig = true;
+  Modus(OV_INPUTMODE_Selektion, 1);
+  Klicken({2, 2});
+  ASSERT_TRUE(M()->inEinemZyklus());
+  Bewegen({4, 2});
+  EXPECT_TRUE(status.Zeigt("vollständig, abhängig")) << status.Letzte();
+  Bewegen({0, 2});
+  EXPECT_TRUE(status.Zeigt("teilweise, abhängig")) << status.Letzte();
+  EXPECT_FALSE(RahmenVollstaendig);
+  SelektionRichtungsabhaengig = false;
+  RahmenVollstaendig = true;
+  Bewegen({-1, 2});
+  EXPECT_TRUE(status.Zeigt("vollständig, Umschalten mit <Strg-H>")) << status.Letzte();
+  M()->Escape();
+  RahmenVollstaendig = vollVorher;
 }
 
 }  // namespace selektionswerkzeuge_test

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Hilfe.h"
 #include "KWerkzeug.h"
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
@@ -15,6 +16,25 @@
 #include "Werkzeugfabrik.h"
 
 namespace werkzeugtest {
+
+// Catches what the status line is asked to show while it lives: a help manager without window
+// and the short-info hook.
+struct tStatuszeilenMitschnitt {
+  static std::string& Letzte() {
+    static std::string text;
+    return text;
+  }
+  tStatuszeilenMitschnitt() {
+    HilfemanagerSetzen(new tHilfeManager(nullptr, 0));
+    Letzte().clear();
+    KurzinfoHookSetzen([](const char* text) {
+      Letzte() = text ? text : "";
+      return true;
+    });
+  }
+  ~tStatuszeilenMitschnitt() { KurzinfoHookSetzen(nullptr); }
+  bool Zeigt(const char* teil) const { return Letzte().find(teil) != std::string::npos; }
+};
 
 struct WerkzeugFixture : plantest::PlanFixture {
   tMeldungsprotokoll protokoll;

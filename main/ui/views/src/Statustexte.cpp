@@ -62,16 +62,19 @@ std::string LaengenText(float meter) {
 }
 
 std::string KoordinatenInfoZeigen(const char* praefix, const tV2& p, const char* suffix) {
+  // Callers pass resource texts, which share one buffer with the coordinate line's own text:
+  // copied first, or loading that text would overwrite them.
+  const std::string vorn = praefix ? praefix : "", hinten = suffix ? suffix : "";
   const tAnzeigeeinheit& e = EinheitAusTabelle(Anzeigeeinheit);
   const int32_t breite = std::max(6, e.Dezimalen + 2);
   std::string x, ex, y, ey;
   WertMitEinheitFormatieren(x, ex, Anzeigeeinheit, e.Dezimalen, breite, p.x / e.Faktor);
   WertMitEinheitFormatieren(y, ey, Anzeigeeinheit, e.Dezimalen, breite, p.y / e.Faktor);
-  std::string text = praefix ? praefix : "";
+  std::string text = vorn;
   if (!text.empty()) text += "  ";
   const std::string id = ", LetzteVergebeneID: " + std::to_string(EIDZaehler());
   text += statustexte_intern::Einsetzen(1175, {x, ex, y, ey, "", id, ""});
-  if (suffix) text += suffix;
+  text += hinten;
   HilfeKurzinfoZeigen(text.c_str());
   return text;
 }
