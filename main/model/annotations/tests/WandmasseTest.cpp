@@ -12,6 +12,7 @@
 #include "Massesammlungen.h"
 #include "Meldungen.h"
 #include "Projekt.h"
+#include "ProjektTestUmgebung.h"
 #include "Testgeschoss.h"
 #include "Undo.h"
 #include "Verschneider.h"
@@ -278,26 +279,12 @@ TEST_F(Wandmasse, GeschosskopieFolgtDenWaenden) {
     AlleWandMasseFreigeben();   // before the copies' walls go
 }
 
-// A project file needs a view list and a desktop record: one open view, an empty desktop.
-bool EineView(std::vector<uint8_t>& b) {
-    b.assign(4 + kViewStatusGroesse, 0);
-    b[2] = 1;
-    return true;
-}
-bool LeererDesktop(std::vector<uint8_t>& b) {
-    b.assign(40, 0);
-    FeldLSetzen(b.data(), 0, 40);
-    FeldLSetzen(b.data(), 4, 40);
-    FeldLSetzen(b.data(), 32, 2);
-    return true;
-}
-
 // The main road: a user's wall dimensions come back when the project is saved and opened again.
 TEST_F(Wandmasse, UeberlebenSpeichernUndOeffnen) {
     tMasskettenProps vorher = WandmassVorgaben();
     const tProjektFenster fenster = ProjektFenster();
-    ProjektFenster().ViewListeSchreiben = &EineView;
-    ProjektFenster().DesktopSchreiben = &LeererDesktop;
+    ProjektFenster().ViewListeSchreiben = &projekttest::EineView;
+    ProjektFenster().DesktopSchreiben = &projekttest::LeererDesktop;
     MauerlisteAlsGeschossinhaltAnmelden();
     BemassungsbloeckeAnmelden();
     ASSERT_TRUE(NeuesProjekt());
