@@ -133,10 +133,13 @@ void tKVPBasisFenster::WMEineViewWillSchliessen(TMessage& msg) {
 }
 
 void tKVPBasisFenster::WMDarfIchSpeichern(TMessage& msg) {
-  // No automatic save while a menu is open, the mouse is captured or a dialog owns the focus.
+  // No automatic save while a menu is open, the mouse is captured or a dialog owns the focus, nor
+  // while the views are being closed: a project is being opened or closed, and the timer that
+  // the closing lets through would save it half taken apart.
   HWND fokus = GetFocus();
   const bool fokusHier = fokus && WindowHandle && (fokus == WindowHandle || IsChild(WindowHandle, fokus));
-  msg.Result = AktuellesProjekt() && !MenueschleifeAktiv && !GetCapture() && fokusHier && IsWindowEnabled(WindowHandle);
+  msg.Result = AktuellesProjekt() && !MenueschleifeAktiv && !GetCapture() && fokusHier && IsWindowEnabled(WindowHandle) &&
+               !SchliessenLaeuft;
 }
 
 void tKVPBasisFenster::UebergebeneProjekteOeffnen() {

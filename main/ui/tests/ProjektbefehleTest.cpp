@@ -122,6 +122,19 @@ TEST_F(ProjektbefehleFixture, NewSaveAsSaveCloseAndReopenFromTheRecentFiles) {
   EXPECT_NE(Titel().find(" - Haus"), std::string::npos) << Titel();
 }
 
+TEST_F(ProjektbefehleFixture, NoAutomaticSaveWhileTheViewsAreBeingClosed) {
+  ASSERT_NE(Main(), nullptr);
+  Befehl(kCmNeu);
+  ASSERT_NE(AktuellesProjekt(), nullptr);
+  SetFocus(Main()->WindowHandle);
+  ASSERT_NE(SendMessageA(Main()->WindowHandle, kWMSpeichernErlaubt, 0, 0), 0);
+  // Opening or closing a project closes the views and lets timers through meanwhile; a save
+  // then would find the project without views and fail with a box over the opening.
+  Main()->SchliessenLaeuft = 1;
+  EXPECT_EQ(SendMessageA(Main()->WindowHandle, kWMSpeichernErlaubt, 0, 0), 0);
+  Main()->SchliessenLaeuft = 0;
+}
+
 TEST_F(ProjektbefehleFixture, SavingWithoutViewWindowFailsAndLeavesTheTarget) {
   ASSERT_NE(Main(), nullptr);
   Befehl(kCmNeu);
