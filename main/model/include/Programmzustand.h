@@ -47,6 +47,8 @@ public:
     virtual void UpdateUndoRedo() = 0;                       // undo/redo buttons and menu items
     virtual void GebaeudeRotierenUm(bool mitUndo, float winkel) = 0;
     virtual void* MBManagerFenster() = 0;                   // window of the current manager
+    // A storey was rebuilt; its flat has no rooms when wohnungLeer (the plan is no longer empty).
+    virtual void LeerePlanungMelden(bool wohnungLeer) { (void)wohnungLeer; }
 };
 
 void HauptfensterDiensteSetzen(tHauptfensterDienste* dienste);

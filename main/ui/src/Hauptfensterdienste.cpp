@@ -110,6 +110,9 @@ class tRahmenDienste : public tHauptfensterDienste {
   // Turning whole buildings belongs to the building commands, which this window does not
   // carry yet; until then nothing turns.
   void GebaeudeRotierenUm(bool, float) override {}
+  void LeerePlanungMelden(bool wohnungLeer) override {
+    if (fenster_->WindowHandle) SendMessageA(fenster_->WindowHandle, kWMLeerePlanung, wohnungLeer ? 1 : 0, 0);
+  }
   void* MBManagerFenster() override {
     tMBManager* m = fenster_->AktuellerMBManager(false);
     return m && m->Fenster ? m->Fenster->WindowHandle : nullptr;

@@ -76,6 +76,7 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   for (POINT p : {POINT{l, o}, POINT{re, o}, POINT{re, u}, POINT{l, u}, POINT{l, o}}) Klick(client, p);
   Klick(client, {l, o}, WM_RBUTTONDOWN, WM_RBUTTONUP);   // the right button ends the chain
   EXPECT_FALSE(plan->inEinemZyklus()) << "no wall rubber band follows the mouse after the right click";
+  EXPECT_EQ(Main()->PlanungLeer, 0) << "the plan is no longer empty: windows and doors can be inserted";
 
   tkvMauerliste* waende = Waende();
   ASSERT_NE(waende, nullptr);

@@ -10,6 +10,7 @@
 #include "Kontur.h"
 #include "MauerUndo.h"
 #include "Meldungen.h"
+#include "Programmzustand.h"
 #include "Meldungsprotokoll.h"
 #include "Planbereich.h"
 #include "Segment.h"
@@ -497,6 +498,9 @@ bool tkvMauerliste::inRaeumeAufteilen() {
     }
     FesteRaeumeAuslichten();
     if (RaumDienste().NachAufbau) RaumDienste().NachAufbau(*this);
+    // The main window learns after every rebuild that the plan holds something: the tools that
+    // need walls (openings, chimneys, columns) become available.
+    if (tHauptfensterDienste* d = HauptfensterDienste()) d->LeerePlanungMelden(!w || w->WohnungLeer());
     return true;
 }
 
