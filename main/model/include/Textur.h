@@ -141,6 +141,8 @@ public:
 
 protected:
     void DateiInfoLesen();
+    // Reads the file's picture into a new engine texture, replacing the one held.
+    bool BildLaden(bool mipMaps, bool laden);
 };
 
 // A picture inside a 3D object file: loaded with the object, never reloaded on its own and never

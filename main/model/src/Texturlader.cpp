@@ -156,17 +156,21 @@ void tTexturLaderDatei::DateiInfoLesen() {
     dieDateiInfo.Zeitpunkt = GetTickCount();
 }
 
+bool tTexturLaderDatei::BildLaden(bool mipMaps, bool laden) {
+    kvtextyp* h = nullptr;
+    float hoehe = 0, breite = 0;
+    uint32_t bytes = 0;
+    if (!TexturDateiLaden(derDateiname, mipMaps, laden, h, hoehe, breite, bytes)) return false;
+    if (dasTEXHandle) kvDelTex(&dasTEXHandle);
+    dasTEXHandle = h;
+    dieTexturHoehe = hoehe;
+    dieTexturbreite = breite;
+    derbelegteSpeicher = bytes;
+    return true;
+}
+
 bool tTexturLaderDatei::LoadTex(bool mipMaps, bool laden) {
-    if (!dasTEXHandle) {
-        kvtextyp* h = nullptr;
-        float hoehe = 0, breite = 0;
-        uint32_t bytes = 0;
-        if (!TexturDateiLaden(derDateiname, mipMaps, laden, h, hoehe, breite, bytes)) return false;
-        dasTEXHandle = h;
-        dieTexturHoehe = hoehe;
-        dieTexturbreite = breite;
-        derbelegteSpeicher = bytes;
-    }
+    if (!dasTEXHandle && !BildLaden(mipMaps, laden)) return false;
     DateiInfoLesen();
     EngineInfoSetzen(derDateiname);
     MipMaps = mipMaps;
@@ -182,15 +186,7 @@ bool tTexturLaderDatei::EvtlneuLaden() {
     if (GleicheZeit(alt.ftCreationTime, jetzt.ftCreationTime) && GleicheZeit(alt.ftLastWriteTime, jetzt.ftLastWriteTime) &&
         alt.nFileSizeLow == jetzt.nFileSizeLow && alt.nFileSizeHigh == jetzt.nFileSizeHigh)
         return false;
-    kvtextyp* h = nullptr;
-    float hoehe = 0, breite = 0;
-    uint32_t bytes = 0;
-    if (!TexturDateiLaden(derDateiname, MipMaps, true, h, hoehe, breite, bytes)) return false;
-    if (dasTEXHandle) kvDelTex(&dasTEXHandle);
-    dasTEXHandle = h;
-    dieTexturHoehe = hoehe;
-    dieTexturbreite = breite;
-    derbelegteSpeicher = bytes;
+    if (!BildLaden(MipMaps, true)) return false;
     DateiInfoLesen();
     EngineInfoSetzen(derDateiname);
     const tTexturAussenwelt& w = TexturAussenwelt();
