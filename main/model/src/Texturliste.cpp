@@ -22,13 +22,6 @@ int32_t Nummer(tTextur* t) {
     return StrIstLeer(name) ? 1 : TexturindexAusName(name, true);
 }
 
-// The i-th of n packed names (each ended by a zero byte); nil when the list ends before.
-const char* NameNr(const char* namen, int32_t i) {
-    const char* p = namen;
-    for (int32_t k = 0; k < i; ++k) p += std::strlen(p) + 1;
-    return p;
-}
-
 }  // namespace texturliste_intern
 
 bool tTexturliste::Anlegen(int32_t n) {
