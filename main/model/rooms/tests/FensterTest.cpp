@@ -23,10 +23,7 @@ namespace fenster_test {
     if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";    \
     if (!Fenstertypen().geladen) GTEST_SKIP() << "OvAusb.dll is not beside the test program"
 
-struct tUmgebung : tTestgeschoss {
-    tAlleZargen zargen;
-    tUmgebung() { EXPECT_TRUE(Rechteck(5, 4)); }
-    ~tUmgebung() { OeffnungsregisterFreigeben(*liste); }
+struct tUmgebung : tOeffnungsgeschoss {
     tkvNeuesFenster* Fenster(const tV2& p, float breite = 1.0f) {
         tFensterVorgabe v;
         v.Breite = breite;
@@ -200,8 +197,7 @@ TEST(Fenster, BeschaedigteAbbilderBauenNichts) {
     tkvNeuesFenster* f = u.Fenster({2.0f, 0});
     ASSERT_NE(f, nullptr);
     f->derPositionstext = "F1";
-    const std::vector<uint8_t> bild = u.Abbild({f});
-    OeffnungsregisterFreigeben(*u.liste);
+    const std::vector<uint8_t> bild = u.AbbildOhneSie({f});
     const size_t k = HuelleGroesse;
     const size_t zusatz = bild.size() - 3 - 528;
     const tSchaden faelle[] = {
@@ -243,8 +239,7 @@ TEST(Fenster, AelteresAbbildOhneZusatzdaten) {
     tUmgebung u;
     tkvNeuesFenster* f = u.Fenster({2.0f, 0});
     ASSERT_NE(f, nullptr);
-    const std::vector<uint8_t> bild = u.Abbild({f});
-    OeffnungsregisterFreigeben(*u.liste);
+    const std::vector<uint8_t> bild = u.AbbildOhneSie({f});
     // Without the program's record the header's part size covers the library record alone.
     std::vector<uint8_t> alt(bild.begin(), bild.end() - 528);
     FeldLSetzen(alt.data(), HuelleGroesse + 28, FeldL(alt.data(), HuelleGroesse + 28) - 528);

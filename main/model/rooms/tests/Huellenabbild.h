@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "Speicherabbild.h"
+#include "Testgeschoss.h"
 #include "Tuerabbild.h"
+#include "Tuerkatalog.h"
+#include "Wandoeffnung.h"
 
 template <class Liste>
 std::vector<uint8_t> HuellenAbbild(const Liste& oeffnungen) {
@@ -19,3 +23,18 @@ std::vector<uint8_t> HuellenAbbild(const Liste& oeffnungen) {
     EXPECT_EQ(c.Pos, b.size());
     return b;
 }
+
+// A storey of a 5 x 4 room whose openings are written and read back; the openings are freed
+// with it.
+struct tOeffnungsgeschoss : tTestgeschoss {
+    tAlleZargen zargen;
+    tOeffnungsgeschoss() { EXPECT_TRUE(Rechteck(5, 4)); }
+    ~tOeffnungsgeschoss() { OeffnungsregisterFreigeben(*liste); }
+    // The image of the given openings, which are then taken out of the plan to be read back.
+    template <class T>
+    std::vector<uint8_t> AbbildOhneSie(std::initializer_list<T*> oeffnungen) {
+        std::vector<uint8_t> b = HuellenAbbild(oeffnungen);
+        OeffnungsregisterFreigeben(*liste);
+        return b;
+    }
+};

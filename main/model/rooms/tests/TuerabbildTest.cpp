@@ -15,18 +15,15 @@ namespace tuerabbild_test {
 #define OHNE_VERSCHNEIDER_UEBERSPRINGEN() \
     if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector"
 
-struct tUmgebung : tTestgeschoss {
-    tAlleZargen zargen;
+struct tUmgebung : tOeffnungsgeschoss {
     tAlleBlaetter blaetter;
     tUmgebung() {
-        EXPECT_TRUE(Rechteck(5, 4));
         EXPECT_TRUE(KatalogobjektAufnehmen(Testzarge(), zargen, blaetter));
         EXPECT_TRUE(KatalogobjektAufnehmen(Testzarge("weg.ovo"), zargen, blaetter));
         EXPECT_TRUE(KatalogobjektAufnehmen(Testblatt(), zargen, blaetter));
         zargen.OrdneBlaetterZu(blaetter);
         zargen.Durchnumerieren();
     }
-    ~tUmgebung() { OeffnungsregisterFreigeben(*liste); }
     tZargenInfo* Zarge(const char* n) { return static_cast<tZargenInfo*>(zargen.MitNamen(n)); }
     tkvTuer* Tuer(const tV2& p, const char* zarge = "zarge.ovo") {
         tTuerDaten d;
@@ -74,8 +71,7 @@ TEST(Tuerabbild, TuerOhneZargeWirdUebersprungen) {
     tkvTuer* a = u.Tuer({1.0f, 0}, "weg.ovo");
     tkvTuer* b = u.Tuer({3.5f, 0});
     ASSERT_TRUE(a && b);
-    const std::vector<uint8_t> liste = u.Mit({a, b});
-    OeffnungsregisterFreigeben(*u.liste);
+    const std::vector<uint8_t> liste = u.AbbildOhneSie({a, b});
     tAlleZargen ohne;
     tAlleBlaetter blaetter;
     ASSERT_TRUE(KatalogobjektAufnehmen(Testzarge(), ohne, blaetter));
@@ -93,8 +89,7 @@ TEST(Tuerabbild, KurzerKopfNimmtVorgaben) {
     tUmgebung u;
     tkvTuer* t = u.Tuer({2.0f, 0});
     ASSERT_NE(t, nullptr);
-    const std::vector<uint8_t> neu = u.Mit({t});
-    OeffnungsregisterFreigeben(*u.liste);
+    const std::vector<uint8_t> neu = u.AbbildOhneSie({t});
     const int32_t ref = FeldL(neu.data(), 12 + 82);
     std::vector<uint8_t> alt(neu.begin() + 12, neu.begin() + 12 + 86);
     alt.insert(alt.end(), neu.begin() + 12 + 670, neu.begin() + 12 + 670 + ref);
@@ -115,8 +110,7 @@ TEST(Tuerabbild, BeschaedigteAbbilderBauenNichts) {
     tkvTuer* t = u.Tuer({2.0f, 0});
     ASSERT_NE(t, nullptr);
     t->derPositionstext = "T1";
-    const std::vector<uint8_t> gut = u.Mit({t});
-    OeffnungsregisterFreigeben(*u.liste);
+    const std::vector<uint8_t> gut = u.AbbildOhneSie({t});
     const tSchaden faelle[] = {
         {"abgeschnitten", SIZE_MAX, 0, 500},
         {"abgeschnitten im Namen", SIZE_MAX, 0, gut.size() - 2},
