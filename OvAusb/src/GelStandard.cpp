@@ -98,6 +98,27 @@ PolyEle* Rechteck(int art, double breite, double dicke, double laenge, double a1
                                  l.elemente, l.anzKoor, l.koordinaten);
 }
 
+// A straight element from station s: its direction there and its segments; false when the
+// direction is unknown.
+bool GeradeAbschnitte(const CTreppenKurve& pfad, int i, double s, double stabAbstand,
+                      double pfostenDicke, double stabBreite, double w, bool endZugabe,
+                      double& dir, std::vector<Abschnitt>& ab) {
+    bool gefunden;
+    dir = Richtung(pfad, s, gefunden);
+    if (!gefunden) return false;
+    const std::vector<double> seg = Segmente(pfad, i, stabAbstand, pfostenDicke, stabBreite, w,
+                                             endZugabe);
+    ab = Abschnitte(pfad, i, s, seg);
+    return true;
+}
+
+// An upright stood at plan point p, height z, across direction dir.
+void StabSetzen(PolyEle* stab, int seite, double dir, const double* p, double z) {
+    stab->subKind = seite;
+    pele_rotate(0, -90, dir - 90, stab);
+    pele_translate(p[0], p[1], z, stab);
+}
+
 }  // namespace gelstandard_impl
 
 bool CGelStandard::ErzeugeGelaender(int seite, double wangenHoehe, double steigung,
@@ -154,11 +175,11 @@ bool CGelStandard::ErzeugeGelaenderHolz(const char* quelle, int seite, double wa
         const double L = pfad.HoleElementLaenge(i);
         bool gefunden;
         if (pfad.IstGerade(i)) {
-            const double dir = Richtung(pfad, s, gefunden);
-            if (!gefunden) return true;
-            const std::vector<double> seg = Segmente(pfad, i, stabAbstand, pfostenDicke, stabBreite,
-                                                     stabBreite, true);
-            const std::vector<Abschnitt> ab = Abschnitte(pfad, i, s, seg);
+            double dir;
+            std::vector<Abschnitt> ab;
+            if (!GeradeAbschnitte(pfad, i, s, stabAbstand, pfostenDicke, stabBreite, stabBreite,
+                                  true, dir, ab))
+                return true;
             for (size_t k = 0; k < ab.size(); ++k) {
                 const Abschnitt& x = ab[k];
                 const double slope = x.slope, c = x.c;
@@ -177,11 +198,7 @@ bool CGelStandard::ErzeugeGelaenderHolz(const char* quelle, int seite, double wa
                 if (k > 0) {
                     PolyEle* stab = ErzeugeStabElement(hoehe, stabBreite, stabDicke, stabDurchmesser, slope, l);
                     if (!stab && st.stab >= 0) return Melden(quelle, st.stab, true);
-                    if (stab) {
-                        stab->subKind = seite;
-                        pele_rotate(0, -90, dir - 90, stab);
-                        pele_translate(p[0], p[1], zf, stab);
-                    }
+                    if (stab) StabSetzen(stab, seite, dir, p, zf);
                 }
             }
             if (pfosten && i == 0 && !StartPfosten(seite, steigung, l))
@@ -222,9 +239,7 @@ bool CGelStandard::ErzeugeGelaenderHolz(const char* quelle, int seite, double wa
                 pfad.HolePunkt(m, &p[0], &p[1]) >= 0) {
                 PolyEle* stab = ErzeugeStabElement(hoehe, stabBreite, stabDicke, stabDurchmesser, slope, l);
                 if (!stab) return Melden(quelle, st.bogenstab, true);
-                stab->subKind = seite;
-                pele_rotate(0, -90, dir - 90, stab);
-                pele_translate(p[0], p[1], h(m) + steigung, stab);
+                StabSetzen(stab, seite, dir, p, h(m) + steigung);
             }
         }
     }
@@ -250,11 +265,11 @@ bool CGelStandard::ErzeugeGelaenderMassiv(int seite, double steigung, double auf
         const double L = pfad.HoleElementLaenge(i);
         bool gefunden;
         if (pfad.IstGerade(i)) {
-            const double dir = Richtung(pfad, s, gefunden);
-            if (!gefunden) return true;
-            const std::vector<double> seg = Segmente(pfad, i, stabAbstand, pfostenDicke, stabBreite,
-                                                     pfostenBreite, false);
-            const std::vector<Abschnitt> ab = Abschnitte(pfad, i, s, seg);
+            double dir;
+            std::vector<Abschnitt> ab;
+            if (!GeradeAbschnitte(pfad, i, s, stabAbstand, pfostenDicke, stabBreite, pfostenBreite,
+                                  false, dir, ab))
+                return true;
             for (size_t k = 0; k < ab.size(); ++k) {
                 const Abschnitt& x = ab[k];
                 const double slope = x.slope, c = x.c;
@@ -283,9 +298,7 @@ bool CGelStandard::ErzeugeGelaenderMassiv(int seite, double steigung, double auf
                 if (k > 0) {
                     PolyEle* stab = ErzeugeStabElement(stabLaenge, stabBreite, stabDicke, stabDurchmesser, slope, l);
                     if (!stab) return Melden(quelle, 369, false);
-                    stab->subKind = seite;
-                    pele_rotate(0, -90, dir - 90, stab);
-                    pele_translate(p[0], p[1], fusslaufHoehe + zf, stab);
+                    StabSetzen(stab, seite, dir, p, fusslaufHoehe + zf);
                 }
             }
             if (pfosten && i == 0 && !StartPfosten(seite, steigung, l)) return Melden(quelle, 413, false);

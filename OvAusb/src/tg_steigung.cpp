@@ -208,6 +208,21 @@ void BogenLauf(Treppen32Daten* t, Block& s, int* fehler) {
     treppe::TreppeSteigungsmasze(t, fehler);
 }
 
+// Wound stairs: the walking line of the optimal count at going 28; the leg the flags pick
+// (the first given when flag 2 is set) takes up the difference to the present line.
+template <class Block>
+void WendelLauf(Treppen32Daten* t, Block& w, double Block::*beiFlag2, double Block::*sonst,
+                double (*auftrittNeu)(Treppen32Daten*), int* fehler) {
+    const double L = (std::max(std::trunc(w.hoehe / 17), 2.0) - 1) * 28;
+    w.auftritt = 28;
+    auftrittNeu(t);
+    const double jetzt = w.lauflinienLaenge;
+    (t->flags & 2 ? w.*beiFlag2 : w.*sonst) += L - jetzt;
+    w.lauflinienLaenge = L;
+    w.anzSteigungen = 0;
+    treppe::TreppeSteigungsmasze(t, fehler);
+}
+
 }  // namespace tg_steigung_impl
 
 namespace treppe {
@@ -355,31 +370,15 @@ void TreppeOptimaleSteigung(Treppen32Daten* t, int* fehler) {
         UPodestLaeufeEinpassen(x, y, t);
         break;
     }
-    case 4: {
+    case 4:
         // The walking line grows one for one with either leg: the derived leg takes the change.
-        TreppeLWendel& w = t->lWendel;
-        const double L = (std::max(std::trunc(w.hoehe / 17), 2.0) - 1) * 28;
-        w.auftritt = 28;
-        LWendelAuftrittAusLauflinie(t);
-        const double jetzt = w.lauflinienLaenge;
-        (t->flags & 2 ? w.schenkel1 : w.schenkel2) += L - jetzt;
-        w.lauflinienLaenge = L;
-        w.anzSteigungen = 0;
-        TreppeSteigungsmasze(t, fehler);
+        WendelLauf(t, t->lWendel, &TreppeLWendel::schenkel1, &TreppeLWendel::schenkel2,
+                   &LWendelAuftrittAusLauflinie, fehler);
         break;
-    }
-    case 5: {
-        TreppeUWendel& u = t->uWendel;
-        const double L = (std::max(std::trunc(u.hoehe / 17), 2.0) - 1) * 28;
-        u.auftritt = 28;
-        UWendelAuftritt(t);
-        const double jetzt = u.lauflinienLaenge;
-        (t->flags & 2 ? u.laengeAntritt : u.breite) += L - jetzt;
-        u.lauflinienLaenge = L;
-        u.anzSteigungen = 0;
-        TreppeSteigungsmasze(t, fehler);
+    case 5:
+        WendelLauf(t, t->uWendel, &TreppeUWendel::laengeAntritt, &TreppeUWendel::breite,
+                   &UWendelAuftritt, fehler);
         break;
-    }
     case 6: BogenLauf(t, t->spindel, fehler); break;
     case 7: BogenLauf(t, t->bogen, fehler); break;
     case 9: {
