@@ -154,27 +154,30 @@ OVDACH_API int32_t DadaZadHoleAbstandZumKniestock(DACH_OcxHandle* h, double* v) 
 }
 
 namespace dadazadexp {
-// A data block of the handle's model, or null.
-template <class B> B* Teil(DACH_OcxHandle* h, B CDadaZad::*feld) {
-    return Lebt(h) && h->modell ? &(h->modell->*feld) : nullptr;
+// Copies a data block of the handle's model from the caller's block inside the frame; a missing
+// block is the given error.
+template <class B> int32_t Setzen(DACH_OcxHandle* h, B CDadaZad::*feld, const B* quelle, const char* fehlt) {
+    return Rahmen(h, 0, [=](CDadaZad& m) {
+        if (!quelle) throw DadaZadFehler{fehlt};
+        m.*feld = *quelle;
+        return 1;
+    });
 }
-
-template <class B> int32_t Block(DACH_OcxHandle* h, B* ziel, const B* quelle, const char* fehlt) {
-    return Rahmen(h, 0, [=](CDadaZad&) {
-        if (!ziel || !quelle) throw DadaZadFehler{fehlt};
-        *ziel = *quelle;
+// Copies a data block of the handle's model into the caller's block inside the frame.
+template <class B> int32_t Holen(DACH_OcxHandle* h, B CDadaZad::*feld, B* ziel, const char* fehlt) {
+    return Rahmen(h, 0, [=](CDadaZad& m) {
+        if (!ziel) throw DadaZadFehler{fehlt};
+        *ziel = m.*feld;
         return 1;
     });
 }
 }  // namespace dadazadexp
 
 OVDACH_API int32_t DadaZadSetzeDatenAllg(DACH_OcxHandle* h, const DACH_OcxAllg* b) {
-    return dadazadexp::Block(h, dadazadexp::Teil(h, &CDadaZad::allg_), b,
-                             "es konnten keine allgemeinen Dachdaten gesetzt werden!");
+    return dadazadexp::Setzen(h, &CDadaZad::allg_, b, "es konnten keine allgemeinen Dachdaten gesetzt werden!");
 }
 OVDACH_API int32_t DadaZadHoleDatenAllg(DACH_OcxHandle* h, DACH_OcxAllg* b) {
-    return dadazadexp::Block<DACH_OcxAllg>(h, b, dadazadexp::Teil(h, &CDadaZad::allg_),
-                                           "es konnten keine allgemeinen Dachdaten gelesen werden!");
+    return dadazadexp::Holen(h, &CDadaZad::allg_, b, "es konnten keine allgemeinen Dachdaten gelesen werden!");
 }
 OVDACH_API int32_t DadaZadSetzeDatenDetails(DACH_OcxHandle* h, const DACH_OcxDetails* b) {
     return Rahmen(h, 0, [b](CDadaZad& m) {
@@ -194,20 +197,18 @@ OVDACH_API int32_t DadaZadHoleDatenDetails(DACH_OcxHandle* h, DACH_OcxDetails* b
     return 1;
 }
 OVDACH_API int32_t DadaZadSetzeDatenHlzAbmes(DACH_OcxHandle* h, const DACH_OcxHlzAbmes* b) {
-    return dadazadexp::Block(h, dadazadexp::Teil(h, &CDadaZad::abmes_), b,
-                             "es konnten keine Holzabmessungen gesetzt werden!");
+    return dadazadexp::Setzen(h, &CDadaZad::abmes_, b, "es konnten keine Holzabmessungen gesetzt werden!");
 }
 OVDACH_API int32_t DadaZadHoleDatenHlzAbmes(DACH_OcxHandle* h, DACH_OcxHlzAbmes* b) {
-    return dadazadexp::Block<DACH_OcxHlzAbmes>(h, b, dadazadexp::Teil(h, &CDadaZad::abmes_),
-                                               "es konnten keine Holzabmessungen gelesen werden!");
+    return dadazadexp::Holen(h, &CDadaZad::abmes_, b, "es konnten keine Holzabmessungen gelesen werden!");
 }
 OVDACH_API int32_t DadaZadSetzeDatenHlzKonst(DACH_OcxHandle* h, const DACH_OcxHlzKonst* b) {
-    return dadazadexp::Block(h, dadazadexp::Teil(h, &CDadaZad::konst_), b,
-                             "es konnten keine Informationen der Holzkonstruktion gesetzt werden!");
+    return dadazadexp::Setzen(h, &CDadaZad::konst_, b,
+                              "es konnten keine Informationen der Holzkonstruktion gesetzt werden!");
 }
 OVDACH_API int32_t DadaZadHoleDatenHlzKonst(DACH_OcxHandle* h, DACH_OcxHlzKonst* b) {
-    return dadazadexp::Block<DACH_OcxHlzKonst>(h, b, dadazadexp::Teil(h, &CDadaZad::konst_),
-                                               "es konnten keine Informationen der Holzkonstruktion gelesen werden!");
+    return dadazadexp::Holen(h, &CDadaZad::konst_, b,
+                             "es konnten keine Informationen der Holzkonstruktion gelesen werden!");
 }
 
 OVDACH_API int32_t DadaZadNeueFlaeche(DACH_OcxHandle* h, int32_t art) {
