@@ -40,6 +40,12 @@ template <class R, class F> R Rahmen(DACH_OcxHandle* h, R fehlschlag, F&& tun) {
     return fehlschlag;
 }
 
+// The caller's place for a value read; a missing place is an error of the call, not a crash.
+template <class T> T& Ziel(T* p) {
+    if (!p) throw DadaZadFehler{"es wurde kein Ziel fuer den gelesenen Wert angegeben!"};
+    return *p;
+}
+
 DACH_OcxHandle* Neu(DACH_Struktur* dach, bool neuesDach, DACH_Struktur** aus) {
     auto* h = new (std::nothrow) DACH_OcxHandle{};
     if (!h) return nullptr;
@@ -68,6 +74,7 @@ void Loeschen(DACH_OcxHandle** hv) {
 }  // namespace dadazadexp
 
 using dadazadexp::Rahmen;
+using dadazadexp::Ziel;
 
 OVDACH_API DACH_OcxHandle* DadaZadOeffnen(DACH_Struktur* roof) {
     if (roof && !DachLebt(roof)) return nullptr;
@@ -108,49 +115,49 @@ OVDACH_API int32_t DadaZadSetzeAnzahlKonturPunkte(DACH_OcxHandle* h, int32_t n) 
     return Rahmen(h, 0, [n](CDadaZad& m) { return m.SetzeAnzahlKonturPunkte(n), 1; });
 }
 OVDACH_API int32_t DadaZadHoleAnzahlKonturPunkte(DACH_OcxHandle* h, int32_t* n) {
-    return Rahmen(h, 0, [n](CDadaZad& m) { return *n = m.HoleAnzahlKonturPunkte(), 1; });
+    return Rahmen(h, 0, [n](CDadaZad& m) { return Ziel(n) = m.HoleAnzahlKonturPunkte(), 1; });
 }
 OVDACH_API int32_t DadaZadSetzeKonturPunkt(DACH_OcxHandle* h, int32_t s, double x, double y) {
     return Rahmen(h, 0, [=](CDadaZad& m) { return m.SetzeKonturPunkt(s, x, y), 1; });
 }
 OVDACH_API int32_t DadaZadHoleKonturPunkt(DACH_OcxHandle* h, int32_t s, double* x, double* y) {
-    return Rahmen(h, 0, [=](CDadaZad& m) { return m.HoleKonturPunkt(s, x, y), 1; });
+    return Rahmen(h, 0, [=](CDadaZad& m) { return m.HoleKonturPunkt(s, &Ziel(x), &Ziel(y)), 1; });
 }
 OVDACH_API int32_t DadaZadSetzeUeberstand(DACH_OcxHandle* h, int32_t s, double v) {
     return Rahmen(h, 0, [=](CDadaZad& m) { return m.SetzeUeberstand(s, v), 1; });
 }
 OVDACH_API int32_t DadaZadHoleUeberstand(DACH_OcxHandle* h, int32_t s, double* v) {
-    return Rahmen(h, 0, [=](CDadaZad& m) { return *v = m.HoleUeberstand(s), 1; });
+    return Rahmen(h, 0, [=](CDadaZad& m) { return Ziel(v) = m.HoleUeberstand(s), 1; });
 }
 OVDACH_API int32_t DadaZadSetzeAnzahlKnicke(DACH_OcxHandle* h, int32_t s, int32_t n) {
     return Rahmen(h, 0, [=](CDadaZad& m) { return m.SetzeAnzahlKnicke(s, n), 1; });
 }
 OVDACH_API int32_t DadaZadHoleAnzahlKnicke(DACH_OcxHandle* h, int32_t s, int32_t* n) {
     if (n) *n = 0;
-    return Rahmen(h, 0, [=](CDadaZad& m) { return *n = m.HoleAnzahlKnicke(s), 1; });
+    return Rahmen(h, 0, [=](CDadaZad& m) { return Ziel(n) = m.HoleAnzahlKnicke(s), 1; });
 }
 OVDACH_API int32_t DadaZadSetzeKnickHoehe(DACH_OcxHandle* h, int32_t s, int32_t k, double v) {
     return Rahmen(h, 0, [=](CDadaZad& m) { return m.SetzeKnickHoehe(s, k, v), 1; });
 }
 OVDACH_API int32_t DadaZadHoleKnickHoehe(DACH_OcxHandle* h, int32_t s, int32_t k, double* v) {
-    return Rahmen(h, 0, [=](CDadaZad& m) { return *v = m.HoleKnickHoehe(s, k), 1; });
+    return Rahmen(h, 0, [=](CDadaZad& m) { return Ziel(v) = m.HoleKnickHoehe(s, k), 1; });
 }
 OVDACH_API int32_t DadaZadSetzeKnickNeigung(DACH_OcxHandle* h, int32_t s, int32_t k, double v) {
     return Rahmen(h, 0, [=](CDadaZad& m) { return m.SetzeKnickNeigung(s, k, v), 1; });
 }
 OVDACH_API int32_t DadaZadHoleKnickNeigung(DACH_OcxHandle* h, int32_t s, int32_t k, double* v) {
-    return Rahmen(h, 0, [=](CDadaZad& m) { return *v = m.HoleKnickNeigung(s, k), 1; });
+    return Rahmen(h, 0, [=](CDadaZad& m) { return Ziel(v) = m.HoleKnickNeigung(s, k), 1; });
 }
 OVDACH_API int32_t DadaZadSetzeUeberAlleGebaeude(DACH_OcxHandle* h, int32_t v) {
     return Rahmen(h, 0, [=](CDadaZad& m) { return m.SetzeUeberAlleGebaeude(v), 1; });
 }
 OVDACH_API int32_t DadaZadHoleUeberAlleGebaeude(DACH_OcxHandle* h, int32_t* v) {
     if (v) *v = -1;
-    return Rahmen(h, 0, [=](CDadaZad& m) { return *v = m.HoleUeberAlleGebaeude(), 1; });
+    return Rahmen(h, 0, [=](CDadaZad& m) { return Ziel(v) = m.HoleUeberAlleGebaeude(), 1; });
 }
 OVDACH_API int32_t DadaZadHoleAbstandZumKniestock(DACH_OcxHandle* h, double* v) {
     if (v) *v = 0;
-    return Rahmen(h, 0, [=](CDadaZad& m) { return *v = m.HoleAbstandZumKniestock(), 1; });
+    return Rahmen(h, 0, [=](CDadaZad& m) { return Ziel(v) = m.HoleAbstandZumKniestock(), 1; });
 }
 
 namespace dadazadexp {
@@ -259,10 +266,10 @@ OVDACH_API int32_t DadaZadGetDachkantenNachbarflaeche(DACH_OcxHandle* h, int32_t
     return Rahmen(h, 0, [=](CDadaZad& m) { return m.KanteNr(f, k).nachbar + 1; });
 }
 OVDACH_API int32_t DadaZadGetDachkantenPunktAnfang(DACH_OcxHandle* h, int32_t f, int32_t k, float* p) {
-    return Rahmen(h, 0, [=](CDadaZad& m) { return m.KantenPunkt(f, k, false, p), 1; });
+    return Rahmen(h, 0, [=](CDadaZad& m) { return m.KantenPunkt(f, k, false, &Ziel(p)), 1; });
 }
 OVDACH_API int32_t DadaZadGetDachkantenPunktEnde(DACH_OcxHandle* h, int32_t f, int32_t k, float* p) {
-    return Rahmen(h, 0, [=](CDadaZad& m) { return m.KantenPunkt(f, k, true, p), 1; });
+    return Rahmen(h, 0, [=](CDadaZad& m) { return m.KantenPunkt(f, k, true, &Ziel(p)), 1; });
 }
 
 OVDACH_API int32_t DadaZadNeuerBalken(DACH_OcxHandle* h, int32_t art, const char* name, double breite, double hoehe) {

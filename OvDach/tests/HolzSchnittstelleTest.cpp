@@ -213,4 +213,49 @@ TEST(HolzSchnittstelle, FootPurlinAlongALine) {
     DadaZadSchliessen(&h, nullptr);
     dachtest::Freigeben(dach);
 }
+TEST(HolzSchnittstelle, MissingPlaceForAValueIsAnErrorOfTheCall) {
+    static const char* const kKeinZiel = "es wurde kein Ziel fuer den gelesenen Wert angegeben!";
+    dachtest::MeldungenInsLog();
+    using Lesen = int32_t (*)(DACH_OcxHandle*);
+    const Lesen lesen[] = {
+        [](DACH_OcxHandle* h) { return DadaZadHoleAnzahlKonturPunkte(h, nullptr); },
+        [](DACH_OcxHandle* h) { double y = 0; return DadaZadHoleKonturPunkt(h, 1, nullptr, &y); },
+        [](DACH_OcxHandle* h) { double x = 0; return DadaZadHoleKonturPunkt(h, 1, &x, nullptr); },
+        [](DACH_OcxHandle* h) { return DadaZadHoleUeberstand(h, 1, nullptr); },
+        [](DACH_OcxHandle* h) { return DadaZadHoleAnzahlKnicke(h, 1, nullptr); },
+        [](DACH_OcxHandle* h) { return DadaZadHoleKnickHoehe(h, 1, 1, nullptr); },
+        [](DACH_OcxHandle* h) { return DadaZadHoleKnickNeigung(h, 1, 1, nullptr); },
+        [](DACH_OcxHandle* h) { return DadaZadHoleUeberAlleGebaeude(h, nullptr); },
+        [](DACH_OcxHandle* h) { return DadaZadHoleAbstandZumKniestock(h, nullptr); },
+    };
+    for (const Lesen l : lesen) {
+        DACH_OcxHandle* h = DadaZadOeffnen(nullptr);
+        ASSERT_NE(h, nullptr);
+        Kontur(h);
+        EXPECT_EQ(l(h), 0);
+        EXPECT_EQ(Fehlertext(h), kKeinZiel);
+        DACH_Struktur* d = nullptr;
+        DadaZadSchliessen(&h, &d);
+        DadaZadDeleteHandle(&d);
+    }
+
+    DACH_Struktur* dach = nullptr;
+    DACH_OcxHandle* h = DadaZadOeffnen(nullptr);
+    Kontur(h);
+    ASSERT_EQ(DadaZadSchliessen(&h, &dach), 1);
+    ASSERT_EQ(BerechneDasDachNeu(dach, 0), 1);
+    for (const bool ende : {false, true}) {
+        h = DadaZadOeffnen(dach);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(ende ? DadaZadGetDachkantenPunktEnde(h, 1, 1, nullptr)
+                       : DadaZadGetDachkantenPunktAnfang(h, 1, 1, nullptr),
+                  0);
+        EXPECT_EQ(Fehlertext(h), kKeinZiel);
+        DACH_Struktur* weg = nullptr;
+        DadaZadSchliessen(&h, &weg);
+        EXPECT_EQ(h, nullptr);
+    }
+    dachtest::Freigeben(dach);
+}
+
 }  // namespace
