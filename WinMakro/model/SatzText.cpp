@@ -368,30 +368,32 @@ namespace winmakro_satztext {
 // slope and distance ("Neigung"), then the mirrored flag.
 enum FormKeys { STICH = 1, NEIGUNG = 2, GESPIEGELT = 4 };
 
-void SaveFormKeys(CMFensterSatz& f, const CString& s, CIniFile& ini, int keys) {
+// One list of the shape keys serves writing and reading, so the two can never drift apart.
+template <class Visit>
+void VisitFormKeys(CMFensterSatz& f, int keys, Visit&& visit) {
     if (keys & STICH) {
-        ini.SetDouble(s, "Stich", f.m_dStich);
-        ini.SetDouble(s, "Stich unten", f.m_dStichUnten);
-        ini.SetBool(s, "Korbbogen", f.m_bKorbbogen);
+        visit("Stich", f.m_dStich);
+        visit("Stich unten", f.m_dStichUnten);
+        visit("Korbbogen", f.m_bKorbbogen);
     }
     if (keys & NEIGUNG) {
-        ini.SetDouble(s, "Neigung", f.m_dNeigung);
-        ini.SetDouble(s, "Abstand", f.m_dAbstand);
+        visit("Neigung", f.m_dNeigung);
+        visit("Abstand", f.m_dAbstand);
     }
-    if (keys & GESPIEGELT) ini.SetBool(s, "Gespiegelt", f.m_bGespiegelt);
+    if (keys & GESPIEGELT) visit("Gespiegelt", f.m_bGespiegelt);
+}
+
+void Put(CIniFile& ini, const CString& s, const char* key, double v) { ini.SetDouble(s, key, v); }
+void Put(CIniFile& ini, const CString& s, const char* key, bool v) { ini.SetBool(s, key, v); }
+void Take(CIniFile& ini, const CString& s, const char* key, double& v) { ini.GetDouble(s, key, v); }
+void Take(CIniFile& ini, const CString& s, const char* key, bool& v) { ini.GetBool(s, key, v); }
+
+void SaveFormKeys(CMFensterSatz& f, const CString& s, CIniFile& ini, int keys) {
+    VisitFormKeys(f, keys, [&](const char* key, auto& v) { Put(ini, s, key, v); });
 }
 
 void ReadFormKeys(CMFensterSatz& f, const CString& s, CIniFile& ini, int keys) {
-    if (keys & STICH) {
-        ini.GetDouble(s, "Stich", f.m_dStich);
-        ini.GetDouble(s, "Stich unten", f.m_dStichUnten);
-        ini.GetBool(s, "Korbbogen", f.m_bKorbbogen);
-    }
-    if (keys & NEIGUNG) {
-        ini.GetDouble(s, "Neigung", f.m_dNeigung);
-        ini.GetDouble(s, "Abstand", f.m_dAbstand);
-    }
-    if (keys & GESPIEGELT) ini.GetBool(s, "Gespiegelt", f.m_bGespiegelt);
+    VisitFormKeys(f, keys, [&](const char* key, auto& v) { Take(ini, s, key, v); });
 }
 
 }  // namespace winmakro_satztext
