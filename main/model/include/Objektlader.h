@@ -11,6 +11,8 @@
 #include "OvVisu.h"
 #include "kvobjfile.h"
 
+class tTexturliste;
+
 // Offsets of the parameter record that callers read by position.
 constexpr int32_t GPLGeometrielaenge = 4;
 constexpr int32_t GPLBildposition = 12;
@@ -64,6 +66,9 @@ public:
     virtual void ChunklisteFreigeben(uint32_t& anzahl, kvochunktyp*& liste) = 0;
     virtual const char* Referenzdateiname() = 0;
     virtual bool HoleBitmap(void*& bild, uint32_t& groesse) = 0;
+    // Catalogue items bring their textures as references of their own: such a loader makes the
+    // list itself and answers true. Object files answer false (and nil): their names count.
+    virtual bool ErzeugeSpezielleTexListe(tTexturliste*& liste, const char* ersatzname);
     virtual const char* NamePlusExtBuf(char* puffer, size_t groesse) = 0;
     virtual bool MitExternerDatei() = 0;
 };

@@ -113,6 +113,11 @@ void tObjektladerImpl::ChunklisteFreigebenIntern(uint32_t& anzahl, kvochunktyp*&
   liste = nullptr;
 }
 
+bool tObjektlader::ErzeugeSpezielleTexListe(tTexturliste*& liste, const char*) {
+  liste = nullptr;
+  return false;
+}
+
 bool tObjektladerImpl::HoleBitmap(void*& bild, uint32_t& groesse) {
   bild = nullptr;
   groesse = 0;

@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "BasisIObjekt.h"
 #include "Objektinstanz.h"
 #include "Objektmanager.h"
 #include "Texte.h"
 #include "Textur.h"
+#include "Texturmanager.h"
 
 namespace {
 constexpr uint32_t FlagTexturen = 2;
@@ -202,17 +204,82 @@ char* tObjektvorlage::KopieAllerNamen(int32_t& anzahl) {
   return kopie;
 }
 
-void tObjektvorlage::HoleTexturlisteIntern(tTexturliste*& liste, const tTexturliste* vorgabe, const char*) {
-  // Textures are looked up by the texture manager, which this build does not hold yet: a
-  // preset list is copied, otherwise every named texture gets an empty slot.
-  liste = nullptr;
-  try {
-    liste = new tTexturliste(dieTexturanzahl);
-    if (vorgabe) liste->HandlesUebernehmen(*vorgabe);
-  } catch (...) {
-    delete liste;
-    liste = nullptr;
+namespace objektvorlage_texturen {
+
+// The folder part of a file name (without its closing separator), or "" when it has none.
+std::string OrdnerVon(const char* datei) {
+  const std::string s = datei ? datei : "";
+  const size_t p = s.find_last_of("\\/");
+  return p == std::string::npos ? std::string() : s.substr(0, p);
+}
+
+std::string OhneEndung(const char* datei) {
+  const std::string s = datei ? datei : "";
+  const size_t punkt = s.find_last_of('.');
+  const size_t trenner = s.find_last_of("\\/");
+  if (punkt == std::string::npos || (trenner != std::string::npos && punkt < trenner)) return s;
+  return s.substr(0, punkt);
+}
+
+// Object loading may find pictures inside the object file only while the loader offers them.
+class tTexturLadenOffen {
+public:
+  explicit tTexturLadenOffen(tObjektlader* lader) : derLader(lader) {
+    if (derLader) derLader->TexturLaden(true);
   }
+  ~tTexturLadenOffen() {
+    if (derLader) derLader->TexturLaden(false);
+  }
+  tTexturLadenOffen(const tTexturLadenOffen&) = delete;
+  tTexturLadenOffen& operator=(const tTexturLadenOffen&) = delete;
+
+private:
+  tObjektlader* derLader;
+};
+
+}  // namespace objektvorlage_texturen
+
+void tObjektvorlage::HoleTexturlisteIntern(tTexturliste*& liste, const tTexturliste* vorgabe, const char* ersatzname) {
+  using namespace objektvorlage_texturen;
+  liste = nullptr;
+  tkvTexturManager* manager = derTexturManager();
+  if (vorgabe) {
+    try {
+      liste = tTexturliste::CreateKopie(vorgabe, false);
+    } catch (...) {
+      liste = nullptr;
+    }
+    if (!liste) return;
+    liste->TexturenAnmelden();
+    if (!liste->DurchOriginalErsetzen()) return;
+    // The preset keeps the object's own texture in some slots: those get the object's names.
+    int32_t anzahl = 0;
+    char* namen = KopieAllerNamen(anzahl);
+    TauscheEvtlTexturnamenAus(anzahl, namen);
+    try {
+      tTexturLadenOffen offen(derLader);
+      OriginaleInTexturlisteErsetzen(manager, liste, anzahl, namen, ersatzname);
+    } catch (...) {
+    }
+    std::free(namen);
+    return;
+  }
+  if (derLader && derLader->ErzeugeSpezielleTexListe(liste, ersatzname)) return;
+  int32_t anzahl = 0;
+  char* namen = KopieAllerNamen(anzahl);
+  TauscheEvtlTexturnamenAus(anzahl, namen);
+  const char* datei = derDateiname();
+  const bool mitDatei = !StrIstLeer(datei);
+  // Textures beside the object file are found before those of the texture folders.
+  if (mitDatei && manager) manager->ObjektordnerSetzen(OrdnerVon(datei).c_str());
+  try {
+    tTexturLadenOffen offen(derLader);
+    TexturlisteAusNamenEX(manager, liste, anzahl, namen, ersatzname,
+                          mitDatei ? OhneEndung(datei).c_str() : nullptr);
+  } catch (...) {
+  }
+  if (manager) manager->ObjektordnerSetzen(nullptr);
+  std::free(namen);
 }
 
 tTexturliste* tObjektvorlage::HoleTexturliste(const tTexturliste* vorgabe, const char* ersatzname) {

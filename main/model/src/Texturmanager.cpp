@@ -186,6 +186,9 @@ void tkvTexturManager::IstTexturordner(char* pfad) const {
     if (std::strlen(pfad) <= n || CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, pfad, static_cast<int>(n),
                                                  derTexturordner, static_cast<int>(n)) != CSTR_EQUAL)
         return;
+    // Only a separator stands for the folder's end: "C:\\Tex" must not mark "C:\\Tex_alt\\a.bmp",
+    // which would then expand into the wrong folder.
+    if (pfad[n] != '\\' && pfad[n] != '/') return;
     pfad[n] = '>';
 }
 

@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "Objektvorlage.h"
+#include "OvVisu.h"
 #include "Texte.h"
 #include "Textur.h"
 #include "Texturmanager.h"
 #include "Texturnamen.h"
+#include "kvgenobj.h"
+#include "kvobjfile.h"
 #include "kvtexture.h"
 
 namespace texturtest {
@@ -300,7 +304,79 @@ TEST_F(Texturen, MarkedNamesFollowTheTextureFolder) {
     char fremd[] = "D:\\anderswo\\holz.bmp";
     manager->IstTexturordner(fremd);
     EXPECT_STREQ(fremd, "D:\\anderswo\\holz.bmp");
+    // A sibling folder whose name begins like the texture folder's is not inside it.
+    lstrcpynA(pfad, (ordner + "_alt\\holz.bmp").c_str(), sizeof pfad);
+    manager->IstTexturordner(pfad);
+    EXPECT_EQ(std::string(pfad), ordner + "_alt\\holz.bmp");
     EXPECT_EQ(manager->TexturpfadEinsetzen(""), nullptr);
+}
+
+// An object file whose two materials name "ziegel.bmp" (lying beside the object only) and
+// "stein.jpg" (in the texture folder), written by the engine.
+std::string TexturiertesObjektSchreiben(const std::string& ordner) {
+    const KV_MESH_VTX_TYP punkte[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 1, 0, 1, 1}, {0, 1, 0, 0, 1},
+                                      {0, 0, 1, 0, 0}, {1, 0, 1, 1, 0}, {1, 1, 1, 1, 1}, {0, 1, 1, 0, 1}};
+    const KV_MESH_AREA_TYP flaechen[] = {{{0, 1, 2, 3}, kvMeshQuad, 0, 0}, {{4, 5, 6, 7}, kvMeshQuad, 1, 0}};
+    matTyp materialien[2]{};
+    for (int i = 0; i < 2; ++i) {
+        materialien[i].Bits = kMatTextured;
+        materialien[i].texIndex = i;
+    }
+    kvobjtyp* objekt = nullptr;
+    kv_slap_info_typ info{};
+    if (!kvGenMeshObj(8, 2, punkte, flaechen, 2, materialien, "ziegel.bmp\0stein.jpg\0", &objekt, &info)) return {};
+    kviobjtyp* instanz = nullptr;
+    kvmat44 m{};
+    for (int i = 0; i < 4; ++i) m[i][i] = 1;
+    const std::string datei = ordner + "\\Kiste.ovo";
+    const bool ok = kvMakeIObj(objekt, 0, nullptr, -1, -1, 0, 0, m, &instanz) &&
+                    kvWriteIObj(0, datei.c_str(), instanz, nullptr, nullptr, 0, nullptr);
+    kvDelIObj(&instanz, nullptr);
+    kvDelObj(&objekt);
+    return ok ? datei : std::string();
+}
+
+TEST_F(Texturen, AnObjectFindsItsTexturesBesideItsFileAndInTheTextureFolders) {
+    const std::string objektordner = Temp("orvan_texturen_objekt");
+    CreateDirectoryA(objektordner.c_str(), nullptr);
+    BildSchreiben(objektordner + "\\ziegel.bmp", 90);
+    const std::string datei = TexturiertesObjektSchreiben(objektordner);
+    ASSERT_FALSE(datei.empty());
+    tObjektvorlage* v = tObjektvorlage::CreateAusDateiInfo(nullptr, 1, 2, nullptr, datei.c_str());
+    ASSERT_EQ(v->dieTexturanzahl, 2);
+
+    tTexturliste* liste = v->HoleTexturliste(nullptr, nullptr);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->Anzahl, 2);
+    ASSERT_NE(liste->TexturNr(0), nullptr);
+    EXPECT_EQ(liste->TexturNr(0), manager->TexturBesorgen((objektordner + "\\ziegel.bmp").c_str()))
+        << "found beside the object file";
+    EXPECT_NE(liste->Handles[0], nullptr);
+    EXPECT_EQ(liste->TexturNr(1), manager->TexturBesorgen((ordner + "\\stein.jpg").c_str()));
+    EXPECT_EQ(std::string(manager->derSuchpfad()).find(objektordner), std::string::npos)
+        << "the object's folder is searched only while its list is made";
+    delete liste;
+
+    // A replacement name takes the first slot.
+    liste = v->HoleTexturliste(nullptr, "holz.bmp");
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->TexturNr(0), manager->TexturBesorgen((ordner + "\\holz.bmp").c_str()));
+    delete liste;
+
+    // A preset list keeps its own textures; its "use the original" slots get the object's.
+    tTexturliste vorgabe(2);
+    vorgabe.TexturErsetzen(1, manager->TexturBesorgen((ordner + "\\holz.bmp").c_str()));
+    vorgabe.TexturErsetzen(2, manager->derOriginalVerwenden);
+    liste = v->HoleTexturliste(&vorgabe, nullptr);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->TexturNr(0), vorgabe.TexturNr(0));
+    EXPECT_EQ(liste->TexturNr(1), manager->TexturBesorgen((ordner + "\\stein.jpg").c_str()));
+    delete liste;
+
+    delete v;
+    DeleteFileA(datei.c_str());
+    DeleteFileA((objektordner + "\\ziegel.bmp").c_str());
+    RemoveDirectoryA(objektordner.c_str());
 }
 
 }  // namespace texturtest
