@@ -193,14 +193,15 @@ bool CKurvenEleBogen::EnthaeltX(double s) {
 bool CKurvenEleBogen::XVonPunkt(double x, double y, double, double* s) {
     using kurvenelemente_impl::kEps;
     using kurvenelemente_impl::kPi;
+    // Stations are those of the whole curve, like a straight's.
     if (std::hypot(x - Pos[0], y - Pos[1]) <= kEps) {
-        *s = 0;
+        *s = XAnfang;
         return true;
     }
     double ex, ey;
     PunktBeiX(XAnfang + Laenge, &ex, &ey);
     if (std::hypot(x - ex, y - ey) <= kEps) {
-        *s = Laenge;
+        *s = XAnfang + Laenge;
         return true;
     }
     const double r = std::hypot(x - Mittelpunkt[0], y - Mittelpunkt[1]);
@@ -216,7 +217,7 @@ bool CKurvenEleBogen::XVonPunkt(double x, double y, double, double* s) {
         delta = ap - as;
     }
     if (delta < -kEps) return false;
-    *s = delta * (kPi / 180) * r;
+    *s = XAnfang + delta * (kPi / 180) * r;
     return delta < Winkel * 180 / kPi + kEps;
 }
 
@@ -258,7 +259,7 @@ bool CKurvenEleBogen::SchnittMitGerade(const double* p, const double* q, double*
         wahl = 1;
     punkt[0] = k[wahl][0];
     punkt[1] = k[wahl][1];
-    *s = XAnfang + sk[wahl];
+    *s = sk[wahl];
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include "Treppen32.h"
 #include "pele.h"
 
+class CTreppeExtra;
+
 namespace treppe {
 
 constexpr double kEps = 1e-6;
@@ -122,6 +124,11 @@ PolyEle* TreppeRechteck(int art, double breite, double tiefe, double laenge, dou
 void GeradeLaufAusLaenge(Treppen32Daten* t);
 void treppe_lpodest_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
                        PolyKoor** koordinaten, int* fehler);
+// The stair along a free outline; its run object is filled from the record (0, or the
+// computation's failure code).
+int ExtraKlasseFuellen(Treppen32Daten* t, bool rechnen, CTreppeExtra& k);
+void treppe_extra_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                     PolyKoor** koordinaten, int* fehler);
 void treppe_spindel_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
                        PolyKoor** koordinaten, int* fehler);
 void SpindelMasse(Treppen32Daten* t, int* fehler);

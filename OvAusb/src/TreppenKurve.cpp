@@ -152,6 +152,10 @@ bool CTreppenKurve::SetzeAnzahlElemente(int anzahl) {
     return true;
 }
 
+void CTreppenKurve::BeendeElemente(int anzahl) {
+    if (anzahl >= 0 && size_t(anzahl) < m_elemente.size()) m_elemente.resize(size_t(anzahl));
+}
+
 bool CTreppenKurve::SetzeGerade(int i, const CTrStrecke& s) {
     if (!s.Gueltig) return false;
     CKurvenEleGerade* e = Slot<CKurvenEleGerade>(i);
@@ -318,6 +322,151 @@ bool CTreppenKurve::SetzeEckbogenMitRadius(int i, double radius, const CTrStreck
     const double t = Eckwinkel(a, b);
     if (t > 499 || !(radius > treppenkurve_impl::kEps)) return false;
     return SetzeBogen(i, a, radius, t);
+}
+
+// ---- arcs of derived curves ----
+
+namespace treppenkurve_impl {
+
+double Richtung(const CTrStrecke& s) { return std::atan2(s.Y2 - s.Y1, s.X2 - s.X1); }
+
+// A free-standing arc that leaves the end of s along it, radius r, corner angle t.
+bool BogenAnStrecke(const CTrStrecke& s, double r, double t, CKurvenEleBogen& bogen) {
+    if (!bogen.SetzeAusStrecke(&s.X1, &s.Y1, &s.X2, &s.Y2)) return false;
+    bogen.SetzeBogen(&r, &t);
+    bogen.SetzeXAnfang(0);
+    return bogen.Laenge > kEps;
+}
+
+// The fillet at the end of h towards the direction of s: radius r when r is not 0, else the
+// fallback segment square to h's end gives a fillet of radius w.
+bool Uebergangsbogen(const CTreppenKurve& k, CTrStrecke h, const CTrStrecke& s, double w,
+                     double c, CKurvenEleBogen& bogen) {
+    double t = Eckwinkel(h, s);
+    double r = k.HoleEckradius(t);
+    if (std::fabs(r) < kEps) {
+        const double q = c + kPi / 2;
+        h = CTrStrecke(h.X1 + w * std::cos(q), h.Y1 + w * std::sin(q), h.X1, h.Y1);
+        t = Eckwinkel(h, s);
+        r = w;
+    }
+    return KuerzeEnde(r, t, h) && BogenAnStrecke(h, r, t, bogen);
+}
+
+// Half of an arc as an element: the first half, or the second from the arc's middle on.
+void HalbbogenSetzen(const CKurvenEleBogen& quelle, bool zweiteHaelfte, CKurvenEleBogen& ziel) {
+    quelle.KopiereNach(ziel);
+    ziel.Laenge = quelle.Laenge / 2;
+    ziel.Winkel = quelle.Winkel / 2;
+    if (!zweiteHaelfte) return;
+    CKurvenEleBogen q;
+    quelle.KopiereNach(q);
+    double x, y;
+    q.PunktBeiX(q.XAnfang + q.Laenge / 2, &x, &y);
+    double w = std::atan2(y - q.Mittelpunkt[1], x - q.Mittelpunkt[0]) +
+               (q.Radius > 0 ? -kPi / 2 : kPi / 2);
+    while (w < 0) w += 2 * kPi;
+    while (w >= 2 * kPi) w -= 2 * kPi;
+    ziel.Pos[0] = x;
+    ziel.Pos[1] = y;
+    ziel.RiWinkel = w;
+}
+
+}  // namespace treppenkurve_impl
+
+bool CTreppenKurve::ErzeugeEckbogen(const CTrStrecke& a, const CTrStrecke& b,
+                                    CKurvenEleBogen& bogen) const {
+    const double t = Eckwinkel(a, b);
+    const double r = HoleEckradius(t);
+    CTrStrecke k = a;
+    return KuerzeEnde(r, t, k) && treppenkurve_impl::BogenAnStrecke(k, r, t, bogen);
+}
+
+bool CTreppenKurve::ErzeugeAnfangsbogen(double winkel, const CTrStrecke& s,
+                                        CKurvenEleBogen& bogen) const {
+    using namespace treppenkurve_impl;
+    if (s.Laenge() < kEps) return false;
+    const double w = std::fabs(Breite);
+    // The auxiliary segment comes into the start point mirrored on the inclined edge.
+    const double c = 2 * winkel * kPi / 180 + Richtung(s) - kPi;
+    const CTrStrecke h(s.X1 + w * std::cos(c), s.Y1 + w * std::sin(c), s.X1, s.Y1);
+    return Uebergangsbogen(*this, h, s, w, c, bogen);
+}
+
+bool CTreppenKurve::ErzeugeEndbogen(double winkel, const CTrStrecke& s,
+                                    CKurvenEleBogen& bogen) const {
+    using namespace treppenkurve_impl;
+    if (s.Laenge() < kEps) return false;
+    const double w = std::fabs(Breite);
+    const double c = 2 * winkel * kPi / 180 + Richtung(s);
+    const double qx = s.X2 + w * std::cos(c), qy = s.Y2 + w * std::sin(c);
+    CTrStrecke a = s;
+    const CTrStrecke h(s.X2, s.Y2, qx, qy);
+    double t = Eckwinkel(a, h);
+    double r = HoleEckradius(t);
+    if (std::fabs(r) >= kEps)
+        return KuerzeEnde(r, t, a) && BogenAnStrecke(a, r, t, bogen);
+    // Square end: s runs on to Q and turns there on the segment square to it.
+    a.X2 = qx;
+    a.Y2 = qy;
+    const CTrStrecke h2(qx, qy, qx + w * std::cos(c + kPi / 2), qy + w * std::sin(c + kPi / 2));
+    t = Eckwinkel(a, h2);
+    return KuerzeEnde(w, t, a) && BogenAnStrecke(a, w, t, bogen);
+}
+
+bool CTreppenKurve::SetzeAnfangsHalbbogen(double winkel, const CKurvenEleBogen& bogen) {
+    using namespace treppenkurve_impl;
+    if (std::fabs(winkel) <= kEps || std::fabs(bogen.Radius) < kEps) return false;
+    CKurvenEleBogen* e = Slot<CKurvenEleBogen>(0);
+    if (!e) return false;
+    HalbbogenSetzen(bogen, true, *e);
+    e->SetzeXAnfang(Laenge);
+    Laenge += e->Laenge;
+    return true;
+}
+
+bool CTreppenKurve::SetzeEndHalbbogen(int i, double winkel, const CKurvenEleBogen& bogen) {
+    using namespace treppenkurve_impl;
+    if (std::fabs(winkel) <= kEps || std::fabs(bogen.Radius) < kEps) return false;
+    CKurvenEleBogen* e = Slot<CKurvenEleBogen>(i);
+    if (!e) return false;
+    HalbbogenSetzen(bogen, false, *e);
+    e->SetzeXAnfang(Laenge);
+    Laenge += e->Laenge;
+    return true;
+}
+
+bool ErzeugeTangente(const CKurvenEleBogen& bogen1, const CKurvenEleBogen& bogen2,
+                     CTrStrecke& strecke) {
+    using namespace treppenkurve_impl;
+    CKurvenEleBogen b1, b2;  // the point tests are not const
+    bogen1.KopiereNach(b1);
+    bogen2.KopiereNach(b2);
+    const double r1 = std::fabs(b1.Radius), r2 = std::fabs(b2.Radius);
+    const double dx = b2.Mittelpunkt[0] - b1.Mittelpunkt[0], dy = b2.Mittelpunkt[1] - b1.Mittelpunkt[1];
+    const double d = std::hypot(dx, dy);
+    if (d < kEps) return false;
+    const double ux = dx / d, uy = dy / d;
+    // Candidate: T1 = c1 + r1 R(p) u, T2 = c2 + s2 r2 R(p) u (s2 -1 for the inner tangents).
+    auto versuche = [&](double p, double s2) {
+        const double rx = std::cos(p) * ux - std::sin(p) * uy;
+        const double ry = std::sin(p) * ux + std::cos(p) * uy;
+        const double t1x = b1.Mittelpunkt[0] + r1 * rx, t1y = b1.Mittelpunkt[1] + r1 * ry;
+        const double t2x = b2.Mittelpunkt[0] + s2 * r2 * rx, t2y = b2.Mittelpunkt[1] + s2 * r2 * ry;
+        double s;
+        if (!b1.XVonPunkt(t1x, t1y, kEps, &s) || !b2.XVonPunkt(t2x, t2y, kEps, &s)) return false;
+        strecke = CTrStrecke(t1x, t1y, t2x, t2y);
+        return true;
+    };
+    if (d - kEps > r1 + r2) {
+        const double p = std::acos((r1 + r2) / d);
+        if (versuche(p, -1) || versuche(-p, -1)) return true;
+    }
+    if (d >= std::fabs(r1 - r2) + kEps) {
+        const double p = std::acos(std::clamp((r1 - r2) / d, -1.0, 1.0));
+        if (versuche(p, 1) || versuche(-p, 1)) return true;
+    }
+    return false;
 }
 
 // ---- step points ----

@@ -46,6 +46,8 @@ public:
 
     // ---- element chain ----
     bool SetzeAnzahlElemente(int anzahl);
+    // After a build into the slots: keeps the first `anzahl` elements, the ones actually made.
+    void BeendeElemente(int anzahl);
     bool SetzeGerade(int i, const CTrStrecke& strecke);
     bool SetzeBogen(int i, const CTrStrecke& strecke, double radius, double eckwinkel);
     void VerlaengereEnde(double d);
@@ -70,6 +72,18 @@ public:
     bool SetzeEckbogenMitRadius(int i, double radius, const CTrStrecke& a, const CTrStrecke& b);
     bool RundeEcke(CTrStrecke& a, CTrStrecke& b) const;
     bool RundeEckeMitRadius(double radius, CTrStrecke& a, CTrStrecke& b) const;
+
+    // ---- arcs of derived curves ----
+    // Free-standing arcs (not elements of this curve) by the corner-radius rule: the fillet of
+    // the corner between a and b, and the transition arcs that meet an inclined first or last
+    // step edge (angle in degrees, 0 square) on the first or last segment s.
+    bool ErzeugeEckbogen(const CTrStrecke& a, const CTrStrecke& b, CKurvenEleBogen& bogen) const;
+    bool ErzeugeAnfangsbogen(double winkel, const CTrStrecke& s, CKurvenEleBogen& bogen) const;
+    bool ErzeugeEndbogen(double winkel, const CTrStrecke& s, CKurvenEleBogen& bogen) const;
+    // Element 0 becomes the second half of the start arc, element i the first half of the end
+    // arc; nothing for a square edge or a degenerate arc.
+    bool SetzeAnfangsHalbbogen(double winkel, const CKurvenEleBogen& bogen);
+    bool SetzeEndHalbbogen(int i, double winkel, const CKurvenEleBogen& bogen);
 
     // ---- step points ----
     bool SetzeAnzahlStufen(int n);
@@ -118,6 +132,9 @@ private:
     int m_anzahlUnterkante = 0;
 };
 
+// The common tangent from arc 1 to arc 2 whose touching points lie on both arcs.
+bool ErzeugeTangente(const CKurvenEleBogen& bogen1, const CKurvenEleBogen& bogen2,
+                     CTrStrecke& strecke);
 bool KuerzeEnde(double r, double t, CTrStrecke& strecke);
 bool KuerzeAnfang(double r, double t, CTrStrecke& strecke);
 double HoleUnterkantenHoeheAmPunkt(double x, double y, const CTreppenKurve& links,
