@@ -166,7 +166,7 @@ void tkvSelektierbaresMitWandoeffnung::NeueSegmente(tkvSegment* links, tkvSegmen
     for (tkvSegment* s : {links, rechts}) {
         float von = 0, bis = 0;
         if (s && SichtbaresLoch() && StreckeAufSegment(*s, von, bis))
-            s->dieFTWLs__.Einfuegen({von, bis, m.BRH, m.BRH + m.Hoehe, tiefe});
+            s->dieFTWLs__.Einfuegen({von, bis, m.BRH, m.BRH + m.Hoehe, tiefe, mitEigenerSeite ? -1 : MeinTyp()});
     }
 }
 

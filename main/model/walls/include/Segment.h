@@ -9,6 +9,7 @@
 #include "ClipObjekt.h"
 #include "ClipViewSections.h"
 #include "Elementsammlungen.h"
+#include "Raumbuchflaeche.h"
 #include "SegmentOeffnungen.h"
 #include "Selektierbares.h"
 #include "Wandsaetze.h"
@@ -22,6 +23,32 @@ struct Dachliste;
 
 
 constexpr int32_t SegmentTypeInfo = 12;
+
+// A wall face's line in the room book. Objects travel as their ids.
+struct tRBWandSatz {
+    float Laenge = 0;        // in the room-book length unit
+    float Flaeche = 0;       // in its square (the formula's value unless the room book runs plain)
+    int32_t Text = 0;        // what the caller's text callback answered for the formula
+    int32_t LeererText = 0;
+    int32_t Fenster = 0, Tueren = 0;
+    int32_t Selektiert = 0;
+    int32_t Segment = 0;     // the segment's id
+};
+static_assert(sizeof(tRBWandSatz) == 32);
+using tRBTextAblage = int32_t (*)(const char* text);
+
+// A segment as the automation interface reads it; the wall, the contour and the persistent room
+// are given by their ids, the clip table by the segment's id (0 without a table).
+struct tSegmentOCXDaten {
+    tV2 Start, Ende;
+    float Unten = 0, Oben = 0;
+    int32_t Clipart = 1, nClip = 0, ClipTabelle = 0;
+    float Laenge = 0, Flaeche = 0;
+    int32_t Mauer = 0, Seite = 0, Kontur = 0, PersRaum = 0;
+    int32_t Virtuell = 0, Aussen = 0;
+    int32_t Fenster = 0, Tueren = 0, Loecher = 0;
+};
+static_assert(sizeof(tSegmentOCXDaten) == 80);
 
 class tkvSegment : public tkvInNurEinemGeschossSelektierbares, public tClipViewSegment {
 public:
@@ -75,8 +102,12 @@ public:
         float Breite = 0;
     };
     tAbdeckung dieAbdeckungen[2];   // start cover, end cover
+    // The ceiling closure strip of a contour wall and the strips continuing it over the
+    // neighbour walls at the start and the end, each in its own plane (matrices plane to world).
     std::vector<tV2> dasDeckenAbschlussPoly;
+    tMatrix44 dieDeckenAbschlussMatrix = MatrixEinheit;
     std::vector<tV2> dieKappenPolys[2];
+    tMatrix44 dieKappenMatrizen[2] = {MatrixEinheit, MatrixEinheit};
     // Per segment of the opposite long face: the number of the room behind it and this
     // segment's default outline widened by 1 m on both sides.
     struct tGegenRaum {
@@ -227,6 +258,14 @@ public:
     bool binSegmentMitGehrung(bool& Flag1, bool& Flag2) const;
     void KonturPolyAnGehrungAnpassen();
     void KonturPolyAnBreiteAnpassen();
+    // The strip closing the gap between the clear height and the storey's top over the segment,
+    // and over its start and end neighbours (Startart, Endart: 0 mitre, 1 inner side, 2 axis,
+    // 3 outer side); only for a wall with exactly one neighbour at each end.
+    void DeckenAbschlussErstellen(tkvSegment* Startnachbar, tkvSegment* Endnachbar, int32_t Startart,
+                                  int32_t Endart, bool startGerade, bool endeGerade, bool volleHoehe);
+    // Adds the ceiling closure strips to the room being built (walls with contour polygons whose
+    // ceiling closes outside and inside).
+    void DeckenAbschlussHochziehen(const int32_t* Indextabelle);
     // Applies the contour polygon to the wall, its opposite face and the rooms; with
     // GeschosseAnpassen an outline taller than the storey continues in the storey above
     // (Hoehenmodus 0, 1) or raises the storey (2).
@@ -241,6 +280,24 @@ public:
     float EinstellungFloat(int32_t offset) const;
     void EinstellungFloatSetzen(int32_t offset, float wert);
     int32_t Hoehenmodus() const;
+
+    // ---- room book ----
+    // The face's outline along the wall axis as the room book decomposes it: empty when the
+    // segment is clipped away; counter-clockwise.
+    std::vector<tV2> AllocV2Array() const;
+    // The decomposition of a roof-clipped face (nil when there is none); kept until the clip
+    // changes.
+    virtual const tRBFlaeche* RBZerlegung();
+    virtual float RBFlaeche();
+    // The face's room-book line; format nil: "%.2f" and the room book switched to the area unit
+    // of the display unit.
+    virtual void RB_Wand(tRBWandSatz& satz, const char* format, tRBTextAblage ablage);
+    virtual void OCXData(tSegmentOCXDaten& daten, tRBTextAblage ablage);
+    // Counts of the openings cut into the face by kind (window, door, wall hole).
+    void RB_AnzahlFTWLs(int32_t& fenster, int32_t& tueren, int32_t& loecher) const;
+    tRBFlaecheHalter dieRBFlaeche;
+    bool RBZerlegt = false;
+    std::vector<tV2> dieRBUmriss;   // the outline the decomposition was made from
 
     int32_t TypeInfoID() override { return SegmentTypeInfo; }
     int32_t UndoResID() override { return 16943; }

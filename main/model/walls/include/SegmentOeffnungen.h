@@ -14,6 +14,7 @@ struct tSegmentOeffnung {
     float Von = 0, Bis = 0;      // distances from the segment's start corner
     float Unten = 0, Oben = 0;   // heights above the room's finished floor
     float Tiefe = 1e9f;          // reveal depth; the wall's thickness bounds it
+    int32_t Art = -1;            // 0 window, 1 door, 2 wall hole; -1 not counted in the room book
 };
 
 class tSegmentOeffnungen {

@@ -308,6 +308,8 @@ bool tkvUrmauer::BearbeiteAlleNachbarn(int32_t, bool, bool volleHoehe) {
         derDeckenAbschluss.Startart = lauf.Startart, derDeckenAbschluss.Endart = lauf.Endart;
         derDeckenAbschluss.startGerade = lauf.startGerade, derDeckenAbschluss.endeGerade = lauf.endeGerade;
         derDeckenAbschluss.volleHoehe = volleHoehe;
+        lauf.C->DeckenAbschlussErstellen(lauf.Startnachbar, lauf.Endnachbar, lauf.Startart, lauf.Endart,
+                                         lauf.startGerade, lauf.endeGerade, volleHoehe);
     }
     return true;
 }

@@ -70,6 +70,7 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
     // Walls with user-shaped outlines are raised as whole bodies between their long faces.
     if (mauer && mauer->ErweiterterMauerabschluss) {
         if (dieWand) mauer->WandHochziehen(this, dieWand->dieSeite, nurKuehlschrank, Indextabelle, Texturversatz);
+        if (!nurKuehlschrank && SegmentSichtbar()) DeckenAbschlussHochziehen(Indextabelle);
         return;
     }
     if (!SegmentSichtbar() || (nurKuehlschrank && !imKuehlschrank) || !dieKontur()) return;
