@@ -75,6 +75,8 @@ bool HardwareIstDirectX();
 // ---- the back-end ---------------------------------------------------------------------------
 bool HardwareInitialisieren(bool erzwingen);
 bool HardwareGroesse(int32_t& breite, int32_t& hoehe);
+// Shuts the Glide back-end down when it was set up (the program's end); true when it was.
+bool GlideBeenden();
 RamStruct* HardwarePuffer();
 bool IstHardwarePuffer(const RamStruct* puffer);
 // The hardware viewer windows learn the new in-window answer through this callback.

@@ -226,6 +226,14 @@ bool HardwareGroesse(int32_t& breite, int32_t& hoehe) {
   return true;
 }
 
+bool GlideBeenden() {
+  const tHardwareSchnittstelle& s = HardwareSchnittstelle();
+  if (g_backend.Art != 0 || !g_backend.Initialisiert || !s.kvVooDooExit) return false;
+  s.kvVooDooExit();
+  g_backend = tBackend{};
+  return true;
+}
+
 RamStruct* HardwarePuffer() { return HardwareInitialisieren(false) ? g_backend.Puffer : nullptr; }
 
 bool IstHardwarePuffer(const RamStruct* puffer) {
