@@ -49,6 +49,10 @@ public:
     virtual void* MBManagerFenster() = 0;                   // window of the current manager
     // A storey was rebuilt; its flat has no rooms when wohnungLeer (the plan is no longer empty).
     virtual void LeerePlanungMelden(bool wohnungLeer) { (void)wohnungLeer; }
+    // An interaction state of the views ended: the pipette buttons, the ray-light brush button
+    // follow the view input's mouse mode.
+    virtual void PipettenknoepfeDruecken() {}
+    virtual void RayLightPinselknopfDruecken() {}
 };
 
 void HauptfensterDiensteSetzen(tHauptfensterDienste* dienste);

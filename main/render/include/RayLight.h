@@ -15,6 +15,7 @@
 class tMBManager;
 class tkvEinGeschoss;
 class tovpGebaeude;
+class tkvSegment;
 
 // The situation a set of light maps was computed for.
 struct RayLightSchluessel {
@@ -48,6 +49,14 @@ int32_t RayLightStufe();
 bool RayLightNeuberechnungAnstehend();
 bool RayLightGeaendert();
 void RayLightNeuberechnungErledigt();
+// Asks for a recalculation of the light maps without touching the changed flag.
+void RayLightNeuberechnungAnfordern();
+// The single-segment request: the next light-map record takes it (value and segment) and clears
+// it; a nonzero value also asks for a recalculation.
+void RayLightSegmentAnfordern(int32_t wert, tkvSegment* segment);
+int32_t RayLightSegmentWert();
+tkvSegment* RayLightSegment();
+void RayLightSegmentVerbrauchen(int32_t& wert, tkvSegment*& segment);
 
 // The level handed to the render library.
 void RayLightModusSetzen(int32_t stufe);
@@ -63,8 +72,13 @@ class tRayLightAnsichten {
   virtual std::vector<tMBManager*> AktiveManager() = 0;
   // Switches ray light off in the view of the manager.
   virtual void RayLightAus(tMBManager* manager, bool neuZeichnen) = 0;
+  // The current view's manager when that view shows 3D; nil otherwise.
+  virtual tMBManager* Aktueller3DManager() { return nullptr; }
+  // Switches ray light on in the view of the manager.
+  virtual void RayLightEin(tMBManager* manager) { (void)manager; }
 };
 void RayLightAnsichtenSetzen(tRayLightAnsichten* ansichten);
+tRayLightAnsichten* RayLightAnsichten();
 // Every view whose key is not the current one stops showing ray light (not while the whole
 // project is being cleared).
 void RayLightViewsPruefen(bool behalten);

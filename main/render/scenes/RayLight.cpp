@@ -26,6 +26,8 @@ struct tZustand {
   tRayLightKnopf knopf;
   bool knopfGemerkt = false;
   tRayLightAnsichten* ansichten = nullptr;
+  int32_t segmentWert = 0;
+  tkvSegment* segment = nullptr;
 };
 tZustand& Zustand() {
   static tZustand z;
@@ -177,7 +179,28 @@ void RayLightZeichenModus(const RayLightSchluessel* schluessel, bool gewollt) {
   RayLightModusSetzen(schluessel && RayLightZeigen(schluessel, gewollt) ? raylight_intern::Zustand().stufe : 0);
 }
 
+void RayLightNeuberechnungAnfordern() { raylight_intern::Zustand().anstehend = true; }
+
+void RayLightSegmentAnfordern(int32_t wert, tkvSegment* segment) {
+  auto& z = raylight_intern::Zustand();
+  z.segmentWert = wert;
+  z.segment = segment;
+  if (wert != 0) z.anstehend = true;
+}
+
+int32_t RayLightSegmentWert() { return raylight_intern::Zustand().segmentWert; }
+tkvSegment* RayLightSegment() { return raylight_intern::Zustand().segment; }
+
+void RayLightSegmentVerbrauchen(int32_t& wert, tkvSegment*& segment) {
+  auto& z = raylight_intern::Zustand();
+  wert = z.segmentWert;
+  segment = z.segment;
+  z.segmentWert = 0;
+  z.segment = nullptr;
+}
+
 void RayLightAnsichtenSetzen(tRayLightAnsichten* ansichten) { raylight_intern::Zustand().ansichten = ansichten; }
+tRayLightAnsichten* RayLightAnsichten() { return raylight_intern::Zustand().ansichten; }
 
 void RayLightViewsPruefen(bool behalten) {
   tRayLightAnsichten* a = raylight_intern::Zustand().ansichten;
