@@ -56,6 +56,9 @@ UINT_PTR CALLBACK PreviewDateiHook(HWND dialog, UINT meldung, WPARAM wp, LPARAM 
 // Whether the preview follows the selection at once (check box 1286); remembered for the run.
 bool PreviewSofortAnzeigen();
 void PreviewSofortAnzeigenSetzen(bool an);
+// The remembered state of the dialog's option box (1296), e.g. "mirror on loading".
+bool PreviewOption();
+void PreviewOptionSetzen(bool an);
 
 // ---- 3D input device -----------------------------------------------------------------------------
 

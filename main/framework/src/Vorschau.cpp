@@ -165,6 +165,8 @@ void PreviewKlasseAnmelden() { KlasseAnmelden(nullptr, &RahmenKlasseFuellen, "Pr
 
 bool PreviewSofortAnzeigen() { return vorschau::g_sofort; }
 void PreviewSofortAnzeigenSetzen(bool an) { vorschau::g_sofort = an; }
+bool PreviewOption() { return vorschau::g_option; }
+void PreviewOptionSetzen(bool an) { vorschau::g_option = an; }
 
 UINT_PTR CALLBACK PreviewDateiHook(HWND dialog, UINT meldung, WPARAM wp, LPARAM lp) {
   using namespace vorschau;

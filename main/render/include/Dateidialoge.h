@@ -23,6 +23,11 @@ struct tDateiDialogAuftrag {
   std::string Titel, Endung, Filter;  // Filter as "description|pattern|" pairs
   std::string Anfangsname;            // a ">" in it is shown as "\"
   std::string* Ordner = nullptr;      // the call site's remembered folder, or nil
+  // A dialog part of the program below the system's dialog, with its hook and the hook's data.
+  int32_t Vorlage = 0;
+  LPOFNHOOKPROC Hook = nullptr;
+  LPARAM HookDaten = 0;
+  int32_t Hilfekontext = 0;           // nonzero: a help button with this context
 };
 // The flags of the two dialogs (open: file must exist, no read-only box; save: path must exist,
 // overwrite asked), never added to the recent documents.

@@ -1,6 +1,7 @@
 // The object previewer: one object rendered into the previewer's own buffer, turned, zoomed and
 // panned by mouse, buttons and scroll bars.
 #include "ObjektPreviewer.h"
+#include "Vorschaufenster.h"
 
 #include <windowsx.h>
 
@@ -674,6 +675,7 @@ tkvObjektPreviewer* PreviewerErzeugen(HWND parent, const RECT& r, bool) {
 }
 
 void PreviewerKlassenRegistrieren() {
+  VorschaufensterKlassenRegistrieren();
   KlasseAnmelden(nullptr, &objektpreviewer_intern::PreviewerKlasseFuellen, "kvObjektPreviewer32",
                  &objektpreviewer_intern::MachePreviewer);
 }

@@ -1,6 +1,8 @@
 // The file choices of the program over the system's common dialogs.
 #include "Dateidialoge.h"
 
+#include "Hilfe.h"
+
 #include <commdlg.h>
 
 #include <algorithm>
@@ -78,6 +80,17 @@ std::optional<std::string> DateiDialog(const tDateiDialogAuftrag& a) {
   ofn.lpstrDefExt = a.Endung.empty() ? nullptr : a.Endung.c_str();
   ofn.lpstrInitialDir = a.Ordner && !a.Ordner->empty() ? a.Ordner->c_str() : nullptr;
   ofn.Flags = DateiDialogFlags(a.Speichern);
+  if (a.Vorlage) {
+    ofn.Flags |= OFN_EXPLORER | OFN_ENABLETEMPLATE | OFN_ENABLEHOOK | OFN_ENABLESIZING;
+    ofn.hInstance = GetModuleHandleA(nullptr);
+    ofn.lpTemplateName = MAKEINTRESOURCEA(a.Vorlage);
+    ofn.lpfnHook = a.Hook;
+    ofn.lCustData = a.HookDaten;
+  }
+  if (a.Hilfekontext) {
+    ofn.Flags |= OFN_SHOWHELP;
+    CommdlgHilfekontextSetzen(a.Hilfekontext);
+  }
   const BOOL ok = a.Speichern ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
   if (!ok) return std::nullopt;
   std::string gewaehlt(name.data());
