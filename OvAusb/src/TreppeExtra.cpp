@@ -94,12 +94,12 @@ bool CTreppeBase::GelaenderAufStufen() {
 
 // ---- the run along an outline ----
 
-CTreppeExtra::~CTreppeExtra() {
+CTreppeUmrissLauf::~CTreppeUmrissLauf() {
     // The winding refers to the curves: it goes first.
     Verziehung.reset();
 }
 
-bool CTreppeExtra::SetzeUmriss(int anzahl, const double* x, const double* y) {
+bool CTreppeUmrissLauf::SetzeUmriss(int anzahl, const double* x, const double* y) {
     if (AnzahlPunkte > 0 || anzahl < 1 || !x || !y) return false;
     PunkteX.assign(1, x[0]);
     PunkteY.assign(1, y[0]);
@@ -118,7 +118,7 @@ bool CTreppeExtra::SetzeUmriss(int anzahl, const double* x, const double* y) {
     return true;
 }
 
-void CTreppeExtra::VersetzeUmriss(int n, const double* x, const double* y, double d,
+void CTreppeUmrissLauf::VersetzeUmriss(int n, const double* x, const double* y, double d,
                                   std::vector<double>& ox, std::vector<double>& oy) const {
     using namespace treppeextra_impl;
     ox.clear();
@@ -162,7 +162,7 @@ void CTreppeExtra::VersetzeUmriss(int n, const double* x, const double* y, doubl
     schieben(m - 1, m - 2, m - 1, AustrittWinkel, kTrFehlerAustritt);
 }
 
-std::vector<CTrStrecke> CTreppeExtra::Strecken(std::vector<double>& x,
+std::vector<CTrStrecke> CTreppeUmrissLauf::Strecken(std::vector<double>& x,
                                                std::vector<double>& y) const {
     std::vector<CTrStrecke> s;
     const int n = int(x.size());
@@ -180,7 +180,7 @@ std::vector<CTrStrecke> CTreppeExtra::Strecken(std::vector<double>& x,
     return s;
 }
 
-bool CTreppeExtra::ErzeugeSeitenlinie(double d, CTreppenKurve& kurve) {
+bool CTreppeUmrissLauf::ErzeugeSeitenlinie(double d, CTreppenKurve& kurve) {
     using namespace treppeextra_impl;
     if (AnzahlPunkte < 2 || kurve.HoleAnzahlElemente() > 0) return false;
     std::vector<double> ux, uy, ox, oy;
@@ -202,7 +202,7 @@ bool CTreppeExtra::ErzeugeSeitenlinie(double d, CTreppenKurve& kurve) {
     return true;
 }
 
-std::vector<CTrStrecke> CTreppeExtra::AbgeleiteteStrecken(CTreppenKurve& quelle, double d) const {
+std::vector<CTrStrecke> CTreppeUmrissLauf::AbgeleiteteStrecken(CTreppenKurve& quelle, double d) const {
     std::vector<double> px, py, ox, oy;
     const int hoechstens = 2 * quelle.HoleAnzahlElemente() + 2;
     double x, y;
@@ -216,7 +216,7 @@ std::vector<CTrStrecke> CTreppeExtra::AbgeleiteteStrecken(CTreppenKurve& quelle,
     return Strecken(ox, oy);
 }
 
-bool CTreppeExtra::ErzeugeGelaenderlinie(double d, double w, CTreppenKurve& quelle,
+bool CTreppeUmrissLauf::ErzeugeGelaenderlinie(double d, double w, CTreppenKurve& quelle,
                                          CTreppenKurve& ziel) {
     if (ziel.HoleAnzahlElemente() > 0) return false;
     std::vector<CTrStrecke> s = AbgeleiteteStrecken(quelle, d);
@@ -241,7 +241,7 @@ bool CTreppeExtra::ErzeugeGelaenderlinie(double d, double w, CTreppenKurve& quel
     return i > 0;
 }
 
-bool CTreppeExtra::ErzeugeParallelkurve(double d, double b, CTreppenKurve& quelle,
+bool CTreppeUmrissLauf::ErzeugeParallelkurve(double d, double b, CTreppenKurve& quelle,
                                         CTreppenKurve& ziel) {
     using namespace treppeextra_impl;
     if (ziel.HoleAnzahlElemente() > 0) return false;
@@ -282,7 +282,7 @@ bool CTreppeExtra::ErzeugeParallelkurve(double d, double b, CTreppenKurve& quell
     return i > 0;
 }
 
-bool CTreppeExtra::BerechneKurven(bool mitLauflinie, bool mitGelaender) {
+bool CTreppeUmrissLauf::BerechneKurven(bool mitLauflinie, bool mitGelaender) {
     const double W = Laufbreite;
     const double m = W > 79 ? 10 : W * 0.125;
     double a = 0, b = -W;
@@ -311,12 +311,12 @@ bool CTreppeExtra::BerechneKurven(bool mitLauflinie, bool mitGelaender) {
     return true;
 }
 
-void CTreppeExtra::HoleLauflinienLaenge() {
+void CTreppeUmrissLauf::HoleLauflinienLaenge() {
     if (Lauflinie.HoleAnzahlElemente() < 1) treppeextra_impl::Wirf(kTrFehlerLauflinie);
     LauflinienLaenge = Lauflinie.Laenge;
 }
 
-void CTreppeExtra::BerechneSteigung() {
+void CTreppeUmrissLauf::BerechneSteigung() {
     if (Lauflinie.HoleAnzahlElemente() < 1) treppeextra_impl::Wirf(kTrFehlerLauflinie);
     if (AnzahlSteigungen < 1) treppeextra_impl::Wirf(kTrFehlerSteigungen);
     LauflinienLaenge = Lauflinie.Laenge;
@@ -325,7 +325,7 @@ void CTreppeExtra::BerechneSteigung() {
     Steigung = Laufhoehe / AnzahlSteigungen;
 }
 
-void CTreppeExtra::Zonen() {
+void CTreppeUmrissLauf::Zonen() {
     using namespace treppeextra_impl;
     CTreppenKurve& w = Lauflinie;
     const double kurz = std::min(1.25 * AuftrittLauflinie, ZonenGeradeMax);
@@ -365,7 +365,7 @@ void CTreppeExtra::Zonen() {
     }
 }
 
-void CTreppeExtra::Verziehen() {
+void CTreppeUmrissLauf::Verziehen() {
     using namespace treppeextra_impl;
     CTrVerzieh& v = *Verziehung;
     const int nz = v.HoleAnzahlZonen();
@@ -395,7 +395,7 @@ void CTreppeExtra::Verziehen() {
     }
 }
 
-void CTreppeExtra::BerechneVerziehung() {
+void CTreppeUmrissLauf::BerechneVerziehung() {
     using namespace treppeextra_impl;
     Verziehung.reset();
     if (!MitElementen(&Lauflinie) || !MitElementen(&InnenlinieA) || !MitElementen(&InnenlinieB))
@@ -426,30 +426,30 @@ void StufenAufKurven(CTrVerzieh* v, CTreppenKurve* a, CTreppenKurve* b, int n, d
 
 }  // namespace treppeextra_impl
 
-void CTreppeExtra::VerteileSeitenStufen() {
+void CTreppeUmrissLauf::VerteileSeitenStufen() {
     treppeextra_impl::StufenAufKurven(Verziehung.get(), HoleSeiteA(), HoleSeiteB(),
                                       AnzahlSteigungen, AuftrittLauflinie, Steigung);
 }
 
-void CTreppeExtra::VerteileGelaenderStufen() {
+void CTreppeUmrissLauf::VerteileGelaenderStufen() {
     treppeextra_impl::StufenAufKurven(Verziehung.get(), HoleGelaenderlinieA(),
                                       HoleGelaenderlinieB(), AnzahlSteigungen,
                                       AuftrittLauflinie, Steigung);
 }
 
-CTreppenKurve* CTreppeExtra::HoleSeiteA() { return treppeextra_impl::MitElementen(&SeiteA); }
-CTreppenKurve* CTreppeExtra::HoleSeiteB() { return treppeextra_impl::MitElementen(&SeiteB); }
-CTreppenKurve* CTreppeExtra::HoleLauflinie() { return treppeextra_impl::MitElementen(&Lauflinie); }
+CTreppenKurve* CTreppeUmrissLauf::HoleSeiteA() { return treppeextra_impl::MitElementen(&SeiteA); }
+CTreppenKurve* CTreppeUmrissLauf::HoleSeiteB() { return treppeextra_impl::MitElementen(&SeiteB); }
+CTreppenKurve* CTreppeUmrissLauf::HoleLauflinie() { return treppeextra_impl::MitElementen(&Lauflinie); }
 
-CTreppenKurve* CTreppeExtra::HoleGelaenderlinieA() {
+CTreppenKurve* CTreppeUmrissLauf::HoleGelaenderlinieA() {
     return treppeextra_impl::Gelaenderlinie(GelaenderObjektA.get());
 }
 
-CTreppenKurve* CTreppeExtra::HoleGelaenderlinieB() {
+CTreppenKurve* CTreppeUmrissLauf::HoleGelaenderlinieB() {
     return treppeextra_impl::Gelaenderlinie(GelaenderObjektB.get());
 }
 
-void CTreppeExtra::ErzeugeStufe(int i, CTreppenStufe& stufe) {
+void CTreppeUmrissLauf::ErzeugeStufe(int i, CTreppenStufe& stufe) {
     ErzeugeStufeZwischen(i, HoleSeiteA(), HoleSeiteB(), stufe);
 }
 
@@ -459,31 +459,31 @@ void ErzeugeStufeZwischen(int i, CTreppenKurve* linieA, CTreppenKurve* linieB,
         treppeextra_impl::Wirf(kTrFehlerStufe);
 }
 
-bool CTreppeExtra::ErzeugeGelaenderTeile(int seite, const treppe::Listen& l) {
+bool CTreppeUmrissLauf::ErzeugeGelaenderTeile(int seite, const treppe::Listen& l) {
     CGelaenderBase* g = seite == 1 ? GelaenderObjektA.get() : GelaenderObjektB.get();
     if (!g) {
-        OvUtil_Message("Fehler !", nullptr, nullptr, Quelle(), 985);
+        OvUtil_Message("Fehler !", nullptr, nullptr, Meldeorte().quelle, Meldeorte().gelaenderFehlt);
         return false;
     }
     const double dicke = Konstruktion == 1 ? Plattendicke : Wangenhoehe;
     if (!g->ErzeugeGelaender(seite, dicke, Steigung, AuftrittLauflinie, l.anzElemente, l.elemente,
                              l.anzKoor, l.koordinaten)) {
-        OvUtil_Message("Fehler !", nullptr, nullptr, Quelle(), 991);
+        OvUtil_Message("Fehler !", nullptr, nullptr, Meldeorte().quelle, Meldeorte().gelaenderFehler);
         return false;
     }
     return true;
 }
 
-bool CTreppeExtra::ErzeugeWange(int seite, const treppe::Listen& l) {
+bool CTreppeUmrissLauf::ErzeugeWange(int seite, const treppe::Listen& l) {
     CGelaenderBase* g = seite == 1 ? GelaenderObjektA.get() : GelaenderObjektB.get();
     if (!g) {
-        OvUtil_Message("Fehler !", nullptr, nullptr, Quelle(), 1012);
+        OvUtil_Message("Fehler !", nullptr, nullptr, Meldeorte().quelle, Meldeorte().wangeFehlt);
         return false;
     }
     const bool mitGelaender = (seite == 1 ? GelaenderA : GelaenderB) != 0;
     if (!g->ErzeugeWange(seite, Wangenhoehe, Wangendicke, Steigung, AuftrittLauflinie, Ueberstand,
                          mitGelaender, l.anzElemente, l.elemente, l.anzKoor, l.koordinaten)) {
-        OvUtil_Message("Fehler !", nullptr, nullptr, Quelle(), 1018);
+        OvUtil_Message("Fehler !", nullptr, nullptr, Meldeorte().quelle, Meldeorte().wangeFehler);
         return false;
     }
     return true;

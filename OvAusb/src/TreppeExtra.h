@@ -67,10 +67,18 @@ protected:
     bool BeideGelaender() const { return GelaenderObjektA && GelaenderObjektB; }
 };
 
-class CTreppeExtra : public CTreppeBase {
+// Where the railing and stringer generation reports its failures.
+struct TreppeMeldeorte {
+    const char* quelle;
+    int gelaenderFehlt, gelaenderFehler, wangeFehlt, wangeFehler;
+};
+
+// The run laid along an outline polyline; the stair along a free outline and the polygonal
+// winding stair are this run under their own names.
+class CTreppeUmrissLauf : public CTreppeBase {
 public:
-    CTreppeExtra() = default;
-    ~CTreppeExtra() override;
+    CTreppeUmrissLauf() = default;
+    ~CTreppeUmrissLauf() override;
 
     bool SetzeUmriss(int anzahl, const double* x, const double* y);
     bool BerechneKurven(bool mitLauflinie, bool mitGelaender);
@@ -109,8 +117,7 @@ public:
     std::unique_ptr<CTrVerzieh> Verziehung;
 
 protected:
-    // Source name of the railing and stringer reports.
-    virtual const char* Quelle() const { return "treppeextra"; }
+    virtual TreppeMeldeorte Meldeorte() const = 0;
 
 private:
     // The segments of a curve walked point by point and offset by d, loops removed, checked.
@@ -118,6 +125,16 @@ private:
     std::vector<CTrStrecke> Strecken(std::vector<double>& x, std::vector<double>& y) const;
     void Zonen();
     void Verziehen();
+};
+
+class CTreppeExtra : public CTreppeUmrissLauf {
+protected:
+    TreppeMeldeorte Meldeorte() const override { return {"treppeextra", 985, 991, 1012, 1018}; }
+};
+
+class CTreppePoly : public CTreppeUmrissLauf {
+protected:
+    TreppeMeldeorte Meldeorte() const override { return {"treppepoly", 1195, 1205, 1234, 1239}; }
 };
 
 // A step between two given curves (the railing lines of a wooden stair); code 10 on failure.

@@ -10,7 +10,8 @@
 #include "Treppen32.h"
 #include "pele.h"
 
-class CTreppeExtra;
+class CTreppeUmrissLauf;
+class CTreppePoly;
 
 namespace treppe {
 
@@ -124,11 +125,28 @@ PolyEle* TreppeRechteck(int art, double breite, double tiefe, double laenge, dou
 void GeradeLaufAusLaenge(Treppen32Daten* t);
 void treppe_lpodest_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
                        PolyKoor** koordinaten, int* fehler);
-// The stair along a free outline; its run object is filled from the record (0, or the
-// computation's failure code).
-int ExtraKlasseFuellen(Treppen32Daten* t, bool rechnen, CTreppeExtra& k);
+// The stairs along an outline share their run object: the outline and values of the type's
+// block, the record's head and sides fill it (0, or the computation's failure code), and its
+// steps, stringers and railings become elements (0, 1 or a thrown code).
+struct UmrissDaten {
+    int anzPunkte, hoechstens;
+    const float* punktX;
+    const float* punktY;
+    double hoehe, winkelAntritt, winkelAustritt;
+    int modus, anzSteigungen;
+    double plattendicke, belagDicke;
+};
+int UmrissLaufFuellen(Treppen32Daten* t, const UmrissDaten& u, bool rechnen,
+                      CTreppeUmrissLauf& k);
+int UmrissLaufErzeugen(CTreppeUmrissLauf& k, const Listen& l, const char* quelle);
+UmrissDaten ExtraUmriss(const Treppen32Daten& t);
+UmrissDaten PolyUmriss(const Treppen32Daten& t);
 void treppe_extra_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
                      PolyKoor** koordinaten, int* fehler);
+// The polygonal winding stair: its run object filled from the record and its steps laid out.
+int lTreppePolyBerechnen(Treppen32Daten* t, CTreppePoly* objekt);
+void treppe_poly_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                    PolyKoor** koordinaten, int* fehler);
 void treppe_spindel_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
                        PolyKoor** koordinaten, int* fehler);
 void SpindelMasse(Treppen32Daten* t, int* fehler);

@@ -198,7 +198,7 @@ int SchneideMitFang(const CTreppenKurve& kurve, const double* p1, const double* 
         return -1;
     }
     if (i < 0) return i;
-    double s0, q[2];
+    double s0 = 0, q[2];
     kurve.HoleElementAnfang(i, &s0);
     const double s1 = s0 + kurve.HoleElementLaenge(i);
     for (double s : {s0, s1}) {

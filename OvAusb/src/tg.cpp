@@ -107,6 +107,7 @@ treppe::Modul ModulDesTyps(int typ) {
     case 6: return treppe::treppe_spindel_3d;
     case 7: return treppe::treppe_bogen_3d;
     case 8: return treppe::treppe_rampe_3d;
+    case 9: return treppe::treppe_poly_3d;
     case 11: return treppe::treppe_extra_3d;
     default: return nullptr;
     }

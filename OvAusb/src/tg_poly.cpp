@@ -1,9 +1,15 @@
-// Defaults of the two stair types placed by drawing an outline: the polygonal winding stair
-// and the stair along a free outline. Both take the same keys from their section of the
-// settings file.
+// Defaults of the two stair types placed by drawing an outline (the polygonal winding stair
+// and the stair along a free outline; both take the same keys from their section of the
+// settings file), and the polygonal winding stair's computation and module.
 #include <string>
 
+#include <cmath>
+#include <vector>
+
 #include "OvUtil.h"
+#include "OvUtilGfx.h"
+#include "TreppeExtra.h"
+#include "TreppenGeometrie.h"
 #include "TreppenWindung.h"
 
 namespace tg_poly_impl {
@@ -103,6 +109,64 @@ int ExtraVorgabenAus(const char* einstellungen, Treppen32Daten* t, int kind) {
     UmrissStandardLesen(einstellungen, "Extra Typ", t, &e.hoehe, &e.winkelAntritt,
                         &e.winkelAustritt);
     return 1;
+}
+
+}  // namespace treppe
+
+namespace tg_poly_impl {
+
+constexpr const char* kQuelle = "tg_poly";
+
+}  // namespace tg_poly_impl
+
+namespace treppe {
+
+UmrissDaten PolyUmriss(const Treppen32Daten& t) {
+    const TreppePoly& p = t.poly;
+    auto r5 = [](double x) { return OvUtil_PRound(x, -5); };
+    return {p.anzPunkte, 30, p.punktX, p.punktY, r5(p.hoehe), r5(p.winkelAntritt),
+            r5(p.winkelAustritt), p.modus, p.anzSteigungen, p.wangenDicke, p.belagDicke};
+}
+
+int lTreppePolyBerechnen(Treppen32Daten* t, CTreppePoly* objekt) {
+    if (!t || !objekt) {
+        Meldung("Fehler in 'lTreppePolyBerechnen'!", tg_poly_impl::kQuelle, 88);
+        return 1;
+    }
+    // The outline points enter rounded to five decimals, as the stored floats allow no more.
+    TreppePoly& p = t->poly;
+    UmrissDaten u = PolyUmriss(*t);
+    std::vector<float> x(size_t(std::max(p.anzPunkte, 0))), y(x.size());
+    for (size_t i = 0; i < x.size() && i < 30; ++i) {
+        x[i] = float(OvUtil_PRound(p.punktX[i], -5));
+        y[i] = float(OvUtil_PRound(p.punktY[i], -5));
+    }
+    u.punktX = x.data();
+    u.punktY = y.data();
+    const int code = UmrissLaufFuellen(t, u, true, *objekt);
+    if (code) return code;
+    p.lauflinienLaenge = float(objekt->LauflinienLaenge);
+    p.steigung = float(objekt->Steigung);
+    if (p.anzSteigungen >= 2) p.auftritt = float(objekt->LauflinienLaenge / (p.anzSteigungen - 1));
+    return 0;
+}
+
+void treppe_poly_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
+                    PolyKoor** koordinaten, int* fehler) {
+    CTreppePoly k;
+    *fehler = lTreppePolyBerechnen(t, &k);
+    if (*fehler) return;
+    TreppePoly& p = t->poly;
+    p.lauflinienLaenge = float(k.LauflinienLaenge);
+    p.auftritt = float(k.AuftrittLauflinie);
+    p.steigung = float(k.Steigung);
+    // A variable railing side of a timber stair is built by the railing kernel, not here.
+    if (!TreppeIstMassiv(t)) {
+        if (t->seite1.gelaenderArt == 19) k.GelaenderA = 0;
+        if (t->seite2.gelaenderArt == 19) k.GelaenderB = 0;
+    }
+    *fehler = UmrissLaufErzeugen(k, Listen{anzElemente, elemente, anzKoor, koordinaten},
+                                 tg_poly_impl::kQuelle);
 }
 
 }  // namespace treppe

@@ -8,6 +8,7 @@
 
 #include "AusbTestSupport.h"
 #include "TreppeExtra.h"
+#include "TreppenGeometrie.h"
 #include "TreppenTestSupport.h"
 
 namespace treppeextratest {
@@ -400,32 +401,42 @@ TEST(TreppeExtra, TwoTurnsJoinIntoOneZoneWhenTheStraightBetweenIsShort) {
     }
 }
 
-TEST(TreppeExtra, TheStairTypeBuildsTreadsOrBodiesAndCoversFromItsRecord) {
+TEST(TreppeExtra, TheOutlineStairTypesBuildTreadsOrBodiesAndCoversFromTheirRecords) {
     ausbtest::MessageLog log;
-    treppentest::Stair s(18);
-    ASSERT_EQ(s.h->daten.typ, 11);
+    // Kinds 18 (free outline, typ 11) and 14 (polygonal winding stair, typ 9), 16 risers each.
     struct Fall {
-        int bauart;
+        int kind, bauart;
         int art;
         int mindestens;
-    } const faelle[] = {{2, 19, 15}, {4, 20, 15}, {4, 17, 30}};
+    } const faelle[] = {{18, 2, 19, 15}, {18, 4, 20, 15}, {18, 4, 17, 30},
+                        {14, 2, 19, 15}, {14, 4, 20, 15}, {14, 4, 17, 15}};
     for (const Fall& f : faelle) {
+        treppentest::Stair s(f.kind);
         Treppen32Daten t = s.h->daten;
         t.bauart = f.bauart;
         treppentest::Geometrie g(t);
-        ASSERT_EQ(g.fehler, 0) << f.bauart << log.Text();
+        ASSERT_EQ(g.fehler, 0) << f.kind << " " << f.bauart << log.Text();
         if (f.art == 17) EXPECT_GE(g.Anzahl(f.art), f.mindestens);
         else EXPECT_EQ(g.Anzahl(f.art), f.mindestens);
-        EXPECT_NEAR(t.extra.steigung, 280.0 / 16, 1e-4);
-        EXPECT_GT(t.extra.lauflaenge, 300);
+        const float steigung = t.typ == 11 ? t.extra.steigung : t.poly.steigung;
+        const float lauf = t.typ == 11 ? t.extra.lauflaenge : t.poly.lauflinienLaenge;
+        EXPECT_NEAR(steigung, 280.0 / 16, 1e-4);
+        EXPECT_GT(lauf, 300);
     }
-    // One outline point: the type fails without a message of its own.
-    Treppen32Daten t = s.h->daten;
-    t.extra.anzPunkte = 1;
-    const std::string vorher = log.Text();
-    treppentest::Geometrie g(t);
-    EXPECT_NE(g.fehler, 0);
-    EXPECT_EQ(log.Text(), vorher);
+    EXPECT_EQ(log.Text().find("Fehler"), std::string::npos) << log.Text();
+    // One outline point: the types fail without a message of their own.
+    treppentest::Stair extra(18), poly(14);
+    for (Treppen32Daten t : {extra.h->daten, poly.h->daten}) {
+        t.extra.anzPunkte = t.typ == 11 ? 1 : t.extra.anzPunkte;
+        t.poly.anzPunkte = t.typ == 9 ? 1 : t.poly.anzPunkte;
+        const std::string vorher = log.Text();
+        treppentest::Geometrie g(t);
+        EXPECT_NE(g.fehler, 0);
+        EXPECT_EQ(log.Text(), vorher);
+    }
+    CTreppePoly k;
+    EXPECT_EQ(treppe::lTreppePolyBerechnen(nullptr, &k), 1);
+    EXPECT_NE(log.Text().find("Fehler in 'lTreppePolyBerechnen'!"), std::string::npos);
 }
 
 }  // namespace treppeextratest

@@ -44,8 +44,8 @@ struct MitRueckruf {
 
 TEST(TreppenSlaps, EveryStairTypeGivesItsSlapsToTheCallbackAndNoObject) {
     ausbtest::MessageLog log;
-    // Kinds of the internal types 1 to 8 and 11, timber and solid where both exist.
-    for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18}) {
+    // Kinds of the internal types 1 to 9 and 11, timber and solid where both exist.
+    for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}) {
         Stair s(kind);
         MitRueckruf rueckruf;
         kvobjtyp* objekt = nullptr;
