@@ -169,6 +169,9 @@ class tkvFenstermitParasiten : public tFenstermitParasiten {
   teineGanzeWelt* die3DWelt = nullptr;
   teineGanzeWelt* die2DWeltVonUnten = nullptr;
   teineGanzeWelt* dieSchnittWelten[kSchnittwelten] = {};
+  // The 3D world has a camera of its own: stored with the view, set from outside or fitted to the
+  // scene once. Until then the perspective sets up a first camera that shows the scene.
+  bool KameraEingerichtet = false;
   tGlobaleMBDaten* dieGlobalenMBDaten = nullptr;
   uint8_t SonneMondDaten[kSonneMondGroesse] = {};
   uint8_t Ansichtsart = 0;

@@ -167,6 +167,7 @@ void tKVPView::AusDateiStatus(const std::vector<uint8_t>& status, const std::vec
   if (ViewDateiStatusLesen(status, datei)) {
     anwenden(datei.Plan, die2DWelt);
     anwenden(datei.Welt3D, die3DWelt);
+    KameraEingerichtet = true;
   }
   if (status.size() >= 7) {
     Status.DispPerspektive = status[3], Status.DispDraufsicht = status[4], Status.Walk = status[5];

@@ -208,6 +208,7 @@ bool tKVPView::WeltHolen(ViewWeltDaten& welt) {
 
 void tKVPView::WeltSetzenUndRendern(const ViewWeltDaten& welt) {
   if (!die3DWelt || !ViewWeltDatenAnwenden(welt, *die3DWelt)) return;
+  KameraEingerichtet = true;
   if (tMBManager* m = AktiverMBManager()) m->AllesNeu();
 }
 

@@ -77,4 +77,6 @@ class tkvSchnittMBManager : public tkvSchnittBasisManager {
 class tkv2DSchnittMBManager : public tkvSchnittBasisManager {
  public:
   using tkvSchnittBasisManager::tkvSchnittBasisManager;
+  // Sections drawn as plain 2D pictures stand on white.
+  const kvClearStruct& meineClearStruct() const override;
 };

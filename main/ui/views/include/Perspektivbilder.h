@@ -10,6 +10,7 @@ class teineGanzeWelt;
 class tFZBuffer;
 struct kviobjtyp;
 struct kvworldtyp;
+struct kvClearStruct;
 
 // The "Bild speichern" settings of the program.
 struct tBildEinstellungen {
@@ -31,11 +32,18 @@ struct tBildgroesse {
 tBildgroesse BildgroesseBegrenzen(bool fenstergroesse, int32_t klientBreite, int32_t klientHoehe, int32_t breite,
                                   int32_t hoehe, int32_t faktor);
 
-// Fills the buffer with the sky and draws the instances into it through the world.
+// Fills the buffer with the standard background (unless told not to) and draws the instances
+// into it through the world.
 void SzeneInPufferZeichnen(tFZBuffer& ziel, kvworldtyp* welt, const std::vector<kviobjtyp*>& szene,
                            bool hintergrund = true);
-// The plain sky the pictures and views are cleared with.
-extern const float kHimmelfarbe[3];
+// The background the 3D views and their pictures are cleared with while the project names none:
+// the sky graded from the horizon up to the zenith above the eye's horizon and the ground
+// darkening towards the nadir below it. A view looking down, a top view most of all, sees the
+// ground behind the model, so that light wall tops stand out against it.
+const kvClearStruct& StandardHintergrund();
+// Clears the buffer to the background record seen through the world; the ground is drawn below
+// the horizon when the eye is above the terrain.
+bool HintergrundFuellen(tFZBuffer& puffer, kvworldtyp* welt, const kvClearStruct& satz, bool ueberDemTerrain);
 // The scene seen through a copy of the world, rendered at `faktor` times the size and averaged
 // down (top-down rows, 0x00RRGGBB); false (error 1168 shown) when the engine has no buffer.
 bool SzeneRendern(teineGanzeWelt& welt, const std::vector<kviobjtyp*>& szene, int32_t breite, int32_t hoehe,

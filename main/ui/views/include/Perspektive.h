@@ -12,6 +12,8 @@
 #include <vector>
 
 struct kviobjtyp;
+struct kvClearStruct;
+class tkvFenstermitParasiten;
 class tKameraAufzeichner;
 class tKonstKamera;
 class tFZBuffer;
@@ -58,6 +60,9 @@ class tkvMBManager : public tMBManager {
   void AnzeigeAuffrischen() override;
   void RectAktualisieren(const RECT* rechteck) override;
   bool GroesseundPositionAnpassen(bool erzwingen) override;
+  // A view whose 3D world has no camera of its own yet (a new view) gets a first camera that
+  // shows the scene, once, at its first sizing with a scene to show; true when it set one up.
+  bool WeltbereichEvtlInitialisieren() override;
   void wbNeuRendern(bool erstes, bool neuZeichnen) override;
   void wbNeuRendernEX(bool erstes, bool neuZeichnen, bool sofort) override;
   // Copies the picture into the window.
@@ -134,6 +139,9 @@ class tkvMBManager : public tMBManager {
   // The background of the buffer before the scene: the sky with sun and moon when the sun moves,
   // else the view's clear colour; the lamps follow the daytime.
   virtual bool ExtFillFZ(tFZBuffer& puffer, kvworldtyp* welt);
+  // The background record of the next render (the program's standard one while the project
+  // keeps no background of its own).
+  virtual const kvClearStruct& meineClearStruct() const;
 
   // ---- the hardware viewer -------------------------------------------------------------------------
   // The frame's viewer window, nil when the frame has none.
@@ -204,7 +212,9 @@ class tkvMBManager : public tMBManager {
   tKameraAufzeichner* derKameraAufzeichner = nullptr;
   // One step of the view becomes a key of the recording; a full storyboard interval ends it.
   void KameraViewingAufzeichnen(bool zwischenschritt);
-  void DoRecordViewing(bool zwischenschritt) { KameraViewingAufzeichnen(zwischenschritt); }
+  // Every change of the camera by the user or a camera ends in a recording step: from then on
+  // the view keeps the camera it was given.
+  void DoRecordViewing(bool zwischenschritt);
   // Ends the recorder, storing its keys unless `verwerfen`.
   void KameraAufzeichnungBeenden(bool verwerfen);
   void KameraExternStop(bool verwerfen);
@@ -248,6 +258,8 @@ class tkvMBManager : public tMBManager {
   int32_t Walkschritte = 0;
 
  protected:
+  // The view frame the manager's client window belongs to; nil without one.
+  tkvFenstermitParasiten* Ansichtsrahmen() const;
   int IconNummer() const override { return 5120; }
   tkvEinGeschoss* AktuellesGeschoss() const;
 };

@@ -2,6 +2,7 @@
 
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
+#include "Renderhilfen.h"
 
 void tkv3DParallelMBManager::Aufzug(bool hoch, bool) { GeschossWechseln(hoch); }
 
@@ -51,4 +52,13 @@ void tkvSchnittBasisManager::SchnittTypSetzen(uint8_t art) {
   derSchnittTyp = art;
   dieWelt = Schnittwelten[art - 1];
   dieSchnittDefs[art - 1].Gueltig = false;
+}
+
+const kvClearStruct& tkv2DSchnittMBManager::meineClearStruct() const {
+  static const kvClearStruct weiss = [] {
+    kvClearStruct s;
+    LoeschsatzAusFarbe({1, 1, 1}, s);
+    return s;
+  }();
+  return weiss;
 }

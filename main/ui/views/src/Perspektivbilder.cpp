@@ -12,7 +12,9 @@
 #include "ResTexte.h"
 #include "Meldungen.h"
 #include "Weltbetrachter.h"
+#include "Renderhilfen.h"
 #include "kvdraw.h"
+#include "kvlinedraw.h"
 #include "kvobj.h"
 #include "kvworld.h"
 
@@ -195,11 +197,32 @@ bool ShiftNAufDateiAnwenden(const std::string& datei, bool automatisch, bool bes
 
 // ---- the manager's pictures -----------------------------------------------------------------------
 
-const float kHimmelfarbe[3] = {0.8f, 0.87f, 0.95f};
+const kvClearStruct& StandardHintergrund() {
+  static const kvClearStruct satz = [] {
+    kvClearStruct s{};
+    s.clearMode = 1;
+    const float farben[5][3] = {{0.8f, 0.87f, 0.95f},     // plain: the horizon's sky
+                                {0.5f, 0.66f, 0.9f},      // zenith
+                                {0.8f, 0.87f, 0.95f},     // sky at the horizon
+                                {0.62f, 0.65f, 0.58f},    // ground at the horizon
+                                {0.42f, 0.46f, 0.39f}};   // nadir
+    float* ziele[5] = {s.clearColour, s.zenithColour, s.skyHorizonColour, s.groundHorizonColour, s.nadirColour};
+    for (int i = 0; i < 5; ++i) std::copy(farben[i], farben[i] + 3, ziele[i]);
+    return s;
+  }();
+  return satz;
+}
+
+bool HintergrundFuellen(tFZBuffer& puffer, kvworldtyp* welt, const kvClearStruct& satz, bool ueberDemTerrain) {
+  // The engine keeps the record it was given for its change test: a copy of the program's slot.
+  kvClearStruct kopie = satz;
+  ErweiterteLoeschfarbeSetzenKopie(kopie);
+  return welt && puffer.ExtFillFZBuffer(nullptr, welt, ueberDemTerrain, nullptr);
+}
 
 void SzeneInPufferZeichnen(tFZBuffer& ziel, kvworldtyp* welt, const std::vector<kviobjtyp*>& szene,
                            bool hintergrund) {
-  if (hintergrund) ziel.FillFZBuffer(nullptr, kHimmelfarbe);
+  if (hintergrund) HintergrundFuellen(ziel, welt, StandardHintergrund(), true);
   kvSetWorld(welt);
   kvdrawtyp req{};
   req.world = welt;

@@ -12,6 +12,7 @@
 #include "Renderhilfen.h"
 #include "VerallgemeinertesObjekt.h"
 #include "Weltobjekt.h"
+#include "kvMDIFenster.h"
 #include "kvdraw.h"
 #include "kvobj.h"
 #include "kvworld.h"
@@ -184,19 +185,48 @@ void tkvMBManager::wbNeuRendernEX(bool erstes, bool neuZeichnen, bool sofort) {
   }
 }
 
+tkvFenstermitParasiten* tkvMBManager::Ansichtsrahmen() const {
+  return Fenster ? dynamic_cast<tkvFenstermitParasiten*>(Fenster->Parent) : nullptr;
+}
+
+void tkvMBManager::DoRecordViewing(bool zwischenschritt) {
+  if (tkvFenstermitParasiten* rahmen = Ansichtsrahmen(); rahmen && dieWelt == rahmen->die3DWelt)
+    rahmen->KameraEingerichtet = true;
+  KameraViewingAufzeichnen(zwischenschritt);
+}
+
+bool tkvMBManager::WeltbereichEvtlInitialisieren() {
+  tkvFenstermitParasiten* rahmen = Ansichtsrahmen();
+  // The parallel and section views look through worlds of their own, set up their own way.
+  if (!rahmen || rahmen->KameraEingerichtet || !dieWelt || dieWelt != rahmen->die3DWelt) return false;
+  tV3 mi, ma;
+  if (!perspektive_intern::Box(Szene(), mi, ma)) return false;
+  if (!StandardKameraAufBox(mi, ma, dieWelt->Weltbereich, dieWelt->Welt)) return false;
+  rahmen->KameraEingerichtet = true;
+  ClipbereichAnpassen(true);
+  ZMausGueltig = true;
+  SetzeZMaus();
+  return true;
+}
+
 bool tkvMBManager::GroesseundPositionAnpassen(bool erzwingen) {
   tMBManager::GroesseundPositionAnpassen(erzwingen);
   if (!FensterBrauchbar() || !dieWelt) return false;
+  const bool eingerichtet = WeltbereichEvtlInitialisieren();
   RECT c;
   GetClientRect(Fenster->WindowHandle, &c);
   tBereichL& m = dieWelt->Speicherbereich;
   const tRechteckL& b = dieWelt->Bildschirmbereich;
-  if (m.breite == c.right && m.hoehe == c.bottom && m.x == 0 && m.y == 0 && b.links == 0 && b.oben == 0 &&
+  if (!eingerichtet && m.breite == c.right && m.hoehe == c.bottom && m.x == 0 && m.y == 0 && b.links == 0 && b.oben == 0 &&
       b.rechts == c.right && b.unten == c.bottom)
     return false;
-  // The projection window keeps its width; its height follows the window's proportions.
+  // The projection window keeps its width; its height follows the window's proportions. A first
+  // camera keeps the whole of the scene it was set up for: the width grows when the height would
+  // cut it.
   tBereichF& w = dieWelt->Weltbereich;
-  const float breite = std::fabs(w.breite) > 0 ? std::fabs(w.breite) : 1.0f;
+  float breite = std::fabs(w.breite) > 0 ? std::fabs(w.breite) : 1.0f;
+  if (eingerichtet && c.bottom > 0)
+    breite = std::max(breite, std::fabs(w.hoehe) * static_cast<float>(c.right) / static_cast<float>(c.bottom));
   dieWelt->SetzeZentriertenWeltbereich(breite, breite * static_cast<float>(c.bottom) / static_cast<float>(std::max<LONG>(1, c.right)));
   m = {0, 0, c.right, c.bottom};
   // Screen points (the mouse, projected model points) count in the client area from now on.

@@ -86,8 +86,10 @@ bool tkvMBManager::ExtFillFZ(tFZBuffer& puffer, kvworldtyp* welt) {
     if (kvSMFillFZBufferS(puffer.RamH(), nullptr, welt, UeberDemTerrain() ? 1 : 0, &himmel, nullptr, nullptr,
                           nullptr, nullptr))
       return true;
-    return puffer.FillFZBuffer(nullptr, kHimmelfarbe);
+    return HintergrundFuellen(puffer, welt, meineClearStruct(), UeberDemTerrain());
   }
   LampenAnTageszeitAnpassen();
-  return puffer.FillFZBuffer(nullptr, kHimmelfarbe);
+  return HintergrundFuellen(puffer, welt, meineClearStruct(), UeberDemTerrain());
 }
+
+const kvClearStruct& tkvMBManager::meineClearStruct() const { return StandardHintergrund(); }

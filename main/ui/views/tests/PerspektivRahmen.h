@@ -92,6 +92,7 @@ struct PerspektivFixture : ::testing::Test {
   // The view looking by d, rendered into a picture of its client area c (nil when d is refused).
   std::unique_ptr<viewtest::DIBBild> Rendern(const ViewWeltDaten& d, RECT& c) {
     if (!ViewWeltDatenAnwenden(d, *M()->dieWelt)) return nullptr;
+    view->KameraEingerichtet = true;
     M()->GroesseundPositionAnpassen(true);
     M()->WeltAktualisieren();
     GetClientRect(view->Multifenster()->WindowHandle, &c);
@@ -119,6 +120,14 @@ inline uint32_t FarbeBei(tkvMBManager* m, const viewtest::DIBBild& bild, const R
   const int x = static_cast<int>(std::lround(s.x)), y = static_cast<int>(std::lround(s.y));
   EXPECT_TRUE(x >= 0 && x < c.right && y >= 0 && y < c.bottom) << p.x << " " << p.y << " " << p.z;
   return bild.Farbe(std::clamp(x, 0, static_cast<int>(c.right) - 1), std::clamp(y, 0, static_cast<int>(c.bottom) - 1));
+}
+
+// The background on the row a world point falls on, taken at the picture's left edge: the sky and
+// the ground change colour from row to row (with the camera not rolled), never along a row.
+inline uint32_t HintergrundBei(tkvMBManager* m, const viewtest::DIBBild& bild, const RECT& c, const tV3& p) {
+  tV3 s;
+  m->dieWelt->WeltNachBildschirm(p, s);
+  return bild.Farbe(1, std::clamp(static_cast<int>(std::lround(s.y)), 0, static_cast<int>(c.bottom) - 1));
 }
 
 // Whether a message holding the text was logged.

@@ -102,11 +102,11 @@ TEST_F(PerspektivFixture, TheRaisedWallsOfTheStoreyShowInThePicture) {
   GetClientRect(view->Multifenster()->WindowHandle, &c);
   viewtest::DIBBild bild(c.right, c.bottom);
   M()->BufferZeigen(bild.dc, 0);
-  // The walls stand in the middle of the picture; the sky is everywhere else.
-  const uint32_t himmel = bild.Farbe(2, 2);
+  // The walls stand in the middle of the picture; sky and ground, alike along each row, are
+  // everywhere else.
   int wand = 0;
   for (LONG y = c.bottom / 3; y < 2 * c.bottom / 3; ++y)
-    for (LONG x = c.right / 3; x < 2 * c.right / 3; ++x) wand += bild.Farbe(x, y) != himmel;
+    for (LONG x = c.right / 3; x < 2 * c.right / 3; ++x) wand += bild.Farbe(x, y) != bild.Farbe(2, y);
   EXPECT_GT(wand, c.right * c.bottom / 30);
 }
 
@@ -143,8 +143,9 @@ TEST_F(PerspektivFixture, EachVisibleWallFaceOfAHouseShowsWhereItStands) {
   EXPECT_NE(gesehen[0], gesehen[1]) << "faces of two directions are shaded alike";
   EXPECT_EQ(gesehen[0], gesehen[2]) << "faces of one direction are shaded alike";
   EXPECT_EQ(gesehen[1], gesehen[3]);
-  EXPECT_EQ(farbe({4, 3, 5}), himmel) << "nothing stands above the house";
-  EXPECT_EQ(farbe({-3, 3, 0}), himmel) << "nothing stands west of the house";
+  auto grund = [&](const tV3& p) { return perspektivrahmen::HintergrundBei(M(), bild, c, p); };
+  EXPECT_EQ(farbe({4, 3, 5}), grund({4, 3, 5})) << "nothing stands above the house";
+  EXPECT_EQ(farbe({-3, 3, 0}), grund({-3, 3, 0})) << "nothing stands west of the house";
 }
 
 TEST_F(PerspektivFixture, LiftKeysInAParallelViewChangeTheStorey) {
