@@ -7,9 +7,13 @@
 
 #include "OrbiWerte.h"
 
+struct kvobjtyp;
+struct kv_slap_info_typ;
+
 namespace orbi {
 
 class COrbiDrawer;
+class CORBIDrawInterface;
 
 // Part ids of draggable points: 0x82AC in the upper half, the kind in bits 12..15, the index
 // in bits 0..11.
@@ -37,8 +41,11 @@ public:
     void SetAnzSteigungenAuto(bool automatic, bool force);
     void SetSegVals(int32_t seg, uint8_t podest, uint8_t wendeln, bool regenerate);
     void ResetEdit(int32_t what, bool regenerate);
-    // Brings the segment list to one record per segment with its length, then rebuilds.
-    bool Regenerate();
+    // Brings the segment list to one record per segment with its length, then rebuilds the
+    // model; nKontur (may be null) receives its outline point count.
+    bool Regenerate(bool final, int32_t* nKontur = nullptr);
+    // The click points set again as final: what every edit that changes the shape ends with.
+    bool NeuAufbauen();
 
     // ---- dragging ----
     void SetSelectedPart(uint32_t id);
@@ -46,6 +53,19 @@ public:
     void Continue2dMove(Point2 p);
     void End2dMove(bool dropSteps);
     void Abort2dMove();
+
+    // ---- outputs (each runs the whole derivation and keeps only the written-back values) ----
+    bool Draw2D(CORBIDrawInterface* drawer);
+    bool Kontur(std::vector<Point2>& out);
+    bool HotSpots(std::vector<Point2>& out);
+    int32_t EleCnt();
+    bool InputRect(Point2& mn, Point2& mx, bool ohneLetzten);
+    bool CeilingHole(std::vector<Point2>& out);
+    bool CeilingHoleExt(float level, std::vector<Point2>& out);
+    bool BottomPols(std::vector<Point3>& pnts, std::vector<int32_t>& counts);
+    bool BalustradePath(int32_t side, std::vector<Point3>& out);
+    // One part (0 to 7) of the 3D object; null when the stair cannot be built.
+    kvobjtyp* KvObj(int32_t part, kv_slap_info_typ* info, const float texture[5]);
 
     int32_t m_nVersion = 1;
     std::vector<OrbiClickPnt> m_ClickPnts;
