@@ -62,6 +62,11 @@ uint32_t kvLumelCount(float extent, float facetLength);
 // A new record without texture; null when memory runs out.
 kvlightmaptyp* kvMakeLightMap(const kvmat44 projection, const kvmat44 placement, const vct3 extremeS[2],
                               const vct3 extremeT[2], float facetLength);
+// A new record for a sub-object's plane: the frame of the two axes with the sub-object's first
+// point as origin, fitted so that the points' extent along each axis maps to [0, 1]; a zero extent
+// turns the facet length to 0. Null when the frame is singular or memory runs out.
+kvlightmaptyp* kvMakeSubObjLightMap(const kvsubobjtyp& sub, const kvmat44 placement, const vct3& axisS,
+                                    const vct3& axisT, float facetLength);
 // Frees the texture and the record and nulls the pointer.
 void kvFreeLightMap(kvlightmaptyp** lm);
 // Scales every light-map texture of every object by ratio (global intensity change).

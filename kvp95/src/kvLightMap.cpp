@@ -211,12 +211,19 @@ OVVISU_API int kvDefSubObjLightMap(kvobjtyp* obj, const kvmat44 placement, uint3
     kvFreeLightMap(&sub.lightMap);
     kvlightmap::ClassBits(sub, surfaceClass);
     if (facetLength == 0 || !axisS || !axisT || sub.pntCnt == 0 || !sub.pnts) return 1;
-    const vct3 n = kv::Cross(*axisS, *axisT);
+    sub.lightMap = kvMakeSubObjLightMap(sub, placement, *axisS, *axisT, facetLength);
+    return sub.lightMap ? 1 : 0;
+}
+
+kvlightmaptyp* kvMakeSubObjLightMap(const kvsubobjtyp& sub, const kvmat44 placement, const vct3& axisS,
+                                    const vct3& axisT, float facetLength) {
+    if (sub.pntCnt == 0 || !sub.pnts) return nullptr;
+    const vct3 n = kv::Cross(axisS, axisT);
     const vct3 o = sub.pnts[0].p;
-    const kvmat44 frame = {{axisS->x, axisS->y, axisS->z, 0}, {axisT->x, axisT->y, axisT->z, 0}, {n.x, n.y, n.z, 0},
+    const kvmat44 frame = {{axisS.x, axisS.y, axisS.z, 0}, {axisT.x, axisT.y, axisT.z, 0}, {n.x, n.y, n.z, 0},
                            {o.x, o.y, o.z, 1}};
     kvmat44 toPlane;
-    if (!kv::InvertFull(frame, toPlane)) return 0;
+    if (!kv::InvertFull(frame, toPlane)) return nullptr;
     float lo[2] = {0, 0}, hi[2] = {0, 0};
     uint32_t at[4] = {0, 0, 0, 0};  // min s, max s, min t, max t
     for (uint32_t i = 0; i < sub.pntCnt; ++i) {
@@ -236,8 +243,7 @@ OVVISU_API int kvDefSubObjLightMap(kvobjtyp* obj, const kvmat44 placement, uint3
     MulMat44(toPlane, fit, p);
     vct3 ex[4];
     for (int k = 0; k < 4; ++k) MCtoWC(&sub.pnts[at[k]].p, &ex[k], placement);
-    sub.lightMap = kvMakeLightMap(p, placement, ex, ex + 2, facetLength);
-    return sub.lightMap ? 1 : 0;
+    return kvMakeLightMap(p, placement, ex, ex + 2, facetLength);
 }
 
 OVVISU_API int kvGetLightMapBlob(kviobjtyp* room, uint32_t tag, void** blob, int32_t* length) {

@@ -9,6 +9,7 @@
 
 #include "kvcore.h"
 #include "kvdraw.h"
+#include "kvlightmap.h"
 #include "kvroom.h"
 #include "kvroombuild.h"
 #include "kvtessel.h"
@@ -36,6 +37,9 @@ struct BSub {
     int32_t openingValue;
     uint32_t tag;
     uint32_t surfaceClass;
+    // A wall face with a nonzero facet length gets a light map over its plane (axes U and V).
+    float facetLength;
+    vct3 axisU, axisV;
 };
 
 struct Builder {
@@ -430,6 +434,9 @@ int AddFace(const FaceIn& in) {
     sub.plane = !(m.Bits & kMatTwoSided);
     sub.tag = r->tag;
     sub.surfaceClass = r->surfaceClass;
+    sub.facetLength = r->facetLength;
+    sub.axisU = r->axisU;
+    sub.axisV = r->axisV;
     b.subs.push_back(sub);
     AddOpenings(in, g);
 
@@ -545,6 +552,16 @@ kvobjtyp* MakeObject() {
             so.plane[3] = bs.dist;
         }
         for (uint32_t f = 0; f < bs.faceCnt; ++f) so.areas[f].subObj = static_cast<uint32_t>(s);
+        // Rooms are described in world coordinates: the placement is the identity. The record
+        // travels with its sub-object when the object is sorted and made usable.
+        if (bs.facetLength != 0) {
+            static const kvmat44 identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+            so.lightMap = kvMakeSubObjLightMap(so, identity, bs.axisU, bs.axisV, bs.facetLength);
+            if (!so.lightMap) {
+                kvDelObj(&obj);
+                return nullptr;
+            }
+        }
     }
     return obj;
 }

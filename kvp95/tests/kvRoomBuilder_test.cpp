@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kvTestObjects.h"
+#include "kvlightmap.h"
 #include "kvroom.h"
 #include "kvroombuild.h"
 
@@ -57,8 +58,8 @@ struct WallFace {
         for (auto [x, z] : {std::pair{x1, z0}, {x0, z0}, {x0, z1}, {x1, z1}})
             pts.push_back({x, 0, z, x, z});
     }
-    int Add(uint32_t mat = 0) {
-        return kvAddRoomWallExt2(mat, static_cast<uint32_t>(contours.size()), 9, &u, &v, 0, 0,
+    int Add(uint32_t mat = 0, float facetLength = 0) {
+        return kvAddRoomWallExt2(mat, static_cast<uint32_t>(contours.size()), 9, &u, &v, 0, facetLength,
                                  contours.data(), pts.data(), nullptr, 101, 102, 1);
     }
 };
@@ -123,6 +124,45 @@ TEST_F(RoomBuilderTest, DoorSillHasNoReveal) {
     EXPECT_NEAR(a.triangles, 10 - 1.95, 1e-4);
     EXPECT_EQ(a.quadCnt, 3);
     EXPECT_NEAR(a.quads, (2 * 1.95 + 1.0) * 0.24, 1e-4);
+}
+
+// A face with a facet length gets a light map over its plane: its outline spans the unit square of
+// the map and the lumels follow the facet length; its reveals and a face without one get none.
+TEST_F(RoomBuilderTest, LightMapsOfWallFaces) {
+    struct Case { float facet; uint32_t countS; };
+    for (const Case c : {Case{0, 0}, Case{0.5f, 8}, Case{1, 4}}) {
+        Begin();
+        WallFace face(1.5f, 0.9f, 2.5f, 2.1f, 0.24f, 0);
+        ASSERT_EQ(face.Add(0, c.facet), 1);
+        ASSERT_EQ(kvEndRoom(0, nullptr, &room), 1);
+        int maps = 0;
+        for (uint32_t s = 0; s < room->obj->subObjCnt; ++s) {
+            const kvsubobjtyp& so = room->obj->subObjs[s];
+            if (!so.lightMap) continue;
+            ++maps;
+            EXPECT_EQ(so.flags & 0x20u, 0u) << "a reveal has no light map";
+            const kvlightmaptyp& lm = *so.lightMap;
+            EXPECT_FLOAT_EQ(lm.facetLength, c.facet);
+            EXPECT_FLOAT_EQ(lm.extentS, 4);
+            EXPECT_EQ(lm.countS, c.countS);
+            const vct3 lo{0, 0, 0}, hi{4, 0, 2.5f};
+            vct3 st;
+            MCtoWC(&lo, &st, lm.m);
+            EXPECT_NEAR(st.x, 0, 1e-5);
+            EXPECT_NEAR(st.y, 0, 1e-5);
+            MCtoWC(&hi, &st, lm.m);
+            EXPECT_NEAR(st.x, 1, 1e-5);
+            EXPECT_NEAR(st.y, 1, 1e-5);
+        }
+        EXPECT_EQ(maps, c.facet != 0 ? 1 : 0) << c.facet;
+        // Looked up by the face's own value, which every face of it carries.
+        float f = -1;
+        EXPECT_EQ(kvGetFacetLengthOfRoomSubOb(room, 101, &f), c.facet != 0 ? 1 : 0);
+        if (c.facet != 0) {
+            EXPECT_FLOAT_EQ(f, c.facet);
+        }
+        ASSERT_EQ(kvDelRoom(&room), 1);
+    }
 }
 
 TEST_F(RoomBuilderTest, PassedOverContours) {
