@@ -108,6 +108,13 @@ public:
     void FesteRaeumeAuslichten();
     void PersRaumErzeugt(tPersistenterRaum* p);
 
+    // ---- contour polygons ----
+    // Every contour wall applies the contour polygon of its first segment that has one (face 0
+    // before face 2) anew: reference span, contour matrix, fit to the width, then the segment's
+    // processing with a as the new-storey flag, b as the height mode and c (nonzero) as the
+    // storey adaptation.
+    void VerarbeiteKonturPolysNeu(int32_t a, int32_t b, int32_t c);
+
     // ---- several walls at once ----
     // Receives each wall a producer builds.
     using tMauerRueckruf = std::function<void(tkvUrmauer*)>;
@@ -122,7 +129,12 @@ public:
 
     // ---- deletion ----
     void MauerLoeschen(tkvUrmauer* mauer, bool mitUndo);
+    // Every wall goes (with undo one step under "Alle Wände löschen", the walls kept by it); the
+    // storey is raised anew.
     void AlleMauernLoeschen(bool mitUndo);
+    // The whole floor plan when machen: all walls, then the storey is raised and reported as
+    // changed. The second flag has no effect. Always true.
+    bool LoescheGrundriss(bool machen, bool, bool mitUndo);
     int32_t nLoeschbareWaende() const { return Count; }
 
     // ---- plan ----

@@ -223,6 +223,10 @@ public:
     // A 2D transform; a mirroring one (negative determinant) exchanges faces 0 and 2 so that
     // face 0 stays on the right of the axis.
     void TransformiereLinear(const tTransformMitDet& t) override;
+    // A wall read from the clipboard goes into its wall list centred at the point, as one undo
+    // step, keeping the edited contour of its first contour segment and its end settings. A wall
+    // the list cannot lay out is deleted again (warning 1089) and the answer is false.
+    bool EinfuegenNachCtrlV(const tV2& einfuegepunkt) override;
 
     // ---- splitting ----
     // Splits the wall at distance d from its start (or at the dragged point): the wall keeps

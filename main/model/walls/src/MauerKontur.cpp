@@ -4,6 +4,7 @@
 // bodies between its two long faces.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "Basispolygon.h"
@@ -16,6 +17,7 @@
 #include "Segment.h"
 #include "Urmauer.h"
 #include "Wand.h"
+#include "Weltbetrachter.h"
 #include "kvroombuild.h"
 
 tAnsichtsbezug* AktuellerAnsichtsbezug = nullptr;
@@ -182,6 +184,91 @@ void tkvUrmauer::DieKonturPolysLoeschen() {
         for (int32_t i = 0; dieWandseiten[f] && i < dieWandseiten[f]->nAktiveSegmente(); ++i)
             dieWandseiten[f]->Segment(i)->DasKonturPolyLoeschen();
     ErweiterterMauerabschluss = false;
+}
+
+namespace mauerkontur_intern {
+
+// The first segment of the faces 0 and 2 (face 0 first) that passes the test, with its face
+// and index.
+template <class Test>
+tkvSegment* ErstesSegment(const tkvUrmauer& m, Test test, int32_t& seite, int32_t& index) {
+    for (int32_t f : {0, 2})
+        for (int32_t i = 0; m.dieWandseiten[f] && i < m.dieWandseiten[f]->nAktiveSegmente(); ++i)
+            if (tkvSegment* s = m.dieWandseiten[f]->Segment(i); test(*s)) {
+                seite = f;
+                index = i;
+                return s;
+            }
+    return nullptr;
+}
+
+// What a pasted contour wall keeps across its insertion: the segments are made anew by the
+// intersection, so the edited contour is carried by value.
+struct tKonturMitnahme {
+    bool Gefunden = false;
+    int32_t Seite = 0, Index = 0;
+    std::vector<tV2> PolyMerker, KonturPoly;
+    uint8_t Einstellungen[sizeof(tkvSegment::dieKonturPolyEinstellungen)] = {};
+    uint8_t AbschlussAnfang = 0, AbschlussEnde = 0;
+    bool Decke = false, DeckeAI = false, Boden = false, BodenAI = false;
+};
+
+}  // namespace mauerkontur_intern
+
+bool tkvUrmauer::EinfuegenNachCtrlV(const tV2& p) {
+    using namespace mauerkontur_intern;
+    tKonturMitnahme k;
+    if (ErweiterterMauerabschluss) {
+        if (tkvSegment* s = ErstesSegment(*this, [](const tkvSegment& x) { return x.KonturPolyBearbeitet; }, k.Seite,
+                                          k.Index)) {
+            k.Gefunden = true;
+            k.PolyMerker = s->PolyMerker;
+            k.KonturPoly = s->dasKonturPoly;
+            std::memcpy(k.Einstellungen, s->dieKonturPolyEinstellungen, sizeof k.Einstellungen);
+        }
+        k.AbschlussAnfang = AbschlussartAnfang, k.AbschlussEnde = AbschlussartEnde;
+        k.Decke = DeckeAnzeigen, k.DeckeAI = DeckeAussenInnen, k.Boden = BodenAnzeigen, k.BodenAI = BodenAussenInnen;
+    }
+    const float h = V2Abstand(derAnfangspunkt, derEndpunkt) / 2;
+    const tV2 d = Richtung(derAnfangspunkt, derEndpunkt);
+    NeueEndenSetzen({p.x - h * d.x, p.y - h * d.y}, {p.x + h * d.x, p.y + h * d.y});
+    tkvMauerliste* liste = dieMauerliste;
+    if (!liste) return false;
+    if (!liste->AddOneWallMitUNDO(this)) {
+        liste->MauerLoeschen(this, false);
+        WarnungAusResource(1089);
+        return false;
+    }
+    if (k.Gefunden && dieWandseiten[k.Seite] && k.Index < dieWandseiten[k.Seite]->nAktiveSegmente()) {
+        tkvSegment* s = dieWandseiten[k.Seite]->Segment(k.Index);
+        s->PolyMerker = k.PolyMerker;
+        s->dasKonturPoly = k.KonturPoly;
+        std::memcpy(s->dieKonturPolyEinstellungen, k.Einstellungen, sizeof k.Einstellungen);
+        s->hatKonturPoly = s->KonturPolyBearbeitet = true;
+    }
+    GeschossOderGebaeudeGeaendert(dasGeschoss(), nullptr, 1);
+    alleWeltbetrachter().NeueMauer(this, nullptr);
+    liste->VerarbeiteKonturPolysNeu(1, 0, 0);
+    if (k.Gefunden) {
+        AbschlussartAnfang = k.AbschlussAnfang, AbschlussartEnde = k.AbschlussEnde;
+        DeckeAnzeigen = k.Decke, DeckeAussenInnen = k.DeckeAI, BodenAnzeigen = k.Boden, BodenAussenInnen = k.BodenAI;
+    }
+    return true;
+}
+
+void tkvMauerliste::VerarbeiteKonturPolysNeu(int32_t a, int32_t b, int32_t c) {
+    for (int32_t i = 0; i < Count; ++i) {
+        tkvUrmauer* m = Mauer(i);
+        if (!m || !m->ErweiterterMauerabschluss) continue;
+        int32_t seite = 0, index = 0;
+        tkvSegment* s = mauerkontur_intern::ErstesSegment(*m, [](const tkvSegment& x) { return x.hatKonturPoly; },
+                                                          seite, index);
+        if (!s) continue;
+        m->dieOrgSpErstellen();
+        s->KonturMatrixErstellen(true);
+        s->KonturPolyAnBreiteAnpassen();
+        s->VerarbeiteKonturPoly(m, a != 0, c != 0, b);
+    }
 }
 
 int32_t tkvUrmauer::AnzahlTrennpunkte() const { return dieSegmentTrennPunkte ? dieSegmentTrennPunkte->Count : 0; }

@@ -14,6 +14,7 @@
 #include "Meldungsprotokoll.h"
 #include "Planbereich.h"
 #include "Segment.h"
+#include "UndoGenerisch.h"
 #include "Urmauer.h"
 #include "VirtuelleWaende.h"
 
@@ -628,7 +629,22 @@ void tkvMauerliste::MauerLoeschen(tkvUrmauer* mauer, bool mitUndo) {
     if (mitUndo) mauer->UndoschrittBeenden(angenommen);
 }
 
+namespace mauerliste_intern {
+constexpr int32_t kUndoAlleWaendeLoeschen = 17046;   // "Alle Wände löschen"
+}  // namespace mauerliste_intern
+
 void tkvMauerliste::AlleMauernLoeschen(bool mitUndo) {
+    // One named step holds the walls' own steps: a single undo brings the whole plan back.
+    tUndoObjekt* benannt = nullptr;
+    if (Count > 0 && mitUndo) {
+        try {
+            benannt = new tUndoNurBenennen(mauerliste_intern::kUndoAlleWaendeLoeschen, 0, nullptr);
+            UndoschrittDefinieren(benannt);
+        } catch (...) {
+            benannt = nullptr;   // recording is locked: the walls go without the naming step
+        }
+    }
+    GeschossNeuAufbauen(dasGeschoss, true);
     while (Count > 0) {
         tkvUrmauer* m = Mauer(Count - 1);
         if (mitUndo) m->UndoschrittBeginnen(1);
@@ -640,6 +656,15 @@ void tkvMauerliste::AlleMauernLoeschen(bool mitUndo) {
     }
     if (!mitUndo) dieFestenRaeume.FreeAll();
     NeuHochziehen(false, mitUndo, false, true);
+    if (benannt) UndoschrittBeenden(benannt, true);
+}
+
+bool tkvMauerliste::LoescheGrundriss(bool machen, bool, bool mitUndo) {
+    if (!machen) return true;
+    AlleMauernLoeschen(mitUndo);
+    GeschossNeuAufbauen(dasGeschoss, false);
+    GeschossOderGebaeudeGeaendert(dasGeschoss, nullptr, 1);
+    return true;
 }
 
 // ---- sorter, separation points, plan area ----

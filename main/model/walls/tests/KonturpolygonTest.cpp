@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "Kontur.h"
@@ -160,6 +161,40 @@ TEST_F(LoseWand, EditedOutlineGivesTheOppositeFaceItsOutline) {
     EXPECT_FALSE(m->ErweiterterMauerabschluss);
     EXPECT_FALSE(s->hatKonturPoly);
     EXPECT_TRUE(q->dasKonturPoly.empty());
+}
+
+// A contour wall pasted from the clipboard lands centred on the point along its own direction and
+// keeps the edited contour of face 2 on face 2, with its end settings; face 0 gets the opposite.
+TEST_F(LoseWand, PastedContourWallKeepsItsContourOnFaceTwo) {
+    tkvSegment* s = Erstes(m, 2);
+    ASSERT_TRUE(s->DasKonturPolyErstellen());
+    const std::vector<tV2> giebel{{4, 0}, {4, 2.5f}, {1, 3.5f}, {0, 2.5f}, {0, 0}};
+    s->PolyMerker = s->dasKonturPoly = giebel;
+    s->KonturPolyBearbeitet = true;
+    s->VerarbeiteNeuesKonturPoly();
+    m->AbschlussartAnfang = 3;
+    m->AbschlussartEnde = 2;
+    m->BodenAnzeigen = true;
+    const std::vector<uint8_t> bild = MauerAbbildV4(*m);
+    std::string fehler;
+    tkvUrmauer* k = tkvUrmauer::AusClipboardLaden(bild.data(), bild.size(), &t.geschoss, t.liste, fehler);
+    ASSERT_NE(k, nullptr) << fehler;
+    ASSERT_TRUE(k->EinfuegenNachCtrlV({10, 5}));
+    EXPECT_EQ(t.liste->IndexOf(static_cast<TBPObject*>(k)), 1);
+    ErwarteNahe(k->derAnfangspunkt, {8, 5});
+    ErwarteNahe(k->derEndpunkt, {12, 5});
+    ASSERT_EQ(k->dieWandseiten[2]->nAktiveSegmente(), 1);
+    const tkvSegment* q = Erstes(k, 2);
+    EXPECT_TRUE(q->hatKonturPoly);
+    EXPECT_TRUE(q->KonturPolyBearbeitet);
+    ASSERT_EQ(q->PolyMerker.size(), giebel.size());
+    for (size_t i = 0; i < giebel.size(); ++i) ErwarteNahe(q->PolyMerker[i], giebel[i]);
+    EXPECT_TRUE(k->ErweiterterMauerabschluss);
+    EXPECT_TRUE(Erstes(k, 0)->hatKonturPoly);
+    EXPECT_FALSE(Erstes(k, 0)->KonturPolyBearbeitet);
+    EXPECT_EQ(k->AbschlussartAnfang, 3);
+    EXPECT_EQ(k->AbschlussartEnde, 2);
+    EXPECT_TRUE(k->BodenAnzeigen);
 }
 
 TEST_F(LoseWand, EqualFacesAreMitredOnBothFacesAndWidthIsClamped) {

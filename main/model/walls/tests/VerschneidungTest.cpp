@@ -135,6 +135,31 @@ TEST(Verschneidung, EinfuegenMitUndoUndRedo) {
     EXPECT_EQ(l.AnzahlRaeume(), 0);
 }
 
+// Deleting the floor plan with undo is one named step: the storey is empty and reported changed;
+// one undo brings the walls and the room with its number back.
+TEST(Verschneidung, GrundrissLoeschenIstEinSchritt) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t(2);
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    tkvMauerliste& l = *t.liste;
+    DieUndoschritte()->Loeschen();
+    const int32_t aenderungen = t.geschoss.AnzahlAenderungen;
+    EXPECT_TRUE(l.LoescheGrundriss(true, false, true));
+    EXPECT_EQ(l.Count, 0);
+    EXPECT_EQ(l.AnzahlRaeume(), 0);
+    EXPECT_GT(t.geschoss.AnzahlAenderungen, aenderungen);
+    ASSERT_EQ(DieUndoschritte()->Count, 1);
+    EXPECT_EQ(DieUndoschritte()->Schritt(0)->TextResID, 17046);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(l.Count, 4);
+    ASSERT_EQ(l.AnzahlRaeume(), 1);
+    EXPECT_EQ(l.dieWohnung->Raum(1)->dieRaumnummer, Nummer(2, 2));
+    // Not asked to: nothing happens.
+    EXPECT_TRUE(l.LoescheGrundriss(false, false, true));
+    EXPECT_EQ(l.Count, 4);
+    DieUndoschritte()->Loeschen();
+}
+
 // A wall lying wholly inside another gets no record: it keeps its bit clear and has no segments.
 TEST(Verschneidung, UeberdeckteWandVerliertIhreSegmente) {
     OHNE_VERSCHNEIDER_UEBERSPRINGEN();

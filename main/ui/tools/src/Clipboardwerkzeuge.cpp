@@ -34,21 +34,12 @@ tkvEinGeschoss* AktuellesGs() {
   throw std::runtime_error(grund);
 }
 
-// Moves a wall read from the clipboard so that the centre of its outline's box lies on q, and
-// adds it to the storey with its undo step; a wall the model refuses is removed again.
+// A wall read from the clipboard goes into the storey centred on q with its undo step; a wall
+// the model refuses is deleted again (and reported) by the wall itself.
 bool WandSetzen(tkvUrmauer* w, tkvMauerliste* liste, const tV2& q) {
-  if (!w || !liste) return false;
-  const tV2 mitte{(w->derAnfangspunkt.x + w->derEndpunkt.x) / 2, (w->derAnfangspunkt.y + w->derEndpunkt.y) / 2};
-  const tV2 d{q.x - mitte.x, q.y - mitte.y};
-  w->NeueEndenSetzen({w->derAnfangspunkt.x + d.x, w->derAnfangspunkt.y + d.y},
-                     {w->derEndpunkt.x + d.x, w->derEndpunkt.y + d.y});
-  if (liste->AddOneWallMitUNDO(w)) {
-    ErzeugteRaeumeMelden(liste);
-    return true;
-  }
-  liste->MauerLoeschen(w, false);
-  WandNichtVerlegbarMelden();
-  return false;
+  if (!w || !liste || !w->EinfuegenNachCtrlV(q)) return false;
+  ErzeugteRaeumeMelden(liste);
+  return true;
 }
 
 }  // namespace clipboardwerkzeuge_intern
