@@ -371,6 +371,8 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void cmObjektoptionen(TMessage& msg, uint32_t wert);
   void AuswahlRotieren(TMessage& msg, uint32_t achseUndSchritt);
   void cmLoescheWaende(TMessage& msg, uint32_t wert);
+  // Deletes all openings of a kind (0 windows, 1 doors, 2 wall holes) in the chosen scope.
+  void LoescheAlleFTWLs(TMessage& msg, uint32_t art);
 
   // Range handlers (index from 0 unless said).
   void cmExportNr(uint16_t n);

@@ -7,9 +7,14 @@
 #include "Hauptfenster.h"
 #include "KonstMBManager.h"
 #include "Mauerliste.h"
+#include "Oeffnungsloeschung.h"
 #include "Projekt.h"
+#include "ResTexte.h"
+#include "Selektion.h"
 #include "Speicherabbild.h"
 #include "UndoGenerisch.h"
+#include "Urmauer.h"
+#include "Wandoeffnung.h"
 #include "Weltbetrachter.h"
 
 #include <vector>
@@ -47,6 +52,17 @@ tUndoObjekt* Sammelschritt(const char* text) {
     return new tUndoNurBenennen(0, 0, text);
   } catch (const tStillerAbbruch&) {
     return nullptr;
+  }
+}
+
+// The openings of a kind leave the selection before they leave their walls: the selection holds
+// references only and would keep them after the deletion.
+void OeffnungenAbwaehlen(tkvMauerliste& liste, int32_t art) {
+  tKSelektion* s = KSelektion();
+  if (!s) return;
+  for (int32_t i = s->nSelektierte() - 1; i >= 0; --i) {
+    auto* o = dynamic_cast<tkvSelektierbaresMitWandoeffnung*>(s->SelektiertesNr(i));
+    if (o && o->dieMauer && o->dieMauer->dieMauerliste == &liste && o->MeinTyp() == art) s->AusSelektionEntfernen(o, true);
   }
 }
 
@@ -94,6 +110,31 @@ void tKVPFenster_Menue::cmLoescheWaende(TMessage&, uint32_t) {
     for (tkvMauerliste* l : listen) l->AlleMauernLoeschen(true);
     UndoschrittBeenden(schritt, true);
     alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  }
+  UpdateUndoRedo();
+}
+
+void tKVPFenster_Menue::LoescheAlleFTWLs(TMessage&, uint32_t art) {
+  namespace in = loeschbefehle_intern;
+  static constexpr int32_t kUndoText[3] = {17043, 17044, 17045};
+  auto* m = dynamic_cast<tkvKonstMBManager*>(AktuellerMBManager(true));
+  if (art > 2 || !AktuellesProjekt() || !m || !LoeschbereichWaehlen(this)) return;
+  const int32_t typ = static_cast<int32_t>(art);
+  std::vector<tkvMauerliste*> listen;
+  for (tkvEinGeschoss* g : in::GeschosseImBereich(*m, LoeschBereich()))
+    if (tkvMauerliste* l = MauerlisteVon(g); l && nFTWLs(*l, typ) > 0) listen.push_back(l);
+  // Nothing of the kind in the scope: the undo list stays as it was.
+  if (!listen.empty()) {
+    tUndoObjekt* schritt = in::Sammelschritt(ResText(kUndoText[art]));
+    UndoschrittDefinieren(schritt);
+    for (tkvMauerliste* l : listen) {
+      in::OeffnungenAbwaehlen(*l, typ);
+      bool selektiert = false;
+      ::LoescheAlleFTWLs(*l, typ, selektiert, kUndoText[art]);
+    }
+    UndoschrittBeenden(schritt, true);
+    alleWeltbetrachter().wbNeuRendern(nullptr, true);
+    GeschossOderGebaeudeGeaendert(m->AktuellesGeschoss(), nullptr, 1);
   }
   UpdateUndoRedo();
 }

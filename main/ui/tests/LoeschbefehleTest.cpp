@@ -12,9 +12,12 @@
 #include "KonstMBManager.h"
 #include "Mauerliste.h"
 #include "Numerierobjekt.h"
+#include "Oeffnungsloeschung.h"
 #include "Projekt.h"
+#include "Selektion.h"
 #include "Undo.h"
 #include "Urmauer.h"
+#include "Wandloch.h"
 #include "Wandsaetze.h"
 
 namespace {
@@ -155,5 +158,38 @@ TEST_F(LoeschFixture, DeletingAgainAfterAnUndoIsUndoneAgain) {
     ASSERT_TRUE(UndoAusfuehren(1)) << runde;
     EXPECT_EQ(Von(a), vorher) << runde;
   }
+}
+}  // namespace
+
+namespace {
+// Deleting all wall holes of the shown storeys: the holes of both leave their walls (and the
+// selection) in one undo step under the command's text, the other building keeps its hole; undo
+// puts them back.
+TEST_F(LoeschFixture, AllWallHolesOfTheShownStoreysGoInOneUndoStep) {
+  tWandlochDaten d;
+  d.Links.Hoehe = d.Rechts.Hoehe = 1.0f;
+  tovpWandloch* gewaehlt = nullptr;
+  for (tkvEinGeschoss* g : {a, b, c}) {
+    tovpWandloch* l = WandlochEinfuegen(*MauerlisteVon(g), {2.5f, 0}, d);
+    ASSERT_NE(l, nullptr);
+    if (g == a) gewaehlt = l;
+  }
+  ASSERT_NE(KSelektion(), nullptr);
+  KSelektion()->SelektiereElement(gewaehlt);
+  ASSERT_TRUE(KSelektion()->istSelektiert(gewaehlt));
+  const int32_t schritte = DieUndoschritte()->Position;
+  gBereich = 1;
+  Befehl(1613);
+  EXPECT_EQ(nFTWLs(*MauerlisteVon(a), OeffnungWandloch), 0);
+  EXPECT_EQ(nFTWLs(*MauerlisteVon(b), OeffnungWandloch), 0);
+  EXPECT_EQ(nFTWLs(*MauerlisteVon(c), OeffnungWandloch), 1);
+  EXPECT_FALSE(KSelektion()->istSelektiert(gewaehlt));
+  EXPECT_EQ(DieUndoschritte()->Position, schritte + 1);
+  EXPECT_NE(LetzterUndoText().find("Alle Wandaussparungen l\xF6schen"), std::string::npos) << LetzterUndoText();
+  // Doors: none in the scope, no step.
+  Befehl(1604);
+  EXPECT_EQ(DieUndoschritte()->Position, schritte + 1);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  for (tkvEinGeschoss* g : {a, b, c}) EXPECT_EQ(nFTWLs(*MauerlisteVon(g), OeffnungWandloch), 1);
 }
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Mauerliste.h"
+#include "Oeffnungsloeschung.h"
 #include "Undo.h"
+#include "VirtuellesFenster.h"
+#include "Wandloch.h"
 #include "Wandoeffnung.h"
 #include "Testbild.h"
 #include "Testgeschoss.h"
@@ -86,6 +89,84 @@ TEST(Wandplan, TeilenGibtDieTuerWeiter) {
     EXPECT_EQ(tuer->dieMauer, m);
     EXPECT_NEAR(tuer->dasLambda, 2.5f, 1e-4);
     OeffnungsregisterFreigeben(*t.liste);
+}
+
+}  // namespace wandplan_test
+
+namespace wandplan_test {
+
+// The 5 x 4 m rectangle with a door, two wall holes (the first selected) and a virtual copy of
+// that hole in a wall standing free beside the room.
+struct tOeffnungsplan {
+    tTestgeschoss t;
+    tTuerkatalog k;
+    tkvTuer* tuer = nullptr;
+    tovpWandloch* loch = nullptr;
+    tkvVirtuellesFenster* kopie = nullptr;
+    tOeffnungsplan() {
+        EXPECT_TRUE(t.Rechteck(5, 4));
+        EXPECT_TRUE(t.liste->AddOneWall(t.Wand(0, 6, 5, 6)));
+        tWandlochDaten d;
+        d.Links.Hoehe = d.Rechts.Hoehe = 1.0f;
+        tuer = k.Einfuegen(t, {1.5f, 0});
+        loch = WandlochEinfuegen(*t.liste, {3.6f, 0}, d);
+        EXPECT_NE(WandlochEinfuegen(*t.liste, {5, 2}, d), nullptr);
+        EXPECT_TRUE(tuer && loch);
+        if (loch) loch->Zustandsbits |= 1u;
+        kopie = loch ? VirtuellesFensterEinfuegen(*t.liste, loch, {3.6f, 6}, false) : nullptr;
+        EXPECT_NE(kopie, nullptr);
+    }
+    ~tOeffnungsplan() { OeffnungsregisterFreigeben(*t.liste); }
+    // The hole stretches the faces carry: each opening cuts the two faces of its wall.
+    int Strecken() const {
+        int n = 0;
+        for (int32_t i = 0; i < t.liste->Count; ++i)
+            for (tkvWand* w : t.liste->Mauer(i)->dieWandseiten)
+                for (int32_t j = 0; w && j < w->dieSegmente.Count; ++j)
+                    n += static_cast<int>(w->Segment(j)->dieFTWLs__.dieOeffnungen.size());
+        return n;
+    }
+};
+
+// Deleting all wall holes takes the virtual copy with its source and leaves the door; it tells
+// that a selected one went. Without undo they are gone; nothing left to delete answers false.
+TEST(Wandplan, AlleWandloecherLoeschen) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tOeffnungsplan p;
+    ASSERT_EQ(nFTWLs(*p.t.liste, OeffnungWandloch), 3);
+    ASSERT_EQ(nFTWLs(*p.t.liste, OeffnungTuer), 1);
+    ASSERT_EQ(p.Strecken(), 8);
+    bool selektiert = false;
+    EXPECT_TRUE(LoescheAlleFTWLs(*p.t.liste, OeffnungWandloch, selektiert, 0));
+    EXPECT_TRUE(selektiert);
+    EXPECT_EQ(nFTWLs(*p.t.liste, OeffnungWandloch), 0);
+    EXPECT_EQ(nFTWLs(*p.t.liste, OeffnungTuer), 1);
+    EXPECT_EQ(OeffnungenVon(*p.t.liste).Anzahl(), 1);
+    EXPECT_EQ(p.Strecken(), 2);
+    EXPECT_FALSE(LoescheAlleFTWLs(*p.t.liste, OeffnungWandloch, selektiert, 0));
+    EXPECT_FALSE(selektiert);
+    EXPECT_FALSE(LoescheAlleFTWLs(*p.t.liste, OeffnungFenster, selektiert, 0));
+}
+
+// With an undo text the deletion is one step: undo brings source and copy back into their walls,
+// the copy still following its source; redo deletes them again.
+TEST(Wandplan, AlleWandloecherLoeschenMitUndo) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tOeffnungsplan p;
+    DieUndoschritte()->Loeschen();
+    bool selektiert = false;
+    ASSERT_TRUE(LoescheAlleFTWLs(*p.t.liste, OeffnungWandloch, selektiert, 17045));
+    ASSERT_EQ(DieUndoschritte()->Count, 1);
+    EXPECT_EQ(DieUndoschritte()->Schritt(0)->TextResID, 17045);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(nFTWLs(*p.t.liste, OeffnungWandloch), 3);
+    EXPECT_EQ(p.Strecken(), 8);
+    EXPECT_EQ(p.kopie->dasOrgFenster, p.loch);
+    EXPECT_EQ(p.loch->dieMauer, p.t.liste->Mauer(0));
+    ASSERT_TRUE(RedoAusfuehren(1));
+    EXPECT_EQ(nFTWLs(*p.t.liste, OeffnungWandloch), 0);
+    EXPECT_EQ(p.Strecken(), 2);
+    DieUndoschritte()->Loeschen();
 }
 
 }  // namespace wandplan_test

@@ -1,0 +1,17 @@
+// Counting and deleting a storey's openings by kind (windows, doors, wall holes): the "delete
+// all windows" commands of the main window work through these, storey by storey.
+#pragma once
+#include <cstdint>
+
+class tkvMauerliste;
+
+// The openings of the kind (MeinTyp: OeffnungFenster, OeffnungTuer, OeffnungWandloch) over all
+// walls of the list; a virtual copy counts with the kind of its source.
+int32_t nFTWLs(tkvMauerliste& liste, int32_t typ);
+
+// Deletes every opening of the kind, virtual copies with their sources. selektiertGeloescht
+// tells whether one of them was selected. With an undo text resource (> 0) the deletion is one
+// undo step under that text, whose undo puts every opening back; without, the openings are
+// freed. True when something was deleted; then the walls' plan bodies are cut anew and the
+// storey is raised again.
+bool LoescheAlleFTWLs(tkvMauerliste& liste, int32_t typ, bool& selektiertGeloescht, int32_t undoResID);

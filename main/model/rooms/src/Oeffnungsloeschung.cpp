@@ -1,0 +1,110 @@
+// Counting and deleting a storey's openings by kind.
+#include "Oeffnungsloeschung.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "Geschoss.h"
+#include "Mauerliste.h"
+#include "Undo.h"
+#include "Urmauer.h"
+#include "VirtuellesFenster.h"
+#include "Wandoeffnung.h"
+
+namespace oeffnungsloeschung_intern {
+
+using tOeffnung = tkvSelektierbaresMitWandoeffnung;
+
+bool IstKopie(tOeffnung* o) { return o->TypeInfoID() == VirtuellesFensterTypeInfo; }
+
+// The openings of the kind, virtual copies first: a copy asks its source for its kind and
+// outline, so it goes before the source and comes back after it.
+std::vector<tOeffnung*> OeffnungenDerArt(tkvMauerliste& liste, int32_t typ) {
+    std::vector<tOeffnung*> r;
+    if (!OeffnungsregisterVorhanden(liste)) return r;
+    for (tOeffnung* o : OeffnungenVon(liste).Alle())
+        if (o->MeinTyp() == typ) r.push_back(o);
+    std::stable_partition(r.begin(), r.end(), IstKopie);
+    return r;
+}
+
+// The walls lost or regained openings: their plan bodies are cut anew, the storey raised again.
+void WaendeNeuAufbauen(tkvMauerliste& liste, const std::set<tkvUrmauer*>& waende) {
+    for (tkvUrmauer* m : waende)
+        if (liste.IndexOf(static_cast<TBPObject*>(m)) >= 0) m->InPolygoneZerlegen(ArchitektengerechteDarstellung() && m->agz());
+    GeschossNeuAufbauen(liste.dasGeschoss, true);
+}
+
+// The deletion as an undo step: undo puts the openings back into their walls (sources before
+// their copies), redo takes them out again. The step owns the openings while they are out.
+class tUndoOeffnungenLoeschen : public tUndoObjekt {
+public:
+    tUndoOeffnungenLoeschen(tkvMauerliste* liste, int32_t textResID, std::vector<std::unique_ptr<tOeffnung>> weg)
+        : tUndoObjekt(textResID, 0, nullptr), dieListe(liste), draussen(std::move(weg)) {}
+
+    bool UNDOREDOStart() override {
+        if (!dieListe) return false;
+        tOeffnungsregister& r = OeffnungenVon(*dieListe);
+        std::set<tkvUrmauer*> waende;
+        bool ok = true;
+        if (!draussen.empty()) {
+            for (auto it = draussen.rbegin(); it != draussen.rend(); ++it) {
+                tOeffnung* o = it->get();
+                waende.insert(o->dieMauer);
+                // Rebuilds since the deletion made new segments: the ones it knew may be gone.
+                // The search below binds it to the faces as they are now.
+                o->daslSegment = o->dasrSegment = nullptr;
+                if (r.Einfuegen(std::move(*it))) drinnen.insert(drinnen.begin(), o);
+                else ok = false;
+            }
+            draussen.clear();
+            r.SegmenteSuchen();
+        } else {
+            for (tOeffnung* o : drinnen) {
+                waende.insert(o->dieMauer);
+                if (std::unique_ptr<tOeffnung> aus = r.Herausnehmen(o)) draussen.push_back(std::move(aus));
+                else ok = false;
+            }
+            drinnen.clear();
+        }
+        WaendeNeuAufbauen(*dieListe, waende);
+        return ok;
+    }
+
+private:
+    tkvMauerliste* dieListe;
+    std::vector<std::unique_ptr<tOeffnung>> draussen;   // owned while deleted
+    std::vector<tOeffnung*> drinnen;                    // in their walls again (not owned)
+};
+
+}  // namespace oeffnungsloeschung_intern
+
+int32_t nFTWLs(tkvMauerliste& liste, int32_t typ) {
+    return static_cast<int32_t>(oeffnungsloeschung_intern::OeffnungenDerArt(liste, typ).size());
+}
+
+bool LoescheAlleFTWLs(tkvMauerliste& liste, int32_t typ, bool& selektiertGeloescht, int32_t undoResID) {
+    namespace in = oeffnungsloeschung_intern;
+    selektiertGeloescht = false;
+    const std::vector<in::tOeffnung*> opfer = in::OeffnungenDerArt(liste, typ);
+    if (opfer.empty()) return false;
+    tOeffnungsregister& r = OeffnungenVon(liste);
+    std::set<tkvUrmauer*> waende;
+    std::vector<std::unique_ptr<in::tOeffnung>> weg;
+    for (in::tOeffnung* o : opfer) {
+        if (o->istSelektiert()) selektiertGeloescht = true;
+        waende.insert(o->dieMauer);
+        if (std::unique_ptr<in::tOeffnung> aus = r.Herausnehmen(o)) weg.push_back(std::move(aus));
+    }
+    if (undoResID > 0) {
+        try {
+            EinzelnenUndoschrittEintragen(new in::tUndoOeffnungenLoeschen(&liste, undoResID, std::move(weg)));
+        } catch (...) {
+            // recording is locked (an undo runs or a project loads): the openings go without a step
+        }
+    }
+    in::WaendeNeuAufbauen(liste, waende);
+    return true;
+}
