@@ -1,9 +1,13 @@
 // Counting and deleting a storey's openings by kind (windows, doors, wall holes): the "delete
-// all windows" commands of the main window work through these, storey by storey.
+// all windows" commands of the main window work through these, storey by storey; and putting
+// back an opening that an undo step took out.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 class tkvMauerliste;
+class tOeffnungsregister;
+class tkvSelektierbaresMitWandoeffnung;
 
 // The openings of the kind (MeinTyp: OeffnungFenster, OeffnungTuer, OeffnungWandloch) over all
 // walls of the list; a virtual copy counts with the kind of its source.
@@ -15,3 +19,8 @@ int32_t nFTWLs(tkvMauerliste& liste, int32_t typ);
 // freed. True when something was deleted; then the walls' plan bodies are cut anew and the
 // storey is raised again.
 bool LoescheAlleFTWLs(tkvMauerliste& liste, int32_t typ, bool& selektiertGeloescht, int32_t undoResID);
+
+// Puts back an opening an undo or redo had taken out of the register: rebuilds since then may
+// have freed the segments it knew, so it is bound to the faces as they are now. False when it
+// no longer fits (then it is gone).
+bool OeffnungZurueckbringen(tOeffnungsregister& r, std::unique_ptr<tkvSelektierbaresMitWandoeffnung> o);

@@ -53,14 +53,10 @@ public:
             for (auto it = draussen.rbegin(); it != draussen.rend(); ++it) {
                 tOeffnung* o = it->get();
                 waende.insert(o->dieMauer);
-                // Rebuilds since the deletion made new segments: the ones it knew may be gone.
-                // The search below binds it to the faces as they are now.
-                o->daslSegment = o->dasrSegment = nullptr;
-                if (r.Einfuegen(std::move(*it))) drinnen.insert(drinnen.begin(), o);
+                if (OeffnungZurueckbringen(r, std::move(*it))) drinnen.insert(drinnen.begin(), o);
                 else ok = false;
             }
             draussen.clear();
-            r.SegmenteSuchen();
         } else {
             for (tOeffnung* o : drinnen) {
                 waende.insert(o->dieMauer);
@@ -80,6 +76,14 @@ private:
 };
 
 }  // namespace oeffnungsloeschung_intern
+
+bool OeffnungZurueckbringen(tOeffnungsregister& r, std::unique_ptr<tkvSelektierbaresMitWandoeffnung> o) {
+    if (!o) return false;
+    o->daslSegment = o->dasrSegment = nullptr;
+    if (!r.Einfuegen(std::move(o))) return false;
+    r.SegmenteSuchen();
+    return true;
+}
 
 int32_t nFTWLs(tkvMauerliste& liste, int32_t typ) {
     return static_cast<int32_t>(oeffnungsloeschung_intern::OeffnungenDerArt(liste, typ).size());

@@ -170,3 +170,32 @@ TEST(Wandplan, AlleWandloecherLoeschenMitUndo) {
 }
 
 }  // namespace wandplan_test
+
+namespace wandplan_test {
+
+// An opening an undo step took out comes back bound to the faces as they are: the segments it
+// knew may have been freed by a rebuild meanwhile and are neither read nor written.
+TEST(Wandplan, ZurueckgebrachteOeffnungSchneidetNurDieJetzigenSeiten) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tTestgeschoss t;
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    tWandlochDaten d;
+    d.Links.Hoehe = d.Rechts.Hoehe = 1.0f;
+    tovpWandloch* loch = WandlochEinfuegen(*t.liste, {2.5f, 0}, d);
+    ASSERT_NE(loch, nullptr);
+    tkvSegment* jetzt = loch->dasrSegment;
+    ASSERT_NE(jetzt, nullptr);
+    tOeffnungsregister& r = OeffnungenVon(*t.liste);
+    std::unique_ptr<tkvSelektierbaresMitWandoeffnung> weg = r.Herausnehmen(loch);
+    ASSERT_TRUE(weg);
+    // A segment the faces no longer hold stands in for one a rebuild freed.
+    std::unique_ptr<tkvSegment> alt = SegmentAuf(jetzt->dieWand, jetzt->gp(0), jetzt->gp(1));
+    weg->daslSegment = weg->dasrSegment = alt.get();
+    ASSERT_TRUE(OeffnungZurueckbringen(r, std::move(weg)));
+    EXPECT_TRUE(alt->dieFTWLs__.dieOeffnungen.empty());
+    EXPECT_EQ(loch->dasrSegment, jetzt);
+    EXPECT_EQ(jetzt->dieFTWLs__.dieOeffnungen.size(), 1u);
+    OeffnungsregisterFreigeben(*t.liste);
+}
+
+}  // namespace wandplan_test

@@ -10,6 +10,7 @@
 #include "Geschoss.h"
 #include "KonstMBManager.h"
 #include "Mauerliste.h"
+#include "Oeffnungsloeschung.h"
 #include "Tuerenverwalter.h"
 #include "Undo.h"
 #include "UndoGenerisch.h"
@@ -40,8 +41,7 @@ class tUndoOeffnungEinfuegen : public tUndoObjekt {
     if (!dieListe) return false;
     tOeffnungsregister& r = OeffnungenVon(*dieListe);
     if (draussen_) {
-      if (!r.Einfuegen(std::move(draussen_))) return false;
-      r.SegmenteSuchen();
+      if (!OeffnungZurueckbringen(r, std::move(draussen_))) return false;
     } else {
       draussen_ = r.Herausnehmen(dieOeffnung);
       if (!draussen_) return false;
