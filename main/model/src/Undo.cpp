@@ -387,6 +387,9 @@ void tUndoschritte::MenueAktualisieren(void* menue, int32_t modus) {
     HoleSchritte(undo, redo);
     for (int32_t item = 0; item < 2; ++item) {
         const UINT befehl = item == 0 ? BefehlUndo : BefehlRedo;
+        // A menu without the item (the menu shown before a project is open) must not
+        // leave an empty template behind: the working menus would lose their prefix.
+        if (::GetMenuState(m, befehl, MF_BYCOMMAND) == static_cast<UINT>(-1)) continue;
         char*& vorlage = gMenuetexte[modus][item];
         if (!vorlage) {
             char alt[MenuePuffer] = {0};

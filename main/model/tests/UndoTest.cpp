@@ -191,6 +191,13 @@ TEST_F(UndoListe, RemovingAReferenceRemovesExactlyTheStepsThatNeedIt) {
 }
 
 TEST_F(UndoListe, MenuTexts) {
+    // The menu shown before a project is open has no undo items: it must not spoil the
+    // template the working menu brings.
+    HMENU ohne = ::CreateMenu();
+    ::AppendMenuA(ohne, MF_STRING, 802, "Öffnen");
+    UndoMenueAktualisieren(ohne, 0);
+    ::DestroyMenu(ohne);
+
     HMENU menue = ::CreateMenu();
     ::AppendMenuA(menue, MF_STRING, 928, "UNDO : %s \tStrg+Z");
     ::AppendMenuA(menue, MF_STRING, 930, "");

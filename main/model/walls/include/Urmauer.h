@@ -284,7 +284,7 @@ public:
     static tMauerabbildArt PersistenzVariante;
 
     int32_t TypeInfoID() override { return MauerTypeInfo; }
-    int32_t UndoResID() override { return 17008; }
+    int32_t UndoResID() override { return 16956; }  // "Wand"
     bool AllgemeinLoeschenIntern(bool& flag) override;
     tUndoObjekt* ErzeugeUndoObjektIntern(int32_t art) override;
 

@@ -12,10 +12,14 @@ namespace mauerundo_intern {
 constexpr int32_t kTextEinfuegen = 17008;
 constexpr int32_t kTextLoeschen = 17009;
 constexpr int32_t kTextNeuaufbau = 16943;
+constexpr int32_t kTextUnbestimmt = 16943;
+constexpr int32_t kTextWand = 16956;
 }  // namespace mauerundo_intern
 
 tUndoMauerLoeschenOderEinfuegen::tUndoMauerLoeschenOderEinfuegen(tkvUrmauer* mauer, bool einfuegen)
-    : tUndoObjekt(einfuegen ? mauerundo_intern::kTextEinfuegen : mauerundo_intern::kTextLoeschen, 0, nullptr),
+    // The step reads "Wand einfügen" or "Wand löschen": the wall's name, then the action.
+    : tUndoObjekt(mauer ? mauer->UndoResID() : mauerundo_intern::kTextWand,
+                  einfuegen ? mauerundo_intern::kTextEinfuegen : mauerundo_intern::kTextLoeschen, nullptr),
       dieMauer(mauer),
       dieListe(mauer ? mauer->dieMauerliste : nullptr) {}
 
@@ -41,8 +45,11 @@ bool tUndoMauerLoeschenOderEinfuegen::UNDOREDOStart() {
 bool tUndoMauerLoeschenOderEinfuegen::UNDOREDOStop() { return true; }
 
 tUndoMehrerMauernLoeschenOderEinfuegen::tUndoMehrerMauernLoeschenOderEinfuegen(tkvMauerliste* liste, int32_t alteAnzahl)
-    : tUndoObjekt(mauerundo_intern::kTextEinfuegen, 0, nullptr), dieListe(liste) {
+    : tUndoObjekt(mauerundo_intern::kTextUnbestimmt, mauerundo_intern::kTextEinfuegen, nullptr), dieListe(liste) {
     for (int32_t i = std::max(0, alteAnzahl); liste && i < liste->Count; ++i) dieMauern.push_back(liste->Mauer(i));
+    // The step is named after the walls added ("Wand einfügen"); the undetermined object
+    // names it only when none was added.
+    if (!dieMauern.empty() && dieMauern.front()) TextResID = dieMauern.front()->UndoResID();
 }
 
 tUndoMehrerMauernLoeschenOderEinfuegen::~tUndoMehrerMauernLoeschenOderEinfuegen() {

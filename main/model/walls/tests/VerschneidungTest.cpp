@@ -189,6 +189,12 @@ TEST(Verschneidung, MehrereWaendeAufEinmal) {
     EXPECT_EQ(l.Count, 4);
     ASSERT_EQ(l.AnzahlRaeume(), 1);
     EXPECT_EQ(l.dieWohnung->Raum(1)->dieRaumnummer, Nummer(4, 2));
+    // The step reads "Wand einfügen" in the Edit menu: the walls' name, then the action.
+    tUndoObjekt *schritt = nullptr, *redo = nullptr;
+    ASSERT_TRUE(DieUndoschritte()->HoleSchritte(schritt, redo));
+    ASSERT_NE(schritt, nullptr);
+    EXPECT_EQ(schritt->TextResID, 16956);
+    EXPECT_EQ(schritt->ZusatzResID, 17008);
     ASSERT_TRUE(UndoAusfuehren(1));
     EXPECT_EQ(l.Count, 0);
     EXPECT_EQ(l.AnzahlRaeume(), 0);
