@@ -6,6 +6,7 @@
 #include "Raum.h"
 #include "Segment.h"
 #include "Urmauer.h"
+#include "Undo.h"
 #include "Wand.h"
 
 namespace mauerundo_intern {
@@ -88,6 +89,10 @@ bool tSegmentUndRaumMerker::UNDOREDOStart() {
     Wiederherstellen = true;
     dieListe->NeuHochziehen();
     Wiederherstellen = false;
+    // The rebuilt storey shows in plan and in 3D: the views render anew once the undo or
+    // redo is over (a plan kept showing the wall that was just undone).
+    PlanNeuzeichnenMerken();
+    SetzeGlobalenMerker();
     Rueckgaengig = !Rueckgaengig;
     return true;
 }

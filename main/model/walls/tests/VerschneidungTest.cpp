@@ -10,6 +10,8 @@
 #include "Meldungsprotokoll.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
+#include "Undo.h"
+#include "Weltbetrachter.h"
 #include "kverror.h"
 
 namespace verschneidung_test {
@@ -158,6 +160,39 @@ TEST(Verschneidung, GrundrissLoeschenIstEinSchritt) {
     EXPECT_TRUE(l.LoescheGrundriss(false, false, true));
     EXPECT_EQ(l.Count, 4);
     DieUndoschritte()->Loeschen();
+}
+
+namespace {
+// A view that only counts how often it is asked to render anew.
+class tZaehlenderBetrachter : public tWeltbetrachter {
+public:
+    tZaehlenderBetrachter() : tWeltbetrachter(&alleWeltbetrachter()) { alleWeltbetrachter().alsBetrachtermelden(this, true); }
+    ~tZaehlenderBetrachter() override { alleWeltbetrachter().alsBetrachtermelden(this, false); }
+    int32_t Gerendert = 0;
+    void wbNeuRendern(bool, bool) override { ++Gerendert; }
+    void wbGeschossLoeschen(tkvEinGeschoss*) override {}
+    void wbEinheitGeloescht(void*) override {}
+    void wbGebaeudeGeloescht(TCollection*) override {}
+    void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
+    void SetzeClipbereich2D() override {}
+    void wbDragNDrop(bool) override {}
+    void wbFenstertitelAktualisieren() override {}
+};
+}  // namespace
+
+// Undoing and redoing a wall changes what the plan shows: the views render anew each time.
+TEST(Verschneidung, UndoUndRedoLassenDieAnsichtenNeuZeichnen) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t(2);
+    ASSERT_TRUE(t.Rechteck(5, 4, true));
+    ASSERT_TRUE(t.liste->AddOneWallMitUNDO(t.Wand(2, 0, 2, 4)));
+    tZaehlenderBetrachter ansicht;
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(t.liste->Count, 4);
+    EXPECT_EQ(ansicht.Gerendert, 1);
+    ASSERT_TRUE(RedoAusfuehren(1));
+    EXPECT_EQ(t.liste->Count, 5);
+    EXPECT_EQ(ansicht.Gerendert, 2);
 }
 
 // A wall lying wholly inside another gets no record: it keeps its bit clear and has no segments.
