@@ -553,14 +553,11 @@ kvobjtyp* MakeObject() {
         }
         for (uint32_t f = 0; f < bs.faceCnt; ++f) so.areas[f].subObj = static_cast<uint32_t>(s);
         // Rooms are described in world coordinates: the placement is the identity. The record
-        // travels with its sub-object when the object is sorted and made usable.
+        // travels with its sub-object when the object is sorted and made usable. Without one
+        // (axes that span no plane, no memory) the face is drawn without a light map.
         if (bs.facetLength != 0) {
             static const kvmat44 identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
             so.lightMap = kvMakeSubObjLightMap(so, identity, bs.axisU, bs.axisV, bs.facetLength);
-            if (!so.lightMap) {
-                kvDelObj(&obj);
-                return nullptr;
-            }
         }
     }
     return obj;
