@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <vector>
 
+#include "Orbi3D.h"
 #include "OrbiBand.h"
 #include "OrbiDrawer.h"
 #include "OrbiKern.h"
@@ -547,16 +549,19 @@ TEST(OrbiZeichnen, TwelveStepsExportTwentyFourPoints) {
 
 // ---- 3D ----
 
-// Volume of a closed object by the divergence theorem; closed means every face has a
-// neighbour across each edge.
+// Volume of an object by the divergence theorem, and whether it is closed: every edge is
+// shared by an even number of face sides (the engine turns faces by its own rule, so the
+// sides' directions are not compared).
 double Volumen(const kvobjtyp* o, bool& geschlossen) {
-    geschlossen = true;
+    std::map<std::pair<uint32_t, uint32_t>, int> kanten;
     double v = 0;
     for (uint32_t i = 0; i < o->areaCnt; ++i) {
         const kvareatyp& a = o->areas[i];
-        const bool quad = (a.flags & kAreaQuad) != 0;
-        const int ecken = quad ? 4 : 3;
-        for (int k = 0; k < ecken; ++k) geschlossen = geschlossen && a.nb[k] != i;
+        const int ecken = (a.flags & kAreaQuad) ? 4 : 3;
+        for (int k = 0; k < ecken; ++k) {
+            const uint32_t p = a.p[k], q = a.p[(k + 1) % ecken];
+            ++kanten[{std::min(p, q), std::max(p, q)}];
+        }
         auto p = [&](int k) { return o->pnts[a.p[k]].p; };
         auto tet = [&](vct3 x, vct3 y, vct3 z) {
             return double(x.x) * (double(y.y) * z.z - double(y.z) * z.y) -
@@ -564,8 +569,10 @@ double Volumen(const kvobjtyp* o, bool& geschlossen) {
                    double(x.z) * (double(y.x) * z.y - double(y.y) * z.x);
         };
         v += tet(p(0), p(1), p(2));
-        if (quad) v += tet(p(0), p(2), p(3));
+        if (ecken == 4) v += tet(p(0), p(2), p(3));
     }
+    geschlossen = o->areaCnt > 0;
+    for (const auto& k : kanten) geschlossen = geschlossen && k.second % 2 == 0;
     return std::fabs(v) / 6;
 }
 
@@ -607,6 +614,74 @@ TEST(Orbi3D, TreadsAndRiserBoardsOfASolidStair) {
     EXPECT_EQ(g.KvObj(3, nullptr, tex), nullptr);
     EXPECT_EQ(flags[1], 0);
     Slap32MatTreppenSetMaterials(alt);
+}
+
+TEST(Orbi3D, StringersAndBalustradeOfAWoodenStair) {
+    std::vector<matTyp> mats(6);
+    std::vector<int32_t> flags(6, 0);
+    SlapMatListe liste{6, mats.data(), flags.data()};
+    SlapMatListe* alt = Slap32MatGetTreppenListPtr();
+    Slap32MatTreppenSetMaterials(&liste);
+    const float tex[5] = {0, 1, 1, 0, 0};
+    struct Fall {
+        const char* name;
+        int32_t part, sbSubtype;
+        bool flaechen;
+        int32_t material;  // -1: none
+    } faelle[] = {
+        {"stringers", 0, 0, true, 0},         {"balusters", 4, 0, true, 4},
+        {"handrail", 5, 0, true, 5},          {"posts", 7, 0, true, 0},
+        {"rails", 4, 1, true, 4},             {"handrail only: no infill", 4, 3, false, -1},
+        {"handrail only: no posts", 7, 3, false, -1}, {"handrail only: the handrail", 5, 3, true, 5},
+    };
+    for (const Fall& f : faelle) {
+        COrbiStairGen g = Gerade();
+        g.m_Vals.SBSubtype = f.sbSubtype;
+        kvobjtyp* o = g.KvObj(f.part, nullptr, tex);
+        if (!f.flaechen) {  // the engine makes no object of no faces
+            EXPECT_TRUE(o == nullptr || o->areaCnt == 0) << f.name;
+            if (o) kvDelObj(&o);
+            continue;
+        }
+        ASSERT_NE(o, nullptr) << f.name;
+        bool geschlossen = false;
+        EXPECT_GT(Volumen(o, geschlossen), 0) << f.name;
+        if (f.part == 7) {  // prisms close; the engine's triangles of thin bent bands may not
+            EXPECT_TRUE(geschlossen) << f.name;
+        }
+        if (f.material >= 0) {
+            EXPECT_EQ(flags[size_t(f.material)], 1) << f.name;
+        }
+        EXPECT_EQ(flags[2], 0) << f.name;  // a build starts with every mark cleared
+        kvDelObj(&o);
+    }
+    // Treads of no thickness: no faces.
+    COrbiStairGen d = Gerade();
+    d.m_Vals.StufenStaerke = 0;
+    kvobjtyp* o = d.KvObj(2, nullptr, tex);
+    EXPECT_TRUE(o == nullptr || o->areaCnt == 0);
+    if (o) kvDelObj(&o);
+    Slap32MatTreppenSetMaterials(alt);
+}
+
+TEST(Orbi3D, RowsAndRails) {
+    std::vector<Point3> reihe = {{0, 0, 0}, {0.5f, 0, 0.25f}, {1, 0, 0.5f}};
+    orbi3d_detail::SetOutEvenly(reihe, 0.13f);
+    ASSERT_EQ(reihe.size(), 6u);
+    for (size_t k = 0; k < 6; ++k) {
+        EXPECT_NEAR(reihe[k].x, float(k + 1) / 7, kEps);
+        EXPECT_NEAR(reihe[k].z, float(k + 1) / 14, kEps);
+    }
+    OrbiWerte v = OrbiStandardWerte(7, 0, 1);
+    v.SBHoehe = 0.9f;
+    v.SBHandlaufH = 0.05f;
+    v.SBZwischenElementeDist = 0.2f;
+    v.SBZwischenElementeH = 0.02f;
+    const std::vector<float> tops = orbi3d_detail::SchienenOberkanten(v);
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_NEAR(tops[0], 0.2225f, kEps);
+    EXPECT_NEAR(tops[1], 0.435f, kEps);
+    EXPECT_NEAR(tops[2], 0.6475f, kEps);
 }
 
 // ---- the flat interface ----
