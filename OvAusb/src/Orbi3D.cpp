@@ -76,23 +76,9 @@ kvobjtyp* COrbiStairGen::KvObj(int32_t part, kv_slap_info_typ* info, const float
     OrbiStairModel m;
     OrbiStairConstr c;
     OrbiStepResult r;
-    bool ok = part >= 0 && part <= 7 && BuildModel(*this, m);
     const float hub = m_Vals.SubType == 3 ? 0.0f : m_Vals.WangenBzwUnterbauDH;
-    std::vector<Point2> ref;
-    float frei = 0.012f;
-    if (ok) {
-        if (m_Vals.SubType == 0) {
-            if (m_Vals.Wangenstaerke - 0.001f < frei) frei = m_Vals.Wangenstaerke - 0.001f;
-            if (frei < 0) frei = 0;
-            ref = m.Kontur;
-            KonturVersetzen(m, m_Vals.Wangenstaerke - frei);
-        } else if (m_Vals.SubType == 4 && m.fWangenAbstand < 0) {
-            ref = m.Kontur;
-            KonturVersetzen(m, -m.fWangenAbstand);
-        }
-        ok = BaueKonstruktion(&m_Vals, m, ref.empty() ? nullptr : &ref, c) == 0 &&
-             ComputeSteps(c, r, true, &m_fLauflaenge, m_bMoveOption != 0, nullptr) == 0;
-    }
+    float frei = 0;
+    const bool ok = part >= 0 && part <= 7 && Bauteile(*this, m, c, r, &frei);
     if (ok) {
         TexturLage t;
         if (tex) t = {tex[0], tex[1], tex[2], tex[3], tex[4]};

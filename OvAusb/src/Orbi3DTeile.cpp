@@ -352,7 +352,7 @@ void Wangen(const OrbiStairConstr& c, const OrbiStepResult& r, const OrbiWerte& 
     if (v.SubType != 0 || v.Wangenstaerke == 0) return;
     const OrbiStairModel& md = c.Model;
     const float h = v.AnzSteig > 0 ? (md.fZOben - md.fZUnten) / float(v.AnzSteig) : 0.0f;
-    const float frei = std::max(0.0f, std::min(0.012f, v.Wangenstaerke - 0.001f));
+    const float frei = Freiraum(v);
     for (size_t i = 0; i < r.innen.size(); ++i) {
         const OrbiSeitenProfil& p = r.innen[i];
         if (!Brauchbar(p)) continue;

@@ -1,6 +1,7 @@
 // The free-form stair generator's setters, regeneration, part dragging and its outputs: plan
 // drawing, outline, grips, step count, input rectangle, ceiling holes, bottom polygons and the
 // balustrade path. Every output runs model, construction and steps afresh.
+#include <algorithm>
 #include <cmath>
 
 #include "OrbiDrawer.h"
@@ -363,17 +364,7 @@ bool COrbiStairGen::BalustradePath(int32_t side, std::vector<Point3>& out) {
     out.clear();
     WerteWache wache(*this);
     Ablauf a;
-    if (!BuildModel(*this, a.m)) return false;
-    std::vector<Point2> ref;
-    float c = 0.012f;
-    if (m_Vals.SubType == 0) {
-        if (m_Vals.Wangenstaerke - 0.001f < c) c = m_Vals.Wangenstaerke - 0.001f;
-        if (c < 0) c = 0;
-        ref = a.m.Kontur;
-        KonturVersetzen(a.m, m_Vals.Wangenstaerke - c);
-    }
-    if (BaueKonstruktion(&m_Vals, a.m, ref.empty() ? nullptr : &ref, a.c) != 0) return false;
-    if (ComputeSteps(a.c, a.r, false, &m_fLauflaenge, m_bMoveOption != 0, nullptr) != 0) return false;
+    if (!Bauteile(*this, a.m, a.c, a.r, nullptr)) return false;
     const auto& pr = a.r.innen;
     const size_t n = pr.size();
     if (n < 2) return false;
@@ -407,25 +398,34 @@ bool COrbiStairGen::BalustradePath(int32_t side, std::vector<Point3>& out) {
 
 namespace orbi {
 
-bool Konstruktionslisten(COrbiStairGen& g, OrbiStepResult& r, int32_t& nKontur) {
-    OrbiStairModel m;
+float Freiraum(const OrbiWerte& v) {
+    if (v.SubType != 0) return 0.012f;
+    return std::max(0.0f, std::min(0.012f, v.Wangenstaerke - 0.001f));
+}
+
+bool Bauteile(COrbiStairGen& g, OrbiStairModel& m, OrbiStairConstr& c, OrbiStepResult& r, float* frei) {
     if (!BuildModel(g, m)) return false;
-    nKontur = int32_t(m.Kontur.size());
-    std::vector<Point2> ref;
     const OrbiWerte& v = g.m_Vals;
+    const float f = Freiraum(v);
+    if (frei) *frei = f;
+    std::vector<Point2> ref;
     if (v.SubType == 0) {
-        float c = 0.012f;
-        if (v.Wangenstaerke - 0.001f < c) c = v.Wangenstaerke - 0.001f;
-        if (c < 0) c = 0;
         ref = m.Kontur;
-        KonturVersetzen(m, v.Wangenstaerke - c);
+        KonturVersetzen(m, v.Wangenstaerke - f);
     } else if (v.SubType == 4 && m.fWangenAbstand < 0) {
         ref = m.Kontur;
         KonturVersetzen(m, -m.fWangenAbstand);
     }
+    return BaueKonstruktion(&g.m_Vals, m, ref.empty() ? nullptr : &ref, c) == 0 &&
+           ComputeSteps(c, r, true, &g.m_fLauflaenge, g.m_bMoveOption != 0, nullptr) == 0;
+}
+
+bool Konstruktionslisten(COrbiStairGen& g, OrbiStepResult& r, int32_t& nKontur) {
+    OrbiStairModel m;
     OrbiStairConstr c;
-    if (BaueKonstruktion(&g.m_Vals, m, ref.empty() ? nullptr : &ref, c) != 0) return false;
-    return ComputeSteps(c, r, true, &g.m_fLauflaenge, g.m_bMoveOption != 0, nullptr) == 0;
+    const bool ok = Bauteile(g, m, c, r, nullptr);
+    nKontur = int32_t(m.Kontur.size());
+    return ok;
 }
 
 }  // namespace orbi

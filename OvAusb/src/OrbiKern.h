@@ -187,6 +187,11 @@ struct OrbiStepResult {
 int32_t ComputeSteps(OrbiStairConstr& c, OrbiStepResult& out, bool mitAussen, float* lauflaenge,
                      bool moveOption, CORBIDrawInterface* drawer);
 std::vector<OrbiStufe> GetSteps(OrbiStairConstr& c);
+// The clearance between treads and stringers.
+float Freiraum(const OrbiWerte& v);
+// Model, construction on the outline less what the stringers take, and steps with both side
+// profiles: what the 3D parts, the balustrade path and the construction query start from.
+bool Bauteile(COrbiStairGen& g, OrbiStairModel& m, OrbiStairConstr& c, OrbiStepResult& r, float* frei);
 // Treads and both side profiles as the construction query hands them out.
 bool Konstruktionslisten(COrbiStairGen& g, OrbiStepResult& r, int32_t& nKontur);
 

@@ -576,12 +576,22 @@ double Volumen(const kvobjtyp* o, bool& geschlossen) {
     return std::fabs(v) / 6;
 }
 
-TEST(Orbi3D, TreadsAndRiserBoardsOfASolidStair) {
-    std::vector<matTyp> mats(6);
-    std::vector<int32_t> flags(6, 7);
-    SlapMatListe liste{6, mats.data(), flags.data()};
+// The stair material list registered for one test, with every used mark set to a start value.
+struct Materialliste {
+    std::vector<matTyp> mats = std::vector<matTyp>(6);
+    std::vector<int32_t> flags;
+    SlapMatListe liste{};
     SlapMatListe* alt = Slap32MatGetTreppenListPtr();
-    Slap32MatTreppenSetMaterials(&liste);
+    explicit Materialliste(int32_t start) : flags(6, start) {
+        liste = {6, mats.data(), flags.data()};
+        Slap32MatTreppenSetMaterials(&liste);
+    }
+    ~Materialliste() { Slap32MatTreppenSetMaterials(alt); }
+};
+
+TEST(Orbi3D, TreadsAndRiserBoardsOfASolidStair) {
+    Materialliste ml(7);
+    std::vector<int32_t>& flags = ml.flags;
 
     COrbiStairGen g = Gerade();
     g.m_Vals.SubType = 1;
@@ -613,15 +623,11 @@ TEST(Orbi3D, TreadsAndRiserBoardsOfASolidStair) {
     const float tex[5] = {0, 1, 1, 0, 0};
     EXPECT_EQ(g.KvObj(3, nullptr, tex), nullptr);
     EXPECT_EQ(flags[1], 0);
-    Slap32MatTreppenSetMaterials(alt);
 }
 
 TEST(Orbi3D, StringersAndBalustradeOfAWoodenStair) {
-    std::vector<matTyp> mats(6);
-    std::vector<int32_t> flags(6, 0);
-    SlapMatListe liste{6, mats.data(), flags.data()};
-    SlapMatListe* alt = Slap32MatGetTreppenListPtr();
-    Slap32MatTreppenSetMaterials(&liste);
+    Materialliste ml(0);
+    std::vector<int32_t>& flags = ml.flags;
     const float tex[5] = {0, 1, 1, 0, 0};
     struct Fall {
         const char* name;
@@ -661,7 +667,6 @@ TEST(Orbi3D, StringersAndBalustradeOfAWoodenStair) {
     kvobjtyp* o = d.KvObj(2, nullptr, tex);
     EXPECT_TRUE(o == nullptr || o->areaCnt == 0);
     if (o) kvDelObj(&o);
-    Slap32MatTreppenSetMaterials(alt);
 }
 
 TEST(Orbi3D, RowsAndRails) {
