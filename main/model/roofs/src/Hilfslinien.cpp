@@ -11,6 +11,7 @@
 #include "ExtDC.h"
 #include "Geschoss.h"
 #include "Planzeichnen.h"
+#include "Programmzustand.h"
 #include "UndoGenerisch.h"
 
 namespace hilfslinien_intern {
@@ -91,7 +92,11 @@ bool BlockSchreiben(tovpGebaeude* g, std::vector<uint8_t>& block) { return AlleH
 bool BlockLesen(tovpGebaeude* g, const std::vector<uint8_t>& block, std::string& fehler) {
   return AlleHilfslinien().BlockLesen(g, block, fehler);
 }
-void Malen(tExtDC& dc, tkvEinGeschoss* g, const tPlanMalAuftrag& a) { AlleHilfslinien().MaleInDC(dc, g, a); }
+// The helper lines show only with their display switch.
+constexpr uint32_t kSchalterHilfslinien = 128;
+void Malen(tExtDC& dc, tkvEinGeschoss* g, const tPlanMalAuftrag& a) {
+  if (AnzeigeSchalter & kSchalterHilfslinien) AlleHilfslinien().MaleInDC(dc, g, a);
+}
 void Leeren() { AlleHilfslinien().FreeAll(); }
 
 }  // namespace hilfslinien_intern

@@ -2,9 +2,16 @@
 // building and undo of an insertion and a move.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "DruckRandLinien.h"
+#include "ExtDC.h"
 #include "Geschoss.h"
 #include "Hilfslinien.h"
 #include "Meldungen.h"
+#include "Planbereich.h"
+#include "Planzeichnen.h"
+#include "Programmzustand.h"
 #include "Undo.h"
 
 namespace hilfslinien_test {
@@ -55,6 +62,68 @@ TEST(Hilfslinien, TrefferBisVorDieToleranz) {
   EXPECT_FALSE(s->istInnerhalb2(nullptr, {4.2f, 0}, 0.1f));
   tkvHilfslinie* g = b.Neu({0, 0}, {4, 0});   // endless: any distance along it
   EXPECT_TRUE(g->istInnerhalb2(nullptr, {100, 0}, 0.1f));
+}
+
+TEST(Hilfslinien, InDerPlanzeichnungNurMitIhremSchalter) {
+  tBau b;
+  HilfslinienAnmelden();
+  b.Neu({0, 1}, {4, 1}, true);
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 100, -50, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bild = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ alt = SelectObject(dc, bild);
+  std::unique_ptr<tExtDC> ext(tExtDC::AusDC(dc, false));
+  tPlanMalAuftrag auftrag;
+  auftrag.Abbildung = {10, -10, 5, 40};   // the line runs along pixel row 30
+  auftrag.Sichtbar = {0, 0, 100, 50};
+  const uint32_t vorher = AnzeigeSchalter;
+  for (bool an : {false, true}) {
+    AnzeigeSchalter = an ? 128u : ~128u;
+    PatBlt(dc, 0, 0, 100, 50, WHITENESS);
+    tovpAlleGebaeude::MaleAllesinDC(*ext, {&b.geschoss}, auftrag);
+    GdiFlush();
+    int gemalt = 0;
+    for (int i = 0; i < 100 * 50; ++i) gemalt += (static_cast<const uint32_t*>(bits)[i] & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_EQ(gemalt > 0, an);
+  }
+  AnzeigeSchalter = vorher;
+  ext.reset();
+  SelectObject(dc, alt);
+  DeleteObject(bild);
+  DeleteDC(dc);
+}
+
+bool KeinDrucker(tDruckerRaender& r) {
+  r = {};
+  return false;
+}
+bool HalberZentimeterLinks(tDruckerRaender& r) {
+  r = {0.5f, 0, 0, 0};
+  return true;
+}
+
+TEST(DruckRandLinien, StehenUmDieDruckraenderImPlanbereich) {
+  const tDruckerRaenderQuelle alt = DruckerRaenderQuelleSetzen(&KeinDrucker);
+  SetzePlanbereich(2, 1, 4, 3);
+  DruckRandLinienErzeugen();
+  tkvAlleHilfslinien& l = dieDruckRandLinien();
+  ASSERT_EQ(l.Count, 4);
+  // Without a printer: the edges of the plan area, left, right, bottom, top.
+  EXPECT_FLOAT_EQ(l.Linie(0)->P1.x, 2);
+  EXPECT_FLOAT_EQ(l.Linie(1)->P1.x, 6);
+  EXPECT_FLOAT_EQ(l.Linie(2)->P1.y, 1);
+  EXPECT_FLOAT_EQ(l.Linie(3)->P1.y, 4);
+  EXPECT_FALSE(l.Linie(0)->istHilfslinie());
+  EXPECT_FALSE(l.Linie(0)->istVerschiebbar());
+  EXPECT_FALSE(l.Linie(0)->DBLCLKIntern());
+  DruckerRaenderQuelleSetzen(&HalberZentimeterLinks);
+  DruckRandLinienSetzen();
+  EXPECT_FLOAT_EQ(l.Linie(0)->P1.x, 2.5f);
+  EXPECT_FLOAT_EQ(l.Linie(1)->P1.x, 6);
+  l.FreeAll();
+  DruckerRaenderQuelleSetzen(alt);
 }
 
 TEST(Hilfslinien, SchnitteMitEinerStrecke) {

@@ -5,7 +5,9 @@
 
 #include "Fangpunkte.h"
 #include "Hilfe.h"
+#include "Kameras.h"
 #include "Mauerliste.h"
+#include "Pickliste.h"
 #include "Selektion.h"
 #include "Verschieber.h"
 #include "Werkzeug.h"
@@ -400,6 +402,12 @@ void tkvKonstMBManager::AktivierungWechselt(bool aktiv, bool erstes) {
 void tkvKonstMBManager::PostPaint(HDC dc) {
   tkv2DMBManager::PostPaint(dc);
   AlleMarkierungenMalen(this, dc, Clientrechteck());
+  // The cameras come last, on screen only.
+  if (AnzeigeSchalter & kSchalterKameras)
+    if (tGlobaleKamerasImpl* kameras = GlobaleKameras()) {
+      const tAnsichtsKontext kontext = AnsichtsKontextVon(Sichtinfo());
+      kameras->MaleInDC(dc, Abbildung(), &kontext, InverserMassstab());
+    }
 }
 
 bool tkvKonstMBManager::UrsprungFangen(const tV2& p, tV2& gefangen) {

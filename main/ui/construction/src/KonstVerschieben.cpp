@@ -2,8 +2,11 @@
 // it and how the drag ends.
 #include <exception>
 
+#include "KameraVerschieber.h"
+#include "Kameras.h"
 #include "KonstMBManager.h"
 #include "Meldungsprotokoll.h"
+#include "Pickliste.h"
 #include "Selektierbares.h"
 #include "Undo.h"
 #include "Verschieber.h"
@@ -38,14 +41,21 @@ bool AenderungMitUndoRueckfall(const char* anlass, const std::function<void()>& 
   return false;
 }
 
-void tkvKonstMBManager::StarteKONSTVerschieben(const tV2&, POINT druckPixel, bool) {
+void tkvKonstMBManager::StarteKONSTVerschieben(const tV2& druckWelt, POINT druckPixel, bool) {
   derVerschieber = nullptr;
   NachZiehenAllesNeu = true;
   if (dasGepickteElement && dasGepickteElement->istVerschiebbar()) {
     tV2 ecken[4];
     dasGepickteElement->HoleEcken(ecken, nullptr);
-    void* v = dasGepickteElement->BestimmeVerschieber(nullptr, druckPixel.x, druckPixel.y);
-    derVerschieber = static_cast<tkvVerschieber*>(v);
+    if (auto* kamera = dynamic_cast<tKonstKamera*>(dasGepickteElement)) {
+      // A camera: the part under the press decides the drag.
+      const tAnsichtsKontext kontext = AnsichtsKontextVon(Sichtinfo());
+      kamera->Bestimmebereich(&kontext, druckWelt, InverserMassstab());
+      derVerschieber = KameraVerschieberBestimmen(this, druckPixel, kamera);
+    } else {
+      void* v = dasGepickteElement->BestimmeVerschieber(nullptr, druckPixel.x, druckPixel.y);
+      derVerschieber = static_cast<tkvVerschieber*>(v);
+    }
     if (derVerschieber) NachZiehenAllesNeu = derVerschieber->nachVerschiebenAllesNeu();
     SelektiereElement(dasGepickteElement, false);
     if (HWND w = static_cast<HWND>(hWindow())) UpdateWindow(w);

@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "Fangpunkte.h"
+#include "Kameras.h"
 #include "KonstMBManager.h"
 #include "Mauerliste.h"
 #include "Meldungen.h"
+#include "Programmzustand.h"
 #include "Projekt.h"
 #include "Segment.h"
 #include "Selektierbares.h"
@@ -177,6 +179,10 @@ void PicklisteFuellen(tkvKonstMBManager* m, tkvPickliste& liste) {
   } else if (sicht && sicht->aktG) {
     geschosse.push_back(sicht->aktG);
   }
+  // The cameras lie over the walls in the plan: they are picked before them.
+  if (AnzeigeSchalter & kSchalterKameras)
+    if (tGlobaleKamerasImpl* kameras = GlobaleKameras())
+      for (int32_t i = 0; i < kameras->Count; ++i) liste.Teste(kameras->Kamera(i));
   for (tkvEinGeschoss* g : geschosse) {
     tkvMauerliste* l = MauerlisteVon(g);
     if (!l) continue;

@@ -254,7 +254,16 @@ class tkvMBManager : public tMBManager {
   // Where the loop reads the mouse: the cursor in client coordinates and the primary button.
   virtual bool WalkMaus(POINT& p);
   // The walk values of joystick 1; false without a joystick or while it stands in the middle.
-  virtual bool WalkJoystick(uint16_t& cursor, float& vor, float& dreh);
+  // `stand` gets the forward axis from the middle (-0.5..0.5, 0 in the dead zone) and the two
+  // buttons, and whether the joystick could be read at all.
+  struct tJoystickStand {
+    bool Gelesen = false, Knopf1 = false, Knopf2 = false;
+    float Y = 0;
+  };
+  virtual bool WalkJoystick(uint16_t& cursor, float& vor, float& dreh, tJoystickStand& stand);
+  // The eye keeps its height above the terrain while the landscape is shown and the walk
+  // height follows the terrain.
+  void PositionAnTerrainAnpassen(tV3& auge, tV3& ziel);
   int32_t Walkschritte = 0;
 
  protected:

@@ -43,6 +43,26 @@ float WalkModifikator(float faktor, float wert, bool alt, bool shift);
 // One mouse step of dt seconds (at most 1) on eye and target.
 void WalkSchritt(tWalkparameter& w, tV3& auge, tV3& ziel, float distanz, float dt, bool alt, bool shift);
 
+// The joystick's buttons during a step: both held show all; button 1 lifts eye and target by
+// dt * y * 2, button 2 tilts the view by dt * y * 30 degrees a second, where y is the stick's
+// forward axis from its middle (-0.5..0.5) and counts only outside the dead zone of 0.05.
+enum class tJoystickKnopf { Keiner, AllesZeigen, Gehoben, Geneigt };
+tJoystickKnopf WalkJoystickKnoepfe(tWalkparameter& w, tV3& auge, tV3& ziel, float distanz, float dt, float y,
+                                   bool knopf1, bool knopf2);
+
+// The terrain's height under a plan point; false where it has none there (beside it or in one
+// of its cut-outs). The terrain installs it; without one nothing is followed.
+using tTerrainHoehe = bool (*)(const tV2& p, float& hoehe);
+tTerrainHoehe TerrainHoeheSetzen(tTerrainHoehe quelle);
+// The walk setting "parallel zum Gelände" (else "konstant"): the eye keeps its height above the
+// terrain.
+bool& WalkParallelZumGelaende();
+// Terrain following of one step (`an`: the landscape is shown and the height follows the
+// terrain): the first step notes the eye's height above the terrain in `abstand`, later steps
+// lift eye and target so that it stays. Answers whether following goes on; false where no
+// terrain lies under the eye.
+bool TerrainNachfuehren(bool folgen, float& abstand, tV3& auge, tV3& ziel, bool an);
+
 // One step of the 3D input device from its six axis values (dt in seconds, at most 0.4): turns
 // and tilts with the rotation axes, moves sideways, forward and up with the translation axes.
 struct tRaummausSchritt {

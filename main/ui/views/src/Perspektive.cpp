@@ -480,7 +480,13 @@ void tkvMBManager::SetzeWalkmodus(uint8_t an, bool leise) {
     // a chosen device that is missing falls back to the mouse. The device walks at once.
     MitRaummaus = ViewEingabe().WalkEingabegeraet == 2 && RaummausVerfuegbar();
     if (ViewEingabe().WalkEingabegeraet == 2 && !MitRaummaus) ViewEingabe().WalkEingabegeraet = 0;
-    if (MitRaummaus) StarteUndBeendeWalking();
+    // The joystick walks when it is chosen and answers; without one the mouse walks, so that
+    // the loop never waits on a stick that is not there.
+    JOYINFOEX info{};
+    info.dwSize = sizeof info;
+    info.dwFlags = JOY_RETURNALL;
+    MitJoystickWalken = ViewEingabe().WalkEingabegeraet == 1 && joyGetPosEx(JOYSTICKID1, &info) == JOYERR_NOERROR;
+    if (MitRaummaus || MitJoystickWalken) StarteUndBeendeWalking();
   }
 }
 
@@ -513,9 +519,10 @@ std::vector<tWalkWand> tkvMBManager::WalkWaende() {
   return waende;
 }
 
-bool tkvMBManager::WalkJoystick(uint16_t& cursor, float& vor, float& dreh) {
+bool tkvMBManager::WalkJoystick(uint16_t& cursor, float& vor, float& dreh, tJoystickStand& stand) {
   cursor = kWalkStehen;
   vor = dreh = 0;
+  stand = {};
   JOYINFOEX info{};
   info.dwSize = sizeof info;
   info.dwFlags = JOY_RETURNALL;
@@ -529,8 +536,17 @@ bool tkvMBManager::WalkJoystick(uint16_t& cursor, float& vor, float& dreh) {
   const float x = (static_cast<float>(info.dwXpos) - static_cast<float>(caps.wXmin)) / bx;
   const float y = (static_cast<float>(info.dwYpos) - static_cast<float>(caps.wYmin)) / by;
   SetCursor(nullptr);
-  return BerechneWalkCursorJoystick(x, y, (info.dwButtons & JOY_BUTTON1) != 0, (info.dwButtons & JOY_BUTTON2) != 0,
-                                    cursor, vor, dreh);
+  stand.Gelesen = true;
+  stand.Knopf1 = (info.dwButtons & JOY_BUTTON1) != 0;
+  stand.Knopf2 = (info.dwButtons & JOY_BUTTON2) != 0;
+  stand.Y = std::fabs(y - 0.5f) <= 0.05f ? 0.0f : y - 0.5f;
+  return BerechneWalkCursorJoystick(x, y, stand.Knopf1, stand.Knopf2, cursor, vor, dreh);
+}
+
+void tkvMBManager::PositionAnTerrainAnpassen(tV3& auge, tV3& ziel) {
+  constexpr uint32_t kSchalterLandschaft = 0x4000;
+  const bool an = (AnzeigeSchalter & kSchalterLandschaft) && WalkParallelZumGelaende();
+  TerrainFolgen = TerrainNachfuehren(TerrainFolgen, TerrainAbstand, auge, ziel, an);
 }
 
 bool tkvMBManager::WalkMaus(POINT& p) {
@@ -586,6 +602,7 @@ bool tkvMBManager::RaummausSchritt(bool& geneigt, bool& gedreht) {
   const tRaummausSchritt s = WalkSchrittRaummaus(*wp, auge, ziel, w.dist, achsen, dt, alt, shift);
   if (s.Gehoben) TerrainFolgen = false;
   gedreht |= s.Gedreht, geneigt |= s.Geneigt;
+  PositionAnTerrainAnpassen(auge, ziel);
   const bool etwas = knopf || winkelNeu || wp->Cursor != 0xFFFF;
   perspektive_intern::SetzeAugeZiel(w, auge, ziel);
   if (!etwas) {
@@ -604,8 +621,9 @@ bool tkvMBManager::BerechneWalkparameter(bool& geneigt, bool& gedreht) {
     SetCursor(nullptr);
     return RaummausSchritt(geneigt, gedreht);
   }
+  tJoystickStand stand;
   if (MitJoystickWalken) {
-    WalkJoystick(wp->Cursor, wp->Vor, wp->Dreh);
+    WalkJoystick(wp->Cursor, wp->Vor, wp->Dreh, stand);
   } else {
     POINT p;
     if (!WalkMaus(p)) {
@@ -629,6 +647,19 @@ bool tkvMBManager::BerechneWalkparameter(bool& geneigt, bool& gedreht) {
   const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0, shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
   WalkSchritt(*wp, auge, ziel, w.dist, dt, alt, shift);
   gedreht = wp->Cursor >= 261;
+  if (stand.Gelesen) {
+    switch (WalkJoystickKnoepfe(*wp, auge, ziel, w.dist, dt, stand.Y, stand.Knopf1, stand.Knopf2)) {
+      case tJoystickKnopf::AllesZeigen:
+        // Show all sets the view itself; the step ends there.
+        KNOPFAllesZeigen();
+        TerrainFolgen = false;
+        return false;
+      case tJoystickKnopf::Gehoben: TerrainFolgen = false; geneigt = true; break;
+      case tJoystickKnopf::Geneigt: geneigt = true; break;
+      case tJoystickKnopf::Keiner: break;
+    }
+  }
+  PositionAnTerrainAnpassen(auge, ziel);
   // Ctrl inverts the collision control for the step.
   const bool kollision = ViewEingabe().WalkKollision != ((GetKeyState(VK_CONTROL) & 0x8000) != 0);
   wp->Kollidiert = false;

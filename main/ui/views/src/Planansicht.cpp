@@ -1,6 +1,8 @@
 // The plan view manager: painting in layers, the sheet, the grid, show-all bounds, the origin.
 #include "Planansicht.h"
 
+#include "DruckRandLinien.h"
+
 #include "ExtDC.h"
 #include "GlobaleMBDaten.h"
 #include "Objektpicken.h"
@@ -388,7 +390,21 @@ void tkv2DMBManager::HilfslinienZeichnen(tExtDC* dc, teineGanzeWelt*, int32_t, i
   dc->SetROP2(R2_COPYPEN);
 }
 
-void tkv2DMBManager::DruckRandLinienZeichnen(tExtDC*, teineGanzeWelt*, int32_t, const RECT&) {}
+void tkv2DMBManager::DruckRandLinienZeichnen(tExtDC* dc, teineGanzeWelt* welt, int32_t, const RECT& sichtbar) {
+  if (!dc || !welt) return;
+  tkvAlleHilfslinien& linien = dieDruckRandLinien();
+  // The lines are made on first use and follow the plan area, wherever the sheet went.
+  if (linien.Count == 0) DruckRandLinienErzeugen();
+  DruckRandLinienAusrichten();
+  RECT schirm = sichtbar;
+  if (Fenster && Fenster->WindowHandle) GetClientRect(Fenster->WindowHandle, &schirm);
+  const tPlanAbbildung& a = welt->Planabbildung;
+  const tWeltAbbildung abb{a.sx, a.sy, a.ox, a.oy};
+  const int rop = dc->SetROP2(R2_COPYPEN);
+  for (int32_t i = 0; i < std::min(4, linien.Count); ++i)
+    DruckRandLinieZeichnen(linien.Linie(i), dc->DC(), abb, schirm, planansicht_intern::Layout());
+  dc->SetROP2(rop);
+}
 
 void tkv2DMBManager::SichtbarerBereich(tRechteckS& b) {
   b = {};

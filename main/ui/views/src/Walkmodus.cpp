@@ -13,6 +13,9 @@ float MitVorzeichenQuadrat(float v) {
   return (v < 0 ? -1.0f : 1.0f) * v * v;
 }
 
+tTerrainHoehe g_terrainHoehe = nullptr;
+bool g_parallelZumGelaende = true;
+
 }  // namespace walkmodus_intern
 
 bool BerechneWalkCursor(int32_t x, int32_t y, int32_t rechts, int32_t unten, uint16_t& cursor, float& vor,
@@ -161,5 +164,48 @@ bool WalkKollision(const tV2& s, const tV2& e, float augenhoehe, const std::vect
   const float ew = std::clamp(e.x * wx + e.y * wy, std::min(aw, bw), std::max(aw, bw));
   const float t = std::min(0.25f, (ew - ((e.x + v.x) * wx + (e.y + v.y) * wy)) / 3);
   korrektur = {v.x + t * wx, v.y + t * wy};
+  return true;
+}
+
+tJoystickKnopf WalkJoystickKnoepfe(tWalkparameter& w, tV3& auge, tV3& ziel, float distanz, float dt, float y,
+                                   bool knopf1, bool knopf2) {
+  using namespace walkmodus_intern;
+  if (knopf1 && knopf2) {
+    w.Cursor = kWalkStehen;
+    return tJoystickKnopf::AllesZeigen;
+  }
+  if (std::fabs(y) <= 0.05f || (!knopf1 && !knopf2)) return tJoystickKnopf::Keiner;
+  dt = std::min(dt, 1.0f);
+  if (knopf1) {
+    const float hoch = dt * y * 2.0f;
+    auge.z += hoch;
+    ziel.z += hoch;
+    return tJoystickKnopf::Gehoben;
+  }
+  w.Elevation = std::clamp(w.Elevation + dt * y * kDrehMax, -kWalkMaxElevation, kWalkMaxElevation);
+  const float waag = distanz * std::cos(w.Elevation);
+  ziel = {auge.x + waag * std::cos(w.Azimut), auge.y + waag * std::sin(w.Azimut), auge.z + distanz * std::sin(w.Elevation)};
+  return tJoystickKnopf::Geneigt;
+}
+
+tTerrainHoehe TerrainHoeheSetzen(tTerrainHoehe quelle) {
+  tTerrainHoehe alt = walkmodus_intern::g_terrainHoehe;
+  walkmodus_intern::g_terrainHoehe = quelle;
+  return alt;
+}
+
+bool& WalkParallelZumGelaende() { return walkmodus_intern::g_parallelZumGelaende; }
+
+bool TerrainNachfuehren(bool folgen, float& abstand, tV3& auge, tV3& ziel, bool an) {
+  float boden = 0;
+  tTerrainHoehe hoehe = walkmodus_intern::g_terrainHoehe;
+  if (!an || !hoehe || !hoehe({auge.x, auge.y}, boden)) return false;
+  if (!folgen) {
+    abstand = auge.z - boden;
+    return true;
+  }
+  const float dz = abstand - (auge.z - boden);
+  auge.z += dz;
+  ziel.z += dz;
   return true;
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "DIB.h"
+#include "DruckRandLinien.h"
 #include "ExtDC.h"
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
@@ -232,6 +233,40 @@ TEST_F(PlanFixture, LayoutSheetOutsideThePaintRectangleDrawsNoModel) {
   Malen(bild);
   BlattMalenErlaubt = true;
   EXPECT_EQ(inhalt->Aufrufe.size(), 2u);
+}
+
+bool AnderthalbZentimeter(tDruckerRaender& r) {
+  r = {1.5f, 1.5f, 1.5f, 1.5f};
+  return true;
+}
+
+TEST_F(PlanFixture, PrintBorderShowsOnTheSheetOnlyWithItsOption) {
+  // A printer set up with margins of 1.5 all round.
+  const tDruckerRaenderQuelle alt = DruckerRaenderQuelleSetzen(&AnderthalbZentimeter);
+  DruckRandLinienSetzen();
+  const uint32_t alteOptionen = OptionsSchalter;
+  // The sheet covers x 2..6: the left border at x 3.5 is pixel column 70.
+  SetzePlanbereich(2, 0, 4, 5);
+  struct Fall {
+    bool option, layout, sichtbar;
+  };
+  for (const Fall f : {Fall{true, true, true}, Fall{false, true, false}, Fall{true, false, false}}) {
+    OptionsSchalter = f.option ? kOptionDruckrand : 0;
+    ViewEingabe().Hauptanzeigemodus = f.layout ? 1 : 0;
+    Bild bild(200, 100);
+    Malen(bild);
+    int schwarz = 0;
+    for (int y = 35; y < 65; ++y) schwarz += bild.At(70, y) == 0u;
+    EXPECT_EQ(schwarz > 0, f.sichtbar) << f.option << f.layout;
+  }
+  // The lines followed the sheet: the left one stands 1.5 inside it.
+  ASSERT_GE(dieDruckRandLinien().Count, 4);
+  EXPECT_FLOAT_EQ(dieDruckRandLinien().Linie(0)->P1.x, 3.5f);
+  EXPECT_FLOAT_EQ(dieDruckRandLinien().Linie(3)->P1.y, 3.5f);
+  dieDruckRandLinien().FreeAll();
+  OptionsSchalter = alteOptionen;
+  DruckerRaenderQuelleSetzen(alt);
+  DruckRandLinienSetzen();
 }
 
 TEST_F(PlanFixture, ShowAllInLayoutIsClampedToTheSheet) {

@@ -163,4 +163,71 @@ TEST(WalkCursor, TheJoystickTurnsAndWalksOutsideItsDeadZone) {
   }
 }
 
+TEST(WalkSchritt, TheJoystickButtonsLiftTiltOrShowAll) {
+  struct Fall {
+    const char* was;
+    float y;
+    bool k1, k2;
+    tJoystickKnopf ergebnis;
+    float augeZ, elevation;
+  };
+  // The eye at height 1.6 looks level along +x at distance 2; half a second per step.
+  const Fall faelle[] = {
+      {"both buttons: show all", 0.3f, true, true, tJoystickKnopf::AllesZeigen, 1.6f, 0},
+      {"button 1 lifts eye and target", 0.25f, true, false, tJoystickKnopf::Gehoben, 1.85f, 0},
+      {"button 1 in the dead zone", 0.04f, true, false, tJoystickKnopf::Keiner, 1.6f, 0},
+      {"button 2 tilts at 30 degrees a second", -0.5f, false, true, tJoystickKnopf::Geneigt, 1.6f, -0.1308997f},
+      {"no button", 0.4f, false, false, tJoystickKnopf::Keiner, 1.6f, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    tWalkparameter w;
+    w.Cursor = 257;
+    tV3 auge{0, 0, 1.6f}, ziel{2, 0, 1.6f};
+    EXPECT_EQ(WalkJoystickKnoepfe(w, auge, ziel, 2, 0.5f, f.y, f.k1, f.k2), f.ergebnis);
+    EXPECT_EQ(w.Cursor, f.ergebnis == tJoystickKnopf::AllesZeigen ? 256 : 257);
+    EXPECT_NEAR(auge.z, f.augeZ, 1e-5f);
+    EXPECT_NEAR(w.Elevation, f.elevation, 1e-5f);
+    // The target stays at the view distance in the direction of view.
+    EXPECT_NEAR(ziel.x - auge.x, 2 * std::cos(f.elevation), 1e-4f);
+    EXPECT_NEAR(ziel.z - auge.z, 2 * std::sin(f.elevation), 1e-4f);
+  }
+  // Tilting stops just short of looking straight up.
+  tWalkparameter w;
+  w.Elevation = 1.5f;
+  tV3 auge{0, 0, 1.6f}, ziel{};
+  WalkJoystickKnoepfe(w, auge, ziel, 2, 1, 0.5f, false, true);
+  EXPECT_FLOAT_EQ(w.Elevation, kWalkMaxElevation);
+}
+
+// A slope rising 0.1 per metre from x 0 to 10; no terrain elsewhere.
+bool Hang(const tV2& p, float& hoehe) {
+  if (p.x < 0 || p.x > 10) return false;
+  hoehe = 0.1f * p.x;
+  return true;
+}
+
+TEST(WalkSchritt, TheEyeKeepsItsHeightAboveTheTerrain) {
+  const tTerrainHoehe alt = TerrainHoeheSetzen(&Hang);
+  float abstand = 0;
+  tV3 auge{2, 0, 1.7f}, ziel{4, 0, 1.7f};
+  EXPECT_FALSE(TerrainNachfuehren(false, abstand, auge, ziel, false)) << "following switched off";
+  // The first step notes 1.5 above the terrain, later ones keep it.
+  ASSERT_TRUE(TerrainNachfuehren(false, abstand, auge, ziel, true));
+  EXPECT_FLOAT_EQ(abstand, 1.5f);
+  EXPECT_FLOAT_EQ(auge.z, 1.7f);
+  auge.x = 5, ziel.x = 7;
+  ASSERT_TRUE(TerrainNachfuehren(true, abstand, auge, ziel, true));
+  EXPECT_FLOAT_EQ(auge.z, 2.0f);
+  EXPECT_FLOAT_EQ(ziel.z, 2.0f);
+  // Beside the terrain following ends and the eye stays.
+  auge.x = 20;
+  EXPECT_FALSE(TerrainNachfuehren(true, abstand, auge, ziel, true));
+  EXPECT_FLOAT_EQ(auge.z, 2.0f);
+  TerrainHoeheSetzen(nullptr);
+  auge.x = 5;
+  EXPECT_FALSE(TerrainNachfuehren(true, abstand, auge, ziel, true)) << "no terrain installed";
+  TerrainHoeheSetzen(alt);
+}
+
 }  // namespace walktest
