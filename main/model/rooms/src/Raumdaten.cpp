@@ -8,6 +8,7 @@
 #include "Mauerliste.h"
 #include "ResTexte.h"
 #include "RauminfoRaeume.h"
+#include "RaumHochziehen.h"
 #include "Raeumebloecke.h"
 #include "Raumplan.h"
 #include "Raumtext.h"
@@ -90,6 +91,7 @@ void RaeumeAnmelden() {
     d.RaumtexteMalen = &RaumtexteDerListeMalen;
     d.OeffnungenUmhaengen = &OeffnungenUmhaengen;
     d.Offen = &raumdaten_intern::Offen;
+    d.Hochziehen = &RaumHochziehen;
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
     RaeumeBloeckeAnmelden();

@@ -22,6 +22,7 @@ class tMehrereMauerwerkVerkleider;
 struct tVerkleidungsziele;
 struct Dachliste;
 struct kviobjtyp;
+struct matTyp;
 
 class tkvRaum;
 class tPersistenterRaum;
@@ -57,6 +58,9 @@ struct tRaumDienste {
     bool (*Offen)(const tkvRaum& raum, bool oben) = nullptr;
     // The 3D objects the openings of a storey bring along (windows), placed in their walls.
     void (*Instanzen3D)(tkvMauerliste& liste, std::vector<kviobjtyp*>& instanzen) = nullptr;
+    // Raises a room into an engine room of its own: its walls (their faces in the first entries
+    // of waende's materials), floor and ceiling. False leaves the room to the walls' own raising.
+    bool (*Hochziehen)(tkvRaum& raum, const std::vector<matTyp>& waende, kviobjtyp*& ergebnis) = nullptr;
 };
 void RaumDiensteSetzen(const tRaumDienste& dienste);
 const tRaumDienste& RaumDienste();

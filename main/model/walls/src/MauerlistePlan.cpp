@@ -54,7 +54,14 @@ void tkvMauerliste::Instanzen3D(std::vector<kviobjtyp*>& liste) {
         for (int32_t i = 0; i < dieKonturen.Count; ++i) {
             tkvKontur* k = Kontur(i);
             if (!k || k->AnzahlSegmente() == 0) continue;
-            const int32_t nummer = k->derRAum() ? k->derRAum()->dieRaumnummer : 0;
+            tkvRaum* eigner = k->derRAum();
+            kviobjtyp* eigenerRaum = nullptr;
+            if (eigner && !eigner->binDieWohnung() && eigner->dieKontur == k && RaumDienste().Hochziehen &&
+                RaumDienste().Hochziehen(*eigner, materialien, eigenerRaum)) {
+                if (eigenerRaum) dieRaeume3D.push_back(eigenerRaum);
+                continue;
+            }
+            const int32_t nummer = eigner ? eigner->dieRaumnummer : 0;
             if (!kvBeginRoom(nummer, 0, static_cast<uint32_t>(materialien.size()), 0, materialien.data(), nullptr)) {
                 VisuFehlerVerwerfen();
                 continue;
