@@ -10,6 +10,7 @@
 // this library made; anything else is refused with 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "DlgTextureProps.h"
@@ -115,6 +116,45 @@ struct FensterDBCallbacks {
                            kvobjfileinfotyp* info);
     int (*HoleVorlagenHandle)(void* partObject, void** templateHandle);
 };
+
+// ---- the window dialog record --------------------------------------------------------------
+
+// Every kind of window as one flat record (metres, switches 0 or 1), 364 bytes.
+#pragma pack(push, 4)
+struct FensterOcxDaten {
+    double Breite, Hoehe, HoeheLinks, HoeheRechts, StichOben, StichUnten, BruestungsHoehe, HoeheOberlicht,
+        HoeheBruestungsElement, RahmenDicke, RahmenBreite, RiegelBreite, RiegelBreiteUnten, PfostenBreite,
+        AnschlagTiefe, AnschlagLinks, AnschlagRechts, AnschlagUnten, AnschlagOben, OberlichtSprossenBreite,
+        OberlichtSprossenDicke, BasisSprossenBreite, BasisSprossenDicke, BruestungselementSprossenBreite,
+        BruestungselementSprossenDicke, PfostenErsterAbstand, PfostenAbstand, RiegelErsterAbstand, RiegelAbstand;
+    int32_t AnzahlPfosten, AnzahlRiegel, AnzahlSprossenHorizontalOberlicht, AnzahlSprossenVertikalOberlicht,
+        AnzahlSprossenHorizontalBasis, AnzahlSprossenVertikalBasis, AnzahlSprossenHorizontalBruestungselement,
+        AnzahlSprossenVertikalBruestungselement, AnschlagTyp, LinksAngeschlagen, NachInnenOeffnend, MitGehrungLinks,
+        MitGehrungRechts, MitFensterbank, NurOeffnungErzeugen, RiegelSymmetrisch, PfostenSymmetrisch, MitOberlicht,
+        OberlichtTyp, MitBruestungselement, BruestungselementAusgefuellt, leftRight, insideOut;
+    double top, bottom, left, right;
+    int32_t topIsAbs, bottomIsAbs;
+};
+#pragma pack(pop)
+static_assert(sizeof(FensterOcxDaten) == 364);
+static_assert(offsetof(FensterOcxDaten, AnzahlPfosten) == 232 && offsetof(FensterOcxDaten, top) == 324);
+
+OVAUSB_API int FensterOcxHoleDaten(FensterHandle* handle, FensterOcxDaten* daten);
+// Writes the record into the window's data; the caller rebuilds the window.
+OVAUSB_API int FensterOcxSetzeDaten(const FensterOcxDaten* daten, FensterHandle* handle);
+OVAUSB_API int FensterOcxIsMakro(FensterHandle* handle);
+OVAUSB_API int FensterOcxIsTuerMakro(FensterHandle* handle);
+OVAUSB_API int FensterOcxIsSchoeck(FensterHandle* handle);
+// Without a buffer only the length of the macro's definition text.
+OVAUSB_API int FensterOcxGetMakroRecord(FensterHandle* handle, int32_t* laenge, char** puffer);
+OVAUSB_API int FensterOcxSetMakroRecord(FensterHandle* handle, int32_t anzahl, const char* bytes,
+                                        int32_t groesseBehalten);
+// The basement window's (and its light well's) object file and display name; *groesse holds the
+// buffer's size and receives the text's size with its terminator.
+OVAUSB_API int FensterOcxGetSchoeckFensterFileName(FensterHandle* handle, int32_t* groesse, char* puffer);
+OVAUSB_API int FensterOcxGetSchoeckSchachtFileName(FensterHandle* handle, int32_t* groesse, char* puffer);
+OVAUSB_API int FensterOcxGetSchoeckFensterLogName(FensterHandle* handle, int32_t* groesse, char* puffer);
+OVAUSB_API int FensterOcxGetSchoeckSchachtLogName(FensterHandle* handle, int32_t* groesse, char* puffer);
 
 // ---- type list, settings, handles ----------------------------------------------------------
 
