@@ -4,6 +4,7 @@
 // its corners, and stores the library's own record inside its memory image.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,15 @@ public:
     // use, moved with the window); nil without one.
     kviobjtyp* Instanz3D();
 
+    // The window dialog on a copy of the handle; confirmed, the window takes the edited copy.
+    bool DBLCLKIntern() override;
+    tUndoObjekt* ErzeugeUndoObjektIntern(int32_t art) override;
+    // The library's stored record of the window (empty when it gives none).
+    std::vector<uint8_t> Record() const;
+    // Rebuilds the window from a stored record and fits it into its wall again (a dialog's edit,
+    // its undo); false leaves the window as it was.
+    bool NeuerRecord(const std::vector<uint8_t>& record);
+
 private:
     tFensterBau derBau;
     // Goes before the handle that owns the object it shows (members end in reverse order).
@@ -126,6 +136,12 @@ private:
     void OeffnungenUebernehmen();
     void SymbolPlatzieren(const Surro2DDaten& s);
 };
+
+// The window dialog: edits the handle copy it is given and answers whether the user confirmed.
+// None is installed while the dialog library is not part of the program (an edit then counts
+// as cancelled); tests install their own.
+using tFensterDialog = std::function<bool(tkvNeuesFenster& fenster, FensterHandle* kopie)>;
+tFensterDialog& FensterDialog();
 
 // Makes a constructed window of a type with the given size for a wall of the given thickness
 // and height; nil (and no handle) when the library is absent or fails.

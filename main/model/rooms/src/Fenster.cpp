@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "Mauerliste.h"
+#include "Geschoss.h"
+#include "UndoGenerisch.h"
 #include "OvVisu.h"
 #include "Programmzustand.h"
 #include "Speicherabbild.h"
@@ -103,6 +105,18 @@ void Linienvorgabe(uint8_t* satz) {
     FeldSSetzen(satz, 16, 0);
 }
 
+// The library's stored record of a window behind a head of kopf bytes (empty when it gives none).
+std::vector<uint8_t> RecordVon(FensterHandle* h, int32_t kopf) {
+    const tFensterbibliothek& b = Fensterbibliothek();
+    int32_t n = 0;
+    if (!h || !b.FensterHoleSpeichernInfo || !b.FensterHoleBytesZumSpeichern || !b.FensterHoleSpeichernInfo(h, &n) ||
+        n <= 0)
+        return {};
+    std::vector<uint8_t> record(static_cast<size_t>(kopf + n));
+    if (!b.FensterHoleBytesZumSpeichern(h, record.data() + kopf)) return {};
+    return record;
+}
+
 }  // namespace fenster_intern
 
 std::string tFenstertypen::Name(int32_t typ) const {
@@ -160,13 +174,9 @@ tFensterBau FensterHandleErzeugen(int32_t typ, float dicke, float hoehe, float b
     // The library's loader puts a window with a sill into another state than its maker (the
     // bottom rebate goes): a new window takes that state at once, so that it saves as it will
     // reload.
-    int32_t n = 0;
-    if (!b.FensterHoleSpeichernInfo || !b.FensterHoleBytesZumSpeichern || !b.FensterHoleSpeichernInfo(bau.Handle, &n) ||
-        n <= 0)
-        return bau;
-    std::vector<uint8_t> record(static_cast<size_t>(n));
-    if (!b.FensterHoleBytesZumSpeichern(bau.Handle, record.data())) return bau;
-    tFensterBau geladen = FensterAusRecord(dicke, record.data(), n);
+    const std::vector<uint8_t> record = fenster_intern::RecordVon(bau.Handle, 0);
+    if (record.empty()) return bau;
+    tFensterBau geladen = FensterAusRecord(dicke, record.data(), static_cast<int32_t>(record.size()));
     return geladen ? std::move(geladen) : std::move(bau);
 }
 
@@ -309,17 +319,77 @@ bool tkvNeuesFenster::Flaeche(float& flaeche, std::string& text) const {
 }
 
 std::vector<uint8_t> tkvNeuesFenster::ClipboardBlock() const {
-    const tFensterbibliothek& b = Fensterbibliothek();
-    int32_t n = 0;
-    if (!b.FensterHoleSpeichernInfo || !b.FensterHoleBytesZumSpeichern || !b.FensterHoleSpeichernInfo(derBau.Handle, &n) ||
-        n <= 0)
-        return {};
-    std::vector<uint8_t> block(static_cast<size_t>(fenster_intern::kClipboardKopf + n));
+    std::vector<uint8_t> block = fenster_intern::RecordVon(derBau.Handle, fenster_intern::kClipboardKopf);
+    if (block.empty()) return block;
     FeldLSetzen(block.data(), 0, istTuer ? FensterTuerClipboardTyp : FensterTypeInfo);
     FeldLSetzen(block.data(), 4, 1);
-    FeldLSetzen(block.data(), 8, n);
-    if (!b.FensterHoleBytesZumSpeichern(derBau.Handle, block.data() + fenster_intern::kClipboardKopf)) return {};
+    FeldLSetzen(block.data(), 8, static_cast<int32_t>(block.size()) - fenster_intern::kClipboardKopf);
     return block;
+}
+
+std::vector<uint8_t> tkvNeuesFenster::Record() const { return fenster_intern::RecordVon(derBau.Handle, 0); }
+
+bool tkvNeuesFenster::NeuerRecord(const std::vector<uint8_t>& record) {
+    const float dicke = dieMauer ? dieMauer->DieDicke() : derBau.Handle->wandDicke;
+    tFensterBau neu = FensterAusRecord(dicke, record.data(), static_cast<int32_t>(record.size()));
+    if (!neu) return false;
+    // The instance shows the old handle's object: it goes before that.
+    if (dieInstanz.p) kvDelIObj(&dieInstanz.p, nullptr);
+    derBau = std::move(neu);
+    OeffnungenUebernehmen();
+    BerechneBreiteUndEcken();
+    // The faces cut the new hole, and the storey raises its walls anew.
+    tkvMauerliste* liste = dasGeschoss() ? MauerlisteVon(dasGeschoss()) : nullptr;
+    if (liste && OeffnungsregisterVorhanden(*liste)) OeffnungenVon(*liste).SegmenteSuchen();
+    GeschossOderGebaeudeGeaendert(dasGeschoss(), nullptr, 0);
+    return true;
+}
+
+tFensterDialog& FensterDialog() {
+    static tFensterDialog dialog;
+    return dialog;
+}
+
+bool tkvNeuesFenster::DBLCLKIntern() {
+    const tFensterbibliothek& b = Fensterbibliothek();
+    if (!FensterDialog() || !derBau.Handle || !b.FensterKopiereHandle) return false;
+    FensterHandle* kopie = nullptr;
+    if (!b.FensterKopiereHandle(derBau.Handle, &kopie) || !kopie) return false;
+    bool bestaetigt = false;
+    try {
+        bestaetigt = FensterDialog()(*this, kopie);
+    } catch (...) {
+        bestaetigt = false;
+    }
+    const std::vector<uint8_t> record = bestaetigt ? fenster_intern::RecordVon(kopie, 0) : std::vector<uint8_t>();
+    FensterHandleLoeschen(kopie);
+    return !record.empty() && NeuerRecord(record);
+}
+
+namespace fenster_intern {
+
+// The dialog's edit: undo and redo exchange the window's stored record with the step's.
+class tUndoFensterDBLCLK : public tUndoSelektierbaresVeraendern {
+public:
+    explicit tUndoFensterDBLCLK(tkvNeuesFenster* f)
+        : tUndoSelektierbaresVeraendern(f, f->UndoResID(), UndoBearbeiten, nullptr) {
+        Erfassen();
+    }
+    std::vector<uint8_t> Gespeichert;
+    bool UNDOREDOIntern(int32_t modus) override {
+        auto* f = dynamic_cast<tkvNeuesFenster*>(Element());
+        if (!f) return false;
+        std::vector<uint8_t> jetzt = f->Record();
+        if (jetzt.empty() || (modus == 0 && !f->NeuerRecord(Gespeichert))) return false;
+        Gespeichert = std::move(jetzt);
+        return true;
+    }
+};
+
+}  // namespace fenster_intern
+
+tUndoObjekt* tkvNeuesFenster::ErzeugeUndoObjektIntern(int32_t art) {
+    return art == 3 ? new fenster_intern::tUndoFensterDBLCLK(this) : nullptr;
 }
 
 tkvNeuesFenster::tInstanz::~tInstanz() {

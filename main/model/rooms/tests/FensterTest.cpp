@@ -14,6 +14,8 @@
 #include "Testgeschoss.h"
 #include "Testkatalog.h"
 #include "Tuerabbild.h"
+#include "Undo.h"
+#include "Windowshilfen.h"
 #include "Wand.h"
 #include "Wandloch.h"
 
@@ -116,6 +118,52 @@ TEST(Fenster, StehtIn3DInSeinerWand) {
     EXPECT_GE(max.y, 0.12f);
     EXPECT_NEAR(min.z, 0.9f, 0.1f);
     EXPECT_NEAR(max.z, 2.15f, 0.1f);
+}
+
+// The window dialog edits a copy of the handle: confirmed, the window takes it and one undo step
+// brings the old window back; cancelled, or without a dialog, nothing changes.
+TEST(Fenster, DialogBearbeitungMitUndo) {
+    OHNE_BIBLIOTHEKEN_UEBERSPRINGEN();
+    HMODULE ausb = ProgrammordnerBibliothek("OvAusb.dll");
+    auto hole = Einsprung<int (*)(FensterHandle*, FensterOcxDaten*)>(ausb, "FensterOcxHoleDaten");
+    auto setze = Einsprung<int (*)(const FensterOcxDaten*, FensterHandle*)>(ausb, "FensterOcxSetzeDaten");
+    ASSERT_TRUE(hole && setze);
+    tUmgebung u;
+    tkvNeuesFenster* f = u.Fenster({2.0f, 0});
+    ASSERT_NE(f, nullptr);
+    const std::vector<uint8_t> vorher = f->Record();
+    ASSERT_FALSE(vorher.empty());
+    auto breite = [&] {
+        tLochmasse m;
+        f->dasLoch(m);
+        return m.Breite;
+    };
+    const float alt = breite();
+
+    FensterDialog() = nullptr;
+    EXPECT_FALSE(f->_DBLCLK()) << "no dialog: cancelled";
+    FensterDialog() = [](tkvNeuesFenster&, FensterHandle*) { return false; };
+    EXPECT_FALSE(f->_DBLCLK());
+    EXPECT_EQ(f->Record(), vorher);
+
+    FensterDialog() = [&](tkvNeuesFenster&, FensterHandle* kopie) {
+        FensterOcxDaten d{};
+        EXPECT_EQ(hole(kopie, &d), 1);
+        d.Breite += 0.25;
+        return setze(&d, kopie) == 1;
+    };
+    ASSERT_TRUE(f->_DBLCLK());
+    FensterDialog() = nullptr;
+    EXPECT_NEAR(breite(), alt + 0.25f, 1e-3);
+    EXPECT_NE(f->Record(), vorher);
+    const tkvSegment* s = f->daslSegment;
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->dieFTWLs__.dieOeffnungen.size(), 1u) << "the face cuts the new hole only";
+    EXPECT_NEAR(s->dieFTWLs__.dieOeffnungen[0].Bis - s->dieFTWLs__.dieOeffnungen[0].Von, alt + 0.25f, 1e-2);
+
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_NEAR(breite(), alt, 1e-4);
+    EXPECT_EQ(f->Record(), vorher);
 }
 
 TEST(Fenster, UeberlappendeOeffnungenWerdenAbgewiesen) {
