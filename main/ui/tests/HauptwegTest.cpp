@@ -9,6 +9,7 @@
 
 #include "Geschoss.h"
 #include "KVPView.h"
+#include "OvUtil.h"
 #include "KonstMBManager.h"
 #include "Mauerliste.h"
 #include "Urmauer.h"
@@ -18,6 +19,7 @@
 #include "Projekt.h"
 #include "Projektablauf.h"
 #include "Verschneider.h"
+#include "Wandoeffnung.h"
 #include "Werkzeug.h"
 
 namespace hauptwegtest {
@@ -53,6 +55,15 @@ struct HauptwegFixture : tProgrammFixture {
     PostMessageA(client, oben, 0, lp);
     Pumpen();
   }
+  // The wall tool's clicks round the middle half of the plan, the right button ending the chain.
+  static RECT RechteckZeichnen(HWND client) {
+    RECT r;
+    GetClientRect(client, &r);
+    const LONG l = r.right / 4, o = r.bottom / 4, re = r.right * 3 / 4, u = r.bottom * 3 / 4;
+    for (POINT p : {POINT{l, o}, POINT{re, o}, POINT{re, u}, POINT{l, u}, POINT{l, o}}) Klick(client, p);
+    Klick(client, {l, o}, WM_RBUTTONDOWN, WM_RBUTTONUP);
+    return {l, o, re, u};
+  }
 };
 
 TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviveSaving) {
@@ -70,11 +81,7 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   Pumpen();
   ASSERT_NE(AktuellesWerkzeug(), nullptr);
 
-  RECT r;
-  GetClientRect(client, &r);
-  const LONG l = r.right / 4, o = r.bottom / 4, re = r.right * 3 / 4, u = r.bottom * 3 / 4;
-  for (POINT p : {POINT{l, o}, POINT{re, o}, POINT{re, u}, POINT{l, u}, POINT{l, o}}) Klick(client, p);
-  Klick(client, {l, o}, WM_RBUTTONDOWN, WM_RBUTTONUP);   // the right button ends the chain
+  RechteckZeichnen(client);
   EXPECT_FALSE(plan->inEinemZyklus()) << "no wall rubber band follows the mouse after the right click";
   EXPECT_EQ(Main()->PlanungLeer, 0) << "the plan is no longer empty: windows and doors can be inserted";
 
@@ -123,6 +130,50 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   ASSERT_NE(waende, nullptr);
   EXPECT_EQ(waende->Count, 4);
   EXPECT_EQ(waende->AnzahlRaeume(), 1);
+}
+
+// Insert > Window, then a click on a wall: a window stands in the wall, in the plan and in the
+// storey's 3D objects; one undo takes it out again.
+TEST_F(HauptwegFixture, FensterAusDemMenueSitztNachEinemKlickInDerWand) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  app = new tKVPApplication();
+  ASSERT_NE(Main(), nullptr);
+  Befehl(801, 1);
+  tKVPView* view = View();
+  ASSERT_NE(view, nullptr);
+  HWND client = view->Multifenster()->WindowHandle;
+  SendMessageA(Main()->WindowHandle, 2049, 3, 0);   // the construction bar's wall button
+  Pumpen();
+  const RECT r = RechteckZeichnen(client);
+  tkvMauerliste* waende = Waende();
+  ASSERT_NE(waende, nullptr);
+  ASSERT_EQ(waende->Count, 4);
+
+  // Without the dialog library the window library reports its absence once, in a box that the
+  // log takes here.
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string log = std::string(temp) + "orvanplus_hauptweg_ovutil.log";
+  OvUtil_SetWriteToLogfile(1, log.c_str(), 0);
+  Befehl(1195);   // Insert > Window
+  Pumpen();
+  ASSERT_NE(AktuellesWerkzeug(), nullptr);
+  Klick(client, {(r.left + r.right) / 2, r.top});
+  tOeffnungsregister& oeffnungen = OeffnungenVon(*waende);
+  ASSERT_EQ(oeffnungen.Anzahl(), 1) << "the click on the wall inserts one window";
+  EXPECT_EQ(waende->Count, 4) << "and no wall";
+  std::vector<kviobjtyp*> instanzen;
+  waende->Instanzen3D(instanzen);
+  std::vector<kviobjtyp*> ohneFenster;
+
+  Befehl(928);   // undo
+  Pumpen();
+  EXPECT_EQ(OeffnungenVon(*waende).Anzahl(), 0);
+  waende->Instanzen3D(ohneFenster);
+  EXPECT_EQ(instanzen.size(), ohneFenster.size() + 1) << "the window brings its 3D object along";
+  EXPECT_EQ(waende->Count, 4);
+  OvUtil_SetWriteToLogfile(0, nullptr, 0);
+  DeleteFileA(log.c_str());
 }
 
 }  // namespace hauptwegtest
