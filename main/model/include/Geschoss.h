@@ -113,6 +113,10 @@ public:
 // storey's entry) or empty (nil cursor). Nil on a bad image.
 using tGeschossInhaltArt = tGeschossInhalt* (*)(tkvEinGeschoss* geschoss, tSpeicherCursor* bild);
 void GeschossInhaltArtSetzen(tGeschossInhaltArt art);   // nil: kept bytes again
+// Told when a storey goes away, before its contents are freed: caches of its 3D scene above the
+// model (the exterior views) let go of the instances they hold. Nil: no one is told.
+using tGeschossAbbauMeldung = void (*)(const tkvEinGeschoss* geschoss);
+void GeschossAbbauMeldungSetzen(tGeschossAbbauMeldung meldung);
 tGeschossInhalt* GeschossInhaltErzeugen(tkvEinGeschoss* geschoss, tSpeicherCursor* bild);
 
 // Contents kept byte for byte; a new one is the empty wall-list image (24-byte header, zeros).

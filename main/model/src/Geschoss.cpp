@@ -15,6 +15,7 @@
 namespace geschoss_intern {
 
 tGeschossInhaltArt gInhaltArt = nullptr;
+tGeschossAbbauMeldung gAbbauMeldung = nullptr;
 // A multiset: while a file is read beside the open project, both may hold a storey of one id.
 std::multiset<int32_t>& BelegteIDs() {
     static std::multiset<int32_t> ids;
@@ -114,6 +115,8 @@ bool tBewahrterGeschossInhalt::Bewahrt() {
 
 void GeschossInhaltArtSetzen(tGeschossInhaltArt art) { geschoss_intern::gInhaltArt = art; }
 
+void GeschossAbbauMeldungSetzen(tGeschossAbbauMeldung meldung) { geschoss_intern::gAbbauMeldung = meldung; }
+
 tGeschossInhalt* GeschossInhaltErzeugen(tkvEinGeschoss* g, tSpeicherCursor* bild) {
     if (geschoss_intern::gInhaltArt) return geschoss_intern::gInhaltArt(g, bild);
     auto* b = new tBewahrterGeschossInhalt;
@@ -190,6 +193,7 @@ tkvEinGeschoss::tkvEinGeschoss(tovpGebaeude* gebaeude, const tSturzhoehen& sturz
 }
 
 tkvEinGeschoss::~tkvEinGeschoss() {
+    if (geschoss_intern::gAbbauMeldung) geschoss_intern::gAbbauMeldung(this);
     if (dasGebaeude) dasGebaeude->dieGeschosse.Delete(this);
     GeschossIDFreigeben(dieGeschossID);
     delete dieMauerliste;

@@ -17,6 +17,9 @@ class tkvEinGeschoss;
 struct tSzenensatz {
   std::vector<kviobjtyp*> Drawliste;  // the scene's instances, closed by nil once built
   bool Gebaut = false;
+  // The change count of each shown storey when the set was built: the storeys own the instances
+  // and free them when they change, so a set older than its storeys is torn down before use.
+  std::vector<int32_t> Geschossstaende;
 };
 
 class tovpAussenAnsicht : public TBPObject {
@@ -31,6 +34,8 @@ class tovpAussenAnsicht : public TBPObject {
   kviobjtyp** SicheresROOMLHandle(int32_t displaymodus);
   void Hochziehen(int32_t displaymodus);
   void NiederReissen();
+  // Tears down when a shown storey changed since the scene was built.
+  void VeralteteSzeneNiederreissen();
   bool ZeigtGeschoss(const tkvEinGeschoss* geschoss) const;
   // Draws the scene into the target's buffer through the render pass; the shape collects the
   // rectangles drawn.

@@ -19,6 +19,11 @@ tGWGRListe* ListeKopieren(const tGWGRListe* quelle) {
   return kopie;
 }
 
+// A storey's change count: its 3D instances are rebuilt (and the old ones freed) when it moves.
+int32_t Geschossstand(const tkvEinGeschoss* g) { return g ? g->AnzahlNeuaufbauten + g->AnzahlAenderungen : 0; }
+
+void GeschossGehtWeg(const tkvEinGeschoss* geschoss) { AussenAnsichtenGeschossNiederreissen(geschoss); }
+
 }  // namespace aussenansichten_intern
 
 tovpAussenAnsicht::tovpAussenAnsicht(const VisInfo& sicht) : sicht_(sicht) {
@@ -48,16 +53,31 @@ void tovpAussenAnsicht::Hochziehen(int32_t displaymodus) {
   tSzenensatz& s = Satz(displaymodus);
   if (s.Gebaut) return;
   s.Drawliste.clear();
+  s.Geschossstaende.clear();
   if (sicht_.Geschosse)
     for (int32_t i = 0; i < sicht_.Geschosse->Count; ++i) {
       auto* g = static_cast<tkvEinGeschoss*>(sicht_.Geschosse->At(i));
       if (g && g->dieMauerliste) g->dieMauerliste->Instanzen3D(s.Drawliste);
+      s.Geschossstaende.push_back(aussenansichten_intern::Geschossstand(g));
     }
   s.Drawliste.push_back(nullptr);
   s.Gebaut = true;  // built in every case: a failed build is not retried until torn down
 }
 
+void tovpAussenAnsicht::VeralteteSzeneNiederreissen() {
+  for (const tSzenensatz& s : saetze_) {
+    if (!s.Gebaut || !sicht_.Geschosse) continue;
+    for (int32_t i = 0; i < sicht_.Geschosse->Count && i < static_cast<int32_t>(s.Geschossstaende.size()); ++i)
+      if (aussenansichten_intern::Geschossstand(static_cast<tkvEinGeschoss*>(sicht_.Geschosse->At(i))) !=
+          s.Geschossstaende[i]) {
+        NiederReissen();
+        return;
+      }
+  }
+}
+
 kviobjtyp** tovpAussenAnsicht::SicheresROOMLHandle(int32_t displaymodus) {
+  VeralteteSzeneNiederreissen();
   Hochziehen(displaymodus);
   return Satz(displaymodus).Drawliste.data();
 }
@@ -65,6 +85,7 @@ kviobjtyp** tovpAussenAnsicht::SicheresROOMLHandle(int32_t displaymodus) {
 void tovpAussenAnsicht::NiederReissen() {
   for (tSzenensatz& s : saetze_) {
     s.Drawliste.clear();
+    s.Geschossstaende.clear();
     s.Gebaut = false;
   }
 }
@@ -109,9 +130,11 @@ void tkvAlleAussenAnsichten::HandlesLoeschen() {
 
 void AussenAnsichtenStarten() {
   if (!aussenansichten_intern::gAlle) aussenansichten_intern::gAlle = new (std::nothrow) tkvAlleAussenAnsichten();
+  GeschossAbbauMeldungSetzen(&aussenansichten_intern::GeschossGehtWeg);
 }
 
 void AussenAnsichtenBeenden() {
+  GeschossAbbauMeldungSetzen(nullptr);
   delete aussenansichten_intern::gAlle;
   aussenansichten_intern::gAlle = nullptr;
 }

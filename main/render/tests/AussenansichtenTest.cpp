@@ -74,4 +74,25 @@ TEST_F(AussenansichtenFixture, TearingDownAStoreyKeepsTheViewsThatDoNotShowIt) {
   EXPECT_EQ(AlleAussenAnsichten()->Count, 0);
 }
 
+TEST_F(AussenansichtenFixture, AChangedOrDeletedStoreyTearsDownTheScenesThatShowIt) {
+  tovpAussenAnsicht* a = AussenAnsichtHolen(Sicht(&nurUnten, 1));
+  tovpAussenAnsicht* b = AussenAnsichtHolen(Sicht(&nurOben, 1));
+  a->SicheresROOMLHandle(3);
+  b->SicheresROOMLHandle(1);
+  // The storey frees its instances when it changes: a scene holding them must not be drawn.
+  ++unten->AnzahlAenderungen;
+  b->VeralteteSzeneNiederreissen();
+  EXPECT_TRUE(b->Satz(1).Gebaut);
+  a->VeralteteSzeneNiederreissen();
+  EXPECT_FALSE(a->Satz(3).Gebaut);
+  ASSERT_NE(a->SicheresROOMLHandle(3), nullptr);
+  a->VeralteteSzeneNiederreissen();
+  EXPECT_TRUE(a->Satz(3).Gebaut) << "rebuilt at the storey's new count";
+  // A storey going away takes the scenes showing it along.
+  delete oben;
+  oben = nullptr;
+  EXPECT_FALSE(b->Satz(1).Gebaut);
+  EXPECT_TRUE(a->Satz(3).Gebaut);
+}
+
 }  // namespace

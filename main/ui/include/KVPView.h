@@ -3,15 +3,35 @@
 #pragma once
 #include "kvMDIFenster.h"
 #include "AVISteuerung.h"
+#include "EindeutigeID.h"
 #include "KVPViewStatus.h"
 #include "Viewleiste.h"
 #include "Viewzustand.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class tKVPView;
+
+// The view as the macro interface knows it: an object with a unique id whose events tell that
+// the view's visibility changed (bit 1) or that another view became active (bit 0x40000).
+constexpr int32_t kTypUniqueView = 34;
+constexpr int32_t kEventViewGeaendert = 1;
+constexpr int32_t kEventAktiveViewGeaendert = 0x40000;
+class tUniqueView : public tObjektMitEindeutigerID {
+ public:
+  explicit tUniqueView(tKVPView* view) : tObjektMitEindeutigerID(kTypUniqueView), meineView(view) {}
+  int32_t TypeInfoID() override { return kTypUniqueView; }
+  tKVPView* meineView;
+  // Both go out at once, whatever the kind's event mask lets through.
+  void NotifyVisibilityChanged() { AmMaskeVorbei(kEventViewGeaendert); }
+  void NotifyActiveViewChanged() { AmMaskeVorbei(kEventAktiveViewGeaendert); }
+
+ private:
+  void AmMaskeVorbei(int32_t bits);
+};
 
 // What an overlay callback of a macro receives after a paint or for a print.
 struct tOverlayAufruf {
@@ -36,6 +56,9 @@ bool OverlayRegistrieren(tKVPView* view, int32_t gruppe, int32_t benutzerdaten, 
 constexpr UINT kWMkvSonne = 1313;
 constexpr UINT kWMkvDISPLAY = 1315;
 constexpr UINT kWMkvDISPLAYWire = 1392;
+constexpr UINT kWMkvBeendeWalk = 1291;
+constexpr UINT kWMkvWalk = 1312;
+constexpr UINT kWMkvVooDooWalk = 1366;
 constexpr UINT kWMNeuerFenstertitel = 1533;
 constexpr UINT kWMAnsicht = 2561;
 constexpr UINT kWMViewartGeaendert = 1295;
@@ -79,6 +102,13 @@ class tKVPView : public tkvFenstermitParasiten, private tAVIWirt {
   // A new display-mode index; the current one changes nothing.
   void kvDISPLAY(uint8_t index);
   void AnsichtWechselt(bool sofort);
+  // The whole status as a macro sets it; only furnishing mode shows it at once (true), the other
+  // modes just keep it.
+  bool NeuerStatus(uint8_t art, uint8_t dispIndex, bool mitSchnitt, int32_t schnitt, uint8_t unterart,
+                   bool schatten, bool sonneAus);
+  // After the frame was scaled: a maximised view scales its normal rectangle and answers false,
+  // any other is moved to its scaled rectangle (true).
+  bool Skalieren(bool flag, float faktorVertikal, float faktorHorizontal);
   // The caption: a custom title, or building, storey and the current colouring and variant.
   std::string Titel();
   void SetzeFenstertitel(const char* titel);
@@ -95,6 +125,11 @@ class tKVPView : public tkvFenstermitParasiten, private tAVIWirt {
   bool HardwareWalk = false;
   // Loads a viewing list by name (the macro interface).
   bool LSTDateiladen(const char* name) { return name && AVI.LSTDateiladen(name); }
+
+  // ---- the view for macros ----
+  // Made on first use; nil when that fails, and events then go nowhere.
+  tUniqueView* UniqueView();
+  void EventAusloesen(int32_t bits, bool sofort);
 
   // ---- overlays ----
   tViewOverlay Overlays[kOverlayGruppen] = {};
@@ -126,6 +161,7 @@ class tKVPView : public tkvFenstermitParasiten, private tAVIWirt {
 
  private:
   std::string eigenerTitel_;
+  std::unique_ptr<tUniqueView> dieEindeutigeView;
   void ViewAktiviert(TMessage& msg);
   // What the viewing lists use of the view.
   tSymbolleiste* Viewleiste() override { return GlobaleViewleiste(); }
@@ -137,6 +173,11 @@ class tKVPView : public tkvFenstermitParasiten, private tAVIWirt {
   void SteuerelementeSperren(bool sperren) override;
   bool VerzoegerungErfragen(int32_t& bilder) override;
   void SetzeClientbereichIntern();
+  // Walks: in the view (1312), in the 3D hardware viewer (1366), ended from outside (1291).
+  void WMkvWalk(TMessage& msg);
+  void WMkvVooDooWalk(TMessage& msg);
+  void WMkvBeendeWalk(TMessage& msg);
+  void WalkknopfSetzen(uint16_t meldung, bool unten);
   void TasteGedrueckt(TMessage& msg);
   void TasteLosgelassen(TMessage& msg);
   void RoterRahmenTakt();

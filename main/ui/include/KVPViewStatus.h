@@ -40,6 +40,15 @@ struct tAnsichtWahl {
 tAnsichtWahl AnsichtWaehlen(tAnsichtStatus& s, WPARAM zeile, LPARAM spalte, bool projektHatSchnitt,
                             bool hatAktuellenSchnitt);
 
+// The whole status as a macro gives it. A kind above 6 keeps the current kind; a sub-kind above
+// 5 becomes 1. True when the kind changed.
+struct tMakroStatus {
+  uint8_t Art = 0, DispIndex = 0, Unterart = 0;
+  bool MitSchnitt = false, Schatten = false, SonneAus = false;
+  int32_t Schnitt = -1;
+};
+bool StatusVonMakroSetzen(tAnsichtStatus& s, const tMakroStatus& m);
+
 // ---- keys -----------------------------------------------------------------------------------------
 struct tTastenAktion {
   enum tArt { Keine, Zoom, ZoomUmMaus, AllesZeigen, Zuruecksetzen, Pan, Escape, Loeschen } Art = Keine;

@@ -75,6 +75,7 @@ tMBManager* tKVPView::MBManagerErzeugen(uint8_t modus, uint8_t art) {
 
 void tKVPView::Done() {
   AVI.AVIautomatischSTOP(false);
+  dieEindeutigeView.reset();
   // A closing view stops being the frame's active one; the next activation names its successor.
   if (auto* haupt = dynamic_cast<tKVPBasisFenster*>(Parent); haupt && haupt->aktiveView == this)
     haupt->ViewAktiviert(nullptr);

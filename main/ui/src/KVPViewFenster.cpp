@@ -14,6 +14,10 @@
 #include "Programmstart.h"
 #include "Projekt.h"
 #include "Symbolleiste.h"
+#include "Vorschau3D.h"
+#include "Perspektive.h"
+
+#include <cmath>
 
 
 namespace kvpviewfenster_intern {
@@ -64,16 +68,56 @@ void tKVPView::DISPLAYManagerAustauschen(bool neuZeichnen) {
 }
 
 void tKVPView::neuerModus(bool neuZeichnen, float sx, float sy) {
-  // The view keeps its place and size: a scaled frame is laid out by the frame's own resize.
-  (void)sx;
-  (void)sy;
   dieViewleisteAktivieren();
+  if ((sx == 1.0f && sy == 1.0f) || !Skalieren(false, sy, sx)) WirtNeuAufteilen();
   DISPLAYManagerAustauschen(!neuZeichnen);
   if (neuZeichnen)
     if (tMBManager* m = AktiverMBManager()) m->AllesNeu();
   AnsichtWechselt(!neuZeichnen);
   dieViewleisteAktivieren();
   if (WindowHandle && IsIconic(WindowHandle)) InvalidateRect(WindowHandle, nullptr, TRUE);
+}
+
+bool tKVPView::NeuerStatus(uint8_t art, uint8_t dispIndex, bool mitSchnitt, int32_t schnitt, uint8_t unterart,
+                           bool schatten, bool sonneAus) {
+  tMakroStatus m;
+  m.Art = art, m.DispIndex = dispIndex, m.MitSchnitt = mitSchnitt, m.Schnitt = schnitt, m.Unterart = unterart;
+  m.Schatten = schatten, m.SonneAus = sonneAus;
+  const bool artGeaendert = StatusVonMakroSetzen(Status, m);
+  if (!(AktuellesProjekt() && ProjektArbeitsmodus == 1)) return false;
+  AVI.AVIautomatischSTOP(true);
+  if (artGeaendert) dieViewleisteInitialisieren();
+  dieViewleisteAnpassen(artGeaendert);
+  DISPLAYManagerAustauschen(true);
+  AnsichtWechselt(true);
+  if (Parent && Parent->WindowHandle) SendMessageA(Parent->WindowHandle, kWMViewartGeaendert, 0, 0);
+  return true;
+}
+
+bool tKVPView::Skalieren(bool flag, float faktorVertikal, float faktorHorizontal) {
+  (void)flag;
+  if (!WindowHandle) return false;
+  auto skaliert = [&](const RECT& r) {
+    return RECT{static_cast<LONG>(std::floor(r.left * faktorHorizontal)), static_cast<LONG>(std::floor(r.top * faktorVertikal)),
+                static_cast<LONG>(std::ceil(r.right * faktorHorizontal)),
+                static_cast<LONG>(std::ceil(r.bottom * faktorVertikal))};
+  };
+  if (IsZoomed(WindowHandle)) {
+    // A maximised view fills its frame anyway; its normal place follows the frame for later.
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    if (GetWindowPlacement(WindowHandle, &wp)) {
+      wp.rcNormalPosition = skaliert(wp.rcNormalPosition);
+      SetWindowPlacement(WindowHandle, &wp);
+    }
+    return false;
+  }
+  RECT r;
+  GetWindowRect(WindowHandle, &r);
+  MapWindowPoints(nullptr, GetParent(WindowHandle), reinterpret_cast<POINT*>(&r), 2);
+  const RECT n = skaliert(r);
+  MoveWindow(WindowHandle, n.left, n.top, n.right - n.left, n.bottom - n.top, TRUE);
+  return true;
 }
 
 void tKVPView::WMAnsicht(WPARAM zeile, LPARAM spalte) {
@@ -100,7 +144,10 @@ void tKVPView::kvDISPLAY(uint8_t index) {
     }
   }
   SetzeDispMode(index);
+  tMBManager* m = AktiverMBManager();
+  const int32_t vorher = m ? m->derDISPLAYModus() : -1;
   DisplaymodusSetzen(DisplaymodusVonIndex(index), 1);
+  if (m && m->derDISPLAYModus() != vorher) EventAusloesen(kEventViewGeaendert, true);
   AnsichtWechselt(true);
 }
 
@@ -192,7 +239,37 @@ void tKVPView::dieViewleisteAktivieren() {
 void tKVPView::ViewAktiviert(TMessage& msg) {
   AVI.AVIautomatischSTOP(true);
   tkvFenstermitParasiten::Dispatch(WM_MDIACTIVATE, msg);
-  if (reinterpret_cast<HWND>(msg.LParam) == WindowHandle) dieViewleisteAktivieren();
+  if (reinterpret_cast<HWND>(msg.LParam) != WindowHandle) return;
+  dieViewleisteAktivieren();
+  K3DPreviewAktualisieren();
+  // Macros learn which view is now the active one.
+  if (tUniqueView* u = UniqueView()) u->NotifyActiveViewChanged();
+}
+
+// ---- the view for macros ------------------------------------------------------------------------------
+
+void tUniqueView::AmMaskeVorbei(int32_t bits) {
+  // The flag that lets every bit pass the kind's mask, set for this one event; put back as it was
+  // without sending what it may have held back.
+  const bool vorher = BenachrichtigungenAusgesetzt;
+  BenachrichtigungenAusgesetzt = true;
+  EventAusloesen(bits, true);
+  BenachrichtigungenAusgesetzt = vorher;
+}
+
+tUniqueView* tKVPView::UniqueView() {
+  if (!dieEindeutigeView) {
+    try {
+      dieEindeutigeView = std::make_unique<tUniqueView>(this);
+    } catch (...) {
+      return nullptr;
+    }
+  }
+  return dieEindeutigeView.get();
+}
+
+void tKVPView::EventAusloesen(int32_t bits, bool sofort) {
+  if (dieEindeutigeView) dieEindeutigeView->EventAusloesen(bits, sofort);
 }
 
 bool tKVPView::Perspektivmanager() {
@@ -332,6 +409,44 @@ void tKVPView::TasteLosgelassen(TMessage& msg) {
   DefaultHandler(msg);
 }
 
+// ---- walking -----------------------------------------------------------------------------------------
+
+void tKVPView::WalkknopfSetzen(uint16_t meldung, bool unten) {
+  if (tSymbolleiste* leiste = GlobaleViewleiste()) AVIKnopfDruecken(*leiste, meldung, unten);
+}
+
+void tKVPView::WMkvWalk(TMessage& msg) {
+  const uint8_t an = static_cast<uint8_t>(msg.WParam & 0xFF);
+  Status.Walk = an;
+  HardwareWalk = false;
+  WalkknopfSetzen(viewleiste::kHardwareWalk, false);
+  AnsichtWechselt(false);
+  tkvFenstermitParasiten::Dispatch(kWMkvWalk, msg);  // the manager walks or stops
+  EventAusloesen(kEventViewGeaendert, true);
+}
+
+void tKVPView::WMkvVooDooWalk(TMessage& msg) {
+  const uint8_t an = static_cast<uint8_t>(msg.WParam & 0xFF);
+  auto* perspektive = dynamic_cast<tkvMBManager*>(AktiverMBManager());
+  // The walk in the view ends before the hardware viewer takes over.
+  if (an && perspektive) perspektive->SolldenWalkmodusAusschalten(false);
+  WalkknopfSetzen(viewleiste::kWalk, false);
+  HardwareWalk = an != 0;
+  Status.Walk = an;
+  AnsichtWechselt(false);
+  if (perspektive) perspektive->SetzeVooDooWalkmodus(an != 0);
+  EventAusloesen(kEventViewGeaendert, true);
+}
+
+void tKVPView::WMkvBeendeWalk(TMessage& msg) {
+  Status.Walk = static_cast<uint8_t>(msg.WParam & 0xFF);
+  HardwareWalk = false;
+  AnsichtWechselt(false);
+  WalkknopfSetzen(viewleiste::kWalk, false);
+  WalkknopfSetzen(viewleiste::kHardwareWalk, false);
+  EventAusloesen(kEventViewGeaendert, true);
+}
+
 // ---- red frame ---------------------------------------------------------------------------------------
 
 void tKVPView::RotenRahmenAnAus(bool an, HBRUSH pinsel, bool blinken) {
@@ -429,9 +544,13 @@ void tKVPView::Dispatch(uint32_t number, TMessage& msg) {
         Status.SonneAus = sonneAus, Status.Schatten = schatten;
         lasseSonneScheinen(!sonneAus, schatten != 0, true);
       }
+      EventAusloesen(kEventViewGeaendert, true);
       return;
     }
     case kWMNeuerFenstertitel: AnsichtWechselt(false); return;
+    case kWMkvWalk: WMkvWalk(msg); return;
+    case kWMkvVooDooWalk: WMkvVooDooWalk(msg); return;
+    case kWMkvBeendeWalk: WMkvBeendeWalk(msg); return;
     default:
       if (number >= viewleiste::kAVIAnfang && number <= viewleiste::kAVIPlayHardware) {
         AVI.Meldung(number, msg.WParam != 0);

@@ -119,6 +119,19 @@ tAnsichtWahl AnsichtWaehlen(tAnsichtStatus& s, WPARAM zeile, LPARAM spalte, bool
   return w;
 }
 
+bool StatusVonMakroSetzen(tAnsichtStatus& s, const tMakroStatus& m) {
+  const uint8_t art = m.Art <= 6 ? m.Art : s.Art;
+  const bool artGeaendert = art != s.Art;
+  s.Art = art;
+  kvpviewstatus_intern::StatusNachArt(s, m.Unterart <= 5 ? m.Unterart : 1);
+  if (art == 2) s.PerspektiveMitSchnitt = m.MitSchnitt ? 1 : 0;
+  SetzeDispModeIndex(s, m.DispIndex < kDispModeIndices ? m.DispIndex : 0);
+  s.Schnitt = m.Schnitt;
+  s.Schatten = m.Schatten ? 1 : 0;
+  s.SonneAus = m.SonneAus ? 1 : 0;
+  return artGeaendert;
+}
+
 tTastenAktion TasteAuswerten(UINT taste, bool perspektivManager, bool pfeileVertauscht) {
   tTastenAktion a;
   auto pan = [&a](int32_t r, int32_t folge = 0) {

@@ -23,6 +23,12 @@ void ProtokollOverlay(int32_t daten, const tOverlayAufruf& a) {
 }
 void WerfendesOverlay(int32_t, const tOverlayAufruf&) { throw 1; }
 
+std::vector<std::pair<int32_t, int32_t>> gEreignisse;
+int32_t EreignisAufzeichnen(int32_t handle, int32_t bits) {
+  gEreignisse.push_back({handle, bits});
+  return 1;
+}
+
 struct ViewFensterFixture : ::testing::Test {
   std::string ini = TempDatei("orvanplus_viewfenster.ini");
   tKVPApplication* app = nullptr;
@@ -136,6 +142,62 @@ TEST_F(ViewFensterFixture, DisplayModesAndKinds) {
   char titel[64] = {};
   GetWindowTextA(view->WindowHandle, titel, sizeof titel);
   EXPECT_STREQ(titel, "Meine Ansicht");
+}
+
+TEST_F(ViewFensterFixture, MacrosHearOfChangesAndActivationOfTheView) {
+  ConnSchnittstelleSetzen(EreignisAufzeichnen);
+  const int32_t maske = SetzeEventMaske(kTypUniqueView, 0);
+  tUniqueView* u = view->UniqueView();
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(view->UniqueView(), u);
+  EXPECT_EQ(u->meineView, view);
+  gEreignisse.clear();
+  // Activation goes out whatever the mask says, and the mask's bypass is put back.
+  u->NotifyActiveViewChanged();
+  EXPECT_EQ(gEreignisse, (std::vector<std::pair<int32_t, int32_t>>{{u->EID.id, kEventAktiveViewGeaendert}}));
+  EXPECT_FALSE(u->BenachrichtigungenAusgesetzt);
+  // The view's own events pass the mask: sun and shadow raise bit 1 once it is subscribed.
+  gEreignisse.clear();
+  SendMessageA(view->WindowHandle, kWMkvSonne, 0, 2);
+  EXPECT_TRUE(gEreignisse.empty());
+  SetzeEventMaske(kTypUniqueView, kEventViewGeaendert);
+  SendMessageA(view->WindowHandle, kWMkvSonne, 0, 1);
+  EXPECT_EQ(gEreignisse, (std::vector<std::pair<int32_t, int32_t>>{{u->EID.id, kEventViewGeaendert}}));
+  EXPECT_EQ(view->Status.SonneAus, 1);
+  EXPECT_EQ(view->Status.Schatten, 0);
+  SetzeEventMaske(kTypUniqueView, maske);
+  ConnSchnittstelleSetzen(nullptr);
+}
+
+TEST_F(ViewFensterFixture, AMacrosStatusIsOnlyKeptOutsideFurnishingAndAScaledViewMoves) {
+  EXPECT_FALSE(view->NeuerStatus(2, 3, true, 4, 0, true, false));
+  EXPECT_EQ(view->StatusAnsicht(), 2);
+  EXPECT_EQ(view->aktDispMode(), 3);
+  EXPECT_EQ(view->Status.PerspektiveMitSchnitt, 1);
+  EXPECT_EQ(view->Status.Schnitt, 4);
+  EXPECT_EQ(view->Status.Schatten, 1);
+  EXPECT_FALSE(view->NeuerStatus(9, 0, false, -1, 7, false, true));  // no kind 9: the kind stays
+  EXPECT_EQ(view->StatusAnsicht(), 2);
+  EXPECT_EQ(view->Status.SonneAus, 1);
+
+  ShowWindow(view->WindowHandle, SW_RESTORE);
+  MoveWindow(view->WindowHandle, 10, 20, 200, 100, TRUE);
+  ASSERT_TRUE(view->Skalieren(false, 2.0f, 0.5f));
+  RECT r;
+  GetWindowRect(view->WindowHandle, &r);
+  MapWindowPoints(nullptr, GetParent(view->WindowHandle), reinterpret_cast<POINT*>(&r), 2);
+  EXPECT_EQ(r.left, 5);
+  EXPECT_EQ(r.top, 40);
+  EXPECT_EQ(r.right, 105);
+  EXPECT_EQ(r.bottom, 240);
+  // A maximised view keeps filling its frame: only its normal place is scaled.
+  ShowWindow(view->WindowHandle, SW_MAXIMIZE);
+  EXPECT_FALSE(view->Skalieren(false, 0.5f, 2.0f));
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  GetWindowPlacement(view->WindowHandle, &wp);
+  EXPECT_EQ(wp.rcNormalPosition.left, 10);
+  EXPECT_EQ(wp.rcNormalPosition.bottom, 120);
 }
 
 }  // namespace
