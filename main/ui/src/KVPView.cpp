@@ -10,6 +10,7 @@
 #include "GlobaleMBDaten.h"
 #include "Geschoss.h"
 #include "Speicherabbild.h"
+#include "Wohneinheiten.h"
 
 #include <cstring>
 
@@ -123,6 +124,14 @@ namespace kvpview_intern {
 tViewBild Bildinhalt(const tKVPView& v) {
   tViewBild b;
   if (v.dieGlobalenMBDaten && v.dieGlobalenMBDaten->Sicht.aktG) b.GeschossID = v.dieGlobalenMBDaten->Sicht.aktG->dieGeschossID;
+  if (v.dieGlobalenMBDaten) {
+    const auto& einheiten = AlleWohneinheiten().Einheiten;
+    for (size_t i = 0; i < einheiten.size(); ++i)
+      if (einheiten[i].get() == v.dieGlobalenMBDaten->Sicht.aktWE) b.Wohneinheit = static_cast<int32_t>(i);
+    b.Selektoren[0] = v.dieGlobalenMBDaten->Sicht.Geschossanzeige;
+    b.Selektoren[1] = v.dieGlobalenMBDaten->Sicht.Gebaeudeanzeige;
+    b.Selektoren[2] = v.dieGlobalenMBDaten->Sicht.WEanzeige;
+  }
   ViewWeltDaten plan, welt3D;
   v.HoleDieWelten(plan, welt3D, b.VonUnten, b.Unterarten);
   const tAnsichtStatus& s = v.Status;
@@ -131,6 +140,36 @@ tViewBild Bildinhalt(const tKVPView& v) {
   b.Status18 = s.RayLight;
   b.Schnitt = v.AktiverSchnitt >= 0 ? v.AktiverSchnitt : -1;
   return b;
+}
+
+// What the image stores of the shared manager data: the current storey (with its building), the
+// current dwelling unit by index, the three display selectors, then the lists behind the
+// background text (visible storeys, extension blocks skipped, visible buildings, the current
+// storeys of the other buildings, each building's storey display, selected dwelling units).
+// A list whose count runs past the image ends the reading; what was read stays.
+void SichtAusBild(tGlobaleMBDaten& d, const std::vector<uint8_t>& bild, const tViewBild& v) {
+  if (tkvEinGeschoss* g = GeschossMitID(v.GeschossID)) {
+    d.WechsleGebaeude(g->dasGebaeude);
+    d.WechsleGeschoss(g);
+  }
+  const auto& einheiten = AlleWohneinheiten().Einheiten;
+  if (v.Wohneinheit >= 0 && static_cast<size_t>(v.Wohneinheit) < einheiten.size())
+    d.WechsleEinheit(einheiten[static_cast<size_t>(v.Wohneinheit)].get());
+  d.SetzeGeschossanzeige(static_cast<uint8_t>(v.Selektoren[0]));
+  d.SetzeGebaeudeanzeige(static_cast<uint8_t>(v.Selektoren[1]));
+  d.SetzeWEanzeige(static_cast<uint8_t>(v.Selektoren[2]));
+  if (v.ListenAnfang >= static_cast<size_t>(v.Gesamtgroesse)) return;
+  tSpeicherCursor c =
+      tSpeicherCursor::Lesen(bild.data() + v.ListenAnfang, static_cast<size_t>(v.Gesamtgroesse) - v.ListenAnfang);
+  if (!d.SichtbareGeschosseAusSpeicher(c, v.SichtbareGeschosse)) return;
+  if (v.Erweiterungen > 0) {
+    if (static_cast<size_t>(v.Erweiterungen) > c.Rest()) return;
+    c.Pos += static_cast<size_t>(v.Erweiterungen);
+  }
+  if (!d.SichtbareGebaeudeAusSpeicher(c, v.SichtbareGebaeude)) return;
+  if (v.Gebaeude > 1 && !d.RestAktGeschosseAusSpeicher(c, v.Gebaeude - 1)) return;
+  if (!d.GeschossAnzeigeAusSpeicher(c, v.Gebaeude)) return;
+  d.SelektierteWEsAusSpeicher(c, v.Wohneinheiten);
 }
 
 }  // namespace kvpview_intern
@@ -184,6 +223,7 @@ void tKVPView::AusDateiStatus(const std::vector<uint8_t>& status, const std::vec
     for (int i = 0; i < kSchnittwelten && i < kViewUnterarten; ++i) anwenden(v.Unterarten[i], dieSchnittWelten[i]);
     // The section number sits at 622, inside a full head only.
     if (bild.size() >= 626) AktiverSchnitt = v.Schnitt;
+    if (dieGlobalenMBDaten) kvpview_intern::SichtAusBild(*dieGlobalenMBDaten, bild, v);
   }
 }
 

@@ -198,6 +198,14 @@ TEST_F(ProjektwegeFixture, ViewsKeepTheirWorldsThroughSaveAndReopen) {
   ASSERT_NE(view()->die3DWelt, nullptr);
   ASSERT_TRUE(ViewWeltDatenAnwenden(welt3D, *view()->die3DWelt));
   ASSERT_TRUE(ViewWeltDatenAnwenden(plan, *view()->die2DWelt));
+  // The view shows the upper storey alone.
+  tkvEinGeschoss* oben = GebaeudeNr(0)->NeuesGeschossOben(4, GeschossartVorgabe(4));
+  ASSERT_NE(oben, nullptr);
+  const int32_t obenID = oben->dieGeschossID;
+  tGlobaleMBDaten* daten = view()->dieGlobalenMBDaten;
+  ASSERT_NE(daten, nullptr);
+  daten->WechsleGeschoss(oben);
+  daten->SetzeGeschossanzeige(0);
   ASSERT_TRUE(Main()->__ProjektSpeichernUnter(haus.c_str()));
   Befehl(805);
   ASSERT_EQ(AktuellesProjekt(), nullptr);
@@ -211,6 +219,11 @@ TEST_F(ProjektwegeFixture, ViewsKeepTheirWorldsThroughSaveAndReopen) {
   EXPECT_FLOAT_EQ(welt3D2.Auge[1], -12.25f);
   EXPECT_FLOAT_EQ(welt3D2.Distanz, 14.0f);
   EXPECT_FLOAT_EQ(plan2.Welt[0], -3.0f);
+  tGlobaleMBDaten* daten2 = view()->dieGlobalenMBDaten;
+  ASSERT_NE(daten2, nullptr);
+  ASSERT_NE(daten2->Sicht.aktG, nullptr);
+  EXPECT_EQ(daten2->Sicht.aktG->dieGeschossID, obenID);
+  EXPECT_EQ(daten2->Sicht.Geschossanzeige, 0);
 }
 
 // The automatic save of a run that ended unexpectedly: taken, it is read before it goes and
