@@ -37,6 +37,17 @@ public:
     virtual void LoescheDBIDUserData() {}
 };
 
+// A template's plan symbol is made above the model, by the views' 2D drawing code, which installs
+// its makers at start: from the engine object's 2D projection, or from the block that an object
+// file stores at a position. A maker answers nil when its source gives no symbol. Without makers
+// no template has a plan symbol.
+struct t2DAnsichtMacher {
+    void* (*AusObjekt)(kvobjtyp* objekt) = nullptr;
+    void* (*AusDatei)(const char* datei, int32_t groesse, int32_t position) = nullptr;
+    void (*Freigeben)(void* ansicht) = nullptr;
+};
+void ZweiDAnsichtMacherSetzen(const t2DAnsichtMacher* macher);   // nil uninstalls
+
 // The source of one template's data. Every operation of its own is abstract.
 class tObjektlader : public tLader {
 public:
@@ -85,7 +96,7 @@ public:
     char* dieBeschreibung = nullptr;
     kvobjfileinfotyp dasGPLInfo{};
     kvobjtyp* dasHandle = nullptr;
-    void* die2DAnsicht = nullptr;   // plan symbols are not read here; always nil
+    void* die2DAnsicht = nullptr;   // owned; made by the installed maker, nil without one
     uint32_t BytesUsed = 0;
     uint32_t dieLaderFlags = 0;
     bool Neue2DAnsichtGesetzt = false;
@@ -120,6 +131,7 @@ public:
 
 protected:
     void BeschreibungSetzen(const char* text);
+    void ZweiDAnsichtFreigeben();
 };
 
 struct tDateiInfo {

@@ -19,6 +19,12 @@ tObjektlader* tObjektlader::AusOBJ(kvobjtyp* handle, const kvobjfileinfotyp& par
   return new tObjektladerOBJ(handle, parameterrecord, bytesUsed, beschreibung, subobjektnamenSetzen);
 }
 
+namespace objektlader_intern {
+const t2DAnsichtMacher* gMacher = nullptr;
+}  // namespace objektlader_intern
+
+void ZweiDAnsichtMacherSetzen(const t2DAnsichtMacher* macher) { objektlader_intern::gMacher = macher; }
+
 // ---- tObjektladerImpl ---------------------------------------------------------------------
 
 tObjektladerImpl::tObjektladerImpl(const char* dateiname, const char* speichername,
@@ -33,6 +39,7 @@ tObjektladerImpl::~tObjektladerImpl() {
   StrFreigeben(derSpeicherDateiname);
   StrFreigeben(derRelativePfad);
   StrFreigeben(dieBeschreibung);
+  ZweiDAnsichtFreigeben();
   if (dasHandle && HandleGehoert) kvDelObj(&dasHandle);
   if (dieChunkliste) {
     // A list still in use when the loader goes is given back whatever its counter says.
@@ -69,13 +76,23 @@ bool tObjektladerImpl::KomponenteIstgeLaden(int32_t k) {
   return false;
 }
 
-bool tObjektladerImpl::die2DAnsichtErzeugen() { return die2DAnsicht != nullptr; }
+bool tObjektladerImpl::die2DAnsichtErzeugen() {
+  const t2DAnsichtMacher* macher = objektlader_intern::gMacher;
+  if (!die2DAnsicht && dasHandle && macher && macher->AusObjekt) die2DAnsicht = macher->AusObjekt(dasHandle);
+  return die2DAnsicht != nullptr;
+}
+
+void tObjektladerImpl::ZweiDAnsichtFreigeben() {
+  const t2DAnsichtMacher* macher = objektlader_intern::gMacher;
+  if (die2DAnsicht && macher && macher->Freigeben) macher->Freigeben(die2DAnsicht);
+  die2DAnsicht = nullptr;
+}
 
 void tObjektladerImpl::Loeschen() {
   if (dasHandle && HandleGehoert && !kvDelObj(&dasHandle))
     VisuFehlerMelden(1028, Argumente(StrOderLeer(dieBeschreibung), ""));
   dasHandle = nullptr;
-  die2DAnsicht = nullptr;
+  ZweiDAnsichtFreigeben();
 }
 
 bool tObjektladerImpl::ChunklisteHolen(uint32_t& anzahl, kvochunktyp*& liste) {
@@ -191,9 +208,14 @@ bool tObjektladerDatei::KomponentenLaden(int32_t bits) {
     }
   }
   if (bits & 2) ergebnis = false;
-  // Plan symbols stored in object files are not read by this program's loaders: a file whose
-  // record announces 2D data gets no view, as when reading it fails.
-  if (bits & Komponente2D) ergebnis = die2DAnsicht != nullptr;
+  // The plan symbol stored in the object file, at the place and length its record names.
+  if (bits & Komponente2D) {
+    const t2DAnsichtMacher* macher = objektlader_intern::gMacher;
+    const int32_t laenge = static_cast<int32_t>(GPLWort(GPL2DLaenge));
+    if (!die2DAnsicht && laenge > 0 && macher && macher->AusDatei && !StrIstLeer(derDateiname))
+      die2DAnsicht = macher->AusDatei(derDateiname, laenge, static_cast<int32_t>(GPLWort(GPL2DPosition)));
+    ergebnis = die2DAnsicht != nullptr;
+  }
   return ergebnis;
 }
 

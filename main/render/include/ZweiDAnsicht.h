@@ -56,6 +56,11 @@ struct tKonstPolygonDienste {
                       const tMatrix33& matrix) = nullptr;
 };
 void KonstPolygonDiensteSetzen(const tKonstPolygonDienste* dienste);  // nil uninstalls
+// Lets the model's object loaders make their templates' plan symbols as views of this kind (from
+// the engine object or from the object file); a source that gives none leaves the template
+// without one. Installed for the life of the program.
+void ZweiDAnsichtenFuerLaderAnmelden();
+void ZweiDAnsichtenFuerLaderAbmelden();
 const tKonstPolygonDienste* KonstPolygonDienste();
 
 // Drag feedback drawn straight on a window's own context shows only the symbol's box, unless the

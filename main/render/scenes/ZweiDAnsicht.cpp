@@ -13,6 +13,7 @@
 #include "Strecken.h"
 #include "Zahlen.h"
 #include "kvobjfile.h"
+#include "Objektlader.h"
 
 namespace zweidansicht_intern {
 
@@ -58,6 +59,32 @@ int64_t PolygonblockGroesse(int32_t polygone, int32_t punkte) {
 }
 
 void KonstPolygonDiensteSetzen(const tKonstPolygonDienste* dienste) { zweidansicht_intern::gDienste = dienste; }
+
+namespace zweidansicht_intern {
+
+// The loaders keep no exception: a source that cannot give a symbol gives none.
+void* FuerLaderAusObjekt(kvobjtyp* objekt) {
+  try {
+    return t2DAnsicht::AusObjekt(objekt);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* FuerLaderAusDatei(const char* datei, int32_t groesse, int32_t position) {
+  try {
+    return t2DAnsicht::AusDatei(datei, groesse, position);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void FuerLaderFreigeben(void* ansicht) { delete static_cast<t2DAnsicht*>(ansicht); }
+
+const t2DAnsichtMacher kLaderMacher{&FuerLaderAusObjekt, &FuerLaderAusDatei, &FuerLaderFreigeben};
+
+}  // namespace zweidansicht_intern
+
+void ZweiDAnsichtenFuerLaderAnmelden() { ZweiDAnsichtMacherSetzen(&zweidansicht_intern::kLaderMacher); }
+void ZweiDAnsichtenFuerLaderAbmelden() { ZweiDAnsichtMacherSetzen(nullptr); }
 const tKonstPolygonDienste* KonstPolygonDienste() { return zweidansicht_intern::gDienste; }
 void DirektesZeichnenSetzen(bool direkt) { zweidansicht_intern::gDirekt = direkt; }
 void ZiehenVereinfachtSetzen(bool an) { zweidansicht_intern::gVereinfacht = an; }

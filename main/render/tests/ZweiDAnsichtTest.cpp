@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Druckstatus.h"
+#include "Objektlader.h"
 #include "ExtDC.h"
 #include "Fangkandidaten.h"
 #include "Selektierbares.h"
@@ -308,3 +309,29 @@ TEST(ZweiDAnsicht, BlockSnapsOnOpenEdgesAndExportsPolylines) {
   EXPECT_TRUE(leer->Exportiere2D(&nichts, zt::Verschiebung(0, 0)));
   EXPECT_TRUE(nichts.linien.empty());
 }
+
+namespace {
+
+TEST(ZweiDAnsicht, ObjectLoadersMakeTheirPlanSymbolsOnceMakersAreInstalled) {
+  matTyp mat{};
+  kvboxtyp box{2, 4, 1, nullptr, &mat, nullptr, 0};
+  kvobjtyp* objekt = nullptr;
+  ASSERT_EQ(kvGenBox(&box, &objekt), 1);
+  std::unique_ptr<tObjektlader> lader(tObjektlader::AusOBJ(objekt, kvobjfileinfotyp{}, 0, "Kiste", false));
+  ZweiDAnsichtenFuerLaderAbmelden();
+  EXPECT_FALSE(lader->die2DAnsichtErzeugen()) << "no maker: no plan symbol";
+  ZweiDAnsichtenFuerLaderAnmelden();
+  ASSERT_TRUE(lader->die2DAnsichtErzeugen());
+  auto* impl = dynamic_cast<tObjektladerImpl*>(lader.get());
+  ASSERT_NE(impl, nullptr);
+  auto* ansicht = static_cast<t2DAnsicht*>(impl->die2DAnsicht);
+  EXPECT_NEAR(ansicht->BoxMax().y, 2, 1e-4);
+  EXPECT_TRUE(lader->KomponenteIstgeLaden(2));
+  EXPECT_TRUE(lader->die2DAnsichtErzeugen());
+  EXPECT_EQ(impl->die2DAnsicht, ansicht) << "made once";
+  lader->Loeschen();
+  EXPECT_FALSE(lader->KomponenteIstgeLaden(2));
+  ZweiDAnsichtenFuerLaderAbmelden();
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "ObjektPreviewer.h"
 #include "Projekt.h"
 #include "Vorschau3D.h"
+#include "ZweiDAnsicht.h"
 #include "kvMDIFenster.h"
 #include "FwMeldungen.h"
 #include "Hardware3D.h"
@@ -214,6 +215,9 @@ tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
     AltesProjektLeserAnmelden();
     // The cached 3D scenes of the building live as long as the program.
     AussenAnsichtenStarten();
+    // Object templates get their plan symbols from the 2D views of the render code; the makers
+    // stay for templates that outlive the window.
+    ZweiDAnsichtenFuerLaderAnmelden();
     // Dialogs place object previewers as custom controls of their class; the 3D preview asks the
     // main window for the current view, the project and its button.
     PreviewerKlassenRegistrieren();

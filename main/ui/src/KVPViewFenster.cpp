@@ -351,6 +351,11 @@ void tKVPView::BeendePanPerTastatur() {
 
 void tKVPView::TasteGedrueckt(TMessage& msg) {
   const UINT taste = static_cast<UINT>(msg.WParam);
+  // A running or paused replay owns the view: keys neither pan nor zoom meanwhile.
+  if (AVI.Zustand() >= 3) {
+    DefaultHandler(msg);
+    return;
+  }
   if (dasKBDIstGesperrt(taste)) {
     kvpviewfenster_intern::TastenNachrichtenEntfernen(WindowHandle);
     return;
