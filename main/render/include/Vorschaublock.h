@@ -32,3 +32,15 @@ struct tVorschau {
 // another signature, or shorter than its file header states, is skipped; anything else wrong
 // fails the whole read (nothing is handed out).
 bool VorschauBlockLesen(const uint8_t* block, size_t groesse, tVorschau& vorschau);
+
+// The program-wide state the block is made from: the project's info text and the two picture
+// switches (bit 0 the plan picture, bit 1 the 3D picture). A new project starts with the plan
+// picture and no text.
+struct tVorschauEinstellungen {
+  std::string Text;
+  uint32_t Schalter = 1;
+};
+tVorschauEinstellungen& VorschauEinstellungen();
+// Takes switches and text over from a stored block (at most 20001 bytes of text); false, and
+// nothing changes, when the block is shorter than its header.
+bool VorschauEinstellungenLesen(const uint8_t* block, size_t groesse);

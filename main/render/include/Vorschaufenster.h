@@ -152,6 +152,10 @@ class tkvProjektPreviewFenster : public tPreviewFenster {
 
 // Registers the three window classes with their factories (once).
 void VorschaufensterKlassenRegistrieren();
+struct tVorschau;
+// The preview block of a project file (its first chunk of that kind), decoded; false when the
+// file cannot be read or holds no readable block.
+bool VorschauAusDatei(const char* datei, tVorschau& vorschau);
 
 // Paints a packed DIB letterboxed into the rectangle (aspect kept, centred); false without one.
 bool GepacktesDIBZeichnen(HDC dc, const RECT& r, const std::vector<uint8_t>& dib);

@@ -452,12 +452,16 @@ void tkvProjektPreviewer::TabsAnzeigen() {
 
 void tkvProjektPreviewer::TabSelChanged(void*) { TabsAnzeigen(); }
 
-void tkvProjektPreviewer::ProjektInfoLaden() {
+bool VorschauAusDatei(const char* datei, tVorschau& vorschau) {
   std::vector<uint8_t> block;
   bool vorhanden = false;
-  if (!vorschaufenster_intern::ProjektChunkHolen(Datei, kVorschauChunkArt, block, vorhanden) || !vorhanden) return;
+  return vorschaufenster_intern::ProjektChunkHolen(datei, kVorschauChunkArt, block, vorhanden) && vorhanden &&
+         VorschauBlockLesen(block.data(), block.size(), vorschau);
+}
+
+void tkvProjektPreviewer::ProjektInfoLaden() {
   tVorschau v;
-  if (!VorschauBlockLesen(block.data(), block.size(), v)) return;
+  if (!VorschauAusDatei(Datei, v)) return;
   bildPlan_ = std::move(v.BildA);
   bild3D_ = std::move(v.BildB);
   info_ = std::move(v.Text);

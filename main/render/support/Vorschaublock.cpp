@@ -116,3 +116,24 @@ bool VorschauBlockLesen(const uint8_t* block, size_t groesse, tVorschau& v) {
   v = std::move(gelesen);
   return true;
 }
+
+tVorschauEinstellungen& VorschauEinstellungen() {
+  static tVorschauEinstellungen e;
+  return e;
+}
+
+bool VorschauEinstellungenLesen(const uint8_t* block, size_t groesse) {
+  namespace vb = vorschaublock_intern;
+  if (!block || groesse < static_cast<size_t>(kVorschauKopf)) return false;
+  const size_t kopf = vb::U32(block);
+  tVorschauEinstellungen& e = VorschauEinstellungen();
+  e.Schalter = vb::U32(block + 12) & 3u;
+  e.Text.clear();
+  const size_t t = vb::U32(block + 16);
+  if (t > 1 && kopf < groesse) {
+    const size_t hoechstens = std::min({t, kVorschauTextMaximum + 1, groesse - kopf});
+    const char* text = reinterpret_cast<const char*>(block + kopf);
+    e.Text.assign(text, strnlen(text, hoechstens));
+  }
+  return true;
+}

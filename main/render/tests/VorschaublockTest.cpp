@@ -85,4 +85,20 @@ TEST(Vorschaublock, ForeignPicturesAreSkippedDamagedBlocksRefused) {
   }
 }
 
+TEST(Vorschaublock, AStoredBlockGivesBackSwitchesAndText) {
+  std::vector<uint8_t> block;
+  ASSERT_TRUE(VorschauBlockErzeugen("Haus", 2, {}, {}, block));
+  VorschauEinstellungen() = tVorschauEinstellungen{};
+  ASSERT_TRUE(VorschauEinstellungenLesen(block.data(), block.size()));
+  EXPECT_EQ(VorschauEinstellungen().Schalter, 2u);
+  EXPECT_EQ(VorschauEinstellungen().Text, "Haus");
+  // A text running past the block is cut at its end; a block shorter than its header changes nothing.
+  block.resize(kVorschauKopf + 2);
+  ASSERT_TRUE(VorschauEinstellungenLesen(block.data(), block.size()));
+  EXPECT_EQ(VorschauEinstellungen().Text, "Ha");
+  EXPECT_FALSE(VorschauEinstellungenLesen(block.data(), kVorschauKopf - 1));
+  EXPECT_EQ(VorschauEinstellungen().Text, "Ha");
+  VorschauEinstellungen() = tVorschauEinstellungen{};
+}
+
 }  // namespace

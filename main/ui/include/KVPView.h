@@ -126,6 +126,12 @@ class tKVPView : public tkvFenstermitParasiten, private tAVIWirt {
   // Loads a viewing list by name (the macro interface).
   bool LSTDateiladen(const char* name) { return name && AVI.LSTDateiladen(name); }
 
+  // ---- pictures for the project's preview block ----
+  // The plan picture (switch bit 0, made by the construction plan's manager) and the 3D picture
+  // (bit 1) of the given size as packed DIBs; a manager that is not the current one is swapped in
+  // for its picture. True when at least one picture was made.
+  bool HolePrviewDIBs(std::vector<uint8_t>& planbild, std::vector<uint8_t>& bild3D, int32_t breite, int32_t hoehe);
+
   // ---- the view for macros ----
   // Made on first use; nil when that fails, and events then go nowhere.
   tUniqueView* UniqueView();
@@ -173,6 +179,7 @@ class tKVPView : public tkvFenstermitParasiten, private tAVIWirt {
   void SteuerelementeSperren(bool sperren) override;
   bool VerzoegerungErfragen(int32_t& bilder) override;
   void SetzeClientbereichIntern();
+  bool VorschaubildVonManager(uint8_t index, int32_t breite, int32_t hoehe, std::vector<uint8_t>& dib);
   // Walks: in the view (1312), in the 3D hardware viewer (1366), ended from outside (1291).
   void WMkvWalk(TMessage& msg);
   void WMkvVooDooWalk(TMessage& msg);
@@ -186,3 +193,7 @@ class tKVPView : public tkvFenstermitParasiten, private tAVIWirt {
 
 // True when the window is a view window of the program's view class.
 bool IstKVPView(TWindowsObject* fenster);
+
+// Every saved project carries a preview block made from the main window's active view; an
+// opened project's block gives back its info text and picture switches.
+void ProjektVorschauAnmelden();

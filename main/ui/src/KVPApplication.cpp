@@ -4,6 +4,7 @@
 #include "Aussenansichten.h"
 #include "Einstellungen.h"
 #include "Hauptfenster.h"
+#include "KVPView.h"
 #include "Hauptfensterdienste.h"
 #include "Klaenge.h"
 #include "ObjektPreviewer.h"
@@ -218,6 +219,8 @@ tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
     // Object templates get their plan symbols from the 2D views of the render code; the makers
     // stay for templates that outlive the window.
     ZweiDAnsichtenFuerLaderAnmelden();
+    // Saved projects carry a preview block of the active view.
+    ProjektVorschauAnmelden();
     // Dialogs place object previewers as custom controls of their class; the 3D preview asks the
     // main window for the current view, the project and its button.
     PreviewerKlassenRegistrieren();

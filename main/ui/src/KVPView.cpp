@@ -11,6 +11,9 @@
 #include "Geschoss.h"
 #include "Speicherabbild.h"
 #include "Wohneinheiten.h"
+#include "Bildarten.h"
+#include "Planansicht.h"
+#include "Vorschaublock.h"
 
 #include <cstring>
 
@@ -234,4 +237,62 @@ bool tKVPView::CanClose() {
     return tkvFenstermitParasiten::CanClose();
   // 1: other views stay; 2: the project was closed with this view; 3: the user kept it open.
   return SendMessageA(rahmen->WindowHandle, kWMEineViewWillSchliessen, 0, 0) != 3 && tkvFenstermitParasiten::CanClose();
+}
+
+// ---- pictures for the project's preview block ------------------------------------------------------
+
+bool tKVPView::VorschaubildVonManager(uint8_t index, int32_t breite, int32_t hoehe, std::vector<uint8_t>& dib) {
+  dib.clear();
+  // Only the plan managers draw small pictures of themselves.
+  auto* plan = index < kModi ? dynamic_cast<tkv2DMBManager*>(Manager[index]) : nullptr;
+  if (!plan) return false;
+  const uint8_t vorher = Displaymodus;
+  if (vorher != index) NeuerMBManager(index);
+  HGLOBAL bild = nullptr;
+  const bool ok = plan->HolePreviewDIB(bild, breite, hoehe);
+  if (vorher != index) NeuerMBManager(vorher);
+  if (!ok || !bild) return false;
+  if (const auto* daten = static_cast<const uint8_t*>(GlobalLock(bild))) {
+    const size_t groesse = GepackteDIBGroesse(daten, GlobalSize(bild));
+    dib.assign(daten, daten + groesse);
+    GlobalUnlock(bild);
+  }
+  GlobalFree(bild);
+  return !dib.empty();
+}
+
+bool tKVPView::HolePrviewDIBs(std::vector<uint8_t>& planbild, std::vector<uint8_t>& bild3D, int32_t breite,
+                              int32_t hoehe) {
+  planbild.clear();
+  bild3D.clear();
+  const uint32_t schalter = VorschauEinstellungen().Schalter;
+  if (schalter & 1) VorschaubildVonManager(8, breite, hoehe, planbild);
+  if (schalter & 2) {
+    lasseSonneScheinen(!Status.SonneAus, Status.Schatten != 0, false);
+    VorschaubildVonManager(2, breite, hoehe, bild3D);
+  }
+  return !planbild.empty() || !bild3D.empty();
+}
+
+namespace kvpview_intern {
+
+bool VorschaublockSchreiben(std::vector<uint8_t>& block) {
+  auto* haupt = dynamic_cast<tKVPBasisFenster*>(Hauptfenster());
+  auto* view = haupt ? dynamic_cast<tKVPView*>(haupt->aktiveView) : nullptr;
+  std::vector<uint8_t> plan, raum;
+  if (view) view->HolePrviewDIBs(plan, raum, kVorschauBildgroesse, kVorschauBildgroesse);
+  const tVorschauEinstellungen& e = VorschauEinstellungen();
+  return VorschauBlockErzeugen(e.Text, e.Schalter, plan, raum, block);
+}
+
+void VorschaublockUebernehmen(const std::vector<uint8_t>& block) { VorschauEinstellungenLesen(block.data(), block.size()); }
+
+void VorschaublockLeeren() { VorschauEinstellungen() = tVorschauEinstellungen{}; }
+
+}  // namespace kvpview_intern
+
+void ProjektVorschauAnmelden() {
+  namespace kv = kvpview_intern;
+  ProjektbildArtAnmelden(kVorschauChunkArt, {&kv::VorschaublockSchreiben, nullptr, &kv::VorschaublockUebernehmen,
+                                             &kv::VorschaublockLeeren});
 }

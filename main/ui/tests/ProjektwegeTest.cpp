@@ -17,6 +17,8 @@
 #include "Projekt.h"
 #include "Texte.h"
 #include "ZuletztGeoeffnet.h"
+#include "Vorschaublock.h"
+#include "Vorschaufenster.h"
 
 namespace {
 
@@ -206,9 +208,19 @@ TEST_F(ProjektwegeFixture, ViewsKeepTheirWorldsThroughSaveAndReopen) {
   ASSERT_NE(daten, nullptr);
   daten->WechsleGeschoss(oben);
   daten->SetzeGeschossanzeige(0);
+  VorschauEinstellungen().Text = "Haus am See";
   ASSERT_TRUE(Main()->__ProjektSpeichernUnter(haus.c_str()));
+  // The file carries the preview the open dialog shows: the info text and the plan picture.
+  tVorschau vorschau;
+  ASSERT_TRUE(VorschauAusDatei(haus.c_str(), vorschau));
+  EXPECT_EQ(vorschau.Text, "Haus am See");
+  EXPECT_EQ(vorschau.Schalter, 1u);
+  ASSERT_GE(vorschau.BildA.size(), sizeof(BITMAPINFOHEADER));
+  EXPECT_EQ(reinterpret_cast<const BITMAPINFOHEADER*>(vorschau.BildA.data())->biWidth, kVorschauBildgroesse);
+  EXPECT_TRUE(vorschau.BildB.empty());
   Befehl(805);
   ASSERT_EQ(AktuellesProjekt(), nullptr);
+  EXPECT_TRUE(VorschauEinstellungen().Text.empty()) << "a closed project keeps no info text";
 
   Befehl(817);   // the first recent file
   ASSERT_NE(AktuellesProjekt(), nullptr);
@@ -224,6 +236,7 @@ TEST_F(ProjektwegeFixture, ViewsKeepTheirWorldsThroughSaveAndReopen) {
   ASSERT_NE(daten2->Sicht.aktG, nullptr);
   EXPECT_EQ(daten2->Sicht.aktG->dieGeschossID, obenID);
   EXPECT_EQ(daten2->Sicht.Geschossanzeige, 0);
+  EXPECT_EQ(VorschauEinstellungen().Text, "Haus am See");
 }
 
 // The automatic save of a run that ended unexpectedly: taken, it is read before it goes and
