@@ -69,7 +69,8 @@ void tKVPView::DISPLAYManagerAustauschen(bool neuZeichnen) {
 
 void tKVPView::neuerModus(bool neuZeichnen, float sx, float sy) {
   dieViewleisteAktivieren();
-  if ((sx == 1.0f && sy == 1.0f) || !Skalieren(false, sy, sx)) WirtNeuAufteilen();
+  // A scaled frame moves the view along; unscaled, the view keeps its place and its layout.
+  if (sx != 1.0f || sy != 1.0f) Skalieren(false, sy, sx);
   DISPLAYManagerAustauschen(!neuZeichnen);
   if (neuZeichnen)
     if (tMBManager* m = AktiverMBManager()) m->AllesNeu();
