@@ -128,9 +128,7 @@ tViewBild Bildinhalt(const tKVPView& v) {
   tViewBild b;
   if (v.dieGlobalenMBDaten && v.dieGlobalenMBDaten->Sicht.aktG) b.GeschossID = v.dieGlobalenMBDaten->Sicht.aktG->dieGeschossID;
   if (v.dieGlobalenMBDaten) {
-    const auto& einheiten = AlleWohneinheiten().Einheiten;
-    for (size_t i = 0; i < einheiten.size(); ++i)
-      if (einheiten[i].get() == v.dieGlobalenMBDaten->Sicht.aktWE) b.Wohneinheit = static_cast<int32_t>(i);
+    b.Wohneinheit = AlleWohneinheiten().IndexVon(static_cast<const tovpWohneinheit*>(v.dieGlobalenMBDaten->Sicht.aktWE));
     b.Selektoren[0] = v.dieGlobalenMBDaten->Sicht.Geschossanzeige;
     b.Selektoren[1] = v.dieGlobalenMBDaten->Sicht.Gebaeudeanzeige;
     b.Selektoren[2] = v.dieGlobalenMBDaten->Sicht.WEanzeige;
