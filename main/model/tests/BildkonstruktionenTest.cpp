@@ -7,7 +7,7 @@
 #include "Bildkonstruktionen.h"
 #include "../walls/tests/Testbild.h"
 
-namespace {
+namespace bildkonstruktionen_test {
 
 constexpr float kPi = 3.14159265f;
 constexpr COLORREF kSchwarz = RGB(0, 0, 0);
@@ -145,4 +145,4 @@ TEST(Bildkonstruktionen, EllipseWithPointDrawsTheRadiusToTheRay) {
   EXPECT_EQ(r.bottom, 70);
 }
 
-}  // namespace
+}  // namespace bildkonstruktionen_test
