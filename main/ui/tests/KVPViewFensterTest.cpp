@@ -181,14 +181,14 @@ TEST_F(ViewFensterFixture, AMacrosStatusIsOnlyKeptOutsideFurnishingAndAScaledVie
   EXPECT_EQ(view->Status.SonneAus, 1);
 
   ShowWindow(view->WindowHandle, SW_RESTORE);
-  MoveWindow(view->WindowHandle, 10, 20, 200, 100, TRUE);
+  MoveWindow(view->WindowHandle, 10, 20, 400, 100, TRUE);
   ASSERT_TRUE(view->Skalieren(false, 2.0f, 0.5f));
   RECT r;
   GetWindowRect(view->WindowHandle, &r);
   MapWindowPoints(nullptr, GetParent(view->WindowHandle), reinterpret_cast<POINT*>(&r), 2);
   EXPECT_EQ(r.left, 5);
   EXPECT_EQ(r.top, 40);
-  EXPECT_EQ(r.right, 105);
+  EXPECT_EQ(r.right, 205);
   EXPECT_EQ(r.bottom, 240);
   // A maximised view keeps filling its frame: only its normal place is scaled.
   ShowWindow(view->WindowHandle, SW_MAXIMIZE);
