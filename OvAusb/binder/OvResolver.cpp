@@ -41,12 +41,29 @@ void ReportBindFailure(const std::string& caption) {
 
 namespace ovausb {
 
+// A bare library name is loaded from the folder of the module holding this code, never from
+// the current folder or the search path, where anyone could put a library of that name.
+std::string ResolverModulPfad(const std::string& name) {
+    if (name.find_first_of("\\/:") != std::string::npos) return name;
+    HMODULE selbst = nullptr;
+    char pfad[MAX_PATH] = "";
+    if (!::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              reinterpret_cast<LPCSTR>(&ResolverModulPfad), &selbst))
+        return name;
+    const DWORD n = ::GetModuleFileNameA(selbst, pfad, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return name;
+    std::string ordner(pfad, n);
+    const size_t schnitt = ordner.find_last_of("\\/");
+    if (schnitt == std::string::npos) return name;
+    return ordner.substr(0, schnitt + 1) + name;
+}
+
 COvDach_Resolver::COvDach_Resolver(const char* moduleName) : m_moduleName(moduleName) {}
 COvDach_Resolver::~COvDach_Resolver() = default;
 
 void COvDach_Resolver::Bind() {
     m_bound = true;
-    m_module = ::LoadLibraryA(m_moduleName.c_str());
+    m_module = ::LoadLibraryA(ResolverModulPfad(m_moduleName).c_str());
     if (!m_module) {
         ovresolver_impl::ReportBindFailure("Error");
         return;
@@ -80,7 +97,7 @@ COvDlg_Resolver::~COvDlg_Resolver() { std::free(m_text); }
 
 void COvDlg_Resolver::Bind() {
     m_bound = true;
-    m_module = ::LoadLibraryA(m_moduleName.c_str());
+    m_module = ::LoadLibraryA(ResolverModulPfad(m_moduleName).c_str());
     if (!m_module) {
         ovresolver_impl::ReportBindFailure("LoadLibrary m_hOvDlgDll == NULL");
         return;

@@ -14,6 +14,11 @@ struct SlapMatListe;
 
 namespace ovausb {
 
+// The path a resolver loads a library name from: a bare name lies in the folder of the module
+// that holds the resolver.
+std::string ResolverModulPfad(const std::string& name);
+
+
 class COvDach_Resolver {
 public:
     explicit COvDach_Resolver(const char* moduleName = "OvDach.dll");

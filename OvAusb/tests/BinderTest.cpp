@@ -68,3 +68,32 @@ TEST(DachResolver, MissingRoofLibraryGivesZeroAndOneReport) {
 }
 
 }  // namespace bindertest
+
+namespace bindertest {
+
+// A library is taken from the folder of the module that binds it, whatever the current folder.
+TEST(DlgResolver, BareNamesAreLoadedFromTheModulesOwnFolder) {
+    char exe[MAX_PATH] = "";
+    ASSERT_GT(::GetModuleFileNameA(nullptr, exe, MAX_PATH), 0u);
+    std::string ordner(exe);
+    ordner.resize(ordner.find_last_of("\\/") + 1);
+    struct Fall {
+        const char* name;
+        std::string pfad;
+    } faelle[] = {
+        {"OvAusbTestDlg.dll", ordner + "OvAusbTestDlg.dll"},
+        {"C:\\anders\\OvDlg.dll", "C:\\anders\\OvDlg.dll"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(ovausb::ResolverModulPfad(f.name), f.pfad) << f.name;
+
+    char alt[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, alt);
+    char temp[MAX_PATH] = "";
+    ::GetTempPathA(MAX_PATH, temp);
+    ASSERT_TRUE(::SetCurrentDirectoryA(temp));
+    ovausb::COvDlg_Resolver resolver("OvAusbTestDlg.dll");
+    EXPECT_STREQ(resolver.LoadText(100), "Rahmentextur");
+    ::SetCurrentDirectoryA(alt);
+}
+
+}  // namespace bindertest
