@@ -2,6 +2,7 @@
 #include "Planansicht.h"
 
 #include "DruckRandLinien.h"
+#include "Kameras.h"
 
 #include "ExtDC.h"
 #include "GlobaleMBDaten.h"
@@ -432,11 +433,36 @@ bool AufPlanbereich(tV3& mi, tV3& ma) {
   return mi.x < ma.x && mi.y < ma.y;
 }
 
+// The shown cameras widen the bounds (they show only in the construction working mode); the
+// first one starts the box when nothing else gave one.
+bool KamerasErweitern(const tPlanAbbildung& abb, bool gefunden, tV3& mi, tV3& ma) {
+  tGlobaleKamerasImpl* liste = GlobaleKameras();
+  for (int32_t i = 0; liste && i < liste->Count; ++i) {
+    tKonstKamera* k = liste->Kamera(i);
+    if (!k->Sichtbar()) continue;
+    Kameradaten d;
+    k->dasViewing(d);
+    tKameraEcken e;
+    BerechneEcken(d, e);
+    tV2 a, b;
+    KameraPlanbox(abb, d, e, tKameraHoehen{}, false, a, b);
+    if (!gefunden) {
+      mi = {a.x, a.y, 0}, ma = {b.x, b.y, 0};
+      gefunden = true;
+      continue;
+    }
+    mi.x = std::min(mi.x, a.x), mi.y = std::min(mi.y, a.y);
+    ma.x = std::max(ma.x, b.x), ma.y = std::max(ma.y, b.y);
+  }
+  return gefunden;
+}
+
 }  // namespace planansicht_intern
 
 bool tkv2DMBManager::GetMinMaxFuerAllesZeigen(tV3& mi, tV3& ma) {
   NurImPlanbereich = planansicht_intern::Layout();
   bool gefunden = tMBManager::GetMinMaxFuerAllesZeigen(mi, ma);
+  if (dieWelt) gefunden = planansicht_intern::KamerasErweitern(dieWelt->Planabbildung, gefunden, mi, ma);
   if (gefunden && planansicht_intern::Layout()) gefunden = planansicht_intern::AufPlanbereich(mi, ma);
   NurImPlanbereich = false;
   return gefunden;

@@ -5,6 +5,7 @@
 
 #include "DIB.h"
 #include "DruckRandLinien.h"
+#include "Kameras.h"
 #include "ExtDC.h"
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
@@ -267,6 +268,29 @@ TEST_F(PlanFixture, PrintBorderShowsOnTheSheetOnlyWithItsOption) {
   OptionsSchalter = alteOptionen;
   DruckerRaenderQuelleSetzen(alt);
   DruckRandLinienSetzen();
+}
+
+TEST_F(PlanFixture, CamerasCountForShowAllOnlyInTheConstructionMode) {
+  viewtest::ViewFixture::WeltLeeren();
+  DasWeltobjekt().ObjektEinfuegen(new viewtest::Kiste({-5, -5, 20, 3}));
+  Kameradaten k;
+  k.Auge = {30, 1, 1.6f};
+  k.Ziel = {34, 1, 1.6f};
+  k.Distanz = 4;
+  tGlobaleKamerasImpl* liste = GlobaleKameras();
+  liste->Insert(new tKonstKamera(liste, 1, k, "Garten"));
+  const uint8_t alterModus = ProjektArbeitsmodus;
+  AnzeigeSchalter |= kSchalterKameras;
+  for (uint8_t modus : {0, 1}) {
+    ProjektArbeitsmodus = modus;
+    tV3 mi, ma;
+    ASSERT_TRUE(m->GetMinMaxFuerAllesZeigen(mi, ma));
+    EXPECT_FLOAT_EQ(mi.x, -5);
+    if (modus == 0) EXPECT_GE(ma.x, 34);
+    else EXPECT_FLOAT_EQ(ma.x, 20);
+  }
+  ProjektArbeitsmodus = alterModus;
+  liste->MitProjektLoeschen();
 }
 
 TEST_F(PlanFixture, ShowAllInLayoutIsClampedToTheSheet) {
