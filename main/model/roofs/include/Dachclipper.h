@@ -40,6 +40,7 @@ public:
     tovpDachclipper(const tovpDachclipper&) = delete;
     tovpDachclipper& operator=(const tovpDachclipper&) = delete;
 
+    void KonturenLoeschen() { konturen_.clear(); }
     // Takes the points as contour index (false, nothing set, past the capacity).
     bool SetzeKontur(int32_t index, std::vector<tV2> punkte);
     // The wall outlines with the ids of their walls, for the clipping with ids.
@@ -51,11 +52,16 @@ public:
                             bool wollDachstuecke, bool wollB, bool wollKanten);
     bool ClippeAnDaechernsegIDsEX(const Dachliste& daecher, int32_t modus, float unten, float oben, bool wollA,
                                   bool wollDachstuecke, bool wollB, bool wollKanten);
+    // As ClippeAnDaechernEX, through the engine's clipping at the roofs alone.
+    bool ClippeAnDaechernOnly(const Dachliste& daecher, int32_t modus, float unten, float oben, bool wollA,
+                              bool wollDachstuecke, bool wollB, bool wollKanten);
     // The wanted parts again at the band already set; alleKonturen clear: contour 0 alone.
     virtual bool ClippeAnDaechernInternsegIDs(const Dachliste& daecher, int32_t modus, bool wollA,
                                               bool wollDachstuecke, bool wollB, bool wollKanten, bool alleKonturen);
     virtual bool ClippeAnDaechernIntern(const Dachliste& daecher, int32_t modus, bool wollA, bool wollDachstuecke,
                                         bool wollB, bool wollKanten, bool alleKonturen);
+    virtual bool ClippeAnDaechernInternOnly(const Dachliste& daecher, int32_t modus, bool wollA,
+                                            bool wollDachstuecke, bool wollB, bool wollKanten, bool alleKonturen);
 
     // The point lies in the clipped area of result B (mitB) or A.
     bool Innerhalb(const tV2& p, bool mitB) const;
@@ -74,6 +80,8 @@ public:
     static int32_t WandGegenDach(int32_t wandID, int32_t dachID);
 
 protected:
+    // Whatever a subclass derived from the results goes stale: every clipping calls this first.
+    virtual void AreaResultsLoeschen() {}
     // How the wall with this id stands to the roof with that id: 0 the roof leaves its outline
     // alone, 1 it clips it, 2 it adds it. Clippers without wall outlines answer 0.
     virtual int32_t WandregelFuer(int32_t wandID, int32_t dachID) const {
@@ -83,8 +91,9 @@ protected:
 
 private:
     void ErgebnisseLoeschen(bool a, bool stuecke, bool b, bool kanten);
+    enum class tClipweg { Normal, MitIDs, NurDaecher };
     bool Clippen(const Dachliste& daecher, int32_t modus, bool wollA, bool wollDachstuecke, bool wollB,
-                 bool wollKanten, bool alleKonturen, bool mitIDs);
+                 bool wollKanten, bool alleKonturen, tClipweg weg);
 
     int32_t kapazitaet_ = 0;
     std::vector<std::vector<tV2>> konturen_;

@@ -130,13 +130,26 @@ bool tovpDachclipper::ClippeAnDaechernsegIDsEX(const Dachliste& daecher, int32_t
 
 bool tovpDachclipper::ClippeAnDaechernIntern(const Dachliste& daecher, int32_t modus, bool wollA,
                                              bool wollDachstuecke, bool wollB, bool wollKanten, bool alleKonturen) {
-    return Clippen(daecher, modus, wollA, wollDachstuecke, wollB, wollKanten, alleKonturen, false);
+    return Clippen(daecher, modus, wollA, wollDachstuecke, wollB, wollKanten, alleKonturen, tClipweg::Normal);
+}
+
+bool tovpDachclipper::ClippeAnDaechernInternOnly(const Dachliste& daecher, int32_t modus, bool wollA,
+                                                 bool wollDachstuecke, bool wollB, bool wollKanten,
+                                                 bool alleKonturen) {
+    return Clippen(daecher, modus, wollA, wollDachstuecke, wollB, wollKanten, alleKonturen, tClipweg::NurDaecher);
+}
+
+bool tovpDachclipper::ClippeAnDaechernOnly(const Dachliste& daecher, int32_t modus, float unten, float oben,
+                                           bool wollA, bool wollDachstuecke, bool wollB, bool wollKanten) {
+    ErgebnisseLoeschen(true, true, true, true);
+    grundhoehe_ = unten, bandhoehe_ = oben - unten;
+    return ClippeAnDaechernInternOnly(daecher, modus, wollA, wollDachstuecke, wollB, wollKanten, true);
 }
 
 bool tovpDachclipper::ClippeAnDaechernInternsegIDs(const Dachliste& daecher, int32_t modus, bool wollA,
                                                    bool wollDachstuecke, bool wollB, bool wollKanten,
                                                    bool alleKonturen) {
-    return Clippen(daecher, modus, wollA, wollDachstuecke, wollB, wollKanten, alleKonturen, true);
+    return Clippen(daecher, modus, wollA, wollDachstuecke, wollB, wollKanten, alleKonturen, tClipweg::MitIDs);
 }
 
 int32_t tovpDachclipper::WandGegenDach(int32_t wandID, int32_t dachID) {
@@ -145,9 +158,10 @@ int32_t tovpDachclipper::WandGegenDach(int32_t wandID, int32_t dachID) {
 }
 
 bool tovpDachclipper::Clippen(const Dachliste& daecher, int32_t modus, bool wollA, bool wollDachstuecke, bool wollB,
-                              bool wollKanten, bool alleKonturen, bool mitIDs) {
+                              bool wollKanten, bool alleKonturen, tClipweg weg) {
     using namespace dachclipper_intern;
     ErgebnisseLoeschen(wollA, wollDachstuecke, wollB, wollKanten);
+    AreaResultsLoeschen();
     const tDachgriffe d(daecher);
     // Without roofs (or without the roof library) the contours stand as they are.
     if (d.Leer() || konturen_.empty()) return true;
@@ -160,7 +174,7 @@ bool tovpDachclipper::Clippen(const Dachliste& daecher, int32_t modus, bool woll
     kvlamhtyp* kanten = nullptr;
     bool ok = false;
     try {
-        if (mitIDs) {
+        if (weg == tClipweg::MitIDs) {
             tRinge waende(wandKonturen_, wandKonturen_.size());
             kvroofcontourstyp extra{static_cast<int32_t>(waende.Zeiger.size()), waende.Zeiger.data(),
                                     waende.Anzahlen.data(), wandIDs_.data()};
@@ -171,10 +185,11 @@ bool tovpDachclipper::Clippen(const Dachliste& daecher, int32_t modus, bool woll
                                       wollDachstuecke ? &stuecke : nullptr, &nKanten, wollKanten ? &kanten : nullptr,
                                       nullptr, &extra, &Wandregel) != 0;
         } else {
-            ok = kvGetRoofClippings(d.Griffe.data(), d.Hoehen.data(), grundhoehe_, bandhoehe_, modus == 2, modus == 1,
-                                    &satz, &a.Art, &a.Anzahl, wollA ? &la : nullptr, &b.Art, &b.Anzahl,
-                                    wollB ? &lb : nullptr, &nStuecke, wollDachstuecke ? &stuecke : nullptr, &nKanten,
-                                    wollKanten ? &kanten : nullptr, nullptr) != 0;
+            auto* clip = weg == tClipweg::NurDaecher ? &kvGetRoofOnlyClippings : &kvGetRoofClippings;
+            ok = clip(d.Griffe.data(), d.Hoehen.data(), grundhoehe_, bandhoehe_, modus == 2, modus == 1,
+                      &satz, &a.Art, &a.Anzahl, wollA ? &la : nullptr, &b.Art, &b.Anzahl,
+                      wollB ? &lb : nullptr, &nStuecke, wollDachstuecke ? &stuecke : nullptr, &nKanten,
+                      wollKanten ? &kanten : nullptr, nullptr) != 0;
         }
     } catch (...) {
         ok = false;

@@ -53,6 +53,9 @@ public:
     std::array<std::string, AnzahlPraefixe> diePraefixe;
     std::unique_ptr<tRaumtext> dieBeschriftung;
     std::unique_ptr<tRaumtext> dieBeschriftungName;
+
+    uint8_t Wohnflaechenart() const override { return dieWohnflaechenart; }
+    float Putzstaerke() const override { return diePutzstaerke; }
 };
 
 // Program settings the rooms read.

@@ -3,7 +3,7 @@
 // tracing, rooms), writing the wall-list image and reading it back, and the room book's net floor
 // area and net volume of every room (plaster 15 mm along the walls), and, under a mono-pitch roof
 // of the tests' roof library (z = 1 m + 1 cm per metre of x), clipping every wall again with the
-// face area of all walls and the room book once more. Best of five runs each.
+// face area of all walls, and the room book once more with every room cut at the roof. Best of five runs each.
 //   walls_bench [R [TURN]]   (default 32: 2,112 walls, 1,024 rooms; TURN in rad, default 0.002)
 #include <windows.h>
 
@@ -95,12 +95,15 @@ struct tRaumbuchSummen {
     double NGF = 0, NRI = 0;
 };
 
-tRaumbuchSummen Raumbuch(tkvMauerliste& liste) {
+// Every room cut at the roofs (nil: none) between its finished floor and its ceiling.
+tRaumbuchSummen Raumbuch(tkvMauerliste& liste, const Dachliste* daecher) {
     tRaumbuchSummen s;
+    const float z1 = liste.dasGeschoss->dasNiveau(1), z3 = liste.dasGeschoss->dasNiveau(3);
     for (int32_t i = 1; i <= liste.AnzahlRaeume(); ++i) {
         tkvRaum* raum = liste.dieWohnung->Raum(i);
-        tRBVolumenClipper clipper(raum, 0, nullptr, 0, 0);
+        tRBVolumenClipper clipper(raum, 0, daecher, 0, 0);
         clipper.KonturenHolen(nullptr, false);
+        clipper.Clippen(z1, z3);
         s.NGF += clipper.NGFFlaeche(1, false, raum->dieKontur, 0.015f);
         s.NRI += clipper.NRIVolumen(false, raum->dieKontur, 0.015f);
     }
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
         if (!ok) std::printf("run %d: adding the walls failed\n", lauf);
 
         t0 = Jetzt();
-        const tRaumbuchSummen rb = Raumbuch(*liste);
+        const tRaumbuchSummen rb = Raumbuch(*liste, nullptr);
         summeNGF = rb.NGF;
         summeNRI = rb.NRI;
         bestRaumbuch = std::fmin(bestRaumbuch, Jetzt() - t0);
@@ -162,7 +165,7 @@ int main(int argc, char** argv) {
                     for (int32_t j = 0; w && j < w->nAktiveSegmente(); ++j) geclippt += w->Segment(j)->Geclippt() == 2;
             }
             t0 = Jetzt();
-            unterDach = Raumbuch(*liste);
+            unterDach = Raumbuch(*liste, &daecher);
             bestRaumbuchUnterDach = std::fmin(bestRaumbuchUnterDach, Jetzt() - t0);
         }
 

@@ -19,6 +19,7 @@ class tExtDC;
 struct tWeltAbbildung;
 class tkvEinGeschoss;
 class tMehrereMauerwerkVerkleider;
+class tRBVolumenBestimmer;
 struct tVerkleidungsziele;
 struct Dachliste;
 struct kviobjtyp;
@@ -32,6 +33,10 @@ class tPersistenterRaum;
 class tPersRaumZusatz {
 public:
     virtual ~tPersRaumZusatz() = default;
+    // What the room book's living area reads of the room: its usage kind (0 full, 1 half, 2 not
+    // counted, 3 a quarter) and its plaster thickness.
+    virtual uint8_t Wohnflaechenart() const { return 0; }
+    virtual float Putzstaerke() const { return 0.015f; }
 };
 
 // The room layer's part in a rebuild. Every entry may be nil (then the walls keep only numbers
@@ -126,8 +131,14 @@ public:
     // Clads this room's masonry, then that of its inner rooms (the flat: the whole storey).
     void MauerwerkVerkleiden(const Dachliste& daecher, tkvEinGeschoss* unten, tkvEinGeschoss* oben,
                              const tVerkleidungsziele& ziele);
-    // This room's and its inner rooms' claddings go (the walls or the roofs changed).
+    // This room's and its inner rooms' claddings go (the walls or the roofs changed), and with
+    // them their room-book slices.
     void MauerverkleiderFreigeben();
+
+    // The room-book slices of the room cut at its building's roofs, made on first use (minimum
+    // height 0.01) and kept until the claddings go.
+    tRBVolumenBestimmer* VolumenBestimmer();
+    std::unique_ptr<tRBVolumenBestimmer> derRBVolumenBestimmer;
 
 private:
     // A new record (with the loaded key, else the next free number), filed in the storey.

@@ -7,6 +7,7 @@
 #include "Mauerliste.h"
 #include "Mauerwerkverkleider.h"
 #include "Segment.h"
+#include "Volumenbestimmer.h"
 
 namespace raum_intern {
 tRaumDienste& Dienste() {
@@ -156,8 +157,14 @@ void tkvRaum::MauerwerkVerkleiden(const Dachliste& daecher, tkvEinGeschoss* unte
     for (tkvRaum* r : Innenraeume()) r->MauerwerkVerkleiden(daecher, unten, oben, ziele);
 }
 
+tRBVolumenBestimmer* tkvRaum::VolumenBestimmer() {
+    if (!derRBVolumenBestimmer && dieKontur) derRBVolumenBestimmer = std::make_unique<tRBVolumenBestimmer>(this, 0.01f);
+    return derRBVolumenBestimmer.get();
+}
+
 void tkvRaum::MauerverkleiderFreigeben() {
     dieMauerverkleider.reset();
+    derRBVolumenBestimmer.reset();
     for (tkvRaum* r : Innenraeume()) r->MauerverkleiderFreigeben();
 }
 

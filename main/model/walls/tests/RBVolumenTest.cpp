@@ -9,8 +9,10 @@
 #include "Kontur.h"
 #include "RBVolumenClipper.h"
 #include "Raum.h"
+#include "Testdach.h"
 #include "Testgeschoss.h"
 #include "VirtuelleWaende.h"
+#include "kvroofclip.h"
 
 namespace rbvolumen_test {
 
@@ -85,6 +87,50 @@ TEST_F(Raumbuchvolumen, VirtualWallIsNoRealPerimeter) {
     EXPECT_NEAR(c.Umfang, 2 * (1.88 + 3), 1e-3);
     EXPECT_NEAR(c.EchterUmfang, 2 * 1.88 + 3, 1e-3);
     EXPECT_NEAR(c.NGFFlaeche(1, false, r->dieKontur, 0.015f), 1.88 * 3 - 0.015 * (2 * 1.88 + 3), 1e-4);
+}
+
+// The 4 x 3 room (x from 0.12 to 4.12) under a roof rising from 1.5 m at x = 0 by 0.5 per
+// metre; the ceiling is at 2.5, so the room keeps its full height from x = 2 on.
+TEST_F(Raumbuchvolumen, RoofCutsFloorAndVolume) {
+    tTestdaecher lib;
+    ASSERT_TRUE(lib.Da()) << "the tests' roof library is missing beside the program folder";
+    kvSetLibraryFolder(lib.ordner.c_str());
+    tEineDachliste dach(lib.Pultdach(1.5f, 0.5f));
+    const Dachliste l = dach.Liste();
+    tRBVolumenClipper c(raum, 0, &l, 0, 0);
+    c.KonturenHolen(nullptr, false);
+    ASSERT_TRUE(c.Clippen(0, 2.5f));
+    EXPECT_EQ(c.ErgebnisB().Art, 2);
+    // Full height over 2.12 x 3, some height everywhere; the sloped part holds 5.64 m² at a
+    // mean height of (1.56 + 2.5) / 2.
+    const float voll = 2.12f * 3, sloped = 1.88f * 3 * 2.03f;
+    EXPECT_NEAR(c.NGFFlaeche(1, false, nullptr, 0), voll, 2e-3);
+    EXPECT_NEAR(c.NGFFlaeche(0, false, nullptr, 0), 12, 2e-3);
+    EXPECT_NEAR(RBVolumenWert(c.RB3DZerlegung(), 0), sloped, 5e-3);
+    EXPECT_NEAR(c.NRIVolumen(false, nullptr, 0), voll * 2.5f + sloped, 5e-3);
+    std::unique_ptr<tFormel> v(c.NRIFormel("%.2f", "%.3f", nullptr, 2, false, 0, 1, 1));
+    ASSERT_NE(v, nullptr);
+    EXPECT_NEAR(v->Wert(), voll * 2.5f + sloped, 0.05);
+    std::string text;
+    ASSERT_TRUE(c.NRIFormelInPuffer(text, "%.2f", 2, 0, 1, 1, "%.3f"));
+    EXPECT_NE(text.find("2.03 \xD7 ("), std::string::npos) << text;
+    EXPECT_NE(text.find(" + 2.50 \xD7 ("), std::string::npos) << text;
+    // Plaster comes off along the clipped floor's edges that run along the walls.
+    c.UmfangBesorgen();
+    EXPECT_NEAR(c.EchterUmfang, 14, 2e-3);
+    EXPECT_NEAR(c.NGFFlaeche(0, false, raum->dieKontur, 0.015f), 12 - 0.015f * 14, 2e-3);
+    text.clear();
+    ASSERT_TRUE(c.NGFFormelInPuffer(text, "%.2f", 2, 0, 0.015f, 1, 1, "%.3f"));
+    EXPECT_NE(text.find(" - 0.015 \xD7 ("), std::string::npos) << text;
+
+    // A new clipping drops the splits made from the last one: a roof above the room cuts
+    // nothing.
+    tEineDachliste hoch(lib.Pultdach(5, 0));
+    const Dachliste h = hoch.Liste();
+    c.dieDaecher = &h;
+    ASSERT_TRUE(c.Clippen(0, 2.5f));
+    EXPECT_NEAR(c.NGFFlaeche(1, false, nullptr, 0), 12, 2e-3);
+    EXPECT_NEAR(c.NRIVolumen(false, nullptr, 0), 30, 5e-3);
 }
 
 TEST(Raumbuchstuecke, LengthsWithinHalfAMillimetreMerge) {
