@@ -104,7 +104,7 @@ tRaumbuchSummen Raumbuch(tkvMauerliste& liste, const Dachliste* daecher) {
         tRBVolumenClipper clipper(raum, 0, daecher, 0, 0);
         clipper.KonturenHolen(nullptr, false);
         clipper.Clippen(z1, z3);
-        s.NGF += clipper.NGFFlaeche(1, false, raum->dieKontur, 0.015f);
+        s.NGF += clipper.NGFFlaeche(0, false, raum->dieKontur, 0.015f);   // the floor under any height
         s.NRI += clipper.NRIVolumen(false, raum->dieKontur, 0.015f);
     }
     return s;

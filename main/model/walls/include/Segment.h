@@ -299,6 +299,20 @@ public:
     bool RBZerlegt = false;
     std::vector<tV2> dieRBUmriss;   // the outline the decomposition was made from
 
+    // ---- 2D properties, component types, texture and ray-light record (one undo step each) ----
+    // Another segment's component type (when the setting to carry it is on), 2D flag and
+    // line-and-fill record; any other source is ignored.
+    void Eigenschaften2DSetzenEX(const void* quelle, int32_t x) override;
+    // The component type's index and the line-and-fill record of its row.
+    void SetzeLinientypUndFuellung(int32_t typ, bool anwenden, bool mitUndo) override;
+    // Nothing when the record is the same; the storey is raised anew.
+    void SetzeRLInfo(uint8_t modus, float wert, bool mitUndo);
+    // Remembers the texture once for the undo of a texture exchange (until reset).
+    void UndoTexturMerken() { UndoTexturMerkenEX(false); }
+    void UndoTexturMerkenEX(bool stuecke);
+    void UndoTexAustauschRuecksetzen() { TexturGemerkt = false; }
+    bool TexturGemerkt = false;
+
     int32_t TypeInfoID() override { return SegmentTypeInfo; }
     int32_t UndoResID() override { return 16943; }
     bool AllgemeinLoeschenIntern(bool& flag) override {

@@ -250,6 +250,13 @@ public:
     void DaecherInClippinglisteEinfuegen(const Dachliste& daecher);
     uint8_t hatDachgeclippteTeile = 0;
 
+    // ---- component types and 2D properties (one undo step each) ----
+    // Every segment of the four faces takes the type and its row's line-and-fill record; the
+    // wall takes the type and the 2D flag.
+    void SetzeLinientypUndFuellung(int32_t typ, bool flag2D, bool mitUndo) override;
+    // Another wall's 2D flag (when the setting to carry it is on) and component type.
+    void Eigenschaften2DSetzenEX(const void* quelle, int32_t x) override;
+
     // ---- room book ----
     // Length, face area and area formula of the wall (a contour wall: of its edited outline;
     // else the mean of its two long faces' outlines). The formula text goes through the caller's
