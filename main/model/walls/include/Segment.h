@@ -3,6 +3,7 @@
 // carries the surface settings of its stretch of wall across every new intersection.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Basispolygon.h"
@@ -298,6 +299,27 @@ public:
     tRBFlaecheHalter dieRBFlaeche;
     bool RBZerlegt = false;
     std::vector<tV2> dieRBUmriss;   // the outline the decomposition was made from
+
+    // ---- further answers ----
+    bool KannAlsQuelleDienen() override { return true; }
+    bool SollKopiertWerden() override { return false; }
+    bool KannPositionseingabe() override { return true; }
+    bool HoleLinie(tV2& a, tV2& b) override;
+    // The wall's four corners.
+    bool HoleEcken(tV2* ecken, const void* ansicht) override;
+    // The 52-byte texture record (the texture properties, the ray-light mode and value).
+    bool GetTexturProps(void* a) override;
+    bool GetTexturPropsEx(void* a, void* b) override;
+    // The segment bounds the flat: it lies on the outside of the storey.
+    bool istFassadenelement() const;
+    // The segment's positions along its face and the stretch its openings take (minimum ..
+    // maximum); false, with minimum = end and maximum = start, on an end face or without openings.
+    bool BerechneFreieLambdas(float& start, float& minimum, float& maximum, float& ende) const;
+    // The pieces of the face line the openings leave, in order.
+    void FreieStrecken(std::vector<std::pair<tV2, tV2>>& strecken) const;
+    // The face line between the openings, in the line data's colour (architect-style) or in
+    // the segment's line colour; true.
+    bool Exportiere2DEX(tExport2D* export2D) override;
 
     // ---- 2D properties, component types, texture and ray-light record (one undo step each) ----
     // Another segment's component type (when the setting to carry it is on), 2D flag and

@@ -330,15 +330,9 @@ void tkvSegment::MarkiereTeilSegmente(tExtDC* dc, const tWeltAbbildung& a, bool 
     HPEN stift = _EinDickerStift_(a, selektiert, blass);
     HGDIOBJ alt = dc->SelectObject(stift);
     // The line between the openings on this stretch of face.
-    std::vector<std::pair<float, float>> stuecke;
-    const float laenge = Laenge();
-    dieFTWLs__.FreieStuecke(laenge, stuecke);
-    const tV2 p = gp(0), q = gp(1);
-    auto punkt = [&](float t) {
-        const float f = laenge > 0 ? t / laenge : 0;
-        return tV2{p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f};
-    };
-    for (const auto& [von, bis] : stuecke) Linie(dc->DC(), a, punkt(von), punkt(bis));
+    std::vector<std::pair<tV2, tV2>> strecken;
+    FreieStrecken(strecken);
+    for (const auto& [von, bis] : strecken) Linie(dc->DC(), a, von, bis);
     dc->SelectObject(alt);
     ::DeleteObject(stift);
 }

@@ -92,11 +92,9 @@ TEST_F(Raumbuchvolumen, VirtualWallIsNoRealPerimeter) {
 // The 4 x 3 room (x from 0.12 to 4.12) under a roof rising from 1.5 m at x = 0 by 0.5 per
 // metre; the ceiling is at 2.5, so the room keeps its full height from x = 2 on.
 TEST_F(Raumbuchvolumen, RoofCutsFloorAndVolume) {
-    tTestdaecher lib;
-    ASSERT_TRUE(lib.Da()) << "the tests' roof library is missing beside the program folder";
-    kvSetLibraryFolder(lib.ordner.c_str());
-    tEineDachliste dach(lib.Pultdach(1.5f, 0.5f));
-    const Dachliste l = dach.Liste();
+    tTestpultdach dach;
+    ASSERT_TRUE(dach.Machen(1.5f, 0.5f)) << "the tests' roof library is missing beside the program folder";
+    const Dachliste& l = dach.Liste;
     tRBVolumenClipper c(raum, 0, &l, 0, 0);
     c.KonturenHolen(nullptr, false);
     ASSERT_TRUE(c.Clippen(0, 2.5f));
@@ -125,7 +123,7 @@ TEST_F(Raumbuchvolumen, RoofCutsFloorAndVolume) {
 
     // A new clipping drops the splits made from the last one: a roof above the room cuts
     // nothing.
-    tEineDachliste hoch(lib.Pultdach(5, 0));
+    tEineDachliste hoch(dach.lib.Pultdach(5, 0));
     const Dachliste h = hoch.Liste();
     c.dieDaecher = &h;
     ASSERT_TRUE(c.Clippen(0, 2.5f));

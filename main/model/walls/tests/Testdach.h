@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Geschoss.h"
+#include "kvroofclip.h"
 
 inline std::string Programmordner() {
     char pfad[MAX_PATH];
@@ -53,3 +54,19 @@ struct tEineDachliste {
     Dachliste Liste() { return Dachliste{1, griffe, hoehen, nullptr}; }
 };
 
+
+// The engine bound to the tests' roof library and one mono-pitch roof of it as a roof list (the
+// list points into the object: keep it in place).
+struct tTestpultdach {
+    tTestdaecher lib;
+    tEineDachliste dach{nullptr};
+    Dachliste Liste{};
+    // False when the library is missing beside the program folder.
+    bool Machen(float a, float bx) {
+        if (!lib.Da()) return false;
+        kvSetLibraryFolder(lib.ordner.c_str());
+        dach = tEineDachliste(lib.Pultdach(a, bx));
+        Liste = dach.Liste();
+        return true;
+    }
+};

@@ -85,11 +85,9 @@ TEST_F(Volumenbestimmer, FlatCeilingMakesNoLowerSlices) {
 // The band under the lower line is empty; between the lines lies x < 1, above the upper line
 // x > 1; the living area weights them 0.5 and 1.
 TEST_F(Volumenbestimmer, AtticRoomIsWeightedByBands) {
-    tTestdaecher lib;
-    ASSERT_TRUE(lib.Da()) << "the tests' roof library is missing beside the program folder";
-    kvSetLibraryFolder(lib.ordner.c_str());
-    tEineDachliste dach(lib.Pultdach(1.5f, 0.5f));
-    const Dachliste l = dach.Liste();
+    tTestpultdach dach;
+    ASSERT_TRUE(dach.Machen(1.5f, 0.5f)) << "the tests' roof library is missing beside the program folder";
+    const Dachliste& l = dach.Liste;
     tRBVolumenBestimmer b(raum, 0.01f, &l);
     EXPECT_EQ(b.dieClipper[1], nullptr);
     EXPECT_EQ(b.dieClipper[3], nullptr);
