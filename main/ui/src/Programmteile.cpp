@@ -1,9 +1,13 @@
 // The parts of the model the program works with, handed over once at start.
+#include "Deckenplatte.h"
 #include "Elemente2D.h"
+#include "Flaechenwerkzeuge.h"
 #include "GlobaleMBDaten.h"
 #include "Hauptfenster.h"
 #include "Hilfslinien.h"
 #include "Hoehenkoten.h"
+#include "Kaminwerkzeuge.h"
+#include "Schornstein.h"
 #include "KleineDialoge.h"
 #include "Massesammlungen.h"
 #include "Mauerliste.h"
@@ -22,6 +26,12 @@ void ProgrammteileAnmelden() {
   HoehenkotenAnmelden();
   Elemente2DBlockAnmelden();
   HilfslinienAnmelden();
+  // Supports and chimneys are drawn and stored, and their tools make them.
+  GebautesAnmelden();
+  KaminwerkzeugeAnschliessen();
+  // Ceiling slabs likewise; the slab tools make them from their outlines.
+  DeckenplattenAnmelden();
+  FlaechenErzeugerAnschliessen();
   // The construction modes make their tools through the tool factory.
   KonstruktionswerkzeugeAnmelden();
   // Importing buildings asks which extras come along.

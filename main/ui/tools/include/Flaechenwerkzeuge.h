@@ -158,3 +158,6 @@ class tkvKW_BaugrubeAuto : public tkvKW_DachAuto {
 };
 
 void FlaechenwerkzeugeEintragen();
+// The area kinds whose elements this program has: ceiling slabs are made from the checked
+// outline in the current storey, with undo.
+void FlaechenErzeugerAnschliessen();

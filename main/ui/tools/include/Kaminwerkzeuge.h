@@ -68,3 +68,8 @@ class tkvKW_MSBalken : public tkvKW_Kamin {
 };
 
 void KaminwerkzeugeEintragen();
+// Chimneys and columns made by their element kinds: the tools insert into the current storey's
+// chimneys and supports with undo, and their previews take the current settings' sizes.
+void KaminwerkzeugeAnschliessen();
+// The previews' sizes from the current chimney and support settings.
+void StuetzenMasseAktualisieren();

@@ -2,6 +2,7 @@
 // terrain height points and the automatic outline tools.
 #include "Flaechenwerkzeuge.h"
 
+#include "Deckenplatte.h"
 #include "Eingabearten.h"
 #include "Fangpunkte.h"
 #include "Geschoss.h"
@@ -292,4 +293,12 @@ void FlaechenwerkzeugeEintragen() {
   WerkzeugZeileEintragen(kModusFolieClippen, [](const tWerkzeugwahl&) -> tkvWerkzeug* {
     return new kvKW_FolieClippen();
   });
+}
+
+void FlaechenErzeugerAnschliessen() {
+  FlaechenErzeuger(tFlaechenart::Decke) = [](tFlaechenauftrag& a) {
+    tSimples2DPolygon* umriss = a.Polygon;
+    a.Polygon = nullptr;   // the slab takes the outline, or frees it when it cannot be made
+    return AlleDeckenplatten().NeuePlatte(a.Manager ? a.Manager->AktuellesGeschoss() : nullptr, umriss) != nullptr;
+  };
 }

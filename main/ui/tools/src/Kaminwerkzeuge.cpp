@@ -8,6 +8,8 @@
 #include "Fangkandidaten.h"
 #include "KonstMBManager.h"
 #include "Programmzustand.h"
+#include "Schornstein.h"
+#include "Stuetze.h"
 #include "Werkzeugfabrik.h"
 
 namespace kaminwerkzeuge_intern {
@@ -16,6 +18,15 @@ namespace kaminwerkzeuge_intern {
 constexpr uint32_t kMSBalkenAnzeigen = 0x8000;
 
 tkvKonstMBManager* Konst(tMBManager* m) { return dynamic_cast<tkvKonstMBManager*>(m); }
+
+// Along the element's direction lies the depth (local y), across it the width.
+void MasseAus(const tGebautesDaten& d, tStuetzenMasse& m) {
+  m.Werte[0] = static_cast<float>(d.Typ);
+  m.Werte[1] = d.Dicke;
+  m.Werte[2] = d.Breite;
+  m.Werte[3] = d.Hoehe;
+  m.Werte[4] = d.Drehung;
+}
 
 }  // namespace kaminwerkzeuge_intern
 
@@ -123,4 +134,19 @@ void KaminwerkzeugeEintragen() {
   WerkzeugZeileEintragen(OV_INPUTMODE_Kamin, [](const tWerkzeugwahl&) -> tkvWerkzeug* { return new tkvKW_Kamin(); });
   WerkzeugZeileEintragen(OV_INPUTMODE_Saeule, [](const tWerkzeugwahl&) -> tkvWerkzeug* { return new tkvKW_Saeule(); });
   WerkzeugZeileEintragen(kModusMSBalken, [](const tWerkzeugwahl&) -> tkvWerkzeug* { return new tkvKW_MSBalken(); });
+}
+
+void StuetzenMasseAktualisieren() {
+  kwzi::MasseAus(AktuelleKaminDaten(), AktuelleKaminMasse());
+  kwzi::MasseAus(AktuelleStuetzenDaten(), AktuelleStuetzenMasse());
+}
+
+void KaminwerkzeugeAnschliessen() {
+  StuetzenMasseAktualisieren();
+  SchornsteinEinfuegen() = [](tkvKonstMBManager* m, const tV2& p, float winkel) {
+    return AlleSchornsteine().NeuerSchornstein(m ? m->AktuellesGeschoss() : nullptr, p, winkel) != nullptr;
+  };
+  StuetzeEinfuegen() = [](tkvKonstMBManager* m, const tV2& p, float winkel) {
+    return AlleStuetzen().NeueStuetze(m ? m->AktuellesGeschoss() : nullptr, p, winkel) != nullptr;
+  };
 }

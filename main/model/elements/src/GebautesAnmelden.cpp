@@ -1,0 +1,59 @@
+// Supports and chimneys in the plan and in the building blocks of the project file.
+#include <string>
+#include <vector>
+
+#include "Bildarten.h"
+#include "ExtDC.h"
+#include "Planzeichnen.h"
+#include "Schornstein.h"
+#include "Stuetze.h"
+
+namespace gebautes_anmelden {
+
+void Malen(tGebautesSammlung& s, tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag) {
+    tWeltAbbildung a = auftrag.Abbildung;
+    const int32_t modus = PlanMalModus(auftrag, geschoss);
+    for (tovGebautes* e : s.ImGeschoss(geschoss)) e->MaleInDC(&dc, &a, modus);
+}
+
+void StuetzenMalen(tExtDC& dc, tkvEinGeschoss* g, const tPlanMalAuftrag& a) { Malen(AlleStuetzen(), dc, g, a); }
+void KamineMalen(tExtDC& dc, tkvEinGeschoss* g, const tPlanMalAuftrag& a) { Malen(AlleSchornsteine(), dc, g, a); }
+
+void StuetzenPicken(tkvEinGeschoss* g, const tElementBesucher& besucher) {
+    for (tovGebautes* e : AlleStuetzen().ImGeschoss(g)) besucher(e);
+}
+void KaminePicken(tkvEinGeschoss* g, const tElementBesucher& besucher) {
+    for (tovGebautes* e : AlleSchornsteine().ImGeschoss(g)) besucher(e);
+}
+
+bool StuetzenSchreiben(tovpGebaeude* g, std::vector<uint8_t>& b) { return AlleStuetzen().BlockSchreiben(g, b); }
+bool StuetzenLesen(tovpGebaeude* g, const std::vector<uint8_t>& b, std::string& f) {
+    return AlleStuetzen().BlockLesen(g, b, f);
+}
+bool KamineSchreiben(tovpGebaeude* g, std::vector<uint8_t>& b) { return AlleSchornsteine().BlockSchreiben(g, b); }
+bool KamineLesen(tovpGebaeude* g, const std::vector<uint8_t>& b, std::string& f) {
+    return AlleSchornsteine().BlockLesen(g, b, f);
+}
+
+void AlleFreigeben() {
+    AlleStuetzen().FreeAll();
+    AlleSchornsteine().FreeAll();
+}
+
+}  // namespace gebautes_anmelden
+
+namespace gba = gebautes_anmelden;
+
+void GebautesAnmelden() {
+    PlanSchichtAnmelden(&gba::StuetzenMalen);
+    PlanSchichtAnmelden(&gba::KamineMalen);
+    PlanPickSchichtAnmelden(&gba::StuetzenPicken);
+    PlanPickSchichtAnmelden(&gba::KaminePicken);
+    ElementbildArtAnmelden(kArtStuetzen, {&gba::StuetzenSchreiben, &gba::StuetzenLesen});
+    ElementbildArtAnmelden(kArtSchornsteine, {&gba::KamineSchreiben, &gba::KamineLesen});
+    // The elements refer to storeys: they go with the project that is closed. The key is no chunk
+    // id (those are multiples of 16 above a kind), so nothing is written or read under it.
+    tProjektbildArt leeren;
+    leeren.Leeren = &gba::AlleFreigeben;
+    ProjektbildArtAnmelden(kArtStuetzen + 1, leeren);
+}
