@@ -4,10 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "Deckenplatte.h"
 #include "Flaechenwerkzeuge.h"
 #include "Kontur.h"
 #include "Mauerliste.h"
 #include "Testgeschoss.h"
+#include "Undo.h"
 #include "WerkzeugTestRahmen.h"
 
 namespace flaechenwerkzeuge_test {
@@ -139,6 +141,24 @@ TEST_F(FlaechenFixture, VerweigerteFlaechenMeldenSich) {
   ShiftKlick({2, 2});   // Shift finishes a polygon of three points
   EXPECT_FALSE(M()->inEinemZyklus());
   EXPECT_EQ(Meldungen("Aussparung"), 1);
+}
+
+// With the slabs connected the rectangle tool makes a real slab in the view's storey as one
+// undo step.
+TEST_F(FlaechenFixture, DeckenplatteAusRechteck) {
+  FlaechenErzeugerAnschliessen();
+  ASSERT_NE(Modus(OV_INPUTMODE_Decken, 0), nullptr);
+  Klicken({1, 1});
+  Klicken({4, 3});
+  ASSERT_EQ(AlleDeckenplatten().Count, 1);
+  tkvDeckenplatte* d = AlleDeckenplatten().Platte(0);
+  EXPECT_EQ(d->dasGeschoss(), &g->geschoss);
+  EXPECT_NEAR(d->dasPolygon->Max.x - d->dasPolygon->Min.x, 3.0f, 0.05f);
+  EXPECT_NEAR(d->dasPolygon->Max.y - d->dasPolygon->Min.y, 2.0f, 0.05f);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(AlleDeckenplatten().Count, 0);
+  UndoschritteFreigeben();
+  AlleDeckenplatten().FreeAll();
 }
 
 TEST_F(FlaechenFixture, DeckenversatzVergroessert) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Kaminwerkzeuge.h"
+#include "Schornstein.h"
+#include "Stuetze.h"
 #include "Programmzustand.h"
 #include "Undo.h"
 #include "WerkzeugTestRahmen.h"
@@ -39,6 +41,8 @@ struct Kamine : werkzeugtest::WerkzeugFixture {
     StuetzeEinfuegen() = nullptr;
     UndoschritteFreigeben();
     AlleMassstabBalken().FreeAll();
+    AlleSchornsteine().FreeAll();
+    AlleStuetzen().FreeAll();
     EinfuegeReferenzpunkt() = referenz;
     AnzeigeSchalter = schalter;
     WerkzeugFixture::TearDown();
@@ -121,6 +125,33 @@ TEST_F(Kamine, MassstabsbalkenMitUndo) {
   EXPECT_EQ(AlleMassstabBalken().Count, 0);
   ASSERT_TRUE(RedoAusfuehren(1));
   EXPECT_EQ(AlleMassstabBalken().Count, 1);
+}
+
+// With the element kinds connected a click makes a real chimney or column of the current
+// settings in the view's storey, one undo step each.
+TEST_F(Kamine, ElementartenMachenEchteElemente) {
+  EinfuegeReferenzpunkt() = 0;
+  KaminStandardsLaden();
+  AktuellerKamintypSetzen(1);
+  KaminwerkzeugeAnschliessen();
+  EXPECT_FLOAT_EQ(AktuelleKaminMasse().Quer(), 0.50f);
+  EXPECT_FLOAT_EQ(AktuelleKaminMasse().Laengs(), 0.36f);
+  Modus(OV_INPUTMODE_Kamin, 0);
+  Klicken({3, 4});
+  ASSERT_EQ(AlleSchornsteine().Count, 1);
+  tovSchornstein* k = AlleSchornsteine().Schornstein(0);
+  EXPECT_EQ(k->dasGeschoss(), &g->geschoss);
+  EXPECT_EQ(k->dieDaten.Typ, 1);
+  EXPECT_NEAR(k->derOrt.x, 3.0f, 0.05f);
+  Modus(OV_INPUTMODE_Saeule, 0);
+  Klicken({1, 1});
+  ASSERT_EQ(AlleStuetzen().Count, 1);
+  EXPECT_FLOAT_EQ(AlleStuetzen().Stuetze(0)->dieDaten.Breite, 0.30f);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(AlleStuetzen().Count, 0);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(AlleSchornsteine().Count, 0);
+  AktuellerKamintypSetzen(0);
 }
 
 }  // namespace kaminwerkzeuge_test
