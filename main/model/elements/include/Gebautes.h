@@ -64,6 +64,11 @@ void GebautesDatenSchreiben(const tGebautesDaten& d, uint8_t* ziel);   // 73 byt
 void GebautesDatenLesen(const uint8_t* quelle, int32_t n, tGebautesDaten& d);
 // Default surface: texture properties preset, light on, density 0.015.
 void GebautesOberflaecheVorgabe(tGebautesDaten& d);
+// Older images held of the texture properties only the flag byte and the texture number (the
+// four bytes after it): the rest comes from the defaults.
+void AlteTexturUebernehmen(const uint8_t* flagUndNummer, tGebautesDaten& d);
+// A colour triple (0..1 each) as a Windows colour value.
+uint32_t FarbeAusRGB(const float* rgb);
 
 // ---- the base ----------------------------------------------------------------------------------------
 class tovGebautes : public tkvInNurEinemGeschossSelektierbares {

@@ -141,6 +141,20 @@ void GebautesOberflaecheVorgabe(tGebautesDaten& d) {
     d.Abtastdichte = 0.015f;
 }
 
+void AlteTexturUebernehmen(const uint8_t* q, tGebautesDaten& d) {
+    uint8_t nummer[4];
+    std::memcpy(nummer, q + 1, 4);
+    const uint8_t flag = q[0];
+    TexPropsVorgabe(d.Textur);
+    d.Textur[0] = flag;
+    std::memcpy(d.Textur + kTexPropsTexturfeld, nummer, 4);
+}
+
+uint32_t FarbeAusRGB(const float* f) {
+    return RGB(static_cast<int>(std::lround(f[0] * 255)), static_cast<int>(std::lround(f[1] * 255)),
+               static_cast<int>(std::lround(f[2] * 255)));
+}
+
 // ---- the element ----------------------------------------------------------------------------------------
 
 tovGebautes::tovGebautes(int32_t typInfo, tkvEinGeschoss* geschoss, tGebautesSammlung* sammlung)

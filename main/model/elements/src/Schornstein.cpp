@@ -9,6 +9,7 @@
 
 #include "Geschoss.h"
 #include "Speicherabbild.h"
+#include "Windowshilfen.h"
 
 namespace schornstein_intern {
 
@@ -31,11 +32,6 @@ tKaminVorgaben& Vorgaben() {
     return v;
 }
 
-COLORREF Farbe(const float* f) {
-    return RGB(static_cast<int>(std::lround(f[0] * 255)), static_cast<int>(std::lround(f[1] * 255)),
-               static_cast<int>(std::lround(f[2] * 255)));
-}
-COLORREF Aufgehellt(COLORREF c) { return ((c >> 2) & 0x3F3F3F) | 0xC0C0C0; }
 
 // A variable part of a chimney-file image: n bytes (0: none) copied out and stepped over.
 bool TeilLesen(tSpeicherCursor& c, int32_t n, std::vector<uint8_t>& ziel) {
@@ -123,8 +119,8 @@ void tovSchornstein::SymbolMalen(HDC dc, const tWeltAbbildung& a, const tV2& ort
     // The outline with the pen the caller selected.
     rechteck({0, 0}, dieDaten.Breite / 2, dieDaten.Dicke / 2);
     // The flues: the marking pen when selected, else the line colour (pale when greyed).
-    COLORREF farbe = sci::Farbe(dieLinie.Farbe);
-    if (grau) farbe = sci::Aufgehellt(farbe);
+    COLORREF farbe = FarbeAusRGB(dieLinie.Farbe);
+    if (grau) farbe = AufgehellteFarbe(farbe);
     HPEN zugStift = selektiert ? nullptr : ::CreatePen(PS_SOLID, 0, farbe);
     HGDIOBJ alterStift = zugStift ? ::SelectObject(dc, zugStift) : nullptr;
     LOGPEN lp{};
@@ -207,15 +203,7 @@ tovSchornstein* tovSchornstein::AusSpeicher(tSpeicherCursor& c, tovpGebaeude* ge
     }
     tSchornsteindaten d;
     GebautesDatenLesen(b + 20, 68, d);
-    if (alt) {
-        // The older layout held only the texture flag and the texture number.
-        const uint8_t flag = b[41];
-        uint8_t nummer[4];
-        std::memcpy(nummer, b + 42, 4);
-        TexPropsVorgabe(d.Textur);
-        d.Textur[0] = flag;
-        std::memcpy(d.Textur + kTexPropsTexturfeld, nummer, 4);
-    }
+    if (alt) AlteTexturUebernehmen(b + 41, d);
     d.Licht = FeldL(b, 100) != 0;
     d.Abtastdichte = FeldS(b, 104);
     const int32_t gespeicherterTyp = d.Typ;

@@ -30,10 +30,6 @@ tStuetzenVorgaben& Vorgaben() {
     return v;
 }
 
-COLORREF Farbe(const float* f) {
-    return RGB(static_cast<int>(std::lround(f[0] * 255)), static_cast<int>(std::lround(f[1] * 255)),
-               static_cast<int>(std::lround(f[2] * 255)));
-}
 
 }  // namespace stuetze_intern
 
@@ -138,10 +134,10 @@ void tovStuetze::SymbolMalen(HDC dc, const tWeltAbbildung& a, const tV2& ort, fl
                              bool grau) {
     HPEN eigenerStift = nullptr;
     if (grau) eigenerStift = ::CreatePen(PS_SOLID, 0, RGB(0xC0, 0xC0, 0xC0));
-    else if (!selektiert) eigenerStift = ::CreatePen(PS_SOLID, 0, sti::Farbe(dieDaten.Linienfarbe));
+    else if (!selektiert) eigenerStift = ::CreatePen(PS_SOLID, 0, FarbeAusRGB(dieDaten.Linienfarbe));
     HGDIOBJ alterStift = eigenerStift ? ::SelectObject(dc, eigenerStift) : nullptr;
     // Fill pattern: 0..5 GDI hatch styles, 6 none, 7 solid.
-    const COLORREF fuellfarbe = grau ? RGB(0xC0, 0xC0, 0xC0) : selektiert ? RGB(255, 0, 0) : sti::Farbe(dieDaten.Musterfarbe);
+    const COLORREF fuellfarbe = grau ? RGB(0xC0, 0xC0, 0xC0) : selektiert ? RGB(255, 0, 0) : FarbeAusRGB(dieDaten.Musterfarbe);
     HBRUSH pinsel = nullptr;
     if (dieDaten.Fuellmuster == 7) pinsel = ::CreateSolidBrush(fuellfarbe);
     else if (dieDaten.Fuellmuster >= 0 && dieDaten.Fuellmuster <= 5) pinsel = ::CreateHatchBrush(dieDaten.Fuellmuster, fuellfarbe);
@@ -258,15 +254,7 @@ tovStuetze* tovStuetze::AusSpeicher(tSpeicherCursor& c, tovpGebaeude* gebaeude, 
     d.Musterfarbe[0] = d.Musterfarbe[1] = d.Musterfarbe[2] = 0;
     d.Fuellmuster = 6;
     GebautesDatenLesen(b + 20, 68, d);
-    if (alteTextur) {
-        // The older layout held only the texture flag and the texture number.
-        const uint8_t flag = b[41];
-        uint8_t nummer[4];
-        std::memcpy(nummer, b + 42, 4);
-        TexPropsVorgabe(d.Textur);
-        d.Textur[0] = flag;
-        std::memcpy(d.Textur + kTexPropsTexturfeld, nummer, 4);
-    }
+    if (alteTextur) AlteTexturUebernehmen(b + 41, d);
     if (version == 2) {
         for (size_t i = 0; i < 3; ++i) {
             d.Linienfarbe[i] = sti::Farbanteil(FeldS(b, 88 + 4 * i));
