@@ -70,6 +70,14 @@ void AlteTexturUebernehmen(const uint8_t* flagUndNummer, tGebautesDaten& d);
 // A colour triple (0..1 each) as a Windows colour value.
 uint32_t FarbeAusRGB(const float* rgb);
 
+// The 2D display of a built element: line record, hatch (supports only), component type.
+struct tGebautes2D {
+    tLiniendaten Linie;
+    tSchraffurdaten Schraffur;
+    int32_t Bauteiltyp = 0;
+    bool Angewandt = false;
+};
+
 // ---- the base ----------------------------------------------------------------------------------------
 class tovGebautes : public tkvInNurEinemGeschossSelektierbares {
 public:
@@ -127,6 +135,13 @@ public:
     bool inEigenesGeschossEinfuegen(bool mitUndo, bool) override;
     void MaleInDC(tExtDC* dc, void* ansicht, int32_t modus) override;
     void MaleVerschoben(tExtDC* dc, void* ansicht, const tV2& verschiebung) override;
+
+    // The 2D display; a support adds its hatch.
+    virtual tGebautes2D Hole2D();
+    virtual void Setze2D(const tGebautes2D& d);
+    // The 2D display of another element of the same kind taken over as one undo step; the
+    // component type itself stays (its transfer is a program option this program does not offer).
+    void Eigenschaften2DSetzenEX(const void* quelle, int32_t x) override;
 
     // The plan symbol at a position and angle (the kind draws it).
     virtual void SymbolMalen(HDC dc, const tWeltAbbildung& a, const tV2& ort, float winkel, bool selektiert,

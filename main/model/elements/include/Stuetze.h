@@ -47,6 +47,8 @@ public:
     tkvSelektierbares* KopieVonElement(void* geschoss) override;
     void SymbolMalen(HDC dc, const tWeltAbbildung& a, const tV2& ort, float winkel, bool selektiert,
                      bool grau) override;
+    tGebautes2D Hole2D() override;
+    void Setze2D(const tGebautes2D& d) override;
     // Round supports offer the point of their ellipse nearest to the query point.
     void PunktaufPunktfang(const tV2& p) override;
 

@@ -66,6 +66,24 @@ public:
     }
 };
 
+// The 2D display taken over: the element's display is exchanged with the held one.
+class tUndoGebautes2D : public tUndoSelektierbaresVeraendern {
+public:
+    explicit tUndoGebautes2D(tovGebautes* e) : tUndoSelektierbaresVeraendern(e, 4688, 4689, nullptr) { Erfassen(); }
+    tGebautes2D Stand;
+    bool UNDOREDOIntern(int32_t modus) override {
+        auto* e = dynamic_cast<tovGebautes*>(Element());
+        if (!e) return false;
+        const tGebautes2D jetzt = e->Hole2D();
+        if (modus == 0) {
+            e->Setze2D(Stand);
+            e->SelbstInvalidieren();
+        }
+        Stand = jetzt;
+        return true;
+    }
+};
+
 }  // namespace gebautes_intern
 
 namespace gbi = gebautes_intern;
@@ -265,6 +283,7 @@ tUndoObjekt* tovGebautes::ErzeugeUndoObjektIntern(int32_t art) {
         case 0: return new gbi::tUndogebautesLoeschen(this, true);
         case 1: return new gbi::tUndogebautesLoeschen(this, false);
         case 2: return new gbi::tUndoGebaeutesVerschieben(this);
+        case 4: return new gbi::tUndoGebautes2D(this);
         default: return nullptr;
     }
 }
@@ -274,6 +293,31 @@ bool tovGebautes::inEigenesGeschossEinfuegen(bool mitUndo, bool) {
     if (mitUndo) meineSammlung->InsertMitUNDO(this);
     else meineSammlung->Insert(this);
     return meineSammlung->IndexOf(static_cast<TBPObject*>(this)) >= 0;
+}
+
+tGebautes2D tovGebautes::Hole2D() {
+    tGebautes2D d;
+    d.Linie = dieLinie;
+    d.Bauteiltyp = derBauteiltyp;
+    d.Angewandt = BauteiltypAngewandt;
+    return d;
+}
+
+void tovGebautes::Setze2D(const tGebautes2D& d) {
+    dieLinie = d.Linie;
+    derBauteiltyp = d.Bauteiltyp;
+    BauteiltypAngewandt = d.Angewandt;
+}
+
+void tovGebautes::Eigenschaften2DSetzenEX(const void* quelle, int32_t) {
+    auto* q = dynamic_cast<tovGebautes*>(static_cast<tkvSelektierbares*>(const_cast<void*>(quelle)));
+    if (!q || q == this || q->TypeInfoID() != TypeInfoID()) return;
+    const bool mitUndo = UndoschrittBeginnen(4);
+    tGebautes2D d = q->Hole2D();
+    d.Bauteiltyp = derBauteiltyp;
+    Setze2D(d);
+    if (mitUndo) UndoschrittBeenden(true);
+    SelbstInvalidieren();
 }
 
 void tovGebautes::PunktaufPunktfang(const tV2& p) {

@@ -117,6 +117,17 @@ void tovStuetze::PunktaufPunktfang(const tV2& p) {
     PunktfangKandidat(p, Platziert({a * std::cos(bestT), b * std::sin(bestT)}), this, 1, 0, 0, this);
 }
 
+tGebautes2D tovStuetze::Hole2D() {
+    tGebautes2D d = tovGebautes::Hole2D();
+    d.Schraffur = dieSchraffur;
+    return d;
+}
+
+void tovStuetze::Setze2D(const tGebautes2D& d) {
+    tovGebautes::Setze2D(d);
+    dieSchraffur = d.Schraffur;
+}
+
 tkvSelektierbares* tovStuetze::KopieVonElement(void* geschoss) {
     try {
         auto* k = new tovStuetze(dieDaten, derOrt, static_cast<tkvEinGeschoss*>(geschoss), dieLinie, dieSchraffur,

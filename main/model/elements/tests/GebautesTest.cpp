@@ -369,4 +369,29 @@ TEST(Gebautes, GebaeudeblockNachGeschossen) {
     tGebautesGeschoss::Leeren();
 }
 
+// The 2D pipette: line and hatch come from a support of the same kind, the component type stays,
+// one undo step gives the old display back; other kinds are not taken.
+TEST(Gebautes, Darstellung2DUebertragen) {
+    tGebautesGeschoss t;
+    tovStuetze* ziel = AlleStuetzen().NeueStuetze(&t.geschoss, {0, 0}, 0);
+    ASSERT_NE(ziel, nullptr);
+    ziel->derBauteiltyp = 2;
+    tLiniendaten linie;
+    linie.Linientyp = 5;
+    tSchraffurdaten schraffur;
+    schraffur.Stil = 1;
+    tovStuetze quelle(AktuelleStuetzenDaten(), {1, 1}, &t.geschoss, linie, schraffur, &AlleStuetzen());
+    quelle.derBauteiltyp = 7;
+    ziel->Eigenschaften2DSetzenEX(static_cast<tkvSelektierbares*>(&quelle), 0);
+    EXPECT_EQ(ziel->dieLinie.Linientyp, 5);
+    EXPECT_EQ(ziel->dieSchraffur.Stil, 1);
+    EXPECT_EQ(ziel->derBauteiltyp, 2);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(ziel->dieLinie.Linientyp, 1);
+    EXPECT_EQ(ziel->dieSchraffur.Stil, 3);
+    tovSchornstein kamin(AktuelleKaminDaten(), {2, 2}, &t.geschoss, linie, &AlleSchornsteine());
+    ziel->Eigenschaften2DSetzenEX(static_cast<tkvSelektierbares*>(&kamin), 0);
+    EXPECT_EQ(ziel->dieLinie.Linientyp, 1);
+}
+
 }  // namespace gebautes_test
