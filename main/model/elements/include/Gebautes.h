@@ -12,6 +12,7 @@
 
 #include "Basispolygon.h"
 #include "Elementsammlungen.h"
+#include "Koerper3D.h"
 #include "Selektierbares.h"
 #include "Speicherabbild.h"
 
@@ -143,11 +144,16 @@ public:
     // component type itself stays (its transfer is a program option this program does not offer).
     void Eigenschaften2DSetzenEX(const void* quelle, int32_t x) override;
 
+    // The body in 3D: the footprint from the storey's floor up by the effective height.
+    virtual std::vector<tV2> Grundriss3D();
+    kviobjtyp* Instanz3D();
+
     // The plan symbol at a position and angle (the kind draws it).
     virtual void SymbolMalen(HDC dc, const tWeltAbbildung& a, const tV2& ort, float winkel, bool selektiert,
                              bool grau) = 0;
 
 private:
+    tPlattenkoerper derKoerper;
     std::array<tV2, 4> dieKontur{};
     bool KonturGueltig = false;
 };

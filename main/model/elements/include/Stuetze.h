@@ -47,6 +47,8 @@ public:
     tkvSelektierbares* KopieVonElement(void* geschoss) override;
     void SymbolMalen(HDC dc, const tWeltAbbildung& a, const tV2& ort, float winkel, bool selektiert,
                      bool grau) override;
+    // Round supports rise as their 22-point ellipse.
+    std::vector<tV2> Grundriss3D() override { return dieDaten.Typ == 0 ? PolygonBesorgen() : tovGebautes::Grundriss3D(); }
     tGebautes2D Hole2D() override;
     void Setze2D(const tGebautes2D& d) override;
     // Round supports offer the point of their ellipse nearest to the query point.

@@ -295,6 +295,15 @@ bool tovGebautes::inEigenesGeschossEinfuegen(bool mitUndo, bool) {
     return meineSammlung->IndexOf(static_cast<TBPObject*>(this)) >= 0;
 }
 
+std::vector<tV2> tovGebautes::Grundriss3D() { return {dieEcken, dieEcken + 4}; }
+
+kviobjtyp* tovGebautes::Instanz3D() {
+    tkvEinGeschoss* g = dasGeschoss();
+    if (!g || tmpDeaktiviert) return nullptr;
+    const float unten = g->dasNiveau(0);
+    return derKoerper.Instanz(Grundriss3D(), unten, unten + dieHoehe());
+}
+
 tGebautes2D tovGebautes::Hole2D() {
     tGebautes2D d;
     d.Linie = dieLinie;

@@ -35,6 +35,15 @@ bool KamineLesen(tovpGebaeude* g, const std::vector<uint8_t>& b, std::string& f)
     return AlleSchornsteine().BlockLesen(g, b, f);
 }
 
+void Instanzen(tGebautesSammlung& s, tkvEinGeschoss* g, std::vector<kviobjtyp*>& l) {
+    for (tovGebautes* e : s.ImGeschoss(g))
+        if (kviobjtyp* i = e->Instanz3D()) l.push_back(i);
+}
+void Koerper(tkvEinGeschoss* g, std::vector<kviobjtyp*>& l) {
+    Instanzen(AlleStuetzen(), g, l);
+    Instanzen(AlleSchornsteine(), g, l);
+}
+
 void AlleFreigeben() {
     AlleStuetzen().FreeAll();
     AlleSchornsteine().FreeAll();
@@ -49,6 +58,7 @@ void GebautesAnmelden() {
     PlanSchichtAnmelden(&gba::KamineMalen);
     PlanPickSchichtAnmelden(&gba::StuetzenPicken);
     PlanPickSchichtAnmelden(&gba::KaminePicken);
+    Schicht3DAnmelden(&gba::Koerper);
     ElementbildArtAnmelden(kArtStuetzen, {&gba::StuetzenSchreiben, &gba::StuetzenLesen});
     ElementbildArtAnmelden(kArtSchornsteine, {&gba::KamineSchreiben, &gba::KamineLesen});
     // The elements refer to storeys: they go with the project that is closed. The key is no chunk

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Meldungen.h"
+#include "kvobj.h"
 #include "Schornstein.h"
 #include "Stuetze.h"
 #include "Testgeschoss.h"
@@ -392,6 +393,32 @@ TEST(Gebautes, Darstellung2DUebertragen) {
     tovSchornstein kamin(AktuelleKaminDaten(), {2, 2}, &t.geschoss, linie, &AlleSchornsteine());
     ziel->Eigenschaften2DSetzenEX(static_cast<tkvSelektierbares*>(&kamin), 0);
     EXPECT_EQ(ziel->dieLinie.Linientyp, 1);
+}
+
+// In 3D a chimney rises from the storey's floor to 1 mm below its ceiling, over its footprint;
+// the body is made again only when the element changed.
+TEST(Gebautes, KoerperIn3D) {
+    tGebautesGeschoss t;
+    tovSchornstein* k = AlleSchornsteine().NeuerSchornstein(&t.geschoss, {1, 1}, 0);
+    ASSERT_NE(k, nullptr);
+    kviobjtyp* i = k->Instanz3D();
+    ASSERT_NE(i, nullptr);
+    ASSERT_NE(i->obj, nullptr);
+    EXPECT_NEAR(i->obj->bmin.x, 0.82f, 1e-4f);
+    EXPECT_NEAR(i->obj->bmax.y, 1.18f, 1e-4f);
+    EXPECT_NEAR(i->obj->bmin.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(i->obj->bmax.z, 2.499f, 1e-4f);
+    EXPECT_EQ(k->Instanz3D(), i);
+    k->Neue_Position({3, 1}, 0);
+    kviobjtyp* j = k->Instanz3D();
+    ASSERT_NE(j, nullptr);
+    EXPECT_NEAR(j->obj->bmin.x, 2.82f, 1e-4f);
+    // The storey's scene collects the bodies of its chimneys and supports.
+    ASSERT_NE(AlleStuetzen().NeueStuetze(&t.geschoss, {0, 0}, 0), nullptr);
+    GebautesAnmelden();
+    std::vector<kviobjtyp*> szene;
+    Schichten3DAnhaengen(&t.geschoss, szene);
+    EXPECT_EQ(szene.size(), 2u);
 }
 
 }  // namespace gebautes_test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Elementsammlungen.h"
+#include "Koerper3D.h"
 #include "Polygonelement.h"
 
 constexpr int32_t DeckenplatteTypeInfo = 17;
@@ -56,6 +57,8 @@ public:
     // The surface a 3D point lies on: top, underside (each within 0.0001) or else the edge.
     int32_t FlaecheBeiHoehe(float z);
     void NeueDeckenProps(const tDeckenProps& props);
+    // The body in 3D: the outline from the underside to the top.
+    kviobjtyp* Instanz3D();
 
     int32_t TypeInfoID() override { return DeckenplatteTypeInfo; }
     int32_t UndoResID() override { return DeckenplatteUndoResID; }
@@ -78,6 +81,9 @@ public:
     // Reads one image; nil with the reason when it cannot be read.
     static tkvDeckenplatte* AusSpeicher(tSpeicherCursor& c, tovpGebaeude* gebaeude, tkvEinGeschoss* geschoss,
                                         tAlleDeckenplatten* sammlung, std::string& fehler);
+
+private:
+    tPlattenkoerper derKoerper;
 };
 
 class tAlleDeckenplatten : public tGlobaleSammlung {

@@ -61,6 +61,11 @@ void Picken(tkvEinGeschoss* geschoss, const tElementBesucher& besucher) {
     for (tkvDeckenplatte* p : AlleDeckenplatten().ImGeschoss(geschoss)) besucher(p);
 }
 
+void Koerper(tkvEinGeschoss* geschoss, std::vector<kviobjtyp*>& l) {
+    for (tkvDeckenplatte* p : AlleDeckenplatten().ImGeschoss(geschoss))
+        if (kviobjtyp* i = p->Instanz3D()) l.push_back(i);
+}
+
 bool Schreiben(tovpGebaeude* g, std::vector<uint8_t>& b) { return AlleDeckenplatten().BlockSchreiben(g, b); }
 bool Lesen(tovpGebaeude* g, const std::vector<uint8_t>& b, std::string& f) { return AlleDeckenplatten().BlockLesen(g, b, f); }
 void Freigeben() { AlleDeckenplatten().FreeAll(); }
@@ -126,6 +131,13 @@ int32_t tkvDeckenplatte::FlaecheBeiHoehe(float z) {
 void tkvDeckenplatte::NeueDeckenProps(const tDeckenProps& props) {
     dieDeckenProps = props;
     EventAusloesen(32, true);
+}
+
+kviobjtyp* tkvDeckenplatte::Instanz3D() {
+    if (!dasGeschoss() || tmpDeaktiviert) return nullptr;
+    std::vector<tV2> umriss(static_cast<size_t>(dasPolygon->Anzahl));
+    for (int32_t i = 0; i < dasPolygon->Anzahl; ++i) dasPolygon->Punkt(i, umriss[static_cast<size_t>(i)]);
+    return derKoerper.Instanz(umriss, UKD(), OKD());
 }
 
 bool tkvDeckenplatte::GetMinMax(tV3& minimum, tV3& maximum) {
@@ -368,6 +380,7 @@ tAlleDeckenplatten& AlleDeckenplatten() {
 void DeckenplattenAnmelden() {
     PlanSchichtAnmelden(&dpi::Malen);
     PlanPickSchichtAnmelden(&dpi::Picken);
+    Schicht3DAnmelden(&dpi::Koerper);
     ElementbildArtAnmelden(kArtDecken, {&dpi::Schreiben, &dpi::Lesen});
     // The slabs refer to storeys: they go with the project that is closed. The key is no chunk
     // id (those are multiples of 16 above a kind), so nothing is stored under it.

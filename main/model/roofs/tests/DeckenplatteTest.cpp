@@ -9,6 +9,7 @@
 #include "Geschoss.h"
 #include "Meldungen.h"
 #include "Undo.h"
+#include "kvobj.h"
 
 namespace deckenplatte_test {
 
@@ -196,6 +197,24 @@ TEST(Deckenplatte, GebaeudeblockHinUndZurueck) {
   AlleDeckenplatten().FreeAll();
   EXPECT_FALSE(AlleDeckenplatten().BlockLesen(&b.gebaeude, block, fehler));
   EXPECT_FALSE(fehler.empty());
+}
+
+// In 3D a slab spans its outline from the ceiling underside to the storey's top.
+TEST(Deckenplatte, KoerperIn3D) {
+  tBau b;
+  tkvDeckenplatte* p = AlleDeckenplatten().NeuePlatte(&b.geschoss, tBau::Rechteck(4, 3));
+  ASSERT_NE(p, nullptr);
+  kviobjtyp* i = p->Instanz3D();
+  ASSERT_NE(i, nullptr);
+  ASSERT_NE(i->obj, nullptr);
+  EXPECT_NEAR(i->obj->bmax.x, 4.0f, 1e-4f);
+  EXPECT_NEAR(i->obj->bmin.z, 2.56f, 1e-4f);
+  EXPECT_NEAR(i->obj->bmax.z, 2.72f, 1e-4f);
+  DeckenplattenAnmelden();
+  std::vector<kviobjtyp*> szene;
+  Schichten3DAnhaengen(&b.geschoss, szene);
+  ASSERT_EQ(szene.size(), 1u);
+  EXPECT_EQ(szene[0], i);
 }
 
 }  // namespace deckenplatte_test

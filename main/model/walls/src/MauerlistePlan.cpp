@@ -1,4 +1,5 @@
 // The storey's walls in a plan view and raised into the engine for the 3D views.
+#include "Koerper3D.h"
 #include "Mauerliste.h"
 
 #include "Kontur.h"
@@ -76,6 +77,8 @@ void tkvMauerliste::Instanzen3D(std::vector<kviobjtyp*>& liste) {
     }
     liste.insert(liste.end(), dieRaeume3D.begin(), dieRaeume3D.end());
     if (RaumDienste().Instanzen3D) RaumDienste().Instanzen3D(*this, liste);
+    // The storey's other elements (supports, chimneys, slabs) bring their bodies along.
+    Schichten3DAnhaengen(dasGeschoss, liste);
 }
 
 void tkvMauerliste::MasseVerkleiden(std::vector<matTyp>& materialien) {
