@@ -13,23 +13,13 @@
 #include "Basispolygon.h"
 #include "Elementsammlungen.h"
 #include "Koerper3D.h"
+#include "Liniendaten.h"
 #include "Selektierbares.h"
 #include "Speicherabbild.h"
 
 class tGebautesSammlung;
 
 // ---- records shared by the built elements --------------------------------------------------------
-// The 2D line record (20 bytes): line type (below the count of plain types a plain line, above a
-// patterned one), width in millimetres, colour as three Singles 0..1.
-struct tLiniendaten {
-    int32_t Linientyp = 1;
-    float Breite = 0.18f;
-    float Farbe[3] = {0, 0, 0};
-};
-constexpr int32_t kLiniendatenGroesse = 20;
-void LiniendatenSchreiben(const tLiniendaten& l, uint8_t* ziel);
-tLiniendaten LiniendatenLesen(const uint8_t* quelle);
-
 // The hatch record (31 bytes, packed): kind (0 none, 1 solid, 2 GDI hatch, 3+ library hatch),
 // GDI style, hatch colour, background mode and colour, alpha, the hatch library's GUID.
 struct tSchraffurdaten {

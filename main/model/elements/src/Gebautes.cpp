@@ -90,20 +90,6 @@ namespace gbi = gebautes_intern;
 
 // ---- records ------------------------------------------------------------------------------------------
 
-void LiniendatenSchreiben(const tLiniendaten& l, uint8_t* z) {
-    FeldLSetzen(z, 0, l.Linientyp);
-    FeldSSetzen(z, 4, l.Breite);
-    for (int32_t i = 0; i < 3; ++i) FeldSSetzen(z, 8 + 4 * static_cast<size_t>(i), l.Farbe[i]);
-}
-
-tLiniendaten LiniendatenLesen(const uint8_t* q) {
-    tLiniendaten l;
-    l.Linientyp = FeldL(q, 0);
-    l.Breite = FeldS(q, 4);
-    for (int32_t i = 0; i < 3; ++i) l.Farbe[i] = FeldS(q, 8 + 4 * static_cast<size_t>(i));
-    return l;
-}
-
 void SchraffurdatenSchreiben(const tSchraffurdaten& s, uint8_t* z) {
     z[0] = s.Art;
     FeldLSetzen(z, 1, s.Stil);

@@ -10,28 +10,23 @@
 
 #include "Elementsammlungen.h"
 #include "Koerper3D.h"
+#include "Liniendaten.h"
 #include "Polygonelement.h"
 
 constexpr int32_t DeckenplatteTypeInfo = 17;
 constexpr int32_t DeckenplatteUndoResID = 16968;   // "Deckenplatte"
 constexpr int32_t kDeckenplattenKopf = 384;
-constexpr int32_t kOberflaecheGroesse = 52;       // texture properties, light flag, density
+constexpr int32_t kDeckenflaecheGroesse = 52;       // texture properties, light flag, density
 constexpr uint32_t kArtDecken = 0x150000;
 
 // The three surfaces: 0 underside, 1 top, 2 edge.
 struct tDeckenProps {
-    uint8_t Flaeche[3][kOberflaecheGroesse] = {};
-};
-// The 20-byte line data of the plan outline.
-struct tDeckenLinie {
-    int32_t Linientyp = 1;
-    float Breite = 0.18f;
-    float Farbe[3] = {0, 0, 0};
+    uint8_t Flaeche[3][kDeckenflaecheGroesse] = {};
 };
 
 // The standards of new slabs.
 tDeckenProps& DeckenplattenStandardProps();
-tDeckenLinie& DeckenplattenStandardLinie();
+tLiniendaten& DeckenplattenStandardLinie();
 uint8_t& DeckenplattenStandardFussboden();
 // Default surfaces: texture properties preset, light on, density 0.015.
 tDeckenProps DeckenPropsVorgabe();
@@ -41,11 +36,11 @@ class tAlleDeckenplatten;
 class tkvDeckenplatte : public tkvINEGSmitPolygon {
 public:
     tkvDeckenplatte(const tDeckenProps& props, tSimples2DPolygon* polygon, tkvEinGeschoss* geschoss,
-                    const tDeckenLinie& linie, tAlleDeckenplatten* sammlung);
+                    const tLiniendaten& linie, tAlleDeckenplatten* sammlung);
 
     tDeckenProps dieDeckenProps;
     tDeckenProps dieGrundProps;   // the surfaces as last set while no design variant was current
-    tDeckenLinie dieLiniendaten;
+    tLiniendaten dieLiniendaten;
     uint8_t dieFussbodendarstellung = 0;
     int32_t dieLightMapIDs[2] = {};
     tAlleDeckenplatten* meineSammlung = nullptr;

@@ -34,20 +34,6 @@ public:
     }
 };
 
-void LinieSchreiben(const tDeckenLinie& l, uint8_t* z) {
-    FeldLSetzen(z, 0, l.Linientyp);
-    FeldSSetzen(z, 4, l.Breite);
-    for (size_t i = 0; i < 3; ++i) FeldSSetzen(z, 8 + 4 * i, l.Farbe[i]);
-}
-
-tDeckenLinie LinieLesen(const uint8_t* q) {
-    tDeckenLinie l;
-    l.Linientyp = FeldL(q, 0);
-    l.Breite = FeldS(q, 4);
-    for (size_t i = 0; i < 3; ++i) l.Farbe[i] = FeldS(q, 8 + 4 * i);
-    return l;
-}
-
 // A stored density above 0 is clamped to 0.005 .. 0.4; one of 0 or less becomes 0.015.
 float DichteNormiert(float d) { return d > 0 ? std::clamp(d, 0.005f, 0.4f) : 0.015f; }
 
@@ -89,8 +75,8 @@ tDeckenProps& DeckenplattenStandardProps() {
     return p;
 }
 
-tDeckenLinie& DeckenplattenStandardLinie() {
-    static tDeckenLinie l;
+tLiniendaten& DeckenplattenStandardLinie() {
+    static tLiniendaten l;
     return l;
 }
 
@@ -102,7 +88,7 @@ uint8_t& DeckenplattenStandardFussboden() {
 // ---- element ---------------------------------------------------------------------------------------------
 
 tkvDeckenplatte::tkvDeckenplatte(const tDeckenProps& props, tSimples2DPolygon* polygon, tkvEinGeschoss* geschoss,
-                                 const tDeckenLinie& linie, tAlleDeckenplatten* sammlung)
+                                 const tLiniendaten& linie, tAlleDeckenplatten* sammlung)
     : tkvINEGSmitPolygon(polygon, DeckenplatteTypeInfo, 0, geschoss, nullptr, 0),
       dieDeckenProps(props),
       dieGrundProps(props),
@@ -245,7 +231,7 @@ bool tkvDeckenplatte::inSpeicherSchreiben(tSpeicherCursor& c) {
     FeldLSetzen(k, 205, dieLightMapIDs[0]);
     FeldLSetzen(k, 209, dieLightMapIDs[1]);
     FeldLSetzen(k, 213, nByteFuerPositionsbezeichnung());
-    dpi::LinieSchreiben(dieLiniendaten, k + 217);
+    LiniendatenSchreiben(dieLiniendaten, k + 217);
     FeldLSetzen(k, 237, derBauteiltyp);
     k[241] = BauteiltypAngewandt ? 1 : 0;
     k[383] = dieFussbodendarstellung;
@@ -263,7 +249,7 @@ tkvDeckenplatte* tkvDeckenplatte::AusSpeicher(tSpeicherCursor& c, tovpGebaeude* 
         std::memcpy(k + 24 + 47 * i, vorgabe.Flaeche[i], 47);
         std::memcpy(k + 242 + 47 * i, vorgabe.Flaeche[i], 47);
     }
-    dpi::LinieSchreiben(DeckenplattenStandardLinie(), k + 217);
+    LiniendatenSchreiben(DeckenplattenStandardLinie(), k + 217);
     const int32_t gespeichert = c.Rest() >= 4 ? FeldL(c.Hier(), 0) : 0;
     if (!BlockAusSpeicherKopieren(k, c, 24, kDeckenplattenKopf)) {
         fehler = "Deckenplatte: Kopf zu kurz";
@@ -298,7 +284,7 @@ tkvDeckenplatte* tkvDeckenplatte::AusSpeicher(tSpeicherCursor& c, tovpGebaeude* 
         FeldSSetzen(props.Flaeche[i], 48, dpi::DichteNormiert(dichte > 0 ? dichte : FeldS(props.Flaeche[i], 48)));
         std::memcpy(grund.Flaeche[i], k + 242 + 47 * i, 47);
     }
-    tDeckenLinie linie = dpi::LinieLesen(k + 217);
+    tLiniendaten linie = LiniendatenLesen(k + 217);
     if (linie.Linientyp == 0 && linie.Breite == 0.0f) linie = DeckenplattenStandardLinie();
     tkvDeckenplatte* p = nullptr;
     try {

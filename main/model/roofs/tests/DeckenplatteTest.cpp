@@ -111,7 +111,7 @@ TEST(Deckenplatte, BildHinUndZurueck) {
   tBau b;
   tDeckenProps props = DeckenPropsVorgabe();
   props.Flaeche[1][2] = 0x55;
-  tDeckenLinie linie;
+  tLiniendaten linie;
   linie.Linientyp = 7;
   linie.Farbe[1] = 0.5f;
   tkvDeckenplatte p(props, tBau::Rechteck(5, 2), &b.geschoss, linie, &AlleDeckenplatten());
@@ -174,7 +174,7 @@ TEST(Deckenplatte, BildVorgabenUndBeschaedigt) {
     EXPECT_EQ(r->dieLiniendaten.Linientyp, f.linientyp);
     EXPECT_FLOAT_EQ(FeldS(r->dieDeckenProps.Flaeche[0], 48), f.dichte0);
   }
-  DeckenplattenStandardLinie() = tDeckenLinie{};
+  DeckenplattenStandardLinie() = tLiniendaten{};
 }
 
 TEST(Deckenplatte, GebaeudeblockHinUndZurueck) {
