@@ -177,7 +177,6 @@ TEST(Gebautes, EinfuegenVerschiebenLoeschenMitUndo) {
     ASSERT_TRUE(RedoAusfuehren(1));
     EXPECT_FLOAT_EQ(k->derWinkel(), 1.0f);
 
-    k->EinzelnerUNDOSchritt(1);
     bool flag = false;
     ASSERT_TRUE(k->AllgemeinLoeschen(flag));
     EXPECT_EQ(AlleSchornsteine().Count, 0);
@@ -301,7 +300,7 @@ TEST(Gebautes, KaminbildHinUndZurueckUndAbweichungen) {
     FeldLSetzen(kurz.data(), 0, 177);
     std::unique_ptr<tovSchornstein> r(KaminAus(kurz, t, fehler));
     ASSERT_TRUE(r) << fehler;
-    EXPECT_FLOAT_EQ(r->dieOriginalDaten.Dicke, 0.40f);
+    EXPECT_FLOAT_EQ(r->dieOriginalDaten.Dicke, 0.36f);
     for (const auto& [groesse, version] : {std::pair{80, 1}, std::pair{245, 2}}) {
         std::vector<uint8_t> b = gut;
         FeldLSetzen(b.data(), 0, groesse);

@@ -82,7 +82,6 @@ TEST(Deckenplatte, EinfuegenLoeschenDrehenMitUndo) {
   EXPECT_EQ(AlleDeckenplatten().Count, 0);
   ASSERT_TRUE(RedoAusfuehren(1));
   ASSERT_EQ(AlleDeckenplatten().Count, 1);
-  p->EinzelnerUNDOSchritt(1);
   bool flag = false;
   ASSERT_TRUE(p->AllgemeinLoeschen(flag));
   EXPECT_EQ(AlleDeckenplatten().Count, 0);
