@@ -508,6 +508,9 @@ class tMBManager : public tkvBasisMBManager {
 
   // Editing commands that the frame forwards to the current manager. The kinds of manager
   // that edit the model override them; the others answer false or do nothing.
+  // Deleting is allowed only while the view is idle: no drag, button, cycle, walk or pan runs,
+  // no mouse handler holds the input, nothing is placed by mouse and nobody has the capture.
+  virtual bool darfLoeschen();
   virtual bool Loeschen(bool flag) { (void)flag; return false; }
   virtual void Kopieren() {}
   virtual void MehrfachKopierenDesign(bool strg) { (void)strg; }

@@ -269,6 +269,13 @@ void tMBManager::PostPaint(HDC dc) {
 
 bool tMBManager::GroesseundPositionAnpassen(bool) { return true; }
 
+bool tMBManager::darfLoeschen() {
+  constexpr uint16_t kBeschaeftigt = kMBVerschieben | kMBLinks | kMBRechts | kMBWalk | kMBZyklus | kMBKatalogDrag |
+                                     kMBFreiRotieren | kMBPAN;
+  if (Zustand & kBeschaeftigt) return false;
+  return !derMouseHandler && !(Zustand & kMBOrtPerMaus) && !GetCapture() && !ViewEingabe().Gesperrt;
+}
+
 bool tMBManager::LupeUeberPapier(POINT p) {
   HWND w = static_cast<HWND>(hWindow());
   if (!w) return false;

@@ -454,6 +454,24 @@ class tdlgLoeschenAllerSwitch : public tDialogWithExternalChild {
 };
 bool LoeschbereichWaehlen(TWindowsObject* eltern);
 
+// The question before a selection of plan parts is deleted: the storey scope (0 current,
+// 3 visible, 1 all storeys) on radios 512, 891, 513 and the furniture box 892; each can be
+// offered or greyed. The bytes carry the answer after OK.
+class tdlgPlanteileLoeschen : public tDialogWithExternalChild {
+ public:
+  tdlgPlanteileLoeschen(TWindowsObject* eltern, uint8_t& bereich, bool bereichAnbieten, bool einrichtungAnbieten,
+                        uint8_t& einrichtung);
+  uint8_t& Bereich;
+  uint8_t& Einrichtung;
+  bool BereichAnbieten, EinrichtungAnbieten;
+  bool Bereit = false;
+  void SetupWindow() override;
+  void idOKCanClose() override;
+};
+// True on OK.
+bool PlanteileLoeschenDialog(TWindowsObject* eltern, uint8_t& bereich, bool bereichAnbieten, bool einrichtungAnbieten,
+                             uint8_t& einrichtung);
+
 // The variant last chosen for an input mode, and the dimension kind of the dimension tool.
 uint8_t WerkzeugVariante(int32_t modus);
 uint8_t Massart();

@@ -4,6 +4,7 @@
 #include "Hilfe.h"
 #include "Programmzustand.h"
 #include "ResTexte.h"
+#include "Selektion.h"
 #include "Texte.h"
 #include "Undo.h"
 
@@ -130,11 +131,17 @@ void RahmenDiensteAnmelden(tKVPBasisFenster* fenster) {
   if (g_dienste) RahmenDiensteAbmelden(g_dienste->Fenster());
   g_dienste = new tRahmenDienste(fenster);
   HauptfensterDiensteSetzen(g_dienste);
+  // Deleting several selected plan parts asks for the storeys first; furniture is not offered.
+  SelektionLoeschenDialogSetzen([fenster](uint8_t& bereich, bool waehlbar) {
+    uint8_t einrichtung = 0;
+    return PlanteileLoeschenDialog(fenster, bereich, waehlbar, false, einrichtung);
+  });
 }
 
 void RahmenDiensteAbmelden(tKVPBasisFenster* fenster) {
   if (!g_dienste || g_dienste->Fenster() != fenster) return;
   if (HauptfensterDienste() == g_dienste) HauptfensterDiensteSetzen(nullptr);
+  SelektionLoeschenDialogSetzen(nullptr);
   delete g_dienste;
   g_dienste = nullptr;
 }

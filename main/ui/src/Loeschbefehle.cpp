@@ -66,6 +66,15 @@ void OeffnungenAbwaehlen(tkvMauerliste& liste, int32_t art) {
   }
 }
 
+// Runs the dialog modally (through the application when there is one) and frees it.
+bool MitOKBeendet(tDialogWithExternalChild* dialog) {
+  TApplication* app = Application();
+  if (app) return app->ExecDialog(dialog) == IDOK;
+  const int32_t antwort = dialog->Execute();
+  TWindowsObject::Free(dialog);
+  return antwort == IDOK;
+}
+
 }  // namespace loeschbefehle_intern
 
 uint8_t& LoeschBereich() { return loeschbefehle_intern::gBereich; }
@@ -88,12 +97,7 @@ void tdlgLoeschenAllerSwitch::idOKCanClose() {
 }
 
 bool LoeschbereichWaehlen(TWindowsObject* eltern) {
-  auto* dialog = new tdlgLoeschenAllerSwitch(eltern, LoeschBereich());
-  TApplication* app = Application();
-  if (app) return app->ExecDialog(dialog) == IDOK;
-  const int32_t antwort = dialog->Execute();
-  TWindowsObject::Free(dialog);
-  return antwort == IDOK;
+  return loeschbefehle_intern::MitOKBeendet(new tdlgLoeschenAllerSwitch(eltern, LoeschBereich()));
 }
 
 void tKVPFenster_Menue::cmLoescheWaende(TMessage&, uint32_t) {
@@ -137,4 +141,53 @@ void tKVPFenster_Menue::LoescheAlleFTWLs(TMessage&, uint32_t art) {
     GeschossOderGebaeudeGeaendert(m->AktuellesGeschoss(), nullptr, 1);
   }
   UpdateUndoRedo();
+}
+
+// ---- the question before a selection is deleted ---------------------------------------------------------
+
+namespace loeschbefehle_intern {
+
+// The scope radios in scope order 0, 1, 3 with their values.
+struct tBereichsKnopf {
+  int id;
+  uint8_t bereich;
+};
+constexpr tBereichsKnopf kBereichsKnoepfe[] = {{512, 0}, {891, 3}, {513, 1}};
+constexpr int kEinrichtung = 892;
+
+}  // namespace loeschbefehle_intern
+
+tdlgPlanteileLoeschen::tdlgPlanteileLoeschen(TWindowsObject* eltern, uint8_t& bereich, bool bereichAnbieten,
+                                             bool einrichtungAnbieten, uint8_t& einrichtung)
+    : tDialogWithExternalChild(eltern, MAKEINTRESOURCEA(5230), 16810),
+      Bereich(bereich),
+      Einrichtung(einrichtung),
+      BereichAnbieten(bereichAnbieten),
+      EinrichtungAnbieten(einrichtungAnbieten) {}
+
+void tdlgPlanteileLoeschen::SetupWindow() {
+  namespace in = loeschbefehle_intern;
+  tDialogWithExternalChild::SetupWindow();
+  if (!WindowHandle) return;
+  for (const in::tBereichsKnopf& k : in::kBereichsKnoepfe) {
+    CheckDlgButton(WindowHandle, k.id, k.bereich == Bereich ? BST_CHECKED : BST_UNCHECKED);
+    EnableWindow(GetDlgItem(WindowHandle, k.id), BereichAnbieten);
+  }
+  CheckDlgButton(WindowHandle, in::kEinrichtung, Einrichtung ? BST_CHECKED : BST_UNCHECKED);
+  EnableWindow(GetDlgItem(WindowHandle, in::kEinrichtung), EinrichtungAnbieten);
+  Bereit = true;
+}
+
+void tdlgPlanteileLoeschen::idOKCanClose() {
+  namespace in = loeschbefehle_intern;
+  for (const in::tBereichsKnopf& k : in::kBereichsKnoepfe)
+    if (WindowHandle && IsDlgButtonChecked(WindowHandle, k.id) == BST_CHECKED) Bereich = k.bereich;
+  if (WindowHandle) Einrichtung = IsDlgButtonChecked(WindowHandle, in::kEinrichtung) == BST_CHECKED;
+  tDialogWithExternalChild::idOKCanClose();
+}
+
+bool PlanteileLoeschenDialog(TWindowsObject* eltern, uint8_t& bereich, bool bereichAnbieten, bool einrichtungAnbieten,
+                             uint8_t& einrichtung) {
+  return loeschbefehle_intern::MitOKBeendet(
+      new tdlgPlanteileLoeschen(eltern, bereich, bereichAnbieten, einrichtungAnbieten, einrichtung));
 }

@@ -14,6 +14,7 @@ class tkvMauerliste;
 class tkvWand;
 
 // Inserting (einfuegen) or deleting one wall. While the wall is out of its list the step owns it.
+// The wall's place in the list is kept from the start, so undoing a deletion puts it back there.
 class tUndoMauerLoeschenOderEinfuegen : public tUndoObjekt {
 public:
     tUndoMauerLoeschenOderEinfuegen(tkvUrmauer* mauer, bool einfuegen);
@@ -21,7 +22,9 @@ public:
     tkvUrmauer* dieMauer = nullptr;
     tkvMauerliste* dieListe = nullptr;
     int32_t Position = -1;
-    bool Drin = true;   // the wall is in the list now
+    bool Einfuegen = false;
+    bool Wirkungslos = false;   // a deletion the other walls refused: the wall never left
+    void SchrittWurdeBeendet(bool ok) override;
     bool UNDOREDOStart() override;
     bool UNDOREDOStop() override;
 };

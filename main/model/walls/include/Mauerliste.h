@@ -128,7 +128,11 @@ public:
     void MLMauerEinfuegenCB(tkvUrmauer* mauer);
 
     // ---- deletion ----
-    void MauerLoeschen(tkvUrmauer* mauer, bool mitUndo);
+    // Takes the wall out of the list; without undo it is freed. With undo and eigenerSchritt the
+    // wall records its own step; without eigenerSchritt the caller has opened the wall's step
+    // already (the general deletion), and a second one would put the wall back out on undo.
+    // False when the wall is not in the list or the remaining walls refuse to be laid without it.
+    bool MauerLoeschen(tkvUrmauer* mauer, bool mitUndo, bool eigenerSchritt = true);
     // Every wall goes (with undo one step under "Alle Wände löschen", the walls kept by it); the
     // storey is raised anew.
     void AlleMauernLoeschen(bool mitUndo);

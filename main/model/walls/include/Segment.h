@@ -337,10 +337,8 @@ public:
 
     int32_t TypeInfoID() override { return SegmentTypeInfo; }
     int32_t UndoResID() override { return 16943; }
-    bool AllgemeinLoeschenIntern(bool& flag) override {
-        flag = false;
-        return false;
-    }
+    // A face segment stands for its wall: deleting it deletes the wall (with the wall's own step).
+    bool AllgemeinLoeschenIntern(bool& flag) override;
     tUndoObjekt* ErzeugeUndoObjektIntern(int32_t) override { return nullptr; }
 };
 

@@ -22,7 +22,14 @@ tUndoMauerLoeschenOderEinfuegen::tUndoMauerLoeschenOderEinfuegen(tkvUrmauer* mau
     : tUndoObjekt(mauer ? mauer->UndoResID() : mauerundo_intern::kTextWand,
                   einfuegen ? mauerundo_intern::kTextEinfuegen : mauerundo_intern::kTextLoeschen, nullptr),
       dieMauer(mauer),
-      dieListe(mauer ? mauer->dieMauerliste : nullptr) {}
+      dieListe(mauer ? mauer->dieMauerliste : nullptr),
+      Position(dieListe ? dieListe->IndexOf(static_cast<TBPObject*>(mauer)) : -1),
+      Einfuegen(einfuegen) {}
+
+void tUndoMauerLoeschenOderEinfuegen::SchrittWurdeBeendet(bool ok) {
+    tUndoObjekt::SchrittWurdeBeendet(ok);
+    Wirkungslos = !Einfuegen && dieMauer && dieListe && dieListe->IndexOf(static_cast<TBPObject*>(dieMauer)) >= 0;
+}
 
 tUndoMauerLoeschenOderEinfuegen::~tUndoMauerLoeschenOderEinfuegen() {
     // The step owns the wall while it is out of its list.
@@ -31,6 +38,7 @@ tUndoMauerLoeschenOderEinfuegen::~tUndoMauerLoeschenOderEinfuegen() {
 
 bool tUndoMauerLoeschenOderEinfuegen::UNDOREDOStart() {
     if (!dieMauer || !dieListe) return false;
+    if (Wirkungslos) return true;
     const int32_t i = dieListe->IndexOf(static_cast<TBPObject*>(dieMauer));
     if (i >= 0) {
         Position = i;

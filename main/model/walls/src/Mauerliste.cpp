@@ -609,12 +609,13 @@ bool tkvMauerliste::MehrereMauernEinfuegenEX(TCollection* herausnehmen, bool mit
 
 // ---- deletion ----
 
-void tkvMauerliste::MauerLoeschen(tkvUrmauer* mauer, bool mitUndo) {
+bool tkvMauerliste::MauerLoeschen(tkvUrmauer* mauer, bool mitUndo, bool eigenerSchritt) {
     const int32_t position = IndexOf(static_cast<TBPObject*>(mauer));
-    if (position < 0) return;
+    if (position < 0) return false;
     const bool vorherVerlegbar = MauernKoenntenVerlegtWerden();
+    const bool schritt = mitUndo && eigenerSchritt;
     mauer->LoescheNachbarMauerliste();
-    if (mitUndo) mauer->UndoschrittBeginnen(1);
+    if (schritt) mauer->UndoschrittBeginnen(1);
     AtDelete(position);
     const bool angenommen = MauernKoenntenVerlegtWerden() || !vorherVerlegbar;
     if (!angenommen) {
@@ -626,7 +627,8 @@ void tkvMauerliste::MauerLoeschen(tkvUrmauer* mauer, bool mitUndo) {
         mauer = nullptr;
     }
     NeuHochziehen(angenommen, angenommen && mitUndo, false, true);
-    if (mitUndo) mauer->UndoschrittBeenden(angenommen);
+    if (schritt) mauer->UndoschrittBeenden(angenommen);
+    return angenommen;
 }
 
 namespace mauerliste_intern {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Kontur.h"
+#include "Mauerliste.h"
+#include "Undo.h"
 #include "Urmauer.h"
 #include "Wand.h"
 
@@ -128,4 +130,13 @@ void tkvSegment::ClippdatenLoeschen() {
     segment_intern::ClipFreigeben(dieClipDaten);
     segment_intern::ClipFreigeben(dieSchnittClipDaten);
     segment_intern::ClipFreigeben(dieLochClipDaten);
+}
+
+bool tkvSegment::AllgemeinLoeschenIntern(bool& flag) {
+    flag = false;
+    tkvUrmauer* mauer = dieWand ? dieWand->dieMauer : nullptr;
+    if (!mauer || !mauer->dieMauerliste) return false;
+    // The segment opens no step of its own, so the wall records its deletion itself; while
+    // recording is locked (undo, redo, loading) the wall goes for good.
+    return mauer->dieMauerliste->MauerLoeschen(mauer, !UndoAufzeichnungGesperrt(), true);
 }

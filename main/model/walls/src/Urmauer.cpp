@@ -358,8 +358,8 @@ void tkvUrmauer::FuelleFensterMauerliste(TCollection& liste, const tV2& d0, floa
 bool tkvUrmauer::AllgemeinLoeschenIntern(bool& flag) {
     flag = false;
     if (!dieMauerliste) return false;
-    dieMauerliste->MauerLoeschen(this, UndoMoeglich());
-    return true;
+    // The general deletion has opened this wall's step already (a step is open exactly then).
+    return dieMauerliste->MauerLoeschen(this, UndoMoeglich(), false);
 }
 
 tUndoObjekt* tkvUrmauer::ErzeugeUndoObjektIntern(int32_t art) {

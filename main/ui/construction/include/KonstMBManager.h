@@ -144,6 +144,15 @@ class tkvKonstMBManager : public tkv2DMBManager {
   void SelektiereElementmitRechts(const tV2& welt);
   tkvSelektierbares* SelektiereElementmitRechtsEx(const tV2& welt);
 
+  // ---- deleting -----------------------------------------------------------------------------------
+  // Deleting waits while a dimension cycle ends, a cycle is open or a drag runs.
+  bool darfLoeschen() override;
+  // Deletes the selection (the Delete key, the menu); in a polygon-point deleting cycle the key
+  // first acts as Return there. True when something was deleted.
+  bool Loeschen(bool flag) override;
+  // The same without the cycle and permission checks.
+  bool LoeschenEX();
+
   // ---- modes --------------------------------------------------------------------------------------
   void KonstruktionsmodusAendern(int32_t werkzeug, int32_t selektionLoeschen, int32_t variante) override;
   void Abmelden(TWindow* fenster) override;

@@ -3,6 +3,7 @@
 // holds references only and never owns the elements; elements report their own end.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,20 @@ class tKSelektion : public TBPObject {
   void SelektiereRahmen(tkvKonstMBManager* m, const tV2& ecke1, bool umschalt, bool strg, const tV2& ecke2);
   void SelektierePolygon(tkvKonstMBManager* m, const std::vector<tV2>& polygon, bool umschalt, bool strg);
   void SelektiereTypeInfoID(tkvKonstMBManager* m, int32_t typ);
+  // ---- deleting ----
+  // At least one selected element can be deleted.
+  bool SelektionLoeschbar() const;
+  // One selected element answers for itself; several as SelektionLoeschbar.
+  bool SelektionLaesstSichLoeschen() const;
+  // Deletes one element with its undo step; a refused deletion beeps. False when nothing went.
+  bool LoescheElement(tkvKonstMBManager* m, tkvSelektierbares* e, bool erzwingen);
+  bool LoescheElementExtern(tkvKonstMBManager* m, tkvSelektierbares* e, bool erzwingen) {
+    return LoescheElement(m, e, erzwingen);
+  }
+  // Deletes the selection: one element directly, several after the scope question, all in one
+  // named undo step. False when nothing is selected or the question was cancelled.
+  bool LoescheSelektion(tkvKonstMBManager* m);
+
   // ---- the clipboard ----
   // The elements the clipboard takes: a selected segment's wall, then every selected element
   // that is to be copied and is no building, storey or other container.
@@ -88,6 +103,16 @@ class tKSelektion : public TBPObject {
   void NachAenderung();
   void Einsammeln(tkvKonstMBManager* m, tElementPicker& picker);
 };
+
+// Scopes of deleting a multiple selection.
+constexpr uint8_t SelektionLoeschenGeschoss = 0;    // the view's current storey
+constexpr uint8_t SelektionLoeschenAlle = 1;        // every storey
+constexpr uint8_t SelektionLoeschenSichtbare = 3;   // the storeys the view shows
+// The scope question before a multiple selection is deleted: the scope comes in as the last
+// one and goes out as chosen; waehlbar tells whether the building offers more than one storey.
+// False cancels. Without a question installed the last scope is taken unasked.
+using tSelektionLoeschenDialog = std::function<bool(uint8_t& bereich, bool waehlbar)>;
+void SelektionLoeschenDialogSetzen(tSelektionLoeschenDialog dialog);
 
 // The program's selection; nil before KSelektionAnlegen.
 tKSelektion* KSelektion();

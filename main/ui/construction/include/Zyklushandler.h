@@ -34,6 +34,8 @@ class tkvZyklushandler : public TBPObject {
   virtual void BrecheZyklusAb() {}
   virtual bool EscapeHeisstAbbrechen() { return true; }
   virtual bool EscapeHeisstEnde() { return true; }
+  // The cycle deletes polygon points: the Delete key acts as Return in it.
+  virtual bool LoeschtPolygonpunkte() { return false; }
   // Handlers step back one point.
   virtual void EscDruecken() {}
   // Erases the feedback by drawing it once more; true when it is gone.

@@ -123,3 +123,112 @@ TEST_F(PlanFixture, KopierenLegtDenBlockAufDieZwischenablage) {
 }
 
 }  // namespace selektion_test
+
+namespace selektion_test {
+
+// Deleting the selection: the Delete command reaches the plan manager through the frame.
+struct LoeschenFixture : PlanFixture {
+  tkvUrmauer* waende[3] = {};
+  bool gefragt = false;
+  bool antwort = true;
+  bool waehlbar = true;
+
+  void SetUp() override {
+    PlanFixture::SetUp();
+    for (int i = 0; i < 3; ++i) {
+      waende[i] = g->Wand(0, static_cast<float>(2 * i), 4, static_cast<float>(2 * i));
+      ASSERT_TRUE(g->liste->AddOneWall(waende[i]));
+    }
+    Selektieren();
+    SelektionLoeschenDialogSetzen([this](uint8_t& bereich, bool w) {
+      gefragt = true;
+      waehlbar = w;
+      bereich = SelektionLoeschenGeschoss;
+      return antwort;
+    });
+  }
+  void TearDown() override {
+    SelektionLoeschenDialogSetzen(nullptr);
+    PlanFixture::TearDown();
+  }
+  void EntfDruecken() { SendMessageA(frame->WindowHandle, kWMkvLoeschen, 0, 0); }
+  int32_t Index(tkvUrmauer* w) const { return g->liste->IndexOf(static_cast<TBPObject*>(w)); }
+  int32_t Schritte() const { return DieUndoschritte() ? DieUndoschritte()->Position : 0; }
+};
+
+// A selected wall, or a segment of its face, goes with Delete as one undo step; undo puts the
+// wall back at its place in the list.
+TEST_F(LoeschenFixture, EinzelnesElementGehtUndKommtZurueck) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  struct Fall {
+    const char* name;
+    bool segment;
+  };
+  for (const Fall f : {Fall{"wall", false}, Fall{"segment", true}}) {
+    SCOPED_TRACE(f.name);
+    tkvUrmauer* mitte = waende[1];
+    ASSERT_GT(mitte->dieWandseiten[0]->dieSegmente.Count, 0);
+    tkvSelektierbares* e = f.segment ? static_cast<tkvSelektierbares*>(mitte->dieWandseiten[0]->Segment(0)) : mitte;
+    tkvSelektierbares* v = nullptr;
+    KSelektion()->SelektionAendern(e, v, false);
+    const int32_t vorher = Schritte();
+    EntfDruecken();
+    EXPECT_EQ(Index(mitte), -1);
+    EXPECT_EQ(g->liste->Count, 2);
+    EXPECT_EQ(KSelektion()->nSelektierte(), 0);
+    EXPECT_EQ(Schritte(), vorher + 1);
+    EXPECT_FALSE(gefragt) << "one element is deleted unasked";
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(Index(mitte), 1);
+    EXPECT_EQ(g->liste->Count, 3);
+  }
+}
+
+TEST_F(LoeschenFixture, OhneSelektionGeschiehtNichts) {
+  const int32_t vorher = Schritte();
+  EXPECT_FALSE(M()->Loeschen(true));
+  EXPECT_EQ(g->liste->Count, 3);
+  EXPECT_EQ(Schritte(), vorher);
+}
+
+// Several walls: the scope question can cancel; an open cycle blocks; otherwise every selected
+// wall goes in one undo step, and one undo brings all of them back.
+TEST_F(LoeschenFixture, MehrereWaendeInEinemSchritt) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  tKSelektion& s = *KSelektion();
+  tkvSelektierbares* v = nullptr;
+  s.SelektionAendern(waende[0], v, false);
+  s.SelektionAendern(waende[2], v, true);
+  const int32_t vorher = Schritte();
+
+  antwort = false;
+  EXPECT_FALSE(M()->Loeschen(true));
+  EXPECT_TRUE(gefragt);
+  EXPECT_FALSE(waehlbar) << "a building of one storey offers no scope";
+  EXPECT_EQ(g->liste->Count, 3);
+  EXPECT_EQ(s.nSelektierte(), 2);
+
+  antwort = true;
+  gefragt = false;
+  AktuellesWerkzeugSetzen(new plantest::tTestWandWerkzeug);
+  WerkzeugnummerSetzen(1);
+  ASSERT_TRUE(M()->StarteWandZyklus({1, 7}));
+  EXPECT_FALSE(M()->darfLoeschen());
+  EntfDruecken();
+  EXPECT_FALSE(gefragt);
+  EXPECT_EQ(g->liste->Count, 3);
+  M()->BeendeZyklus(true, false, false);
+
+  EXPECT_TRUE(M()->Loeschen(true));
+  EXPECT_EQ(Index(waende[0]), -1);
+  EXPECT_EQ(Index(waende[2]), -1);
+  EXPECT_EQ(Index(waende[1]), 0);
+  EXPECT_EQ(s.nSelektierte(), 0);
+  EXPECT_EQ(Schritte(), vorher + 1);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(Index(waende[0]), 0);
+  EXPECT_EQ(Index(waende[1]), 1);
+  EXPECT_EQ(Index(waende[2]), 2);
+}
+
+}  // namespace selektion_test

@@ -125,6 +125,7 @@ class tPolygonPunkteEditierenZHInterface : public tkvZyklushandler {
 class tPolygonPunkteLoeschenZHInterface : public tkvZyklushandler {
  public:
   using tkvZyklushandler::tkvZyklushandler;
+  bool LoeschtPolygonpunkte() override { return true; }
   virtual uint8_t faXXXX(const tV2& p, float massstab, tV2& gefangen) = 0;
   static tPolygonPunkteLoeschenZHInterface* Erzeugen(tkvKonstMBManager* manager, tkvSelektierbares* element);
 };
