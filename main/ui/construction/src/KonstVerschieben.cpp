@@ -5,6 +5,8 @@
 #include "KameraVerschieber.h"
 #include "Kameras.h"
 #include "KonstMBManager.h"
+#include "Mauerverschieber.h"
+#include "Segment.h"
 #include "Meldungsprotokoll.h"
 #include "Pickliste.h"
 #include "Selektierbares.h"
@@ -41,7 +43,7 @@ bool AenderungMitUndoRueckfall(const char* anlass, const std::function<void()>& 
   return false;
 }
 
-void tkvKonstMBManager::StarteKONSTVerschieben(const tV2& druckWelt, POINT druckPixel, bool) {
+void tkvKonstMBManager::StarteKONSTVerschieben(const tV2& druckWelt, POINT druckPixel, bool ctrl) {
   derVerschieber = nullptr;
   NachZiehenAllesNeu = true;
   if (dasGepickteElement && dasGepickteElement->istVerschiebbar()) {
@@ -52,11 +54,15 @@ void tkvKonstMBManager::StarteKONSTVerschieben(const tV2& druckWelt, POINT druck
       const tAnsichtsKontext kontext = AnsichtsKontextVon(Sichtinfo());
       kamera->Bestimmebereich(&kontext, druckWelt, InverserMassstab());
       derVerschieber = KameraVerschieberBestimmen(this, druckPixel, kamera);
+      if (derVerschieber) NachZiehenAllesNeu = derVerschieber->nachVerschiebenAllesNeu();
+    } else if (auto* segment = dynamic_cast<tkvSegment*>(dasGepickteElement)) {
+      // A wall face: Ctrl asks the wall how it may move, else the whole wall follows the mouse.
+      derVerschieber = MauerVerschieberWaehlen(this, segment, druckPixel, druckWelt, ctrl);
     } else {
       void* v = dasGepickteElement->BestimmeVerschieber(nullptr, druckPixel.x, druckPixel.y);
       derVerschieber = static_cast<tkvVerschieber*>(v);
+      if (derVerschieber) NachZiehenAllesNeu = derVerschieber->nachVerschiebenAllesNeu();
     }
-    if (derVerschieber) NachZiehenAllesNeu = derVerschieber->nachVerschiebenAllesNeu();
     SelektiereElement(dasGepickteElement, false);
     if (HWND w = static_cast<HWND>(hWindow())) UpdateWindow(w);
   }

@@ -19,6 +19,7 @@
 #include "UndoGenerisch.h"
 #include "Urmauer.h"
 #include "Verschieber.h"
+#include "Mauerverschieber.h"
 #include "Weltbetrachter.h"
 
 namespace nvplanteile_intern {
@@ -156,19 +157,11 @@ namespace nvplanteile_intern {
 // Moves the walls of one wall list by v when the list could still lay them; false when not.
 bool MauernVerschieben(const std::vector<tkvUrmauer*>& mauern, const tV2& v) {
   if (mauern.empty()) return true;
-  tkvMauerliste* liste = mauern.front()->dieMauerliste;
-  std::vector<tUndoMauernVerschieben::tEnden> neu, alt;
-  for (tkvUrmauer* w : mauern) {
-    alt.push_back({w, w->derAnfangspunkt, w->derEndpunkt});
+  std::vector<tUndoMauernVerschieben::tEnden> neu;
+  for (tkvUrmauer* w : mauern)
     neu.push_back({w, {w->derAnfangspunkt.x + v.x, w->derAnfangspunkt.y + v.y},
                    {w->derEndpunkt.x + v.x, w->derEndpunkt.y + v.y}});
-  }
-  // A trial: the ends are set, the list asked, and the ends put back.
-  for (const auto& e : neu) e.Mauer->NeueEndenSetzen(e.Anfang, e.Ende);
-  const bool geht = !liste || liste->MauernKoenntenVerlegtWerden();
-  for (const auto& e : alt) e.Mauer->NeueEndenSetzen(e.Anfang, e.Ende);
-  if (!geht) return false;
-  return MauernNeueEndenMitUndo(neu);
+  return MauernNeueEndenVersuchen(neu);
 }
 
 bool WaendeVerschieben(tkvKonstMBManager* m, const std::vector<void*>& mauern, int32_t umfang, bool mehrere,
