@@ -8,6 +8,7 @@
 #include "Vektoren.h"
 
 class tBoundingbox;
+class tKuehlschrank;
 class tkvEinGeschoss;
 struct kviobjtyp;
 
@@ -64,6 +65,9 @@ public:
     uint8_t dieErzeugungsart = 0;
     bool istVerborgen = false;
     float Pickabstand = 0;   // set by the picker
+    // Reasons (two counters) to keep the object out of the resting scene, and whether it is out.
+    int32_t dieKuehlschrankGruende[2] = {0, 0};
+    bool ausDemKuehlschrank = false;
 
     int32_t TypeInfoID() override { return 25; }
 
@@ -103,6 +107,10 @@ public:
     // The engine instance that draws this object and that the views' hit tests look for; nil
     // for an object the engine does not draw itself.
     virtual kviobjtyp* Zeicheninstanz() const { return nullptr; }
+    // rein drops one reason of counter index (0 or 1), raus adds one; the object is out while
+    // either counter is positive. The store hears when that changes, and while the object stays
+    // out that it changed. A nil store hears nothing.
+    virtual void KuehlschrankReinRaus(tKuehlschrank* k, bool rein, bool raus, int32_t index);
 };
 
 // Decomposes a matrix into an XYLT record; true when it does not tilt.

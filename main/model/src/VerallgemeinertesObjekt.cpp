@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Boundingbox.h"
+#include "Kuehlschrank.h"
 
 tVerallgemeinertesObjekt::tVerallgemeinertesObjekt(uint8_t erzeugungsart)
     : tObjektMitEindeutigerID(25), dieErzeugungsart(erzeugungsart) {}
@@ -119,3 +120,22 @@ void tVerallgemeinertesObjekt::AktualisierePosition() {
 }
 
 bool tVerallgemeinertesObjekt::AnzuzeigenIntern(const void*) { return true; }
+
+void tVerallgemeinertesObjekt::KuehlschrankReinRaus(tKuehlschrank* k, bool rein, bool raus, int32_t index) {
+    if (!rein && !raus) {
+        if (k) k->DraussenBleiben(this);
+        return;
+    }
+    int32_t& zaehler = dieKuehlschrankGruende[index == 1 ? 1 : 0];
+    if (rein) zaehler = zaehler > 0 ? zaehler - 1 : 0;
+    else ++zaehler;
+    const bool draussen = dieKuehlschrankGruende[0] > 0 || dieKuehlschrankGruende[1] > 0;
+    if (draussen == ausDemKuehlschrank) {
+        if (draussen && k) k->DraussenBleiben(this);
+        return;
+    }
+    ausDemKuehlschrank = draussen;
+    if (!k) return;
+    if (draussen) k->Rausholen(this);
+    else k->Reinstellen(this);
+}
