@@ -12,6 +12,7 @@
 #include "GanzeWelt.h"
 #include "Vektoren.h"
 
+class tkvEinGeschoss;
 class tkvKonstMBManager;
 class tkvSelektierbares;
 class tKSelektion;
@@ -21,6 +22,8 @@ struct tWeltAbbildung;
 constexpr int32_t kUmfangAktuellesGeschoss = 0;
 constexpr int32_t kUmfangAlleGeschosse = 1;
 constexpr int32_t kUmfangGezeigteGeschosse = 3;
+// Whether the storey lies in the scope, seen from the view of the manager.
+bool GeschossImUmfang(tkvKonstMBManager* m, tkvEinGeschoss* g, int32_t umfang);
 
 class tNVPlanteileInterface : public TBPObject {
  public:

@@ -67,6 +67,14 @@ void AlleNeuRendern() { alleWeltbetrachter().wbNeuRendern(nullptr, true); }
 
 namespace nvi = nvplanteile_intern;
 
+bool GeschossImUmfang(tkvKonstMBManager* m, tkvEinGeschoss* g, int32_t umfang) {
+  switch (umfang) {
+    case kUmfangAlleGeschosse: return true;
+    case kUmfangGezeigteGeschosse: return nvi::GeschossGezeigt(m, g);
+    default: return g == (m ? m->AktuellesGeschoss() : nullptr);
+  }
+}
+
 tWeltAbbildung WeltabbildungVon(const tPlanAbbildung& a) {
   tWeltAbbildung w;
   w.sx = a.sx, w.sy = a.sy, w.dx = a.ox, w.dy = a.oy;
@@ -171,8 +179,7 @@ bool WaendeVerschieben(tkvKonstMBManager* m, const std::vector<void*>& mauern, i
   for (void* p : mauern) {
     tkvUrmauer* w = Mauer(p);
     tkvEinGeschoss* g = w->dieMauerliste ? w->dieMauerliste->dasGeschoss : nullptr;
-    if (mehrere && umfang == kUmfangAktuellesGeschoss && g != (m ? m->AktuellesGeschoss() : nullptr)) continue;
-    if (mehrere && umfang == kUmfangGezeigteGeschosse && !GeschossGezeigt(m, g)) continue;
+    if (mehrere && !GeschossImUmfang(m, g, umfang)) continue;
     auto it = std::find_if(jeListe.begin(), jeListe.end(),
                            [&](const std::vector<tkvUrmauer*>& l) { return l.front()->dieMauerliste == w->dieMauerliste; });
     if (it == jeListe.end()) jeListe.push_back({w});

@@ -8,6 +8,7 @@
 #include "EindeutigeID.h"
 #include "Geschoss.h"
 #include "KonstMBManager.h"
+#include "NVPlanteile.h"
 #include "Pickliste.h"
 #include "Programmzustand.h"
 #include "Selektierbares.h"
@@ -69,9 +70,7 @@ bool ImBereich(tkvKonstMBManager* m, tkvSelektierbares* e, uint8_t bereich) {
     const VisInfo* sicht = m ? m->Sichtinfo() : nullptr;
     const tAnsichtsKontext k = AnsichtsKontextVon(sicht);
     if (!e->LaesstSichLoeschen() || !e->SichtbarEX(0, &k)) return false;
-    tkvEinGeschoss* g = e->dasGeschoss();
-    if (bereich == SelektionLoeschenGeschoss) return g == (m ? m->AktuellesGeschoss() : nullptr);
-    return g && g->WirdDargestellt(sicht ? sicht->Geschosse : nullptr);
+    return GeschossImUmfang(m, e->dasGeschoss(), bereich);
   } catch (...) {
     return false;
   }
