@@ -17,7 +17,7 @@ bool AenderungMitUndoRueckfall(const char* anlass, const std::function<void()>& 
   tUndoschritte* schritte = DieUndoschritte();
   const int32_t vorher = schritte ? schritte->Position : 0;
   const int32_t anzahl = schritte ? schritte->Count : 0;
-  tUndoObjekt* offen = schritte ? schritte->derAktuelleSchritt : nullptr;
+  const int32_t tiefe = schritte ? schritte->Tiefe : 0;
   std::string grund;
   try {
     aenderung();
@@ -28,8 +28,9 @@ bool AenderungMitUndoRueckfall(const char* anlass, const std::function<void()>& 
     grund = "unbekannter Fehler";
   }
   if (schritte) {
-    // A step left open by the failure is closed, then everything recorded since is undone.
-    if (schritte->derAktuelleSchritt && schritte->derAktuelleSchritt != offen) {
+    // Steps left open by the failure (nested ones too) are closed, then everything recorded
+    // since is undone.
+    while (schritte->Tiefe > tiefe && schritte->derAktuelleSchritt) {
       tUndoObjekt* s = schritte->derAktuelleSchritt;
       schritte->BeendeSchritt(s, true);
     }

@@ -7,6 +7,7 @@
 #include "KonstMBManager.h"
 #include "Pickliste.h"
 #include "Selektierbares.h"
+#include "Speicherabbild.h"
 #include "Undo.h"
 #include "UndoGenerisch.h"
 #include "Weltbetrachter.h"
@@ -156,25 +157,25 @@ bool tKUebertragDialog::Uebertragen(const tKUebertragOptionen& o) {
   if (!derUebertrager || !dieQuelle) return false;
   tKUebertragOptionen arbeit;
   derUebertrager->DatenUebernehmen(o, arbeit);
-  tUndoObjekt* schritt = nullptr;
-  bool geaendert = false, ok = true;
-  try {
+  bool geaendert = false;
+  // A target that fails midway takes back what the targets before it took over: the transfer
+  // is one step, whole or not at all.
+  const bool ok = AenderungMitUndoRueckfall(ubi::kUndoUebertragen, [&] {
+    tUndoObjekt* schritt = nullptr;
     for (tkvSelektierbares* z : derUebertrager->dieZiele) {
       if (z == dieQuelle || !derUebertrager->Markiert(z)) continue;
       if (!schritt) {
         try {
           schritt = new tUndoNurBenennen(0, 0, ubi::kUndoUebertragen);
           UndoschrittDefinieren(schritt);
-        } catch (...) {
+        } catch (const tStillerAbbruch&) {
           schritt = nullptr;   // recording is locked: the change goes in bare
         }
       }
       geaendert = derUebertrager->UebertragenIntern(z, arbeit) || geaendert;
     }
-  } catch (...) {
-    ok = false;   // what went across stays; the step records it as failed
-  }
-  if (schritt) UndoschrittBeenden(schritt, ok && geaendert);
+    if (schritt) UndoschrittBeenden(schritt, geaendert);
+  });
   alleWeltbetrachter().wbNeuRendern(nullptr, true);
   return ok && geaendert;
 }
