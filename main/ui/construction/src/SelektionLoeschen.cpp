@@ -90,7 +90,8 @@ void EinesLoeschen(tkvSelektierbares* e) {
 
 tUndoObjekt* Sammelschritt() {
   try {
-    return new tUndoNurBenennen(0, 0, "Alle markierten Konstruktionselemente l\xF6schen");
+    // Marked: undo replays the deletions last to first, so each element finds its old place.
+    return new tUndoNurBenennen(tUndoObjekt::MarkiertTag{}, 0, 0, "Alle markierten Konstruktionselemente l\xF6schen");
   } catch (const tStillerAbbruch&) {
     return nullptr;
   }

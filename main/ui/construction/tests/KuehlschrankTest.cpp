@@ -9,14 +9,14 @@
 
 namespace kuehlschrank_test {
 
-struct Fixture : ::testing::Test {
+struct Kuehlschrank : ::testing::Test {
   std::unique_ptr<tKuehlschrank> k{KuehlschrankErzeugen(30)};
   tKuehlschrankImpl& impl() { return *static_cast<tKuehlschrankImpl*>(k.get()); }
   tVerallgemeinertesObjekt a, b;
 };
 
 // Two reasons to be out: the object leaves once and comes back only when both are gone.
-TEST_F(Fixture, ZweiGruendeRausEinmalRein) {
+TEST_F(Kuehlschrank, ZweiGruendeRausEinmalRein) {
   a.KuehlschrankReinRaus(k.get(), false, true, 0);
   a.KuehlschrankReinRaus(k.get(), false, true, 1);
   EXPECT_EQ(impl().dieRauskommen.Count(), 1);
@@ -32,7 +32,7 @@ TEST_F(Fixture, ZweiGruendeRausEinmalRein) {
   EXPECT_FALSE(a.ausDemKuehlschrank);
 }
 
-TEST_F(Fixture, DraussenBewegtNurVeraendert) {
+TEST_F(Kuehlschrank, DraussenBewegtNurVeraendert) {
   a.KuehlschrankReinRaus(k.get(), false, true, 0);
   k->Leeren();
   EXPECT_FALSE(k->EsGabVeraenderungen());
@@ -48,7 +48,7 @@ TEST_F(Fixture, DraussenBewegtNurVeraendert) {
 
 // Leaving objects go to shape A, returning ones to shape B, changed ones as asked; the flag
 // survives only when the roof-face hook keeps it.
-TEST_F(Fixture, ShapesNachArt) {
+TEST_F(Kuehlschrank, ShapesNachArt) {
   a.KuehlschrankReinRaus(k.get(), false, true, 0);
   k->DraussenBleiben(&b);
   struct Aufruf {

@@ -40,7 +40,7 @@ class tVerschiebeUebertrager : public tKUebertrager {
   }
 };
 
-struct Fixture : ::testing::Test {
+struct Uebertragung : ::testing::Test {
   tPunkt quelle, a, b, fremd{7};
   tVerschiebeUebertrager uebertrager;
   tKUebertragDialog dialog;
@@ -60,7 +60,7 @@ struct Fixture : ::testing::Test {
 };
 
 // One step for all targets; the source is never one; the same-type filter drops the others.
-TEST_F(Fixture, AlleZieleEinSchritt) {
+TEST_F(Uebertragung, AlleZieleEinSchritt) {
   uebertrager.NurGleicherTyp = true;
   const int32_t vorher = Schritte();
   EXPECT_TRUE(dialog.Uebertragen({}));
@@ -75,7 +75,7 @@ TEST_F(Fixture, AlleZieleEinSchritt) {
 }
 
 // The last target fails: the first is put back, and no step remains.
-TEST_F(Fixture, FehlerMittendrinNimmtAllesZurueck) {
+TEST_F(Uebertragung, FehlerMittendrinNimmtAllesZurueck) {
   uebertrager.Scheitern = &b;
   tMeldungsprotokoll protokoll;
   protokoll.Einschalten();
