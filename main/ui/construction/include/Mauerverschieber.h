@@ -86,6 +86,8 @@ class tkvFreieMauerVerschieber : public tkvMauerVerschieber {
   bool MussElementBewegen() override;
   bool ElementBewegen(bool erzwingen) override;
   void AendereFangpunktOderModus(const tV2& p, bool punktNehmen) override;
+  // The command that toggles the wall ends steps the reference point; the next move shows it.
+  void ToggleRefPoint(int32_t welcher) override;
 };
 
 // An end face dragged: length only with the left button, direction only with the right, both

@@ -251,6 +251,8 @@ void tkvFreieMauerVerschieber::AendereFangpunktOderModus(const tV2& p, bool punk
   if (ElementBewegen(!punktNehmen)) ElementZeichnen(!Versteckt, true);
 }
 
+void tkvFreieMauerVerschieber::ToggleRefPoint(int32_t) { MauerBezugspunkt = static_cast<uint8_t>((MauerBezugspunkt + 1) % 9); }
+
 // ---- a free end --------------------------------------------------------------------------------------------
 
 void tkvFreiesEndeVerschieber::VorDemErstenMalBewegen() {

@@ -67,6 +67,26 @@ TEST_F(WandziehenFixture, FreieWandFolgtAmBezugspunkt) {
   EXPECT_NEAR(wand->derEndpunkt.y, 1, 1e-4);
 }
 
+// Stepping the reference point during the drag moves the wall at the next move, even when the
+// cursor stands still: from the right face's middle (2) to its end (3).
+TEST_F(WandziehenFixture, BezugspunktWechselBeimZiehen) {
+  Bewegen({2.5f, 0.9f});
+  SendMessageA(Client(), WM_LBUTTONDOWN, MK_LBUTTON, Pos({2.5f, 0.9f}));
+  M()->dasGepickteElement = wand->dieWandseiten[0]->Segment(0);
+  M()->StarteKONSTVerschieben(M()->derLinksPunkt, M()->LinksUnten, false);
+  ASSERT_NE(M()->derVerschieber, nullptr);
+  const tV2 ziel{2.5f, 4.0f};
+  Bewegen(ziel, MK_LBUTTON);
+  auto* v = dynamic_cast<tkvFreieMauerVerschieber*>(M()->derVerschieber);
+  ASSERT_NE(v, nullptr);
+  const float mitteX = v->derNeueAnfang.x;
+  v->ToggleRefPoint(2);
+  Bewegen(ziel, MK_LBUTTON);
+  EXPECT_NEAR(v->derNeueAnfang.x, mitteX - 2.5f, 1e-4) << "the axis end now sits at the cursor";
+  SendMessageA(Client(), WM_LBUTTONUP, 0, Pos(ziel));
+  EXPECT_NEAR(wand->derEndpunkt.x, ziel.x, 1e-3);
+}
+
 // With Ctrl the end face of a free wall lengthens it along its own direction with the left
 // button alone.
 TEST_F(WandziehenFixture, FreiesEndeAendertNurDieLaenge) {
