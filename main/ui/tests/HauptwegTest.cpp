@@ -18,6 +18,7 @@
 #include "Programmrahmen.h"
 #include "Projekt.h"
 #include "Projektablauf.h"
+#include "Selektion.h"
 #include "Verschneider.h"
 #include "Wandoeffnung.h"
 #include "Werkzeug.h"
@@ -174,6 +175,38 @@ TEST_F(HauptwegFixture, FensterAusDemMenueSitztNachEinemKlickInDerWand) {
   EXPECT_EQ(waende->Count, 4);
   OvUtil_SetWriteToLogfile(0, nullptr, 0);
   DeleteFileA(log.c_str());
+}
+
+// After drawing, Escape leaves the wall tool; a click selects a wall, the Delete key takes it
+// away and Ctrl+Z's command brings it back.
+TEST_F(HauptwegFixture, EineWandAnklickenLoeschenUndZurueckholen) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  app = new tKVPApplication();
+  Befehl(801, 1);
+  tKVPView* view = View();
+  ASSERT_NE(view, nullptr);
+  HWND client = view->Multifenster()->WindowHandle;
+  SendMessageA(Main()->WindowHandle, 2049, 3, 0);   // the construction bar's wall button
+  Pumpen();
+  const RECT r = RechteckZeichnen(client);
+  tkvMauerliste* waende = Waende();
+  ASSERT_NE(waende, nullptr);
+  ASSERT_EQ(waende->Count, 4);
+  for (int i = 0; i < 2; ++i) SendMessageA(view->WindowHandle, WM_KEYDOWN, VK_ESCAPE, 0);
+  Pumpen();
+  Klick(client, {(r.left + r.right) / 2, r.top});
+  const DWORD ende = GetTickCount() + GetDoubleClickTime() + 500;
+  while (GetTickCount() < ende) {   // a click on an element is decided at once, empty space waits
+    Pumpen();
+    Sleep(20);
+  }
+  ASSERT_NE(KSelektion(), nullptr);
+  ASSERT_EQ(KSelektion()->nSelektierte(), 1) << "the click selects what lies under it";
+  SendMessageA(view->WindowHandle, WM_KEYDOWN, VK_DELETE, 0);
+  Pumpen();
+  EXPECT_EQ(waende->Count, 3);
+  Befehl(928, 1);   // Ctrl+Z
+  EXPECT_EQ(waende->Count, 4);
 }
 
 }  // namespace hauptwegtest
