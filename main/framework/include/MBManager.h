@@ -316,6 +316,12 @@ class tMBManager : public tkvBasisMBManager {
   virtual bool GroesseundPositionAnpassen(bool erzwingen);
   virtual void AllesNeu();
   virtual void AnzeigeAuffrischen() { AllesNeu(); }
+  // Makes a storey the current one of this frame's shared data; the frame's title follows and
+  // the view redraws (forced, or when the view asks for it on storey changes). copied: the
+  // caller has copied the view info already. The EX form also re-makes a current storey.
+  void AnzeigeAktuellesGeschoss(tkvEinGeschoss* geschoss, bool kopiert, bool neuZeichnen);
+  void AnzeigeAktuellesGeschossEX(tkvEinGeschoss* geschoss, bool kopiert, bool neuZeichnen);
+  virtual bool BeiGeschosswechselRedraw() { return false; }
   virtual void WeltAktualisieren() {}
   virtual void RectAktualisieren(const RECT* rechteck);
   bool FensterBrauchbar() const;
@@ -571,14 +577,17 @@ class tMBManager : public tkvBasisMBManager {
   void wbShapeLoeschen() override;
   void WeltIstUngueltig() override { dieBetrachter = nullptr; }
   void wbEinfrieren(bool einfrieren, bool zweites, bool anpassen) override;
-  void wbGeschossLoeschen(tkvEinGeschoss*) override {}
+  // A storey leaving its building: when it is this frame's current one, the visible storey below
+  // (else above) becomes current.
+  void wbGeschossLoeschen(tkvEinGeschoss* geschoss) override;
   void wbEinheitGeloescht(void*) override {}
   void wbGebaeudeGeloescht(TCollection*) override {}
   void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
   // The depth range of a vertically looking parallel view; nothing in other views.
   void SetzeClipbereich2D() override;
   void wbDragNDrop(bool) override {}
-  void wbFenstertitelAktualisieren() override {}
+  // The view frame updates its title (message 1533).
+  void wbFenstertitelAktualisieren() override;
 
   // True for a manager that exists now (answers of other windows are checked against this).
   static bool IstLebenderManager(const void* manager);

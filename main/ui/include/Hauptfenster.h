@@ -121,6 +121,7 @@ extern const tStatusKnopfEintrag StatusKnoepfe[kStatusKnoepfe];
 uint32_t GlobalerModusVorgabe();
 
 class tkvKonstMBManager;
+class tkvEinGeschoss;
 
 class tKVPBasisFenster : public tkvMDIfenster {
  public:
@@ -368,6 +369,13 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void cmAllesSelektieren(TMessage& msg, uint32_t wert);
   void cmEKopieren(TMessage& msg, uint32_t wert);
   void cmKLoeschen(TMessage& msg, uint32_t wert);
+  // The Geschoss menu: new storeys on top, above the current one and below; deleting the
+  // current storey. The view shows the new storey as its current one.
+  void cmGeschosseNeuesGeschossOben(TMessage& msg, uint32_t wert);
+  void cmGeschosseNeuesOberhalb(TMessage& msg, uint32_t wert);
+  void cmGeschosseNeuesGeschossUnten(TMessage& msg, uint32_t wert);
+  void cmGeschosseLoeschen(TMessage& msg, uint32_t wert);
+  void NeuesGeschossGemacht(tkvEinGeschoss* geschoss, bool still);
   void cmObjektoptionen(TMessage& msg, uint32_t wert);
   void AuswahlRotieren(TMessage& msg, uint32_t achseUndSchritt);
   void cmLoescheWaende(TMessage& msg, uint32_t wert);

@@ -209,4 +209,40 @@ TEST_F(HauptwegFixture, EineWandAnklickenLoeschenUndZurueckholen) {
   EXPECT_EQ(waende->Count, 4);
 }
 
+// Storey by storey: a new storey on top becomes the view's current one and the title names it;
+// a storey made above the ground floor lifts the ones above it.
+TEST_F(HauptwegFixture, ANewStoreyIsShownAsTheCurrentOne) {
+  app = new tKVPApplication();
+  ASSERT_NE(Main(), nullptr);
+  Befehl(801, 1);
+  tKVPView* view = View();
+  ASSERT_NE(view, nullptr);
+  tMBManager* plan = view->AktiverMBManager();
+  ASSERT_NE(plan, nullptr);
+  tovpGebaeude* b = GebaeudeNr(0);
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->Count(), 1);
+  tkvEinGeschoss* erdgeschoss = b->Geschoss(0);
+  EXPECT_EQ(plan->GlobaleDaten()->Sicht.aktG, erdgeschoss);
+
+  Befehl(2214);
+  ASSERT_EQ(b->Count(), 2);
+  tkvEinGeschoss* oben = b->Geschoss(1);
+  EXPECT_EQ(plan->GlobaleDaten()->Sicht.aktG, oben) << "the view shows the new storey";
+  EXPECT_GT(oben->dasNiveau(1), erdgeschoss->dasNiveau(1));
+  char titel[256] = {};
+  GetWindowTextA(view->WindowHandle, titel, sizeof titel);
+  EXPECT_NE(std::string(titel).find(oben->derGRec.derName), std::string::npos) << titel;
+
+  // A second new storey on top, then one above the ground floor: the upper ones rise.
+  Befehl(2214);
+  ASSERT_EQ(b->Count(), 3);
+  const float niveau = b->Geschoss(2)->dasNiveau(1);
+  plan->AnzeigeAktuellesGeschoss(erdgeschoss, true, true);
+  Befehl(2223);
+  ASSERT_EQ(b->Count(), 4);
+  EXPECT_EQ(plan->GlobaleDaten()->Sicht.aktG, b->Geschoss(1));
+  EXPECT_GT(b->Geschoss(3)->dasNiveau(1), niveau);
+}
+
 }  // namespace hauptwegtest

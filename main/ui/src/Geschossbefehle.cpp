@@ -1,0 +1,86 @@
+// The Geschoss menu: new storeys on top, above the current one and below, and deleting the
+// current storey. Each acts on the building of the view's current storey and lets the view show
+// the storey it made (or the neighbour of the one it deleted) as its current one.
+#include "Befehle.h"
+#include "FertigRaeume.h"
+#include "Geschoss.h"
+#include "GlobaleMBDaten.h"
+#include "Hauptfenster.h"
+#include "KonstMBManager.h"
+#include "MBManager.h"
+#include "Projekt.h"
+#include "Projektablauf.h"
+#include "ResTexte.h"
+#include "Undo.h"
+#include "Weltbetrachter.h"
+
+#include <cstdio>
+
+namespace geschossbefehle_intern {
+
+constexpr int32_t kArtOben = 4;
+constexpr int32_t kArtUnten = 2;
+constexpr int32_t kFrageGeschossLoeschen = 16421;
+// The storeys below keep their levels; those above move down by the deleted storey's height.
+constexpr int32_t kAnpassungObereRuecken = 1;
+
+tkvEinGeschoss* AktuellesGeschossVon(tMBManager* m) {
+  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
+  return d ? d->Sicht.aktG : nullptr;
+}
+
+}  // namespace geschossbefehle_intern
+
+using namespace geschossbefehle_intern;
+
+void tKVPFenster_Menue::cmGeschosseNeuesGeschossOben(TMessage&, uint32_t) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  tkvEinGeschoss* g = AktuellesGeschossVon(m);
+  if (!g || !g->dasGebaeude) return;
+  // A wall chain being drawn belongs to the old storey: it ends, and the selection tool is taken.
+  if (aktKMBMOK(0)) {
+    aktKonstMBM->BeendeZyklus(true, false, false);
+    WerkzeugAuswaehlenLassen(0);
+  }
+  NeuesGeschossGemacht(g->dasGebaeude->NeuesGeschossOben(kArtOben, GeschossartVorgabe(kArtOben)), false);
+}
+
+void tKVPFenster_Menue::cmGeschosseNeuesGeschossUnten(TMessage&, uint32_t) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  tkvEinGeschoss* g = AktuellesGeschossVon(m);
+  if (!g || !g->dasGebaeude) return;
+  NeuesGeschossGemacht(g->dasGebaeude->NeuesGeschossUnten(kArtUnten, GeschossartVorgabe(kArtUnten)), false);
+}
+
+void tKVPFenster_Menue::cmGeschosseNeuesOberhalb(TMessage&, uint32_t) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  tkvEinGeschoss* g = AktuellesGeschossVon(m);
+  if (!g || !g->dasGebaeude) return;
+  NeuesGeschossGemacht(g->dasGebaeude->NeuesGeschossOberhalb(g), false);
+}
+
+void tKVPFenster_Menue::NeuesGeschossGemacht(tkvEinGeschoss* geschoss, bool) {
+  if (!geschoss) {
+    Fehlerton();
+    return;
+  }
+  if (tMBManager* m = AktuellerMBManager(true)) m->AnzeigeAktuellesGeschoss(geschoss, true, true);
+  GeschossOderGebaeudeGeaendert(nullptr, geschoss->dasGebaeude, 1);
+}
+
+void tKVPFenster_Menue::cmGeschosseLoeschen(TMessage&, uint32_t) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  tkvEinGeschoss* g = AktuellesGeschossVon(m);
+  if (!g || !g->dasGebaeude) return;
+  char frage[512];
+  std::snprintf(frage, sizeof frage, ResText(kFrageGeschossLoeschen) ? ResText(kFrageGeschossLoeschen) : "%s",
+                g->derGRec.derName);
+  if (ProjektFrage(frage, nullptr, MB_YESNO | MB_ICONQUESTION, IDNO) != IDYES) return;
+  // The views leave the storey before it goes (to the visible one below, else above); the
+  // last storey of a building stays, and a view that left it comes back.
+  alleWeltbetrachter().GeschossLoeschen(g);
+  if (!g->dasGebaeude->GeschossLoeschen(g, kAnpassungObereRuecken)) {
+    m->AnzeigeAktuellesGeschoss(g, true, true);
+    Fehlerton();
+  }
+}
