@@ -65,6 +65,26 @@ struct HauptwegFixture : tProgrammFixture {
     Klick(client, {l, o}, WM_RBUTTONDOWN, WM_RBUTTONUP);
     return {l, o, re, u};
   }
+  // A new project with a rectangle of four walls drawn by the wall tool in its first plan view.
+  struct tHaus {
+    tKVPView* view = nullptr;
+    HWND client = nullptr;
+    RECT rechteck{};
+    tkvMauerliste* waende = nullptr;
+  };
+  tHaus NeuesHaus() {
+    tHaus h;
+    app = new tKVPApplication();
+    Befehl(801, 1);
+    h.view = View();
+    if (!h.view) return h;
+    h.client = h.view->Multifenster()->WindowHandle;
+    SendMessageA(Main()->WindowHandle, 2049, 3, 0);   // the construction bar's wall button
+    Pumpen();
+    h.rechteck = RechteckZeichnen(h.client);
+    h.waende = Waende();
+    return h;
+  }
 };
 
 TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviveSaving) {
@@ -137,18 +157,13 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
 // storey's 3D objects; one undo takes it out again.
 TEST_F(HauptwegFixture, FensterAusDemMenueSitztNachEinemKlickInDerWand) {
   if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
-  app = new tKVPApplication();
-  ASSERT_NE(Main(), nullptr);
-  Befehl(801, 1);
-  tKVPView* view = View();
-  ASSERT_NE(view, nullptr);
-  HWND client = view->Multifenster()->WindowHandle;
-  SendMessageA(Main()->WindowHandle, 2049, 3, 0);   // the construction bar's wall button
-  Pumpen();
-  const RECT r = RechteckZeichnen(client);
-  tkvMauerliste* waende = Waende();
-  ASSERT_NE(waende, nullptr);
-  ASSERT_EQ(waende->Count, 4);
+  const tHaus haus = NeuesHaus();
+  ASSERT_NE(haus.view, nullptr);
+  ASSERT_NE(haus.waende, nullptr);
+  ASSERT_EQ(haus.waende->Count, 4);
+  HWND client = haus.client;
+  const RECT r = haus.rechteck;
+  tkvMauerliste* waende = haus.waende;
 
   // Without the dialog library the window library reports its absence once, in a box that the
   // log takes here.
@@ -181,17 +196,14 @@ TEST_F(HauptwegFixture, FensterAusDemMenueSitztNachEinemKlickInDerWand) {
 // away and Ctrl+Z's command brings it back.
 TEST_F(HauptwegFixture, EineWandAnklickenLoeschenUndZurueckholen) {
   if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
-  app = new tKVPApplication();
-  Befehl(801, 1);
-  tKVPView* view = View();
-  ASSERT_NE(view, nullptr);
-  HWND client = view->Multifenster()->WindowHandle;
-  SendMessageA(Main()->WindowHandle, 2049, 3, 0);   // the construction bar's wall button
-  Pumpen();
-  const RECT r = RechteckZeichnen(client);
-  tkvMauerliste* waende = Waende();
-  ASSERT_NE(waende, nullptr);
-  ASSERT_EQ(waende->Count, 4);
+  const tHaus haus = NeuesHaus();
+  ASSERT_NE(haus.view, nullptr);
+  ASSERT_NE(haus.waende, nullptr);
+  ASSERT_EQ(haus.waende->Count, 4);
+  tKVPView* view = haus.view;
+  HWND client = haus.client;
+  const RECT r = haus.rechteck;
+  tkvMauerliste* waende = haus.waende;
   for (int i = 0; i < 2; ++i) SendMessageA(view->WindowHandle, WM_KEYDOWN, VK_ESCAPE, 0);
   Pumpen();
   Klick(client, {(r.left + r.right) / 2, r.top});
