@@ -12,7 +12,7 @@
 namespace mauerundo_intern {
 constexpr int32_t kTextEinfuegen = 17008;
 constexpr int32_t kTextLoeschen = 17009;
-constexpr int32_t kTextNeuaufbau = 16943;
+// "<Unbestimmtes Objekt>": names the rebuild step and a multiple insertion that added no wall.
 constexpr int32_t kTextUnbestimmt = 16943;
 constexpr int32_t kTextWand = 16956;
 }  // namespace mauerundo_intern
@@ -81,7 +81,7 @@ bool tUndoMehrerMauernLoeschenOderEinfuegen::UNDOREDOStart() {
 }
 
 tSegmentUndRaumMerker::tSegmentUndRaumMerker(tkvMauerliste* liste)
-    : tUndoObjekt(mauerundo_intern::kTextNeuaufbau, 0, nullptr), dieListe(liste), dieGemerktenRaeume(true, 2, 4) {}
+    : tUndoObjekt(mauerundo_intern::kTextUnbestimmt, 0, nullptr), dieListe(liste), dieGemerktenRaeume(true, 2, 4) {}
 
 tSegmentUndRaumMerker::~tSegmentUndRaumMerker() {
     if (dieListe && dieListe->derSegmentUndRaumMerker == this) dieListe->derSegmentUndRaumMerker = nullptr;
