@@ -262,7 +262,7 @@ const tBefehlseintrag kTabelle[] = {
     {1924, "cmAnzeigeAustriaFTWLVermassung", &M::OhneZiel, 0},
     {2209, "cmGeschosseSichtbareGeschosse", &M::OhneZiel, 0},
     {2212, "cmGeschosseBearbeiten", &M::OhneZiel, 0},
-    {2213, "cmGeschosseLoeschen", &M::OhneZiel, 0},
+    {2213, "cmGeschosseLoeschen", &M::cmGeschosseLoeschen, 0},
     {2214, "cmGeschosseNeuesGeschossOben", &M::cmGeschosseNeuesGeschossOben, 0},
     {2215, "cmGeschosseNeuesGeschossUnten", &M::cmGeschosseNeuesGeschossUnten, 0},
     {2219, "cmGeschosseToggleSichtbarkeit", &M::OhneZiel, 0},

@@ -257,4 +257,39 @@ TEST_F(HauptwegFixture, ANewStoreyIsShownAsTheCurrentOne) {
   EXPECT_GT(b->Geschoss(3)->dasNiveau(1), niveau);
 }
 
+// Deleting the current storey asks first, moves the view to a neighbour, and undo brings the
+// storey back; the last storey of a building stays.
+TEST_F(HauptwegFixture, TheCurrentStoreyIsDeletedAndComesBackWithUndo) {
+  app = new tKVPApplication();
+  ASSERT_NE(Main(), nullptr);
+  Befehl(801, 1);
+  tMBManager* plan = View() ? View()->AktiverMBManager() : nullptr;
+  ASSERT_NE(plan, nullptr);
+  tovpGebaeude* b = GebaeudeNr(0);
+  ASSERT_NE(b, nullptr);
+  tkvEinGeschoss* erdgeschoss = b->Geschoss(0);
+  Befehl(2214);
+  ASSERT_EQ(b->Count(), 2);
+
+  Befehl(2213);   // answered No: nothing happens
+  EXPECT_EQ(b->Count(), 2);
+  protokoll.AntwortSetzen(IDYES);
+  Befehl(2213);
+  protokoll.AntwortSetzen(IDNO);   // closing the program must not save the project
+  ASSERT_EQ(b->Count(), 1);
+  EXPECT_EQ(plan->GlobaleDaten()->Sicht.aktG, erdgeschoss) << "the view moved to the storey below";
+
+  Befehl(928, 1);   // Ctrl+Z
+  ASSERT_EQ(b->Count(), 2);
+  EXPECT_NE(b->Geschoss(1), nullptr);
+
+  plan->AnzeigeAktuellesGeschoss(erdgeschoss, true, true);
+  protokoll.AntwortSetzen(IDYES);
+  Befehl(2213);   // deleting the ground floor leaves the upper one
+  EXPECT_EQ(b->Count(), 1);
+  Befehl(2213);   // the last storey stays
+  EXPECT_EQ(b->Count(), 1);
+  protokoll.AntwortSetzen(IDNO);
+}
+
 }  // namespace hauptwegtest

@@ -34,6 +34,8 @@ struct tProgrammFixture : ::testing::Test {
     FrischeEinstellungen(ini);
   }
   void Beenden() {
+    // A test that answered Yes must not make closing save the project through a file dialog.
+    protokoll.AntwortSetzen(IDNO);
     if (app) AnwendungSchliessen(app);
     app = nullptr;
     EinstellungenBeenden(ini);
