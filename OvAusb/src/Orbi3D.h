@@ -95,8 +95,27 @@ inline void AddPrisma(kvareaobjtyp* b, Materialien& m, int32_t art, const std::v
 }
 
 // A vertical face over the plan segment P0-P1 from z to z + dz, material 3; returns s + length.
-float AddWandQuad(kvareaobjtyp* b, Materialien& m, float z, float dz, Point2 P0, Point2 P1, float s, bool flip,
-                  bool ohneTextur, const TexturLage& t);
+// With a transform the corners (x, y, height) go through it (row vectors) into the engine's
+// coordinates: a band's rim is laid out in the band's own plane that way.
+float AddWandQuad(kvareaobjtyp* b, Materialien& m, float z, float dz, Point2 P0, Point2 P1, float s,
+                  const Matrix4* transform, bool flip, bool ohneTextur, const TexturLage& t);
+
+// The second face target: a sink for faces that a build may hand on besides its area object.
+// Nothing receives them here, so every operation refuses with E_FAIL.
+class OrbiZweitziel {
+public:
+    virtual ~OrbiZweitziel() = default;
+    // Four corners in the engine's coordinates with their plain texture coordinates.
+    virtual int32_t AddQuad(const kvareaptyp (&v)[4]) {
+        (void)v;
+        return kEFail;
+    }
+};
+
+// The face AddSchraegQuad would add, handed to the second target without texture placement;
+// returns s + the plan length whatever the target answers.
+float AddQuadZweitziel(OrbiZweitziel* ziel, Point2 P, Point2 A, float h0, float h1, float h2, float h3, float s,
+                       bool hoehenTextur);
 
 // A band in the vertical plane of the upper profile's chord: lower edge along the lower profile
 // (null: the upper one), upper edge along the upper one, smoothed, moved across the plane by

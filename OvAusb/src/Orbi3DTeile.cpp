@@ -13,21 +13,51 @@
 namespace orbi {
 namespace orbi3d_detail {
 
-float AddWandQuad(kvareaobjtyp* b, Materialien& m, float z, float dz, Point2 P0, Point2 P1, float s, bool flip,
-                  bool ohneTextur, const TexturLage& t) {
+float AddWandQuad(kvareaobjtyp* b, Materialien& m, float z, float dz, Point2 P0, Point2 P1, float s,
+                  const Matrix4* transform, bool flip, bool ohneTextur, const TexturLage& t) {
     const float L = Abstand(P0, P1);
     if (L < 1e-4f) return s + L;
     kvareaptyp v[4];
-    if (flip) {
-        v[0] = Ecke(P0, z + dz, s, dz, t), v[1] = Ecke(P1, z + dz, s + L, dz, t);
-        v[2] = Ecke(P1, z, s + L, 0, t), v[3] = Ecke(P0, z, s, 0, t);
+    if (transform) {
+        // Divided by w only where the transform is projective there.
+        auto ecke = [&](Point2 p, float h) {
+            const float* a = transform->m;
+            const float w = p.x * a[3] + p.y * a[7] + h * a[11] + a[15];
+            const float k = w == 0 ? 1.0f : 1.0f / w;
+            return kvareaptyp{(p.x * a[0] + p.y * a[4] + h * a[8] + a[12]) * k,
+                              (p.x * a[1] + p.y * a[5] + h * a[9] + a[13]) * k,
+                              (p.x * a[2] + p.y * a[6] + h * a[10] + a[14]) * k, 0, 0};
+        };
+        const kvareaptyp u0 = ecke(P0, z), u1 = ecke(P1, z), o1 = ecke(P1, z + dz), o0 = ecke(P0, z + dz);
+        if (flip) v[0] = u0, v[1] = u1, v[2] = o1, v[3] = o0;
+        else v[0] = o0, v[1] = o1, v[2] = u1, v[3] = u0;
     } else {
-        v[0] = Ecke(P0, z, s, 0, t), v[1] = Ecke(P1, z, s + L, 0, t);
-        v[2] = Ecke(P1, z + dz, s + L, dz, t), v[3] = Ecke(P0, z + dz, s, dz, t);
+        const TexturLage keine;
+        if (flip) {
+            v[0] = Ecke(P0, z + dz, 0, 0, keine), v[1] = Ecke(P1, z + dz, 0, 0, keine);
+            v[2] = Ecke(P1, z, 0, 0, keine), v[3] = Ecke(P0, z, 0, 0, keine);
+        } else {
+            v[0] = Ecke(P0, z, 0, 0, keine), v[1] = Ecke(P1, z, 0, 0, keine);
+            v[2] = Ecke(P1, z + dz, 0, 0, keine), v[3] = Ecke(P0, z + dz, 0, 0, keine);
+        }
     }
-    if (ohneTextur)
-        for (kvareaptyp& e : v) e.u = e.v = 0;
+    // The texture runs on from the face before, by corner index whichever way the face is turned.
+    if (!ohneTextur) {
+        t.Abbilden(s, 0, v[0].u, v[0].v), t.Abbilden(s + L, 0, v[1].u, v[1].v);
+        t.Abbilden(s + L, dz, v[2].u, v[2].v), t.Abbilden(s, dz, v[3].u, v[3].v);
+    }
     kvAreaObjAddQuad(b, 0, &v[0], &v[1], &v[2], &v[3], 1, m.Nimm(3), nullptr);
+    return s + L;
+}
+
+float AddQuadZweitziel(OrbiZweitziel* ziel, Point2 P, Point2 A, float h0, float h1, float h2, float h3, float s,
+                       bool hoehenTextur) {
+    const float L = Abstand(P, A);
+    if (L < 1e-4f || !ziel) return s + L;
+    const TexturLage keine;
+    const kvareaptyp v[4] = {Ecke(P, h0, s, hoehenTextur ? h0 : P.y, keine), Ecke(A, h1, s + L, hoehenTextur ? h1 : A.y, keine),
+                             Ecke(A, h3, s + L, hoehenTextur ? h3 : A.y, keine), Ecke(P, h2, s, hoehenTextur ? h2 : P.y, keine)};
+    ziel->AddQuad(v);
     return s + L;
 }
 
@@ -47,6 +77,16 @@ struct Ebene {
           h(EinheitZwischen(o, {p.back().oben.x, p.back().oben.y})) {}
     float S(const Point3& q) const { return Skalar(Point2{q.x, q.y} - o, h); }
     Point2 Plan(float s, float quer) const { return o + h * s + LinksNormale(h) * quer; }
+    // (along, up, across) of the plane into the engine's (x, -height, y).
+    Matrix4 Transform() const {
+        const Point2 n = LinksNormale(h);
+        Matrix4 a;
+        a.m[0] = h.x, a.m[2] = h.y;
+        a.m[5] = -1;
+        a.m[8] = n.x, a.m[10] = n.y;
+        a.m[12] = o.x, a.m[14] = o.y, a.m[15] = 1;
+        return a;
+    }
 };
 
 // Drops points that lie on the line through their neighbours: a face's triangles would leave
@@ -157,17 +197,10 @@ void AddProfilBand(kvareaobjtyp* b, Materialien& m, const std::vector<OrbiProfil
     }
     Flaeche(b, mat, vorn, false);
     Flaeche(b, mat, hinten, true);
-    const matTyp* rand = m.Nimm(3);
+    const Matrix4 ebene = e.Transform();
     float s = 0;
-    for (size_t i = 0; i < flach.size(); ++i) {
-        const size_t j = (i + 1) % flach.size();
-        const float L = Abstand(flach[i], flach[j]);
-        kvareaptyp v0 = vorn[i], v1 = vorn[j], v2 = hinten[j], v3 = hinten[i];
-        t.Abbilden(s, 0, v0.u, v0.v), t.Abbilden(s + L, 0, v1.u, v1.v);
-        t.Abbilden(s + L, w.dicke, v2.u, v2.v), t.Abbilden(s, w.dicke, v3.u, v3.v);
-        kvAreaObjAddQuad(b, 0, &v0, &v1, &v2, &v3, 1, rand, nullptr);
-        s += L;
-    }
+    for (size_t i = 0; i < flach.size(); ++i)
+        s = AddWandQuad(b, m, w.seite, w.dicke, flach[i], flach[(i + 1) % flach.size()], s, &ebene, true, false, t);
 }
 
 bool ProfilKurve(const std::vector<OrbiProfilPnt>& p, std::vector<Point3>& out) {

@@ -39,7 +39,14 @@ struct OrbiStairModel {
     float fWangenAbstand = 0;
 };
 
+// The construction record of one stair state is the model: callers that hand it on by value
+// know it by this name.
+using OrbiConstruction = OrbiStairModel;
+
 // ---- model (per stair kind) ----
+// The scalar part and the edit lists of a construction from the generator's parameters and its
+// driving marks; the bottom and top levels it settles are written back into the parameters.
+void FillConstruction(COrbiStairGen& g, OrbiConstruction& m);
 bool GetBaseFrame(COrbiStairGen& g, Point2& origin, Point2& laenge, Point2& breite);
 void MeasureClicks(const COrbiStairGen& g, float& breite, float& laenge);
 bool BuildModel(COrbiStairGen& g, OrbiStairModel& m);
@@ -71,6 +78,8 @@ struct OrbiWeg {
     uint8_t bBogen = 0;
     float radius = 0, winkel = 0;
     Point2 mitte;
+    // An arc's side hits across its middle, aimed at its centre: where the winders turn.
+    OrbiTreffer TrefferL, TrefferR;
 };
 
 struct OrbiEcke {

@@ -165,7 +165,7 @@ void Ecke(OrbiStairConstr& c, size_t i) {
     st.Ecke.len = st.bEckPodest ? 2 * Abstand(st.Ecke.end, st.pos) : std::fabs(st.Ecke.winkel) * st.Ecke.radius;
 }
 
-void Bogen(OrbiWeg& w, float fRadius) {
+void Bogen(const OrbiStairConstr& c, OrbiWeg& w, float fRadius) {
     const float R = std::fabs(fRadius);
     const Point2 ch = w.end - w.start;
     const float h2 = R * R - Laenge2(ch) / 4;
@@ -178,6 +178,10 @@ void Bogen(OrbiWeg& w, float fRadius) {
     cs = cs > 1 ? 1 : (cs < -1 ? -1 : cs);
     w.winkel = static_cast<float>(std::acos(double(cs)));
     w.len = w.winkel * R;
+    // The arc bulges away from its centre; across its middle the step line runs parallel to
+    // the chord's right normal.
+    const Point2 scheitel = w.mitte - nrm * R;
+    SchnittStufeSeitenKurz(c, scheitel, Einheit(RechtsNormale(ch)), false, w.TrefferL, w.TrefferR);
 }
 
 bool Stuecke(OrbiStairConstr& c) {
@@ -218,7 +222,7 @@ bool Stuecke(OrbiStairConstr& c) {
     for (size_t i = 0; i + 1 < n; ++i) {
         OrbiWeg& w = st[i].Weg;
         if (c.LaufPnts[i].fRadius != 0)
-            Bogen(w, c.LaufPnts[i].fRadius);
+            Bogen(c, w, c.LaufPnts[i].fRadius);
         else
             w.len = Abstand(w.start, w.end);
         if (st[i].bEckBogen || st[i].bEckPodest) {

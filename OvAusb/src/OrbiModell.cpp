@@ -223,8 +223,7 @@ void FreiesPolygon(COrbiStairGen& g, OrbiStairModel& m) {
 
 }  // namespace orbimodell_detail
 
-bool BuildModel(COrbiStairGen& g, OrbiStairModel& m) {
-    using namespace orbimodell_detail;
+void FillConstruction(COrbiStairGen& g, OrbiConstruction& m) {
     OrbiWerte& v = g.m_Vals;
     m = OrbiStairModel{};
     m.fUntertritt = v.StufenUeberlappung;
@@ -257,7 +256,12 @@ bool BuildModel(COrbiStairGen& g, OrbiStairModel& m) {
     m.KonturEdits = g.m_KonturEdits;
     m.LaufEdits = g.m_LaufEdits;
     m.StufenEdits = g.m_StufenEdits;
+}
 
+bool BuildModel(COrbiStairGen& g, OrbiStairModel& m) {
+    using namespace orbimodell_detail;
+    FillConstruction(g, m);
+    OrbiWerte& v = g.m_Vals;
     Point2 O, D, W;
     GetBaseFrame(g, O, D, W);
     if (!g.m_bClickPntsFinal) {

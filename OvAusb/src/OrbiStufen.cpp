@@ -437,6 +437,25 @@ void Setze(const OrbiStairConstr& c, OrbiStufe& s, float l, float r) {
     s.p = s.TrefferL.pntAussen + d * Skalar(s.p - s.TrefferL.pntAussen, d);
 }
 
+// Where a run turns, by its side distances: across the middle of an arc of the walking line
+// (strictly inside the run) and across a wound corner (inside it or at its ends), in walking order.
+struct Wendepunkt {
+    float l = 0, r = 0;
+};
+
+std::vector<Wendepunkt> Wendepunkte(const OrbiStairConstr& c, float lFirst, float lLast) {
+    std::vector<Wendepunkt> out;
+    for (const OrbiLaufStueck& p : c.Stuecke) {
+        const OrbiTreffer &eL = p.Ecke.TrefferL, &eR = p.Ecke.TrefferR;
+        if (p.bEckBogen && eL.bOk && eR.bOk && eL.fDist >= lFirst - 0.00001f && eL.fDist <= lLast + 0.00001f)
+            out.push_back({eL.fDist, eR.fDist});
+        const OrbiTreffer &wL = p.Weg.TrefferL, &wR = p.Weg.TrefferR;
+        if (p.Weg.bBogen && wL.bOk && wR.bOk && wL.fDist > lFirst && wL.fDist < lLast)
+            out.push_back({wL.fDist, wR.fDist});
+    }
+    return out;
+}
+
 void VerziehLauf(const OrbiStairConstr& c, std::vector<OrbiStufe>& st, Lauf r, float x) {
     auto left = [&](size_t j) { return st[j].TrefferL.fDist; };
     auto right = [&](size_t j) { return st[j].TrefferR.fDist; };
@@ -449,11 +468,8 @@ void VerziehLauf(const OrbiStairConstr& c, std::vector<OrbiStufe>& st, Lauf r, f
     if (x > spL || x > spR) {
         for (size_t k = 0; k < e; ++k) L[k] = lb + float(k + 1) * spL, R[k] = rb + float(k + 1) * spR;
     } else {
-        const float lFirst = left(r.erst), lLast = left(r.letzt);
-        for (const OrbiLaufStueck& p : c.Stuecke) {
-            if (!p.bEckBogen || !p.Ecke.TrefferL.bOk || !p.Ecke.TrefferR.bOk) continue;
-            const float l = p.Ecke.TrefferL.fDist, rr = p.Ecke.TrefferR.fDist;
-            if (l < lFirst - 0.00001f || l > lLast + 0.00001f) continue;
+        for (const Wendepunkt& w : Wendepunkte(c, left(r.erst), left(r.letzt))) {
+            const float l = w.l, rr = w.r;
             size_t m = r.erst;
             while ((l - 0.00001f > left(m) || rr - 0.00001f > right(m)) && m < r.letzt) ++m;
             if (!(m > r.erst && m < r.letzt)) continue;

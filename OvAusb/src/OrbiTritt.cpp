@@ -116,6 +116,29 @@ void Seite(const OrbiStairConstr& c, const std::vector<OrbiSeitenPnt>& s, bool r
     }
 }
 
+// Before the first step after a landing the side stays at the landing's height and only rises
+// over the going the flight has there: a point at the landing's height one such going earlier.
+// Kept only where it lies past the step before on this side, so the distances keep increasing.
+bool LandungsAuslauf(const std::vector<OrbiStufe>& steps, size_t i, bool rechts, bool innen, const OrbiProfilPnt& p,
+                     float d, Karte& k) {
+    const OrbiStufe &s = steps[i], &vor = steps[i - 1];
+    if (i + 1 >= steps.size()) return false;  // no going after the step to measure the flight by
+    const OrbiStufe& nach = steps[i + 1];
+    const float r = s.z - vor.z, q = nach.z - s.z;
+    if (q == 0) return false;
+    const Point2 v = (nach.p - s.p) * (r / q);
+    const float dNeu = d - Laenge(v) + 0.003f;
+    const OrbiTreffer& tv = rechts ? vor.TrefferR : vor.TrefferL;
+    const float dVor = !tv.bOk ? 0.0f : (innen ? tv.fDistTritt : tv.fDist);
+    if (!(dNeu > dVor) || !std::isfinite(dNeu)) return false;
+    OrbiProfilPnt x;
+    x.oben = {p.oben.x - v.x, p.oben.y - v.y, vor.z};
+    x.innen = {p.innen.x - v.x, p.innen.y - v.y, vor.z};
+    x.bPodest = 1;
+    k[dNeu] = x;
+    return true;
+}
+
 }  // namespace orbitritt_detail
 
 void BuildProfiles(const OrbiStairConstr& c, bool mitAustritt, const std::vector<OrbiStufe>& steps, bool innen,
@@ -134,7 +157,9 @@ void BuildProfiles(const OrbiStairConstr& c, bool mitAustritt, const std::vector
             p.oben = {o.x, o.y, s.z};
             p.innen = {t.pntInnen.x, t.pntInnen.y, s.z};
             p.bPodest = s.bPodestAnfang || s.bPodestEnde;
-            k[innen ? t.fDistTritt : t.fDist] = p;
+            const float d = innen ? t.fDistTritt : t.fDist;
+            if (s.bPodestEnde && i > 0 && LandungsAuslauf(steps, i, seite == 1, innen, p, d, k)) p.bPodest = 0;
+            k[d] = p;
         }
         Seite(c, seite ? c.SeiteR : c.SeiteL, seite == 1, k, out);
     }

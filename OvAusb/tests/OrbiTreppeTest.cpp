@@ -127,13 +127,75 @@ TEST(OrbiModell, LandingLimitsAndHeightsAreWrittenBack) {
     ASSERT_TRUE(BuildModel(kurz, m));
     EXPECT_NEAR(kurz.m_Vals.Laufbreite3, 0.4f, kEps);
 
-    COrbiStairGen h(0, 0, 0);
-    h.m_Vals.Hoehe = 2.5f;
-    h.m_Vals.NivUntenAuto = 0;
-    h.m_Vals.NivUnten = 3.0f;
-    ASSERT_TRUE(BuildModel(h, m));
-    EXPECT_NEAR(m.fZUnten, 2.4f, kEps);
-    EXPECT_NEAR(h.m_Vals.NivUnten, 2.4f, kEps);
+    // The bottom level keeps at least 0.1 below the top, in the construction and the record.
+    const float unten[][2] = {{3.0f, 2.4f}, {2.45f, 2.4f}, {2.4f, 2.4f}, {1.0f, 1.0f}};
+    for (const auto& f : unten) {
+        COrbiStairGen h(0, 0, 0);
+        h.m_Vals.Hoehe = 2.5f;
+        h.m_Vals.NivUntenAuto = 0;
+        h.m_Vals.NivUnten = f[0];
+        ASSERT_TRUE(BuildModel(h, m));
+        EXPECT_NEAR(m.fZUnten, f[1], kEps) << f[0];
+        EXPECT_NEAR(m.fZOben, 2.5f, kEps) << f[0];
+        EXPECT_NEAR(h.m_Vals.NivUnten, f[1], kEps) << f[0];
+    }
+}
+
+TEST(OrbiModell, TheConstructionCarriesOnlyTheDrivingValue) {
+    struct Fall {
+        const char* name;
+        int32_t geaendert;  // as PutVals names it; -1 none
+        bool anzahl, auftritt, steigung, schrittmass;
+    };
+    const Fall faelle[] = {
+        {"nothing named: the riser count drives", -1, true, false, false, false},
+        {"riser count", 0, true, false, false, false},
+        {"going", 1, false, true, false, false},
+        {"rise", 2, false, false, true, false},
+        {"step measure", 3, false, false, false, true},
+    };
+    for (const Fall& f : faelle) {
+        COrbiStairGen g = Gerade();
+        g.m_Vals.AnzSteigAuto = 0;
+        g.m_Vals.AnzSteig = 14;
+        g.m_Vals.SollAuftritt = 0.27f;
+        g.m_Vals.SollSteigung = 0.17f;
+        g.m_Vals.SollSchrittmass = 0.61f;
+        g.m_Vals.StufenUeberlappung = 0.04f;
+        uint8_t rec[460];
+        g.GetVals(rec);
+        g.PutVals(rec, f.geaendert);
+        OrbiConstruction k;
+        FillConstruction(g, k);
+        EXPECT_EQ(k.nAnzSteigungen, f.anzahl ? 14u : 0u) << f.name;
+        EXPECT_FLOAT_EQ(k.fAuftritt, f.auftritt ? 0.27f : 0) << f.name;
+        EXPECT_FLOAT_EQ(k.fSteigung, f.steigung ? 0.17f : 0) << f.name;
+        EXPECT_FLOAT_EQ(k.fSchrittmass, f.schrittmass ? 0.61f : 0) << f.name;
+        EXPECT_EQ(k.nAnzVals, 14u) << f.name;
+        EXPECT_FLOAT_EQ(k.fUntertritt, 0.04f) << f.name;
+        EXPECT_EQ(k.nAntrittIdx, 0) << f.name;  // control values start as 0, 1, 0, 1
+        EXPECT_EQ(k.nAntrittCnt, 1) << f.name;
+        EXPECT_EQ(k.nAustrittIdx, 0) << f.name;
+        EXPECT_EQ(k.nAustrittCnt, 1) << f.name;
+    }
+    // An automatic count never drives; a copy owns its lists.
+    COrbiStairGen g = Gerade();
+    g.m_Vals.AnzSteigAuto = 1;
+    OrbiPntEdit e;
+    e.pnt = {0.1f, 0.2f};
+    g.m_KonturEdits = {e};
+    OrbiConstruction k;
+    ASSERT_TRUE(BuildModel(g, k));
+    EXPECT_EQ(k.nAnzSteigungen, 0u);
+    const std::vector<Point2> kontur = k.Kontur;
+    {
+        OrbiConstruction kopie = k;
+        kopie.Kontur[0] = {9, 9};
+        kopie.KonturEdits[0].pnt = {9, 9};
+    }
+    ASSERT_EQ(k.Kontur.size(), kontur.size());
+    ErwartePunkt(k.Kontur[0], kontur[0].x, kontur[0].y, "source outline after the copy went");
+    ErwartePunkt(k.KonturEdits[0].pnt, 0.1f, 0.2f, "source edits after the copy went");
 }
 
 TEST(OrbiModell, MarkerOutline) {
@@ -333,6 +395,94 @@ TEST(OrbiStufen, TreadsWithAndWithoutTheExitStep) {
         if (mit) {
             EXPECT_NEAR(b.r.treads.back().Pnts[2].x, 3.1f, kEps);
         }
+    }
+}
+
+TEST(OrbiStufen, AnArcOfTheWalkingLineTurnsTheWindersAcrossItsMiddle) {
+    // A straight flight whose walking line bows as an arc of radius 3 towards the right side.
+    COrbiStairGen g = Gerade();
+    Bau b;
+    ASSERT_TRUE(BuildModel(g, b.m));
+    ASSERT_EQ(b.m.LaufPnts.size(), 2u);
+    b.m.LaufPnts[0].fRadius = 3;
+    ASSERT_EQ(BaueKonstruktion(&g.m_Vals, b.m, nullptr, b.c), 0);
+    const OrbiWeg& w = b.c.Stuecke[0].Weg;
+    ASSERT_TRUE(w.bBogen);
+    const Point2 s = w.start, e = w.end;
+    const Point2 mitte = (s + e) / 2;
+    const float pfeil = 3 - std::sqrt(9 - Laenge2(e - s) / 4);  // the arc's rise over its chord
+    ASSERT_TRUE(w.TrefferL.bOk && w.TrefferR.bOk);
+    // Across the arc's middle, square to the chord: the sides are y = 0 (right) and y = 1 (left).
+    ErwartePunkt(w.TrefferL.pntAussen, mitte.x, 1, "left hit");
+    ErwartePunkt(w.TrefferR.pntAussen, mitte.x, 0, "right hit");
+    EXPECT_NEAR(Abstand(w.mitte, mitte) + pfeil, 3, kEps);
+    EXPECT_GT(w.TrefferL.fDist, 0);
+    EXPECT_GT(w.TrefferR.fDist, 0);
+
+    // The winder distribution turns the steps at that point only with the arc's hits present.
+    std::vector<OrbiStufe> steps;
+    ASSERT_TRUE(StepLayout(b.c, 0.25f, 0.18f, false, steps));
+    ASSERT_GE(steps.size(), 6u);
+    FitToSides(b.c, steps, false, nullptr, false);
+    // The narrowest going on the inner (left) side within the run, the first and last step aside.
+    auto engste = [](const std::vector<OrbiStufe>& st) {
+        float m = 1e10f;
+        for (size_t j = 1; j + 2 < st.size(); ++j) m = std::min(m, st[j + 1].TrefferL.fDist - st[j].TrefferL.fDist);
+        return m;
+    };
+    const float vorher = engste(steps);
+    const float x = 0.2f;  // above the inner going at the arc's middle, below the run's even spacing
+    ASSERT_LT(vorher, x);
+    OrbiStairConstr ohne = b.c;
+    ohne.Stuecke[0].Weg.TrefferL.bOk = 0;
+    std::vector<OrbiStufe> mit = steps, ohneArc = steps;
+    float r1 = 0, r2 = 0;
+    StufenVerziehen(b.c, mit, x, &r1);
+    StufenVerziehen(ohne, ohneArc, x, &r2);
+    EXPECT_NEAR(engste(ohneArc), vorher, 1e-4f);  // no turn point: the run stays as it was
+    EXPECT_GT(engste(mit), vorher + 0.005f);       // the deficit at the turn went to its neighbours
+    // A step line turns about its walking-line point: one end forward, the other back.
+    for (size_t j = 1; j + 1 < mit.size(); ++j) {
+        const float dl = mit[j].TrefferL.fDist - steps[j].TrefferL.fDist, dr = mit[j].TrefferR.fDist - steps[j].TrefferR.fDist;
+        EXPECT_NEAR(dl, -dr, 1e-3f) << j;
+    }
+}
+
+TEST(OrbiStufen, AfterALandingTheSideRisesOnlyOverTheFlightsGoing) {
+    COrbiStairGen g(3, 0, 0);
+    g.m_Vals.Hoehe = 2.5f;
+    g.SetClickPnts({{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, true);
+    Bau b;
+    ASSERT_TRUE(b.Konstr(g));
+    ASSERT_EQ(ComputeSteps(b.c, b.r, true, nullptr, false, nullptr), 0);
+    const std::vector<OrbiStufe>& st = b.r.steps;
+    size_t i = 1;
+    while (i < st.size() && !st[i].bPodestEnde) ++i;
+    ASSERT_LT(i + 1, st.size()) << "a step after the landing with one after it";
+    const Point2 v = (st[i + 1].p - st[i].p) * ((st[i].z - st[i - 1].z) / (st[i + 1].z - st[i].z));
+    for (int rechts = 0; rechts < 2; ++rechts) {
+        const OrbiTreffer& t = rechts ? st[i].TrefferR : st[i].TrefferL;
+        ASSERT_TRUE(t.bOk);
+        const Point2 erwartet = t.pntAussen - v;
+        int gefunden = 0;
+        bool stufeOhnePodest = false;
+        for (const OrbiSeitenProfil& p : b.r.aussen) {
+            for (const OrbiProfilPnt& q : p.Pnts) {
+                if (Abstand({q.oben.x, q.oben.y}, erwartet) < 1e-3f) {
+                    ++gefunden;
+                    EXPECT_NEAR(q.oben.z, st[i - 1].z + 0.001f, kEps) << rechts;
+                    EXPECT_NEAR(q.innen.z, st[i - 1].z, kEps) << rechts;
+                    EXPECT_EQ(q.bPodest, 1) << rechts;
+                }
+                if (Abstand({q.oben.x, q.oben.y}, t.pntAussen) < 1e-4f) stufeOhnePodest = q.bPodest == 0;
+            }
+        }
+        EXPECT_EQ(gefunden, 1) << rechts;
+        EXPECT_TRUE(stufeOhnePodest) << rechts;
+        // The distances along every profile keep increasing, so the point sits in order.
+        for (const OrbiSeitenProfil& p : b.r.aussen)
+            for (size_t k = 1; k < p.Pnts.size(); ++k)
+                EXPECT_GE(p.Pnts[k].oben.z + 1e-4f, p.Pnts[k - 1].oben.z) << "profile rises along the walk";
     }
 }
 
@@ -669,6 +819,88 @@ TEST(Orbi3D, StringersAndBalustradeOfAWoodenStair) {
     if (o) kvDelObj(&o);
 }
 
+TEST(Orbi3D, WallFacesRunTheirTextureOnAndFollowATransform) {
+    Materialliste ml(0);
+    for (matTyp& m : ml.mats) m.Bits = kMatTextured;  // the engine keeps texture coordinates only then
+    const orbi3d_detail::TexturLage gleich;
+    orbi3d_detail::Materialien mats;
+    // A row of faces 1, 2 and 1 long, then one of 0.00005: that adds no face, only length.
+    kvareaobjtyp* b = nullptr;
+    ASSERT_TRUE(kvBeginAreaObj(0, 0, &b));
+    const Point2 p[] = {{0, 0}, {1, 0}, {3, 0}, {4, 0}, {4.00005f, 0}};
+    float s = 0;
+    for (int i = 0; i < 4; ++i) s = orbi3d_detail::AddWandQuad(b, mats, 0.2f, 0.5f, p[i], p[i + 1], s, nullptr, false, false, gleich);
+    EXPECT_NEAR(s, 4.00005f, 1e-6f);
+    EXPECT_EQ(ml.flags[3], 1);
+    kvobjtyp* o = nullptr;
+    kvEndAreaObj(b, &o, nullptr);
+    ASSERT_NE(o, nullptr);
+    EXPECT_LE(o->bmax.x, 4.0f);
+    for (uint32_t k = 0; k < o->pntCnt; ++k) {  // u runs on from face to face, v is the height above z
+        const kvpnttyp& q = o->pnts[k];
+        EXPECT_NEAR(q.u0, q.p.x, kEps) << k;
+        EXPECT_NEAR(q.v0, -q.p.y - 0.2f, kEps) << k;
+    }
+    kvDelObj(&o);
+
+    // With a transform the corners (x, y, height) go through it as row vectors, divided by w
+    // only where w is not 0.
+    struct Fall {
+        const char* name;
+        float m15, groesse;
+    };
+    const Fall faelle[] = {{"w = 1", 1, 1}, {"w = 2: halved", 2, 0.5f}, {"w = 0: not divided", 0, 1}};
+    for (const Fall& f : faelle) {
+        Matrix4 t = Einheitsmatrix();
+        t.m[15] = f.m15;
+        ASSERT_TRUE(kvBeginAreaObj(0, 0, &b));
+        orbi3d_detail::AddWandQuad(b, mats, 0, 0.5f, {0, 2}, {1, 2}, 0, &t, true, false, gleich);
+        kvEndAreaObj(b, &o, nullptr);
+        ASSERT_NE(o, nullptr) << f.name;
+        EXPECT_NEAR(o->bmin.x, 0, kEps) << f.name;
+        EXPECT_NEAR(o->bmax.x, 1 * f.groesse, kEps) << f.name;
+        EXPECT_NEAR(o->bmin.y, 2 * f.groesse, kEps) << f.name;
+        EXPECT_NEAR(o->bmax.y, 2 * f.groesse, kEps) << f.name;
+        EXPECT_NEAR(o->bmin.z, 0, kEps) << f.name;
+        EXPECT_NEAR(o->bmax.z, 0.5f * f.groesse, kEps) << f.name;
+        kvDelObj(&o);
+    }
+}
+
+TEST(Orbi3D, TheSecondFaceTargetRefusesAndOnlyTheLengthRunsOn) {
+    struct Aufnahme : orbi3d_detail::OrbiZweitziel {
+        std::vector<kvareaptyp> ecken;
+        int32_t AddQuad(const kvareaptyp (&v)[4]) override {
+            ecken.assign(v, v + 4);
+            return OrbiZweitziel::AddQuad(v);
+        }
+    } ziel;
+    float s = orbi3d_detail::AddQuadZweitziel(&ziel, {1, 1}, {1, 3}, 0.1f, 0.2f, 1.1f, 1.2f, 0.5f, true);
+    EXPECT_FLOAT_EQ(s, 2.5f);
+    ASSERT_EQ(ziel.ecken.size(), 4u);
+    const float erwartet[4][5] = {{1, -0.1f, 1, 0.5f, 0.1f}, {1, -0.2f, 3, 2.5f, 0.2f},
+                                  {1, -1.2f, 3, 2.5f, 1.2f}, {1, -1.1f, 1, 0.5f, 1.1f}};
+    for (int k = 0; k < 4; ++k) {
+        const kvareaptyp& e = ziel.ecken[size_t(k)];
+        EXPECT_NEAR(e.x, erwartet[k][0], kEps) << k;
+        EXPECT_NEAR(e.y, erwartet[k][1], kEps) << k;
+        EXPECT_NEAR(e.z, erwartet[k][2], kEps) << k;
+        EXPECT_NEAR(e.u, erwartet[k][3], kEps) << k;
+        EXPECT_NEAR(e.v, erwartet[k][4], kEps) << k;
+    }
+    kvareaptyp v[4]{};
+    EXPECT_EQ(orbi3d_detail::OrbiZweitziel{}.AddQuad(v), kEFail);
+    // Without height texture v is the plan y; a face too short is not handed on.
+    ziel.ecken.clear();
+    s = orbi3d_detail::AddQuadZweitziel(&ziel, {1, 1}, {3, 1}, 0, 0, 1, 1, 0, false);
+    ASSERT_EQ(ziel.ecken.size(), 4u);
+    EXPECT_NEAR(ziel.ecken[0].v, 1, kEps);
+    ziel.ecken.clear();
+    s = orbi3d_detail::AddQuadZweitziel(&ziel, {1, 1}, {1.00005f, 1}, 0, 0, 1, 1, s, false);
+    EXPECT_NEAR(s, 2.00005f, 1e-6f);
+    EXPECT_TRUE(ziel.ecken.empty());
+}
+
 TEST(Orbi3D, RowsAndRails) {
     std::vector<Point3> reihe = {{0, 0, 0}, {0.5f, 0, 0.25f}, {1, 0, 0.5f}};
     orbi3d_detail::SetOutEvenly(reihe, 0.13f);
@@ -719,6 +951,75 @@ TEST(OrbiExporte, NullAndStaleHandlesAreRefused) {
     EXPECT_EQ(count, -1);
     EXPECT_EQ(FreeOrbiStairHandle(h), 0);
     EXPECT_EQ(DrawerSetLOD(d, 1), 0);
+}
+
+// A stair as a caller leaves it after building and editing: wound, a landing set, an outline
+// point and a step dragged, every output taken once.
+std::vector<uint8_t> BlobDerSchnittstelle(OrbiStairHandle h) {
+    void* blob = nullptr;
+    int32_t n = 0;
+    if (OrbiStairGetSaveBlob(h, &blob, &n) != 1 || !blob) return {};
+    const auto* b = static_cast<const uint8_t*>(blob);
+    std::vector<uint8_t> out(b, b + n);
+    OrbiStairFreeGotSaveBlob(h, &blob);
+    return out;
+}
+
+TEST(OrbiExporte, AFullyBuiltStairStoresAndReloadsByteForByte) {
+    OrbiStairHandle h = nullptr;
+    ASSERT_EQ(OrbiStairCreate(7, &h), 1);
+    const OrbiVEC2 klicks[] = {{0, 0}, {3.5f, 0}, {3.5f, 2.5f}, {0.5f, 2.5f}};
+    ASSERT_EQ(OrbiStairSetClickPnts(h, klicks, 4, 0, 1), 1);
+    uint8_t vals[460];
+    ASSERT_EQ(OrbiStairGetVals(h, vals), 1);
+    float hoehe = 3.5f;
+    std::memcpy(vals + 16, &hoehe, 4);
+    vals[185] = vals[186] = vals[187] = 1;  // outline, walking line and steps editable
+    ASSERT_EQ(OrbiStairPutVals(h, vals, 0, 0, 1), 1);
+    ASSERT_EQ(OrbiStairSetSegVals(h, 1, 1, 0, 1), 1);
+    const OrbiVEC2 a{3.5f, 0}, b{3.6f, -0.1f};
+    ASSERT_EQ(OrbiStairSetSelectedPart(h, int32_t(kPartIdBasis + 0x1000 + 1)), 1);
+    OrbiStairStart2dMoveSelectedPart(h, &a, 0, 0);
+    OrbiStairContinue2dMoveSelectedPart(h, &b);
+    ASSERT_EQ(OrbiStairEnd2dMoveSelectedPart(h), 1);
+    const OrbiVEC2 c{1, 0.5f}, d{1.05f, 0.5f};
+    ASSERT_EQ(OrbiStairSetSelectedPart(h, int32_t(kPartIdBasis + 0x2000 + 3)), 1);
+    OrbiStairStart2dMoveSelectedPart(h, &c, 0, 0);
+    OrbiStairContinue2dMoveSelectedPart(h, &d);
+    ASSERT_EQ(OrbiStairEnd2dMoveSelectedPart(h), 1);
+    OrbiDrawerHandle dr = nullptr;
+    ASSERT_EQ(GetDrawerEX(&dr), 1);
+    EXPECT_EQ(OrbiStairDraw2D(h, dr), 1);
+    FreeDrawerHandle(dr);
+    OrbiVEC2* kontur = nullptr;
+    uint32_t kn = 0;
+    ASSERT_EQ(OrbiStairGetContur(h, &kontur, &kn), 1);
+    const std::vector<OrbiVEC2> umriss(kontur, kontur + kn);
+    OrbiStairFreeVEC2List(h, &kontur);
+    kvobjtyp* o = nullptr;
+    ASSERT_EQ(OrbiStairGetKvObj(h, 2, &o, nullptr, 0, 1, 1, 0, 0), 1);
+    kvDelObj(&o);
+
+    const std::vector<uint8_t> b1 = BlobDerSchnittstelle(h);
+    int32_t groesse = 0;
+    ASSERT_EQ(OrbiStairGetSaveBlobSize(h, &groesse), 1);
+    ASSERT_EQ(b1.size(), size_t(groesse));
+    EXPECT_GT(b1.size(), 552u + 18 + 34);  // segments, click points and both kinds of edit
+
+    OrbiStairHandle neu = nullptr;
+    ASSERT_EQ(OrbiStairCreate(0, &neu), 1);
+    ASSERT_EQ(OrbiStairRestoreFromBlob(neu, b1.data(), int32_t(b1.size())), 1);
+    EXPECT_EQ(BlobDerSchnittstelle(neu), b1);
+    ASSERT_EQ(OrbiStairGetContur(neu, &kontur, &kn), 1);
+    ASSERT_EQ(kn, umriss.size());
+    for (uint32_t i = 0; i < kn; ++i) {
+        EXPECT_EQ(kontur[i].x, umriss[i].x) << i;
+        EXPECT_EQ(kontur[i].y, umriss[i].y) << i;
+    }
+    OrbiStairFreeVEC2List(neu, &kontur);
+    EXPECT_EQ(BlobDerSchnittstelle(neu), b1);  // outputs leave the stored state alone
+    FreeOrbiStairHandle(neu);
+    FreeOrbiStairHandle(h);
 }
 
 TEST(OrbiExporte, QueriesOfAPlacedStair) {
