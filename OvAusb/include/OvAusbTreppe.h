@@ -239,6 +239,24 @@ struct TreppeSurro2D {
     float* Punkte;
 };
 
+// What a symbol is cut to: the ceiling opening (metres, stair frame; 2 points or fewer: none)
+// and the symbol of an overlapping stair placed relative to this one, whose lines stay out.
+struct TreppeSurro2DAusschnitt {
+    int32_t AnzahlOeffnungsPunkte;
+    float* OeffnungsPunkte;
+    TreppeSurro2D* FremdSymbol;
+    float FremdDX, FremdDY;
+    float FremdWinkel;   // radians
+    float FremdSpiegel;  // +1 or -1 on the foreign y before the turn
+};
+
+// The symbol of the stair (1 with lines, else 0); the cut-out may be null. The storey-above
+// form leaves the walking line out unless withWalkingLine is set.
+OVAUSB_API int TreppeSurro2D_Erzeugen(Treppen32Handle handle, TreppeSurro2D* symbol);
+OVAUSB_API int TreppeSurro2D_ErzeugenEx(Treppen32Handle handle, const TreppeSurro2DAusschnitt* cutOut,
+                                        TreppeSurro2D* symbol);
+OVAUSB_API int TreppeSurro2D_ErzeugenFuerOG(Treppen32Handle handle, int32_t withWalkingLine, TreppeSurro2D* symbol);
+
 // The symbol kind (0 whole, 1 break band, 2 and 3 cut, 1000 none) in the flag word.
 OVAUSB_API int TreppeSurro2D_GetTyp(Treppen32Handle handle);
 OVAUSB_API int TreppeSurro2D_SetTyp(int32_t kind, Treppen32Handle handle);

@@ -1,14 +1,202 @@
-// The plan-symbol kind of a stair, kept in bits 2 to 6 of its flag word, the storey-above flag
-// beside it, and the release of a symbol record's arrays.
+// The plan symbol of a stair: its kind, kept in bits 2 to 6 of the flag word, the storey-above
+// flag beside it, the build of each stair type's strokes and the release of a symbol's arrays.
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "Treppe32Handle.h"
+#include "tr_surro2d.h"
 
 namespace tr_surro2d_impl {
 
+using namespace tr_surro2d;
+
 constexpr uint32_t kArtBits = 0x04 | 0x08 | 0x10 | 0x20;
+constexpr double kGrad = 3.14159265358979323846 / 180;
+
+// A double of the stored record by its byte offset.
+double D(const Treppen32Daten& t, size_t off) {
+    double v = 0;
+    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&t) + off, sizeof v);
+    return v;
+}
+
+// Truncated to an integer; what a damaged record holds beyond the range gives 0.
+int32_t Ganz(double v) { return v > -2e9 && v < 2e9 ? int32_t(v) : 0; }
+
+struct Bau {
+    Treppen32Daten& t;
+    TreppeSurro2D& sym;
+    int32_t art = 0;         // symbol kind
+    bool lauflinie = true;   // the walking line is drawn
+    Striche s;
+    // Half the rise of a cut line tilted by 20 degrees across the run.
+    double Kipp() const { return std::tan(20 * kGrad) * t.laufbreite / 2; }
+    void Stufenkante(double x1, double y1, double x2, double y2) {
+        s.Add(x1, y1, x2, y2);
+        t.stufenlaengensumme += StrichLaenge({float(x1), float(y1), float(x2), float(y2), 0});
+    }
+    // Kind 1: a band 15 wide from P0-P1; kinds 2 and 3: the cut P0-P1 with the far part P2, P3.
+    void Schnitt(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
+        if (art < 1 || art > 3) return;
+        if (art == 1) x2 = x1 + 15, y2 = y1, x3 = x0 + 15, y3 = y0;
+        const SchnittPolygon p({x0, y0, x1, y1, x2, y2, x3, y3});
+        StricheAnPolygonSchneiden(art == 1 ? 1 : art, s, p.get());
+        s.Add(x0, y0, x1, y1);
+        if (art == 1) s.Add(x2, y2, x3, y3);
+    }
+    void Pfeil(double x, double y, double richtung, double g) { PfeilAnfuegen(1.5 * g, g - 2, x, y, richtung, s); }
+};
+
+// The stair's outline from its ceiling opening, freed on leaving.
+struct Umriss {
+    OeffnungsDaten d{};
+    bool ok = false;
+    explicit Umriss(const Treppen32Daten& t) : ok(HoleTreppenOeffnung(&t, &d) != 0) {}
+    ~Umriss() { EndeOeffnung(&d); }
+    Umriss(const Umriss&) = delete;
+    Umriss& operator=(const Umriss&) = delete;
+    int n() const { return ok && d.punkte ? d.anzahl : 0; }
+    double x(int i) const { return d.punkte[i].x; }
+    double y(int i) const { return d.punkte[i].y; }
+    void Zeichnen(Striche& s, double dx0 = 0, double dx5 = 0) const {
+        for (int i = 0; i < n(); ++i) {
+            const int j = (i + 1) % n();
+            s.Add(x(i) + (i == 0 ? dx0 : i == 5 ? dx5 : 0), y(i), x(j) + (j == 0 ? dx0 : j == 5 ? dx5 : 0), y(j));
+        }
+    }
+};
+
+// L stair with landing: outline, walking line through the landing, both flights' step edges.
+bool LPodest(Bau& b) {
+    const Treppen32Daten& t = b.t;
+    const double R1 = D(t, 264), R2 = D(t, 272), g = D(t, 280);
+    b.sym.AnzahlSteigungen = Ganz(R1 + R2);
+    b.sym.Steigung = float(D(t, 312));
+    b.sym.AuftrittLauflinie = float(g);
+    if (!b.s.Anlegen(2 * (R1 + R2) + 50)) return false;
+    const Umriss u(t);
+    if (u.n() < 6) return false;
+    const double zu = D(t, 360);
+    u.Zeichnen(b.s, zu, zu);
+    const double q0x = u.x(0) + zu, q5x = u.x(5) + zu;
+    if (b.lauflinie) {
+        const double sx = (q0x + q5x) / 2, sy = (u.y(0) + u.y(5)) / 2;
+        const double mx = (u.x(1) + u.x(4)) / 2, my = (u.y(1) + u.y(4)) / 2;
+        const double ex = (u.x(2) + u.x(3)) / 2, ey = (u.y(2) + u.y(3)) / 2;
+        b.sym.StartX = float(sx), b.sym.StartY = float(sy);
+        b.s.Add(sx, sy, mx, my);
+        b.s.Add(mx, my, ex, ey);
+        StartkreisAnfuegen(14, sx, sy, b.s);
+        b.Pfeil(ex, ey, 90, g);
+    }
+    const double d = D(t, 200) + q0x > u.x(4) && R1 > 1 ? std::fabs(q0x - u.x(4)) / (R1 - 1) : g;
+    for (int k = 1; k <= int(R1) - 1; ++k) b.Stufenkante(q0x + k * d, u.y(0), q0x + k * d, u.y(5));
+    for (int k = 1; k <= int(R2) - 1; ++k) b.Stufenkante(u.x(3), u.y(3) - k * g, u.x(2), u.y(3) - k * g);
+    const double h = std::fabs(q0x - u.x(4)) * 0.5, tk = b.Kipp();
+    if (b.art == 1) {
+        b.Schnitt(q0x + h + tk, u.y(0), q0x + h - tk, u.y(4), 0, 0, 0, 0);
+    } else {
+        const double e = u.y(4) + std::fabs(u.y(3) - u.y(4)) * 0.1;
+        b.Schnitt(u.x(4), e, u.x(1), e + 2 * tk, u.x(2), u.y(2), u.x(3), u.y(3));
+    }
+    return true;
+}
+
+// U stair with landing: the outline of both flights round the well, walking line, step edges.
+bool UPodest(Bau& b) {
+    const Treppen32Daten& t = b.t;
+    const double R1 = D(t, 264), R2 = D(t, 272), g = D(t, 280), w = t.laufbreite;
+    b.sym.AnzahlSteigungen = Ganz(R1 + R2);
+    b.sym.Steigung = float(D(t, 328));
+    b.sym.AuftrittLauflinie = float(g);
+    if (!b.s.Anlegen(2 * (R1 + R2) + 80)) return false;
+    const Umriss u(t);
+    if (u.n() < 4) return false;
+    const double q0x = u.x(0), q0y = u.y(0), q1x = u.x(1), q1y = u.y(1), q2x = u.x(2), q2y = u.y(2);
+    const double q3x = u.x(3), q3y = u.y(3);
+    const double zug[] = {q0x, q0y, q1x, q1y, q2x, q2y, q3x, q3y, q3x, q3y - w, q1x - w, q3y - w,
+                          q1x - w, q0y + w, q0x, q0y + w, q0x, q0y};
+    for (int i = 0; i < 8; ++i) b.s.Add(zug[2 * i], zug[2 * i + 1], zug[2 * i + 2], zug[2 * i + 3]);
+    if (b.lauflinie) {
+        const double sx = q0x, sy = q0y + w / 2, m1x = q1x - w / 2, m1y = (q1y + q0y + w) / 2;
+        const double m2x = (q2x + q1x - w) / 2, m2y = (q2y + q3y - w) / 2, ex = q3x, ey = q3y - w / 2;
+        b.sym.StartX = float(sx), b.sym.StartY = float(sy);
+        b.s.Add(sx, sy, m1x, m1y);
+        b.s.Add(m1x, m1y, m2x, m2y);
+        b.s.Add(m2x, m2y, ex, ey);
+        StartkreisAnfuegen(14, sx, sy, b.s);
+        b.Pfeil(ex, ey, 180, g);
+    }
+    const double d = q1x - w < D(t, 200) + q0x && R1 > 1 ? std::fabs(q0x - (q1x - w)) / (R1 - 1) : g;
+    for (int k = 1; k <= int(R1) - 1; ++k) b.Stufenkante(q0x + k * d, q0y, q0x + k * d, q0y + w);
+    for (int k = 1; k <= int(R2) - 1; ++k) b.Stufenkante(q3x + k * d, q3y - w, q3x + k * d, q3y);
+    const double tk = b.Kipp();
+    if (b.art == 1) {
+        const double m = q0x + std::fabs((q1x - w) - q0x) * 0.5;
+        b.Schnitt(m + tk, q0y, m - tk, q0y + w, 0, 0, 0, 0);
+    } else {
+        const double l = (q1x - w) - std::fabs(q3x - (q1x - w)) * 0.1;
+        b.Schnitt(l, q3y - w, l - 2 * tk, q2y, q3x, q3y, q3x, q3y - w);
+    }
+    return true;
+}
+
+// Ramp: outline and the mark from the start corners to the middle of the far edge.
+bool Rampe(Bau& b) {
+    const Treppen32Daten& t = b.t;
+    b.sym.AnzahlSteigungen = 1;
+    b.sym.Steigung = float(D(t, 304));
+    b.sym.AuftrittLauflinie = float(D(t, 224));
+    if (!b.s.Anlegen(30)) return false;
+    const Umriss u(t);
+    if (u.n() < 4) return true;  // no outline: no strokes, no symbol
+    u.Zeichnen(b.s);
+    const double rx = (u.x(1) + u.x(2)) / 2, ry = (u.y(1) + u.y(2)) / 2;
+    b.s.Add(u.x(0), u.y(0), rx, ry);
+    b.s.Add(rx, ry, u.x(3), u.y(3));
+    b.sym.StartX = float((u.x(0) + u.x(3)) / 2), b.sym.StartY = float((u.y(0) + u.y(3)) / 2);
+    const double v = std::tan(20 * kGrad) * D(t, 32) / 2;
+    const double p0x = (u.x(0) + u.x(1)) / 2 - v, p1x = (u.x(2) + u.x(3)) / 2 + v;
+    b.Schnitt(p0x, u.y(0), p1x, u.y(3), u.x(2), u.y(2), u.x(1), u.y(1));
+    return true;
+}
+
+// The common body of the three builds: 1 when the stair's type gave lines.
+int Bauen(Treppen32Handle h, const TreppeSurro2DAusschnitt* aus, TreppeSurro2D* sym, bool og, bool lauflinie) {
+    if (!treppe32::IstTreppe(h) || !sym) return 0;
+    sym->AnzahlLinienzuege = sym->AnzahlPunkte = 0;
+    sym->StartX = sym->StartY = 0;
+    sym->Punkte = nullptr;
+    sym->PunkteJeLinienzug = sym->StiftJeLinienzug = nullptr;
+    const int32_t art = TreppeSurro2D_GetTyp(h);
+    sym->SymbolArt = uint32_t(art);
+    Bau b{h->daten, *sym, art, !og || lauflinie, {}};
+    bool ok = false;
+    switch (h->daten.typ) {
+    case 2: ok = LPodest(b); break;
+    case 3: ok = UPodest(b); break;
+    case 8: b.lauflinie = true; ok = Rampe(b); break;
+    default: break;  // the other types' symbols are not built here
+    }
+    if (ok && art != 1000) StricheInSymbol(b.s, aus, *sym);
+    sym->SymbolArt = uint32_t(art);
+    return ok && sym->AnzahlLinienzuege > 0 ? 1 : 0;
+}
 
 }  // namespace tr_surro2d_impl
+
+OVAUSB_API int TreppeSurro2D_Erzeugen(Treppen32Handle h, TreppeSurro2D* symbol) {
+    return tr_surro2d_impl::Bauen(h, nullptr, symbol, false, true);
+}
+
+OVAUSB_API int TreppeSurro2D_ErzeugenEx(Treppen32Handle h, const TreppeSurro2DAusschnitt* aus, TreppeSurro2D* symbol) {
+    return tr_surro2d_impl::Bauen(h, aus, symbol, false, true);
+}
+
+OVAUSB_API int TreppeSurro2D_ErzeugenFuerOG(Treppen32Handle h, int32_t mitLauflinie, TreppeSurro2D* symbol) {
+    return tr_surro2d_impl::Bauen(h, nullptr, symbol, true, mitLauflinie != 0);
+}
 
 OVAUSB_API int TreppeSurro2D_GetTyp(Treppen32Handle h) {
     if (!treppe32::IstTreppe(h)) return 0;

@@ -1,0 +1,298 @@
+// Plan symbols of stairs: the shared steps (start circle, arrow head, clipping against a cut
+// polygon, transform, hand-over with a cut-out) and the symbols of landing stairs and ramps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "TreppenTestSupport.h"
+#include "tr_surro2d.h"
+
+namespace treppensymboltest {
+
+using namespace tr_surro2d;
+using treppentest::Stair;
+
+constexpr float kEps = 1e-3f;
+
+struct Strecke {
+    float x1, y1, x2, y2;
+    int32_t stift;
+};
+
+// The symbol of one build, freed with the object.
+struct Symbol {
+    TreppeSurro2D s{};
+    Symbol() { s.StiftNormal = 1, s.StiftOberhalb = 2; }
+    ~Symbol() { TreppeSurro2D_HeapFree(&s); }
+    std::vector<Strecke> Linien() const {
+        std::vector<Strecke> l;
+        for (int32_t i = 0; i < s.AnzahlLinienzuege; ++i) {
+            EXPECT_EQ(s.PunkteJeLinienzug[i], 2);
+            l.push_back({s.Punkte[4 * i], s.Punkte[4 * i + 1], s.Punkte[4 * i + 2], s.Punkte[4 * i + 3],
+                         s.StiftJeLinienzug[i]});
+        }
+        return l;
+    }
+};
+
+double Dbl(const Treppen32Daten& t, size_t off) {
+    double v;
+    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&t) + off, 8);
+    return v;
+}
+
+void SetDbl(Treppen32Daten& t, size_t off, double v) { std::memcpy(reinterpret_cast<uint8_t*>(&t) + off, &v, 8); }
+
+struct Umriss {
+    std::vector<float> x, y;
+    explicit Umriss(const Treppen32Daten& t) {
+        OeffnungsDaten o{};
+        EXPECT_EQ(HoleTreppenOeffnung(&t, &o), 1);
+        for (int32_t i = 0; i < o.anzahl; ++i) x.push_back(o.punkte[i].x), y.push_back(o.punkte[i].y);
+        EndeOeffnung(&o);
+    }
+};
+
+TEST(TreppenSymbol, StartCircleAndArrowHead) {
+    Striche s;
+    ASSERT_TRUE(s.Anlegen(30));
+    StartkreisAnfuegen(14, 10, 20, s);
+    ASSERT_EQ(s.s.size(), 16u);
+    EXPECT_NEAR(s.s[0].X1, 24, kEps);
+    EXPECT_NEAR(s.s[0].Y1, 20, kEps);
+    EXPECT_NEAR(s.s[0].X2, 10 + 14 * std::cos(3.14159265358979 / 8), kEps);
+    for (size_t k = 1; k < 16; ++k) {
+        EXPECT_FLOAT_EQ(s.s[k].X1, s.s[k - 1].X2);
+        EXPECT_FLOAT_EQ(s.s[k].Y1, s.s[k - 1].Y2);
+    }
+    EXPECT_NEAR(s.s[15].X2, 24, kEps);
+    EXPECT_NEAR(s.s[15].Y2, 20, kEps);
+
+    // Going 25: width 37.5, length 23; pointing up (90 degrees) with its tip at (0, 100).
+    PfeilAnfuegen(37.5, 23, 0, 100, 90, s);
+    ASSERT_EQ(s.s.size(), 19u);
+    const SymbolStrich* p = &s.s[16];
+    EXPECT_NEAR(p[0].X1, 0, kEps);
+    EXPECT_NEAR(p[0].Y1, 100, kEps);
+    EXPECT_NEAR(p[0].X2, -18.75f, kEps);  // left corner
+    EXPECT_NEAR(p[0].Y2, 77, kEps);
+    EXPECT_NEAR(p[1].X2, 18.75f, kEps);  // right corner
+    EXPECT_NEAR(p[1].Y2, 77, kEps);
+    EXPECT_NEAR(p[2].X2, 0, kEps);
+    EXPECT_NEAR(p[2].Y2, 100, kEps);
+
+    // The capacity holds whatever is appended.
+    Striche klein;
+    ASSERT_TRUE(klein.Anlegen(5));
+    StartkreisAnfuegen(14, 0, 0, klein);
+    EXPECT_EQ(klein.s.size(), 5u);
+}
+
+TEST(TreppenSymbol, ClippingAgainstACutPolygon) {
+    const SchnittPolygon quadrat({0, 0, 10, 0, 10, 10, 0, 10});
+    struct Teil {
+        float x1, x2;
+        int32_t oberhalb;
+    };
+    struct Fall {
+        const char* name;
+        int modus;
+        SymbolStrich strich;
+        std::vector<Teil> teile;  // along y = 5 (or the stroke's own y), in output order
+    };
+    const Fall faelle[] = {
+        {"across, mode 1: the outside pieces", 1, {-5, 5, 15, 5, 0}, {{-5, 0, 0}, {10, 15, 0}}},
+        {"across, mode 2: outside, then inside beyond the cut", 2, {-5, 5, 15, 5, 0},
+         {{-5, 0, 0}, {10, 15, 0}, {0, 10, 1}}},
+        {"across, mode 3: only what lies outside", 3, {-5, 5, 15, 5, 0}, {{-5, 0, 0}, {10, 15, 0}}},
+        {"starts on the edge and runs out: taken as inside, dropped", 1, {10, 5, 15, 5, 0}, {}},
+        {"runs in from outside to the edge: kept whole", 1, {15, 5, 10, 5, 0}, {{15, 10, 0}}},
+        {"wholly inside, mode 1: dropped", 1, {2, 5, 8, 5, 0}, {}},
+        {"wholly inside, mode 2: beyond the cut", 2, {2, 5, 8, 5, 0}, {{2, 8, 1}}},
+        {"wholly outside, mode 2", 2, {12, 5, 18, 5, 0}, {{12, 18, 0}}},
+        {"shorter than the tolerance: dropped", 2, {12, 5, 12.0005f, 5, 0}, {}},
+        {"an unknown mode keeps nothing", 4, {-5, 5, 15, 5, 0}, {}},
+    };
+    for (const Fall& f : faelle) {
+        Striche s;
+        ASSERT_TRUE(s.Anlegen(10));
+        s.s.push_back(f.strich);
+        StricheAnPolygonSchneiden(f.modus, s, quadrat.get());
+        ASSERT_EQ(s.s.size(), f.teile.size()) << f.name;
+        for (size_t i = 0; i < f.teile.size(); ++i) {
+            EXPECT_NEAR(s.s[i].X1, f.teile[i].x1, kEps) << f.name << " " << i;
+            EXPECT_NEAR(s.s[i].X2, f.teile[i].x2, kEps) << f.name << " " << i;
+            EXPECT_NEAR(s.s[i].Y1, 5, kEps) << f.name;
+            EXPECT_EQ(s.s[i].Oberhalb, f.teile[i].oberhalb) << f.name << " " << i;
+        }
+    }
+    // Pieces past the capacity are dropped.
+    Striche voll;
+    ASSERT_TRUE(voll.Anlegen(1));
+    voll.s.push_back({-5, 5, 15, 5, 0});
+    StricheAnPolygonSchneiden(2, voll, quadrat.get());
+    EXPECT_EQ(voll.s.size(), 1u);
+}
+
+TEST(TreppenSymbol, TransformAndHandOverInMetres) {
+    Striche s;
+    ASSERT_TRUE(s.Anlegen(4));
+    s.Add(100, 0, 100, 50, 0);
+    s.Add(0, 0, 0, 10, 1);
+    float start[2] = {10, 20};
+    StricheTransformieren(-90, 5, 0, s, start);
+    EXPECT_NEAR(s.s[0].X1, 5, kEps);
+    EXPECT_NEAR(s.s[0].Y1, -100, kEps);
+    EXPECT_NEAR(s.s[0].X2, 55, kEps);
+    EXPECT_NEAR(start[0], 25, kEps);
+    EXPECT_NEAR(start[1], -10, kEps);
+
+    Symbol sym;
+    sym.s.StartX = 200, sym.s.StartY = 300, sym.s.Steigung = 18, sym.s.AuftrittLauflinie = 26;
+    StricheInSymbol(s, nullptr, sym.s);
+    ASSERT_EQ(sym.s.AnzahlLinienzuege, 2);
+    EXPECT_EQ(sym.s.AnzahlPunkte, 4);
+    const auto l = sym.Linien();
+    EXPECT_NEAR(l[0].y1, -1, kEps);
+    EXPECT_EQ(l[0].stift, 1);
+    EXPECT_EQ(l[1].stift, 2);  // beyond the cut
+    EXPECT_NEAR(sym.s.StartX, 2, kEps);
+    EXPECT_NEAR(sym.s.Steigung, 0.18f, kEps);
+    EXPECT_NEAR(sym.s.AuftrittLauflinie, 0.26f, kEps);
+
+    // Through an opening of three points: only what lies inside it, its edges, one pen.
+    Striche t;
+    ASSERT_TRUE(t.Anlegen(4));
+    t.Add(-100, 50, 300, 50, 1);
+    float oeffnung[] = {0, 0, 2, 0, 0, 2};
+    const TreppeSurro2DAusschnitt aus{3, oeffnung, nullptr, 0, 0, 0, 1};
+    Symbol mit;
+    StricheInSymbol(t, &aus, mit.s);
+    const auto m = mit.Linien();
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_NEAR(m[0].x1, 0, kEps);
+    EXPECT_NEAR(m[0].x2, 1.5f, kEps);  // the opening's long edge runs through (1.5, 0.5)
+    for (const Strecke& x : m) EXPECT_EQ(x.stift, 1);
+
+    // A foreign symbol lying over the left half keeps its area free.
+    float fp[] = {-0.5f, -0.5f, 0.75f, -0.5f, 0.75f, 0.5f, -0.5f, 0.5f};
+    int32_t pro[] = {2, 2}, st[] = {1, 1};
+    TreppeSurro2D fremd{0, 1, 2, 0, 0, 0, 0, 0, 4, 2, pro, st, fp};
+    const TreppeSurro2DAusschnitt mitFremd{3, oeffnung, &fremd, 0, 0, 0, 1};
+    Symbol ohne;
+    StricheInSymbol(t, &mitFremd, ohne.s);
+    const auto o = ohne.Linien();
+    ASSERT_FALSE(o.empty());
+    EXPECT_NEAR(o[0].x1, 0.75f, kEps);
+    EXPECT_NEAR(o[0].x2, 1.5f, kEps);
+}
+
+TEST(TreppenSymbol, LandingStairOfEveryKind) {
+    Stair st(2);
+    Treppen32Daten& t = st.h->daten;
+    ASSERT_EQ(t.typ, 2);
+    const int R1 = int(Dbl(t, 264)), R2 = int(Dbl(t, 272));
+    ASSERT_GT(R1, 1);
+    ASSERT_GT(R2, 1);
+    const Umriss u(t);
+    ASSERT_EQ(u.x.size(), 6u);
+    const int kanten = (R1 - 1) + (R2 - 1);
+
+    struct Fall {
+        const char* name;
+        uint32_t flags;
+        int anzahl;  // -1: not counted
+        int ergebnis;
+    };
+    const Fall faelle[] = {
+        {"kind 0: outline, walking line, circle, arrow, step edges", 0x04, 6 + 2 + 16 + 3 + kanten, 1},
+        {"kind 1: a band in the first flight", 0x08, -1, 1},
+        {"kind 2: beyond the cut in the second pen", 0x10, -1, 1},
+        {"kind 3: beyond the cut left out", 0x20, -1, 1},
+        {"kind 1000: no symbol", 0x40, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        t.flags = f.flags;
+        t.stufenlaengensumme = 0;
+        Symbol s;
+        EXPECT_EQ(TreppeSurro2D_Erzeugen(st.h, &s.s), f.ergebnis) << f.name;
+        EXPECT_EQ(s.s.SymbolArt, uint32_t(TreppeSurro2D_GetTyp(st.h))) << f.name;
+        if (f.anzahl >= 0) {
+            EXPECT_EQ(s.s.AnzahlLinienzuege, f.anzahl) << f.name;
+        }
+        // Every build sums the step edges, the first flight's across the run, the second's too.
+        EXPECT_NEAR(t.stufenlaengensumme, (R1 - 1) * std::fabs(u.y[5] - u.y[0]) + (R2 - 1) * std::fabs(u.x[2] - u.x[3]),
+                    1e-3)
+            << f.name;
+        EXPECT_EQ(s.s.AnzahlSteigungen, R1 + R2) << f.name;
+        if (f.ergebnis == 0) continue;
+        EXPECT_NEAR(s.s.AuftrittLauflinie, Dbl(t, 280) * 0.01, 1e-5) << f.name;
+        const auto l = s.Linien();
+        int oberhalb = 0;
+        for (const Strecke& x : l) oberhalb += x.stift == 2;
+        EXPECT_EQ(oberhalb > 0, f.flags == 0x10) << f.name;
+        if (f.flags == 0x08) {  // the band's two cut lines end the list, in the first flight
+            const Strecke& a = l[l.size() - 2];
+            const float x0 = float(u.x[0]) * 0.01f, x4 = float(u.x[4]) * 0.01f;
+            EXPECT_GT(std::min(a.x1, a.x2), std::min(x0, x4)) << f.name;
+            EXPECT_LT(std::max(a.x1, a.x2), std::max(x0, x4)) << f.name;
+        }
+        if (f.flags == 0x10 || f.flags == 0x20) {  // the cut line ends the list, in the second flight
+            const Strecke& c = l.back();
+            const float y4 = float(u.y[4]) * 0.01f, y3 = float(u.y[3]) * 0.01f;
+            EXPECT_GT(std::min(c.y1, c.y2), std::min(y3, y4)) << f.name;
+            EXPECT_LT(std::max(c.y1, c.y2), std::max(y3, y4)) << f.name;
+        }
+    }
+
+    // The storey above without the walking line: no circle, arrow or walking line.
+    t.flags = 0x04;
+    Symbol og;
+    EXPECT_EQ(TreppeSurro2D_ErzeugenFuerOG(st.h, 0, &og.s), 1);
+    EXPECT_EQ(og.s.AnzahlLinienzuege, 6 + kanten);
+    Symbol ogMit;
+    EXPECT_EQ(TreppeSurro2D_ErzeugenFuerOG(st.h, 1, &ogMit.s), 1);
+    EXPECT_EQ(ogMit.s.AnzahlLinienzuege, 6 + 2 + 16 + 3 + kanten);
+}
+
+TEST(TreppenSymbol, UStairRampAndOtherTypes) {
+    // A U stair whose flights have one riser each: outline and walking line, no step edges.
+    Stair u(4);
+    ASSERT_EQ(u.h->daten.typ, 3);
+    SetDbl(u.h->daten, 264, 1);
+    SetDbl(u.h->daten, 272, 1);
+    u.h->daten.flags = 0x04;
+    Symbol us;
+    EXPECT_EQ(TreppeSurro2D_Erzeugen(u.h, &us.s), 1);
+    EXPECT_EQ(us.s.AnzahlLinienzuege, 8 + 3 + 16 + 3);
+
+    // A ramp of kind 0: its outline and the two strokes of its mark; no circle, no step edges.
+    Stair r(13);
+    ASSERT_EQ(r.h->daten.typ, 8);
+    r.h->daten.flags = 0x04;
+    r.h->daten.stufenlaengensumme = 7;
+    Symbol rs;
+    EXPECT_EQ(TreppeSurro2D_Erzeugen(r.h, &rs.s), 1);
+    const Umriss ru(r.h->daten);
+    EXPECT_EQ(rs.s.AnzahlLinienzuege, int32_t(ru.x.size()) + 2);
+    EXPECT_EQ(rs.s.AnzahlSteigungen, 1);
+    EXPECT_EQ(r.h->daten.stufenlaengensumme, 7);  // a ramp has no step edges to sum
+
+    // A type outside 1 to 11 gives nothing, with the kind noted; a null stair leaves the record.
+    r.h->daten.typ = 42;
+    r.h->daten.flags = 0x10;
+    Symbol x;
+    EXPECT_EQ(TreppeSurro2D_Erzeugen(r.h, &x.s), 0);
+    EXPECT_EQ(x.s.SymbolArt, 2u);
+    EXPECT_EQ(x.s.AnzahlLinienzuege, 0);
+    EXPECT_EQ(x.s.Punkte, nullptr);
+    Symbol n;
+    n.s.AnzahlLinienzuege = 5;
+    EXPECT_EQ(TreppeSurro2D_Erzeugen(nullptr, &n.s), 0);
+    EXPECT_EQ(n.s.AnzahlLinienzuege, 5);
+    n.s.AnzahlLinienzuege = 0;
+}
+
+}  // namespace treppensymboltest
