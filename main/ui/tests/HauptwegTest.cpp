@@ -5,8 +5,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "GanzeWelt.h"
 #include "Geschoss.h"
 #include "KVPView.h"
 #include "OvUtil.h"
@@ -126,16 +129,60 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   ASSERT_NE(perspektive, nullptr);
   EXPECT_FALSE(perspektive->Szene().empty()) << "the walls drawn in the plan stand in the 3D scene";
   {
-    // The new view's eye stands 10 m south of the origin, the house round it. The window paints
-    // through its manager, which renders the buffer shown here.
+    // The window paints through its manager, which renders the buffer shown here. The walls
+    // must stand where the view's projection puts them: the middle of the wall nearest the eye,
+    // halfway up, shows a wall face, while the background runs on unbroken beside the house and
+    // above it.
     RedrawWindow(view->Multifenster()->WindowHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RECT c;
     GetClientRect(view->Multifenster()->WindowHandle, &c);
     testbild::tBild bild(c.right, c.bottom);
     perspektive->BufferZeigen(bild.dc, 0);
-    const COLORREF himmel = bild.Pixel(0, 0);
-    const int anders = c.right * c.bottom - bild.Anzahl(himmel, 0, 0, c.right, c.bottom);
-    EXPECT_GT(anders, c.right * c.bottom / 10) << "the perspective picture shows the house in front of the eye";
+    teineGanzeWelt* welt = perspektive->dieWelt;
+    ASSERT_NE(welt, nullptr);
+    tkvEinGeschoss* geschoss = GebaeudeNr(0)->Geschoss(0);
+    const float unten = geschoss->dasNiveau(1), oben = geschoss->dasNiveau(3);
+    ASSERT_GT(oben, unten);
+    const tV3 auge{welt->Welt.eye.x, welt->Welt.eye.y, welt->Welt.eye.z};
+    auto aufSchirm = [&](const tV2& p, float z) {
+      tV3 s;
+      welt->WeltNachBildschirm({p.x, p.y, z}, s);
+      return POINT{static_cast<LONG>(std::lround(s.x)), static_cast<LONG>(std::lround(s.y))};
+    };
+    RECT haus{c.right, c.bottom, 0, 0};   // the projected bounds of the walls' corners
+    tV2 vorne{};
+    float naechste = 1e30f;
+    for (int32_t i = 0; i < waende->Count; ++i) {
+      const tkvUrmauer* m = waende->Mauer(i);
+      for (const tV2& e : m->dieRohecken)
+        for (float z : {unten, oben}) {
+          const POINT s = aufSchirm(e, z);
+          haus = {std::min(haus.left, s.x), std::min(haus.top, s.y), std::max(haus.right, s.x),
+                  std::max(haus.bottom, s.y)};
+        }
+      const tV2 mitte{(m->derAnfangspunkt.x + m->derEndpunkt.x) / 2, (m->derAnfangspunkt.y + m->derEndpunkt.y) / 2};
+      const float d = std::hypot(mitte.x - auge.x, mitte.y - auge.y);
+      if (d < naechste) naechste = d, vorne = mitte;
+    }
+    ASSERT_GT(haus.left, 4) << "the house stands inside the picture";
+    ASSERT_LT(haus.right, c.right - 4);
+    ASSERT_GT(haus.top, 24);
+    ASSERT_LT(haus.bottom, c.bottom);
+    const POINT wand = aufSchirm(vorne, (unten + oben) / 2);
+    ASSERT_TRUE(PtInRect(&haus, wand));
+    const COLORREF links = bild.Pixel(0, wand.y);
+    EXPECT_NE(bild.Pixel(wand.x, wand.y), links) << "a wall face where the projection puts the front wall";
+    EXPECT_EQ(bild.Anzahl(links, 0, wand.y, haus.left - 2, wand.y + 1), haus.left - 2)
+        << "nothing drawn left of the house";
+    EXPECT_EQ(bild.Anzahl(bild.Pixel(c.right - 1, wand.y), haus.right + 2, wand.y, c.right, wand.y + 1),
+              c.right - haus.right - 2)
+        << "nothing drawn right of the house";
+    const int ueber = haus.top - 8;
+    EXPECT_EQ(bild.Pixel((haus.left + haus.right) / 2, ueber), bild.Pixel(0, ueber)) << "nothing drawn above the house";
+    // Across the house's middle row the wall faces cover most of what lies between its sides.
+    const int zeile = (haus.top + haus.bottom) / 2;
+    const int breite = haus.right - haus.left - 4;
+    EXPECT_GT(breite - bild.Anzahl(bild.Pixel(0, zeile), haus.left + 2, zeile, haus.right - 2, zeile + 1), breite / 2);
   }
   Befehl(2478, 1);
   EXPECT_EQ(Main()->Fenstermodus(), 0);
