@@ -4,6 +4,7 @@
 #pragma once
 #include "MBManager.h"
 #include "Kameradaten.h"
+#include "Kurzinfo.h"
 #include "OTPuffer.h"
 #include "Walkmodus.h"
 
@@ -19,6 +20,7 @@ class tKonstKamera;
 class tFZBuffer;
 class tVooDooFenster;
 struct tBildEinstellungen;
+struct tFlaechenpick;
 
 class tkvMBManager : public tMBManager {
  public:
@@ -79,6 +81,27 @@ class tkvMBManager : public tMBManager {
   void SetzeZMaus();
   POINT RechtsPunkt{};   // where the right button went down
   void lButtonPicken(POINT p, const tV3& welt) override;
+
+  // ---- the scene under the mouse: cursor, status, tool-tip, double click -----------------------
+  // The surface under the point in the scene with its 3D objects; false when nothing was hit.
+  bool PickeTextur(POINT p, bool mitTextur, tFlaechenpick& pick);
+  // The cursor and status text the model element under the point gives (for a 3D object, its
+  // owner element); false, with the status text cleared, when none answers with a cursor.
+  bool SetzeCursor(POINT p);
+  // The tool-tip of what lies under the point; false when it has none. The record's text is
+  // the manager's `Bubbletext`, cut to 522 characters.
+  bool HoleBubbleInfo(POINT p, tKurzinfoSatz& satz);
+  std::string Bubbletext;
+  // Over the client area of the active window: the tool-tip spot and the cursor of the scene.
+  bool WMSetCursor(TMessage& msg) override;
+  // Without buttons: the four-way arrow over a handle of a selected object, else the scene's.
+  void Mausbewegung(POINT p, bool erzwingen) override;
+  // The model element whose face lies under the point, when no 3D object is picked there.
+  TBPObject* lButtonPickenRaum(POINT p, const tV3& welt) override;
+  void ElementDoppelklick(TBPObject* element) override;
+  // The double click on a model element's face: its 3D double click when the element takes one
+  // in 3D (all views render anew when it changed something), else its double-click event.
+  void DBLCLKMauer(POINT p, const tV3& welt);
 
   // ---- viewing -----------------------------------------------------------------------------------
   // The factor brought back into the distance range; false when no zoom can happen.

@@ -43,6 +43,21 @@ float WalkModifikator(float faktor, float wert, bool alt, bool shift);
 // One mouse step of dt seconds (at most 1) on eye and target.
 void WalkSchritt(tWalkparameter& w, tV3& auge, tV3& ziel, float distanz, float dt, bool alt, bool shift);
 
+// The walk sounds. The program installs its player (sound events: 1 walking, with the walk cursor
+// or the collision kind 265; 3 the lift, with 1 going up); without one walking stays silent.
+struct tGehGeraeusche {
+  void (*Abspielen)(uint8_t ereignis, int32_t art) = nullptr;
+  void (*Stoppen)() = nullptr;
+};
+constexpr uint8_t kGeraeuschGehen = 1, kGeraeuschAufzug = 3;
+constexpr int32_t kGeraeuschKollision = 265;
+tGehGeraeusche& GehGeraeusche();
+void GehGeraeuschSpielen(uint8_t ereignis, int32_t art);
+void GehGeraeuschEnde();
+// The walking sound of a step: -1 stops it (no walk cursor), a collision plays its own kind, else
+// the walk cursor's.
+int32_t WalkGeraeuschArt(const tWalkparameter& w);
+
 // The joystick's buttons during a step: both held show all; button 1 lifts eye and target by
 // dt * y * 2, button 2 tilts the view by dt * y * 30 degrees a second, where y is the stick's
 // forward axis from its middle (-0.5..0.5) and counts only outside the dead zone of 0.05.

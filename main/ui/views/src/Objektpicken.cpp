@@ -5,7 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "EindeutigeID.h"
 #include "GanzeWelt.h"
+#include "Selektierbares.h"
 #include "VerallgemeinertesObjekt.h"
 #include "Weltobjekt.h"
 #include "kvpick.h"
@@ -37,29 +39,49 @@ struct Treffer {
   int32_t index = -1;   // into the list; -1: nothing hit
   kviobjtyp* instanz = nullptr;
   tV3 punkt{};
+  kvpickfacerec flaeche{};
 };
 
-// The client point goes through the view's screen-to-memory mapping into the engine's pixels.
-Treffer Picken(const teineGanzeWelt& welt, POINT p, Zeichenliste& l, bool transparent) {
+// The client point goes through the view's screen-to-memory mapping into the engine's pixels;
+// `liste` ends with nil.
+Treffer Picken(const teineGanzeWelt& welt, POINT p, std::vector<kviobjtyp*>& liste, bool transparent) {
   Treffer t;
   kvworldtyp* satz = welt.derWeltPtr();
-  if (!satz) return t;
+  if (!satz || liste.empty() || liste.back()) return t;
   tV3 speicher;
   welt.BildschirmNachSpeicher({static_cast<float>(p.x), static_cast<float>(p.y), 0}, speicher);
   kvpickrestyp* ergebnis = nullptr;
   float at[3] = {};
-  if (!kvPickPnt(satz, speicher.x, speicher.y, l.instanzen.data(), transparent ? 1 : 0, &ergebnis, at)) return t;
-  if (ergebnis && ergebnis->iobjCnt > 0) {
-    const auto n = static_cast<int32_t>(l.objekte.size());
+  if (!kvPickPnt(satz, speicher.x, speicher.y, liste.data(), transparent ? 1 : 0, &ergebnis, at)) return t;
+  if (ergebnis && ergebnis->iobjCnt > 0 && ergebnis->faceCnt > 0) {
+    const auto n = static_cast<int32_t>(liste.size()) - 1;
+    // Several listed objects may share one instance: the last of them is the one the list means.
     for (int32_t i = 0; i < n; ++i)
-      if (l.instanzen[static_cast<size_t>(i)] == ergebnis->iobjs[0].iobj) t.index = i;
+      if (liste[static_cast<size_t>(i)] == ergebnis->iobjs[0].iobj) t.index = i;
     if (t.index >= 0) {
       t.instanz = ergebnis->iobjs[0].iobj;
       t.punkt = {at[0], at[1], at[2]};
+      t.flaeche = ergebnis->faces[0];
     }
   }
   kvFreePickResult(&ergebnis);
   return t;
+}
+
+// The shown 3D object an instance draws; nil for the storeys' own instances.
+tVerallgemeinertesObjekt* ObjektDerInstanz(tMBManager& m, const kviobjtyp* instanz) {
+  const TCollection& aeste = DasWeltobjekt().AlleAeste;
+  for (int32_t i = 0; i < aeste.Count; ++i) {
+    auto* o = static_cast<tVerallgemeinertesObjekt*>(aeste.At(i));
+    if (o && !o->istVerborgen && m.ObjektAngezeigt(o) && o->Zeicheninstanz() == instanz) return o;
+  }
+  return nullptr;
+}
+
+// The live selectable element a face tag names; nil for tags that name none.
+tkvSelektierbares* ElementZuTag(uint32_t tag) {
+  if (tag == 0 || tag > 0x7FFFFFFFu) return nullptr;
+  return dynamic_cast<tkvSelektierbares*>(ObjektZuEID(static_cast<int32_t>(tag)));
 }
 
 // The screen depth of a world point, rounded and held to 16 bits.
@@ -92,7 +114,7 @@ tVerallgemeinertesObjekt* ObjektAnPosition(tMBManager& m, POINT p, bool strg, ui
   m.TrefferEtwas = false;
   if (!m.dieWelt) return nullptr;
   Zeichenliste l = ListeBilden(m, false);
-  const Treffer t = Picken(*m.dieWelt, p, l, modus == 1);
+  const Treffer t = Picken(*m.dieWelt, p, l.instanzen, modus == 1);
   if (t.index < 0) return nullptr;
   tVerallgemeinertesObjekt* o = l.objekte[static_cast<size_t>(t.index)];
   punkt = t.punkt;
@@ -112,7 +134,7 @@ tVerallgemeinertesObjekt* SelektiertesObjektAnPosition(tMBManager& m, POINT p, u
   punkt = {};
   if (!m.dieWelt) return nullptr;
   Zeichenliste l = ListeBilden(m, true);
-  const Treffer t = Picken(*m.dieWelt, p, l, false);
+  const Treffer t = Picken(*m.dieWelt, p, l.instanzen, false);
   if (t.index < 0) return nullptr;
   punkt = t.punkt;
   tiefe = Tiefe(*m.dieWelt, t.punkt);
@@ -128,4 +150,28 @@ void ObjektePickenBeimDruck(tMBManager& m, POINT p) {
   const bool strg = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   m.daslGepickte =
       ObjektAnPosition(m, p, strg, m.Pickdaten, m.dieGepickteInstanz, m.Treffertiefe, m.Trefferpunkt, 0);
+}
+
+bool PickeTextur(tMBManager& m, const std::vector<kviobjtyp*>& szene, POINT p, bool mitTextur, tFlaechenpick& pick) {
+  using namespace objektpicken_intern;
+  pick = {};
+  if (!m.dieWelt) return false;
+  std::vector<kviobjtyp*> liste(szene);
+  liste.push_back(nullptr);
+  const Treffer t = Picken(*m.dieWelt, p, liste, false);
+  if (t.index < 0) return false;
+  pick.Getroffen = true;
+  pick.Index = t.index;
+  pick.Instanz = t.instanz;
+  pick.Punkt = t.punkt;
+  pick.Flaeche = t.flaeche.tag;
+  pick.Material = t.flaeche.matIndex;
+  if (mitTextur) pick.Textur = t.flaeche.tex;
+  if ((pick.Objekt = ObjektDerInstanz(m, t.instanz))) {
+    pick.Art = kPickartObjekt;
+    pick.Element = dynamic_cast<tkvSelektierbares*>(pick.Objekt->dasBesitzerElement);
+  } else if ((pick.Element = ElementZuTag(t.flaeche.tag))) {
+    pick.Art = kPickartFlaeche;
+  }
+  return true;
 }

@@ -363,10 +363,18 @@ void tkvMBManager::ZoomIt(POINT p, float faktor) {
   }
   kvworldtyp& w = dieWelt->Welt;
   const tV3 ziel0 = Ziel(w);
-  tV3 b;
-  dieWelt->WeltNachBildschirm(ziel0, b);
   tV3 ziel;
-  InDieWelt(p, ziel, b.z);
+  // Zooming at a surface moves the target onto it and zooms relative to its distance; over
+  // empty space the target keeps its screen depth.
+  tFlaechenpick pick;
+  if (PickeTextur(p, false, pick)) {
+    ziel = pick.Punkt;
+    if (w.dist > 0) faktor *= Laenge(Minus(ziel, Auge(w))) / w.dist;
+  } else {
+    tV3 b;
+    dieWelt->WeltNachBildschirm(ziel0, b);
+    InDieWelt(p, ziel, b.z);
+  }
   const tV3 versatz = Minus(ziel, ziel0);
   tV3 auge = Auge(w);
   auge = {auge.x + versatz.x, auge.y + versatz.y, auge.z + versatz.z};
@@ -455,6 +463,8 @@ void tkvMBManager::Aufzug(bool hoch, bool animiert) {
   if (!hoch) schritt = -schritt;
   const int32_t n = animiert ? 20 : 1;
   Aufzugschritte = 0;
+  // The animated lift is heard while it runs.
+  if (animiert) GehGeraeuschSpielen(kGeraeuschAufzug, hoch ? 1 : 0);
   for (int32_t i = 0; i < n; ++i) {
     const float dz = schritt / static_cast<float>(n);
     w.eye.z += dz;
@@ -463,6 +473,7 @@ void tkvMBManager::Aufzug(bool hoch, bool animiert) {
     ++Aufzugschritte;
     if (animiert) RectAktualisieren(nullptr);
   }
+  if (animiert) GehGeraeuschEnde();
   if (!animiert) AllesNeu();
 }
 
@@ -723,6 +734,11 @@ void tkvMBManager::StarteUndBeendeWalking() {
       if (!(Zustand & kMBZyklus)) break;
       NaechsterSchritt(false, false);
       KameraUeberpruefen();
+      if (dieWalkparameter) {
+        const int32_t art = WalkGeraeuschArt(*dieWalkparameter);
+        if (art < 0) GehGeraeuschEnde();
+        else GehGeraeuschSpielen(kGeraeuschGehen, art);
+      }
       Sleep(1);
     }
   } catch (...) {
@@ -733,6 +749,7 @@ void tkvMBManager::StarteUndBeendeWalking() {
   }
   ClipbereichAnpassen(false);
   NaechsterSchritt(false, true);
+  GehGeraeuschEnde();
   if (MitRaummaus) RaummausAbfrage(false);
   if (GetCapture() == fenster) ReleaseCapture();
   delete dieWalkparameter;

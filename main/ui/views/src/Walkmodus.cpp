@@ -209,3 +209,21 @@ bool TerrainNachfuehren(bool folgen, float& abstand, tV3& auge, tV3& ziel, bool 
   ziel.z += dz;
   return true;
 }
+
+tGehGeraeusche& GehGeraeusche() {
+  static tGehGeraeusche g;
+  return g;
+}
+
+void GehGeraeuschSpielen(uint8_t ereignis, int32_t art) {
+  if (GehGeraeusche().Abspielen) GehGeraeusche().Abspielen(ereignis, art);
+}
+
+void GehGeraeuschEnde() {
+  if (GehGeraeusche().Stoppen) GehGeraeusche().Stoppen();
+}
+
+int32_t WalkGeraeuschArt(const tWalkparameter& w) {
+  if (w.Cursor == 0xFFFF) return -1;
+  return w.Kollidiert ? kGeraeuschKollision : w.Cursor;
+}

@@ -65,7 +65,13 @@ TEST_F(PerspektivFixture, ZoomLimitsBringTheDistanceExactlyToTheBound) {
 TEST_F(PerspektivFixture, LiftMovesByTheStoreyHeightInTwentySteps) {
   geschoss->derGRec.dieGeschosshoehe = 2.75f;
   const float auge = Welt().eye.z, ziel = Welt().lookAt.z;
+  static std::vector<std::string> klaenge;
+  klaenge.clear();
+  GehGeraeusche() = {[](uint8_t e, int32_t a) { klaenge.push_back(std::to_string(e) + ":" + std::to_string(a)); },
+                     [] { klaenge.push_back("stop"); }};
   M()->Aufzug(true, true);
+  GehGeraeusche() = {};
+  EXPECT_EQ(klaenge, (std::vector<std::string>{"3:1", "stop"})) << "the lift is heard going up while it runs";
   EXPECT_EQ(M()->Aufzugschritte, 20);
   EXPECT_NEAR(Welt().eye.z - auge, 2.75f, 1e-4);
   EXPECT_NEAR(Welt().lookAt.z - ziel, 2.75f, 1e-4);

@@ -231,3 +231,19 @@ TEST(WalkSchritt, TheEyeKeepsItsHeightAboveTheTerrain) {
 }
 
 }  // namespace walktest
+
+TEST(WalkGeraeusch, TheStepsCursorIsHeardACollisionHasItsOwnSoundNoCursorStopsIt) {
+  struct Fall {
+    uint16_t cursor;
+    bool kollidiert;
+    int32_t art;
+  };
+  for (const Fall& f : {Fall{0xFFFF, false, -1}, Fall{0xFFFF, true, -1}, Fall{256, false, 256}, Fall{261, false, 261},
+                        Fall{261, true, kGeraeuschKollision}}) {
+    tWalkparameter w;
+    w.Cursor = f.cursor;
+    w.Kollidiert = f.kollidiert;
+    EXPECT_EQ(WalkGeraeuschArt(w), f.art) << f.cursor << " " << f.kollidiert;
+  }
+  EXPECT_EQ(kGeraeuschKollision, 265);
+}
