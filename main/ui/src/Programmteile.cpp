@@ -9,9 +9,15 @@
 #include "Kaminwerkzeuge.h"
 #include "Schornstein.h"
 #include "KleineDialoge.h"
+#include "Klaenge.h"
 #include "Massesammlungen.h"
+#include "Massstabsbalken.h"
 #include "Mauerliste.h"
+#include "Planansicht.h"
 #include "Raumdaten.h"
+#include "Textelement.h"
+#include "Walkmodus.h"
+#include "Wandmasse.h"
 
 void ProgrammteileAnmelden() {
   // Storeys read and made from now on hold wall lists, not kept bytes.
@@ -26,6 +32,13 @@ void ProgrammteileAnmelden() {
   HoehenkotenAnmelden();
   Elemente2DBlockAnmelden();
   HilfslinienAnmelden();
+  // The plan's show-all takes them in; scale bars only for show-all, not the visible area.
+  AllesZeigenSammlungAnmelden([]() -> tGlobaleSammlung& { return AlleMasse(); }, false);
+  AllesZeigenSammlungAnmelden([]() -> tGlobaleSammlung& { return AlleWinkelMasse(); }, false);
+  AllesZeigenSammlungAnmelden([]() -> tGlobaleSammlung& { return AlleWandMasse(); }, false);
+  AllesZeigenSammlungAnmelden([]() -> tGlobaleSammlung& { return GlobaleTexte(); }, false);
+  AllesZeigenSammlungAnmelden([]() -> tGlobaleSammlung& { return AlleHoehenkoten(); }, false);
+  AllesZeigenSammlungAnmelden([]() -> tGlobaleSammlung& { return AlleMassstabBalken(); }, true);
   // Supports and chimneys are drawn and stored, and their tools make them.
   GebautesAnmelden();
   KaminwerkzeugeAnschliessen();
@@ -34,6 +47,8 @@ void ProgrammteileAnmelden() {
   FlaechenErzeugerAnschliessen();
   // The construction modes make their tools through the tool factory.
   KonstruktionswerkzeugeAnmelden();
+  // Walking and the lift are heard through the program's sounds.
+  GehGeraeusche() = {&GehGeraeuschAbspielen, &GehGeraeuschStoppen};
   // Importing buildings asks which extras come along.
   GebaeudeLadenDialogAnmelden();
 }

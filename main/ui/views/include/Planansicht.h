@@ -14,6 +14,7 @@
 struct kviobjtyp;
 
 class tExtDC;
+class tGlobaleSammlung;
 
 // ---- program-wide plan state ------------------------------------------------------------------
 // False while a mover drags the sheet, a camera, a cursor, a section frame or a building: the
@@ -40,6 +41,13 @@ constexpr uint32_t kSchalterSchriftfeld = 1, kSchalterRaster = 2, kSchalterWaend
                    kSchalterMasse = 16, kSchalterTexte = 32, kSchalterHilfslinien = 128, kSchalterFolien = 256,
                    kSchalterUrsprung = 512, kSchalterNordpfeil = 0x8000;
 bool RasterAn();
+
+// The project-wide element collections whose elements widen the plan's show-all bounds
+// (dimensions, texts, height marks, ...); the libraries that own them are registered at start.
+// `nurAllesZeigen` collections (the scale bars) count for show-all but not for the visible area.
+// Registering the same collection twice keeps one.
+using tAllesZeigenSammlung = tGlobaleSammlung& (*)();
+void AllesZeigenSammlungAnmelden(tAllesZeigenSammlung sammlung, bool nurAllesZeigen);
 
 // Sizes of a rendered picture: each side within 16 .. 8192 / supersampling.
 int32_t BildseiteBegrenzen(int32_t seite, int32_t supersampling);

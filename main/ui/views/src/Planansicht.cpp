@@ -4,7 +4,9 @@
 #include "DruckRandLinien.h"
 #include "Kameras.h"
 
+#include "Elementsammlungen.h"
 #include "ExtDC.h"
+#include "GanzeWelt.h"
 #include "GlobaleMBDaten.h"
 #include "Objektpicken.h"
 #include "Planbereich.h"
@@ -433,6 +435,40 @@ bool AufPlanbereich(tV3& mi, tV3& ma) {
   return mi.x < ma.x && mi.y < ma.y;
 }
 
+struct tAngemeldeteSammlung {
+  tAllesZeigenSammlung Sammlung;
+  bool NurAllesZeigen;
+};
+std::vector<tAngemeldeteSammlung>& AngemeldeteSammlungen() {
+  static std::vector<tAngemeldeteSammlung> liste;
+  return liste;
+}
+
+void Erweitern(bool& gefunden, tV3& mi, tV3& ma, const tV2& a, const tV2& b) {
+  if (!gefunden) {
+    mi = {a.x, a.y, 0}, ma = {b.x, b.y, 0};
+    gefunden = true;
+    return;
+  }
+  mi.x = std::min(mi.x, a.x), mi.y = std::min(mi.y, a.y);
+  ma.x = std::max(ma.x, b.x), ma.y = std::max(ma.y, b.y);
+}
+
+// The registered collections widen the bounds by what they show in the view; the first with
+// bounds starts the box when nothing else gave one.
+bool SammlungenErweitern(const tMBManager& m, bool allesZeigen, bool gefunden, tV3& mi, tV3& ma) {
+  const tGlobaleMBDaten* d = m.GlobaleDaten();
+  tAnsichtsKontext kontext;
+  if (d) kontext.Geschoss = d->Sicht.aktG, kontext.Geschossfilter = d->Sicht.Geschosse;
+  void* abbildung = m.dieWelt ? &m.dieWelt->Planabbildung : nullptr;
+  for (const tAngemeldeteSammlung& s : AngemeldeteSammlungen()) {
+    if (s.NurAllesZeigen && !allesZeigen) continue;
+    tV2 a, b;
+    if (s.Sammlung().GetMinMax(a, b, &kontext, abbildung)) Erweitern(gefunden, mi, ma, a, b);
+  }
+  return gefunden;
+}
+
 // The shown cameras widen the bounds (they show only in the construction working mode); the
 // first one starts the box when nothing else gave one.
 bool KamerasErweitern(const tPlanAbbildung& abb, bool gefunden, tV3& mi, tV3& ma) {
@@ -446,22 +482,25 @@ bool KamerasErweitern(const tPlanAbbildung& abb, bool gefunden, tV3& mi, tV3& ma
     BerechneEcken(d, e);
     tV2 a, b;
     KameraPlanbox(abb, d, e, tKameraHoehen{}, false, a, b);
-    if (!gefunden) {
-      mi = {a.x, a.y, 0}, ma = {b.x, b.y, 0};
-      gefunden = true;
-      continue;
-    }
-    mi.x = std::min(mi.x, a.x), mi.y = std::min(mi.y, a.y);
-    ma.x = std::max(ma.x, b.x), ma.y = std::max(ma.y, b.y);
+    Erweitern(gefunden, mi, ma, a, b);
   }
   return gefunden;
 }
 
 }  // namespace planansicht_intern
 
+void AllesZeigenSammlungAnmelden(tAllesZeigenSammlung sammlung, bool nurAllesZeigen) {
+  auto& liste = planansicht_intern::AngemeldeteSammlungen();
+  if (!sammlung) return;
+  for (const auto& s : liste)
+    if (s.Sammlung == sammlung) return;
+  liste.push_back({sammlung, nurAllesZeigen});
+}
+
 bool tkv2DMBManager::GetMinMaxFuerAllesZeigen(tV3& mi, tV3& ma) {
   NurImPlanbereich = planansicht_intern::Layout();
   bool gefunden = tMBManager::GetMinMaxFuerAllesZeigen(mi, ma);
+  gefunden = planansicht_intern::SammlungenErweitern(*this, true, gefunden, mi, ma);
   if (dieWelt) gefunden = planansicht_intern::KamerasErweitern(dieWelt->Planabbildung, gefunden, mi, ma);
   if (gefunden && planansicht_intern::Layout()) gefunden = planansicht_intern::AufPlanbereich(mi, ma);
   NurImPlanbereich = false;
@@ -471,6 +510,7 @@ bool tkv2DMBManager::GetMinMaxFuerAllesZeigen(tV3& mi, tV3& ma) {
 bool tkv2DMBManager::GetMinMaxFuerAllesZeigenEx2(tV3& mi, tV3& ma) {
   NurImPlanbereich = true;
   bool gefunden = tMBManager::GetMinMaxFuerAllesZeigen(mi, ma);
+  gefunden = planansicht_intern::SammlungenErweitern(*this, false, gefunden, mi, ma);
   if (gefunden && planansicht_intern::Layout()) gefunden = planansicht_intern::AufPlanbereich(mi, ma);
   NurImPlanbereich = false;
   return gefunden;

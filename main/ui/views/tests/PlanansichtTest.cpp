@@ -5,6 +5,7 @@
 
 #include "DIB.h"
 #include "DruckRandLinien.h"
+#include "Elementsammlungen.h"
 #include "Kameras.h"
 #include "ExtDC.h"
 #include "Meldungen.h"
@@ -14,6 +15,7 @@
 #include "Planzeichnen.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
+#include "Selektierbares.h"
 #include "ViewTestRahmen.h"
 
 #include <cmath>
@@ -311,6 +313,53 @@ TEST_F(PlanFixture, ShowAllInLayoutIsClampedToTheSheet) {
   // Nothing on the sheet: no bounds.
   SetzePlanbereich(50, 50, 10, 10);
   EXPECT_FALSE(m->GetMinMaxFuerAllesZeigen(mi, ma));
+  viewtest::ViewFixture::WeltLeeren();
+}
+
+// An element of a project-wide collection (a dimension, a text) covering a rectangle.
+class Rechteckelement : public tkvSelektierbares {
+ public:
+  Rechteckelement(tV2 a, tV2 b) : tkvSelektierbares(0, 0, nullptr, nullptr, 0) {
+    dieEcken[0] = a, dieEcken[1] = {b.x, a.y}, dieEcken[2] = b, dieEcken[3] = {a.x, b.y};
+  }
+  int32_t TypeInfoID() override { return 0; }
+  bool AllgemeinLoeschenIntern(bool&) override { return false; }
+  tUndoObjekt* ErzeugeUndoObjektIntern(int32_t) override { return nullptr; }
+  int32_t UndoResID() override { return 0; }
+};
+tGlobaleSammlung& Beschriftungen() {
+  static tGlobaleSammlung s(true, 4, 4, 0);
+  return s;
+}
+tGlobaleSammlung& Massstaebe() {
+  static tGlobaleSammlung s(true, 4, 4, 0);
+  return s;
+}
+
+// Registered collections widen show-all, the first with bounds starting the box; the scale bars
+// widen show-all but not the visible area; layout still clamps to the sheet.
+TEST_F(PlanFixture, ShowAllTakesInTheRegisteredCollections) {
+  viewtest::ViewFixture::WeltLeeren();
+  AllesZeigenSammlungAnmelden(&Beschriftungen, false);
+  AllesZeigenSammlungAnmelden(&Beschriftungen, false);
+  AllesZeigenSammlungAnmelden(&Massstaebe, true);
+  Beschriftungen().Insert(new Rechteckelement({2, 1}, {6, 4}));
+  Beschriftungen().Insert(new Rechteckelement({-3, 2}, {0, 8}));
+  tV3 mi, ma;
+  ASSERT_TRUE(m->GetMinMaxFuerAllesZeigen(mi, ma)) << "the texts alone give bounds";
+  EXPECT_EQ((std::vector<float>{mi.x, mi.y, ma.x, ma.y}), (std::vector<float>{-3, 1, 6, 8}));
+  DasWeltobjekt().ObjektEinfuegen(new viewtest::Kiste({1, -2, 4, 3}));
+  Massstaebe().Insert(new Rechteckelement({5, 0}, {12, 0.5f}));
+  ASSERT_TRUE(m->GetMinMaxFuerAllesZeigen(mi, ma));
+  EXPECT_EQ((std::vector<float>{mi.x, mi.y, ma.x, ma.y}), (std::vector<float>{-3, -2, 12, 8}));
+  ASSERT_TRUE(m->GetMinMaxFuerAllesZeigenEx2(mi, ma));
+  EXPECT_FLOAT_EQ(ma.x, 6) << "the visible area leaves the scale bars out";
+  EXPECT_FLOAT_EQ(ma.y, 8);
+  ViewEingabe().Hauptanzeigemodus = 1;
+  ASSERT_TRUE(m->GetMinMaxFuerAllesZeigen(mi, ma));
+  EXPECT_EQ((std::vector<float>{mi.x, mi.y, ma.x, ma.y}), (std::vector<float>{0, 0, 10, 8}));
+  Beschriftungen().FreeAll();
+  Massstaebe().FreeAll();
   viewtest::ViewFixture::WeltLeeren();
 }
 
