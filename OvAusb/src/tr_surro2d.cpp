@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "OvUtil.h"
 #include "Treppe32Handle.h"
+#include "TreppeExtra.h"
+#include "TreppenGeometrie.h"
 #include "tr_surro2d.h"
 
 namespace tr_surro2d_impl {
@@ -162,6 +165,184 @@ bool Rampe(Bau& b) {
     return true;
 }
 
+// The points of a curve's walk from station von to bis.
+std::vector<double> Kurvenstueck(CTreppenKurve& k, double von, double bis) {
+    std::vector<double> xy;
+    int erster = 0;
+    double p[2];
+    for (int n = 0; n < 100000 && k.NaechsterStufenPunkt(&erster, von, bis, p); ++n) {
+        erster = 1;
+        xy.push_back(p[0]), xy.push_back(p[1]);
+    }
+    return xy;
+}
+
+// The cross line at station s of the walking line, 100 long at the tilt; false beyond it.
+bool Querlinie(const CTreppenKurve& w, double s, double kipp, double a[2], double b[2]) {
+    return w.HolePunkt(s, &a[0], &a[1]) >= 0 && w.HolePunktSeitlich(s, kipp, 100, b) >= 0;
+}
+
+// Where a line meets both sides, with sides that run alike there (within 80 degrees).
+bool Treffer(CTreppenKurve& sa, CTreppenKurve& sb, const double a[2], const double b[2], double& ta, double& tb) {
+    double p[2], ra = 0, rb = 0;
+    if (sa.SchneideLinie(a, b, &ta, p, 1e-6) < 0 || sb.SchneideLinie(a, b, &tb, p, 1e-6) < 0) return false;
+    if (sa.HoleRichtung(ta, &ra) < 0 || sb.HoleRichtung(tb, &rb) < 0) return false;
+    double d = std::fabs(ra - rb);
+    d = std::fmin(d, 2 * 3.14159265358979323846 - d);
+    return d <= 1.3962634015954636;
+}
+
+// The cut polygon between stations s and e of the walking line, bounded by the two sides: A's
+// points in order, then B's backwards; the edges leaving points nA - 1 and n - 1 are the two cut
+// lines. Offset slightly inwards so that strokes on the sides are not cut.
+bool SchnittbandEntlangKurve(CTreppenKurve& sa, CTreppenKurve& sb, CTreppenKurve& w, double s, double e, double kipp,
+                             std::vector<double>& poly, size_t& nA) {
+    const double laenge0 = e - s;
+    double sA = 0, sB = 0, tA = sa.Laenge, tB = sb.Laenge;
+    for (int versuch = 0;; ++versuch) {
+        double a[2], b[2];
+        if (versuch > 10000 || !Querlinie(w, s, kipp, a, b)) {
+            OvUtil_Message("Fehler!", nullptr, nullptr, "tr_surro2d", 2120);
+            return false;
+        }
+        bool gut = Treffer(sa, sb, a, b, sA, sB);
+        tA = sa.Laenge, tB = sb.Laenge;
+        if (gut && e <= w.Laenge) {
+            // The cross line moved on by the band's length, along the walking direction.
+            double r = 0;
+            w.HoleRichtung(s, &r);
+            const double dx = std::cos(r) * laenge0, dy = std::sin(r) * laenge0;
+            const double a2[2] = {a[0] + dx, a[1] + dy}, b2[2] = {b[0] + dx, b[1] + dy};
+            gut = Treffer(sa, sb, a2, b2, tA, tB);
+        }
+        if (gut) break;
+        s += 10, e += 10;
+    }
+    if (sA > tA) std::swap(sA, tA);
+    if (sB > tB) std::swap(sB, tB);
+    const std::vector<double> pa = Kurvenstueck(sa, sA, tA), pb = Kurvenstueck(sb, sB, tB);
+    if (pa.size() / 2 + pb.size() / 2 < 3) {
+        OvUtil_Message("Fehler!", nullptr, nullptr, "tr_surro2d", 2160);
+        return false;
+    }
+    poly = pa;
+    for (size_t i = pb.size() / 2; i-- > 0;) poly.push_back(pb[2 * i]), poly.push_back(pb[2 * i + 1]);
+    nA = pa.size() / 2;
+    const size_t n = poly.size() / 2;
+    double summe = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        summe += (poly[2 * j + 1] + poly[2 * i + 1]) * (poly[2 * i] - poly[2 * j]);
+    }
+    SchnittPolygon roh(poly);
+    GEOM2_Polygon versetzt;
+    GEOM2_PolygonInitialisieren(&versetzt);
+    int fehler = 1;
+    GEOM2_PolygonParallelVerschieben(&roh.get(), &versetzt, summe < 1e-6 ? -0.01 : 0.01, &fehler);
+    const bool ok = fehler == 0 && versetzt.valid && size_t(versetzt.count) == n;
+    if (ok)
+        for (size_t i = 0; i < n; ++i) poly[2 * i] = versetzt.points[i].x, poly[2 * i + 1] = versetzt.points[i].y;
+    GEOM2_PolygonFreigeben(&versetzt);
+    return ok;
+}
+
+// A curve's walk as strokes; the last point reached.
+void KurveAlsStriche(CTreppenKurve& k, Striche& s, double letzter[2]) {
+    double x0 = 0, y0 = 0, x = 0, y = 0;
+    bool erster = true;
+    for (int n = 0; n < 100000 && k.NaechsterPunkt(&x, &y); ++n) {
+        if (!erster) s.Add(x0, y0, x, y);
+        erster = false;
+        x0 = x, y0 = y;
+    }
+    letzter[0] = x0, letzter[1] = y0;
+}
+
+// Polygonal winding stair (type 9) and the stair along a free outline (type 11): sides, walking
+// line and step edges from the run object the type's outline builds.
+bool Polygonal(Bau& b, bool og, int* fehler) {
+    Treppen32Daten& t = b.t;
+    const bool extra = t.typ == 11;
+    std::unique_ptr<CTreppeUmrissLauf> m;
+    int code = 0;
+    if (extra) {
+        m = std::make_unique<CTreppeExtra>();
+        code = treppe::UmrissLaufFuellen(&t, treppe::ExtraUmriss(t), true, *m);
+    } else {
+        auto p = std::make_unique<CTreppePoly>();
+        code = treppe::lTreppePolyBerechnen(&t, p.get());
+        m = std::move(p);
+    }
+    if (code == 0) {
+        try {
+            m->VerteileSeitenStufen();
+        } catch (int c) {
+            code = c;
+        }
+    }
+    if (code) {
+        *fehler = code;
+        return false;
+    }
+    b.sym.AnzahlSteigungen = m->AnzahlSteigungen;
+    b.sym.Steigung = float(m->Steigung);
+    b.sym.AuftrittLauflinie = float(m->AuftrittLauflinie);
+    int32_t punkte = 0;
+    std::memcpy(&punkte, reinterpret_cast<const uint8_t*>(&t) + 192, 4);
+    if (!b.s.Anlegen(double(punkte) * 30 + 50)) {
+        *fehler = 1;
+        return false;
+    }
+    CTreppenKurve *sa = m->HoleSeiteA(), *sb = m->HoleSeiteB(), *w = m->HoleLauflinie();
+    if (!sa || !sb) {
+        *fehler = kTrFehlerVerziehung;
+        return false;
+    }
+    double endeA[2], endeB[2], endeW[2];
+    KurveAlsStriche(*sa, b.s, endeA);
+    KurveAlsStriche(*sb, b.s, endeB);
+    if (w && (extra || b.lauflinie)) KurveAlsStriche(*w, b.s, endeW);
+    bool voll = false;
+    for (int i = 0; i < sa->HoleAnzahlStufen(); ++i) {
+        const CKurvenPunkt *pa = sa->HoleStufe(i), *pb = sb->HoleStufe(i);
+        if (!pa || !pb) break;
+        if (b.s.s.size() >= b.s.kapazitaet) {
+            voll = true;
+            break;
+        }
+        b.Stufenkante(pa->X, pa->Y, pb->X, pb->Y);
+    }
+    if (!voll) b.s.Add(endeA[0], endeA[1], endeB[0], endeB[1]);
+    if (w && (extra || !og)) {
+        double x = 0, y = 0, r = 0;
+        if (w->HolePunkt(0, &x, &y) >= 0) {
+            StartkreisAnfuegen(14, x, y, b.s);
+            b.sym.StartX = float(x), b.sym.StartY = float(y);
+        }
+        if (w->HolePunkt(w->Laenge, &x, &y) >= 0 && w->HoleRichtung(w->Laenge, &r) >= 0)
+            b.Pfeil(x, y, r * 180 / 3.14159265358979323846, m->AuftrittLauflinie);
+    }
+    const double L = m->LauflinienLaenge;
+    std::vector<double> poly;
+    size_t nA = 0;
+    if (w && b.art >= 1 && b.art <= 3 &&
+        SchnittbandEntlangKurve(*sa, *sb, *w, 0.25 * L, b.art == 1 ? 0.25 * L + 15 : L + 10, 15, poly, nA)) {
+        const size_t n = poly.size() / 2;
+        const SchnittPolygon p(poly);
+        StricheAnPolygonSchneiden(b.art, b.s, p.get());
+        if (b.art == 1) {
+            b.s.Add(poly[2 * (nA - 1)], poly[2 * (nA - 1) + 1], poly[2 * (nA % n)], poly[2 * (nA % n) + 1]);
+            b.s.Add(poly[2 * (n - 1)], poly[2 * (n - 1) + 1], poly[0], poly[1]);
+        } else {
+            b.s.Add(poly[0], poly[1], poly[2 * (n - 1)], poly[2 * (n - 1) + 1]);
+        }
+    }
+    float start[2] = {b.sym.StartX, b.sym.StartY};
+    StricheTransformieren(0, 0, 0, b.s, start);
+    b.sym.StartX = start[0], b.sym.StartY = start[1];
+    return true;
+}
+
 // The common body of the three builds: 1 when the stair's type gave lines.
 int Bauen(Treppen32Handle h, const TreppeSurro2DAusschnitt* aus, TreppeSurro2D* sym, bool og, bool lauflinie) {
     if (!treppe32::IstTreppe(h) || !sym) return 0;
@@ -173,15 +354,17 @@ int Bauen(Treppen32Handle h, const TreppeSurro2DAusschnitt* aus, TreppeSurro2D* 
     sym->SymbolArt = uint32_t(art);
     Bau b{h->daten, *sym, art, !og || lauflinie, {}};
     bool ok = false;
+    int fehler = 0;
     switch (h->daten.typ) {
     case 2: ok = LPodest(b); break;
     case 3: ok = UPodest(b); break;
     case 8: b.lauflinie = true; ok = Rampe(b); break;
+    case 9: case 11: ok = Polygonal(b, og && h->daten.typ == 9, &fehler); break;
     default: break;  // the other types' symbols are not built here
     }
     if (ok && art != 1000) StricheInSymbol(b.s, aus, *sym);
     sym->SymbolArt = uint32_t(art);
-    return ok && sym->AnzahlLinienzuege > 0 ? 1 : 0;
+    return ok && fehler == 0 && sym->AnzahlLinienzuege > 0 ? 1 : 0;
 }
 
 }  // namespace tr_surro2d_impl

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "TreppeExtra.h"
+#include "TreppenGeometrie.h"
 #include "TreppenTestSupport.h"
 #include "tr_surro2d.h"
 
@@ -293,6 +296,95 @@ TEST(TreppenSymbol, UStairRampAndOtherTypes) {
     EXPECT_EQ(TreppeSurro2D_Erzeugen(nullptr, &n.s), 0);
     EXPECT_EQ(n.s.AnzahlLinienzuege, 5);
     n.s.AnzahlLinienzuege = 0;
+}
+
+}  // namespace treppensymboltest
+
+namespace treppensymboltest {
+
+// Points of a curve's walk.
+int Punkte(CTreppenKurve& k) {
+    int n = 0;
+    double x, y;
+    while (k.NaechsterPunkt(&x, &y)) ++n;
+    return n;
+}
+
+TEST(TreppenSymbol, PolygonalAndFreeOutlineStairs) {
+    for (int kind : {14, 18}) {
+        Stair st(kind);
+        Treppen32Daten& t = st.h->daten;
+        const bool extra = kind == 18;
+        ASSERT_EQ(t.typ, extra ? 11 : 9);
+        // The run object the symbol is built from, made here the same way for the counts.
+        Treppen32Daten kopie = t;
+        std::unique_ptr<CTreppeUmrissLauf> m;
+        if (extra) {
+            m = std::make_unique<CTreppeExtra>();
+            ASSERT_EQ(treppe::UmrissLaufFuellen(&kopie, treppe::ExtraUmriss(kopie), true, *m), 0);
+        } else {
+            auto p = std::make_unique<CTreppePoly>();
+            ASSERT_EQ(treppe::lTreppePolyBerechnen(&kopie, p.get()), 0);
+            m = std::move(p);
+        }
+        m->VerteileSeitenStufen();
+        CTreppenKurve &a = *m->HoleSeiteA(), &b = *m->HoleSeiteB(), &w = *m->HoleLauflinie();
+        const int stufen = a.HoleAnzahlStufen();
+        ASSERT_GT(stufen, 2) << kind;
+        const int linien = Punkte(a) - 1 + Punkte(b) - 1, lauf = Punkte(w) - 1;
+        const int ganz = linien + lauf + stufen + 1 + 16 + 3;
+
+        t.flags = 0x04;
+        t.stufenlaengensumme = 0;
+        Symbol s;
+        ASSERT_EQ(TreppeSurro2D_Erzeugen(st.h, &s.s), 1) << kind;
+        EXPECT_EQ(s.s.AnzahlLinienzuege, ganz) << kind;
+        EXPECT_EQ(s.s.AnzahlSteigungen, m->AnzahlSteigungen) << kind;
+        double x0, y0;
+        ASSERT_GE(w.HolePunkt(0, &x0, &y0), 0);
+        EXPECT_NEAR(s.s.StartX, x0 * 0.01, 1e-4) << kind;
+        EXPECT_NEAR(s.s.StartY, y0 * 0.01, 1e-4) << kind;
+        // The step edges follow the sides' step points, their lengths summed.
+        const auto l = s.Linien();
+        double summe = 0;
+        for (int i = 0; i < stufen; ++i) {
+            const CKurvenPunkt &pa = *a.HoleStufe(i), &pb = *b.HoleStufe(i);
+            const Strecke& k = l[size_t(linien + lauf + i)];
+            EXPECT_NEAR(k.x1, pa.X * 0.01, 1e-4) << kind << " step " << i;
+            EXPECT_NEAR(k.y2, pb.Y * 0.01, 1e-4) << kind << " step " << i;
+            summe += std::hypot(pb.X - pa.X, pb.Y - pa.Y);
+        }
+        EXPECT_NEAR(t.stufenlaengensumme, summe, 1e-2) << kind;
+
+        // Kind 1: a band across the run with its two cut lines last; kinds 2 and 3: one cut line.
+        for (uint32_t f : {0x08u, 0x10u, 0x20u}) {
+            t.flags = f;
+            Symbol c;
+            ASSERT_EQ(TreppeSurro2D_Erzeugen(st.h, &c.s), 1) << kind << " " << f;
+            int oberhalb = 0;
+            for (const Strecke& x : c.Linien()) oberhalb += x.stift == 2;
+            EXPECT_EQ(oberhalb > 0, f == 0x10u) << kind << " " << f;
+            EXPECT_NE(c.s.AnzahlLinienzuege, ganz) << kind << " " << f;
+            if (f == 0x20u) {
+                EXPECT_LT(c.s.AnzahlLinienzuege, ganz) << kind;  // the part beyond the cut went
+            }
+        }
+
+        // The storey above: the polygonal stair without circle and arrow, without the walking line
+        // unless asked for; the free-outline stair as in its own storey.
+        t.flags = 0x04;
+        Symbol og0, og1;
+        ASSERT_EQ(TreppeSurro2D_ErzeugenFuerOG(st.h, 0, &og0.s), 1);
+        ASSERT_EQ(TreppeSurro2D_ErzeugenFuerOG(st.h, 1, &og1.s), 1);
+        EXPECT_EQ(og0.s.AnzahlLinienzuege, extra ? ganz : ganz - 19 - lauf) << kind;
+        EXPECT_EQ(og1.s.AnzahlLinienzuege, extra ? ganz : ganz - 19) << kind;
+    }
+    // An outline the run object refuses gives no symbol.
+    Stair kaputt(14);
+    kaputt.h->daten.poly.anzPunkte = 1;
+    Symbol k;
+    EXPECT_EQ(TreppeSurro2D_Erzeugen(kaputt.h, &k.s), 0);
+    EXPECT_EQ(k.s.AnzahlLinienzuege, 0);
 }
 
 }  // namespace treppensymboltest
