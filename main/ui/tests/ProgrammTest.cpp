@@ -32,6 +32,18 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+// The program folder's settings file as it was before a test that lets the program write it;
+// put back however the test ends, so a failed run does not leave the folder without one.
+struct KeptSettings {
+  std::string path = BinFolder() + "Orvan.ini";
+  bool existed = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  std::string bytes = ReadFile(path);
+  ~KeptSettings() {
+    DeleteFileA(path.c_str());
+    if (existed) std::ofstream(path, std::ios::binary) << bytes;
+  }
+};
+
 struct Program {
   PROCESS_INFORMATION pi{};
   bool Start(const std::string& args, const std::string& log) {
@@ -70,8 +82,8 @@ HWND WaitForMainWindow(DWORD pid) {
 }
 
 TEST(Programm, StartsAndClosesCleanlyWritingThePlacement) {
-  std::string ini = BinFolder() + "Orvan.ini";
-  std::string kept = ReadFile(ini);
+  KeptSettings kept;
+  const std::string& ini = kept.path;
   DeleteFileA(ini.c_str());
   std::string log = BinFolder() + "programm_test.log";
   DeleteFileA(log.c_str());
@@ -94,15 +106,11 @@ TEST(Programm, StartsAndClosesCleanlyWritingThePlacement) {
   EXPECT_NE(written.find("[Projektfenster]"), std::string::npos);
   EXPECT_NE(written.find("FensterSHOW="), std::string::npos);
   EXPECT_NE(written.find("Breite="), std::string::npos);
-
-  DeleteFileA(ini.c_str());
-  if (!kept.empty()) std::ofstream(ini, std::ios::binary) << kept;
   DeleteFileA(log.c_str());
 }
 
 TEST(Programm, EmbeddingStartsHidden) {
-  std::string ini = BinFolder() + "Orvan.ini";
-  std::string kept = ReadFile(ini);
+  KeptSettings kept;
   std::string log = BinFolder() + "programm_test2.log";
   Program p;
   ASSERT_TRUE(p.Start("-embedding", log));
@@ -119,8 +127,6 @@ TEST(Programm, EmbeddingStartsHidden) {
   EXPECT_FALSE(IsWindowVisible(w));
   PostMessageA(w, WM_CLOSE, 0, 0);
   EXPECT_EQ(p.Wait(20000), 0u);
-  DeleteFileA(ini.c_str());
-  if (!kept.empty()) std::ofstream(ini, std::ios::binary) << kept;
   DeleteFileA(log.c_str());
 }
 
@@ -140,8 +146,7 @@ TEST(Programm, SecondStartHandsItsProjectToTheRunningProgram) {
     EinstellungenBeenden(ini);
     MeldungenZulassen();
   }
-  const std::string programmIni = BinFolder() + "Orvan.ini";
-  const std::string kept = ReadFile(programmIni);
+  KeptSettings kept;
   const std::string log = BinFolder() + "programm_test3.log";
   DeleteFileA(log.c_str());
   Program first;
@@ -165,8 +170,6 @@ TEST(Programm, SecondStartHandsItsProjectToTheRunningProgram) {
   DeleteFileA(haus.c_str());
   DeleteFileA(TempDatei("orvanplus_zweitstart.bak").c_str());
   DeleteFileA(log.c_str());
-  DeleteFileA(programmIni.c_str());
-  if (!kept.empty()) std::ofstream(programmIni, std::ios::binary) << kept;
 }
 
 }  // namespace
