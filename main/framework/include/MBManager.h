@@ -321,6 +321,8 @@ class tMBManager : public tkvBasisMBManager {
   // caller has copied the view info already. The EX form also re-makes a current storey.
   void AnzeigeAktuellesGeschoss(tkvEinGeschoss* geschoss, bool kopiert, bool neuZeichnen);
   void AnzeigeAktuellesGeschossEX(tkvEinGeschoss* geschoss, bool kopiert, bool neuZeichnen);
+  // Makes a building current with the storey this frame last showed of it.
+  void AnzeigeAktuellesGebaeude(tovpGebaeude* gebaeude, bool kopiert);
   virtual bool BeiGeschosswechselRedraw() { return false; }
   virtual void WeltAktualisieren() {}
   virtual void RectAktualisieren(const RECT* rechteck);

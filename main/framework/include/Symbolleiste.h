@@ -388,6 +388,8 @@ class tSymbolleiste : public tRandParasit {
   void KnopfAktivieren(uint16_t meldung, bool an);
   void KnopfSichtbarmachen(uint16_t meldung, bool an);
   void KnopfAktivUndSichtbar(uint16_t meldung, bool an);
+  // A state button shows pressed (unten) or released; nothing for other buttons.
+  void KnopfZustandZeigen(uint16_t meldung, bool unten);
   void alleKnoepfeAktivieren(bool an);
   void RadioknopfwurdeGedrueckt(uint16_t meldung, uint16_t radioId, bool senden, bool melden, bool symbolGeaendert,
                                 int symbol);

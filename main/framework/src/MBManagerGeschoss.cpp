@@ -32,6 +32,14 @@ void tMBManager::AnzeigeAktuellesGeschossEX(tkvEinGeschoss* geschoss, bool, bool
   if (neuZeichnen || gewechselt || BeiGeschosswechselRedraw()) AllesNeu();
 }
 
+void tMBManager::AnzeigeAktuellesGebaeude(tovpGebaeude* gebaeude, bool kopiert) {
+  tGlobaleMBDaten* daten = GlobaleDaten();
+  if (!gebaeude || !daten) return;
+  tkvEinGeschoss* g = daten->AktGvonGB(gebaeude);
+  if (!g || g->dasGebaeude != gebaeude) g = gebaeude->Count() > 0 ? gebaeude->Geschoss(0) : nullptr;
+  AnzeigeAktuellesGeschoss(g, kopiert, false);
+}
+
 void tMBManager::wbGeschossLoeschen(tkvEinGeschoss* geschoss) {
   tGlobaleMBDaten* daten = GlobaleDaten();
   if (!geschoss || !daten || daten->Sicht.aktG != geschoss) return;

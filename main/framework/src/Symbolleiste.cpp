@@ -1150,6 +1150,10 @@ void tSymbolleiste::KnopfSichtbarmachen(uint16_t m, bool an) {
     if (k->hatMeldung(m)) k->SichtbarMachen(an);
 }
 
+void tSymbolleiste::KnopfZustandZeigen(uint16_t m, bool unten) {
+  if (auto* k = dynamic_cast<tStatusknopf*>(KnopfmitMeldung(m))) k->NeuerZustand(unten);
+}
+
 void tSymbolleiste::KnopfAktivUndSichtbar(uint16_t m, bool an) {
   if (an) {
     KnopfSichtbarmachen(m, true);

@@ -23,6 +23,7 @@ struct tTransformMitDet;
 class tkvEinGeschoss;
 class tkvSelektierbares;
 class tovpAlleGebaeude;
+class tGWGRListe;
 class tbpNumerierObjekt;
 class tExtDC;
 struct tPlanMalAuftrag;
@@ -390,6 +391,15 @@ public:
     void AnDaechernClippen(bool erzwingen, bool mitUndo);
     // List boxes (kind 0) and combo boxes (kind 1) in which the user marks roofs and stairs.
     void FuelleDaecherliste(int32_t art, void* steuerelement, const tEIDListe* ids, bool mehrfach);
+    // The storey lists of dialogs and of the mode bar (art 1 a combo box, else a list box; each
+    // entry's item data is its storey). They live with the design variants, in the project
+    // library: while a variant is current, a building outside it lists no storey.
+    // FuelleGeschossliste lists from the highest storey down and makes the storeys in the filter
+    // (or the only one) chosen, derListenGeschossIndex the last of them; the Ex form lists from the
+    // lowest up and leaves the index alone. HoleMarkierteGeschosse reads the chosen ones back.
+    void FuelleGeschossliste(int32_t art, void* steuerelement, tGWGRListe* filter, bool mehrfach);
+    void FuelleGeschosslisteEx(int32_t art, void* steuerelement, tGWGRListe* filter, bool mehrfach);
+    void HoleMarkierteGeschosse(tGWGRListe* ziel, int32_t art, bool mehrfach, void* steuerelement);
     void HoleMarkierteDaecher(int32_t modus, tEIDListe& ids, bool mehrfach, void* steuerelement, int32_t art);
     void FuelleTreppenliste(int32_t art, void* steuerelement, const tEIDListe* ids, bool mehrfach);
     void HoleMarkierteTreppen(int32_t modus, tEIDListe& ids, bool mehrfach, void* steuerelement, int32_t art);

@@ -43,8 +43,15 @@ void PlanPickSchichtenBesuchen(tkvEinGeschoss* geschoss, const tElementBesucher&
 
 // The plan drawing of every shown storey: the room fills first, so that walls and the other
 // elements lie on top, then everything else.
+class tGWGRListe;
+
 class tovpAlleGebaeude {
 public:
     static void FuelleRaeume(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse, const tPlanMalAuftrag& auftrag);
     static void MaleAllesinDC(tExtDC& dc, const std::vector<tkvEinGeschoss*>& geschosse, const tPlanMalAuftrag& auftrag);
+    // The project's buildings in a combo box (istCombo) or list box, with their project-wide
+    // lists in the project library: while a variant is current only its buildings; those in the
+    // selection are chosen. HoleMarkierteGebaeude reads the chosen ones back.
+    static void FuelleGebaeudeliste(bool istCombo, void* steuerelement, tGWGRListe* auswahl, bool mehrfach);
+    static void HoleMarkierteGebaeude(tGWGRListe* ziel, bool istCombo, bool mehrfach, void* steuerelement);
 };

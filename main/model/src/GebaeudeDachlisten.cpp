@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "Auswahlliste.h"
 #include "Geschoss.h"
 #include "Kleinlisten.h"
 #include "Windowshilfen.h"
@@ -436,40 +437,21 @@ bool tovpGebaeude::AlleTreppenEX2(Treppenliste& l, const tEIDListe* ids, tkvEinG
 
 namespace gebaeudedachlisten_intern {
 
-struct tSteuerMeldungen {
-    UINT Leeren, Hinzufuegen, Daten, Setzen, Anzahl, Text, TextLaenge, Aktuell, AktuellHolen;
-};
-const tSteuerMeldungen& Meldungen(int32_t art) {
-    static const tSteuerMeldungen liste{LB_RESETCONTENT, LB_ADDSTRING, LB_SETITEMDATA, LB_SETCURSEL, LB_GETCOUNT,
-                                        LB_GETTEXT, LB_GETTEXTLEN, LB_SETCURSEL, LB_GETCURSEL};
-    static const tSteuerMeldungen kombi{CB_RESETCONTENT, CB_ADDSTRING, CB_SETITEMDATA, CB_SETCURSEL, CB_GETCOUNT,
-                                        CB_GETLBTEXT, CB_GETLBTEXTLEN, CB_SETCURSEL, CB_GETCURSEL};
-    return art == 1 ? kombi : liste;
-}
-
-bool MehrfachListe(HWND h, int32_t art, bool mehrfach) {
-    return art == 0 && mehrfach && (GetWindowLongA(h, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
-}
-
-// Adds the elements with their designations; those in the id list are selected.
+// Empties the control and adds the elements with their designations; those in the id list are
+// chosen (art 1 is a combo box, else a list box).
 void Fuellen(HWND h, int32_t art, bool mehrfach, const std::vector<tBewahrtesElement*>& elemente, const tEIDListe* ids) {
-    const tSteuerMeldungen& m = Meldungen(art);
-    const bool viele = MehrfachListe(h, art, mehrfach);
-    for (tBewahrtesElement* e : elemente) {
-        const LRESULT i = SendMessageA(h, m.Hinzufuegen, 0, reinterpret_cast<LPARAM>(e->Positionsbezeichnung.c_str()));
-        if (i < 0) continue;
-        SendMessageA(h, m.Daten, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(e));
-        if (!ids || !ids->Enthaelt(e->EID)) continue;
-        if (viele) SendMessageA(h, LB_SETSEL, TRUE, i);
-        else SendMessageA(h, m.Aktuell, static_cast<WPARAM>(i), 0);
-    }
+    std::vector<auswahlliste::tEintrag> eintraege;
+    for (tBewahrtesElement* e : elemente) eintraege.push_back({e->Positionsbezeichnung, e});
+    auswahlliste::Fuellen(h, art == 1, mehrfach, eintraege, [ids](void* d) {
+        return ids && ids->Enthaelt(static_cast<tBewahrtesElement*>(d)->EID);
+    });
 }
 
-// Adds the ids of the items taken: every item (alle) or the marked ones of a multiple-selection
-// list box, else the current item; an item whose text is not its element's designation is skipped.
+// Adds the ids of the items taken: every item (alle) or the chosen ones; an item whose text is
+// not its element's designation is skipped.
 void Holen(HWND h, int32_t art, bool mehrfach, bool alle, const std::vector<tBewahrtesElement*>& elemente, tEIDListe& ids) {
-    const tSteuerMeldungen& m = Meldungen(art);
-    auto nehmen = [&](LRESULT i) {
+    const auswahlliste::tMeldungen& m = auswahlliste::Meldungen(art == 1);
+    auto nehmen = [&](int i) {
         if (i < 0 || static_cast<size_t>(i) >= elemente.size()) return;
         const LRESULT n = SendMessageA(h, m.TextLaenge, static_cast<WPARAM>(i), 0);
         if (n < 0) return;
@@ -478,13 +460,12 @@ void Holen(HWND h, int32_t art, bool mehrfach, bool alle, const std::vector<tBew
         text.resize(static_cast<size_t>(n));
         if (text == elemente[static_cast<size_t>(i)]->Positionsbezeichnung) ids.Hinzufuegen(elemente[static_cast<size_t>(i)]->EID);
     };
-    if (MehrfachListe(h, art, mehrfach)) {
+    if (alle && auswahlliste::Mehrfach(h, art == 1, mehrfach)) {
         const LRESULT n = SendMessageA(h, m.Anzahl, 0, 0);
-        for (LRESULT i = 0; i < n; ++i)
-            if (alle || SendMessageA(h, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) nehmen(i);
-    } else {
-        nehmen(SendMessageA(h, m.AktuellHolen, 0, 0));
+        for (LRESULT i = 0; i < n; ++i) nehmen(static_cast<int>(i));
+        return;
     }
+    for (int i : auswahlliste::Gewaehlte(h, art == 1, mehrfach)) nehmen(i);
 }
 
 std::vector<tBewahrtesElement*> Daecher(tovpGebaeude& b) {
@@ -508,9 +489,7 @@ std::vector<tBewahrtesElement*> TreppenNachGeschossen(tovpGebaeude& b) {
 }  // namespace gebaeudedachlisten_intern
 
 void tovpGebaeude::FuelleDaecherliste(int32_t art, void* steuerelement, const tEIDListe* ids, bool mehrfach) {
-    HWND h = static_cast<HWND>(steuerelement);
-    SendMessageA(h, gdl::Meldungen(art).Leeren, 0, 0);
-    gdl::Fuellen(h, art, mehrfach, gdl::Daecher(*this), ids);
+    gdl::Fuellen(static_cast<HWND>(steuerelement), art, mehrfach, gdl::Daecher(*this), ids);
 }
 
 void tovpGebaeude::HoleMarkierteDaecher(int32_t modus, tEIDListe& ids, bool mehrfach, void* steuerelement, int32_t art) {
@@ -520,12 +499,7 @@ void tovpGebaeude::HoleMarkierteDaecher(int32_t modus, tEIDListe& ids, bool mehr
 }
 
 void tovpGebaeude::FuelleTreppenliste(int32_t art, void* steuerelement, const tEIDListe* ids, bool mehrfach) {
-    HWND h = static_cast<HWND>(steuerelement);
-    SendMessageA(h, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(h, gdl::Meldungen(art).Leeren, 0, 0);
-    const std::vector<tBewahrtesElement*> alle = gdl::TreppenNachGeschossen(*this);
-    gdl::Fuellen(h, art, mehrfach, alle, ids);
-    SendMessageA(h, WM_SETREDRAW, TRUE, 0);
+    gdl::Fuellen(static_cast<HWND>(steuerelement), art, mehrfach, gdl::TreppenNachGeschossen(*this), ids);
 }
 
 void tovpGebaeude::HoleMarkierteTreppen(int32_t modus, tEIDListe& ids, bool mehrfach, void* steuerelement, int32_t art) {

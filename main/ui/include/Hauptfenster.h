@@ -33,6 +33,9 @@ constexpr UINT kWMEineViewWillSchliessen = 1539;
 constexpr UINT kWMProjektStatuswechsel = 1540;
 constexpr UINT kWMProjektWurdeGeschlossen = 1541;
 constexpr UINT kWMViewAktivierungPruefen = 1544;
+// Control ids of the mode bar's and view bar's drop-down lists.
+constexpr uint16_t kListeGeschosse = 256, kListeSchnitte = 512, kListeBetrachter = 768, kListeGebaeude = 1024,
+                   kListeVarianten = 2048;
 // The plan got its first element.
 constexpr UINT kWMLeerePlanung = 1294;
 constexpr UINT kWMUebergebenesProjektOeffnen = WM_APP + 1535;
@@ -225,6 +228,24 @@ class tKVPBasisFenster : public tkvMDIfenster {
   int nViews();
   void ViewAktiviert(TWindowsObject* view);
   void MDIActivate() override;
+  // The mode bar's storey, building and variant lists follow the current manager's view; a
+  // choice in them changes it. The Position forms are the same operations.
+  void AktuelleGeschosseCB_aktualisieren();
+  void AktuelleGebaeudeCB_aktualisieren();
+  void AktuelleVarianteCB_aktualisieren();
+  void AktuelleGeschosseCB_Positionaktualisieren() { AktuelleGeschosseCB_aktualisieren(); }
+  void AktuelleGebaeudeCB_Positionaktualisieren() { AktuelleGebaeudeCB_aktualisieren(); }
+  void AktuelleVarianteCB_Positionaktualisieren() { AktuelleVarianteCB_aktualisieren(); }
+  void AktuelleGeschosseCB_SelChange();
+  void AktuelleGebaeudeCB_SelChange();
+  void AktuelleVarianteCB_SelChange();
+  void VarianteAuswaehlen(int32_t index, bool variantenlisteAuffrischen);
+  void SetDroppedWidth(tKnopf* liste, tkvEinGeschoss* geschoss);
+  void SichtbarkeitsKnoepfeAktualisieren();
+  // The storey, building and flat entries of the menu now shown.
+  void GeschossMenuesAktualisieren();
+  // The construction bar's insertion tools (a floor slab takes none of them).
+  void EinfuegeModusAnschalten(bool an);
   char* KatalogBasispfad();
   // Recent file n (1..8) of the file menu: a file that cannot be read is reported and leaves
   // the list, a readable one is opened as the project.

@@ -133,7 +133,7 @@ BARS = [
         ('state', 1817, 'HK'), ('state', 1818, 'L'), ('state', 1821, 'GL'), ('state', 1822, 'S'),
         ('state', 1846, 'K'), ('state', 3549, 'AD'), ('state', 4172, 'LS'), ('state', 4113, 'UG'),
         ('state', 1845, 'KK'), ('press', 1812, 'U'), ('gap',),
-        ('combo', 1815, 1815, 110), ('combo', 4115, 4115, 90), ('combo', 4121, 4121, 90), ('gap',),
+        ('combo', 1815, 256, 110), ('combo', 4115, 1024, 90), ('combo', 4121, 2048, 90), ('gap',),
         ('state', 4160, 'G', 1), ('state', 4161, 'G+', 1), ('state', 4162, 'G-', 1),
         ('state', 4163, 'H', 1), ('state', 4164, 'H+', 1), ('state', 4165, 'H-', 1),
         ('press', 4114, 'R', 1),
@@ -142,7 +142,7 @@ BARS = [
     (4, 0, 1, [
         ('radio', 2561, 0, '2D'), ('radio', 2561, 1, '3D'), ('radio', 2561, 2, 'P'), ('gap',),
         ('press', 1396, 'W'), ('press', 1315, 'L'), ('gap',),
-        ('combo', 2576, 2576, 110), ('state', 2601, 'RC'), ('combo', 2592, 2592, 110), ('press', 2593, 'BS'),
+        ('combo', 2576, 512, 110), ('state', 2601, 'RC'), ('combo', 2592, 768, 110), ('press', 2593, 'BS'),
         ('state', 2597, 'KV'), ('state', 2598, 'KR'), ('gap',),
         # Walk, sun, perspective correction, plan display, ray tracing and background.
         ('state', 1312, 'WK'), ('state', 1366, 'HW'), ('state', 1360, 'MX'), ('press', 1313, 'SO'),

@@ -42,7 +42,7 @@ tStatusknopf* Statusknopf(tSymbolleiste* leiste, uint16_t id) {
 }
 
 void KnopfZeigtZustand(tSymbolleiste* leiste, uint16_t id, bool unten) {
-  if (tStatusknopf* k = Statusknopf(leiste, id)) k->NeuerZustand(unten);
+  if (leiste) leiste->KnopfZustandZeigen(id, unten);
 }
 
 // Every view window of the frame, in child order.

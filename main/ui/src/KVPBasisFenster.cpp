@@ -516,6 +516,18 @@ void tKVPBasisFenster::MDIActivate() {
   ViewAktiviert(AktivesMDIFenster());
   // Which views show a plan decides which display buttons can be used.
   StatusKnoepfeAktualisieren();
+  if (!AktuellesProjekt()) return;
+  for (tKnopf* k : {dieAktuellesGeschossCB, dieAktuellesGebaeudeCB})
+    if (k) k->SichtbarMachen(true);
+  AktuelleGeschosseCB_aktualisieren();
+  AktuelleGebaeudeCB_aktualisieren();
+  if (dieAktuelleVarianteCB) {
+    INIAbschnittSetzen(24602);
+    dieAktuelleVarianteCB->SichtbarMachen(AlleVarianten().Aktuelle &&
+                                          INIBoolLesenPerName("Combobox Variante anzeigen", true));
+  }
+  AktuelleVarianteCB_aktualisieren();
+  SichtbarkeitsKnoepfeAktualisieren();
 }
 
 char* tKVPBasisFenster::KatalogBasispfad() {
@@ -659,6 +671,16 @@ void tKVPBasisFenster::Dispatch(uint32_t number, TMessage& msg) {
     case kWMLetzeViewWillSchliessen: WMLetzeViewWillSchliessen(msg); return;
     case kWMEineViewWillSchliessen: WMEineViewWillSchliessen(msg); return;
     case kWMViewAktivierungPruefen: MDIActivate(); return;
+    // The mode bar's lists: a choice acts, a closed-up list gives the keyboard back.
+    case kChildRouting + kListeGeschosse:
+    case kChildRouting + kListeGebaeude:
+    case kChildRouting + kListeVarianten:
+      if (msg.WParamHi() == CBN_CLOSEUP && WindowHandle) SetFocus(WindowHandle);
+      if (msg.WParamHi() != CBN_SELCHANGE) return;
+      if (number == kChildRouting + kListeGeschosse) AktuelleGeschosseCB_SelChange();
+      else if (number == kChildRouting + kListeGebaeude) AktuelleGebaeudeCB_SelChange();
+      else AktuelleVarianteCB_SelChange();
+      return;
     case kWMLeerePlanung: WMLeerePlanung(); return;
     case WM_CLOSE: WMClose(msg); return;
     case WM_TIMER: WMTimer(msg); return;

@@ -553,7 +553,12 @@ void tKVPView::Dispatch(uint32_t number, TMessage& msg) {
       EventAusloesen(kEventViewGeaendert, true);
       return;
     }
-    case kWMNeuerFenstertitel: AnsichtWechselt(false); return;
+    case kWMNeuerFenstertitel:
+      AnsichtWechselt(false);
+      // The mode bar's storey and building lists follow the view's new storey.
+      if (TWindowsObject* rahmen = Hauptfenster(); rahmen && rahmen->WindowHandle)
+        PostMessageA(rahmen->WindowHandle, kWMViewAktivierungPruefen, 0, 0);
+      return;
     case kWMkvWalk: WMkvWalk(msg); return;
     case kWMkvVooDooWalk: WMkvVooDooWalk(msg); return;
     case kWMkvBeendeWalk: WMkvBeendeWalk(msg); return;

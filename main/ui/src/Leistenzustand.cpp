@@ -5,6 +5,7 @@
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
 #include "Kurzinfo.h"
+#include "MBManager.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
 #include "Undo.h"
@@ -191,7 +192,29 @@ void tKVPBasisFenster::KonstruktionsmodusKnoepfe(bool nurSchnitte) {
                          P && WerkzeugZustand().aktuelleWerkzeugnummer == in::kWerkzeugEigenschaften);
   dieKLeiste->KnopfAktivieren(in::kGrundrissassistent, frei);
   aufPlanungLeerReagieren(nurSchnitte);
+  if (tMBManager* m = frei ? AktuellerMBManager(true) : nullptr) {
+    tkvEinGeschoss* g = m->GlobaleDaten() ? m->GlobaleDaten()->Sicht.aktG : nullptr;
+    EinfuegeModusAnschalten(!(g && g->istBodenplatte()));
+  }
   KLeisteanXArbeitsmodusAnpassen();
+}
+
+void tKVPBasisFenster::EinfuegeModusAnschalten(bool an) {
+  namespace in = leistenzustand_intern;
+  if (!dieKLeiste) return;
+  dieKLeiste->KnopfAktivieren(2050, true);
+  for (uint16_t id : {3, 17, 28, 42, 59, 60, 21, 32, 22, 33, 41, 9}) in::WerkzeugAktivieren(dieKLeiste, id, an);
+  // Openings, chimneys and columns keep waiting for the first element of an empty plan.
+  for (uint16_t id : {4, 7, 8}) in::WerkzeugAktivieren(dieKLeiste, id, an && !PlanungLeer);
+  const tkvEineVariante* v = AlleVarianten().Aktuelle;
+  if (v && v->Bauteiltyp == 2) {
+    in::WerkzeugAktivieren(dieKLeiste, 64, false);
+    in::WerkzeugAktivieren(dieKLeiste, 14, false);
+    in::WerkzeugAktivieren(dieKLeiste, 32, true);
+  }
+  for (tRadioknopf* k : {derTreppenknopf, derTerrainAssistentKnopf, derGaubenknopf, derFensterknopf,
+                         derDachFensterknopf, derTuerenknopf})
+    if (k && (k != derFensterknopf || !PlanungLeer)) k->Aktivieren(an);
 }
 
 void tKVPBasisFenster::aufPlanungLeerReagieren(bool nurSchnitte) {
@@ -309,4 +332,5 @@ void tKVPBasisFenster::HauptmenueAuffrischen(HMENU menu) {
   in::Haken(menu, 1918, G == 0);
   in::Haken(menu, 1919, G == 2);
   UndoMenueAktualisieren(menu, M);
+  GeschossMenuesAktualisieren();
 }

@@ -22,6 +22,7 @@
 #include "Projekt.h"
 #include "Projektablauf.h"
 #include "Selektion.h"
+#include "Symbolleiste.h"
 #include "Verschneider.h"
 #include "Wandoeffnung.h"
 #include "Werkzeug.h"
@@ -337,6 +338,59 @@ TEST_F(HauptwegFixture, TheCurrentStoreyIsDeletedAndComesBackWithUndo) {
   Befehl(2213);   // the last storey stays
   EXPECT_EQ(b->Count(), 1);
   protokoll.AntwortSetzen(IDNO);
+}
+
+// The mode bar's storey list names the building's storeys from the top down with the view's
+// current one chosen; choosing another makes the view show it. The building list names the
+// building, and the storey menu offers deleting only while there is another storey.
+TEST_F(HauptwegFixture, TheStoreyListShowsAndChoosesTheViewsStorey) {
+  app = new tKVPApplication();
+  ASSERT_NE(Main(), nullptr);
+  Befehl(801, 1);
+  tMBManager* plan = View() ? View()->AktiverMBManager() : nullptr;
+  ASSERT_NE(plan, nullptr);
+  tovpGebaeude* b = GebaeudeNr(0);
+  ASSERT_NE(b, nullptr);
+  auto fenster = [&](tKnopf* k) {
+    auto* f = dynamic_cast<tKnopfMitFenster*>(k);
+    return f ? f->dasSichereFenster() : nullptr;
+  };
+  HWND geschosse = fenster(Main()->dieAktuellesGeschossCB);
+  HWND gebaeude = fenster(Main()->dieAktuellesGebaeudeCB);
+  ASSERT_NE(geschosse, nullptr);
+  ASSERT_NE(gebaeude, nullptr);
+  auto eintrag = [](HWND liste, int i) {
+    char t[128] = {};
+    SendMessageA(liste, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t));
+    return std::string(t);
+  };
+  HMENU menu = GetMenu(Main()->WindowHandle);
+  auto menuepunktAn = [&](UINT id) {
+    Main()->HauptmenueAuffrischen(menu);
+    return !(GetMenuState(menu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+  };
+  EXPECT_EQ(SendMessageA(geschosse, CB_GETCOUNT, 0, 0), 1);
+  EXPECT_FALSE(menuepunktAn(2213)) << "the only storey cannot be deleted";
+
+  Befehl(2214);   // a new storey on top becomes the current one
+  Pumpen();
+  ASSERT_EQ(b->Count(), 2);
+  ASSERT_EQ(SendMessageA(geschosse, CB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(eintrag(geschosse, 0), b->Geschoss(1)->dieBezeichnung);
+  EXPECT_EQ(eintrag(geschosse, 1), b->Geschoss(0)->dieBezeichnung);
+  EXPECT_EQ(SendMessageA(geschosse, CB_GETCURSEL, 0, 0), 0);
+  EXPECT_TRUE(menuepunktAn(2213));
+  EXPECT_FALSE(menuepunktAn(2224)) << "one building: no building list to show";
+  ASSERT_EQ(SendMessageA(gebaeude, CB_GETCOUNT, 0, 0), 1);
+  EXPECT_EQ(eintrag(gebaeude, 0), b->derName);
+
+  // Choosing the lower entry shows the ground floor.
+  SendMessageA(geschosse, CB_SETCURSEL, 1, 0);
+  SendMessageA(Main()->WindowHandle, WM_COMMAND, MAKEWPARAM(kListeGeschosse, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(geschosse));
+  Pumpen();
+  EXPECT_EQ(plan->GlobaleDaten()->Sicht.aktG, b->Geschoss(0));
+  EXPECT_EQ(SendMessageA(geschosse, CB_GETCURSEL, 0, 0), 1) << "the list keeps the choice after refilling";
 }
 
 }  // namespace hauptwegtest

@@ -96,6 +96,10 @@ void AlleVariantenVerwerfen();
 tkvEineVariante* VarianteHinzufuegen(const char* name, int32_t bauteiltyp);
 void VarianteEntfernen(tkvEineVariante* v);
 std::vector<tovpGebaeude*> HoleFuerVariante(tkvEineVariante* v);
+// Every variant in a combo box (istCombo) or list box, those in the selection chosen; and the
+// chosen ones read back.
+void FuelleVariantenliste(bool istCombo, void* steuerelement, bool mehrfach, const std::vector<tkvEineVariante*>& auswahl);
+std::vector<tkvEineVariante*> HoleMarkierteVarianten(bool istCombo, void* steuerelement, bool mehrfach);
 
 // ---- project root -------------------------------------------------------------------------------------
 // The buildings of the open project in their order (owned through the root's list).
