@@ -79,6 +79,15 @@ bool Offen(const tkvRaum& raum, bool oben) {
 }
 }  // namespace raumdaten_intern
 
+namespace raumdaten_intern {
+// A wall that leaves the plan (deleted with undo) takes its openings' notice along.
+void OeffnungenEreignis(tkvUrmauer& mauer, int32_t bits) {
+    if (!mauer.dieMauerliste || !OeffnungsregisterVorhanden(*mauer.dieMauerliste)) return;
+    if (tkvFTWLSammlung* s = OeffnungenVon(*mauer.dieMauerliste).Sammlung(&mauer, false))
+        for (int32_t i = 0; i < s->Count; ++i) s->Oeffnung(i)->EventAusloesen(bits, false);
+}
+}  // namespace raumdaten_intern
+
 void RaeumeAnmelden() {
     tRaumDienste d;
     d.Erzeugt = &raumdaten_intern::Erzeugt;
@@ -92,6 +101,7 @@ void RaeumeAnmelden() {
     d.OeffnungenUmhaengen = &OeffnungenUmhaengen;
     d.Offen = &raumdaten_intern::Offen;
     d.Hochziehen = &RaumHochziehen;
+    d.OeffnungenEreignis = &raumdaten_intern::OeffnungenEreignis;
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
     RaeumeBloeckeAnmelden();

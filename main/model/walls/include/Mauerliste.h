@@ -67,13 +67,31 @@ public:
     bool FTWLsWurdenGeloescht = false;
     tVirtuelleWaendeImpl* dieVirtuellenWaende = nullptr;   // owned
     int32_t dieGeschossIDNummer = 0;
-    // The intersector version the building asks for (0 .. 3; anything else keeps the engine's).
-    int32_t VerschneiderVersion = 3;
 
     tkvUrmauer* Mauer(int32_t i) const { return AtAls<tkvUrmauer>(i); }
     tkvKontur* Kontur(int32_t i) const { return dieKonturen.AtAls<tkvKontur>(i); }
 
+    // Walls of dormers: members of the list too, but taken out for every storey-wide operation
+    // and found first where a point hits one (not owning; dormers fill it).
+    TCollection dieGaubenMauern{false, 4, 20};
+
     // ---- lookups ----
+    tovpGebaeude* dasGebaeude() const;
+    float dieGeschosshoehe() const;   // the storey's clear height
+    // The wall lists of the storeys directly above and below in the building (nil: none).
+    tkvMauerliste* ObereMauerliste() const;
+    tkvMauerliste* UntereMauerliste() const;
+    // The first wall hit at the point (a wall without a stretch on a long face is never hit);
+    // over an ordinary wall a hit dormer wall wins; without a wall, the virtual walls' body.
+    tkvUrmauer* MauerAnPosition(const tV2& p) const;
+    tkvUrmauer* MauerFuerFTWLAnPosition(const tV2& p) const { return MauerAnPosition(p); }
+    // With gauben the first hit dormer-only wall; else the first hit other wall, else the
+    // virtual walls' body.
+    tkvUrmauer* MauerAnPositionEX(const tV2& p, bool gauben) const;
+    // The room that best covers the polygon of punkte[0 .. hoechster]: the room at the average
+    // point unless the vertices vote for another (1 for its first vertex, 2 for each further
+    // one, 1 only when that vertex lies in a hole of the room); nil when no room is there.
+    tkvRaum* RaumFuerPolygon(const tV2* punkte, int32_t hoechster) const;
     tkvUrmauer* MauerMitUID(int32_t id) const;
     tkvRaum* RaumMitNr(int32_t nummer) const;
     tkvKontur* inKontur(const tV2& p) const;
@@ -99,6 +117,12 @@ public:
     // The point of the fetched result at position j of the segment index array (nil outside).
     const WandPunktSatz* SegmentPunkt(int32_t j) const;
 
+    // Tells the main window whether the plan has rooms.
+    void MeldeZustand();
+    // The flat's rooms and 3D objects go and the storey's dependents are told; the state is
+    // reported.
+    void KonstruktionGeaendert();
+
     // ---- segment and room marker ----
     void SegmentUNDRaumMerkerErzeugen();
     void SegmentUNDRaumMerkerEntfernen();
@@ -114,6 +138,11 @@ public:
     // processing with a as the new-storey flag, b as the height mode and c (nonzero) as the
     // storey adaptation.
     void VerarbeiteKonturPolysNeu(int32_t a, int32_t b, int32_t c);
+    // False as soon as a contour wall's long face has a contour polygon reaching above hoehe.
+    bool KonturPolysInGHoehe(float hoehe) const;
+    // The contour walls whose marked contour polygon touches an end of the wall's long faces
+    // build their polygons where missing, take the rooms' numbers and treat their neighbours anew.
+    void BetroffeneKonturenNeuVerarbeiten(tkvUrmauer* mauer);
 
     // ---- several walls at once ----
     // Receives each wall a producer builds.
@@ -139,7 +168,11 @@ public:
     // The whole floor plan when machen: all walls, then the storey is raised and reported as
     // changed. The second flag has no effect. Always true.
     bool LoescheGrundriss(bool machen, bool, bool mitUndo);
-    int32_t nLoeschbareWaende() const { return Count; }
+    // The virtual copies that belong to the wall's openings (through the room layer).
+    void alleVFTWLsLoeschenMauer(tkvUrmauer* mauer);
+    // The change event code of a wall deleted with undo (it, its segments and its openings).
+    static constexpr int32_t kEreignisGeloescht = 64;
+    int32_t nLoeschbareWaende() const;
 
     // ---- plan ----
     // Every wall rebuilds its body polygons (architect-style where the display and the wall ask).
@@ -187,11 +220,22 @@ private:
     void VersionSetzen();
     void AufbauVorbereiten();
     bool ErgebnisVerarbeiten();
+    // Warning 1535 once when the rebuild had to delete openings.
+    void AufbauAbschliessen();
     void KonturenFreigeben();
     void VerschneiderNeu();
     // Lets the virtual walls cut the real faces' segments and chain their own with them.
     void VirtuelleWaendeSchneiden();
 };
+
+// The intersector version for a building: its own stored version while GebaeudeVersionVerwenden
+// is on, else the program-wide GlobaleVerschneiderVersion. The intersector refuses values outside
+// 0 .. 3 and keeps its previous version then.
+extern bool GebaeudeVersionVerwenden;
+extern int32_t GlobaleVerschneiderVersion;
+int32_t VerschneiderVersionFuer(const tovpGebaeude* gebaeude);
+// After every single wall added, the contour walls apply their contour polygons anew while on.
+extern bool KonturPolysNachEinfuegen;
 
 // The wall list of a storey (nil when none was made for it).
 tkvMauerliste* MauerlisteVon(tkvEinGeschoss* geschoss);

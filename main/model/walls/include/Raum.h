@@ -66,6 +66,11 @@ struct tRaumDienste {
     // Raises a room into an engine room of its own: its walls (their faces in the first entries
     // of waende's materials), floor and ceiling. False leaves the room to the walls' own raising.
     bool (*Hochziehen)(tkvRaum& raum, const std::vector<matTyp>& waende, kviobjtyp*& ergebnis) = nullptr;
+    // The wall is being deleted: the virtual copies of its openings in other walls go, and an
+    // opening of it that is itself a copy takes its source and the source's other copies along.
+    void (*VirtuelleKopienLoeschen)(tkvUrmauer& mauer) = nullptr;
+    // The wall's openings fire their change event with the bits.
+    void (*OeffnungenEreignis)(tkvUrmauer& mauer, int32_t bits) = nullptr;
 };
 void RaumDiensteSetzen(const tRaumDienste& dienste);
 const tRaumDienste& RaumDienste();
@@ -122,6 +127,10 @@ public:
     bool Offen(bool oben) const;
     // The rooms whose nearest surrounding room is this one.
     std::vector<tkvRaum*> Innenraeume() const;
+    // The innermost room at the point, descending through the inner rooms: this room when none
+    // of them holds it (imLoch then tells whether the point lies in one of this room's holes),
+    // nil when the point lies outside this room's contour (the flat has none: any point).
+    tkvRaum* derRaumAnderStelle2D(const tV2& p, bool& imLoch) const;
 
     // The claddings of the room's hole contours, made once (and anew while the switch for fresh
     // claddings is set or after Mauerverkleider freed them).

@@ -198,6 +198,8 @@ public:
     void AnOUTWALLAnpassenAbschliessen();
     void WurdeUeberdeckt();
     void SegmenteAusKonturenEntfernen();
+    // The change event for the wall, each of its segments and its openings.
+    void EventMitSegmentenUndFTWlsAusloesen(int32_t bits);
     // The 36-byte record for the intersector: raw corners and the wall's id.
     void EingabeSatz(uint8_t satz[WandEingabeSatzGroesse]) const;
     uint32_t Kennung() const { return static_cast<uint32_t>(EID.id); }

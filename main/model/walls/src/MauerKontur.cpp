@@ -234,7 +234,10 @@ bool tkvUrmauer::EinfuegenNachCtrlV(const tV2& p) {
     NeueEndenSetzen({p.x - h * d.x, p.y - h * d.y}, {p.x + h * d.x, p.y + h * d.y});
     tkvMauerliste* liste = dieMauerliste;
     if (!liste) return false;
+    // The pasted wall's own contour is applied below, after the insertion: not by the list.
+    KonturPolysNachEinfuegen = false;
     if (!liste->AddOneWallMitUNDO(this)) {
+        KonturPolysNachEinfuegen = true;
         liste->MauerLoeschen(this, false);
         WarnungAusResource(1089);
         return false;
@@ -253,6 +256,7 @@ bool tkvUrmauer::EinfuegenNachCtrlV(const tV2& p) {
         AbschlussartAnfang = k.AbschlussAnfang, AbschlussartEnde = k.AbschlussEnde;
         DeckeAnzeigen = k.Decke, DeckeAussenInnen = k.DeckeAI, BodenAnzeigen = k.Boden, BodenAussenInnen = k.BodenAI;
     }
+    KonturPolysNachEinfuegen = true;
     return true;
 }
 
@@ -263,11 +267,65 @@ void tkvMauerliste::VerarbeiteKonturPolysNeu(int32_t a, int32_t b, int32_t c) {
         int32_t seite = 0, index = 0;
         tkvSegment* s = mauerkontur_intern::ErstesSegment(*m, [](const tkvSegment& x) { return x.hatKonturPoly; },
                                                           seite, index);
-        if (!s) continue;
-        m->dieOrgSpErstellen();
-        s->KonturMatrixErstellen(true);
-        s->KonturPolyAnBreiteAnpassen();
-        s->VerarbeiteKonturPoly(m, a != 0, c != 0, b);
+        if (s) {
+            m->dieOrgSpErstellen();
+            s->KonturMatrixErstellen(true);
+            s->KonturPolyAnBreiteAnpassen();
+            s->VerarbeiteKonturPoly(m, a != 0, c != 0, b);
+            continue;
+        }
+        // No polygon of its own is in use: the neighbours' polygons still follow this wall's ends.
+        for (tkvUrmauer* n : m->dieNachbarMauerliste)
+            for (int32_t f : {0, 2})
+                for (int32_t j = 0; n && n->dieWandseiten[f] && j < n->dieWandseiten[f]->nAktiveSegmente(); ++j) {
+                    tkvSegment* t = n->dieWandseiten[f]->Segment(j);
+                    if (!t->hatKonturPoly) continue;
+                    t->KonturMatrixErstellen(true);
+                    t->VerarbeiteKonturPoly(n, a != 0, c != 0, b);
+                }
+    }
+}
+
+bool tkvMauerliste::KonturPolysInGHoehe(float hoehe) const {
+    for (int32_t i = 0; i < Count; ++i) {
+        const tkvUrmauer* m = Mauer(i);
+        if (!m || !m->ErweiterterMauerabschluss) continue;
+        for (int32_t f : {0, 2})
+            for (int32_t j = 0; m->dieWandseiten[f] && j < m->dieWandseiten[f]->nAktiveSegmente(); ++j) {
+                const tkvSegment* s = m->dieWandseiten[f]->Segment(j);
+                if (!s->hatKonturPoly) continue;
+                for (const tV2& p : s->dasKonturPoly)
+                    if (p.y > hoehe) return false;
+            }
+    }
+    return true;
+}
+
+void tkvMauerliste::BetroffeneKonturenNeuVerarbeiten(tkvUrmauer* mauer) {
+    if (!mauer) return;
+    std::vector<tV2> enden;
+    for (int32_t f : {0, 2}) {
+        tkvWand* w = mauer->dieWandseiten[f];
+        if (!w || w->nAktiveSegmente() == 0) continue;
+        enden.push_back(w->Segment(0)->gp(0));
+        enden.push_back(w->Segment(w->nAktiveSegmente() - 1)->gp(1));
+    }
+    auto gleich = [](const tV2& a, const tV2& b) { return std::fabs(a.x - b.x) < 0.001f && std::fabs(a.y - b.y) < 0.001f; };
+    auto beruehrt = [&](const tkvSegment& s) {
+        for (const tV2& e : enden)
+            if (gleich(s.gp(0), e) || gleich(s.gp(1), e)) return true;
+        return false;
+    };
+    for (int32_t i = 0; i < Count; ++i) {
+        tkvUrmauer* m = Mauer(i);
+        if (!m || m == mauer || !m->ErweiterterMauerabschluss) continue;
+        int32_t seite = 0, index = 0;
+        tkvSegment* s = mauerkontur_intern::ErstesSegment(*m, [](const tkvSegment& x) { return x.hatKonturPoly; },
+                                                          seite, index);
+        if (!s || !mauerkontur_intern::ErstesSegment(*m, beruehrt, seite, index)) continue;
+        if (s->dasOrgKonturPoly.empty()) s->DasKonturPolyErstellen();
+        m->SetzeSegmentRaumNummern(0);
+        m->BearbeiteAlleNachbarn(0, true, false);
     }
 }
 

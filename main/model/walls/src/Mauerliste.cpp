@@ -160,6 +160,100 @@ tkvMauerliste::~tkvMauerliste() {
 
 // ---- lookups ----
 
+namespace mauerliste_intern {
+// A wall counts as hit only where it stands with both long faces: one swallowed by others is not.
+bool Getroffen(const tkvUrmauer* m, const tV2& p) {
+    return m && m->dieWandseiten[0] && m->dieWandseiten[2] && m->dieWandseiten[0]->dieSegmente.Count > 0 &&
+           m->dieWandseiten[2]->dieSegmente.Count > 0 && m->istInnerhalbPunkt(p);
+}
+
+template <class Test>
+tkvUrmauer* ErsteGetroffene(const TCollection& waende, const tV2& p, Test test) {
+    for (int32_t i = 0; i < waende.Count; ++i) {
+        auto* m = waende.AtAls<tkvUrmauer>(i);
+        if (test(m) && Getroffen(m, p)) return m;
+    }
+    return nullptr;
+}
+
+tkvUrmauer* VirtuelleMauerAn(const tVirtuelleWaendeImpl* v, const tV2& p) {
+    for (int32_t i = 0; v && i < v->Count; ++i)
+        if (tkvUrmauer* m = v->VW(i)->dieMauer; m && m->istInnerhalbPunkt(p)) return m;
+    return nullptr;
+}
+}  // namespace mauerliste_intern
+
+int32_t VerschneiderVersionFuer(const tovpGebaeude* gebaeude) {
+    return GebaeudeVersionVerwenden && gebaeude ? gebaeude->dieMauerverschneiderVersion : GlobaleVerschneiderVersion;
+}
+
+tovpGebaeude* tkvMauerliste::dasGebaeude() const { return dasGeschoss ? dasGeschoss->dasGebaeude : nullptr; }
+
+float tkvMauerliste::dieGeschosshoehe() const { return dasGeschoss ? dasGeschoss->LichteHoehe() : 0; }
+
+tkvMauerliste* tkvMauerliste::ObereMauerliste() const {
+    tkvEinGeschoss *unten = nullptr, *oben = nullptr;
+    if (tovpGebaeude* b = dasGebaeude()) b->AngrenzendeGs(dasGeschoss, unten, nullptr, oben);
+    return oben ? MauerlisteVon(oben) : nullptr;
+}
+
+tkvMauerliste* tkvMauerliste::UntereMauerliste() const {
+    tkvEinGeschoss *unten = nullptr, *oben = nullptr;
+    if (tovpGebaeude* b = dasGebaeude()) b->AngrenzendeGs(dasGeschoss, unten, nullptr, oben);
+    return unten ? MauerlisteVon(unten) : nullptr;
+}
+
+tkvUrmauer* tkvMauerliste::MauerAnPosition(const tV2& p) const {
+    using namespace mauerliste_intern;
+    tkvUrmauer* m = ErsteGetroffene(*this, p, [](const tkvUrmauer*) { return true; });
+    if (m && !m->NurFuerGauben())
+        if (tkvUrmauer* g = ErsteGetroffene(dieGaubenMauern, p, [](const tkvUrmauer*) { return true; })) m = g;
+    return m ? m : VirtuelleMauerAn(dieVirtuellenWaende, p);
+}
+
+tkvUrmauer* tkvMauerliste::MauerAnPositionEX(const tV2& p, bool gauben) const {
+    using namespace mauerliste_intern;
+    if (gauben) return ErsteGetroffene(dieGaubenMauern, p, [](const tkvUrmauer* m) { return m->NurFuerGauben(); });
+    if (tkvUrmauer* m = ErsteGetroffene(*this, p, [](const tkvUrmauer* m) { return !m->NurFuerGauben(); })) return m;
+    return VirtuelleMauerAn(dieVirtuellenWaende, p);
+}
+
+tkvRaum* tkvMauerliste::RaumFuerPolygon(const tV2* punkte, int32_t hoechster) const {
+    if (!dieWohnung || !punkte || hoechster < 0) return nullptr;
+    struct tEintrag {
+        tkvRaum* Raum;
+        bool imLoch;
+    };
+    std::vector<tEintrag> e;
+    e.reserve(static_cast<size_t>(hoechster) + 2);
+    tV2 mitte{0, 0};
+    for (int32_t i = 0; i <= hoechster; ++i) mitte.x += punkte[i].x, mitte.y += punkte[i].y;
+    mitte.x /= static_cast<float>(hoechster + 1), mitte.y /= static_cast<float>(hoechster + 1);
+    bool loch = false;
+    tkvRaum* r = dieWohnung->derRaumAnderStelle2D(mitte, loch);
+    e.push_back({r, loch});
+    for (int32_t i = 0; i <= hoechster; ++i) {
+        r = dieWohnung->derRaumAnderStelle2D(punkte[i], loch);
+        e.push_back({r, loch});
+    }
+    // The room at the average point stands unless another collects a higher score.
+    tkvRaum* antwort = e[0].Raum;
+    int32_t bester = 2;
+    std::vector<bool> gezaehlt(e.size(), false);
+    for (size_t i = 0; i < e.size(); ++i) {
+        if (!e[i].Raum || e[i].Raum == dieWohnung || gezaehlt[i]) continue;
+        gezaehlt[i] = true;
+        int32_t punktzahl = 1;
+        for (size_t j = i + 1; j < e.size(); ++j)
+            if (e[j].Raum == e[i].Raum) {
+                punktzahl += 2 - (e[j].imLoch ? 1 : 0);
+                gezaehlt[j] = true;
+            }
+        if (punktzahl > bester) bester = punktzahl, antwort = e[i].Raum;
+    }
+    return antwort;
+}
+
 tkvUrmauer* tkvMauerliste::MauerMitUID(int32_t id) const {
     for (int32_t i = 0; i < Count; ++i)
         if (Mauer(i)->EID.id == id) return Mauer(i);
@@ -196,8 +290,28 @@ int32_t tkvMauerliste::AnzahlRaeume() const {
 
 // ---- pipeline ----
 
+bool GebaeudeVersionVerwenden = true;
+int32_t GlobaleVerschneiderVersion = 3;
+bool KonturPolysNachEinfuegen = true;
+
 void tkvMauerliste::VersionSetzen() {
-    if (const tWandVerschneider* v = WandVerschneider()) v->SetWallIntersectorVersion(VerschneiderVersion);
+    if (const tWandVerschneider* v = WandVerschneider()) v->SetWallIntersectorVersion(VerschneiderVersionFuer(dasGebaeude()));
+}
+
+void tkvMauerliste::MeldeZustand() {
+    if (tHauptfensterDienste* d = HauptfensterDienste()) d->LeerePlanungMelden(!dieWohnung || dieWohnung->WohnungLeer());
+}
+
+void tkvMauerliste::KonstruktionGeaendert() {
+    Raeume3DFreigeben();
+    GeschossNeuAufbauen(dasGeschoss, true);
+    MeldeZustand();
+}
+
+int32_t tkvMauerliste::nLoeschbareWaende() const {
+    int32_t n = 0;
+    for (int32_t i = 0; i < Count; ++i) n += !Mauer(i)->NurFuerGauben();
+    return n;
 }
 
 void tkvMauerliste::VerschneiderNeu() {
@@ -249,6 +363,16 @@ bool tkvMauerliste::ErgebnisVerarbeiten() {
     return true;
 }
 
+namespace mauerliste_intern {
+constexpr int32_t kWarnungOeffnungenGeloescht = 1535;   // openings deleted for lack of room
+}  // namespace mauerliste_intern
+
+void tkvMauerliste::AufbauAbschliessen() {
+    // Once per rebuild, however many openings had to go.
+    if (FTWLsWurdenGeloescht) WarnungAusResource(mauerliste_intern::kWarnungOeffnungenGeloescht);
+    FTWLsWurdenGeloescht = false;
+}
+
 bool tkvMauerliste::AddOneWall(tkvUrmauer* mauer) {
     AufbauVorbereiten();
     AtInsert(Count, static_cast<TBPObject*>(mauer));
@@ -264,6 +388,9 @@ bool tkvMauerliste::AddOneWall(tkvUrmauer* mauer) {
     } else {
         VisuFehlerProtokollieren(v ? "Die Wand wurde vom Wandverschneider abgelehnt" : "Kein Wandverschneider");
     }
+    AufbauAbschliessen();
+    if (ok) MeldeZustand();
+    if (KonturPolysNachEinfuegen) VerarbeiteKonturPolysNeu(1, 0, 0);
     return ok;
 }
 
@@ -285,12 +412,22 @@ bool tkvMauerliste::AddAllWalls(bool schonEingetragen, bool) {
     AufbauVorbereiten();
     bool ok = false;
     if (Count == 0) {
-        inRaeumeAufteilen();
-        ok = true;
+        // Virtual walls alone still bound rooms: they are traced on an empty result.
+        if (dieVirtuellenWaende && dieVirtuellenWaende->Count > 0) {
+            kvp32WalldatenFreigeben();
+            ok = ErgebnisVerarbeiten();
+        } else {
+            inRaeumeAufteilen();
+            RaeumeZuordnen();
+            ok = true;
+        }
     } else if (schonEingetragen || MauernHinzufuegen()) {
         if (kvp32WalldatenAbholen()) ok = ErgebnisVerarbeiten();
         kvp32WalldatenFreigeben();
     }
+    VerarbeiteKonturPolysNeu(1, 0, 0);
+    MeldeZustand();
+    AufbauAbschliessen();
     return ok;
 }
 
@@ -499,9 +636,6 @@ bool tkvMauerliste::inRaeumeAufteilen() {
     }
     FesteRaeumeAuslichten();
     if (RaumDienste().NachAufbau) RaumDienste().NachAufbau(*this);
-    // The main window learns after every rebuild that the plan holds something: the tools that
-    // need walls (openings, chimneys, columns) become available.
-    if (tHauptfensterDienste* d = HauptfensterDienste()) d->LeerePlanungMelden(!w || w->WohnungLeer());
     return true;
 }
 
@@ -609,13 +743,19 @@ bool tkvMauerliste::MehrereMauernEinfuegenEX(TCollection* herausnehmen, bool mit
 
 // ---- deletion ----
 
+void tkvMauerliste::alleVFTWLsLoeschenMauer(tkvUrmauer* mauer) {
+    if (mauer && RaumDienste().VirtuelleKopienLoeschen) RaumDienste().VirtuelleKopienLoeschen(*mauer);
+}
+
 bool tkvMauerliste::MauerLoeschen(tkvUrmauer* mauer, bool mitUndo, bool eigenerSchritt) {
     const int32_t position = IndexOf(static_cast<TBPObject*>(mauer));
     if (position < 0) return false;
     const bool vorherVerlegbar = MauernKoenntenVerlegtWerden();
     const bool schritt = mitUndo && eigenerSchritt;
-    mauer->LoescheNachbarMauerliste();
     if (schritt) mauer->UndoschrittBeginnen(1);
+    GeschossNeuAufbauen(dasGeschoss, true);
+    alleVFTWLsLoeschenMauer(mauer);
+    mauer->LoescheNachbarMauerliste();
     AtDelete(position);
     const bool angenommen = MauernKoenntenVerlegtWerden() || !vorherVerlegbar;
     if (!angenommen) {
@@ -627,7 +767,10 @@ bool tkvMauerliste::MauerLoeschen(tkvUrmauer* mauer, bool mitUndo, bool eigenerS
         mauer = nullptr;
     }
     NeuHochziehen(angenommen, angenommen && mitUndo, false, true);
+    MeldeZustand();
     if (schritt) mauer->UndoschrittBeenden(angenommen);
+    // The wall lives on in its undo step: the interface library learns that it left the plan.
+    if (mitUndo && angenommen) mauer->EventMitSegmentenUndFTWlsAusloesen(kEreignisGeloescht);
     return angenommen;
 }
 
@@ -651,13 +794,16 @@ void tkvMauerliste::AlleMauernLoeschen(bool mitUndo) {
         tkvUrmauer* m = Mauer(Count - 1);
         if (mitUndo) m->UndoschrittBeginnen(1);
         AtDelete(Count - 1);
-        if (mitUndo)
+        if (mitUndo) {
             m->UndoschrittBeenden(true);
-        else
+            m->EventMitSegmentenUndFTWlsAusloesen(kEreignisGeloescht);
+        } else {
             delete m;
+        }
     }
     if (!mitUndo) dieFestenRaeume.FreeAll();
     NeuHochziehen(false, mitUndo, false, true);
+    MeldeZustand();
     if (benannt) UndoschrittBeenden(benannt, true);
 }
 

@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "Mauerliste.h"
+#include "Segment.h"
 #include "Urmauer.h"
+#include "Wand.h"
 #include "VirtuelleWaende.h"
 
 int32_t tkvMauerliste::nByteZumSpeichern(int32_t& wandBytes, int32_t& virtuelleBytes, int32_t& propsBytes) {
@@ -85,5 +87,18 @@ bool tkvMauerliste::OrvanAusSpeicherLaden(tSpeicherCursor& cursor, std::string& 
     cursor = c;
     SauberVerfolgt = false;
     NeuHochziehen();
+    // The stored contour polygons are laid onto the new segments, and the faces beyond them
+    // learn their rooms.
+    for (int32_t i = 0; i < Count; ++i) {
+        tkvUrmauer* m = Mauer(i);
+        for (int32_t f : {0, 2})
+            for (int32_t j = 0; m->dieWandseiten[f] && j < m->dieWandseiten[f]->nAktiveSegmente(); ++j) {
+                tkvSegment* s = m->dieWandseiten[f]->Segment(j);
+                if (!s->hatKonturPoly) continue;
+                s->KonturMatrixErstellen(true);
+                s->DasKonturPolyErstellen();
+            }
+        m->SetzeSegmentRaumNummern(0);
+    }
     return true;
 }

@@ -151,6 +151,15 @@ std::vector<tkvRaum*> tkvRaum::Innenraeume() const {
     return innen;
 }
 
+tkvRaum* tkvRaum::derRaumAnderStelle2D(const tV2& p, bool& imLoch) const {
+    imLoch = false;
+    if (dieKontur && !dieKontur->PunktInnerhalb(p)) return nullptr;
+    for (tkvRaum* r : Innenraeume())
+        if (r->dieKontur && r->dieKontur->PunktInnerhalb(p)) return r->derRaumAnderStelle2D(p, imLoch);
+    for (int32_t i = 0; i < dieLoecher.Count && !imLoch; ++i) imLoch = dieLoecher.AtAls<tkvKontur>(i)->PunktInnerhalb(p);
+    return const_cast<tkvRaum*>(this);
+}
+
 void tkvRaum::MauerwerkVerkleiden(const Dachliste& daecher, tkvEinGeschoss* unten, tkvEinGeschoss* oben,
                                   const tVerkleidungsziele& ziele) {
     MauerverkleiderBesorgen(daecher)->Verkleiden(unten, oben, ziele);

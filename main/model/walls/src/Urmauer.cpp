@@ -7,6 +7,7 @@
 #include "Kontur.h"
 #include "Mauerliste.h"
 #include "MauerUndo.h"
+#include "Raum.h"
 #include "RoomWallAdder.h"
 #include "Segment.h"
 
@@ -199,6 +200,13 @@ void tkvUrmauer::AnOUTWALLAnpassenAbschliessen() {
 void tkvUrmauer::WurdeUeberdeckt() {
     for (tkvWand* w : dieWandseiten)
         if (w) w->macheUnSichtbar(dieEckzustaende[w->dieSeite], dieEckzustaende[(w->dieSeite + 1) % 4]);
+}
+
+void tkvUrmauer::EventMitSegmentenUndFTWlsAusloesen(int32_t bits) {
+    EventAusloesen(bits, false);
+    for (tkvWand* w : dieWandseiten)
+        for (int32_t i = 0; w && i < w->dieSegmente.Count; ++i) w->Segment(i)->EventAusloesen(bits, false);
+    if (RaumDienste().OeffnungenEreignis) RaumDienste().OeffnungenEreignis(*this, bits);
 }
 
 void tkvUrmauer::SegmenteAusKonturenEntfernen() {
