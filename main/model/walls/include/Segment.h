@@ -10,6 +10,7 @@
 #include "ClipObjekt.h"
 #include "ClipViewSections.h"
 #include "Elementsammlungen.h"
+#include "Objektpool.h"
 #include "Raumbuchflaeche.h"
 #include "SegmentOeffnungen.h"
 #include "Selektierbares.h"
@@ -53,6 +54,7 @@ static_assert(sizeof(tSegmentOCXDaten) == 80);
 
 class tkvSegment : public tkvInNurEinemGeschossSelektierbares, public tClipViewSegment {
 public:
+    OBJEKTPOOL_OPERATOREN
     // vorgabeID: the stored object number of a loaded segment (0: a fresh id).
     tkvSegment(tkvWand* wand, const WandPunktSatz& start, const WandPunktSatz& ende, const tTexturSatz& textur,
                bool sichtbar, bool fassade, const float linienfarbe[3], int32_t materialdaten);

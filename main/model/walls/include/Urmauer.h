@@ -11,11 +11,12 @@
 
 #include "Basispolygon.h"
 #include "Elementsammlungen.h"
+#include "kvroombuild.h"
+#include "Objektpool.h"
 #include "Selektierbares.h"
 #include "Verschneider.h"
 #include "Wand.h"
 #include "Wandsaetze.h"
-#include "kvroombuild.h"
 
 class tkvMauerliste;
 class tkvSegment;
@@ -37,6 +38,7 @@ enum class tMauerabbildArt { V4, V3, V1 };
 
 class tkvUrmauer : public tkvInNurEinemGeschossSelektierbares {
 public:
+    OBJEKTPOOL_OPERATOREN
     // liste nil: the storey's wall list.
     tkvUrmauer(const tV2& start, const tV2& ende, const tMauerProps& props, tkvEinGeschoss* geschoss,
                int32_t materialRef, tkvMauerliste* liste = nullptr);

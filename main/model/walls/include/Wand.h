@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Objektpool.h"
 #include "Selektierbares.h"
 #include "Wandsaetze.h"
 
@@ -25,6 +26,7 @@ constexpr uint32_t WandEndeFrei = 4096;
 
 class tkvWand : public tkvInNurEinemGeschossSelektierbares {
 public:
+    OBJEKTPOOL_OPERATOREN
     tkvWand(tkvUrmauer* mauer, int16_t seite, const tV2& start, const tV2& ende);
     ~tkvWand() override;
 
