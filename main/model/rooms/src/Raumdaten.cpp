@@ -12,6 +12,7 @@
 #include "Raeumebloecke.h"
 #include "Raumplan.h"
 #include "Raumtext.h"
+#include "Urmauer.h"
 #include "Wandoeffnung.h"
 #include "Wohneinheiten.h"
 

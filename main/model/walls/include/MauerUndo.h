@@ -69,6 +69,21 @@ public:
     bool UNDOREDOStart() override;
 };
 
+// New ends (and with them thickness and type) of one wall: each replay exchanges the wall's ends,
+// thickness and type with the kept ones; the openings move back by the offset the change moved
+// them by, and forth again on redo.
+class tUndoMauerMProps : public tUndoObjekt {
+public:
+    tUndoMauerMProps(tkvUrmauer* mauer, float dx, float dy, bool flag);
+    tkvUrmauer* dieMauer = nullptr;
+    tV2 Anfang, Ende;
+    float Dicke = 0;
+    uint8_t Typ = 0;
+    float dx = 0, dy = 0;
+    bool Flag = false;
+    bool UNDOREDOStart() override;
+};
+
 // Reversing a wall's direction: each replay reverses it once more.
 class tUndoMauerRichtungUmdrehen : public tUndoObjekt {
 public:

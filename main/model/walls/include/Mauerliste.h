@@ -266,5 +266,7 @@ public:
     int32_t Compare(void* a, void* b) override;
 };
 
-// Cuts a box (min, max) to the plan area and merges it into (bmin, bmax); false when outside.
+// Cuts a box (min, max) to the plan area and merges it into (bmin, bmax); false when outside
+// (in 2D also when the cut bounds meet). The 3D form merges the box's heights as they are.
 bool MinMaxImPlanbereich2D(tV2& bmin, tV2& bmax, const tV2& min, const tV2& max);
+bool MinMaxImPlanbereich3D(tV3& bmin, tV3& bmax, const tV3& min, const tV3& max);

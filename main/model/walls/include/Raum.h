@@ -71,6 +71,9 @@ struct tRaumDienste {
     void (*VirtuelleKopienLoeschen)(tkvUrmauer& mauer) = nullptr;
     // The wall's openings fire their change event with the bits.
     void (*OeffnungenEreignis)(tkvUrmauer& mauer, int32_t bits) = nullptr;
+    // The wall's openings move along by (dx, dy), or fit a new wall thickness.
+    void (*OeffnungenVerschieben)(tkvUrmauer& mauer, float dx, float dy) = nullptr;
+    void (*OeffnungenDickeAendern)(tkvUrmauer& mauer, float dicke) = nullptr;
 };
 void RaumDiensteSetzen(const tRaumDienste& dienste);
 const tRaumDienste& RaumDienste();

@@ -129,6 +129,22 @@ public:
     virtual void WaendeEinziehen();
     virtual void WaendeVerschieben();
     bool NeueEndenSetzen(const tV2& start, const tV2& ende);
+    // Takes thickness and wall type of props. Without force an unchanged thickness only changes
+    // the type (event 128); else the wall is rebuilt around its axis, its faces and openings
+    // follow, and events 168 and 128 go out.
+    void NeueMProps(const tMauerProps& props, bool force);
+    // New axis ends; beyond 0.01 in dx or dy the openings move along by (dx, dy). The wall is
+    // rebuilt (NeueMProps with force) and reports the change with its segments and openings.
+    void AnNeueEndenAnpassenEX(const tV2& start, const tV2& ende, float dx, float dy);
+    void AnNeueEndenAnpassen(const tV2& start, const tV2& ende) { AnNeueEndenAnpassenEX(start, ende, 0, 0); }
+    // Ends and rebuild only: no opening moves, no event.
+    void AnNeueEndenAnpassenEXEX(const tV2& start, const tV2& ende);
+    // As one undo step (without a step when none can be recorded); undo and redo exchange ends,
+    // thickness and type, the openings moving back and forth by (dx, dy).
+    void AnNeueEndenAnpassenEXMitUNDO(const tV2& start, const tV2& ende, bool flag, float dx, float dy);
+    void AnNeueEndenAnpassenMitUNDO(const tV2& start, const tV2& ende, bool flag) {
+        AnNeueEndenAnpassenEXMitUNDO(start, ende, flag, 0, 0);
+    }
     bool istGueltig() const { return dieLaenge > MauerMindestlaenge; }
     float DieDicke() const { return dieMProps.Dicke; }
     void lamsMauerberechnen();

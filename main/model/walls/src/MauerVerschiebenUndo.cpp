@@ -82,6 +82,32 @@ void MauerSpiegeln(tkvUrmauer* mauer) {
     mauer->TransformiereLinear(TransformMitDet(m));
 }
 
+tUndoMauerMProps::tUndoMauerMProps(tkvUrmauer* mauer, float dx_, float dy_, bool flag)
+    : tUndoObjekt(mvi::kVerschieben, mvi::kWand, nullptr),
+      dieMauer(mauer),
+      Anfang(mauer->derAnfangspunkt),
+      Ende(mauer->derEndpunkt),
+      Dicke(mauer->dieMProps.Dicke),
+      Typ(mauer->dieMProps.Typ),
+      dx(-dx_),
+      dy(-dy_),
+      Flag(flag) {}
+
+bool tUndoMauerMProps::UNDOREDOStart() {
+    if (!dieMauer) return false;
+    const tV2 a = dieMauer->derAnfangspunkt, e = dieMauer->derEndpunkt;
+    const float d = dieMauer->dieMProps.Dicke;
+    const uint8_t t = dieMauer->dieMProps.Typ;
+    tMauerProps p = dieMauer->dieMProps;
+    p.Dicke = Dicke;
+    p.Typ = Typ;
+    dieMauer->dieMProps = p;
+    dieMauer->AnNeueEndenAnpassenEX(Anfang, Ende, dx, dy);
+    Anfang = a, Ende = e, Dicke = d, Typ = t;
+    dx = -dx, dy = -dy;   // the next replay moves the openings the other way
+    return true;
+}
+
 tUndoMauerRichtungUmdrehen::tUndoMauerRichtungUmdrehen(tkvUrmauer* mauer)
     : tUndoObjekt(mvi::kRichtungUmdrehen, 0, nullptr), dieMauer(mauer) {}
 

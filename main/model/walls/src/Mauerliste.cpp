@@ -17,6 +17,7 @@
 #include "UndoGenerisch.h"
 #include "Urmauer.h"
 #include "VirtuelleWaende.h"
+#include "Wandzeichenmittel.h"
 
 namespace mauerliste_intern {
 
@@ -124,7 +125,10 @@ tkvMauerliste* MauerlisteVon(tkvEinGeschoss* geschoss) {
     return it == l.end() ? nullptr : it->second;
 }
 
-void MauerlisteAlsGeschossinhaltAnmelden() { GeschossInhaltArtSetzen(&mauerliste_intern::MauerlisteFuerGeschoss); }
+void MauerlisteAlsGeschossinhaltAnmelden() {
+    GeschossInhaltArtSetzen(&mauerliste_intern::MauerlisteFuerGeschoss);
+    WandzeichenmittelAnlegen();
+}
 
 tkvMauerliste::tkvMauerliste(tkvEinGeschoss* geschoss, const uint8_t* rmProps)
     : tkvBasisMauerliste(true, 10, 100),
@@ -838,6 +842,19 @@ int32_t tkvSegmentTrennpunkte::Compare(void* a, void* b) {
     const float pb = static_cast<tSegmentTrennpunkt*>(static_cast<TBPObject*>(b))->Position;
     if (std::fabs(pa - pb) <= 0.005f) return 0;
     return pa < pb ? -1 : 1;
+}
+
+bool MinMaxImPlanbereich3D(tV3& bmin, tV3& bmax, const tV3& min, const tV3& max) {
+    tV2 min2{bmin.x, bmin.y}, max2{bmax.x, bmax.y};
+    tBereichF b;
+    HolePlanbereich(b);
+    const float x0 = std::max(std::min(min.x, max.x), b.x), x1 = std::min(std::max(min.x, max.x), b.x + b.breite);
+    const float y0 = std::max(std::min(min.y, max.y), b.y), y1 = std::min(std::max(min.y, max.y), b.y + b.hoehe);
+    // Equal cut bounds still count here (a flat box in 3D), unlike the plan's 2D boxes.
+    if (x0 > x1 || y0 > y1) return false;
+    bmin = {std::min(min2.x, x0), std::min(min2.y, y0), std::min(bmin.z, std::min(min.z, max.z))};
+    bmax = {std::max(max2.x, x1), std::max(max2.y, y1), std::max(bmax.z, std::max(min.z, max.z))};
+    return true;
 }
 
 bool MinMaxImPlanbereich2D(tV2& bmin, tV2& bmax, const tV2& min, const tV2& max) {

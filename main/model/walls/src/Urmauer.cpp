@@ -119,6 +119,61 @@ void tkvUrmauer::TransformiereLinear(const tTransformMitDet& t) {
     NeueEndenSetzen(a, e);
 }
 
+namespace urmauer_intern {
+constexpr int32_t kEreignisEigenschaften = 128;
+constexpr int32_t kEreignisGeometrie = 168;
+constexpr int32_t kEreignisVerschoben = 8;
+}  // namespace urmauer_intern
+
+void tkvUrmauer::NeueMProps(const tMauerProps& props, bool force) {
+    using namespace urmauer_intern;
+    if (!force && props.Dicke == dieMProps.Dicke) {
+        dieMProps.Typ = props.Typ;
+        EventAusloesen(kEreignisEigenschaften, false);
+        return;
+    }
+    tMauerProps neu = dieMProps;
+    neu.Dicke = props.Dicke;
+    neu.Typ = props.Typ;
+    neu.MaterialVonUnten = true;
+    Initialisieren(derAnfangspunkt, derEndpunkt, neu);
+    WaendeVerschieben();
+    if (RaumDienste().OeffnungenDickeAendern) RaumDienste().OeffnungenDickeAendern(*this, neu.Dicke);
+    EventAusloesen(kEreignisGeometrie, false);
+    EventAusloesen(kEreignisEigenschaften, false);
+}
+
+void tkvUrmauer::AnNeueEndenAnpassenEXEX(const tV2& start, const tV2& ende) {
+    derAnfangspunkt = start;
+    derEndpunkt = ende;
+    NeueMProps(dieMProps, true);
+    lamsMauerberechnen();
+}
+
+void tkvUrmauer::AnNeueEndenAnpassenEX(const tV2& start, const tV2& ende, float dx, float dy) {
+    derAnfangspunkt = start;
+    derEndpunkt = ende;
+    // Small shifts are rounding of a drag: the openings keep their places.
+    if ((std::fabs(dx) > 0.01f || std::fabs(dy) > 0.01f) && RaumDienste().OeffnungenVerschieben)
+        RaumDienste().OeffnungenVerschieben(*this, dx, dy);
+    NeueMProps(dieMProps, true);
+    lamsMauerberechnen();
+    EventMitSegmentenUndFTWlsAusloesen(urmauer_intern::kEreignisVerschoben);
+}
+
+void tkvUrmauer::AnNeueEndenAnpassenEXMitUNDO(const tV2& start, const tV2& ende, bool flag, float dx, float dy) {
+    tUndoMauerMProps* schritt = nullptr;
+    try {
+        schritt = new tUndoMauerMProps(this, dx, dy, flag);
+    } catch (...) {
+        schritt = nullptr;   // recording is locked: the ends move without a step
+    }
+    tUndoObjekt* u = schritt;
+    if (u) ::UndoschrittDefinieren(u);
+    AnNeueEndenAnpassenEX(start, ende, dx, dy);
+    if (u) ::UndoschrittBeenden(u, true);
+}
+
 bool tkvUrmauer::NeueEndenSetzen(const tV2& start, const tV2& ende) {
     if (urmauer_intern::GleichePunkte(start, derAnfangspunkt) && urmauer_intern::GleichePunkte(ende, derEndpunkt))
         return false;
