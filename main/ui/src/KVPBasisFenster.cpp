@@ -501,6 +501,9 @@ TWindowsObject* tKVPBasisFenster::NeueView(uint8_t art) {
     view = nullptr;
   }
   alleWeltbetrachter().Einfrieren(false, false, false);
+  // The title names the building and storey the new view shows, and the mode bar's lists follow.
+  if (auto* v = dynamic_cast<tKVPView*>(view)) v->AnsichtWechselt(false);
+  if (view && WindowHandle) PostMessageA(WindowHandle, kWMViewAktivierungPruefen, 0, 0);
   return view;
 }
 

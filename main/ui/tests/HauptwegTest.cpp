@@ -371,6 +371,10 @@ TEST_F(HauptwegFixture, TheStoreyListShowsAndChoosesTheViewsStorey) {
   };
   EXPECT_EQ(SendMessageA(geschosse, CB_GETCOUNT, 0, 0), 1);
   EXPECT_FALSE(menuepunktAn(2213)) << "the only storey cannot be deleted";
+  char titel[256] = {};
+  GetWindowTextA(View()->WindowHandle, titel, sizeof titel);
+  EXPECT_NE(std::string(titel).find(b->Geschoss(0)->dieBezeichnung), std::string::npos)
+      << "a new view names its storey from the start: " << titel;
 
   Befehl(2214);   // a new storey on top becomes the current one
   Pumpen();
