@@ -77,6 +77,12 @@ OVAUSB_API int Treppen32SetPolygon(Treppen32Handle handle, int32_t orientation, 
 OVAUSB_API int Treppen32GetPolygon(Treppen32Handle handle, int32_t* orientation, int32_t* n,
                                    float* points);
 OVAUSB_API int Treppen32GetOptimaleSteigungsmasze(Treppen32Handle handle);
+// Stairs along an outline: the input cursor (without points: the sizes needed), whether the
+// outline gives a stair (0, else the computation's code) and the start and exit lengths.
+OVAUSB_API int Treppen32FuelleCursorPoly(Treppen32Handle handle, int32_t* pointCount, int32_t* lineCount,
+                                         int32_t* lineSizes, float* points, int32_t mode);
+OVAUSB_API int Treppen32TestTreppeTypPolyOK(Treppen32Handle handle);
+OVAUSB_API int Treppen32PolyGetAnAustrittsLaengen(Treppen32Handle handle, double* start, double* exit);
 OVAUSB_API int Treppen32EvalInfo(Treppen32Handle handle, void* eval, int32_t read);
 OVAUSB_API int Treppen32EvalInfoEx(Treppen32Handle handle, void* eval, int32_t read,
                                    int32_t createSides);

@@ -143,6 +143,12 @@ UmrissDaten ExtraUmriss(const Treppen32Daten& t);
 UmrissDaten PolyUmriss(const Treppen32Daten& t);
 void treppe_extra_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,
                      PolyKoor** koordinaten, int* fehler);
+// The input cursor of a stair along an outline (types 9 and 11): both edges and the walking line
+// in metres, then the lines across its start and its end; without points only the sizes.
+int UmrissCursorFuellen(Treppen32Daten* t, int32_t* anzPunkte, int32_t* anzLinien, int32_t* linienLaengen,
+                        float* punkte, int32_t modus, const char* fehlertext);
+// The shorter first and the shorter last element of the two edges.
+int UmrissAnAustrittsLaengen(Treppen32Daten* t, double* an, double* aus);
 // The polygonal winding stair: its run object filled from the record and its steps laid out.
 int lTreppePolyBerechnen(Treppen32Daten* t, CTreppePoly* objekt);
 void treppe_poly_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, int* anzKoor,

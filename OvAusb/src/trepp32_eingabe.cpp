@@ -7,6 +7,8 @@
 
 #include "OvResolver.h"
 #include "Treppe32Handle.h"
+#include "TreppeExtra.h"
+#include "TreppenGeometrie.h"
 #include "TreppenWindung.h"
 
 namespace trepp32_eingabe_impl {
@@ -279,4 +281,30 @@ OVAUSB_API int Treppen32EvalInfoEx(Treppen32Handle h, void* eval, int32_t lesen,
 
 OVAUSB_API int Treppen32EvalInfo(Treppen32Handle h, void* eval, int32_t lesen) {
     return Treppen32EvalInfoEx(h, eval, lesen, 0);
+}
+
+OVAUSB_API int Treppen32FuelleCursorPoly(Treppen32Handle h, int32_t* anzPunkte, int32_t* anzLinien,
+                                         int32_t* linienLaengen, float* punkte, int32_t modus) {
+    if (!treppe32::IstTreppe(h)) return 0;
+    switch (h->daten.typ) {
+    case 9:
+        return treppe::UmrissCursorFuellen(&h->daten, anzPunkte, anzLinien, linienLaengen, punkte, modus,
+                                           "'TreppePolyFuelleCursor': memory check failed!");
+    case 11:
+        return treppe::UmrissCursorFuellen(&h->daten, anzPunkte, anzLinien, linienLaengen, punkte, modus,
+                                           "Speicherkonflickt !");
+    default: return 0;  // the catalogue stair's cursor comes with its model
+    }
+}
+
+OVAUSB_API int Treppen32TestTreppeTypPolyOK(Treppen32Handle h) {
+    if (!treppe32::IstTreppe(h)) return 1;
+    if (h->daten.typ != 9) return 0;
+    CTreppePoly k;
+    return treppe::lTreppePolyBerechnen(&h->daten, &k);
+}
+
+OVAUSB_API int Treppen32PolyGetAnAustrittsLaengen(Treppen32Handle h, double* an, double* aus) {
+    if (!treppe32::IstTreppe(h) || h->daten.typ != 9) return 0;
+    return treppe::UmrissAnAustrittsLaengen(&h->daten, an, aus);
 }

@@ -10,6 +10,8 @@
 #include "TreppenTestSupport.h"
 #include "OvAusbTreppe.h"
 #include "Treppe32Handle.h"
+#include "TreppeExtra.h"
+#include "TreppenGeometrie.h"
 
 namespace treppeneingabetest {
 
@@ -188,6 +190,66 @@ TEST(TreppenArten, StandardFileWriterByKind) {
     EXPECT_EQ(mini_read_string(f, "Rampe", "Platte", wert, &groesse), 0);
     EXPECT_STREQ(wert, "platte.bmp");
     mini_close(&f);
+}
+
+TEST(TreppenEingabe, CursorLengthsAndCheckOfStairsAlongAnOutline) {
+    for (int kind : {14, 18}) {
+        Stair st(kind);
+        const int n = kind == 14 ? st.h->daten.poly.anzPunkte : st.h->daten.extra.anzPunkte;
+        int32_t punkte = 0, linien = 0;
+        ASSERT_EQ(Treppen32FuelleCursorPoly(st.h, &punkte, &linien, nullptr, nullptr, 2), 1) << kind;
+        EXPECT_EQ(punkte, 10 * n + 10) << kind;
+        EXPECT_EQ(linien, 8) << kind;
+
+        std::vector<float> p(size_t(2 * punkte), -1.0f);
+        std::vector<int32_t> groessen(8, -1);
+        {
+            ausbtest::MessageLog log;
+            int32_t falsch = punkte - 1, l = 8;
+            EXPECT_EQ(Treppen32FuelleCursorPoly(st.h, &falsch, &l, groessen.data(), p.data(), 2), 0) << kind;
+            EXPECT_NE(log.Text().find(kind == 14 ? "'TreppePolyFuelleCursor': memory check failed!" : "Speicherkonflickt !"),
+                      std::string::npos)
+                << kind;
+        }
+        ASSERT_EQ(Treppen32FuelleCursorPoly(st.h, &punkte, &linien, groessen.data(), p.data(), 2), 1) << kind;
+        ASSERT_EQ(linien, 5) << kind;  // two edges, the walking line, the start and the end
+        int summe = 0;
+        for (int i = 0; i < linien; ++i) summe += groessen[size_t(i)];
+        EXPECT_EQ(summe, punkte) << kind;
+        EXPECT_EQ(groessen[3], 2) << kind;
+        EXPECT_EQ(groessen[4], 2) << kind;
+        // The start line joins the two edges' first points, the end line their last ones.
+        const int a0 = 0, b0 = groessen[0], s0 = groessen[0] + groessen[1] + groessen[2];
+        EXPECT_FLOAT_EQ(p[size_t(2 * s0)], p[size_t(2 * a0)]) << kind;
+        EXPECT_FLOAT_EQ(p[size_t(2 * s0 + 3)], p[size_t(2 * b0 + 1)]) << kind;
+        EXPECT_FLOAT_EQ(p[size_t(2 * (s0 + 2))], p[size_t(2 * (groessen[0] - 1))]) << kind;
+        if (kind == 14) {
+            EXPECT_EQ(st.h->daten.poly.cursorGefuellt, 1);
+        }
+    }
+
+    Stair poly(14);
+    EXPECT_EQ(Treppen32TestTreppeTypPolyOK(poly.h), 0);
+    double an = 0, aus = 0;
+    ASSERT_EQ(Treppen32PolyGetAnAustrittsLaengen(poly.h, &an, &aus), 1);
+    Treppen32Daten kopie = poly.h->daten;
+    CTreppePoly k;
+    ASSERT_EQ(treppe::lTreppePolyBerechnen(&kopie, &k), 0);
+    CTreppenKurve &ka = *k.HoleSeiteA(), &kb = *k.HoleSeiteB();
+    const int na = ka.HoleAnzahlElemente(), nb = kb.HoleAnzahlElemente();
+    EXPECT_NEAR(an, std::min(ka.HoleElementLaenge(0), kb.HoleElementLaenge(0)), 1e-9);
+    EXPECT_NEAR(aus, std::min(ka.HoleElementLaenge(na - 1), kb.HoleElementLaenge(nb - 1)), 1e-9);
+    EXPECT_GT(an, 0);
+    poly.h->daten.poly.anzPunkte = 1;
+    EXPECT_NE(Treppen32TestTreppeTypPolyOK(poly.h), 0);
+    EXPECT_EQ(Treppen32PolyGetAnAustrittsLaengen(poly.h, &an, &aus), 0);
+    int32_t a = 0, b = 0;
+    EXPECT_EQ(Treppen32FuelleCursorPoly(poly.h, &a, &b, nullptr, nullptr, 2), 0);
+    EXPECT_EQ(Treppen32TestTreppeTypPolyOK(nullptr), 1);
+    Stair gerade(0);
+    EXPECT_EQ(Treppen32TestTreppeTypPolyOK(gerade.h), 0);
+    EXPECT_EQ(Treppen32PolyGetAnAustrittsLaengen(gerade.h, &an, &aus), 0);
+    EXPECT_EQ(Treppen32FuelleCursorPoly(gerade.h, &a, &b, nullptr, nullptr, 2), 0);
 }
 
 }  // namespace treppeneingabetest
