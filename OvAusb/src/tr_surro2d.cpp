@@ -33,6 +33,13 @@ struct Bau {
     int32_t art = 0;         // symbol kind
     bool lauflinie = true;   // the walking line is drawn
     Striche s;
+    // The riser text first, then the stroke array with the type's capacity.
+    bool Anfang(double anzahl, double steigung, double auftritt, double kapazitaet) {
+        sym.AnzahlSteigungen = Ganz(anzahl);
+        sym.Steigung = float(steigung);
+        sym.AuftrittLauflinie = float(auftritt);
+        return s.Anlegen(kapazitaet);
+    }
     // Half the rise of a cut line tilted by 20 degrees across the run.
     double Kipp() const { return std::tan(20 * kGrad) * t.laufbreite / 2; }
     void Stufenkante(double x1, double y1, double x2, double y2) {
@@ -74,10 +81,7 @@ struct Umriss {
 bool LPodest(Bau& b) {
     const Treppen32Daten& t = b.t;
     const double R1 = D(t, 264), R2 = D(t, 272), g = D(t, 280);
-    b.sym.AnzahlSteigungen = Ganz(R1 + R2);
-    b.sym.Steigung = float(D(t, 312));
-    b.sym.AuftrittLauflinie = float(g);
-    if (!b.s.Anlegen(2 * (R1 + R2) + 50)) return false;
+    if (!b.Anfang(R1 + R2, D(t, 312), g, 2 * (R1 + R2) + 50)) return false;
     const Umriss u(t);
     if (u.n() < 6) return false;
     const double zu = D(t, 360);
@@ -110,10 +114,7 @@ bool LPodest(Bau& b) {
 bool UPodest(Bau& b) {
     const Treppen32Daten& t = b.t;
     const double R1 = D(t, 264), R2 = D(t, 272), g = D(t, 280), w = t.laufbreite;
-    b.sym.AnzahlSteigungen = Ganz(R1 + R2);
-    b.sym.Steigung = float(D(t, 328));
-    b.sym.AuftrittLauflinie = float(g);
-    if (!b.s.Anlegen(2 * (R1 + R2) + 80)) return false;
+    if (!b.Anfang(R1 + R2, D(t, 328), g, 2 * (R1 + R2) + 80)) return false;
     const Umriss u(t);
     if (u.n() < 4) return false;
     const double q0x = u.x(0), q0y = u.y(0), q1x = u.x(1), q1y = u.y(1), q2x = u.x(2), q2y = u.y(2);
@@ -148,10 +149,7 @@ bool UPodest(Bau& b) {
 // Ramp: outline and the mark from the start corners to the middle of the far edge.
 bool Rampe(Bau& b) {
     const Treppen32Daten& t = b.t;
-    b.sym.AnzahlSteigungen = 1;
-    b.sym.Steigung = float(D(t, 304));
-    b.sym.AuftrittLauflinie = float(D(t, 224));
-    if (!b.s.Anlegen(30)) return false;
+    if (!b.Anfang(1, D(t, 304), D(t, 224), 30)) return false;
     const Umriss u(t);
     if (u.n() < 4) return true;  // no outline: no strokes, no symbol
     u.Zeichnen(b.s);
@@ -284,12 +282,9 @@ bool Polygonal(Bau& b, bool og, int* fehler) {
         *fehler = code;
         return false;
     }
-    b.sym.AnzahlSteigungen = m->AnzahlSteigungen;
-    b.sym.Steigung = float(m->Steigung);
-    b.sym.AuftrittLauflinie = float(m->AuftrittLauflinie);
     int32_t punkte = 0;
     std::memcpy(&punkte, reinterpret_cast<const uint8_t*>(&t) + 192, 4);
-    if (!b.s.Anlegen(double(punkte) * 30 + 50)) {
+    if (!b.Anfang(m->AnzahlSteigungen, m->Steigung, m->AuftrittLauflinie, double(punkte) * 30 + 50)) {
         *fehler = 1;
         return false;
     }
