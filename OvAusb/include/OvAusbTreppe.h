@@ -83,6 +83,8 @@ OVAUSB_API int Treppen32FuelleCursorPoly(Treppen32Handle handle, int32_t* pointC
                                          int32_t* lineSizes, float* points, int32_t mode);
 OVAUSB_API int Treppen32TestTreppeTypPolyOK(Treppen32Handle handle);
 OVAUSB_API int Treppen32PolyGetAnAustrittsLaengen(Treppen32Handle handle, double* start, double* exit);
+// The polygonal stair's riser count made automatic and the stair computed again (1 on success).
+OVAUSB_API int Treppen32PolySetzeOptimaleSteigung(Treppen32Handle handle);
 OVAUSB_API int Treppen32EvalInfo(Treppen32Handle handle, void* eval, int32_t read);
 OVAUSB_API int Treppen32EvalInfoEx(Treppen32Handle handle, void* eval, int32_t read,
                                    int32_t createSides);

@@ -147,6 +147,13 @@ void treppe_extra_3d(Treppen32Daten* t, int* anzElemente, PolyEle** elemente, in
 // in metres, then the lines across its start and its end; without points only the sizes.
 int UmrissCursorFuellen(Treppen32Daten* t, int32_t* anzPunkte, int32_t* anzLinien, int32_t* linienLaengen,
                         float* punkte, int32_t modus, const char* fehlertext);
+// The cursor as above; a filled one whose walking line is longer than 10 sets the riser count to
+// automatic and computes the stair again.
+int UmrissCursorMitSteigung(Treppen32Daten* t, int32_t* anzPunkte, int32_t* anzLinien, int32_t* linienLaengen,
+                            float* punkte, int32_t modus, const char* fehlertext);
+// The walking line from the outline, an automatic riser count found for it, then the whole
+// computation: 0 or the failure code.
+int UmrissNeuBerechnen(Treppen32Daten* t);
 // The shorter first and the shorter last element of the two edges.
 int UmrissAnAustrittsLaengen(Treppen32Daten* t, double* an, double* aus);
 // The polygonal winding stair: its run object filled from the record and its steps laid out.

@@ -117,12 +117,12 @@ int UmrissLaufFuellen(Treppen32Daten* t, const UmrissDaten& u, bool rechnen,
     if (!k.SetzeUmriss(u.anzPunkte, x.data(), y.data())) return 1;
     WerteUebertragen(*t, u, k);
     try {
-        if (!k.BerechneKurven(true, true)) return 1;
-        if (rechnen) {
-            k.HoleLauflinienLaenge();
-            k.BerechneSteigung();
-            k.SetzeGelaenderHoehe(t->gelaenderAufschlag);
-        }
+        // Without the computation only the walking line is wanted: its length fixes the risers.
+        if (!k.BerechneKurven(true, rechnen)) return 1;
+        k.HoleLauflinienLaenge();
+        if (!rechnen) return 0;
+        k.BerechneSteigung();
+        k.SetzeGelaenderHoehe(t->gelaenderAufschlag);
         k.BerechneVerziehung();
     } catch (int code) {
         return code;

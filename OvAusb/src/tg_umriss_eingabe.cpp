@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "OvUtil.h"
+#include "TreppenWindung.h"
 #include "TreppeExtra.h"
 #include "TreppenGeometrie.h"
 
@@ -85,6 +86,42 @@ int UmrissCursorFuellen(Treppen32Daten* t, int32_t* anzPunkte, int32_t* anzLinie
     *anzLinien = linien;
     if (t->typ == 9) t->poly.cursorGefuellt = 1;
     return 1;
+}
+
+int UmrissCursorMitSteigung(Treppen32Daten* t, int32_t* anzPunkte, int32_t* anzLinien, int32_t* linienLaengen,
+                            float* punkte, int32_t modus, const char* fehlertext) {
+    const int r = UmrissCursorFuellen(t, anzPunkte, anzLinien, linienLaengen, punkte, modus, fehlertext);
+    if (r != 1 || !punkte) return r;
+    // While an outline is drawn the risers follow its walking line.
+    const bool poly = t->typ == 9;
+    if ((poly ? t->poly.lauflinienLaenge : t->extra.lauflaenge) > 10) {
+        (poly ? t->poly.anzSteigungen : t->extra.anzSteigungen) = 0;
+        UmrissNeuBerechnen(t);
+    }
+    return r;
+}
+
+int UmrissNeuBerechnen(Treppen32Daten* t) {
+    if (!t || (t->typ != 9 && t->typ != 11)) return 1;
+    const bool poly = t->typ == 9;
+    std::unique_ptr<CTreppeUmrissLauf> k;
+    if (poly) k = std::make_unique<CTreppePoly>();
+    else k = std::make_unique<CTreppeExtra>();
+    // The walking line alone first: an automatic riser count is found from its length.
+    int code = UmrissLaufFuellen(t, poly ? PolyUmriss(*t) : ExtraUmriss(*t), false, *k);
+    if (code) return code;
+    (poly ? t->poly.lauflinienLaenge : t->extra.lauflaenge) = float(k->LauflinienLaenge);
+    int fehler = 0;
+    TreppeSteigungsmasze(t, &fehler);
+    if (fehler) return fehler;
+    if (!poly) {
+        CTreppeExtra voll;
+        code = UmrissLaufFuellen(t, ExtraUmriss(*t), true, voll);
+        if (code == 0) t->extra.steigung = float(voll.Steigung), t->extra.auftritt = float(voll.AuftrittLauflinie);
+        return code;
+    }
+    CTreppePoly voll;
+    return lTreppePolyBerechnen(t, &voll);
 }
 
 int UmrissAnAustrittsLaengen(Treppen32Daten* t, double* an, double* aus) {

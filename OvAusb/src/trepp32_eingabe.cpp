@@ -288,11 +288,11 @@ OVAUSB_API int Treppen32FuelleCursorPoly(Treppen32Handle h, int32_t* anzPunkte, 
     if (!treppe32::IstTreppe(h)) return 0;
     switch (h->daten.typ) {
     case 9:
-        return treppe::UmrissCursorFuellen(&h->daten, anzPunkte, anzLinien, linienLaengen, punkte, modus,
-                                           "'TreppePolyFuelleCursor': memory check failed!");
+        return treppe::UmrissCursorMitSteigung(&h->daten, anzPunkte, anzLinien, linienLaengen, punkte, modus,
+                                               "'TreppePolyFuelleCursor': memory check failed!");
     case 11:
-        return treppe::UmrissCursorFuellen(&h->daten, anzPunkte, anzLinien, linienLaengen, punkte, modus,
-                                           "Speicherkonflickt !");
+        return treppe::UmrissCursorMitSteigung(&h->daten, anzPunkte, anzLinien, linienLaengen, punkte, modus,
+                                               "Speicherkonflickt !");
     default: return 0;  // the catalogue stair's cursor comes with its model
     }
 }
@@ -307,4 +307,15 @@ OVAUSB_API int Treppen32TestTreppeTypPolyOK(Treppen32Handle h) {
 OVAUSB_API int Treppen32PolyGetAnAustrittsLaengen(Treppen32Handle h, double* an, double* aus) {
     if (!treppe32::IstTreppe(h) || h->daten.typ != 9) return 0;
     return treppe::UmrissAnAustrittsLaengen(&h->daten, an, aus);
+}
+
+OVAUSB_API int Treppen32PolySetzeOptimaleSteigung(Treppen32Handle h) {
+    // Only the polygonal stair's block has its riser count there; other blocks stay untouched.
+    if (!treppe32::IstTreppe(h) || h->daten.typ != 9) return 0;
+    {
+        CTreppePoly k;
+        if (treppe::lTreppePolyBerechnen(&h->daten, &k) != 0) return 0;
+    }
+    h->daten.poly.anzSteigungen = -1;
+    return treppe::UmrissNeuBerechnen(&h->daten) == 0 ? 1 : 0;
 }

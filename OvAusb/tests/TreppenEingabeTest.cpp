@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,23 @@ TEST(TreppenEingabe, CursorLengthsAndCheckOfStairsAlongAnOutline) {
 
     Stair poly(14);
     EXPECT_EQ(Treppen32TestTreppeTypPolyOK(poly.h), 0);
+    // The optimal rise: the riser count found for the walking line, the rise and going with it.
+    TreppePoly& pb = poly.h->daten.poly;
+    pb.anzSteigungen = 5;
+    ASSERT_EQ(Treppen32PolySetzeOptimaleSteigung(poly.h), 1);
+    const int32_t optimal = pb.anzSteigungen;
+    EXPECT_GT(optimal, 5);
+    EXPECT_NEAR(pb.steigung, pb.hoehe / float(optimal), 1e-3f);
+    EXPECT_NEAR(pb.auftritt, pb.lauflinienLaenge / float(optimal - 1), 1e-3f);
+    // A filled cursor makes the count follow the drawn walking line again.
+    pb.anzSteigungen = 5;
+    int32_t np = 0, nl = 0;
+    ASSERT_EQ(Treppen32FuelleCursorPoly(poly.h, &np, &nl, nullptr, nullptr, 2), 1);
+    EXPECT_EQ(pb.anzSteigungen, 5);  // asking for the sizes changes nothing
+    std::vector<float> pp(size_t(2 * np));
+    std::vector<int32_t> pg(8);
+    ASSERT_EQ(Treppen32FuelleCursorPoly(poly.h, &np, &nl, pg.data(), pp.data(), 2), 1);
+    EXPECT_EQ(pb.anzSteigungen, optimal);
     double an = 0, aus = 0;
     ASSERT_EQ(Treppen32PolyGetAnAustrittsLaengen(poly.h, &an, &aus), 1);
     Treppen32Daten kopie = poly.h->daten;
@@ -248,6 +266,10 @@ TEST(TreppenEingabe, CursorLengthsAndCheckOfStairsAlongAnOutline) {
     EXPECT_EQ(Treppen32TestTreppeTypPolyOK(nullptr), 1);
     Stair gerade(0);
     EXPECT_EQ(Treppen32TestTreppeTypPolyOK(gerade.h), 0);
+    const Treppen32Daten vorher = gerade.h->daten;
+    EXPECT_EQ(Treppen32PolySetzeOptimaleSteigung(gerade.h), 0);
+    EXPECT_EQ(std::memcmp(&vorher, &gerade.h->daten, sizeof vorher), 0);  // another type's block stays
+    EXPECT_EQ(Treppen32PolySetzeOptimaleSteigung(nullptr), 0);
     EXPECT_EQ(Treppen32PolyGetAnAustrittsLaengen(gerade.h, &an, &aus), 0);
     EXPECT_EQ(Treppen32FuelleCursorPoly(gerade.h, &a, &b, nullptr, nullptr, 2), 0);
 }
