@@ -29,6 +29,10 @@ tVerallgemeinertesObjekt* ObjektAnPosition(tMBManager& m, POINT p, bool strg, ui
 tVerallgemeinertesObjekt* SelektiertesObjektAnPosition(tMBManager& m, POINT p, uint16_t& griffcode, int16_t& tiefe,
                                                        tV3& punkt);
 
+// The handle code under the mouse: the one the press found while the left button is down, else
+// that of a selected object under the point (bits 1 and 2: a scaling handle).
+uint16_t GriffcodeUnterMaus(tMBManager& m, POINT p);
+
 // The press of a 3D view: the selected objects first, then all of them.
 void ObjektePickenBeimDruck(tMBManager& m, POINT p);
 

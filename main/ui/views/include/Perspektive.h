@@ -21,6 +21,7 @@ class tFZBuffer;
 class tVooDooFenster;
 struct tBildEinstellungen;
 struct tFlaechenpick;
+class tkvSelektierbares;
 
 class tkvMBManager : public tMBManager {
  public:
@@ -102,6 +103,17 @@ class tkvMBManager : public tMBManager {
   // The double click on a model element's face: its 3D double click when the element takes one
   // in 3D (all views render anew when it changed something), else its double-click event.
   void DBLCLKMauer(POINT p, const tV3& welt);
+
+  // ---- the ray-light brush (mouse mode 5) --------------------------------------------------------
+  // The model element whose face lies under the point, and whether the brush applies to it; the
+  // pick record is what the element's RLPinselAnwenden receives.
+  bool RLPinseltest(POINT p, tFlaechenpick& pick, tkvSelektierbares*& element);
+  // The brush cursor for an applicable surface or not.
+  void RLPinselMouseMove(TMessage& msg) override;
+  // Applies the brush to the surface under the point; the error tone where it does not apply.
+  void RLPinselLButtonDown(TMessage& msg) override;
+  // The mouse-move handler sets the cursor.
+  bool RLPinselSetCursor(TMessage&) override { return false; }
 
   // ---- viewing -----------------------------------------------------------------------------------
   // The factor brought back into the distance range; false when no zoom can happen.

@@ -141,6 +141,15 @@ tVerallgemeinertesObjekt* SelektiertesObjektAnPosition(tMBManager& m, POINT p, u
   return l.objekte[static_cast<size_t>(t.index)];
 }
 
+uint16_t GriffcodeUnterMaus(tMBManager& m, POINT p) {
+  if (m.Zustand & kMBLinks) return m.Griffcode;
+  uint16_t griffcode = 0;
+  int16_t tiefe = 0;
+  tV3 punkt;
+  SelektiertesObjektAnPosition(m, p, griffcode, tiefe, punkt);
+  return griffcode;
+}
+
 void ObjektePickenBeimDruck(tMBManager& m, POINT p) {
   m.daslGepickte = SelektiertesObjektAnPosition(m, p, m.Griffcode, m.Treffertiefe, m.Trefferpunkt);
   if (m.daslGepickte) {

@@ -3,6 +3,7 @@
 #include "Perspektive.h"
 
 #include "Hilfe.h"
+#include "Oberflaechenhilfen.h"
 #include "Objektpicken.h"
 #include "Selektierbares.h"
 #include "Weltbetrachter.h"
@@ -19,6 +20,10 @@ HCURSOR ElementCursor(int32_t id) {
   if (id <= 0 || id > 0xFFFF) return nullptr;
   if (HCURSOR c = LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id))) return c;
   return LoadCursorA(nullptr, MAKEINTRESOURCEA(id));
+}
+
+POINT Nachrichtenpunkt(const TMessage& msg) {
+  return {static_cast<int16_t>(LOWORD(msg.LParam)), static_cast<int16_t>(HIWORD(msg.LParam))};
 }
 
 // The element a pick stands for: the hit face's element, or the owner of the hit 3D object.
@@ -85,15 +90,7 @@ bool tkvMBManager::WMSetCursor(TMessage& msg) {
 void tkvMBManager::Mausbewegung(POINT p, bool erzwingen) {
   (void)erzwingen;
   if (Zustand & kMBWalk) return;
-  uint16_t art = 0;
-  if (Zustand & kMBLinks) {
-    art = Griffcode;
-  } else {
-    int16_t tiefe = 0;
-    tV3 punkt;
-    SelektiertesObjektAnPosition(*this, p, art, tiefe, punkt);
-  }
-  if (art & 3) SetCursor(LoadCursor(nullptr, IDC_SIZEALL));
+  if (GriffcodeUnterMaus(*this, p) & 3) SetCursor(LoadCursor(nullptr, IDC_SIZEALL));
   else if (!SetzeCursor(p)) SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
@@ -123,4 +120,27 @@ void tkvMBManager::DBLCLKMauer(POINT p, const tV3& welt) {
     return;
   }
   e->EventAusloesen(0x200, false);
+}
+
+bool tkvMBManager::RLPinseltest(POINT p, tFlaechenpick& pick, tkvSelektierbares*& element) {
+  element = nullptr;
+  if (!PickeTextur(p, true, pick) || pick.Art != kPickartFlaeche || !pick.Element) return false;
+  element = pick.Element;
+  return element->RLPinselIstAnwendbar();
+}
+
+void tkvMBManager::RLPinselMouseMove(TMessage& msg) {
+  tFlaechenpick pick;
+  tkvSelektierbares* element = nullptr;
+  RayLightPinselCursor(RLPinseltest(perspektivezeiger_intern::Nachrichtenpunkt(msg), pick, element) ? 0 : 1);
+}
+
+void tkvMBManager::RLPinselLButtonDown(TMessage& msg) {
+  tFlaechenpick pick;
+  tkvSelektierbares* element = nullptr;
+  if (!RLPinseltest(perspektivezeiger_intern::Nachrichtenpunkt(msg), pick, element)) {
+    Fehlerton();
+    return;
+  }
+  element->RLPinselAnwenden(&pick);
 }

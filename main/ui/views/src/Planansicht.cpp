@@ -183,14 +183,7 @@ void tkv2DMBManager::Maus2DNach3D(POINT p, tV3& welt) {
 void tkv2DMBManager::Mausbewegung(POINT p, bool) {
   tV3 w;
   Maus2DNach3D(p, w);
-  uint16_t art = 0;
-  if (Zustand & kMBLinks) {
-    art = Griffcode;
-  } else {
-    int16_t tiefe = 0;
-    tV3 punkt;
-    SelektiertesObjektAnPosition(*this, p, art, tiefe, punkt);
-  }
+  const uint16_t art = GriffcodeUnterMaus(*this, p);
   if (Zustand & kMBOrtPerMaus) SetCursor(LoadCursor(nullptr, IDC_CROSS));
   else SetCursor(LoadCursor(nullptr, (art & 3) ? IDC_SIZEALL : IDC_ARROW));
 }

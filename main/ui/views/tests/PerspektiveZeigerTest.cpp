@@ -9,6 +9,7 @@
 #include "Segment.h"
 #include "ViewTestRahmen.h"
 #include "Weltobjekt.h"
+#include "kvobj.h"
 
 namespace perspektivezeigertest {
 
@@ -19,6 +20,31 @@ bool StatusMerken(const char* text) {
   g_status.emplace_back(text ? text : "");
   return true;
 }
+
+// An element that takes the ray-light brush and, when asked, double clicks in 3D; it records what
+// reached it.
+class Pinselziel : public tkvSelektierbares {
+ public:
+  Pinselziel() : tkvSelektierbares(kTyp, 0, nullptr, nullptr, 0) {}
+  static constexpr int32_t kTyp = 58;
+  int32_t TypeInfoID() override { return kTyp; }
+  bool AllgemeinLoeschenIntern(bool&) override { return false; }
+  tUndoObjekt* ErzeugeUndoObjektIntern(int32_t) override { return nullptr; }
+  int32_t UndoResID() override { return 0; }
+  bool RLPinselIstAnwendbar() override { return anwendbar; }
+  void RLPinselAnwenden(void* a) override {
+    if (auto* pick = static_cast<const tFlaechenpick*>(a)) angewendetBei.push_back(pick->Punkt);
+  }
+  bool in3DDBLCLKbar(int32_t) override { return doppelklickbar; }
+  bool DBLCLK3DRoom(int32_t, int32_t, bool& geaendert, int32_t) override {
+    ++doppelklicks;
+    geaendert = true;
+    return true;
+  }
+  bool anwendbar = true, doppelklickbar = false;
+  std::vector<tV3> angewendetBei;
+  int doppelklicks = 0;
+};
 
 struct ZeigerFixture : PerspektivFixture {
   viewtest::Platte* platte = nullptr;
@@ -58,6 +84,20 @@ struct ZeigerFixture : PerspektivFixture {
   POINT Suedwand() const { return Pixel({6, -0.12f, 1.3f}); }   // right of the plate
   POINT Vorplatte() const { return Pixel({1.75f, -2, 1}); }     // the plate before the wall
   POINT Himmel() const { return {2, 2}; }
+  // Hands the faces the pick found under p to another element, as if they were its own.
+  static int FlaechenUebergeben(const tFlaechenpick& pick, tkvSelektierbares& neu) {
+    int n = 0;
+    kvobjtyp* objekt = pick.Instanz ? pick.Instanz->obj : nullptr;
+    for (uint32_t i = 0; objekt && i < objekt->areaCnt; ++i)
+      if (objekt->areas[i].tag == pick.Flaeche) objekt->areas[i].tag = static_cast<uint32_t>(neu.EID.id), ++n;
+    return n;
+  }
+  static TMessage Maus(UINT art, POINT p) {
+    TMessage m{};
+    m.Message = art;
+    m.LParam = MAKELPARAM(p.x, p.y);
+    return m;
+  }
   // The segment of the south wall's outer face.
   tkvSegment* SuedSegment() {
     tFlaechenpick pick;
@@ -165,6 +205,57 @@ TEST_F(ZeigerFixture, ADoubleClickOnAWallRaisesItsDoubleClickEventWhenItTakesNon
   ConnEreignisseEntfernen(segment, bits);
   EXPECT_EQ(bits, 0);
   SetzeEventMaske(segment->TypeInfoID(), maske);
+}
+
+TEST_F(ZeigerFixture, TheRayLightBrushAppliesWhereTheElementTakesItAndBeepsElsewhere) {
+  tFlaechenpick pick;
+  ASSERT_TRUE(M()->PickeTextur(Suedwand(), true, pick));
+  tkvSelektierbares* element = nullptr;
+  EXPECT_FALSE(M()->RLPinseltest(Suedwand(), pick, element)) << "a wall segment takes no brush";
+  EXPECT_EQ(element, pick.Element);
+
+  Pinselziel ziel;
+  ASSERT_EQ(ObjektZuEID(ziel.EID.id), &ziel);
+  ASSERT_GT(FlaechenUebergeben(pick, ziel), 0);
+  EXPECT_TRUE(M()->RLPinseltest(Suedwand(), pick, element));
+  EXPECT_EQ(element, &ziel);
+  int32_t toene = M()->Fehlertoene;
+  TMessage klick = Maus(WM_LBUTTONDOWN, Suedwand());
+  M()->RLPinselLButtonDown(klick);
+  ASSERT_EQ(ziel.angewendetBei.size(), 1u);
+  EXPECT_NEAR(ziel.angewendetBei[0].x, 6, 0.05) << "the element gets the surface under the click";
+  EXPECT_EQ(M()->Fehlertoene, toene);
+
+  for (POINT p : {Vorplatte(), Himmel()}) {
+    TMessage daneben = Maus(WM_LBUTTONDOWN, p);
+    M()->RLPinselLButtonDown(daneben);
+  }
+  ziel.anwendbar = false;
+  M()->RLPinselLButtonDown(klick);
+  EXPECT_EQ(M()->Fehlertoene, toene + 3) << "an object, the sky and a surface that refuses it beep";
+  EXPECT_EQ(ziel.angewendetBei.size(), 1u);
+}
+
+TEST_F(ZeigerFixture, AnElementThatDoubleClicksIn3DTakesTheDoubleClickInsteadOfItsEvent) {
+  tFlaechenpick pick;
+  ASSERT_TRUE(M()->PickeTextur(Suedwand(), true, pick));
+  Pinselziel ziel;
+  ziel.doppelklickbar = true;
+  ASSERT_GT(FlaechenUebergeben(pick, ziel), 0);
+  const int32_t maske = SetzeEventMaske(Pinselziel::kTyp, -1);
+  int32_t bits = 0;
+  ConnEreignisseEntfernen(&ziel, bits);
+  tV3 welt;
+  M()->DBLCLKMauer(Suedwand(), welt);
+  EXPECT_EQ(ziel.doppelklicks, 1);
+  ConnEreignisseEntfernen(&ziel, bits);
+  EXPECT_EQ(bits & 0x200, 0) << "no double-click event besides";
+  ziel.doppelklickbar = false;
+  M()->DBLCLKMauer(Suedwand(), welt);
+  EXPECT_EQ(ziel.doppelklicks, 1);
+  ConnEreignisseEntfernen(&ziel, bits);
+  EXPECT_EQ(bits & 0x200, 0x200);
+  SetzeEventMaske(Pinselziel::kTyp, maske);
 }
 
 TEST_F(ZeigerFixture, ZoomingAtAWallMovesTheTargetOntoItAndZoomsByItsDistance) {
