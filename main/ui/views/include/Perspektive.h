@@ -4,7 +4,9 @@
 #pragma once
 #include "MBManager.h"
 #include "Kameradaten.h"
+#include "Bauteiltypen.h"
 #include "Kurzinfo.h"
+#include "kvmattyp.h"
 #include "OTPuffer.h"
 #include "Walkmodus.h"
 
@@ -22,6 +24,7 @@ class tVooDooFenster;
 struct tBildEinstellungen;
 struct tFlaechenpick;
 class tkvSelektierbares;
+class tTextur;
 
 class tkvMBManager : public tMBManager {
  public:
@@ -103,6 +106,27 @@ class tkvMBManager : public tMBManager {
   // The double click on a model element's face: its 3D double click when the element takes one
   // in 3D (all views render anew when it changed something), else its double-click event.
   void DBLCLKMauer(POINT p, const tV3& welt);
+
+  // ---- the pipette (mouse modes 3 and 4) -----------------------------------------------------------
+  // What the pipette found under a point: the texture and material it may take (by the
+  // pipette's mode), the hit surface's record, texture and material.
+  struct tPipettentreffer {
+    bool MitTextur = false, MitMaterial = false;
+    tOberflaechenDaten Flaeche;
+    tTextur* Textur = nullptr;
+    matTyp Material{};
+  };
+  // The pipette's test of the point: false when nothing it can take lies there. Picking (not
+  // `anwenden`) also needs a textured surface's texture to be one of the program's.
+  bool Pipettetest(POINT p, bool anwenden, tPipettentreffer& treffer, tFlaechenpick& pick);
+  // Mouse move in both modes: the cursor and the status text of the mode.
+  void PipetteMouseMove(TMessage& msg, bool anwenden) override;
+  // A click while picking takes the surface's texture and material into the pipette and turns
+  // the pipette to applying; nothing suitable there beeps.
+  void PipetteLButtonDown(TMessage& msg, bool anwenden) override;
+  // The mouse-move handler sets the cursor.
+  bool PipetteSetCursor(TMessage&, bool) override { return false; }
+  bool PipetteUebertragen = false;   // applying carries the surface properties along (Ctrl)
 
   // ---- the ray-light brush (mouse mode 5) --------------------------------------------------------
   // The model element whose face lies under the point, and whether the brush applies to it; the

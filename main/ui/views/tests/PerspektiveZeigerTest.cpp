@@ -4,6 +4,7 @@
 // and zooming follow from it.
 #include "EindeutigeID.h"
 #include "Hilfe.h"
+#include "Oberflaechenhilfen.h"
 #include "Objektpicken.h"
 #include "PerspektivRahmen.h"
 #include "Segment.h"
@@ -256,6 +257,70 @@ TEST_F(ZeigerFixture, AnElementThatDoubleClicksIn3DTakesTheDoubleClickInsteadOfI
   ConnEreignisseEntfernen(&ziel, bits);
   EXPECT_EQ(bits & 0x200, 0x200);
   SetzeEventMaske(Pinselziel::kTyp, maske);
+}
+
+// The wall is not textured: the texture pipette finds nothing to take there, the material
+// pipette takes the face's material, both together also the segment's surface record.
+TEST_F(ZeigerFixture, ThePipetteTakesWhatItsModeAsksFromTheSurfaceUnderTheClick) {
+  PipetteVergessen();
+  PipetteInitialisieren();
+  tFlaechenpick pick;
+  ASSERT_TRUE(M()->PickeTextur(Suedwand(), false, pick));
+  tkvSegment* segment = dynamic_cast<tkvSegment*>(pick.Element);
+  ASSERT_NE(segment, nullptr);
+  const kvobjtyp* objekt = pick.Instanz->obj;
+  ASSERT_LT(pick.Material, objekt->matCnt);
+  const matTyp wand = objekt->mats[pick.Material];
+  uint8_t satz[kOberflaecheGroesse] = {};
+  ASSERT_TRUE(segment->GetTexturProps(satz));
+  tOberflaechenDaten flaeche;
+  OberflaecheDekodieren(satz, flaeche);
+
+  struct Fall {
+    uint8_t modus;
+    POINT p;
+    bool genommen;
+  };
+  const matTyp vorher = Pipette().Material;
+  for (const Fall& f : {Fall{kPipetteTextur, Suedwand(), false}, Fall{kPipetteBeides, Himmel(), false},
+                        Fall{kPipetteMaterial, Suedwand(), true}, Fall{kPipetteBeides, Suedwand(), true}}) {
+    SCOPED_TRACE(int(f.modus));
+    PipetteModusSetzen(f.modus);
+    ViewEingabe().Mausmodus = 3;
+    const int32_t toene = M()->Fehlertoene;
+    TMessage klick = Maus(WM_LBUTTONDOWN, f.p);
+    M()->PipetteLButtonDown(klick, false);
+    EXPECT_EQ(ViewEingabe().Mausmodus, f.genommen ? 4 : 3) << "taking turns the pipette to applying";
+    EXPECT_EQ(M()->Fehlertoene, toene + (f.genommen ? 0 : 1));
+    if (!f.genommen) {
+      EXPECT_EQ(std::memcmp(&Pipette().Material, &vorher, sizeof vorher), 0);
+      continue;
+    }
+    EXPECT_EQ(std::memcmp(&Pipette().Material, &wand, sizeof wand), 0) << "the face's material";
+    const tOberflaechenDaten& genommen = Pipette().Flaeche;
+    if (f.modus == kPipetteMaterial) {
+      EXPECT_EQ(genommen.Textur, 0);
+    } else {
+      EXPECT_EQ(genommen.texturiert, flaeche.texturiert);
+      EXPECT_EQ(std::memcmp(genommen.Farbe, flaeche.Farbe, sizeof flaeche.Farbe), 0) << "the segment's surface";
+      EXPECT_EQ(genommen.Textur, 0) << "no texture on the wall";
+    }
+  }
+  // Moving shows the mode's status text.
+  g_status.clear();
+  TMessage zug = Maus(WM_MOUSEMOVE, Suedwand());
+  M()->PipetteMouseMove(zug, false);
+  M()->PipetteMouseMove(zug, true);
+  EXPECT_EQ(g_status, (std::vector<std::string>{
+                          "Quell-Textur/Material auswählen",
+                          "Ziel-Textur/Material auswählen (Strg gedrückt halten, um Textureigenschaften zu übertragen)"}));
+  // Applying does not take anything anew.
+  const matTyp genommen = Pipette().Material;
+  TMessage klick = Maus(WM_LBUTTONDOWN, Suedwand());
+  M()->PipetteLButtonDown(klick, true);
+  EXPECT_EQ(std::memcmp(&Pipette().Material, &genommen, sizeof genommen), 0);
+  ViewEingabe().Mausmodus = 0;
+  PipetteVergessen();
 }
 
 TEST_F(ZeigerFixture, ZoomingAtAWallMovesTheTargetOntoItAndZoomsByItsDistance) {
