@@ -39,6 +39,8 @@ constexpr uint16_t kListeGeschosse = 256, kListeSchnitte = 512, kListeBetrachter
 // The plan got its first element.
 constexpr UINT kWMLeerePlanung = 1294;
 constexpr UINT kWMUebergebenesProjektOeffnen = WM_APP + 1535;
+// A tool chosen by a tool or command (wParam: the tool number), taken once the caller is done.
+constexpr UINT kWMWerkzeugAuswaehlen = WM_APP + 1536;
 
 // A registered handler of a thread message.
 struct tThreadMessage {
@@ -447,6 +449,9 @@ class tKVPFenster : public tKVPFenster_Menue {
   void WMPlanteilBefehl(TMessage& msg, uint32_t art);
   void WMKeinTool(TMessage& msg, uint32_t wert);
   void WerkzeugUndVarianteWaehlen(int32_t modus, uint8_t variante, bool zuruecksetzen);
+  // A tool chosen by the program rather than by its button: the construction bar's button that
+  // stands for it is pressed (a shared button shows the tool's symbol), then the plan takes it.
+  void WerkzeugAuswaehlen(int32_t werkzeug);
 
  protected:
   void Dispatch(uint32_t number, TMessage& msg) override;

@@ -136,7 +136,7 @@ void tKVPBasisFenster::ModusHatGewechselt() {
 }
 
 void tKVPBasisFenster::WerkzeugWaehlen(int32_t werkzeug) {
-  if (auto* fenster = dynamic_cast<tKVPFenster*>(this)) fenster->WerkzeugUndVarianteWaehlen(werkzeug, 0, true);
+  if (auto* fenster = dynamic_cast<tKVPFenster*>(this)) fenster->WerkzeugAuswaehlen(werkzeug);
 }
 
 // ---- messages of the mode bar ----------------------------------------------------------------------

@@ -1,4 +1,5 @@
 // Forwarders through which the rest of the program reaches the menu layer of the main window.
+#include "FertigRaeume.h"
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
 #include "Hilfe.h"
@@ -136,12 +137,19 @@ void RahmenDiensteAnmelden(tKVPBasisFenster* fenster) {
     uint8_t einrichtung = 0;
     return PlanteileLoeschenDialog(fenster, bereich, waehlbar, false, einrichtung);
   });
+  // Tools and commands that hand over to another tool press its button as a click would; the
+  // change waits for the message loop, as the caller may be the tool being replaced.
+  WerkzeugWahlSetzen([](int32_t werkzeug) {
+    tKVPBasisFenster* f = g_dienste ? g_dienste->Fenster() : nullptr;
+    if (f && f->WindowHandle) PostMessageA(f->WindowHandle, kWMWerkzeugAuswaehlen, static_cast<WPARAM>(werkzeug), 0);
+  });
 }
 
 void RahmenDiensteAbmelden(tKVPBasisFenster* fenster) {
   if (!g_dienste || g_dienste->Fenster() != fenster) return;
   if (HauptfensterDienste() == g_dienste) HauptfensterDiensteSetzen(nullptr);
   SelektionLoeschenDialogSetzen(nullptr);
+  WerkzeugWahlSetzen(nullptr);
   delete g_dienste;
   g_dienste = nullptr;
 }

@@ -160,6 +160,10 @@ const tKnopfmeldung* Suchen(uint32_t meldung) {
 }  // namespace knopfmeldungen_intern
 
 void tKVPFenster::Dispatch(uint32_t number, TMessage& msg) {
+  if (number == kWMWerkzeugAuswaehlen) {
+    if (AktuellesProjekt()) WerkzeugAuswaehlen(static_cast<int32_t>(msg.WParam));
+    return;
+  }
   if (const auto* e = knopfmeldungen_intern::Suchen(number)) {
     if (BefehlVerfolgen(e->Name, static_cast<uint16_t>(number), static_cast<int32_t>(e->Wert), 0))
       (this->*(e->Handler))(msg, e->Wert);

@@ -8,9 +8,11 @@
 #include "Planteilwerkzeuge.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
+#include "Symbolleiste.h"
 #include "Wandendenbefehle.h"
 
 #include <array>
+#include <utility>
 
 namespace werkzeugmeldungen_intern {
 
@@ -66,6 +68,42 @@ void tKVPFenster::WerkzeugUndVarianteWaehlen(int32_t modus, uint8_t variante, bo
   Eingabearten().Art[modus] = variante;   // the tool factory reads the mode's input kind here
   if (modus == 11) in::gMassart = in::kMassarten[variante < 6 ? variante : 0];
   KonstruktionsmodusAendern(modus, zuruecksetzen ? 1 : 0, variante);
+}
+
+namespace werkzeugmeldungen_intern {
+
+// The construction bar's button a tool number is shown on, and the symbol that button shows.
+std::pair<uint16_t, int> KnopfUndSymbol(int32_t werkzeug) {
+  if (werkzeug == 15 || werkzeug == 16) return {15, werkzeug - 15};
+  if (werkzeug >= 21 && werkzeug <= 24) return {21, werkzeug - 21};
+  if (werkzeug == 11) {
+    // The dimension button shows the current variant at its place in the fixed order.
+    const uint8_t v = WerkzeugVariante(11);
+    for (int i = 0; i < 6; ++i)
+      if (kMassarten[i] == v) return {11, i};
+    return {11, v};
+  }
+  if (werkzeug == 12 || werkzeug == 13) return {11, werkzeug - 7};
+  if (werkzeug == 17 || werkzeug == 18) return {17, werkzeug - 17};
+  if (werkzeug == 3 || werkzeug == 26) return {3, werkzeug == 3 ? 0 : 7};
+  return {static_cast<uint16_t>(werkzeug), -1};
+}
+
+}  // namespace werkzeugmeldungen_intern
+
+void tKVPFenster::WerkzeugAuswaehlen(int32_t werkzeug) {
+  namespace in = werkzeugmeldungen_intern;
+  if (werkzeug < 0 || werkzeug >= 96) return;
+  if (dieKLeiste) {
+    const auto [knopf, symbol] = in::KnopfUndSymbol(werkzeug);
+    if (symbol >= 0)
+      if (auto* multi = dynamic_cast<tMultiknopf*>(dieKLeiste->RadioKnopfmitID(2049, knopf))) {
+        multi->SetzeSymbol(symbol);
+        multi->Invalidieren();
+      }
+    if (tRadiogruppe* gruppe = dieKLeiste->RadiogruppeMitMeldung(2049)) gruppe->Knoepfedruecken(knopf);
+  }
+  WerkzeugUndVarianteWaehlen(werkzeug, WerkzeugVariante(werkzeug), true);
 }
 
 void tKVPFenster::WMWerkzeug(TMessage& msg, uint32_t) {

@@ -397,4 +397,40 @@ TEST_F(HauptwegFixture, TheStoreyListShowsAndChoosesTheViewsStorey) {
   EXPECT_EQ(SendMessageA(geschosse, CB_GETCURSEL, 0, 0), 1) << "the list keeps the choice after refilling";
 }
 
+// Storey by storey: walls drawn after a new storey on top stand on that storey, the ground
+// floor's walls stay as they were.
+TEST_F(HauptwegFixture, WallsDrawnOnANewStoreyStandOnIt) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  app = new tKVPApplication();
+  Befehl(801, 1);
+  ASSERT_NE(View(), nullptr);
+  HWND client = View()->Multifenster()->WindowHandle;
+  tRadioknopf* wand = Main()->dieKLeiste->RadioKnopfmitID(2049, 3);
+  tRadioknopf* auswahl = Main()->dieKLeiste->RadioKnopfmitID(2049, 0);
+  ASSERT_NE(wand, nullptr);
+  ASSERT_NE(auswahl, nullptr);
+  wand->EsWurdeGedrueckt();   // the wall button, as a click
+  Pumpen();
+  RechteckZeichnen(client);
+  tkvMauerliste* unten = Waende();
+  ASSERT_NE(unten, nullptr);
+  ASSERT_EQ(unten->Count, 4);
+
+  // The new storey ends the wall tool: the bar shows the selection, so the wall button takes
+  // the next click.
+  Befehl(2214);
+  tovpGebaeude* b = GebaeudeNr(0);
+  ASSERT_EQ(b->Count(), 2);
+  EXPECT_TRUE(auswahl->istGedrueckt());
+  EXPECT_FALSE(wand->istGedrueckt());
+  auto* oben = dynamic_cast<tkvMauerliste*>(b->Geschoss(1)->dieMauerliste);
+  ASSERT_NE(oben, nullptr) << "the new storey has a wall list";
+  wand->EsWurdeGedrueckt();
+  Pumpen();
+  RechteckZeichnen(client);
+  EXPECT_EQ(oben->Count, 4);
+  EXPECT_EQ(oben->AnzahlRaeume(), 1);
+  EXPECT_EQ(unten->Count, 4);
+}
+
 }  // namespace hauptwegtest
