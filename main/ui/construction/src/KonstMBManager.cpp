@@ -9,6 +9,7 @@
 #include "Mauerliste.h"
 #include "Pickliste.h"
 #include "Selektion.h"
+#include "TempObjekte.h"
 #include "Verschieber.h"
 #include "Werkzeug.h"
 #include "Zyklushandler.h"
@@ -402,6 +403,8 @@ void tkvKonstMBManager::AktivierungWechselt(bool aktiv, bool erstes) {
 void tkvKonstMBManager::PostPaint(HDC dc) {
   tkv2DMBManager::PostPaint(dc);
   AlleMarkierungenMalen(this, dc, Clientrechteck());
+  // The ghost of the element a tool carries survives the repaint.
+  AMSZeichnenFuer(this, dc);
   // The cameras come last, on screen only.
   if (AnzeigeSchalter & kSchalterKameras)
     if (tGlobaleKamerasImpl* kameras = GlobaleKameras()) {

@@ -30,6 +30,8 @@ class tWerkzeugMitObjekt : public tkvKWerkzeug {
   float derRefWinkel = 0;
   bool einzelwandModus = false;
 
+  // The element's ghost in the plan goes with the tool.
+  ~tWerkzeugMitObjekt() override;
   // Works out position, placeable and moved from the working point; the base places nothing.
   virtual bool ObjektAnpassen(tMBManager* m) {
     (void)m;
@@ -38,7 +40,17 @@ class tWerkzeugMitObjekt : public tkvKWerkzeug {
   }
   void FangpunktBewegtIntern(tMBManager* m) override;
   void AendereFangpunktOderModus(tMBManager* m, const tV2& p, bool punktNehmen) override;
+  void Escape(tMBManager* m) override;
+  // Hides the element's ghost.
+  virtual void _SetzedenAMSManager_(tMBManager* m);
+  // Binds the ghost to the manager's view, moves it and draws it: width -1 when no fitting
+  // changed the element's sizes.
+  virtual void _AMSVerschiebenEX_(tMBManager* m, const tV2& p, float breite, float hoehe, float bruestung,
+                                  bool seite, float dicke, float winkel);
 };
+
+// Lets the element ghosts reach the plan views and the window ghost the current window values.
+void ElementvorschauAnschliessen();
 
 // Wall holes and doors: the opening sits on the wall under the working point, centred there.
 class tkvKW_FensterProto : public tWerkzeugMitObjekt {
@@ -48,6 +60,8 @@ class tkvKW_FensterProto : public tWerkzeugMitObjekt {
 
   virtual int32_t MeinTyp() = 0;
   virtual float Breite() = 0;
+  // The hole the element cuts; where its height is not known, the whole height of the wall.
+  virtual tLochmasse Loch() { return {Breite(), 1000.0f, -500.0f}; }
   bool faXXXX(tMBManager* m, const tV2& p, float massstab, tV2& gefangen) override;
   bool ObjektAnpassen(tMBManager* m) override;
   void ReturnWurdeGedruecktIntern(tMBManager* m, const tV2& p, bool shift, bool ctrl, bool vonKlick) override;
@@ -69,6 +83,7 @@ float TuerBreite();
 tkvSelektierbaresMitWandoeffnung* TuerAnPosition(tkvMauerliste& liste, const tV2& p);
 
 float FensterBreite();
+tLochmasse FensterLoch();
 // A window is made by the window library with the current window values; nil without it.
 tkvSelektierbaresMitWandoeffnung* FensterAnPosition(tkvMauerliste& liste, const tV2& p);
 
@@ -101,6 +116,7 @@ class tFensterArt : public Basis {
  public:
   int32_t MeinTyp() override { return OeffnungFenster; }
   float Breite() override { return FensterBreite(); }
+  tLochmasse Loch() override { return FensterLoch(); }
 
  protected:
   tkvSelektierbaresMitWandoeffnung* Einfuegen(tkvMauerliste& liste, const tV2& p) override {

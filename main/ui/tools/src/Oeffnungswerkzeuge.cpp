@@ -11,6 +11,7 @@
 #include "KonstMBManager.h"
 #include "Mauerliste.h"
 #include "Oeffnungsloeschung.h"
+#include "TempObjekte.h"
 #include "Tuerenverwalter.h"
 #include "Undo.h"
 #include "UndoGenerisch.h"
@@ -27,6 +28,13 @@ constexpr float kFy[9] = {0, -1, -1, -1, 0, 1, 1, 1, 0};
 uint8_t gReferenzpunkt = 1;
 
 tkvKonstMBManager* Konst(tMBManager* m) { return dynamic_cast<tkvKonstMBManager*>(m); }
+
+// An opening already in the wall takes the place: the element would collide with it.
+bool Belegt(tkvMauerliste& liste, const tOeffnungsplatz& platz, const tLochmasse& loch) {
+  if (!OeffnungsregisterVorhanden(liste)) return false;
+  const tkvFTWLSammlung* s = OeffnungenVon(liste).Sammlung(platz.Mauer, false);
+  return s && s->FTWLStoert(loch, nullptr, platz.Position);
+}
 
 // The insertion of an opening: undo takes it out of its wall and keeps it, redo puts it back.
 class tUndoOeffnungEinfuegen : public tUndoObjekt {
@@ -94,9 +102,45 @@ tkvSelektierbaresMitWandoeffnung* OeffnungMitUndoEinfuegen(
 
 // ---- the element-carrying base ---------------------------------------------------------------------
 
+tWerkzeugMitObjekt::~tWerkzeugMitObjekt() { SetzeAMSManager(nullptr); }
+
 void tWerkzeugMitObjekt::FangpunktBewegtIntern(tMBManager* m) {
   tkvKWerkzeug::FangpunktBewegtIntern(m);
   ObjektAnpassen(m);
+  if (!platzierbar) {
+    _SetzedenAMSManager_(m);
+    return;
+  }
+  // A window or door spanning a chain of walls shows at the chain's reference position.
+  const int32_t modus = AktuellerKonstruktionsmodus();
+  const bool ref = (modus == OV_INPUTMODE_Fenster && !einzelwandModus) || modus == OV_INPUTMODE_Tuer;
+  if (verschoben || TempObjektManager() != m)
+    _AMSVerschiebenEX_(m, ref ? dieRefPosition : diePosition, -1, 0, 0, dieSeite != 0, dieWanddicke,
+                       ref ? derRefWinkel : derWinkel);
+}
+
+void tWerkzeugMitObjekt::Escape(tMBManager* m) {
+  tkvKWerkzeug::Escape(m);
+  _SetzedenAMSManager_(m);
+}
+
+void tWerkzeugMitObjekt::_SetzedenAMSManager_(tMBManager*) { SetzeAMSManager(nullptr); }
+
+void tWerkzeugMitObjekt::_AMSVerschiebenEX_(tMBManager* m, const tV2& p, float breite, float hoehe, float bruestung,
+                                            bool seite, float dicke, float winkel) {
+  static const kvmat44 einheit = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  TempObjektVerschiebenEX(m, p, seite, breite, hoehe, bruestung, einheit, dicke, winkel);
+}
+
+void ElementvorschauAnschliessen() {
+  AMSAnsichtHolen() = [](tWeltbetrachter* w, tAMSAnsicht& a) {
+    auto* m = dynamic_cast<tkvBasisMBManager*>(w);
+    if (!m || !m->dieWelt) return false;
+    a.Fenster = static_cast<HWND>(m->hWindow());
+    a.Welt = m->dieWelt;
+    return true;
+  };
+  TempFensterVorgabe() = [] { return AktuelleFensterDaten(); };
 }
 
 void tWerkzeugMitObjekt::AendereFangpunktOderModus(tMBManager* m, const tV2& p, bool punktNehmen) {
@@ -134,7 +178,8 @@ bool tkvKW_FensterProto::ObjektAnpassen(tMBManager* m) {
     const float t = V2Skalarprodukt(r, d) + derMittenversatz;
     p = {dieMauer->derAnfangspunkt.x + t * d.x, dieMauer->derAnfangspunkt.y + t * d.y};
     tOeffnungsplatz platz;
-    platzierbar = liste && OeffnungsplatzAn(*liste, p, Breite(), platz) && platz.Mauer == dieMauer;
+    platzierbar = liste && OeffnungsplatzAn(*liste, p, Breite(), platz) && platz.Mauer == dieMauer &&
+                  !owi::Belegt(*liste, platz, Loch());
     if (platzierbar) dieSeite = platz.Seite;
   }
   derWinkel = derRefWinkel = std::atan2(d.y, d.x) + 1.5707964f;
@@ -149,6 +194,7 @@ void tkvKW_FensterProto::ReturnWurdeGedruecktIntern(tMBManager* m, const tV2&, b
 }
 
 void tkvKW_FensterProto::Einsetzen(tMBManager* m) {
+  _SetzedenAMSManager_(m);
   tkvKonstMBManager* k = owi::Konst(m);
   tkvMauerliste* liste = k ? k->AktuelleMauerliste() : nullptr;
   if (!liste || !platzierbar) {
@@ -172,6 +218,11 @@ tkvSelektierbaresMitWandoeffnung* TuerAnPosition(tkvMauerliste& liste, const tV2
 }
 
 float FensterBreite() { return AktuelleFensterDaten().Breite; }
+
+tLochmasse FensterLoch() {
+  const tFensterVorgabe& v = AktuelleFensterDaten();
+  return {v.Breite, v.Hoehe, v.Bruestung};
+}
 
 tkvSelektierbaresMitWandoeffnung* FensterAnPosition(tkvMauerliste& liste, const tV2& p) {
   return FensterEinfuegen(liste, p, AktuelleFensterDaten());

@@ -4,6 +4,9 @@
 
 #include "KWerkzeug.h"
 #include "KonstMBManager.h"
+#include "Oeffnungswerkzeuge.h"
+#include "TempObjekte.h"
+#include "Wandsaetze.h"
 
 namespace werkzeugfabrik_intern {
 
@@ -84,5 +87,10 @@ void WerkzeugfabrikInstallieren() {
     ClipboardwerkzeugeEintragen();
     ElementwerkzeugeEintragen();
   }
-  WerkzeugFabrikSetzen([](int32_t modus, int32_t fensterFlag) { KonstruktionsWerkzeugErzeugen(modus, fensterFlag); });
+  ElementvorschauAnschliessen();
+  // The old tool has erased its ghost; the new mode gets its own.
+  WerkzeugFabrikSetzen([](int32_t modus, int32_t fensterFlag) {
+    KonstruktionsWerkzeugErzeugen(modus, fensterFlag);
+    TempObjektErzeugen(modus, Mauertyp(1).Dicke);
+  });
 }

@@ -6,6 +6,8 @@
 #include "Oeffnungswerkzeuge.h"
 #include "Oeffnungsrichtungswerkzeuge.h"
 #include "Oeffnungszyklen.h"
+#include "OvVisu.h"
+#include "TempObjekte.h"
 #include "Testgeschoss.h"
 #include "Tuerenverwalter.h"
 #include "WerkzeugTestRahmen.h"
@@ -77,6 +79,63 @@ TEST_F(OeffnungFixture, FensterPerKlickMitUndo) {
   EXPECT_EQ(Oeffnungen(), 0);
   ASSERT_TRUE(RedoAusfuehren(1));
   EXPECT_EQ(Oeffnungen(), 1);
+}
+
+// While the window tool moves over a wall, the window it would insert follows the mouse in the
+// plan, centred on its place and turned onto the wall; off the walls, on Escape and once
+// inserted it is gone.
+TEST_F(OeffnungFixture, FensterVorschauFolgtDerMaus) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  char temp[MAX_PATH];
+  ::GetTempPathA(MAX_PATH, temp);
+  OvUtil_SetWriteToLogfile(1, (std::string(temp) + "tools_tests_ovutil.log").c_str(), 0);
+  struct tLogAus {
+    ~tLogAus() { OvUtil_SetWriteToLogfile(0, nullptr, 0); }
+  } logAus;
+  if (!Fenstertypen().geladen) GTEST_SKIP() << "OvAusb.dll is not beside the test program";
+  ASSERT_TRUE(g->Rechteck(5, 4));
+  AktuelleFensterDaten() = {};
+  AktuelleFensterDaten().Breite = 1.2f;
+  ASSERT_NE(dynamic_cast<tkvKW_Fenster*>(Modus(OV_INPUTMODE_Fenster, 0)), nullptr);
+  ASSERT_NE(TempObjekt(), nullptr) << "the window mode makes its ghost";
+  EXPECT_EQ(TempObjektManager(), nullptr);
+
+  struct Fall {
+    tV2 maus;
+    float x, y, breiteX, breiteY;   // the ghost's centre and extents in the plan
+  };
+  const Fall faelle[] = {{{2.0f, 0.05f}, 2.0f, 0.0f, 1.2f, 0}, {{5.02f, 2.5f}, 5.0f, 2.5f, 0, 1.2f}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.maus.x);
+    Bewegen(f.maus);
+    ASSERT_EQ(TempObjektManager(), M()) << "shown in the plan under the mouse";
+    vct3 a{}, e{};
+    ASSERT_TRUE(kvGetIObjBBox(TempObjekt3DObjekt(), &a, &e));
+    EXPECT_NEAR((a.x + e.x) / 2, f.x, 0.02f);
+    EXPECT_NEAR((a.y + e.y) / 2, f.y, 0.02f);
+    if (f.breiteX > 0) {
+      EXPECT_NEAR(e.x - a.x, f.breiteX, 1e-3);
+    }
+    if (f.breiteY > 0) {
+      EXPECT_NEAR(e.y - a.y, f.breiteY, 1e-3);
+    }
+  }
+  Bewegen({2.5f, 2});   // inside the room, on no wall
+  EXPECT_EQ(TempObjektManager(), nullptr);
+  Bewegen({2.0f, 0.05f});
+  EXPECT_EQ(TempObjektManager(), M());
+  AktuellesWerkzeug()->Escape(M());
+  EXPECT_EQ(TempObjektManager(), nullptr);
+  Klicken({2.0f, 0.05f});
+  EXPECT_EQ(Oeffnungen(), 1);
+  EXPECT_EQ(TempObjektManager(), nullptr) << "the inserted window stands where the ghost was";
+  Bewegen({2.5f, 0.05f});
+  EXPECT_EQ(TempObjektManager(), nullptr) << "over the window no other fits";
+  Bewegen({4.0f, 0.05f});
+  EXPECT_EQ(TempObjektManager(), M());
+  // Another mode: no window ghost any more.
+  Modus(OV_INPUTMODE_WandLoecher, 0);
+  EXPECT_EQ(TempObjekt(), nullptr);
 }
 
 TEST_F(OeffnungFixture, OhneZargeKeineTuer) {
