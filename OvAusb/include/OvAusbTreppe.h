@@ -106,6 +106,9 @@ OVAUSB_API int Treppen32SetTexturePropsEX(Treppen32Handle handle, int32_t index,
                                           float v11, float v12);
 OVAUSB_API int Treppen32SetSearchPaths(const char* texturePath, const char* objectPath);
 OVAUSB_API const char* Treppen32GetKenngottTexturPath(void);
+// The path of the stair standard object of a part (its name a text of the dialog library), in a
+// buffer that holds it until the next call; null when there is none.
+OVAUSB_API const char* Treppen32GetTreppenStandardObjektPath(int32_t part);
 OVAUSB_API const char* Treppen32GetKenngottObjektPath(void);
 OVAUSB_API int Treppen32GetKenngottModellDateiPath(const char* model, char* path);
 OVAUSB_API int Treppen32KenngottInvalidiere(const char* model);

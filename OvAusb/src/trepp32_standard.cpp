@@ -1,6 +1,8 @@
 // Per-kind defaults kept outside the stair record: the kind-name lists, the texture names of
 // each kind (read once and cached), the texture properties of a stair, the Kenngott search
 // paths and the writer of the stair standard file.
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "OvResolver.h"
 #include "OvUtil.h"
 #include "Treppe32Handle.h"
+#include "TreppenGeometrie.h"
 #include "TreppenWindung.h"
 
 namespace trepp32_standard_impl {
@@ -256,4 +259,16 @@ OVAUSB_API int TreppenSchreibeStandard(int32_t kind, const Treppen32Daten* recor
                                        OvPenStyle linienstilStufen) {
     const OvPenStyle stifte[4] = {linienstil, linienstilRand, linienstilOberhalb, linienstilStufen};
     return treppe32::StandardSchreiben(kind, record, names, nameCount, stifte, ovausb::GetIniPath());
+}
+
+OVAUSB_API const char* Treppen32GetTreppenStandardObjektPath(int32_t teil) {
+    static char puffer[260];
+    char* pfad = nullptr;
+    if (treppe::TreppenStandardPfad(teil, &pfad) != 1 || !pfad) {
+        std::free(pfad);
+        return nullptr;
+    }
+    std::snprintf(puffer, sizeof puffer, "%s", pfad);
+    std::free(pfad);
+    return puffer;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -272,6 +273,18 @@ TEST(TreppenEingabe, CursorLengthsAndCheckOfStairsAlongAnOutline) {
     EXPECT_EQ(Treppen32PolySetzeOptimaleSteigung(nullptr), 0);
     EXPECT_EQ(Treppen32PolyGetAnAustrittsLaengen(gerade.h, &an, &aus), 0);
     EXPECT_EQ(Treppen32FuelleCursorPoly(gerade.h, &a, &b, nullptr, nullptr, 2), 0);
+}
+
+TEST(TreppenEingabe, StandardObjectPathInABufferOfItsOwn) {
+    char* erwartet = nullptr;
+    ASSERT_EQ(treppe::TreppenStandardPfad(62399, &erwartet), 1);
+    const char* a = Treppen32GetTreppenStandardObjektPath(62399);
+    ASSERT_NE(a, nullptr);
+    EXPECT_STREQ(a, erwartet);
+    EXPECT_NE(std::string(a).find("Standard\\Treppen"), std::string::npos);
+    std::free(erwartet);
+    const char* b = Treppen32GetTreppenStandardObjektPath(62549);
+    EXPECT_EQ(a, b);  // one buffer, valid until the next call
 }
 
 }  // namespace treppeneingabetest
