@@ -90,6 +90,8 @@ int32_t Meldungsbox(void* fenster, const char* text, const char* titel, int32_t 
 }
 
 int32_t MeldungAusResource(int32_t id, tArgumentliste argumente, int32_t stil) {
+    // A redirection answers in place of the user, questions included: nothing waits on a box.
+    if (Umgeleitet()) return Umleiten(ResText(id), argumente);
     if (!MeldungenErlaubt()) {
         NichtGezeigt(ResText(id), argumente);
         return ID_Abbrechen;

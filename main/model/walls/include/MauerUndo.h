@@ -64,6 +64,9 @@ public:
     struct tEnden {
         tkvUrmauer* Mauer;
         tV2 Anfang, Ende;
+        // How far the wall's openings move along its axis with the change (an axis start that
+        // moves would otherwise carry them along).
+        float Oeffnungsversatz = 0;
     };
     std::vector<tEnden> dieMauern;
     bool UNDOREDOStart() override;
@@ -95,6 +98,8 @@ public:
 // Gives the walls new ends in one undo step (when recording is possible), rebuilds the storey
 // with the rooms' memory; enden: the new ends in the order of the walls.
 bool MauernNeueEndenMitUndo(const std::vector<tUndoMauernVerschieben::tEnden>& enden);
+// Moves the wall's openings along its axis; the next rebuild binds them to the faces.
+void OeffnungenVerschieben(tkvUrmauer& mauer, float versatz);
 // Mirrors the wall across the perpendicular bisector of its axis: start and end exchange, and
 // with them the faces. No undo, no rebuild.
 void MauerSpiegeln(tkvUrmauer* mauer);

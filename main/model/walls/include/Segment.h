@@ -303,6 +303,16 @@ public:
     std::vector<tV2> dieRBUmriss;   // the outline the decomposition was made from
 
     // ---- further answers ----
+    // ---- numeric plan-part moving: the segment stands in for its wall ----
+    // Set when a frame, polygon or type pick selected the segment: it then moves no wall end.
+    bool perPickerSelektiert = false;
+    void Selektiere(bool an, int32_t x) override;
+    void SelektierePerPicker(bool an, int32_t x, bool neuZeichnen) override;
+    void PNVZaehlenInit() override;
+    bool PNVNurInVertretung() override { return true; }
+    bool alsPlanTeilNumerischVerschiebbar(int32_t nochmal) override;
+    // A long face moves both ends (none when picked by a frame), face 1 the axis end, face 3 the start.
+    void PNVMauerEintragen(void* listen) override;
     bool KannAlsQuelleDienen() override { return true; }
     bool SollKopiertWerden() override { return false; }
     bool KannPositionseingabe() override { return true; }

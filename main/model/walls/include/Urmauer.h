@@ -19,6 +19,7 @@
 #include "Wandsaetze.h"
 
 class tkvMauerliste;
+class tMauerEndeInterface;
 class tkvSegment;
 class tkvEinGeschoss;
 class tovpGebaeude;
@@ -180,6 +181,25 @@ public:
     void PNVZaehlenInit() override;
     bool istBlau = false;
     bool PNVEingetragen = false, PNVSeiteA = false, PNVSeiteB = false;
+    // ---- numeric plan-part moving (the wall moves through its ends and segments) ----
+    tMauerEndeInterface* dieEnden[2] = {nullptr, nullptr};   // owned: axis start, axis end
+    // A stand-in's answer: always when asked again, else only for the first stand-in asked after
+    // PNVZaehlenInit; never for a wall that only a dormer brings.
+    bool PNVAlsTeilFragen(bool nochmal);
+    // Enters the wall once into the move's wall list (tPNVWandlisten) and marks the ends that move.
+    void PNVEintragen(void* listen, bool anfang, bool ende);
+    // The axis ends after a move by v: each marked end moved, the others where they are.
+    void HolePNVEnden(tV2& anfang, tV2& ende, bool& anfangBewegt, bool& endeBewegt, const tV2& v) const;
+    // The outline as the move by v would leave it, inverted; a stretched wall marks its moving edge.
+    void MaleVerschoben(tExtDC* dc, void* ansicht, const tV2& v) override;
+    // Selected itself, the wall stands in for itself too: clicked it moves whole, taken by a
+    // frame or polygon it leaves the choice of ends to its selected ends and end faces.
+    bool perPickerSelektiert = false;
+    void Selektiere(bool an, int32_t x) override;
+    void SelektierePerPicker(bool an, int32_t x, bool neuZeichnen) override;
+    bool PNVNurInVertretung() override { return true; }
+    bool alsPlanTeilNumerischVerschiebbar(int32_t nochmal) override { return PNVAlsTeilFragen(nochmal != 0); }
+    void PNVMauerEintragen(void* listen) override { PNVEintragen(listen, !perPickerSelektiert, !perPickerSelektiert); }
     // Which faces run free over their whole length (see the plan's hatching of free walls).
     uint8_t fhg_Seitlich(uint8_t& seite) const;
     uint8_t fhg_Laengs(uint8_t& eigene, uint8_t& beide, int32_t k) const;

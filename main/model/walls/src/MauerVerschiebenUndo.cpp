@@ -1,10 +1,12 @@
 // Undo of wall moves and of reversed wall directions.
 #include <cmath>
+#include <limits>
 
 #include "Geschoss.h"
 #include "MauerUndo.h"
 #include "Mauerliste.h"
 #include "Modellhilfen.h"
+#include "Raum.h"
 #include "Urmauer.h"
 
 namespace mauerverschiebenundo_intern {
@@ -32,6 +34,9 @@ bool tUndoMauernVerschieben::UNDOREDOStart() {
         e.Mauer->NeueEndenSetzen(e.Anfang, e.Ende);
         e.Anfang = a;
         e.Ende = b;
+        // The openings go back the way they came; the next replay moves them again.
+        OeffnungenVerschieben(*e.Mauer, -e.Oeffnungsversatz);
+        e.Oeffnungsversatz = -e.Oeffnungsversatz;
     }
     return true;
 }
@@ -51,14 +56,20 @@ bool MauernNeueEndenMitUndo(const std::vector<tUndoMauernVerschieben::tEnden>& e
     std::vector<tUndoMauernVerschieben::tEnden> alt;
     for (const tUndoMauernVerschieben::tEnden& e : enden) {
         if (!e.Mauer) continue;
-        alt.push_back({e.Mauer, e.Mauer->derAnfangspunkt, e.Mauer->derEndpunkt});
+        alt.push_back({e.Mauer, e.Mauer->derAnfangspunkt, e.Mauer->derEndpunkt, e.Oeffnungsversatz});
         e.Mauer->NeueEndenSetzen(e.Anfang, e.Ende);
+        OeffnungenVerschieben(*e.Mauer, e.Oeffnungsversatz);
     }
     if (u) schritt->dieMauern = alt;
     mvi::Neuaufbau(liste);
     if (u) UndoschrittBeenden(u, true);
     if (liste) GeschossOderGebaeudeGeaendert(liste->dasGeschoss, nullptr, 1);
     return true;
+}
+
+void OeffnungenVerschieben(tkvUrmauer& mauer, float versatz) {
+    if (versatz == 0 || !RaumDienste().OeffnungenUmhaengen) return;
+    RaumDienste().OeffnungenUmhaengen(mauer, mauer, -std::numeric_limits<float>::infinity(), versatz);
 }
 
 void MauerSpiegeln(tkvUrmauer* mauer) {

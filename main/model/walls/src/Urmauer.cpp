@@ -5,6 +5,7 @@
 
 #include "Geschoss.h"
 #include "Kontur.h"
+#include "MauerEnde.h"
 #include "Mauerliste.h"
 #include "MauerUndo.h"
 #include "Raum.h"
@@ -59,9 +60,15 @@ tkvUrmauer::tkvUrmauer(const tV2& start, const tV2& ende, const tMauerProps& pro
     if (!Initialisieren(start, ende, props)) throw tStillerAbbruch{};
     dieOrgMProps = props;
     dieLinieUndFuellung = LinieUndFuellungFuerMauertyp(props.Typ);
+    dieEnden[0] = tMauerEndeInterfaceEX::Erzeugen(this, 0);
+    dieEnden[1] = tMauerEndeInterfaceEX::Erzeugen(this, 1);
 }
 
 tkvUrmauer::~tkvUrmauer() {
+    for (tMauerEndeInterface*& e : dieEnden) {
+        delete e;
+        e = nullptr;
+    }
     ResetFullRoomWall();
     delete dieSegmentTrennPunkte;
     SegmenteAusKonturenEntfernen();

@@ -4,20 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "AdressMenge.h"
 #include "Kuehlschrank.h"
 
 // The objects of one kind of change, each at most once.
-class tObjSammlung {
- public:
-  explicit tObjSammlung(int32_t kapazitaet) { dieObjekte.reserve(static_cast<size_t>(kapazitaet)); }
-  bool Einfuegen(tVerallgemeinertesObjekt* o);
-  int32_t Count() const { return static_cast<int32_t>(dieObjekte.size()); }
-  tVerallgemeinertesObjekt* ObjektNr(int32_t i) const { return dieObjekte[static_cast<size_t>(i)]; }
-  void Leeren() { dieObjekte.clear(); }
-
- private:
-  std::vector<tVerallgemeinertesObjekt*> dieObjekte;
-};
+using tObjSammlung = tAdressMenge<tVerallgemeinertesObjekt>;
 
 class tKuehlschrankImpl : public tKuehlschrank {
  public:

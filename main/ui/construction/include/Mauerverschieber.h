@@ -12,6 +12,7 @@
 
 class tkvUrmauer;
 class tkvSegment;
+class tkvMauerliste;
 
 // Button flags of the wall movers.
 constexpr uint16_t MauerWinkelFest = 1;
@@ -33,6 +34,13 @@ uint8_t NaechsterMauerBezugspunkt(const tkvUrmauer& mauer, const tV2& p);
 // the length fixed flags.
 uint8_t SegmentBewegungspielraum(const tkvSegment& segment, bool& winkelFest, bool& laengeFest, uint8_t& seite);
 
+// Whether the wall holds an opening that runs through several walls or a virtual window: such
+// openings are lost when the wall changes, so the user is asked first.
+bool MauerHatMehrwandfenster(tkvUrmauer& mauer);
+// Every wall of the list tests whether the roofs now cut it; when one does and no building is
+// being moved, the storey is rebuilt and reported changed. True when one did.
+bool testRoofClipping(tkvMauerliste& liste);
+
 // Sets the walls to new ends as one undo step with the storey rebuilt, after a trial shows that
 // the list can lay them; false (and nothing changed) when it cannot.
 bool MauernNeueEndenVersuchen(const std::vector<tUndoMauernVerschieben::tEnden>& neu);
@@ -52,6 +60,9 @@ class tkvMauerVerschieber : public tkvVerschieber {
   // The axis end as the mover's "end": the picked face lies at the axis start.
   virtual bool RichtungVertauschen();
   virtual void VorDemErstenMalBewegen() {}
+  // How far the wall's openings move along its axis with the change, so that they keep their
+  // places while the axis start moves; the wall's move step takes them along and back.
+  virtual float FTWLsVerschieben();
 
   // Second construction step (virtual calls need the finished object). False: no wall to move.
   bool Beginnen();
@@ -65,6 +76,9 @@ class tkvMauerVerschieber : public tkvVerschieber {
   void Abbrechen() override { UmrissWeg(); }
 
  protected:
+  // The change itself: the question about openings in several walls, the trial layout, the
+  // wall's new ends with its openings, as one undo step; 1091 when the walls cannot be laid.
+  void WandAendern(tkvMauerliste& liste);
   // The point p snapped, as the drag's current point.
   void Fangen(const tV2& p);
   // Removes the drawn outline for good: nothing is drawn again at the end.
@@ -83,6 +97,8 @@ class tkvFreieMauerVerschieber : public tkvMauerVerschieber {
   uint8_t derBezugspunkt = 0;
   bool RichtungVertauschen() override { return false; }
   void VorDemErstenMalBewegen() override;
+  // The whole wall moves: its openings go with it.
+  float FTWLsVerschieben() override { return 0; }
   bool MussElementBewegen() override;
   bool ElementBewegen(bool erzwingen) override;
   void AendereFangpunktOderModus(const tV2& p, bool punktNehmen) override;

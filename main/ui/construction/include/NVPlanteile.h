@@ -56,9 +56,6 @@ class tNVPlanteile : public tNVPlanteileInterface {
   float derWinkel = 0;
   tV2 derRotationspunkt;
 
-  // A part standing in for a wall (a wall end) enters the wall here.
-  void MauerEintragen(void* mauer, bool virtuell);
-
   void StartStop(bool an) override;
   void NeueVerschiebung(const tV2& v) override { derVektor = v; }
   void ZyklusAuffrischen(tkvKonstMBManager* m, HDC dc, const tPlanAbbildung& a) override;

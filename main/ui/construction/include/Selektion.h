@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "AdressMenge.h"
 #include "BPObjekt.h"
 #include "GlobaleMBDaten.h"
 #include "Vektoren.h"
@@ -18,18 +19,7 @@ class tkvVerschieber;
 class tNVPlanteileInterface;
 
 // The selected elements, ordered by address: an element is in it once at most.
-class tKSelektierte {
- public:
-  bool Einfuegen(tkvSelektierbares* e);
-  bool Entfernen(tkvSelektierbares* e);
-  bool Enthaelt(tkvSelektierbares* e) const;
-  int32_t Count() const { return static_cast<int32_t>(dieElemente.size()); }
-  tkvSelektierbares* At(int32_t i) const { return dieElemente[static_cast<size_t>(i)]; }
-  void Leeren() { dieElemente.clear(); }
-
- private:
-  std::vector<tkvSelektierbares*> dieElemente;
-};
+using tKSelektierte = tAdressMenge<tkvSelektierbares>;
 
 class tKSelektion : public TBPObject {
  public:

@@ -14,7 +14,7 @@ void Erweitern(const tObjSammlung& s, void* shape, tKuehlschrank::tShapeRueckruf
   if (!shape || !rueckruf) return;
   for (int32_t i = 0; i < s.Count(); ++i) {
     try {
-      rueckruf(daten, s.ObjektNr(i), shape);
+      rueckruf(daten, s.At(i), shape);
     } catch (...) {
       // the next object goes on
     }
@@ -23,20 +23,12 @@ void Erweitern(const tObjSammlung& s, void* shape, tKuehlschrank::tShapeRueckruf
 
 bool Angezeigt(const tObjSammlung& s, const void* sicht) {
   for (int32_t i = 0; i < s.Count(); ++i)
-    if (s.ObjektNr(i)->Anzuzeigen(sicht)) return true;
+    if (s.At(i)->Anzuzeigen(sicht)) return true;
   return false;
 }
 }  // namespace kuehlschrank_intern
 
 namespace ksi = kuehlschrank_intern;
-
-bool tObjSammlung::Einfuegen(tVerallgemeinertesObjekt* o) {
-  if (!o) return false;
-  auto pos = std::lower_bound(dieObjekte.begin(), dieObjekte.end(), o, std::less<tVerallgemeinertesObjekt*>());
-  if (pos != dieObjekte.end() && *pos == o) return false;
-  dieObjekte.insert(pos, o);
-  return true;
-}
 
 tKuehlschrankImpl::tKuehlschrankImpl(int32_t kapazitaet)
     : dieReinkommen(kapazitaet), dieRauskommen(kapazitaet), dieSichVeraendern(kapazitaet) {}
@@ -65,8 +57,8 @@ bool tKuehlschrankImpl::BraucheOffscreenBuffer(const void* sicht) {
 }
 
 void tKuehlschrankImpl::RaeumeNeuZuordnen() {
-  for (int32_t i = 0; i < dieSichVeraendern.Count(); ++i) dieSichVeraendern.ObjektNr(i)->BerechneRaeume();
-  for (int32_t i = 0; i < dieRauskommen.Count(); ++i) dieRauskommen.ObjektNr(i)->BerechneRaeume();
+  for (int32_t i = 0; i < dieSichVeraendern.Count(); ++i) dieSichVeraendern.At(i)->BerechneRaeume();
+  for (int32_t i = 0; i < dieRauskommen.Count(); ++i) dieRauskommen.At(i)->BerechneRaeume();
 }
 
 tKuehlschrank* KuehlschrankErzeugen(int32_t n) {

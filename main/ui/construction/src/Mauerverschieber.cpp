@@ -5,12 +5,15 @@
 
 #include "Bandwurm.h"
 #include "Fangpunkte.h"
+#include "Geschoss.h"
 #include "KonstMBManager.h"
 #include "Mauerliste.h"
 #include "Meldungen.h"
 #include "Segment.h"
 #include "Selektion.h"
 #include "Urmauer.h"
+#include "VirtuellesFenster.h"
+#include "Wandoeffnung.h"
 #include "Wand.h"
 
 uint8_t MauerBezugspunkt = 1;
@@ -18,6 +21,8 @@ uint8_t MauerBezugspunkt = 1;
 namespace mauerverschieber_intern {
 
 constexpr int32_t kNichtVeraenderbar = 1091;
+constexpr int32_t kMehrwandfensterFrage = 19585;
+constexpr float kPi = 3.14159265358979f;
 constexpr float kAB[9][2] = {{0, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
 
 tV2 Plus(const tV2& a, const tV2& b) { return {a.x + b.x, a.y + b.y}; }
@@ -73,6 +78,22 @@ bool Schiebeweg(const tkvWand* a, const tkvWand* b, tV2& richtung, float& unten,
   return true;
 }
 
+// An edited contour of the picked face follows the face the drag started on: seen from the
+// other face it is turned round, and the wall processes it again.
+void KonturNachfuehren(tkvUrmauer& mauer, int32_t seite) {
+  if (seite < 0 || seite > 3 || !mauer.ErweiterterMauerabschluss || !mauer.dieWandseiten[seite]) return;
+  tkvWand* wand = mauer.dieWandseiten[seite];
+  for (int32_t i = 0; i < wand->nAktiveSegmente(); ++i) {
+    tkvSegment* s = wand->Segment(i);
+    if (!s->hatKonturPoly || s->PolyMerker.empty()) continue;
+    if (!s->KonturPolyBearbeitet && seite != mauer.dieSeiteDesKonturPolys)
+      tkvSegment::KonturPolyDrehen(s->PolyMerker, kPi);
+    mauer.dieSeiteDesKonturPolys = seite;
+    s->VerarbeiteKonturPoly(&mauer, false, false, 0);
+    return;
+  }
+}
+
 HPEN UmrissStift(float pixelProMeter) {
   const float s = std::fabs(pixelProMeter);
   const int breite = s < 20 ? 1 : s < 100 ? 2 : s < 200 ? 3 : 4;
@@ -115,6 +136,27 @@ uint8_t SegmentBewegungspielraum(const tkvSegment& segment, bool& winkelFest, bo
   winkelFest = !eigene;
   laengeFest = !beide;
   return art;
+}
+
+bool MauerHatMehrwandfenster(tkvUrmauer& mauer) {
+  tkvMauerliste* liste = mauer.dieMauerliste;
+  if (!liste || !OeffnungsregisterVorhanden(*liste)) return false;
+  const tkvFTWLSammlung* f = OeffnungenVon(*liste).Sammlung(&mauer, false);
+  for (int32_t i = 0; f && i < f->Count; ++i) {
+    tkvSelektierbaresMitWandoeffnung* o = f->Oeffnung(i);
+    if (o->ueberMehrereWaende || o->TypeInfoID() == VirtuellesFensterTypeInfo) return true;
+  }
+  return false;
+}
+
+bool testRoofClipping(tkvMauerliste& liste) {
+  bool eine = false;
+  for (int32_t i = 0; i < liste.Count; ++i) eine = liste.Mauer(i)->testeDaecherFuerVerschneidung(false) || eine;
+  if (eine && !GebaeudeWirdVerschoben && liste.dasGeschoss) {
+    GeschossNeuAufbauen(liste.dasGeschoss, true);
+    GeschossOderGebaeudeGeaendert(liste.dasGeschoss, nullptr, 0);
+  }
+  return eine;
 }
 
 bool MauernNeueEndenVersuchen(const std::vector<tUndoMauernVerschieben::tEnden>& neu) {
@@ -201,10 +243,29 @@ bool tkvMauerVerschieber::rButtonUp() {
   return LaengeFest() || !(dieArt & MauerLinksSteuert);
 }
 
+float tkvMauerVerschieber::FTWLsVerschieben() {
+  // The openings' positions count from the axis start: where that start moves along the wall,
+  // they move back by as much.
+  const bool tauschen = RichtungVertauschen();
+  const tV2 alt = tauschen ? dasAlteEnde : derAlteAnfang;
+  const tV2 neu = tauschen ? dasNeueEnde : derNeueAnfang;
+  const tV2 neuesEnde = tauschen ? derNeueAnfang : dasNeueEnde;
+  return -mvs::Punkt(mvs::Minus(neu, alt), mvs::Einheit(mvs::Minus(neuesEnde, neu)));
+}
+
 void tkvMauerVerschieber::FINISH() {
   tkvMauerliste* liste = dieMauer ? dieMauer->dieMauerliste : nullptr;
   if (!liste || Versteckt) return;
   UmrissWeg();
+  // The picked segment may not outlive the rebuild: its face is noted now.
+  const int32_t seite = dasSegment && dasSegment->dieWand ? dasSegment->dieWand->dieSeite : -1;
+  WandAendern(*liste);
+  mvs::KonturNachfuehren(*dieMauer, seite);
+  testRoofClipping(*liste);
+}
+
+void tkvMauerVerschieber::WandAendern(tkvMauerliste& liste) {
+  if (MauerHatMehrwandfenster(*dieMauer) && !FrageAusResource(mvs::kMehrwandfensterFrage)) return;
   if (V2Abstand(derNeueAnfang, dasNeueEnde) <= MauerMindestlaenge) {
     if (tKSelektion* s = KSelektion()) s->KSelektionAufheben(true);
     return;
@@ -212,9 +273,9 @@ void tkvMauerVerschieber::FINISH() {
   // The mover's start and end are the wall's in its own direction again.
   const bool tauschen = RichtungVertauschen();
   const tV2 anfang = tauschen ? dasNeueEnde : derNeueAnfang, ende = tauschen ? derNeueAnfang : dasNeueEnde;
-  if (!MauernNeueEndenVersuchen({{dieMauer, anfang, ende}})) {
+  if (!MauernNeueEndenVersuchen({{dieMauer, anfang, ende, FTWLsVerschieben()}})) {
     WarnungAusResource(mvs::kNichtVeraenderbar);
-    liste->NeuHochziehen(false, false, false, true);
+    liste.NeuHochziehen(false, false, false, true);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
 #include "KonstMBManager.h"
+#include "MauerEnde.h"
 #include "Mauerliste.h"
 #include "MauerUndo.h"
 #include "Meldungen.h"
@@ -89,12 +90,13 @@ tNVPlanteile::tNVPlanteile(tKSelektion* selektion) : dieSelektion(selektion) {
   for (int32_t i = 0; i < n; ++i)
     if (tkvSelektierbares* e = selektion->SelektiertesNr(i)) e->PNVZaehlenInit();
   std::vector<tkvSelektierbares*> abwaehlen;
+  tPNVWandlisten listen{&dieMauern, &dieVWaende};
   for (int32_t i = n - 1; i >= 0; --i) {
     tkvSelektierbares* e = selektion->SelektiertesNr(i);
     if (!e) continue;
     if (e->alsPlanTeilNumerischVerschiebbar(1)) {
       diePlanteile.push_back(e);
-      if (e->PNVNurInVertretung()) e->PNVMauerEintragen(this);
+      if (e->PNVNurInVertretung()) e->PNVMauerEintragen(&listen);
       else dieEchtenPTeile.push_back(e);
     } else if (e->vorPNVDeselektieren()) {
       abwaehlen.push_back(e);
@@ -104,15 +106,13 @@ tNVPlanteile::tNVPlanteile(tKSelektion* selektion) : dieSelektion(selektion) {
   dieAktiven = dieEchtenPTeile;
   for (void* w : dieMauern) dieAktiven.push_back(static_cast<tkvSelektierbares*>(nvi::Mauer(w)));
   if (dieAktiven.empty()) throw tStillerAbbruch{};
+  // A wall stretched by one end shows itself marked while the move runs.
+  for (void* w : dieMauern) nvi::Mauer(w)->BlauMachen(true);
 }
 
 tNVPlanteile::~tNVPlanteile() {
   for (tkvSelektierbares* e : dieAktiven) e->tmpDisablen(false);
-}
-
-void tNVPlanteile::MauerEintragen(void* mauer, bool virtuell) {
-  std::vector<void*>& liste = virtuell ? dieVWaende : dieMauern;
-  if (mauer && std::find(liste.begin(), liste.end(), mauer) == liste.end()) liste.push_back(mauer);
+  for (void* w : dieMauern) nvi::Mauer(w)->BlauMachen(false);
 }
 
 void tNVPlanteile::StartStop(bool an) {
@@ -166,9 +166,13 @@ namespace nvplanteile_intern {
 bool MauernVerschieben(const std::vector<tkvUrmauer*>& mauern, const tV2& v) {
   if (mauern.empty()) return true;
   std::vector<tUndoMauernVerschieben::tEnden> neu;
-  for (tkvUrmauer* w : mauern)
-    neu.push_back({w, {w->derAnfangspunkt.x + v.x, w->derAnfangspunkt.y + v.y},
-                   {w->derEndpunkt.x + v.x, w->derEndpunkt.y + v.y}});
+  for (tkvUrmauer* w : mauern) {
+    // Only the ends its stand-ins marked move: one end stretches the wall, both move it whole.
+    tV2 a, e;
+    bool aBewegt = false, eBewegt = false;
+    w->HolePNVEnden(a, e, aBewegt, eBewegt, v);
+    neu.push_back({w, a, e});
+  }
   return MauernNeueEndenVersuchen(neu);
 }
 

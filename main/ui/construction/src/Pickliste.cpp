@@ -8,6 +8,7 @@
 #include "Fangpunkte.h"
 #include "Kameras.h"
 #include "KonstMBManager.h"
+#include "MauerEnde.h"
 #include "Mauerliste.h"
 #include "Meldungen.h"
 #include "Programmzustand.h"
@@ -191,6 +192,9 @@ void PicklisteFuellen(tkvKonstMBManager* m, tkvPickliste& liste) {
       for (tkvWand* seite : mauer->dieWandseiten)
         if (seite)
           for (int32_t s = 0; s < seite->dieSegmente.Count; ++s) liste.Teste(seite->Segment(s));
+      // The ends come after the segments; a click never takes them, a frame or polygon may.
+      for (tMauerEndeInterface* ende : mauer->dieEnden)
+        if (ende) liste.Teste(ende);
       liste.Teste(mauer);
     }
     if (l->dieWohnung)

@@ -74,27 +74,6 @@ class tSelektionsRahmenAufzieher : public tkvVerschieber {
 
 namespace sli = selektion_intern;
 
-// ---- the selected elements ------------------------------------------------------------------------
-
-bool tKSelektierte::Einfuegen(tkvSelektierbares* e) {
-  if (!e) return false;
-  auto pos = std::lower_bound(dieElemente.begin(), dieElemente.end(), e, std::less<tkvSelektierbares*>());
-  if (pos != dieElemente.end() && *pos == e) return false;
-  dieElemente.insert(pos, e);
-  return true;
-}
-
-bool tKSelektierte::Entfernen(tkvSelektierbares* e) {
-  auto pos = std::lower_bound(dieElemente.begin(), dieElemente.end(), e, std::less<tkvSelektierbares*>());
-  if (!e || pos == dieElemente.end() || *pos != e) return false;
-  dieElemente.erase(pos);
-  return true;
-}
-
-bool tKSelektierte::Enthaelt(tkvSelektierbares* e) const {
-  return e && std::binary_search(dieElemente.begin(), dieElemente.end(), e, std::less<tkvSelektierbares*>());
-}
-
 // ---- the selection ------------------------------------------------------------------------------------
 
 tKSelektion::tKSelektion() : derKonstPicker(new tElementPicker(this)) {}
@@ -342,5 +321,15 @@ bool tKSelektion::KopiereSelektionInClipboardEX() {
 tKSelektion* KSelektion() { return sli::g_selektion.get(); }
 void KSelektionAnlegen() {
   if (!sli::g_selektion) sli::g_selektion = std::make_unique<tKSelektion>();
+  // An element destroyed while selected (a wall's ends go with their wall) leaves the selection
+  // and the pick list that may hold it.
+  UebertragDialogSetzen([](tkvSelektierbares* e) {
+    if (!sli::g_selektion || !sli::g_selektion->istSelektiert(e)) return;
+    sli::g_selektion->ObjektWirdDestroyed(e);
+    sli::g_selektion->AltePickListeVerwerfen();
+  });
 }
-void KSelektionFreigeben() { sli::g_selektion.reset(); }
+void KSelektionFreigeben() {
+  UebertragDialogSetzen(nullptr);
+  sli::g_selektion.reset();
+}

@@ -1,10 +1,14 @@
 // Dragging walls by their faces: the whole wall follows the cursor at its reference point, an
 // end face changes the length; each drag is one undo step.
 #include "Mauerverschieber.h"
+#include "Meldungsprotokoll.h"
+#include "Raum.h"
+#include "Raumdaten.h"
 #include "PlanTestRahmen.h"
 #include "Segment.h"
 #include "Verschneider.h"
 #include "Wand.h"
+#include "Wandloch.h"
 
 namespace wandverschieber_test {
 
@@ -112,6 +116,72 @@ TEST_F(WandziehenFixture, AusserhalbLosgelassenBleibtDieWand) {
   SendMessageA(Client(), WM_LBUTTONUP, 0, MAKELPARAM(5000, 5000));
   EXPECT_EQ(Schritte(), vorher);
   EXPECT_NEAR(wand->derAnfangspunkt.y, 1, 1e-4);
+}
+
+
+// A wall with a hole at x = 2, with the rooms' services (the openings follow rebuilds).
+struct WandMitLochFixture : WandziehenFixture {
+  tRaumDienste vorher;
+  tovpWandloch* loch = nullptr;
+  void SetUp() override {
+    vorher = RaumDienste();
+    RaeumeAnmelden();
+    WandziehenFixture::SetUp();
+    if (IsSkipped()) return;
+    tWandlochDaten daten;
+    daten.Breite = 0.9f;
+    loch = WandlochEinfuegen(*g->liste, {2, 1}, daten);
+    ASSERT_NE(loch, nullptr);
+    ASSERT_NEAR(loch->dasLambda, 2, 1e-4);
+  }
+  void TearDown() override {
+    WandziehenFixture::TearDown();
+    RaumDiensteSetzen(vorher);
+  }
+  // Where the hole stands along x.
+  float LochX() const { return loch->dieMauer->derAnfangspunkt.x + loch->dasLambda; }
+};
+
+// Shortening the wall at its axis start keeps the hole where it stands; undo puts the start
+// and the hole's position along the wall back.
+TEST_F(WandMitLochFixture, OeffnungenBleibenWennDerAnfangWandert) {
+  const int32_t vorher = Schritte();
+  FlaecheZiehen(3, {0.0f, 1.0f}, {1.0f, 1.0f}, true);
+  EXPECT_EQ(Schritte(), vorher + 1);
+  EXPECT_NEAR(wand->derAnfangspunkt.x, 1, 1e-3);
+  EXPECT_NEAR(loch->dasLambda, 1, 1e-3);
+  EXPECT_NEAR(LochX(), 2, 1e-3);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_NEAR(wand->derAnfangspunkt.x, 0, 1e-4);
+  EXPECT_NEAR(loch->dasLambda, 2, 1e-4);
+  // The far end moving leaves the positions as they are.
+  FlaecheZiehen(1, {5.0f, 1.0f}, {6.0f, 1.0f}, true);
+  EXPECT_NEAR(wand->derEndpunkt.x, 6, 1e-3);
+  EXPECT_NEAR(loch->dasLambda, 2, 1e-4);
+}
+
+// A wall holding an opening that runs through several walls asks first: no leaves the wall.
+TEST_F(WandMitLochFixture, MehrwandfensterFragtVorher) {
+  loch->ueberMehrereWaende = true;
+  ASSERT_TRUE(MauerHatMehrwandfenster(*wand));
+  struct Fall {
+    int32_t antwort;
+    float ende;
+  };
+  for (const Fall& f : {Fall{IDNO, 5}, Fall{ID_Ja, 6}}) {
+    SCOPED_TRACE(f.antwort);
+    tMeldungsprotokoll protokoll(nullptr, f.antwort);
+    protokoll.Einschalten();
+    const int32_t vorher = Schritte();
+    FlaecheZiehen(1, {5.0f, 1.0f}, {6.0f, 1.0f}, true);
+    protokoll.Ausschalten();
+    EXPECT_NEAR(wand->derEndpunkt.x, f.ende, 1e-3);
+    EXPECT_EQ(Schritte(), vorher + (f.antwort == ID_Ja ? 1 : 0));
+    ASSERT_FALSE(protokoll.Zeilen().empty());
+    EXPECT_NE(protokoll.Zeilen().front().find("mehreren W"), std::string::npos);
+  }
+  loch->ueberMehrereWaende = false;
+  EXPECT_FALSE(MauerHatMehrwandfenster(*wand));
 }
 
 }  // namespace wandverschieber_test
