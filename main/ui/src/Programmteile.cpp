@@ -13,6 +13,7 @@
 #include "Massesammlungen.h"
 #include "Massstabsbalken.h"
 #include "Mauerliste.h"
+#include "Nordpfeil.h"
 #include "Planansicht.h"
 #include "Raumdaten.h"
 #include "Textelement.h"
@@ -47,6 +48,8 @@ void ProgrammteileAnmelden() {
   FlaechenErzeugerAnschliessen();
   // The construction modes make their tools through the tool factory.
   KonstruktionswerkzeugeAnmelden();
+  // The plan shows the north arrow over everything while its switch is on.
+  NordpfeilMalerSetzen([](HDC dc, const tWeltAbbildung& abbildung) { Nordpfeil().inDC(dc, abbildung, true, false); });
   // Walking and the lift are heard through the program's sounds.
   GehGeraeusche() = {&GehGeraeuschAbspielen, &GehGeraeuschStoppen};
   // Importing buildings asks which extras come along.

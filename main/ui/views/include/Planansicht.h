@@ -49,6 +49,11 @@ bool RasterAn();
 using tAllesZeigenSammlung = tGlobaleSammlung& (*)();
 void AllesZeigenSammlungAnmelden(tAllesZeigenSammlung sammlung, bool nurAllesZeigen);
 
+// The north arrow draws itself over the plan while its display switch is on; its owner installs
+// the painter.
+using tNordpfeilMaler = void (*)(HDC dc, const tWeltAbbildung& abbildung);
+void NordpfeilMalerSetzen(tNordpfeilMaler maler);
+
 // Sizes of a rendered picture: each side within 16 .. 8192 / supersampling.
 int32_t BildseiteBegrenzen(int32_t seite, int32_t supersampling);
 // Widths of GDI+ pictures are whole multiples of 4 pixels.

@@ -41,6 +41,8 @@ bool RasterAn() { return (AnzeigeSchalter & kSchalterRaster) != 0; }
 
 namespace planansicht_intern {
 
+tNordpfeilMaler g_nordpfeil = nullptr;
+
 bool Layout() { return ViewEingabe().Hauptanzeigemodus == 1; }
 
 POINT WeltZuBild(const tPlanAbbildung& a, float x, float y) {
@@ -284,6 +286,8 @@ void tkv2DMBManager::internalPaint(tExtDC* dc, const RECT& rechteck, bool fuerMe
     if (AnzeigeSchalter & kSchalterHilfslinien) HilfslinienZeichnen(dc, welt, 0, 1, sichtbar);
     DruckRandLinienZeichnen(dc, welt, 0, sichtbar);
     ObjekteIn2DZeichnen(*dc, abb, sichtbar);
+    if ((AnzeigeSchalter & kSchalterNordpfeil) && planansicht_intern::g_nordpfeil)
+      planansicht_intern::g_nordpfeil(dc->DC(), {abb.sx, abb.sy, abb.ox, abb.oy});
   }
   dc->SetTextColor(alteTextfarbe);
   dc->SelectClipRgn(nullptr);
@@ -481,6 +485,8 @@ bool KamerasErweitern(const tPlanAbbildung& abb, bool gefunden, tV3& mi, tV3& ma
 }
 
 }  // namespace planansicht_intern
+
+void NordpfeilMalerSetzen(tNordpfeilMaler maler) { planansicht_intern::g_nordpfeil = maler; }
 
 void AllesZeigenSammlungAnmelden(tAllesZeigenSammlung sammlung, bool nurAllesZeigen) {
   auto& liste = planansicht_intern::AngemeldeteSammlungen();

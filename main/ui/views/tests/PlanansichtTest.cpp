@@ -363,6 +363,25 @@ TEST_F(PlanFixture, ShowAllTakesInTheRegisteredCollections) {
   viewtest::ViewFixture::WeltLeeren();
 }
 
+// The north arrow's painter draws over the plan, with the view's mapping, only while its switch
+// is on; files get it too.
+std::vector<tWeltAbbildung> g_nordpfeilAufrufe;
+TEST_F(PlanFixture, TheNorthArrowIsDrawnWhileItsSwitchIsOn) {
+  g_nordpfeilAufrufe.clear();
+  NordpfeilMalerSetzen([](HDC, const tWeltAbbildung& a) { g_nordpfeilAufrufe.push_back(a); });
+  Bild bild(200, 100);
+  Malen(bild);
+  EXPECT_TRUE(g_nordpfeilAufrufe.empty());
+  AnzeigeSchalter |= kSchalterNordpfeil;
+  Malen(bild);
+  Malen(bild, true);
+  ASSERT_EQ(g_nordpfeilAufrufe.size(), 2u);
+  const tPlanAbbildung& abb = welt->Planabbildung;
+  EXPECT_EQ(g_nordpfeilAufrufe[0].sx, abb.sx);
+  EXPECT_EQ(g_nordpfeilAufrufe[0].dy, abb.oy);
+  NordpfeilMalerSetzen(nullptr);
+}
+
 TEST_F(PlanFixture, WorkingPointRedrawsOnlyWithTheGridOn) {
   m->SetzeNeuenUrsprung({2, 3}, 0);
   EXPECT_FLOAT_EQ(Planursprung().x, 2);
