@@ -97,6 +97,9 @@ OVDACH_API int32_t DachGetUsedMaterial(DACH_Struktur* roof, int32_t* count, matT
 OVDACH_API void DaecherGetMaterials(int32_t flag, SlapMatListe* list);
 OVDACH_API int32_t DachSurro2D_Erzeugen(DACH_Struktur* roof, DACH_Surro2D* symbol);
 OVDACH_API int32_t DachSurro2D_HeapFree(DACH_Surro2D* symbol);
+// With view settings in the symbol: the filled face outlines (group A), the openings as holes
+// naming their outline (group B), cut at the plan's heights; without, the plain symbol.
+OVDACH_API int32_t DachSurro2DEx_Erzeugen(DACH_Struktur* roof, DACH_Surro2D* symbol);
 
 // ---- eave edits, special forms, small services ------------------------------------------------
 struct SLAP_TYP;
@@ -113,6 +116,11 @@ OVDACH_API int32_t Zozo32SetTexturePropsEx(DACH_Struktur* roof, int32_t slot, in
                                            int32_t v9, int32_t v10, int32_t v11, int32_t v12);
 OVDACH_API void* Zozo32Realloc(void** pointer, int32_t size);
 OVDACH_API void* Zozo32SetzeAbbruchCallBacks(void* const* callbacks);
+// Barrel roofs: the arc through both eave heights (1 on failure, 0 on success), and the four
+// sides set up from the form parameters (1 on success).
+OVDACH_API int32_t Zozo32GetTonnendachParameter(DACH_Struktur* roof, double* radius, double* heightA, double* heightB,
+                                                double* halfSpanA, double* halfSpanB, double* angle, double* apex);
+OVDACH_API int32_t Zozo32ErzeugeTonnendach(DACH_Struktur* roof);
 OVDACH_API int32_t Zozo32HoleTypenInfo(int32_t* count, char* text, const int32_t** bitmaps);
 OVDACH_API int32_t DachFlaechenInDateiSchreiben();
 OVDACH_API void DachFreeSlapTypArray(SLAP_TYP*** list);
@@ -178,6 +186,7 @@ OVDACH_API int32_t GaubeSurro2D_ErzeugenEx(GAUBE* dormer, DACH_Struktur* roof, D
 OVDACH_API int32_t GaubeSurro2D_ErzeugenEx2(GAUBE* dormer, DACH_Struktur* roof, DACH_Surro2D* symbol,
                                             DACH_Surro2DPolygone* extra);
 OVDACH_API int32_t DachSurro2D_HeapFreeEx(DACH_Surro2D* symbol, DACH_Surro2DPolygone* extra);
+OVDACH_API int32_t DachSurro2DEx_HeapFree(DACH_Surro2D* symbol, DACH_Surro2DPolygone* extra);
 
 // The interface library binds these six by name.
 OVDACH_API int32_t GaubeHoleDaten(GAUBE* dormer, GAUBE_Daten* data);

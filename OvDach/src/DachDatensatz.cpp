@@ -3,6 +3,7 @@
 // writer and the reader, so the two can never disagree about a layout. Pointer slots are
 // written as 0 and ignored on reading; every count is checked against the bytes that remain
 // before anything is allocated.
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
@@ -426,6 +427,19 @@ bool BalkenLesen(Leser& l, DACH_Struktur* d) {
     return true;
 }
 
+// Older barrel records kept the rise at form offset 56; the barrel now runs through a radius.
+void BarrelUmstellen(DACH_Struktur* d) {
+    DACH_Formparameter& f = d->form;
+    const double spann = d->konturAnzahl == 4 ? DachTonnenSpannweite(d) : 0;
+    const double stich = f.seite[1][2];
+    if (std::fabs(spann) <= 1e-6 || std::fabs(stich) <= 1e-6) return;
+    const double halb = f.seite[0][0] + spann / 2;
+    f.seite[1][2] = f.seite[0][2];
+    f.seite[2][1] = 0.25;
+    f.seite[0][1] = (halb * halb + stich * stich) / (2 * stich);
+    DachTonnendachErzeugen(d);
+}
+
 // Reads a roof record into a new block; null for anything damaged.
 DACH_Struktur* DachLesen(const uint8_t* q, size_t n, DACH_Struktur* d) {
     Leser l(q, n);
@@ -504,7 +518,11 @@ DACH_Struktur* DachLesen(const uint8_t* q, size_t n, DACH_Struktur* d) {
         d->gen.wert112 = d->gen.sparrendicke - 3;
         d->gen.wert104 = 5;
     }
-    if (version >= 1) d->gen.wert120 = 0.25;
+    if (version >= 1) {
+        d->gen.wert120 = 0.25;
+        // A barrel the form values no longer give keeps the sides it was stored with.
+        if (d->art == kDachTonne) BarrelUmstellen(d);
+    }
     return d;
 }
 }  // namespace dachsatz

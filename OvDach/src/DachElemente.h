@@ -38,6 +38,8 @@ void DachElementeErzeugen(int32_t code, double a, double b, DACH_Struktur* dach,
 // One face slab of the outer skin (the inner skin for code 22).
 void FlaechenElementErzeugen(int32_t flaeche, int32_t code, double a, double b, DACH_Struktur* dach,
                              DachPolyListen* l, int* err);
+// The cornice box under the eaves (code 24, closing boards 26).
+void GesimsElementeErzeugen(DACH_Struktur* dach, DachPolyListen* l, int* err);
 // The roof elements as the roof's settings ask for them.
 void DachElementeAufbauen(DACH_Struktur* dach, DachPolyListen* l, int* err);
 

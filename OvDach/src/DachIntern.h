@@ -54,6 +54,10 @@ bool DachAufRechteckReduzieren(DACH_Struktur* dach);
 void TraufenDerFlaecheVerschieben(DACH_Struktur* dach, int32_t flaeche, int32_t seite, double delta);
 void PultdachKonturAnlegen(bool rechnen, double x0, double y0, double x1, double y1, double neigung, double hoehe,
                            double o0, double o3, double o2, double o1, DACH_Struktur* dach, int* err);
+// Sets up the four sides of a barrel roof from its form parameters; 0 when they give no barrel.
+int32_t DachTonnendachErzeugen(DACH_Struktur* dach);
+// Span of a barrel: the distance between its two barrel sides, across the form's orientation.
+double DachTonnenSpannweite(const DACH_Struktur* dach);
 
 // ---- dtools: eave contour ----------------------------------------------------------------------
 void DachkonturenBerechnen(int mode, DACH_Struktur* dach, int* err);
@@ -109,6 +113,8 @@ double PolygonMitLoechernFlaeche(const DachPolygon& umriss, int n, const DachPol
 // ---- dtoolsk: contour sides and eaves ------------------------------------------------------
 int32_t DachflaecheZurKonturseite(int mode, int32_t seite, DACH_Struktur* dach, int32_t* traufe, int* err);
 int32_t KonturseiteEinerTraufe(int32_t kante, DACH_Struktur* dach, int* err);
+// The side whose eave segment a verge lies over in plan, searched in konturDach's eave contour.
+int32_t KonturseiteEinesOrtgangs(int32_t kante, DACH_Struktur* dach, DACH_Struktur* konturDach, int* err);
 double KonturseitenRichtung(int32_t seite, DACH_Struktur* dach);
 void TraufeckenKorrigieren(DACH_Struktur* dach, int* err);
 
@@ -118,6 +124,7 @@ void DachInnenflaechenBerechnen(int mode, DACH_Struktur* dach, int* err);
 // ---- dsanieru: skins, clipping cache --------------------------------------------------------
 bool Zozo32CopyDachHautIntern(const DachHaut* src, DachHaut* dst);
 void DachClippolygoneFreigeben(DACH_Struktur* dach);
+void AussenhautSanieren(DACH_Struktur* dach, int* err);
 int32_t OeffnungsRingeErneuern(DachHaut* haut, double hoehe, int* err);
 void DachFreigeben(DACH_Struktur* dach);  // all lists and containers; the block stays
 int DachGenerellesKopieren(DACH_Generelles* dst, const DACH_Generelles* src);

@@ -382,3 +382,142 @@ OVDACH_API int32_t Zozo32ErzeugePultDach(double pitch, double height, double ove
     roof->aktuelleTraufe = 0;
     return 1;
 }
+
+// ---- barrel roofs --------------------------------------------------------------------------------
+
+namespace d1 {
+// The barrel's arc through both eave heights, from the form parameters of a four-sided roof.
+struct Tonnendaten {
+    double radius = 0, hoeheA = 0, hoeheB = 0, halbeSpannweiteA = 0, halbeSpannweiteB = 0, winkel = 0, scheitel = 0;
+};
+
+}  // namespace d1
+
+double DachTonnenSpannweite(const DACH_Struktur* d) {
+    const auto P = [d](int i) { return d->kontur[i].p1; };
+    if (d->form.ausrichtung == 0)
+        return std::fabs(dachgeo::AbstandVonGerade(P(1)[0], P(1)[1], P(2)[0], P(2)[1], P(0)[0], P(0)[1]));
+    return std::fabs(dachgeo::AbstandVonGerade(P(0)[0], P(0)[1], P(1)[0], P(1)[1], P(3)[0], P(3)[1]));
+}
+
+namespace d1 {
+
+// Grows the start radius until the arc, thickened by the construction, reaches past both eave
+// lines; the arc's chord runs between the two wall heads.
+bool TonnenParameter(const DACH_Struktur* d, Tonnendaten* t) {
+    if (d->konturAnzahl < 4 || !d->kontur) return false;
+    const DACH_Formparameter& F = d->form;
+    const double F16 = F.seite[0][0], F24 = F.seite[0][1], F32 = F.seite[0][2], F40 = F.seite[1][0],
+                 F56 = F.seite[1][2];
+    const double dicke = d->gen.konstruktionsdicke;
+    const double f = DachTonnenSpannweite(d);
+    if (f < 1e-6) return false;
+    double o = F.wanddicke1;
+    double r = f - 2 * o;
+    if (r < 0) {
+        if (f < 0.5) return false;
+        r = f;
+        o = 0;
+    }
+    const double l = F56 - F32;
+    const double A = std::sqrt(l * l + r * r);
+    double C = F24 - dicke < A / 2 - 1e-6 ? A / 2 : F24 - dicke;
+    for (int schritt = 0; schritt < 20; ++schritt) {
+        const double x = A / (2 * C);
+        const double alpha = std::fabs(x) > 0.999999 ? dachgeo::kPi / 2 : std::asin(x);
+        const double I = -o - F16;
+        const double H = dicke + C;
+        const double G = C * std::cos(alpha);
+        const double Fs = (l / A) * G + r / 2;
+        const double E = I + H - Fs;
+        const double Gz = l / 2 + F32 - (r / A) * G;
+        const double D = r + o + F40;
+        const double Fss = Fs + H - D;
+        double K;
+        if (E < 1e-6) {
+            K = E;
+        } else if (Fss < 1e-6) {
+            K = Fss;
+        } else {
+            t->radius = H;
+            t->hoeheA = Gz + std::sqrt(std::max(0.0, H * H - (H - E) * (H - E)));
+            t->hoeheB = Gz + std::sqrt(std::max(0.0, H * H - (H - Fss) * (H - Fss)));
+            t->halbeSpannweiteA = t->halbeSpannweiteB = (D - I) / 2;
+            t->winkel = dachgeo::Grad(std::atan2(t->hoeheB - t->hoeheA, D - I));
+            t->scheitel = Gz + H;
+            return true;
+        }
+        C = C - (K / (r / A) - 0.1);
+    }
+    return false;
+}
+
+bool BarrelKnick(DACH_Konturseite* s) {
+    auto* k = new (std::nothrow) DACH_Knick[2]();
+    if (!k) return false;
+    delete[] s->knicke;
+    s->knicke = k;
+    s->knickAnzahl = 1;
+    return true;
+}
+}  // namespace d1
+
+OVDACH_API int32_t Zozo32GetTonnendachParameter(DACH_Struktur* roof, double* radius, double* hA, double* hB,
+                                                double* halfSpanA, double* halfSpanB, double* angle, double* apex) {
+    double* aus[7] = {radius, hA, hB, halfSpanA, halfSpanB, angle, apex};
+    for (double* p : aus)
+        if (p) *p = 0;
+    if (!DachLebt(roof)) return 1;
+    d1::Tonnendaten t;
+    if (!d1::TonnenParameter(roof, &t)) return 1;
+    const double werte[7] = {t.radius, t.hoeheA, t.hoeheB, t.halbeSpannweiteA, t.halbeSpannweiteB, t.winkel, t.scheitel};
+    for (int i = 0; i < 7; ++i)
+        if (aus[i]) *aus[i] = werte[i];
+    return 0;
+}
+
+OVDACH_API int32_t Zozo32ErzeugeTonnendach(DACH_Struktur* roof) {
+    return DachLebt(roof) ? DachTonnendachErzeugen(roof) : 0;
+}
+
+int32_t DachTonnendachErzeugen(DACH_Struktur* roof) {
+    if (roof->konturAnzahl != 4 || !roof->kontur) return 0;
+    roof->gen.mansardZustand = 0;
+    d1::Tonnendaten t;
+    if (!d1::TonnenParameter(roof, &t)) return 0;
+    for (int32_t i = 0; i < 4; ++i)
+        if (!d1::BarrelKnick(&roof->kontur[i])) {
+            DachMeldung("Es ist nicht genuegend Speicherplatz vorhanden !", "d1", 1290);
+            return 0;
+        }
+    const DACH_Formparameter& F = roof->form;
+    const bool quer = F.ausrichtung != 0;
+    // Form values: 16 and 40 the barrel sides' overhangs, 64 and 88 the gables'.
+    const int32_t a = quer ? 3 : 0, b = quer ? 1 : 2, g1 = quer ? 2 : 3, g2 = quer ? 0 : 1;
+    const double tanW = std::tan(dachgeo::Bogen(t.winkel));
+    auto tonne = [&](int32_t seite, double ueberstand, double neigung, double hoehe, double halb, double w128) {
+        DACH_Konturseite& s = roof->kontur[seite];
+        s.ueberstand = ueberstand;
+        DACH_Knick& k = s.knicke[0];
+        k.art = 16;
+        k.neigung = neigung;
+        k.hoehe = hoehe;
+        k.abstandKniestock = F.wanddicke1;
+        k.radius = t.radius;
+        k.halbeSpannweite = halb;
+        k.wert128 = w128;
+        k.wert120 = F.seite[2][1];
+    };
+    auto giebel = [&](int32_t seite, double ueberstand) {
+        DACH_Konturseite& s = roof->kontur[seite];
+        s.ueberstand = ueberstand;
+        s.knicke[0].neigung = 90;
+        s.knicke[0].abstandKniestock = F.wanddicke2;
+    };
+    tonne(a, F.seite[0][0], t.winkel, t.hoeheA, t.halbeSpannweiteA, tanW * t.halbeSpannweiteA);
+    tonne(b, F.seite[1][0], -t.winkel, t.hoeheB, t.halbeSpannweiteB, -tanW * t.halbeSpannweiteB);
+    giebel(g1, F.seite[2][0]);
+    giebel(g2, F.seite[3][0]);
+    roof->neuBerechnen = 1;
+    return 1;
+}

@@ -352,8 +352,7 @@ int DachFormTypInitialisieren(DACH_Struktur* d) {
              dinit::Mansard(d, 2, U(1), N(1), W1, D(1), N(2), D(2)) && dinit::Giebel(d, 3, U(3), W2);
         break;
     case kDachTonne:
-        // Barrel roofs are built with the roof timber; until then the form cannot be set up.
-        ok = false;
+        ok = DachTonnendachErzeugen(d) != 0;
         break;
     default:
         DachTraufenInitialisieren(d, &err);
