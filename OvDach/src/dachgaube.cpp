@@ -152,7 +152,9 @@ void DachGaubenPassRechnen(DACH_Struktur* dach, int* err) {
     if (!dachgaube::FlaechenBerechnen(dach, err)) return;
     if (!dachgaube::ProGaube(dach, GaubeInAussenhautEinfuegen, false, err)) return;
     if (!dachgaube::ProGaube(dach, GaubenSeitenEinfuegen, false, err)) return;
-    dachgaube::ProGaube(dach, GaubenOeffnungInDachflaeche, true, err);
+    if (!dachgaube::ProGaube(dach, GaubenOeffnungInDachflaeche, true, err)) return;
+    // The cuts leave faces sharing edges and points; each face gets its own ring again.
+    AussenhautSanieren(dach, err);
 }
 
 void DachGaubenInInnenhautEinfuegen(DACH_Struktur* dach, DACH_Struktur* innen, int* err) {

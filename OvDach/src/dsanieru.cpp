@@ -2,6 +2,7 @@
 // clipping cache, and the copy of the general settings between two roofs.
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "DachIntern.h"
 #include "kvroofclip.h"
@@ -31,6 +32,74 @@ bool Zozo32CopyDachHautIntern(const DachHaut* src, DachHaut* dst) {
     DachHautLeeren(dst);
     *dst = neu;
     return true;
+}
+
+// Gives every face of the outer skin its own consecutive run of edges and its own closed ring of
+// points: edge i of a face runs from the end point of its predecessor (cyclically) to point i.
+// Edges two faces shared are duplicated, one copy per face, with all their words kept.
+void AussenhautSanieren(DACH_Struktur* dach, int* err) {
+    *err = 0;
+    DachHaut* h = dach->aussen;
+    if (!h) return;
+    int64_t n = 0;
+    for (int32_t f = 0; f < h->flaechenAnzahl; ++f) n += h->flaechen[f].kantenAnzahl;
+    if (n == h->kantenAnzahl || n < 0) return;
+    std::vector<DACH_Kante> kanten;
+    std::vector<DACH_Punkt> punkte;
+    try {
+        kanten.reserve(static_cast<size_t>(n));
+    } catch (...) {
+        DachMeldung("Speicherfehler!", "dsanieru", 499);
+        *err = 1;
+        return;
+    }
+    try {
+        punkte.reserve(static_cast<size_t>(n));
+    } catch (...) {
+        DachMeldung("Speicherfehler!", "dsanieru", 501);
+        *err = 1;
+        return;
+    }
+    for (int32_t f = 0; f < h->flaechenAnzahl; ++f) {
+        const DACH_Flaeche& fl = h->flaechen[f];
+        for (int32_t k = fl.ersteKante; k < fl.ersteKante + fl.kantenAnzahl; ++k) {
+            const bool gueltig = k >= 0 && k < h->kantenAnzahl;
+            kanten.push_back(gueltig ? h->kanten[k] : DACH_Kante{});
+            const int32_t e = gueltig ? h->kanten[k].ende : -1;
+            punkte.push_back(e >= 0 && e < h->punkteAnzahl ? h->punkte[e] : DACH_Punkt{});
+        }
+    }
+    delete[] h->kanten;
+    delete[] h->punkte;
+    h->kanten = nullptr;
+    h->punkte = nullptr;
+    h->kantenAnzahl = h->kantenBloecke = h->punkteAnzahl = h->punkteBloecke = 0;
+    int32_t j = 0;
+    for (int32_t f = 0; f < h->flaechenAnzahl; ++f) {
+        DACH_Flaeche& fl = h->flaechen[f];
+        const int32_t c = fl.kantenAnzahl;
+        fl.ersteKante = j;
+        for (int32_t l = 0; l < c; ++l, ++j) {
+            DACH_Kante* k = pDachKantenZeiger(h->kantenAnzahl, h, err);
+            if (!k) {
+                DachMeldung("Fehler!", "dsanieru", 539);
+                *err = 1;
+                return;
+            }
+            *k = kanten[j];
+            ++h->kantenAnzahl;
+            DACH_Punkt* p = pDachPunktZeiger(h->punkteAnzahl, h, err);
+            if (!p) {
+                DachMeldung("Fehler!", "dsanieru", 544);
+                *err = 1;
+                return;
+            }
+            *p = punkte[j];
+            ++h->punkteAnzahl;
+            k->ende = j;
+            k->start = l == 0 ? j + c - 1 : j - 1;
+        }
+    }
 }
 
 void DachClippolygoneFreigeben(DACH_Struktur* dach) {
