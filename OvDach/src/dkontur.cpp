@@ -83,6 +83,20 @@ int32_t KonturseiteEinerTraufe(int32_t kante, DACH_Struktur* dach, int* err) {
     return -1;
 }
 
+int32_t KonturseiteEinesOrtgangs(int32_t kante, DACH_Struktur* dach, DACH_Struktur* konturDach, int* err) {
+    *err = 0;
+    const DachHaut* h = dach->aussen;
+    if (kante < 0 || kante >= h->kantenAnzahl || h->kanten[kante].art != kKanteOrtgang) return -1;
+    for (int32_t i = 0; i < konturDach->traufAnzahl; ++i) {
+        int32_t prev, next;
+        if (!KonturseiteNachbarn(i, &prev, &next, konturDach, err)) continue;
+        double a1[3] = {konturDach->traufen[i].p2[0], konturDach->traufen[i].p2[1], 0};
+        double a2[3] = {konturDach->traufen[next].p2[0], konturDach->traufen[next].p2[1], 0};
+        if (dkontur::Ueberlappen(a1, a2, h, h->kanten[kante], true)) return i;
+    }
+    return -1;
+}
+
 double KonturseitenRichtung(int32_t seite, DACH_Struktur* dach) {
     int err = 0;
     int32_t prev, next;

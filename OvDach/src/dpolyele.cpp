@@ -358,6 +358,10 @@ void DachElementeErzeugen(int32_t code, double a, double b, DACH_Struktur* dach,
         DachrinnenErzeugen(a, b, dach, l, err);
         if (*err) DachMeldung("Fehler!", "dpolyele", 2385);
         return;
+    case 24:
+        GesimsElementeErzeugen(dach, l, err);
+        if (*err) DachMeldung("Fehler!", "dpolyele", 2376);
+        return;
     case 25:
         FirstRollenErzeugen(a, b, dach, l, err);
         if (*err) DachMeldung("Fehler!", "dpolyele", 2394);
@@ -385,6 +389,10 @@ void DachElementeAufbauen(DACH_Struktur* dach, DachPolyListen* l, int* err) {
         }
     }
     if (g.holzModus == 1) return;
+    if (g.mitGesimskasten == 2 && g.sparrenkopftyp == 0) {
+        DachElementeErzeugen(24, 12, -11, dach, l, err);
+        if (*err) return;
+    }
     if (g.firstAbschluss == 3 && g.transparent != 1) DachElementeErzeugen(25, g.wert80, 0, dach, l, err);
     if (g.firstAbschluss == 4) DachElementeErzeugen(28, g.wert80, 0, dach, l, err);
     if (!*err && g.mitDachrinnen == 1) DachElementeErzeugen(23, g.rinnenDurchmesser, -4, dach, l, err);
