@@ -2,12 +2,14 @@
 // of the roof reaches given heights above its base, as 2D lines in metres.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <vector>
 
 #include "DachIntern.h"
 #include "GaubeIntern.h"
 #include "OvDach.h"
+#include "RoofGeo.h"
 
 namespace dasurro {
 struct Segment {
@@ -296,11 +298,118 @@ OVDACH_API int32_t GaubeSurro2D_Erzeugen(GAUBE* g, DACH_Struktur* roof, DACH_Sur
     return GaubeSurro2D_ErzeugenEx(g, roof, s, nullptr);
 }
 
+// ---- extended symbols: filled outlines, cut at the plan's heights ---------------------------------
+namespace dasurro {
+double Runden(double v) { return std::floor(v / 1e-5 + 0.5) * 1e-5; }
+
+void FelderLeeren(DACH_Surro2D* s) {
+    s->linienPunkte = s->linienAnzahl = 0;
+    s->punkteProLinie = nullptr;
+    s->stiftProLinie = nullptr;
+    s->punkte = nullptr;
+    s->aPunkte = s->aPolygone = 0;
+    s->aPunkteProPolygon = nullptr;
+    s->aPunkteXY = nullptr;
+    s->bPunkte = s->bPolygone = 0;
+    s->bWerte = nullptr;
+    s->bPunkteProPolygon = nullptr;
+    s->bPunkteXY = nullptr;
+}
+
+// The view settings of the plan: a flags byte at 44 (bit 0: cut at the first level not below
+// the reference height; bit 3: cut at the plan's cut height) and the cut height (metres) at 111.
+struct Ansicht {
+    uint8_t flags = 0;
+    float schnitthoehe = 0;
+};
+Ansicht AnsichtLesen(const void* a) {
+    Ansicht r;
+    const auto* b = static_cast<const uint8_t*>(a);
+    r.flags = b[44];
+    std::memcpy(&r.schnitthoehe, b + 111, sizeof r.schnitthoehe);
+    return r;
+}
+
+// The level lines of the symbol in metres, rounded as the plan geometry takes them.
+std::vector<RoofGeoLinie> NiveauSegmente(DACH_Struktur* roof, int modus, const DACH_Surro2D* s) {
+    std::vector<RoofGeoLinie> r;
+    const int32_t n = std::max(s->niveauAnzahl, 0);
+    if (n == 0 || !s->niveauHoehen) return r;
+    Puffer p(static_cast<size_t>(n + 1) * static_cast<size_t>(std::max(roof->innen->kantenAnzahl, 0)));
+    if (!NiveauLinien(roof, modus, n, s->niveauHoehen, s->niveauStifte, &p)) return r;
+    for (const Segment& g : p.Segmente())
+        r.push_back({CGeoStrecke2D(CGeoPunkt2D(Runden(g.x1 * 0.01), Runden(g.y1 * 0.01)),
+                                   CGeoPunkt2D(Runden(g.x2 * 0.01), Runden(g.y2 * 0.01))),
+                     g.stift});
+    return r;
+}
+
+// Cuts, outlines and fills the symbol from a loaded geometry; holes only for the roof symbol.
+bool ErweitertFuellen(CRoofGeo& geo, DACH_Struktur* roof, int modus, DACH_Surro2D* s, bool mitLoechern) {
+    const std::vector<RoofGeoLinie> niveaus = NiveauSegmente(roof, modus, s);
+    const Ansicht a = AnsichtLesen(s->ansicht);
+    const double dicke = roof->gen.konstruktionsdicke * 0.01;
+    const int32_t n = std::max(s->niveauAnzahl, 0);
+    if ((a.flags & 1) && n > 0 && s->niveauHoehen) {
+        int32_t j = 1;
+        while (j < n && s->niveauHoehen[j] < s->niveauHoehen[0]) ++j;
+        geo.CutAtHeight(Runden(s->niveauHoehen[j]), true, dicke);
+    }
+    if (a.flags & 8) geo.CutAtHeight(Runden(a.schnitthoehe), true, dicke);
+    std::vector<CGeoKontur2D> sichtbar, loecher;
+    std::vector<uint32_t> besitzer;
+    geo.BuildOutlines(sichtbar, loecher, besitzer, nullptr, 0);
+    if (!mitLoechern) loecher.clear(), besitzer.clear();
+    return FillSurro2D(sichtbar, loecher, besitzer, niveaus, nullptr, s);
+}
+}  // namespace dasurro
+
 OVDACH_API int32_t GaubeSurro2D_ErzeugenEx2(GAUBE* g, DACH_Struktur* roof, DACH_Surro2D* s, DACH_Surro2DPolygone* extra) {
-    // The extended symbol (sections and filled polygons) needs the roof geometry of the timber
-    // library; until that exists a symbol with view settings is refused rather than drawn wrong.
-    if (s && s->ansicht && GaubeLebt(g) && g->typ != kGaubeTerrasse) return 0;
-    return GaubeSurro2D_ErzeugenEx(g, roof, s, extra);
+    try {
+        if (!s || !s->ansicht || !GaubeLebt(g) || g->typ == kGaubeTerrasse || !DachLebt(roof))
+            return GaubeSurro2D_ErzeugenEx(g, roof, s, extra);
+        dasurro::FelderLeeren(s);
+        if (!BerechneDasDachNeu(roof, 0)) return 0;
+        CRoofGeo geo;
+        geo.CollectFaces(roof, 6, g->listenIndex);
+        if (!dasurro::ErweitertFuellen(geo, roof, 2, s, false)) DachMeldung("Fehler!", "da_surro2d", 760);
+        if (extra) {
+            // The plain builder fills the extra record; its lines are not wanted here.
+            DACH_Surro2D kopie = *s;
+            if (GaubeSurro2D_ErzeugenEx(g, roof, &kopie, extra)) DachSurro2D_HeapFree(&kopie);
+        }
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+OVDACH_API int32_t DachSurro2DEx_Erzeugen(DACH_Struktur* roof, DACH_Surro2D* s) {
+    try {
+        if (!s || !s->ansicht) return DachSurro2D_Erzeugen(roof, s);
+        if (!DachLebt(roof)) return 0;
+        dasurro::FelderLeeren(s);
+        if (!BerechneDasDachNeu(roof, 0)) return 0;
+        CRoofGeo geo;
+        geo.CollectFaces(roof, 1, -1);
+        if (!dasurro::ErweitertFuellen(geo, roof, 1, s, true)) DachMeldung("Fehler!", "da_surro2d", 700);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+OVDACH_API int32_t DachSurro2DEx_HeapFree(DACH_Surro2D* s, DACH_Surro2DPolygone* extra) {
+    if (!s) return 0;
+    const int32_t r = DachSurro2D_HeapFreeEx(s, extra);
+    delete[] s->aPunkteXY;
+    delete[] s->aPunkteProPolygon;
+    delete[] s->bPunkteXY;
+    delete[] s->bPunkteProPolygon;
+    delete[] s->bWerte;
+    s->aPunkteXY = s->bPunkteXY = nullptr;
+    s->aPunkteProPolygon = s->bPunkteProPolygon = s->bWerte = nullptr;
+    return r;
 }
 
 OVDACH_API int32_t DachSurro2D_HeapFreeEx(DACH_Surro2D* s, DACH_Surro2DPolygone* extra) {
