@@ -548,7 +548,7 @@ OVDACH_API int32_t Zozo32FromHandle(DACH_Struktur* roof, void* buffer, int32_t* 
         *size = static_cast<int32_t>(groesse);
         // The timber model is made again from the roof when it is needed.
         roof->gen.mansardZustand = 0;
-        roof->gen.holzModell1 = roof->gen.holzModell2 = nullptr;
+        DachWRoofFreigeben(roof);
         return ok;
     } catch (...) {
         return 0;

@@ -86,6 +86,11 @@ size_t DachAnzahlLebend();                           // live handles
 
 // ---- dmansard: face computation ---------------------------------------------------------------
 int DachFlaechenBerechnen(DACH_Struktur* dach, int* err);
+// The outside roof library's path for roofs with barrel segments: 1 when it took the roof (done
+// or failed, see err), 0 when the ordinary layout computes it.
+int DachWRoofFlaechenBerechnen(DACH_Struktur* dach, int* err);
+void DachWRoofFreigeben(DACH_Struktur* dach);                    // closes and deletes both library roofs
+bool DachWRoofKopieren(DACH_Struktur* dst, const DACH_Struktur* src);  // dst gets copies of src's
 
 // ---- danalyse ------------------------------------------------------------------------------------
 void DachAnalysieren(DACH_Struktur* dach, int* err);

@@ -185,9 +185,8 @@ void FlaechenAusPolygonen(const Dachflaechenliste& aus, DACH_Struktur* dach, int
 
 int DachFlaechenBerechnen(DACH_Struktur* dach, int* err) {
     *err = 0;
-    // Roofs with barrel breaks are laid out by the roof timber's library, which this library
-    // does not carry yet: their first pass simply records that no outside object exists.
-    if (dach->gen.mansardZustand == 1) return 1;
+    const int bibliothek = DachWRoofFlaechenBerechnen(dach, err);
+    if (bibliothek || *err) return bibliothek;
     if (dach->art == kDachSolid) return 0;
     DachkonturenBerechnen(1, dach, err);
     if (*err) return 0;

@@ -226,6 +226,7 @@ void DachListenFreigeben(DACH_Struktur* dach) {
     for (int32_t i = 0; dach->zusatzBalken && i < dach->zusatzBalkenAnzahl; ++i)
         DachBalkenFreigeben(&dach->zusatzBalken[i]);
     delete[] dach->zusatzBalken;
+    DachWRoofFreigeben(dach);
     DachZuruecksetzen(dach);
 }
 

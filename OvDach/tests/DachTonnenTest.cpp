@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "DachTestHilfen.h"
@@ -205,4 +206,35 @@ TEST(DachTonne, BarrelAsFormTypeAndFromAnOlderRecord) {
     dachtest::Freigeben(d);
     dachtest::Freigeben(e);
     dachtest::Freigeben(f);
+}
+
+TEST(DachTonne, WithoutTheOutsideRoofLibraryABarrelIsNotComputed) {
+    // Barrel roofs are laid out by the outside roof library, which is not installed here: the
+    // computation fails with the loader's message once, and the roof stays to be computed.
+    DACH_Struktur* d = TonnenDach(100, 100, 1000, 50, 36.5);
+    ASSERT_EQ(Zozo32ErzeugeTonnendach(d), 1);
+    const size_t marke = dachtest::LogMarke();
+    EXPECT_EQ(BerechneDasDachNeu(d, 0), 0);
+    const std::string log = dachtest::LogSeit(marke);
+    EXPECT_NE(log.find("Die GeoTool.dll: "), std::string::npos);
+    EXPECT_NE(log.find("GeoTool4.dll kann nicht geladen werden"), std::string::npos);
+    EXPECT_EQ(d->neuBerechnen, 1);
+    const size_t zweite = dachtest::LogMarke();
+    EXPECT_EQ(BerechneDasDachNeu(d, 0), 0);
+    EXPECT_EQ(dachtest::LogSeit(zweite).find("GeoTool"), std::string::npos);
+    // Copies and records of such a roof carry no library roof; freeing leaks nothing.
+    DACH_Struktur* kopie = nullptr;
+    ASSERT_EQ(Zozo32CopyHandle(d, &kopie), 1);
+    int32_t n = 0;
+    ASSERT_EQ(Zozo32FromHandle(d, nullptr, &n), 1);
+    EXPECT_EQ(d->gen.holzModell1, nullptr);
+    dachtest::Freigeben(kopie);
+    dachtest::Freigeben(d);
+    // An ordinary roof never asks for the library.
+    DACH_Struktur* sattel = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+    const size_t dritte = dachtest::LogMarke();
+    EXPECT_EQ(BerechneDasDachNeu(sattel, 0), 1);
+    EXPECT_EQ(dachtest::LogSeit(dritte).find("GeoTool"), std::string::npos);
+    EXPECT_EQ(sattel->gen.holzModell1, nullptr);
+    dachtest::Freigeben(sattel);
 }
