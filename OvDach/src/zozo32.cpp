@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DachIntern.h"
+#include "DachTexte.h"
 #include "GaubeIntern.h"
 #include "OvDach.h"
 
@@ -201,6 +202,10 @@ DACH_Struktur* Kopieren(const DACH_Struktur* s) {
     d->aktuelleTraufe = d->wort1196 = d->vorschau = d->vollVorschau = 0;
     d->innenVariante = 0;
     d->neuBerechnen = 1;
+    if (!DachWRoofKopieren(d, s)) {
+        DachVernichten(d);
+        return nullptr;
+    }
     const int32_t n = s->konturAnzahl;
     d->konturAnzahl = 0;
     bool ok = true;
@@ -398,6 +403,16 @@ OVDACH_API int32_t Zozo32GetTexture(char** names, int32_t* count) {
     if (count) *count = 4;
     if (!names) return 0;
     std::string* n = DachTexturNamen();
+    // Until names are set, the standard settings file gives them (and they are kept).
+    if (n[0].empty()) {
+        DachEinstellungsDatei e;
+        static const char* const keys[4] = {"Eindeckung", "Innenraum", "Gesimskasten", "Rechteckbalken"};
+        for (int k = 0; k < 4; ++k) {
+            char puffer[512] = {};
+            int laenge = sizeof puffer;
+            n[k] = e.Offen() && mini_read_string(e.Handle(), "Dach", keys[k], puffer, &laenge) == 0 ? puffer : "";
+        }
+    }
     for (int k = 0; k < 4; ++k) names[k] = const_cast<char*>(n[k].c_str());
     return 1;
 }

@@ -1,10 +1,17 @@
 // Roof records and general settings records: round trips, older versions, damaged input.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include <cstring>
 #include <vector>
 
 #include "DachTestHilfen.h"
+#include "DachTexte.h"
 
 namespace {
 std::vector<uint8_t> Satz(DACH_Struktur* d) {
@@ -216,6 +223,39 @@ TEST(DachGenerelles, WriteReadWriteGivesEqualBytes) {
     Zozo32CleanUpGenerelles(&g);
     Zozo32CleanUpGenerelles(&h);
     Zozo32InvalidiereGenerelles();
+}
+
+TEST(DachGenerelles, TextureNamesComeFromTheSettingsFileUntilSet) {
+    dachtest::MeldungenInsLog();
+    char tmp[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, tmp);
+    const std::string ini = std::string(tmp) + "ovdach_texturen.ini";
+    {
+        std::ofstream f(ini);
+        f << "[Dach]\nEindeckung=ziegel.bmp\nInnenraum=holz.bmp\nRechteckbalken=balken.bmp\n";
+    }
+    char* leer[4] = {const_cast<char*>(""), const_cast<char*>(""), const_cast<char*>(""), const_cast<char*>("")};
+    ASSERT_EQ(Zozo32SetTexture(leer, 4), 1);
+    DachTexteFuerTests(ini, {});
+    char* namen[4];
+    int32_t anzahl = 0;
+    ASSERT_EQ(Zozo32GetTexture(namen, &anzahl), 1);
+    EXPECT_EQ(anzahl, 4);
+    const char* erwartet[4] = {"ziegel.bmp", "holz.bmp", "", "balken.bmp"};  // a missing key gives ""
+    for (int k = 0; k < 4; ++k) EXPECT_STREQ(namen[k], erwartet[k]);
+    // Once read they are kept, whatever the file says later.
+    {
+        std::ofstream f(ini);
+        f << "[Dach]\nEindeckung=schiefer.bmp\n";
+    }
+    ASSERT_EQ(Zozo32GetTexture(namen, &anzahl), 1);
+    EXPECT_STREQ(namen[0], "ziegel.bmp");
+    // Without a settings file: four empty names.
+    ASSERT_EQ(Zozo32SetTexture(leer, 4), 1);
+    DachTexteFuerTests("", {});
+    ASSERT_EQ(Zozo32GetTexture(namen, &anzahl), 1);
+    for (int k = 0; k < 4; ++k) EXPECT_STREQ(namen[k], "");
+    std::remove(ini.c_str());
 }
 
 TEST(DachGenerelles, OldestTagHasNoNamesAndSwitchesOff) {
