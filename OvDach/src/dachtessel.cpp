@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DachIntern.h"
+#include "geo.h"
 #include "kvtessel.h"
 
 namespace dachtessel {
@@ -111,9 +112,12 @@ int PolygonMinusPolygon(const DachPolygon& a, const DachPolygon& b, DachPolygon*
         DachPolyPunkt p = t.Punkt(kette[i]), q = t.Punkt(kette[(i + 1) % kette.size()]);
         if (std::hypot(q.x - p.x, q.y - p.y) > 0.01) x.push_back(p.x), y.push_back(p.y);
     }
-    if (x.size() < 3) return 0;
+    // Corners left on a straight run or closing a short edge by the cut are dropped too.
+    int n = static_cast<int>(x.size());
+    if (n >= 3) PolygonPunkteAusduennen(x.data(), y.data(), &n, tol);
+    if (n < 3) return 0;
     c->clear();
-    for (size_t i = 0; i < x.size(); ++i) c->push_back({x[i], y[i], 0, 0});
+    for (int i = 0; i < n; ++i) c->push_back({x[i], y[i], 0, 0});
     return 1;
 }
 
