@@ -130,4 +130,33 @@ TEST(GaubeObjekt, PlanSymbolDrawsTheOutline) {
     EXPECT_EQ(s.punkte, nullptr);
     EXPECT_EQ(extra.anzahl, 0);
 }
+TEST(GaubeObjekt, ExtendedPlanSymbolFillsTheDormerFaces) {
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    DACH_Struktur* d = a.d;
+    GAUBE* g = a.g;
+    // The roof takes the dormer, so that its faces stand in the roof's outer skin.
+    kvobjtyp* obj = nullptr;
+    kv_slap_info_typ info{};
+    int32_t flags = 0;
+    void* gauben[] = {g};
+    ASSERT_EQ(DachMitOeffnungenErzeugenEx(d, &obj, &info, 0, nullptr, 1, gauben, 0, 0, &flags, nullptr), 1);
+    kvDelObj(&obj);
+    int32_t dormerFlaechen = 0;
+    for (int32_t f = 0; f < d->aussen->flaechenAnzahl; ++f)
+        dormerFlaechen += d->aussen->flaechen[f].art == 6 && d->aussen->flaechen[f].gaube == g->listenIndex;
+    ASSERT_GT(dormerFlaechen, 0);
+    uint8_t ansicht[128] = {};
+    int32_t stift = 5;
+    DACH_Surro2D s{};
+    s.umrissStifte = &stift;
+    s.ansicht = ansicht;
+    ASSERT_EQ(GaubeSurro2D_ErzeugenEx2(g, d, &s, nullptr), 1);
+    // Uncut, every dormer face is one filled outline, its edges the lines; no holes.
+    EXPECT_EQ(s.aPolygone, dormerFlaechen);
+    EXPECT_EQ(s.linienAnzahl, s.aPunkte);
+    EXPECT_EQ(s.bPolygone, 0);
+    EXPECT_EQ(DachSurro2DEx_HeapFree(&s, nullptr), 1);
+}
+
 }  // namespace gaubeobjekt_test
