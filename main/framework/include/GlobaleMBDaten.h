@@ -45,6 +45,8 @@ struct tSichtbarkeitsquellen {
   std::function<std::vector<void*>(tkvEinGeschoss*)> Raeume;
 };
 tSichtbarkeitsquellen& Sichtbarkeitsquellen();
+// The housing units as the views see them: the installed source's, else the project's own.
+std::vector<void*> WohneinheitenDerSicht();
 
 // One building of the project as a frame sees it.
 struct tGebaeudeEintrag {

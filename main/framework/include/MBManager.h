@@ -323,6 +323,15 @@ class tMBManager : public tkvBasisMBManager {
   void AnzeigeAktuellesGeschossEX(tkvEinGeschoss* geschoss, bool kopiert, bool neuZeichnen);
   // Makes a building current with the storey this frame last showed of it.
   void AnzeigeAktuellesGebaeude(tovpGebaeude* gebaeude, bool kopiert);
+  void AnzeigeAktuelleEinheit(void* einheit, bool kopiert);
+  // How many storeys, buildings and flats the view shows: 0 only the current one, 1 all, 2 the
+  // current one and the chosen ones (a storey mode of 3 counts as 0).
+  void SetzeGSichtbarkeit(uint8_t modus);
+  void SetzeGBSichtbarkeit(uint8_t modus);
+  void SetzeWESichtbarkeit(uint8_t modus);
+  // The keyboard toggles (1 buildings, 2 flats, 3 storeys): a view showing more than the current
+  // one comes back to it; one showing only the current one moves on to the next.
+  void ToggleGWG(int32_t art);
   virtual bool BeiGeschosswechselRedraw() { return false; }
   virtual void WeltAktualisieren() {}
   virtual void RectAktualisieren(const RECT* rechteck);

@@ -9,16 +9,17 @@
 
 #include <algorithm>
 
-namespace globalembdaten_intern {
-
 // The project's housing units, the empty one among them, unless a source is installed.
-std::vector<void*> Wohneinheiten() {
+std::vector<void*> WohneinheitenDerSicht() {
   const auto& q = Sichtbarkeitsquellen().Wohneinheiten;
   if (q) return q();
   std::vector<void*> r;
   for (const auto& e : AlleWohneinheiten().Einheiten) r.push_back(e.get());
   return r;
 }
+
+namespace globalembdaten_intern {
+
 
 std::vector<void*> Raeume(tkvEinGeschoss* g) {
   const auto& q = Sichtbarkeitsquellen().Raeume;
@@ -185,7 +186,7 @@ void tGlobaleMBDaten::NeueSichtbarkeit() {
   }
   // Housing units.
   if (Sicht.WEanzeige == 1) {
-    for (void* we : globalembdaten_intern::Wohneinheiten()) Sicht.WEs->Insert(we);
+    for (void* we : WohneinheitenDerSicht()) Sicht.WEs->Insert(we);
   } else {
     Sicht.WEs->Insert(Sicht.aktWE);
     if (Sicht.WEanzeige == 2)
@@ -367,7 +368,7 @@ void tGlobaleMBDaten::GeschossAnzeigeInSpeicher(tSpeicherCursor& c) const {
 }
 
 void tGlobaleMBDaten::SelektierteWEsInSpeicher(tSpeicherCursor& c) const {
-  const std::vector<void*> alle = globalembdaten_intern::Wohneinheiten();
+  const std::vector<void*> alle = WohneinheitenDerSicht();
   for (int32_t i = 0; i < selektierteWEs.Count; ++i) {
     const auto it = std::find(alle.begin(), alle.end(), selektierteWEs.At(i));
     SchreibeL(c, it == alle.end() ? -1 : static_cast<int32_t>(it - alle.begin()));
@@ -439,7 +440,7 @@ bool tGlobaleMBDaten::GeschossAnzeigeAusSpeicher(tSpeicherCursor& c, int32_t anz
 bool tGlobaleMBDaten::SelektierteWEsAusSpeicher(tSpeicherCursor& c, int32_t anzahl) {
   std::vector<int32_t> indizes;
   if (!globalembdaten_intern::WerteLesen(c, anzahl, indizes)) return false;
-  const std::vector<void*> alle = globalembdaten_intern::Wohneinheiten();
+  const std::vector<void*> alle = WohneinheitenDerSicht();
   for (int32_t i : indizes)
     if (i >= 0 && static_cast<size_t>(i) < alle.size()) selektierteWEs.Insert(alle[static_cast<size_t>(i)]);
   return true;

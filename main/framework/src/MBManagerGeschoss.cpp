@@ -3,6 +3,9 @@
 #include "MBManager.h"
 
 #include "Geschoss.h"
+#include "Projekt.h"
+
+#include <vector>
 
 namespace {
 constexpr UINT kWMNeuerFenstertitel = 1533;
@@ -38,6 +41,66 @@ void tMBManager::AnzeigeAktuellesGebaeude(tovpGebaeude* gebaeude, bool kopiert) 
   tkvEinGeschoss* g = daten->AktGvonGB(gebaeude);
   if (!g || g->dasGebaeude != gebaeude) g = gebaeude->Count() > 0 ? gebaeude->Geschoss(0) : nullptr;
   AnzeigeAktuellesGeschoss(g, kopiert, false);
+}
+
+void tMBManager::AnzeigeAktuelleEinheit(void* einheit, bool) {
+  tGlobaleMBDaten* daten = GlobaleDaten();
+  if (!einheit || !daten || daten->Sicht.aktWE == einheit) return;
+  daten->WechsleEinheit(einheit);
+  wbFenstertitelAktualisieren();
+  AllesNeu();
+}
+
+void tMBManager::SetzeGSichtbarkeit(uint8_t modus) {
+  tGlobaleMBDaten* daten = GlobaleDaten();
+  if (!daten) return;
+  daten->SetzeGeschossanzeige(modus == 3 ? 0 : modus);
+  AllesNeu();
+}
+
+void tMBManager::SetzeGBSichtbarkeit(uint8_t modus) {
+  if (tGlobaleMBDaten* daten = GlobaleDaten()) {
+    daten->SetzeGebaeudeanzeige(modus);
+    AllesNeu();
+  }
+}
+
+void tMBManager::SetzeWESichtbarkeit(uint8_t modus) {
+  if (tGlobaleMBDaten* daten = GlobaleDaten()) {
+    daten->SetzeWEanzeige(modus);
+    AllesNeu();
+  }
+}
+
+void tMBManager::ToggleGWG(int32_t art) {
+  tGlobaleMBDaten* daten = GlobaleDaten();
+  if (!daten) return;
+  const VisInfo& s = daten->Sicht;
+  const uint8_t modus = art == 1 ? s.Gebaeudeanzeige : art == 2 ? s.WEanzeige : s.Geschossanzeige;
+  if (modus != 0) {
+    if (art == 1) SetzeGBSichtbarkeit(0);
+    else if (art == 2) SetzeWESichtbarkeit(0);
+    else SetzeGSichtbarkeit(0);
+    return;
+  }
+  // The one after the current one, the first after the last.
+  auto naechstes = [](const std::vector<void*>& alle, void* aktuell) -> void* {
+    if (alle.size() < 2) return nullptr;
+    for (size_t i = 0; i < alle.size(); ++i)
+      if (alle[i] == aktuell) return alle[(i + 1) % alle.size()];
+    return nullptr;
+  };
+  if (art == 1) {
+    std::vector<void*> bauten;
+    for (tovpGebaeude* b : AlleGebaeudeListe()) bauten.push_back(b);
+    if (void* b = naechstes(bauten, s.aktGB)) AnzeigeAktuellesGebaeude(static_cast<tovpGebaeude*>(b), true);
+  } else if (art == 2) {
+    if (void* e = naechstes(WohneinheitenDerSicht(), s.aktWE)) AnzeigeAktuelleEinheit(e, true);
+  } else if (tovpGebaeude* b = s.aktGB) {
+    std::vector<void*> geschosse;
+    for (int32_t i = 0; i < b->Count(); ++i) geschosse.push_back(b->Geschoss(i));
+    if (void* g = naechstes(geschosse, s.aktG)) AnzeigeAktuellesGeschoss(static_cast<tkvEinGeschoss*>(g), true, false);
+  }
 }
 
 void tMBManager::wbGeschossLoeschen(tkvEinGeschoss* geschoss) {

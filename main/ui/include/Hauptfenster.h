@@ -399,6 +399,16 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void cmGeschosseNeuesGeschossUnten(TMessage& msg, uint32_t wert);
   void cmGeschosseLoeschen(TMessage& msg, uint32_t wert);
   void NeuesGeschossGemacht(tkvEinGeschoss* geschoss, bool still);
+  // Ctrl+G, Ctrl+B, Ctrl+U (and G, B, U): the view's storey, building or flat visibility moves
+  // to its next level; Ctrl+Alt+G, B, U toggle between the current one alone and the next one.
+  void cmGeschosseToggleSichtbarkeit(TMessage& msg, uint32_t wert);
+  void cmGebaeudeToggleSichtbarkeit(TMessage& msg, uint32_t wert);
+  void cmEinheitToggleSichtbarkeit(TMessage& msg, uint32_t wert);
+  void cmToggleGWG(TMessage& msg, uint32_t art);
+  void SetzeGSichtbarkeit(uint8_t stufe);
+  void ToggleGWG(int32_t art);
+  // A new building with its first storey, shown at once.
+  void cmGebaeudeNeuesGebaeude(TMessage& msg, uint32_t wert);
   void cmObjektoptionen(TMessage& msg, uint32_t wert);
   void AuswahlRotieren(TMessage& msg, uint32_t achseUndSchritt);
   void cmLoescheWaende(TMessage& msg, uint32_t wert);

@@ -13,6 +13,7 @@
 #include "Numerierobjekt.h"
 #include "Planzeichnen.h"
 #include "Projekt.h"
+#include "Wohneinheiten.h"
 #include "Symbolleiste.h"
 
 namespace auswahllisten_intern {
@@ -204,6 +205,6 @@ void tKVPBasisFenster::GeschossMenuesAktualisieren() {
   al::Menuepunkt(menu, 2228, mehrereGebaeude);
   al::Menuepunkt(menu, 2264, true);
   // The project's empty flat stands for "no flat": it cannot be deleted.
-  al::Menuepunkt(menu, 2267, d->Sicht.aktWE != nullptr);
+  al::Menuepunkt(menu, 2267, d->Sicht.aktWE && d->Sicht.aktWE != AlleWohneinheiten().LeereWohnEinheit);
   al::Menuepunkt(menu, 2215, g && !g->istBodenplatte() && g->dieGeschossart != 0);
 }

@@ -1,6 +1,7 @@
-// The Geschoss menu: new storeys on top, above the current one and below, and deleting the
-// current storey. Each acts on the building of the view's current storey and lets the view show
-// the storey it made (or the neighbour of the one it deleted) as its current one.
+// The Geschoss, Gebäude and Wohnung menus: new storeys on top, above the current one and below,
+// deleting the current storey, a new building, and the keys that step the view through what it
+// shows. Each acts on the building of the view's current storey and lets the view show the storey
+// it made (or the neighbour of the one it deleted) as its current one.
 #include "Befehle.h"
 #include "FertigRaeume.h"
 #include "Geschoss.h"
@@ -83,4 +84,64 @@ void tKVPFenster_Menue::cmGeschosseLoeschen(TMessage&, uint32_t) {
     m->AnzeigeAktuellesGeschoss(g, true, true);
     Fehlerton();
   }
+}
+
+// ---- visibility levels and toggles ---------------------------------------------------------------
+
+namespace geschossbefehle_intern {
+// Level 0 only the current one, 1 all, 2 the chosen ones; the step after the last comes back.
+uint8_t NaechsteStufe(uint8_t stufe) { return static_cast<uint8_t>((stufe + 1) % 3); }
+}  // namespace geschossbefehle_intern
+
+void tKVPFenster_Menue::SetzeGSichtbarkeit(uint8_t stufe) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  if (!m) {
+    Fehlerton();
+    return;
+  }
+  m->SetzeGSichtbarkeit(stufe);
+}
+
+void tKVPFenster_Menue::cmGeschosseToggleSichtbarkeit(TMessage&, uint32_t) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
+  if (!d) return;
+  SetzeGSichtbarkeit(NaechsteStufe(d->Sicht.Geschossanzeige));
+  SichtbarkeitsKnoepfeAktualisieren();
+}
+
+void tKVPFenster_Menue::cmGebaeudeToggleSichtbarkeit(TMessage&, uint32_t) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
+  if (!d) return;
+  m->SetzeGBSichtbarkeit(NaechsteStufe(d->Sicht.Gebaeudeanzeige));
+  SichtbarkeitsKnoepfeAktualisieren();
+}
+
+void tKVPFenster_Menue::cmEinheitToggleSichtbarkeit(TMessage&, uint32_t) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
+  if (d) m->SetzeWESichtbarkeit(NaechsteStufe(d->Sicht.WEanzeige));
+}
+
+void tKVPFenster_Menue::ToggleGWG(int32_t art) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  if (!m) return;
+  m->ToggleGWG(art);
+  AktuelleGeschosseCB_aktualisieren();
+  AktuelleGebaeudeCB_aktualisieren();
+}
+
+void tKVPFenster_Menue::cmToggleGWG(TMessage&, uint32_t art) { ToggleGWG(static_cast<int32_t>(art)); }
+
+void tKVPFenster_Menue::cmGebaeudeNeuesGebaeude(TMessage&, uint32_t) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  if (!m || !m->GlobaleDaten()) return;
+  tovpGebaeude* b = NeuesGebaeude();
+  if (!b || b->Count() == 0) return;
+  // The view's frame data takes the building in before the view shows it.
+  m->GlobaleDaten()->Aktualisieren();
+  NeuesGeschossGemacht(b->Geschoss(0), false);
+  AktuelleGebaeudeCB_aktualisieren();
+  SichtbarkeitsKnoepfeAktualisieren();
 }

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "GanzeWelt.h"
 #include "Geschoss.h"
+#include "GlobaleMBDaten.h"
 #include "KVPView.h"
 #include "OvUtil.h"
 #include "KonstMBManager.h"
@@ -431,6 +433,47 @@ TEST_F(HauptwegFixture, WallsDrawnOnANewStoreyStandOnIt) {
   EXPECT_EQ(oben->Count, 4);
   EXPECT_EQ(oben->AnzahlRaeume(), 1);
   EXPECT_EQ(unten->Count, 4);
+}
+
+// The visibility keys step a view through what it shows: Ctrl+G moves the storey level on and
+// comes back after three presses; a new building is shown at once; Ctrl+Alt+B first brings the
+// view back to the current building alone, then steps to the next building and round.
+TEST_F(HauptwegFixture, VisibilityKeysAndANewBuilding) {
+  app = new tKVPApplication();
+  Befehl(801, 1);
+  tMBManager* plan = View() ? View()->AktiverMBManager() : nullptr;
+  ASSERT_NE(plan, nullptr);
+  const VisInfo& sicht = plan->GlobaleDaten()->Sicht;
+  const uint8_t anfang = sicht.Geschossanzeige;
+  std::vector<uint8_t> stufen;
+  for (int i = 0; i < 3; ++i) {
+    Befehl(2219, 1);   // Ctrl+G
+    stufen.push_back(sicht.Geschossanzeige);
+  }
+  EXPECT_NE(stufen[0], anfang);
+  EXPECT_NE(stufen[1], stufen[0]);
+  EXPECT_EQ(stufen[2], anfang) << "three steps come back to the start";
+
+  tovpGebaeude* erstes = GebaeudeNr(0);
+  Befehl(2226);   // Gebäude > Neues Gebäude
+  ASSERT_EQ(GebaeudeAnzahl(), 2);
+  tovpGebaeude* zweites = GebaeudeNr(1);
+  EXPECT_EQ(sicht.aktGB, zweites);
+  ASSERT_EQ(zweites->Count(), 1);
+  EXPECT_EQ(sicht.aktG, zweites->Geschoss(0));
+  auto* liste = dynamic_cast<tKnopfMitFenster*>(Main()->dieAktuellesGebaeudeCB);
+  ASSERT_NE(liste, nullptr);
+  EXPECT_EQ(SendMessageA(liste->dasSichereFenster(), CB_GETCOUNT, 0, 0), 2);
+
+  plan->SetzeGBSichtbarkeit(1);
+  Befehl(2303, 1);   // Ctrl+Alt+B: all buildings shown -> only the current one
+  EXPECT_EQ(sicht.Gebaeudeanzeige, 0);
+  EXPECT_EQ(sicht.aktGB, zweites);
+  Befehl(2303, 1);   // then on to the next building, round to the first
+  EXPECT_EQ(sicht.aktGB, erstes);
+  EXPECT_EQ(sicht.aktG, erstes->Geschoss(0));
+  Befehl(2305, 1);   // one storey: nothing to step to
+  EXPECT_EQ(sicht.aktG, erstes->Geschoss(0));
 }
 
 }  // namespace hauptwegtest

@@ -30,6 +30,7 @@ struct tRaumZeichnen {
     bool HellFuellen = false;        // the caller's light fill
     bool FuellenBeimDrucken = true;  // fills are allowed in the current print mode
     bool DruckLaeuft = false;
+    bool Blass = false;              // a storey other than the view's current one: paled texts
     // Whether the view's object selection holds a housing unit (nil: it shows none).
     std::function<bool(const tovpWohneinheit*)> EinheitGezeigt;
     // The print colour rule (nil: colours stay).

@@ -321,7 +321,10 @@ void RaumtexteMalen(HDC dc, tPersistenterRaum& p, const tRaumZeichnen& z, bool s
     if (!(AnzeigeSchalter & kAnzeigeRaumtexte)) return;
     tPersRaumDaten& d = RaumDaten(p);
     if (d.dieAZFlags == 0) return;
-    auto malen = [&](const tRaumtext& t) { TextMalen(dc, t, Textfarbe(t, d, selektiert), z.Abbildung); };
+    auto malen = [&](const tRaumtext& t) {
+        const COLORREF farbe = Textfarbe(t, d, selektiert);
+        TextMalen(dc, t, z.Blass ? AufgehellteFarbe(farbe) : farbe, z.Abbildung);
+    };
     if ((d.dieAZFlags & raumlabel::Name) && d.dieBeschriftungName) malen(*d.dieBeschriftungName);
     if (d.dieBeschriftung) malen(*d.dieBeschriftung);
 }
@@ -457,6 +460,7 @@ void RaumtexteDerListeMalen(tkvMauerliste& liste, tExtDC& dc, const tPlanMalAuft
     tRaumZeichnen z;
     z.Abbildung = auftrag.Abbildung;
     z.DruckLaeuft = !auftrag.AufBildschirm;
+    z.Blass = (PlanMalModus(auftrag, liste.dasGeschoss) & kPlanMalenBlass) != 0;
     for (int32_t i = 1; i < liste.dieWohnung->dieRaeume.Count; ++i) {
         tkvRaum* raum = liste.dieWohnung->Raum(i);
         if (raum && raum->derPersRaum) RaumtexteMalen(dc.DC(), *raum->derPersRaum, z, false);

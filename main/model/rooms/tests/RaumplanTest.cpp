@@ -242,6 +242,23 @@ TEST_F(RaumImPlan, BeschriftungNurMitTextschalterUndZeilen) {
         EXPECT_EQ(Bemalt() > 0, schalter);
     }
 
+    // Seen from another storey the labels are paled: drawn, but nowhere in full black.
+    auto schwarze = [&] {
+        int n = 0;
+        for (int i = 0; i < 80; ++i)
+            for (int j = 0; j < 60; ++j) n += Pixel(0.5f + 0.05f * i, 0.5f + 0.05f * j) == 0;
+        return n;
+    };
+    tTestgeschoss anderes(4);
+    for (tkvEinGeschoss* aktuell : {t.liste->dasGeschoss, &anderes.geschoss}) {
+        Leeren();
+        auftrag.aktG = aktuell;
+        t.liste->MaleInDC(*ext, auftrag);
+        EXPECT_GT(Bemalt(), 0);
+        EXPECT_EQ(schwarze() > 0, aktuell == t.liste->dasGeschoss);
+    }
+    auftrag.aktG = nullptr;
+
     // All switches off: nothing.
     Leeren();
     SetzeAZFlags(*raum->derPersRaum, 0);
