@@ -103,6 +103,7 @@ void RaeumeAnmelden() {
     d.Offen = &raumdaten_intern::Offen;
     d.Hochziehen = &RaumHochziehen;
     d.OeffnungenEreignis = &raumdaten_intern::OeffnungenEreignis;
+    d.AusWohneinheitEntfernen = [](tPersistenterRaum& p) { WechselWohneinheit(p, nullptr, true); };
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
     RaeumeBloeckeAnmelden();

@@ -131,6 +131,8 @@ public:
     void FesteRaeumeZuruecksetzen();
     void FesteRaeumeAuslichten();
     void PersRaumErzeugt(tPersistenterRaum* p);
+    // Every persistent room leaves its housing unit (through the room layer).
+    void AusWohneinheitenEntfernen();
 
     // ---- contour polygons ----
     // Every contour wall applies the contour polygon of its first segment that has one (face 0

@@ -74,6 +74,8 @@ struct tRaumDienste {
     // The wall's openings move along by (dx, dy), or fit a new wall thickness.
     void (*OeffnungenVerschieben)(tkvUrmauer& mauer, float dx, float dy) = nullptr;
     void (*OeffnungenDickeAendern)(tkvUrmauer& mauer, float dicke) = nullptr;
+    // The persistent room leaves its housing unit and forgets it.
+    void (*AusWohneinheitEntfernen)(tPersistenterRaum& p) = nullptr;
 };
 void RaumDiensteSetzen(const tRaumDienste& dienste);
 const tRaumDienste& RaumDienste();

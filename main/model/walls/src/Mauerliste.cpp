@@ -141,6 +141,7 @@ tkvMauerliste::tkvMauerliste(tkvEinGeschoss* geschoss, const uint8_t* rmProps)
     dieVirtuellenWaende = new tVirtuelleWaendeImpl(this);
     if (rmProps) std::memcpy(dieRMProps, rmProps, RMPropsGroesse);
     if (geschoss) mauerliste_intern::Listen()[geschoss] = this;
+    MeldeZustand();
 }
 
 tkvMauerliste::~tkvMauerliste() {
@@ -195,17 +196,19 @@ tovpGebaeude* tkvMauerliste::dasGebaeude() const { return dasGeschoss ? dasGesch
 
 float tkvMauerliste::dieGeschosshoehe() const { return dasGeschoss ? dasGeschoss->LichteHoehe() : 0; }
 
-tkvMauerliste* tkvMauerliste::ObereMauerliste() const {
-    tkvEinGeschoss *unten = nullptr, *oben = nullptr;
-    if (tovpGebaeude* b = dasGebaeude()) b->AngrenzendeGs(dasGeschoss, unten, nullptr, oben);
-    return oben ? MauerlisteVon(oben) : nullptr;
+namespace mauerliste_intern {
+// The wall list of the storey directly above (oben) or below in the building.
+tkvMauerliste* Nachbarliste(const tkvMauerliste& l, bool oben) {
+    tkvEinGeschoss *u = nullptr, *o = nullptr;
+    if (tovpGebaeude* b = l.dasGebaeude()) b->AngrenzendeGs(l.dasGeschoss, u, nullptr, o);
+    tkvEinGeschoss* g = oben ? o : u;
+    return g ? MauerlisteVon(g) : nullptr;
 }
+}  // namespace mauerliste_intern
 
-tkvMauerliste* tkvMauerliste::UntereMauerliste() const {
-    tkvEinGeschoss *unten = nullptr, *oben = nullptr;
-    if (tovpGebaeude* b = dasGebaeude()) b->AngrenzendeGs(dasGeschoss, unten, nullptr, oben);
-    return unten ? MauerlisteVon(unten) : nullptr;
-}
+tkvMauerliste* tkvMauerliste::ObereMauerliste() const { return mauerliste_intern::Nachbarliste(*this, true); }
+
+tkvMauerliste* tkvMauerliste::UntereMauerliste() const { return mauerliste_intern::Nachbarliste(*this, false); }
 
 tkvUrmauer* tkvMauerliste::MauerAnPosition(const tV2& p) const {
     using namespace mauerliste_intern;
@@ -695,8 +698,16 @@ void tkvMauerliste::FesteRaeumeAuslichten() {
 }
 
 void tkvMauerliste::PersRaumErzeugt(tPersistenterRaum* p) {
-    if (!dieNeuErzeugtenPersRaeume) dieNeuErzeugtenPersRaeume = new TCollection(false, 10, 10);
-    dieNeuErzeugtenPersRaeume->AtInsert(dieNeuErzeugtenPersRaeume->Count, static_cast<TBPObject*>(p));
+    try {
+        if (!dieNeuErzeugtenPersRaeume) dieNeuErzeugtenPersRaeume = new TCollection(false, 10, 10);
+        dieNeuErzeugtenPersRaeume->AtInsert(dieNeuErzeugtenPersRaeume->Count, static_cast<TBPObject*>(p));
+    } catch (...) {   // short of memory: the notice is dropped, the room stays
+    }
+}
+
+void tkvMauerliste::AusWohneinheitenEntfernen() {
+    if (!RaumDienste().AusWohneinheitEntfernen) return;
+    for (int32_t i = 0; i < dieFestenRaeume.Count; ++i) RaumDienste().AusWohneinheitEntfernen(*dieFestenRaeume.Raum(i));
 }
 
 // ---- several walls at once ----
@@ -805,6 +816,7 @@ void tkvMauerliste::AlleMauernLoeschen(bool mitUndo) {
             delete m;
         }
     }
+    AusWohneinheitenEntfernen();
     if (!mitUndo) dieFestenRaeume.FreeAll();
     NeuHochziehen(false, mitUndo, false, true);
     MeldeZustand();

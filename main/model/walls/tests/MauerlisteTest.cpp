@@ -212,6 +212,28 @@ TEST(Mauerliste, GeloeschteWandMeldetIhrEreignis) {
     EXPECT_TRUE(gEreignisse.empty());
 }
 
+std::vector<int32_t> gAusEinheiten;
+void AusEinheit(tPersistenterRaum& p) { gAusEinheiten.push_back(p.Nummer); }
+
+TEST(Mauerliste, AlleWaendeLoeschenNimmtDieRaeumeAusIhrenWohneinheiten) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t;
+    ASSERT_TRUE(t.Rechteck(10, 4));
+    ASSERT_TRUE(t.liste->AddOneWall(t.Wand(5, 0, 5, 4)));
+    ASSERT_EQ(t.liste->dieFestenRaeume.Count, 2);
+    std::vector<int32_t> nummern;
+    for (int32_t i = 0; i < 2; ++i) nummern.push_back(t.liste->dieFestenRaeume.Raum(i)->Nummer);
+    const tRaumDienste vorher = RaumDienste();
+    tRaumDienste d = vorher;
+    d.AusWohneinheitEntfernen = &AusEinheit;
+    RaumDiensteSetzen(d);
+    gAusEinheiten.clear();
+    t.liste->AlleMauernLoeschen(true);
+    RaumDiensteSetzen(vorher);
+    EXPECT_EQ(gAusEinheiten, nummern);
+    EXPECT_EQ(t.liste->Count, 0);
+}
+
 #undef OHNE_VERSCHNEIDER_UEBERSPRINGEN
 
 }  // namespace mauerliste_test
