@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Kontur.h"
+#include "Segment.h"
+#include "Wand.h"
 #include "Meldungsprotokoll.h"
 #include "Testgeschoss.h"
 #include "VirtuelleWaende.h"
@@ -210,6 +212,64 @@ TEST(Mauerliste, GeloeschteWandMeldetIhrEreignis) {
     EXPECT_EQ(nachUndo[0].first, m);
     EXPECT_EQ(nachUndo[0].second, 64);
     EXPECT_TRUE(gEreignisse.empty());
+}
+
+// Makes the wall a contour wall whose face 0 carries a gable reaching 3.5 m.
+tkvSegment* Giebelwand(tkvUrmauer* m) {
+    m->dieOrgSpErstellen();
+    tkvSegment* s = m->dieWandseiten[0]->Segment(0);
+    s->DasKonturPolyErstellen();
+    const float l = m->dieWandseiten[0]->Segment(0)->MaxBreiteFuerKontur();
+    const std::vector<tV2> giebel{{l, 0}, {l, 2.5f}, {l / 2, 3.5f}, {0, 2.5f}, {0, 0}};
+    s->PolyMerker = s->dasKonturPoly = giebel;
+    s->VerarbeiteNeuesKonturPoly();
+    return s;
+}
+
+TEST(Mauerliste, KonturpolygoneUeberDerHoehe) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t;
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    EXPECT_TRUE(t.liste->KonturPolysInGHoehe(1.0f)) << "no contour wall";
+    Giebelwand(t.liste->Mauer(0));
+    ASSERT_TRUE(t.liste->Mauer(0)->ErweiterterMauerabschluss);
+    EXPECT_FALSE(t.liste->KonturPolysInGHoehe(3.0f));
+    EXPECT_TRUE(t.liste->KonturPolysInGHoehe(3.6f));
+}
+
+TEST(Mauerliste, BetroffeneKonturwaendeAnDenEnden) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t;
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    tkvUrmauer* fern = t.Wand(20, 0, 24, 0);
+    ASSERT_TRUE(t.liste->AddOneWall(fern));
+    tkvSegment* a = Giebelwand(t.liste->Mauer(0));   // joins walls 1 and 3 at its ends
+    tkvSegment* b = Giebelwand(fern);
+    a->dasOrgKonturPoly.clear();
+    b->dasOrgKonturPoly.clear();
+    t.liste->BetroffeneKonturenNeuVerarbeiten(t.liste->Mauer(1));
+    EXPECT_FALSE(a->dasOrgKonturPoly.empty()) << "the wall at the corner builds its outline again";
+    EXPECT_TRUE(b->dasOrgKonturPoly.empty()) << "a wall elsewhere is left alone";
+    t.liste->BetroffeneKonturenNeuVerarbeiten(nullptr);
+}
+
+TEST(Mauerliste, GeladeneKonturwandBautIhrPolygonWiederAuf) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tTestgeschoss t;
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    Giebelwand(t.liste->Mauer(0));
+    const std::vector<uint8_t> bild = t.Abbild();
+    tTestgeschoss u;
+    tSpeicherCursor c = tSpeicherCursor::Lesen(bild.data(), bild.size());
+    std::string fehler;
+    ASSERT_TRUE(u.liste->OrvanAusSpeicherLaden(c, fehler)) << fehler;
+    ASSERT_EQ(u.liste->Count, 4);
+    tkvUrmauer* m = u.liste->Mauer(0);
+    ASSERT_GT(m->dieWandseiten[0]->nAktiveSegmente(), 0);
+    const tkvSegment* s = m->dieWandseiten[0]->Segment(0);
+    EXPECT_TRUE(s->hatKonturPoly);
+    EXPECT_FALSE(s->dasOrgKonturPoly.empty()) << "the default outline is built for the loaded polygon";
+    EXPECT_FALSE(u.liste->KonturPolysInGHoehe(3.0f)) << "the gable came back";
 }
 
 std::vector<int32_t> gAusEinheiten;
