@@ -6,6 +6,7 @@
 #include <memory>
 
 class tkvMauerliste;
+class tkvUrmauer;
 class tOeffnungsregister;
 class tkvSelektierbaresMitWandoeffnung;
 
@@ -19,6 +20,11 @@ int32_t nFTWLs(tkvMauerliste& liste, int32_t typ);
 // freed. True when something was deleted; then the walls' plan bodies are cut anew and the
 // storey is raised again.
 bool LoescheAlleFTWLs(tkvMauerliste& liste, int32_t typ, bool& selektiertGeloescht, int32_t undoResID);
+
+// The wall is about to be deleted: in the other walls the virtual copies of its openings go, and
+// for an opening of it that is itself a copy, the source and the source's other copies go. One
+// undo step (when recording) puts them back. True when something was deleted.
+bool VirtuelleKopienDerMauerLoeschen(tkvUrmauer& mauer);
 
 // Puts back an opening an undo or redo had taken out of the register: rebuilds since then may
 // have freed the segments it knew, so it is bound to the faces as they are now. False when it

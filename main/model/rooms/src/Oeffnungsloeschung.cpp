@@ -85,6 +85,45 @@ bool OeffnungZurueckbringen(tOeffnungsregister& r, std::unique_ptr<tkvSelektierb
     return true;
 }
 
+bool VirtuelleKopienDerMauerLoeschen(tkvUrmauer& mauer) {
+    namespace in = oeffnungsloeschung_intern;
+    tkvMauerliste* liste = mauer.dieMauerliste;
+    if (!liste || !OeffnungsregisterVorhanden(*liste)) return false;
+    tOeffnungsregister& r = OeffnungenVon(*liste);
+    const std::vector<in::tOeffnung*> alle = r.Alle();
+    std::vector<in::tOeffnung*> opfer;
+    auto nehmen = [&](in::tOeffnung* o) {
+        if (std::find(opfer.begin(), opfer.end(), o) == opfer.end()) opfer.push_back(o);
+    };
+    auto quelle = [](in::tOeffnung* o) {
+        return in::IstKopie(o) ? static_cast<tkvVirtuellesFenster*>(o)->dasOrgFenster : nullptr;
+    };
+    for (in::tOeffnung* o : alle) {
+        if (o->dieMauer != &mauer) continue;
+        // A copy stands for its source: the source and all its copies elsewhere go.
+        in::tOeffnung* q = in::IstKopie(o) ? quelle(o) : o;
+        for (in::tOeffnung* k : alle)
+            if (k->dieMauer != &mauer && quelle(k) == q) nehmen(k);
+        if (q != o && q && q->dieMauer != &mauer) nehmen(q);
+    }
+    if (opfer.empty()) return false;
+    std::stable_partition(opfer.begin(), opfer.end(), in::IstKopie);   // copies before sources
+    std::set<tkvUrmauer*> waende;
+    std::vector<std::unique_ptr<in::tOeffnung>> weg;
+    const int32_t text = opfer.front()->UndoResID();
+    for (in::tOeffnung* o : opfer) {
+        waende.insert(o->dieMauer);
+        if (std::unique_ptr<in::tOeffnung> aus = r.Herausnehmen(o)) weg.push_back(std::move(aus));
+    }
+    try {
+        EinzelnenUndoschrittEintragen(new in::tUndoOeffnungenLoeschen(liste, text, std::move(weg)));
+    } catch (...) {
+        // recording is locked: the openings go without a step
+    }
+    in::WaendeNeuAufbauen(*liste, waende);
+    return true;
+}
+
 int32_t nFTWLs(tkvMauerliste& liste, int32_t typ) {
     return static_cast<int32_t>(oeffnungsloeschung_intern::OeffnungenDerArt(liste, typ).size());
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Fenster.h"
+#include "Oeffnungsloeschung.h"
 #include "Kontur.h"
 #include "Mauerliste.h"
 #include "ResTexte.h"
@@ -104,6 +105,7 @@ void RaeumeAnmelden() {
     d.Hochziehen = &RaumHochziehen;
     d.OeffnungenEreignis = &raumdaten_intern::OeffnungenEreignis;
     d.AusWohneinheitEntfernen = [](tPersistenterRaum& p) { WechselWohneinheit(p, nullptr, true); };
+    d.VirtuelleKopienLoeschen = [](tkvUrmauer& m) { VirtuelleKopienDerMauerLoeschen(m); };
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
     RaeumeBloeckeAnmelden();
