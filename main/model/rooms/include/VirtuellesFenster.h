@@ -40,6 +40,9 @@ private:
     void BerechneNeuesRefLambda();
 };
 
+// Every virtual copy of the list's openings takes its source's size and outline again.
+void VirtuelleFensterNeuBerechnen(tkvMauerliste& liste);
+
 // Places a virtual window of the source in the wall at a plan point.
 tkvVirtuellesFenster* VirtuellesFensterEinfuegen(tkvMauerliste& liste, tkvSelektierbaresMitWandoeffnung* quelle,
                                                  const tV2& punkt, bool gegenlaeufig);

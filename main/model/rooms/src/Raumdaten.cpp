@@ -14,6 +14,7 @@
 #include "Raumplan.h"
 #include "Raumtext.h"
 #include "Urmauer.h"
+#include "VirtuellesFenster.h"
 #include "Wandoeffnung.h"
 #include "Wohneinheiten.h"
 
@@ -106,6 +107,7 @@ void RaeumeAnmelden() {
     d.OeffnungenEreignis = &raumdaten_intern::OeffnungenEreignis;
     d.AusWohneinheitEntfernen = [](tPersistenterRaum& p) { WechselWohneinheit(p, nullptr, true); };
     d.VirtuelleKopienLoeschen = [](tkvUrmauer& m) { VirtuelleKopienDerMauerLoeschen(m); };
+    d.VirtuelleFensterNeuBerechnen = &VirtuelleFensterNeuBerechnen;
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
     RaeumeBloeckeAnmelden();

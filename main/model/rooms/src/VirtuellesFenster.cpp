@@ -164,3 +164,12 @@ tLadeErgebnis VirtuellesFensterLesen(tSpeicherCursor& c, tkvMauerliste& liste, s
     }
     return tLadeErgebnis::Gebaut;
 }
+
+void VirtuelleFensterNeuBerechnen(tkvMauerliste& liste) {
+    if (!OeffnungsregisterVorhanden(liste)) return;
+    for (tkvSelektierbaresMitWandoeffnung* o : OeffnungenVon(liste).Alle())
+        if (o->TypeInfoID() == VirtuellesFensterTypeInfo) {
+            auto* v = static_cast<tkvVirtuellesFenster*>(o);
+            if (v->dasOrgFenster) v->BerechneBreiteUndEcken();
+        }
+}

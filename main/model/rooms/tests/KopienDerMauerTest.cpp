@@ -69,4 +69,18 @@ TEST(KopienDerMauer, KopieNimmtQuelleUndAndereKopienMit) {
     DieUndoschritte()->Loeschen();
 }
 
+TEST(KopienDerMauer, KopienFolgenDerBreiteIhrerQuelle) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tKopienplan p;
+    ASSERT_TRUE(p.kopie && p.zweite);
+    const float vorher = p.kopie->dieGesamtbreite;
+    p.loch->dieDaten.Breite += 0.4f;
+    p.loch->BerechneBreiteUndEcken();
+    ASSERT_GT(p.loch->dieGesamtbreite, vorher + 0.3f);
+    EXPECT_FLOAT_EQ(p.kopie->dieGesamtbreite, vorher) << "until recomputed";
+    p.t.liste->virtuelleFensterNeuBerechnen();
+    EXPECT_FLOAT_EQ(p.kopie->dieGesamtbreite, p.loch->dieGesamtbreite);
+    EXPECT_FLOAT_EQ(p.zweite->dieGesamtbreite, p.loch->dieGesamtbreite);
+}
+
 }  // namespace kopiendermauer_test

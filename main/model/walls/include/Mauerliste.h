@@ -172,6 +172,8 @@ public:
     bool LoescheGrundriss(bool machen, bool, bool mitUndo);
     // The virtual copies that belong to the wall's openings (through the room layer).
     void alleVFTWLsLoeschenMauer(tkvUrmauer* mauer);
+    // The virtual copies of the openings follow their sources' sizes (through the room layer).
+    void virtuelleFensterNeuBerechnen();
     // The change event code of a wall deleted with undo (it, its segments and its openings).
     static constexpr int32_t kEreignisGeloescht = 64;
     int32_t nLoeschbareWaende() const;

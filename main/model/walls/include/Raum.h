@@ -69,6 +69,8 @@ struct tRaumDienste {
     // The wall is being deleted: the virtual copies of its openings in other walls go, and an
     // opening of it that is itself a copy takes its source and the source's other copies along.
     void (*VirtuelleKopienLoeschen)(tkvUrmauer& mauer) = nullptr;
+    // The virtual copies of the storey's openings take their sources' sizes again.
+    void (*VirtuelleFensterNeuBerechnen)(tkvMauerliste& liste) = nullptr;
     // The wall's openings fire their change event with the bits.
     void (*OeffnungenEreignis)(tkvUrmauer& mauer, int32_t bits) = nullptr;
     // The wall's openings move along by (dx, dy), or fit a new wall thickness.

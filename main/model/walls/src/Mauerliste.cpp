@@ -762,6 +762,10 @@ void tkvMauerliste::alleVFTWLsLoeschenMauer(tkvUrmauer* mauer) {
     if (mauer && RaumDienste().VirtuelleKopienLoeschen) RaumDienste().VirtuelleKopienLoeschen(*mauer);
 }
 
+void tkvMauerliste::virtuelleFensterNeuBerechnen() {
+    if (RaumDienste().VirtuelleFensterNeuBerechnen) RaumDienste().VirtuelleFensterNeuBerechnen(*this);
+}
+
 bool tkvMauerliste::MauerLoeschen(tkvUrmauer* mauer, bool mitUndo, bool eigenerSchritt) {
     const int32_t position = IndexOf(static_cast<TBPObject*>(mauer));
     if (position < 0) return false;
