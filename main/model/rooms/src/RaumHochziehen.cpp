@@ -1,15 +1,22 @@
 #include "RaumHochziehen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
 
 #include "GanzeWelt.h"
+#include "Geschoss.h"
+#include "Mauerliste.h"
+#include "Modellhilfen.h"
 #include "Kontur.h"
 #include "Mauerwerkadder.h"
 #include "Raum.h"
 #include "ResTexte.h"
 #include "Segment.h"
+#include "SegmentUndo.h"
+#include "Undo.h"
+#include "UndoGenerisch.h"
 #include "Visuhilfen.h"
 #include "Wandsaetze.h"
 #include "kvobjfile.h"
@@ -86,6 +93,60 @@ void Benennen(tkvRaum& raum, kviobjtyp* ergebnis) {
     SubObjektNamenSetzen(objekt, sprache, raum.derPersRaum->Name.c_str(), true);
 }
 
+constexpr int32_t kTextLichtberechnung = 17068;   // " : Lichtberechnung ändern"
+constexpr int32_t kTextRaum = 16955;
+
+// Every segment of the room's outline and hole contours.
+template <class F>
+void JedesSegment(const tkvRaum& raum, F&& f) {
+    auto kontur = [&](tkvKontur* k) {
+        for (int32_t i = 0; k && i < k->AnzahlSegmente(); ++i) f(*k->Segment(i));
+    };
+    kontur(raum.dieKontur);
+    for (int32_t i = 0; i < raum.dieLoecher.Count; ++i) kontur(raum.dieLoecher.AtAls<tkvKontur>(i));
+}
+
+void Setzen(tkvRaum& raum, const tRaumLichtInfo& info, bool neuAufbauen = true) {
+    JedesSegment(raum, [&](tkvSegment& s) {
+        s.dieRaumTexProps[0].RLModus = info.Boden.An, s.dieRaumTexProps[0].RLWert = info.Boden.Abstand;
+        s.dieRaumTexProps[1].RLModus = info.Decke.An, s.dieRaumTexProps[1].RLWert = info.Decke.Abstand;
+        s.dieTexProps.RLModus = info.Waende.An, s.dieTexProps.RLWert = info.Waende.Abstand;
+    });
+    if (tkvEinGeschoss* g = neuAufbauen && raum.dieMauerliste ? raum.dieMauerliste->dasGeschoss : nullptr)
+        GeschossNeuAufbauen(g, false);
+}
+
+// The room whose persistent record this is, as the wall list has it now (rooms are traced anew
+// after every change of the walls; their persistent records stay).
+tkvRaum* RaumVon(tkvMauerliste* liste, const tPersistenterRaum* p) {
+    if (!liste || !liste->dieWohnung || !p) return nullptr;
+    for (int32_t i = 0; i < liste->dieWohnung->dieRaeume.Count; ++i)
+        if (tkvRaum* r = liste->dieWohnung->Raum(i); r && r->derPersRaum == p) return r;
+    return nullptr;
+}
+
+// The room's light-map settings before a change: undo and redo swap them with the room's.
+class tUndoRaumSetzeRLInfo : public tUndoGenerischVeraendern {
+public:
+    tUndoRaumSetzeRLInfo(tkvRaum& raum)
+        : tUndoGenerischVeraendern(raum.derPersRaum, kTextRaum, kTextLichtberechnung, nullptr),
+          dieListe(raum.dieMauerliste) {
+        Erfassen();
+    }
+    bool UNDOREDOIntern(int32_t modus) override {
+        tkvRaum* r = RaumVon(dieListe, dynamic_cast<tPersistenterRaum*>(dasObjekt));
+        if (!r) return false;
+        const tRaumLichtInfo jetzt = RaumLichtInfo(*r);
+        if (modus == 0) Setzen(*r, dieInfo);
+        dieInfo = jetzt;
+        return true;
+    }
+
+private:
+    tkvMauerliste* dieListe = nullptr;
+    tRaumLichtInfo dieInfo;
+};
+
 }  // namespace raumhochziehen_intern
 
 namespace rhi = raumhochziehen_intern;
@@ -151,6 +212,52 @@ std::vector<matTyp> RaumMaterialtabelle(const tkvRaum& raum, const std::vector<m
     return m;
 }
 
+tExtraLochLage ExtraLochLageVon(const tkvRaum& raum) {
+    tExtraLochLage lage;
+    lage.Geclippt = raum.dieKontur && raum.dieKontur->Geclippt();
+    tkvEinGeschoss* g = raum.dieMauerliste ? raum.dieMauerliste->dasGeschoss : nullptr;
+    lage.OffeneDaecher = lage.Geclippt && g && g->dasGebaeude && g->dasGebaeude->HatOffeneDaecher();
+    lage.Dachflaechen = DachflaechenAnzeigen();
+    // Roof windows and dormers are not part of the model yet: none cuts a hole.
+    lage.DachfensterUndGauben = 0;
+    return lage;
+}
+
+int32_t RaumExtraLochzahl(const tExtraLochLage& l) {
+    if (l.Geclippt && l.OffeneDaecher) return 2;
+    if (l.Geclippt) return l.Dachflaechen ? l.DachfensterUndGauben + 1 : 1;
+    return l.Dachflaechen ? l.DachfensterUndGauben : 0;
+}
+
+std::vector<kvroomholetyp> RaumExtraLoecher(const tkvRaum& raum, bool fuerRaum, const tExtraLochLage& lage) {
+    std::vector<kvroomholetyp> loecher;
+    if (raum.binDieWohnung() || !lage.Geclippt || !raum.dieKontur) return loecher;
+    const std::vector<tV2> ecken = raum.dieKontur->V2ArrayLinks();
+    if (ecken.empty()) return loecher;
+    tkvEinGeschoss* g = raum.dieMauerliste ? raum.dieMauerliste->dasGeschoss : nullptr;
+    kvroomholetyp box{};
+    box.boxMin[0] = box.boxMax[0] = ecken[0].x;
+    box.boxMin[1] = box.boxMax[1] = ecken[0].y;
+    for (const tV2& e : ecken) {
+        box.boxMin[0] = std::min(box.boxMin[0], e.x), box.boxMax[0] = std::max(box.boxMax[0], e.x);
+        box.boxMin[1] = std::min(box.boxMin[1], e.y), box.boxMax[1] = std::max(box.boxMax[1], e.y);
+    }
+    box.boxMin[2] = g ? g->dasNiveau(0) : 0;
+    box.boxMax[2] = g ? g->dasNiveau(4) : 0;
+    const int32_t nummer = fuerRaum ? raum.dieRaumnummer : -2;
+    box.otherRoom = !fuerRaum && lage.Dachflaechen ? -4 : nummer;
+    loecher.push_back(box);
+    if (lage.OffeneDaecher) {
+        kvroomholetyp offen = box;
+        offen.otherRoom = nummer;
+        offen.kindSelector = fuerRaum ? 1 : 0;
+        offen.normal[2] = fuerRaum ? 1.0f : -1.0f;
+        offen.dist = fuerRaum ? box.boxMin[2] : box.boxMax[2];
+        loecher.push_back(offen);
+    }
+    return loecher;
+}
+
 bool RaumHochziehen(tkvRaum& raum, const std::vector<matTyp>& waende, kviobjtyp*& ergebnis) {
     ergebnis = nullptr;
     tkvKontur* kontur = raum.dieKontur;
@@ -171,7 +278,10 @@ bool RaumHochziehen(tkvRaum& raum, const std::vector<matTyp>& waende, kviobjtyp*
         rhi::Flaeche(raum, rhi::Flaechensatz(raum, 0), static_cast<uint32_t>(index[f]), kontur->WandUnten(), false);
     if (!raum.Offen(true) && !kontur->Geclippt())
         rhi::Flaeche(raum, rhi::Flaechensatz(raum, 1), static_cast<uint32_t>(index[f + 1]), kontur->WandOben(), true);
-    if (!kvEndRoom(0, nullptr, &ergebnis) || !ergebnis) {
+    // The holes roofs cut: the engine takes as many records as were written.
+    const std::vector<kvroomholetyp> loecher = RaumExtraLoecher(raum, false, ExtraLochLageVon(raum));
+    if (!kvEndRoom(static_cast<uint32_t>(loecher.size()), loecher.empty() ? nullptr : loecher.data(), &ergebnis) ||
+        !ergebnis) {
         ergebnis = nullptr;
         VisuFehlerVerwerfen();
         return true;
@@ -179,4 +289,47 @@ bool RaumHochziehen(tkvRaum& raum, const std::vector<matTyp>& waende, kviobjtyp*
     rhi::Benennen(raum, ergebnis);
     VisuFehlerVerwerfen();
     return true;
+}
+
+// ---- light maps ----------------------------------------------------------------------------------------
+
+void RaumLichtInfoSchreiben(const tRaumLichtInfo& info, uint8_t* ziel) {
+    const tLichtSetzung* s[3] = {&info.Boden, &info.Decke, &info.Waende};
+    for (int i = 0; i < 3; ++i) {
+        ziel[5 * i] = s[i]->An;
+        std::memcpy(ziel + 5 * i + 1, &s[i]->Abstand, 4);
+    }
+}
+
+tRaumLichtInfo RaumLichtInfoLesen(const uint8_t* quelle) {
+    tRaumLichtInfo info;
+    tLichtSetzung* s[3] = {&info.Boden, &info.Decke, &info.Waende};
+    for (int i = 0; i < 3; ++i) {
+        s[i]->An = quelle[5 * i];
+        std::memcpy(&s[i]->Abstand, quelle + 5 * i + 1, 4);
+    }
+    return info;
+}
+
+tRaumLichtInfo RaumLichtInfo(const tkvRaum& raum) {
+    tRaumLichtInfo info;
+    const tkvSegment* s = raum.dieKontur && raum.dieKontur->AnzahlSegmente() > 0 ? raum.dieKontur->Segment(0) : nullptr;
+    if (!s) return info;
+    info.Boden = {s->dieRaumTexProps[0].RLModus, s->dieRaumTexProps[0].RLWert};
+    info.Decke = {s->dieRaumTexProps[1].RLModus, s->dieRaumTexProps[1].RLWert};
+    info.Waende = {s->dieTexProps.RLModus, s->dieTexProps.RLWert};
+    return info;
+}
+
+bool RaumSetzeRLInfo(tkvRaum& raum, const tRaumLichtInfo& info, bool mitUndo) {
+    if (!raum.derPersRaum) return false;
+    if (mitUndo) UndoschrittVersuchen([&] { return new rhi::tUndoRaumSetzeRLInfo(raum); });
+    rhi::Setzen(raum, info);
+    return true;
+}
+
+void RaumSetzeAbtastdichte(tkvRaum& raum, int32_t welche, float abstand) {
+    tRaumLichtInfo info = RaumLichtInfo(raum);
+    (welche == 0 ? info.Boden : welche == 1 ? info.Decke : info.Waende).Abstand = abstand;
+    rhi::Setzen(raum, info, false);
 }

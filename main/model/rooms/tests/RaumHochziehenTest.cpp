@@ -10,6 +10,7 @@
 #include "RaumHochziehen.h"
 #include "Raumdaten.h"
 #include "Testgeschoss.h"
+#include "Undo.h"
 #include "kvobjfile.h"
 #include "kvroom.h"
 #include "kvroombuild.h"
@@ -187,6 +188,117 @@ TEST_F(RaumIn3D, GeschossBringtDieRaeumeMitBoden) {
     for (kviobjtyp* i : instanzen)
         if (i && i->obj && i->obj->matCnt > 3) boden += Horizontal(i->obj, 3, -1e-3f, 1e-3f).Flaeche;
     EXPECT_NEAR(boden, 17.8976, 1e-3);
+}
+
+// The holes a roof cuts into a room: none without a roof; a box over the room from level 0 to the
+// storey's level 4 under a roof, marked for the roof areas when they are shown; under open roofs
+// the box once more as the open side.
+TEST_F(RaumIn3D, ExtraLoecherUnterDaechern) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    tkvRaum& r = *t.liste->dieWohnung->Raum(1);
+    struct Fall {
+        const char* name;
+        tExtraLochLage lage;
+        bool fuerRaum;
+        int32_t anzahl;
+        std::vector<int32_t> nummern, arten;
+    };
+    const int32_t n = r.dieRaumnummer;
+    const Fall faelle[] = {
+        {"no roof", {false, false, false, 0}, false, 0, {}, {}},
+        {"no roof, roof areas shown", {false, false, true, 2}, false, 2, {}, {}},
+        {"under a roof", {true, false, false, 0}, false, 1, {-2}, {0}},
+        {"under a roof, roof areas shown", {true, false, true, 0}, false, 1, {-4}, {0}},
+        {"under open roofs", {true, true, false, 0}, false, 2, {-2, -2}, {0, 0}},
+        {"under open roofs, as a neighbour", {true, true, false, 0}, true, 2, {n, n}, {0, 1}},
+    };
+    tkvEinGeschoss* g = t.liste->dasGeschoss;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(RaumExtraLochzahl(f.lage), f.anzahl);
+        const std::vector<kvroomholetyp> l = RaumExtraLoecher(r, f.fuerRaum, f.lage);
+        ASSERT_EQ(l.size(), f.nummern.size());
+        for (size_t i = 0; i < l.size(); ++i) {
+            EXPECT_EQ(l[i].otherRoom, f.nummern[i]);
+            EXPECT_EQ(l[i].kindSelector, f.arten[i]);
+            // The room's outline between the walls' inner faces.
+            EXPECT_NEAR(l[i].boxMin[0], 0.12f, 1e-4);
+            EXPECT_NEAR(l[i].boxMax[0], 4.88f, 1e-4);
+            EXPECT_NEAR(l[i].boxMin[1], 0.12f, 1e-4);
+            EXPECT_NEAR(l[i].boxMax[1], 3.88f, 1e-4);
+            EXPECT_FLOAT_EQ(l[i].boxMin[2], g->dasNiveau(0));
+            EXPECT_FLOAT_EQ(l[i].boxMax[2], g->dasNiveau(4));
+        }
+        if (l.size() == 2) {
+            // The open side faces down at the top for the room itself, up at the bottom for a
+            // neighbour.
+            EXPECT_FLOAT_EQ(l[1].normal[2], f.fuerRaum ? 1.0f : -1.0f);
+            EXPECT_FLOAT_EQ(l[1].dist, f.fuerRaum ? l[1].boxMin[2] : l[1].boxMax[2]);
+        }
+    }
+    // The flat takes none.
+    EXPECT_TRUE(RaumExtraLoecher(*t.liste->dieWohnung, false, {true, true, true, 0}).empty());
+}
+
+TEST(RaumLicht, FuenfzehnByteBodenDeckeWaende) {
+    tRaumLichtInfo info;
+    info.Boden = {0, 0.02f};
+    info.Decke = {1, 0.03f};
+    info.Waende = {0, 0.05f};
+    uint8_t b[RaumLichtInfoGroesse] = {};
+    RaumLichtInfoSchreiben(info, b);
+    EXPECT_EQ(b[0], 0);
+    EXPECT_EQ(b[5], 1);
+    float f = 0;
+    std::memcpy(&f, b + 11, 4);
+    EXPECT_FLOAT_EQ(f, 0.05f);
+    uint8_t c[RaumLichtInfoGroesse] = {};
+    RaumLichtInfoSchreiben(RaumLichtInfoLesen(b), c);
+    EXPECT_EQ(std::memcmp(b, c, sizeof b), 0);
+}
+
+// The room's three light-map settings go to every segment of its outline as one undo step.
+TEST_F(RaumIn3D, LichtberechnungMitUndo) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    UndoschritteFreigeben();
+    tkvRaum& r = *t.liste->dieWohnung->Raum(1);
+    const tRaumLichtInfo vorher = RaumLichtInfo(r);
+    tRaumLichtInfo neu;
+    neu.Boden = {0, 0.02f};
+    neu.Decke = {1, 0.03f};
+    neu.Waende = {0, 0.05f};
+    auto pruefen = [&](const tRaumLichtInfo& soll) {
+        tkvRaum* raum = nullptr;
+        for (int32_t i = 1; i < t.liste->dieWohnung->dieRaeume.Count; ++i)
+            if (t.liste->dieWohnung->Raum(i)->derPersRaum == r.derPersRaum) raum = t.liste->dieWohnung->Raum(i);
+        ASSERT_NE(raum, nullptr);
+        for (int32_t i = 0; i < raum->dieKontur->AnzahlSegmente(); ++i) {
+            const tkvSegment* s = raum->dieKontur->Segment(i);
+            EXPECT_EQ(s->dieRaumTexProps[0].RLModus, soll.Boden.An);
+            EXPECT_FLOAT_EQ(s->dieRaumTexProps[0].RLWert, soll.Boden.Abstand);
+            EXPECT_EQ(s->dieRaumTexProps[1].RLModus, soll.Decke.An);
+            EXPECT_FLOAT_EQ(s->dieRaumTexProps[1].RLWert, soll.Decke.Abstand);
+            EXPECT_EQ(s->dieTexProps.RLModus, soll.Waende.An);
+            EXPECT_FLOAT_EQ(s->dieTexProps.RLWert, soll.Waende.Abstand);
+        }
+    };
+    ASSERT_TRUE(RaumSetzeRLInfo(r, neu, true));
+    pruefen(neu);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    pruefen(vorher);
+    ASSERT_TRUE(RedoAusfuehren(1));
+    pruefen(neu);
+    UndoschritteFreigeben();
+
+    // The spacing alone, per surface.
+    tkvRaum& r2 = *t.liste->dieWohnung->Raum(1);
+    RaumSetzeAbtastdichte(r2, 1, 0.1f);
+    RaumSetzeAbtastdichte(r2, 7, 0.2f);
+    EXPECT_FLOAT_EQ(RaumLichtInfo(r2).Decke.Abstand, 0.1f);
+    EXPECT_FLOAT_EQ(RaumLichtInfo(r2).Waende.Abstand, 0.2f);
+    EXPECT_FLOAT_EQ(RaumLichtInfo(r2).Boden.Abstand, neu.Boden.Abstand);
 }
 
 }  // namespace raumhochziehen_test
