@@ -226,6 +226,49 @@ OVAUSB_API int VarGelSurro2D_CreateEx(VarGelHandle railing, const VarGelPfad* pa
                                       Surro2DDaten* symbol, int32_t* style);
 OVAUSB_API int VarGelSurro2D_Delete(Surro2DDaten* symbol);
 
+// ---- railing generation ----------------------------------------------------------------------
+
+// What a railing generation says about an object: its box (minimum then maximum corner), two
+// values of its producer, a zero word and flags (bit 0: texture names are attached).
+struct VarGelObjektInfo {
+    float box[6];
+    int32_t wert[2];
+    int32_t null;
+    uint32_t flags;
+};
+static_assert(sizeof(VarGelObjektInfo) == 40);
+
+// One object handed out by VarGelGenObjEx with its placement (row vectors, translation in the
+// last row) and the three words of its part record (kind, then two words of its generator).
+struct VarGelObjektEintrag {
+    kvobjtyp* objekt;
+    VarGelObjektInfo info;
+    float matrix[16];
+    int32_t werte[3];
+};
+
+// The prepared railing points: x, y (metres) and the post orientation phi (degrees) per point.
+struct VarGelPunktListe {
+    int32_t null;
+    int32_t anzahl;
+    double* punkte;  // 3 doubles per point
+};
+
+// Replaces z by the height at (x, y) and answers nonzero, or answers 0 and leaves z.
+using VarGelHoehe = int (*)(float x, float y, float* z);
+
+// The railing along the path glued into one object; the result is that of the gluing.
+OVAUSB_API int VarGelGenObj(VarGelHandle railing, const VarGelPfad* path, const char* const* textures,
+                            int32_t count, kvobjtyp** object, VarGelObjektInfo* info);
+// One entry for all plain solids together, then one per further object; free with VarGelFreeObjEx.
+OVAUSB_API int VarGelGenObjEx(VarGelHandle railing, const VarGelPfad* path, const char* const* textures,
+                              int32_t count, int32_t* entryCount, VarGelObjektEintrag** entries,
+                              VarGelHoehe height);
+OVAUSB_API int VarGelGenPoly(VarGelHandle railing, const VarGelPfad* path, VarGelPunktListe** list);
+OVAUSB_API int VarGelFreeObj(kvobjtyp** object);
+OVAUSB_API int VarGelFreeObjEx(int32_t* entryCount, VarGelObjektEintrag** entries);
+OVAUSB_API void VarGelFreePoly(VarGelPunktListe** list);
+
 // Railing catalogue files: every block is kept in plain form already, so these leave readable
 // files as they are and report whether they could be read.
 OVAUSB_API int VarGelDecryptFiles(void);

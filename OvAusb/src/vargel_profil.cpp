@@ -1,0 +1,159 @@
+// Profile solids of railing parts: the plan outline of a post profile and its extrusion into
+// render slaps, which either become an object of their own or join the slaps of a whole railing.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "DlgTextureProps.h"
+#include "VarGelGen.h"
+
+namespace vargel_profil_impl {
+
+constexpr double kProfilEps = 1e-6;
+constexpr double kProfilPi = 3.14159265358979323846;
+
+CPoly2D ProfilRechteck(double x0, double y0, double x1, double y1) {
+    CPoly2D p;
+    p.closed = 1;
+    p.Add(x0, y0), p.Add(x1, y0), p.Add(x1, y1), p.Add(x0, y1);
+    return p;
+}
+
+// Moves every outline so that the centre of their common box lies on the origin.
+void ProfilZentrieren(std::vector<CPoly2D>& konturen) {
+    CPnt2D lo(1e300, 1e300), hi(-1e300, -1e300);
+    for (const CPoly2D& k : konturen)
+        for (const CPnt2D& p : k.points) {
+            lo = CPnt2D(std::fmin(lo.x, p.x), std::fmin(lo.y, p.y));
+            hi = CPnt2D(std::fmax(hi.x, p.x), std::fmax(hi.y, p.y));
+        }
+    for (CPoly2D& k : konturen) k.Translate(-(lo.x + hi.x) / 2, -(lo.y + hi.y) / 2);
+}
+
+// A rectangle a wide whose top is half an ellipse of height c.
+CPoly2D Bogenrechteck(double a, double b, double c, int segmente) {
+    CPoly2D p;
+    p.closed = 1;
+    p.Add(-a / 2, 0), p.Add(a / 2, 0);
+    const int n = segmente / 2 > 4 ? segmente / 2 : 4;
+    for (int i = 0; i <= n; ++i) {
+        const double t = kProfilPi * i / n;
+        p.Add(a / 2 * std::cos(t), b + c * std::sin(t));
+    }
+    return p;
+}
+
+// A flat steel T: the flange b wide and h thick, the web h thick reaching a from the flange's back.
+CPoly2D TProfil(double b, double h, double a) {
+    CPoly2D p;
+    p.closed = 1;
+    p.Add(-b / 2, 0), p.Add(b / 2, 0), p.Add(b / 2, h), p.Add(h / 2, h), p.Add(h / 2, a),
+        p.Add(-h / 2, a), p.Add(-h / 2, h), p.Add(-b / 2, h);
+    return p;
+}
+
+float ProfilSkala(float s) { return std::fabs(s) < 1e-9f ? 1.0f : s; }
+
+vct3 ProfilPunkt(double x, double y, double z, const kvmat44 m) {
+    vct3 p{float(x), float(y), float(z)}, q{};
+    MCtoWC(&p, &q, m);
+    return q;
+}
+
+// The outline extruded upward; side texture u runs along the outline, v up the extrusion.
+bool ProfilExtrusion(const CPoly2D& k, double laenge, int slot, bool hart, const tDlgTextureProps* props,
+               const kvmat44 m, SLAP_TYP& s) {
+    const uint32_t n = uint32_t(k.Count());
+    auto* pnts = static_cast<SLAP_PNT_TYP*>(std::calloc(n, sizeof(SLAP_PNT_TYP)));
+    if (!pnts) return false;
+    const float su = props ? ProfilSkala(props->xRepeat) : 1.0f, sv = props ? ProfilSkala(props->yRepeat) : 1.0f;
+    double lauf = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const CPnt2D& p = k.points[i];
+        SLAP_PNT_TYP& q = pnts[i];
+        const vct3 oben = ProfilPunkt(p.x, p.y, laenge, m), unten = ProfilPunkt(p.x, p.y, 0, m);
+        std::memcpy(q.top, &oben, sizeof q.top);
+        std::memcpy(q.bottom, &unten, sizeof q.bottom);
+        const float v = float(laenge) / sv;
+        q.uvStartTop[0] = q.uvStartBottom[0] = float(lauf) / su;
+        q.uvStartTop[1] = q.uvEndTop[1] = v;
+        lauf += p.Distance(k.points[(i + 1) % n]);
+        q.uvTop[0] = q.uvBottom[0] = float(p.x) / su;
+        q.uvTop[1] = q.uvBottom[1] = float(p.y) / sv;
+        q.sideMaterial = slot;
+        q.flags = kvSlapSide | (hart ? kvSlapHard : 0u);
+    }
+    // The side face ending at a point carries the u the face before it reached there.
+    double bis = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        bis += k.points[i].Distance(k.points[(i + 1) % n]);
+        SLAP_PNT_TYP& q = pnts[(i + 1) % n];
+        q.uvEndTop[0] = q.uvEndBottom[0] = float(bis) / su;
+    }
+    s = SLAP_TYP{n, pnts, uint32_t(slot), uint32_t(slot), 0, 0, kvSlapTop | kvSlapBottom};
+    return true;
+}
+
+}  // namespace vargel_profil_impl
+
+namespace vargel {
+
+using namespace vargel_profil_impl;
+
+bool ProfilKontur(int typ, double a, double b, double c, int segmente, std::vector<CPoly2D>& aus) {
+    aus.clear();
+    switch (typ) {
+    case 1:
+        if (a < kProfilEps || b < kProfilEps) return false;
+        aus.push_back(ProfilRechteck(-a / 2, -b / 2, a / 2, b / 2));
+        break;
+    case 2:  // two flat bars a wide and b thick, c apart
+        if (a < kProfilEps || b < kProfilEps) return false;
+        aus.push_back(ProfilRechteck(-a / 2, -c / 2 - b, a / 2, -c / 2));
+        aus.push_back(ProfilRechteck(-a / 2, c / 2, a / 2, c / 2 + b));
+        break;
+    case 3:
+        if (a < kProfilEps || b < kProfilEps || c < b + kProfilEps) return false;
+        aus.push_back(TProfil(a, b, c));
+        break;
+    case 4:
+        if (a < kProfilEps || b < kProfilEps) return false;
+        aus.push_back(Bogenrechteck(a, b, c, segmente));
+        break;
+    case 5:
+    case 6:
+        return false;  // handrail outlines: the posts and holders never ask for them
+    default: {
+        if (a < kProfilEps) return false;
+        const int n = segmente > 8 ? segmente : 8;
+        CPoly2D k;
+        k.closed = 1;
+        for (int i = 0; i < n; ++i) k.Add(a / 2 * std::cos(2 * kProfilPi * i / n), a / 2 * std::sin(2 * kProfilPi * i / n));
+        aus.push_back(k);
+        return true;
+    }
+    }
+    ProfilZentrieren(aus);
+    for (CPoly2D& k : aus) k.SetOrientation(1);
+    return true;
+}
+
+bool ProfilSlaps(int typ, double a, double b, double c, int segmente, double laenge, int slot,
+                 const tDlgTextureProps* props, const kvmat44 m, std::vector<SLAP_TYP>& aus) {
+    std::vector<CPoly2D> konturen;
+    if (laenge < kProfilEps || !ProfilKontur(typ, a, b, c, segmente, konturen)) return false;
+    const bool rund = typ != 1 && typ != 2 && typ != 3 && typ != 4;
+    for (const CPoly2D& k : konturen) {
+        SLAP_TYP s{};
+        if (!ProfilExtrusion(k, laenge, slot, !rund, props, m, s)) return false;
+        aus.push_back(s);
+    }
+    return true;
+}
+
+void SlapsFreigeben(std::vector<SLAP_TYP>& slaps) {
+    for (SLAP_TYP& s : slaps) std::free(s.pnts);
+    slaps.clear();
+}
+
+}  // namespace vargel
