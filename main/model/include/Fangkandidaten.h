@@ -7,6 +7,7 @@
 #include "Vektoren.h"
 
 class tkvSelektierbares;
+class tkvEinGeschoss;
 
 // What a snap point belongs to, handed back to the caller unchanged.
 struct tFanginfo {
@@ -42,3 +43,10 @@ void StreckenfangKandidat(const tV2& p, const tV2& a, const tV2& b, tkvSelektier
 // Punktmodus offers P itself as a point near the line; otherwise the foot point as a line snap.
 void GeradenfangKandidat(bool punktmodus, const tV2& p, const tV2& basis, const tV2& n, float c, float l,
                          bool begrenzt, void* objekt, uint8_t infoArt, tkvSelektierbares* element);
+
+// Element kinds kept beside the wall lists (supports, chimneys, slabs, roofs) offer a storey's
+// snap points (strecke false) or snap lines (true) through a snap layer each registers once; the
+// building's snap source asks every layer after the walls.
+using tFangSchicht = void (*)(tkvEinGeschoss* geschoss, const tV2& p, bool strecke);
+void FangSchichtAnmelden(tFangSchicht schicht);
+void FangSchichtenBefragen(tkvEinGeschoss* geschoss, const tV2& p, bool strecke);

@@ -245,6 +245,11 @@ struct tBewahrtesElement {
 // reason for a bad block header or an image that does not fit; the elements before it stay.
 bool BewahrteElementeLesen(uint32_t art, const std::vector<uint8_t>& block,
                            std::vector<std::unique_ptr<tBewahrtesElement>>& elemente, std::string& fehler);
+// Roofs that live as elements of the model (not kept as read) enter the roof lists through the
+// source the roof subsystem installs: it appends one entry per roof of the building. The entries
+// stay the roofs' own.
+using tDachquelle = void (*)(tovpGebaeude* gebaeude, std::vector<tBewahrtesElement*>& daecher);
+void DachquelleSetzen(tDachquelle quelle);
 
 // The flat lists of roofs and stairs with their library handles and the finished-floor level of
 // the storey holding each. Zero-filled global memory of (counted + 1) entries; empty: count 0

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace fangkandidaten_intern {
 
 tFangpunktEmpfaenger* g_empfaenger = nullptr;
 float g_radius = 0;
+
+std::vector<tFangSchicht>& Schichten() {
+    static std::vector<tFangSchicht> s;
+    return s;
+}
 
 }  // namespace fangkandidaten_intern
 
@@ -53,4 +59,13 @@ void GeradenfangKandidat(bool punktmodus, const tV2& p, const tV2& basis, const 
     info.Objekt = objekt;
     info.InfoArt = infoArt;
     fki::g_empfaenger->NeuerFangpunkt({basis.x + s * t.x, basis.y + s * t.y}, t, FangartStrecke, e, info, element);
+}
+
+void FangSchichtAnmelden(tFangSchicht schicht) {
+    auto& s = fki::Schichten();
+    if (schicht && std::find(s.begin(), s.end(), schicht) == s.end()) s.push_back(schicht);
+}
+
+void FangSchichtenBefragen(tkvEinGeschoss* geschoss, const tV2& p, bool strecke) {
+    for (tFangSchicht s : fki::Schichten()) s(geschoss, p, strecke);
 }

@@ -14,6 +14,7 @@ namespace gebaeudedachlisten_intern {
 
 tElementBibliotheken gTestTabelle;
 bool gTestTabelleGesetzt = false;
+tDachquelle gDachquelle = nullptr;
 
 // Bound once, by name, from the program folder only.
 const tElementBibliotheken& Bibliotheken() {
@@ -148,6 +149,8 @@ void HandleMachen(tBewahrtesElement& e, const std::vector<uint8_t>& b, const tBi
 
 namespace gdl = gebaeudedachlisten_intern;
 
+void DachquelleSetzen(tDachquelle quelle) { gdl::gDachquelle = quelle; }
+
 void ElementBibliothekenSetzen(const tElementBibliotheken* tabelle) {
     gdl::gTestTabelleGesetzt = tabelle != nullptr;
     if (tabelle) gdl::gTestTabelle = *tabelle;
@@ -261,6 +264,14 @@ bool Passt(tovpGebaeude& b, const tBewahrtesElement* e, const tEIDListe* ids, bo
 // A roof of a kept block has no roof object, so nothing tells that it reaches over all buildings.
 bool UeberAlleGebaeude(const tBewahrtesElement*) { return false; }
 
+// The building's roofs: those of its kept block, then those the roof source adds.
+std::vector<tBewahrtesElement*> DachEintraege(tovpGebaeude& b) {
+    std::vector<tBewahrtesElement*> l;
+    for (const auto& e : b.BewahrteElementeDerArt(kArtDaecher)) l.push_back(e.get());
+    if (gDachquelle) gDachquelle(&b, l);
+    return l;
+}
+
 }  // namespace gebaeudedachlisten_intern
 
 const std::vector<std::unique_ptr<tBewahrtesElement>>& tovpGebaeude::BewahrteElementeDerArt(uint32_t art) {
@@ -292,8 +303,8 @@ int32_t tovpGebaeude::EsGibtNDaecherVariante(bool nurUeberAlle, void* variante) 
 
 int32_t tovpGebaeude::EsGibtNDaecherEX(bool nurUeberAlle, const tEIDListe* ids, bool inListe) {
     int32_t n = 0;
-    for (const auto& e : BewahrteElementeDerArt(kArtDaecher))
-        if ((!nurUeberAlle || gdl::UeberAlleGebaeude(e.get())) && gdl::Passt(*this, e.get(), ids, inListe)) ++n;
+    for (tBewahrtesElement* e : gdl::DachEintraege(*this))
+        if ((!nurUeberAlle || gdl::UeberAlleGebaeude(e)) && gdl::Passt(*this, e, ids, inListe)) ++n;
     return n;
 }
 
@@ -311,10 +322,10 @@ bool tovpGebaeude::DachInListe(const tBewahrtesElement* dach, const tEIDListe* i
 }
 
 void tovpGebaeude::DaecherEintragenEX(Dachliste& l, const tEIDListe* ids, bool inListe, bool nurUeberAlle, int32_t& pos) {
-    for (const auto& e : BewahrteElementeDerArt(kArtDaecher)) {
-        if (nurUeberAlle && !gdl::UeberAlleGebaeude(e.get())) continue;
-        if (!DachInListe(e.get(), ids, inListe)) continue;
-        gdl::Eintragen(l, l.roofs, pos, e.get(), GeschossMitID(e->GeschossID)->dasNiveau(1));
+    for (tBewahrtesElement* e : gdl::DachEintraege(*this)) {
+        if (nurUeberAlle && !gdl::UeberAlleGebaeude(e)) continue;
+        if (!DachInListe(e, ids, inListe)) continue;
+        gdl::Eintragen(l, l.roofs, pos, e, GeschossMitID(e->GeschossID)->dasNiveau(1));
     }
 }
 

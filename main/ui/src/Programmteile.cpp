@@ -1,4 +1,5 @@
 // The parts of the model the program works with, handed over once at start.
+#include "Dach.h"
 #include "Deckenplatte.h"
 #include "Elemente2D.h"
 #include "Flaechenwerkzeuge.h"
@@ -45,6 +46,8 @@ void ProgrammteileAnmelden() {
   KaminwerkzeugeAnschliessen();
   // Ceiling slabs likewise; the slab tools make them from their outlines.
   DeckenplattenAnmelden();
+  // Roofs likewise: drawn, raised, stored, and their walls clipped at them.
+  DaecherAnmelden();
   FlaechenErzeugerAnschliessen();
   // The construction modes make their tools through the tool factory.
   KonstruktionswerkzeugeAnmelden();

@@ -4,6 +4,7 @@
 
 #include "Bildarten.h"
 #include "ExtDC.h"
+#include "Fangkandidaten.h"
 #include "Planzeichnen.h"
 #include "Schornstein.h"
 #include "Stuetze.h"
@@ -44,6 +45,18 @@ void Koerper(tkvEinGeschoss* g, std::vector<kviobjtyp*>& l) {
     Instanzen(AlleSchornsteine(), g, l);
 }
 
+// Supports and chimneys offer their corners and sides to the snap search; a disabled element
+// (one being moved) offers nothing.
+void Fangen(tkvEinGeschoss* g, const tV2& p, bool strecke) {
+    for (tGebautesSammlung* s : {static_cast<tGebautesSammlung*>(&AlleStuetzen()),
+                                 static_cast<tGebautesSammlung*>(&AlleSchornsteine())})
+        for (tovGebautes* e : s->ImGeschoss(g)) {
+            if (e->tmpDeaktiviert) continue;
+            if (strecke) e->PunktaufStreckefang(p);
+            else e->PunktaufPunktfang(p);
+        }
+}
+
 void AlleFreigeben() {
     AlleStuetzen().FreeAll();
     AlleSchornsteine().FreeAll();
@@ -59,6 +72,7 @@ void GebautesAnmelden() {
     PlanPickSchichtAnmelden(&gba::StuetzenPicken);
     PlanPickSchichtAnmelden(&gba::KaminePicken);
     Schicht3DAnmelden(&gba::Koerper);
+    FangSchichtAnmelden(&gba::Fangen);
     ElementbildArtAnmelden(kArtStuetzen, {&gba::StuetzenSchreiben, &gba::StuetzenLesen});
     ElementbildArtAnmelden(kArtSchornsteine, {&gba::KamineSchreiben, &gba::KamineLesen});
     // The elements refer to storeys: they go with the project that is closed. The key is no chunk

@@ -8,6 +8,7 @@
 #include "Bildarten.h"
 #include "Chunks.h"
 #include "Elementblock.h"
+#include "Fangkandidaten.h"
 #include "ExtDC.h"
 #include "Geschoss.h"
 #include "Planzeichnen.h"
@@ -45,6 +46,14 @@ void Malen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag)
 
 void Picken(tkvEinGeschoss* geschoss, const tElementBesucher& besucher) {
     for (tkvDeckenplatte* p : AlleDeckenplatten().ImGeschoss(geschoss)) besucher(p);
+}
+
+// Corners and edges of the outlines for the snap search (the element skips itself while disabled).
+void Fangen(tkvEinGeschoss* geschoss, const tV2& p, bool strecke) {
+    for (tkvDeckenplatte* e : AlleDeckenplatten().ImGeschoss(geschoss)) {
+        if (strecke) e->PunktaufStreckefang(p);
+        else e->PunktaufPunktfang(p);
+    }
 }
 
 void Koerper(tkvEinGeschoss* geschoss, std::vector<kviobjtyp*>& l) {
@@ -366,6 +375,7 @@ tAlleDeckenplatten& AlleDeckenplatten() {
 void DeckenplattenAnmelden() {
     PlanSchichtAnmelden(&dpi::Malen);
     PlanPickSchichtAnmelden(&dpi::Picken);
+    FangSchichtAnmelden(&dpi::Fangen);
     Schicht3DAnmelden(&dpi::Koerper);
     ElementbildArtAnmelden(kArtDecken, {&dpi::Schreiben, &dpi::Lesen});
     // The slabs refer to storeys: they go with the project that is closed. The key is no chunk

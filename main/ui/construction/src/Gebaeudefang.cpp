@@ -1,6 +1,7 @@
 // The walls as a snap source: their axis ends and outline corners are points, their axes and
-// long faces are lines. The walls test only their own points and lines; the search keeps the
-// candidates and decides among them.
+// long faces are lines; after them the snap layers of the elements kept beside the wall lists.
+// The walls test only their own points and lines; the search keeps the candidates and decides
+// among them.
 #include <cmath>
 
 #include "Fangpunkte.h"
@@ -38,6 +39,8 @@ class tMauerFangquelle : public tFangquelle {
       if (!InReichweite(m, p, r)) return;
       JederMauerpunkt(m, [&](const tV2& q, int16_t index) { PunktfangKandidat(p, q, &m, kInfoMauer, 0, index, &m); });
     });
+    // The elements beside the wall lists offer their own points.
+    for (tkvEinGeschoss* g : k.Geschosse) FangSchichtenBefragen(g, p, false);
   }
   void PunktAufStreckefang(const tFangkontext& k, const tV2& p) override {
     const float r = Fangradius();
@@ -52,6 +55,7 @@ class tMauerFangquelle : public tFangquelle {
           }
       StreckenfangKandidat(p, m.derAnfangspunkt, m.derEndpunkt, &m);
     });
+    for (tkvEinGeschoss* g : k.Geschosse) FangSchichtenBefragen(g, p, true);
   }
   void StreckeAufPunktfang(const tFangkontext& k, const tV2& a, float l, float c, const tV2& n,
                            const tV2&) override {

@@ -5,6 +5,8 @@
 
 class tkvKonstMBManager;
 
+constexpr int32_t kHinweisSelektionMitMenue = 19731;
+
 // The filtered selection tool is running (the plain tool's cursor rules ask).
 extern bool SelektionsFilterAktiv;
 // Asks for the one element kind the filter lets through; false when cancelled. Without a
@@ -21,6 +23,11 @@ class tkvKW_Selektion : public tkvKWerkzeug {
   void Einrichten() override {}
   void ReturnWurdeGedrueckt(tMBManager* m, bool shift, bool ctrl, int32_t a, int32_t b, int32_t c) override;
   void xyMaus(tMBManager* m, const tV2& p, bool shift) override;
+  // The status line: a single selected wall face segment with its line's measures, an active
+  // mover's own text, or the coordinates (with the hint on the selection menu outside a cycle).
+  void xyMausInfo(tMBManager* m, const tV2& p) override;
+  // The selected element's cursor, the standard one over it and over the ruler; true: standard.
+  bool WMSetCursor(tMBManager* m) override;
   bool faXXXX(tMBManager* m, const tV2& p, float massstab, tV2& gefangen) override;
   bool FangeAuf(tMBManager* m, const tV2& p, bool erzwingen, float massstab) override;
   void LButtonDown(tMBManager* m, TMessage& msg) override;

@@ -2,6 +2,7 @@
 // terrain height points and the automatic outline tools.
 #include "Flaechenwerkzeuge.h"
 
+#include "Dach.h"
 #include "Deckenplatte.h"
 #include "Eingabearten.h"
 #include "Fangpunkte.h"
@@ -296,6 +297,12 @@ void FlaechenwerkzeugeEintragen() {
 }
 
 void FlaechenErzeugerAnschliessen() {
+  // Roofs are made without the roof dialog (as with Ctrl held): the standard type and line.
+  FlaechenErzeuger(tFlaechenart::Dach) = [](tFlaechenauftrag& a) {
+    tSimples2DPolygon* umriss = a.Polygon;
+    a.Polygon = nullptr;   // the roof takes the outline, or frees it when it cannot be made
+    return AlleDaecher().NeuesDach(a.Manager ? a.Manager->AktuellesGeschoss() : nullptr, umriss) != nullptr;
+  };
   FlaechenErzeuger(tFlaechenart::Decke) = [](tFlaechenauftrag& a) {
     tSimples2DPolygon* umriss = a.Polygon;
     a.Polygon = nullptr;   // the slab takes the outline, or frees it when it cannot be made

@@ -13,7 +13,11 @@
 #include "Segment.h"
 #include "Selektion.h"
 #include "Selektionspolygon.h"
+#include "Einstellungsgruppen.h"
+#include "Statustexte.h"
 #include "Verschieber.h"
+#include "ResTexte.h"
+#include "Texte.h"
 #include "Wand.h"
 #include "Werkzeugfabrik.h"
 
@@ -139,6 +143,41 @@ void tkvKW_Selektion::xyMaus(tMBManager* m, const tV2& p, bool) {
   } else if ((k->Zustand & kMBLinks) && weiter) {
     if (tKSelektion* s = KSelektion()) k->StarteKONSTVerschiebenEX(s->SelektionsRahmenAufzieher(k, Druckpunkt));
   }
+}
+
+void tkvKW_Selektion::xyMausInfo(tMBManager* m, const tV2& p) {
+  tKSelektion* s = KSelektion();
+  tkvSelektierbares* e = s && s->nSelektierte() == 1 ? s->dasSelektierteElement() : nullptr;
+  tV2 a, b;
+  if (auto* seg = dynamic_cast<tkvSegment*>(e); seg && seg->HoleLinie(a, b)) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    KoordinatenInfoZeigen(nullptr, p, ("  L=" + LaengenText(std::sqrt(dx * dx + dy * dy))).c_str());
+    return;
+  }
+  tkvKonstMBManager* k = swi::Konst(m);
+  if (k && k->derVerschieber && (k->Zustand & kMBVerschieben) && k->derVerschieber->xyInfo()) return;
+  // The hint tells how to get the menu of all elements under the cursor where Ctrl brings it.
+  const tExtras& x = Extras();
+  const bool hinweis = !(k && k->inEinemZyklus()) && x.SelektionMitMenue && !x.SelektionMitMenueImmer &&
+                       AktuellerKonstruktionsmodus() == OV_INPUTMODE_Selektion;
+  KoordinatenInfoZeigen(nullptr, p, hinweis ? StrOderLeer(ResText(kHinweisSelektionMitMenue)) : nullptr);
+}
+
+bool tkvKW_Selektion::WMSetCursor(tMBManager* m) {
+  tkvKonstMBManager* k = swi::Konst(m);
+  if (!k) return true;
+  POINT c{};
+  GetCursorPos(&c);
+  ScreenToClient(static_cast<HWND>(k->hWindow()), &c);
+  tV3 welt{};
+  k->Maus2DNach3D(c, welt);
+  tKSelektion* s = KSelektion();
+  if (tkvSelektierbares* e = s && s->nSelektierte() == 1 ? s->dasSelektierteElement() : nullptr) {
+    if (!e->WMSetCursor(k)) return false;
+    const tAnsichtsKontext kontext = AnsichtsKontextVon(k->Sichtinfo());
+    if (e->anKlickOrt(&kontext, {welt.x, welt.y}, k->InverserMassstab())) return true;
+  }
+  return true;
 }
 
 bool tkvKW_Selektion::faXXXX(tMBManager* m, const tV2& p, float massstab, tV2& gefangen) {

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "Dach.h"
 #include "Deckenplatte.h"
+#include "Fangpunkte.h"
 #include "Flaechenwerkzeuge.h"
 #include "Kontur.h"
 #include "Mauerliste.h"
+#include "OvUtil.h"
 #include "Testgeschoss.h"
 #include "Undo.h"
 #include "WerkzeugTestRahmen.h"
@@ -155,10 +158,53 @@ TEST_F(FlaechenFixture, DeckenplatteAusRechteck) {
   EXPECT_EQ(d->dasGeschoss(), &g->geschoss);
   EXPECT_NEAR(d->dasPolygon->Max.x - d->dasPolygon->Min.x, 3.0f, 0.05f);
   EXPECT_NEAR(d->dasPolygon->Max.y - d->dasPolygon->Min.y, 2.0f, 0.05f);
+  // Registered, the slabs offer their corners to the snap search: two pixels off the far corner
+  // snap onto it.
+  DeckenplattenAnmelden();
+  const tV2 ecke = d->dasPolygon->Max;
+  const float pixel = M()->InverserMassstab();
+  tV2 gefangen;
+  ASSERT_NE(FangpunktSuchen(M(), {ecke.x + 2 * pixel, ecke.y - 2 * pixel}, gefangen, M()->Planmassstab),
+            FangartKeiner);
+  EXPECT_FLOAT_EQ(gefangen.x, ecke.x);
+  EXPECT_FLOAT_EQ(gefangen.y, ecke.y);
   ASSERT_TRUE(UndoAusfuehren(1));
   EXPECT_EQ(AlleDeckenplatten().Count, 0);
   UndoschritteFreigeben();
   AlleDeckenplatten().FreeAll();
+}
+
+// With the roofs connected the rectangle tool makes a roof of the roof library in the view's
+// storey, with its 3D roof and in the building's roof list, as one undo step.
+TEST_F(FlaechenFixture, DachAusRechteck) {
+  // The roof library reports through the utility library (the absent dialog library once): into
+  // a log, not a box.
+  char temp[MAX_PATH];
+  ::GetTempPathA(MAX_PATH, temp);
+  OvUtil_SetWriteToLogfile(1, (std::string(temp) + "tools_tests_ovutil.log").c_str(), 0);
+  struct tLogAus {
+    ~tLogAus() { OvUtil_SetWriteToLogfile(0, nullptr, 0); }
+  } logAus;
+  FlaechenErzeugerAnschliessen();
+  DachquelleSetzen([](tovpGebaeude* b, std::vector<tBewahrtesElement*>& l) {
+    for (tkvDach* d : AlleDaecher().ImGebaeude(b)) l.push_back(d->Eintrag());
+  });
+  ASSERT_NE(Modus(OV_INPUTMODE_Dach, 0), nullptr);
+  Klicken({1, 1});
+  Klicken({7, 5});
+  ASSERT_EQ(AlleDaecher().Count, 1);
+  tkvDach* d = AlleDaecher().Dach(0);
+  EXPECT_EQ(d->dasGeschoss(), &g->geschoss);
+  EXPECT_NEAR(d->dasPolygon->Max.x - d->dasPolygon->Min.x, 6.0f, 0.05f);
+  EXPECT_NEAR(d->dasPolygon->Max.y - d->dasPolygon->Min.y, 4.0f, 0.05f);
+  EXPECT_NE(d->Das3DDach(), nullptr);
+  EXPECT_EQ(g->geschoss.dasGebaeude->EsGibtNDaecher(false), 1);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(AlleDaecher().Count, 0);
+  EXPECT_EQ(g->geschoss.dasGebaeude->EsGibtNDaecher(false), 0);
+  UndoschritteFreigeben();
+  AlleDaecher().FreeAll();
+  DachquelleSetzen(nullptr);
 }
 
 TEST_F(FlaechenFixture, DeckenversatzVergroessert) {

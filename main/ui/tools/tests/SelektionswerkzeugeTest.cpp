@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Arbeitsmodi.h"
+#include "Einstellungsgruppen.h"
 #include "Pickliste.h"
 #include "Selektion.h"
 #include "Selektionswerkzeuge.h"
@@ -134,6 +135,27 @@ TEST_F(SelektionFixture, SelektionspolygonZeigtDieArtDerSelektion) {
   EXPECT_TRUE(status.Zeigt("vollständig, Umschalten mit <Strg-H>")) << status.Letzte();
   M()->Escape();
   RahmenVollstaendig = vollVorher;
+}
+
+// The status line shows the mouse coordinates; the hint on the selection menu follows the two
+// menu settings (menu on, not always shown).
+TEST_F(SelektionFixture, StatuszeileMitHinweisAufDasMenue) {
+  werkzeugtest::tStatuszeilenMitschnitt status;
+  Modus(OV_INPUTMODE_Selektion, 0);
+  ASSERT_NE(dynamic_cast<tkvKW_Selektion*>(AktuellesWerkzeug()), nullptr);
+  const tExtras gesichert = Extras();
+  struct Fall {
+    bool menue, immer, hinweis;
+  };
+  for (const Fall& f : {Fall{true, false, true}, Fall{true, true, false}, Fall{false, false, false}}) {
+    SCOPED_TRACE(testing::Message() << f.menue << f.immer);
+    Extras().SelektionMitMenue = f.menue;
+    Extras().SelektionMitMenueImmer = f.immer;
+    werkzeugtest::tStatuszeilenMitschnitt::Letzte().clear();
+    AktuellesWerkzeug()->xyMausInfo(M(), {1.5f, 2.5f});
+    EXPECT_EQ(status.Zeigt("Strg-Taste dr\xFC" "cken f\xFC" "r Selektion mit Men\xFC"), f.hinweis) << status.Letzte();
+  }
+  Extras() = gesichert;
 }
 
 }  // namespace selektionswerkzeuge_test
