@@ -5,6 +5,7 @@
 #include "Hauptfensterdienste.h"
 #include "KWerkzeug.h"
 #include "KonstMBManager.h"
+#include "Textdialog.h"
 #include "Textwerkzeuge.h"
 #include "Werkzeugfabrik.h"
 
@@ -17,4 +18,6 @@ void KonstruktionswerkzeugeAnmelden() {
   });
   WerkzeugAuswaehlenSetzen([](int32_t nummer) { WerkzeugAuswaehlenLassen(nummer); });
   ModusAnzeigeEinschaltenSetzen(&HauptfensterGMEvtlToggeln);
+  // The text tool asks for each new text in the text dialog.
+  TextDialogSetzen(&TextDialogAusfuehren);
 }

@@ -35,6 +35,8 @@ struct tDachBibliothek {
     int32_t (*FromHandle)(void* handle, void* puffer, int32_t* groesse) = nullptr;
     void (*SetBaseHight)(float hoehe, void* handle) = nullptr;
     int32_t (*SetFormTyp)(int32_t typ, void* handle) = nullptr;
+    int32_t (*KonturpunktVerschieben)(float altX, float altY, float neuX, float neuY, float radius,
+                                      void* handle) = nullptr;
     int32_t (*TransformHandle)(void* handle, int32_t gauben, void** gaubenHandles, float a, float b, float c, float d,
                                float e, float f) = nullptr;
     int32_t (*MitOeffnungenErzeugenEx)(void* handle, kvobjtyp** objekt, void* info, int32_t fenster, void* fensterliste,
@@ -108,7 +110,12 @@ public:
     bool polyPunkteLoeschbar() override { return true; }
     bool alsPlanTeilNumerischRotierbar(int32_t) override { return false; }
     void neuesPolygon(tSimples2DPolygon* p) override;
+    // Moves and transformations reach the handle too: selected corners (some, not all) move one
+    // by one through the library; otherwise the whole roof is transformed.
+    void VerschiebeHorizontal(const tV2& d) override;
     void TransformiereLinear(const tTransformMitDet& t) override;
+    // A corner the library refuses to move stays where it is.
+    void NeuerEckpunkt(int32_t i, const tV2& q) override;
     void UmrissGeaendert() override;
 
     int32_t nBytesZumSpeichern() override;

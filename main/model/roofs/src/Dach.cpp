@@ -46,13 +46,17 @@ const tDachBibliothek* Programmordner() {
         Binden(m, "Zozo32FromHandle", b.FromHandle);
         Binden(m, "Zozo32SetBaseHight", b.SetBaseHight);
         Binden(m, "Zozo32SetFormTyp", b.SetFormTyp);
+        Binden(m, "Zozo32KonturpunktVerschieben", b.KonturpunktVerschieben);
         Binden(m, "Zozo32TransformHandle", b.TransformHandle);
         Binden(m, "DachMitOeffnungenErzeugenEx", b.MitOeffnungenErzeugenEx);
         vollstaendig = b.CreateHandle && b.CopyHandle && b.FreeHandle && b.MakeHandle && b.FromHandle &&
-                       b.SetBaseHight && b.SetFormTyp && b.TransformHandle && b.MitOeffnungenErzeugenEx;
+                       b.SetBaseHight && b.SetFormTyp && b.KonturpunktVerschieben && b.TransformHandle && b.MitOeffnungenErzeugenEx;
     }
     return vollstaendig ? &b : nullptr;
 }
+
+// The radius within which the library finds the corner it is told to move (metres).
+constexpr float kDachEckenradius = 0.01f;
 
 // Counts every roof made in this run; each roof takes the next number for its 3D roof.
 int32_t gDachzaehler = 0;
@@ -315,13 +319,44 @@ void tkvDach::neuesPolygon(tSimples2DPolygon* p) {
     MitLoechernNeuErzeugen();
 }
 
+void tkvDach::VerschiebeHorizontal(const tV2& d) {
+    tTransformMitDet t;
+    t.Matrix = MatrixEinheit;
+    t.Matrix.m[3][0] = d.x;
+    t.Matrix.m[3][1] = d.y;
+    t.Determinante = 1;
+    TransformiereLinear(t);
+}
+
 void tkvDach::TransformiereLinear(const tTransformMitDet& t) {
-    tkvINEGSmitPolygon::TransformiereLinear(t);
-    if (const tDachBibliothek* b = DachBibliothek(); b && Handle()) {
-        const auto& m = t.Matrix.m;
-        b->TransformHandle(Handle(), 0, nullptr, m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]);
+    const tDachBibliothek* b = DachBibliothek();
+    const auto& m = t.Matrix.m;
+    const bool einige = !Markierte.empty() && static_cast<int32_t>(Markierte.size()) < dasPolygon->Anzahl;
+    if (b && Handle()) {
+        if (einige) {
+            for (int32_t i : Markierte) {
+                tV2 p;
+                if (i < 0 || i >= dasPolygon->Anzahl) continue;
+                dasPolygon->Punkt(i, p);
+                b->KonturpunktVerschieben(p.x, p.y, p.x + m[3][0], p.y + m[3][1], di::kDachEckenradius, Handle());
+            }
+        } else {
+            b->TransformHandle(Handle(), 0, nullptr, m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]);
+        }
     }
+    // The outline follows (the base moves the selected corners or transforms it whole).
+    tkvINEGSmitPolygon::TransformiereLinear(t);
     MitLoechernNeuErzeugen();
+}
+
+void tkvDach::NeuerEckpunkt(int32_t i, const tV2& q) {
+    const tDachBibliothek* b = DachBibliothek();
+    if (i < 0 || i >= dasPolygon->Anzahl || !b || !Handle()) return;
+    tV2 p;
+    dasPolygon->Punkt(i, p);
+    if (b->KonturpunktVerschieben(p.x, p.y, q.x, q.y, di::kDachEckenradius, Handle()) != 1) return;
+    tkvINEGSmitPolygon::NeuerEckpunkt(i, q);
+    if (tkvEinGeschoss* g = dasGeschoss()) GeschossOderGebaeudeGeaendert(nullptr, g->dasGebaeude, 1);
 }
 
 void tkvDach::UmrissGeaendert() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "Dach.h"
 #include "Geschoss.h"
@@ -174,6 +175,54 @@ TEST(Dach, BibliothekVerweigert) {
   void* erwartet = neu;
   EXPECT_TRUE(d->SetzeNeuesDachH(neu));
   EXPECT_EQ(d->Handle(), erwartet);
+}
+
+int32_t KeineEcke(float, float, float, float, float, void*) { return 0; }
+
+// Moves reach the handle: the whole roof, one corner, two selected corners of four; a corner the
+// library refuses to move stays.
+TEST(Dach, VerschiebenUndEckenMitDemHandle) {
+  ASSERT_NE(DachBibliothek(), nullptr);
+  tBau b;
+  tkvDach* d = AlleDaecher().NeuesDach(&b.geschoss, tBau::Rechteck(10, 6));
+  ASSERT_NE(d, nullptr);
+  tV3 mi0, ma0, mi, ma;
+  ASSERT_TRUE(d->GetMinMax(mi0, ma0));
+  d->VerschiebeHorizontal({1, 2});
+  ASSERT_TRUE(d->GetMinMax(mi, ma));
+  EXPECT_NEAR(mi.x, mi0.x + 1, 1e-3f);
+  EXPECT_NEAR(mi.y, mi0.y + 2, 1e-3f);
+  EXPECT_NEAR(ma.x, ma0.x + 1, 1e-3f);
+  EXPECT_NEAR(ma.z, ma0.z, 1e-3f);
+  tV2 q;
+  d->dasPolygon->Punkt(0, q);
+  EXPECT_FLOAT_EQ(q.x, 1);
+  EXPECT_FLOAT_EQ(q.y, 2);
+  // Corner 1 (11, 2) pulled out by 2 m: outline and roof grow.
+  d->NeuerEckpunkt(1, {13, 2});
+  d->dasPolygon->Punkt(1, q);
+  EXPECT_FLOAT_EQ(q.x, 13);
+  ASSERT_TRUE(d->GetMinMax(mi, ma));
+  EXPECT_GT(ma.x, ma0.x + 2.5f);
+  // Corners 0 and 1 selected: a move takes only those.
+  d->Markierte = {0, 1};
+  d->VerschiebeHorizontal({0, -1});
+  d->Markierte.clear();
+  for (const auto& [i, x, y] : {std::tuple{0, 1.0f, 1.0f}, std::tuple{1, 13.0f, 1.0f}, std::tuple{2, 11.0f, 8.0f}}) {
+    d->dasPolygon->Punkt(i, q);
+    EXPECT_FLOAT_EQ(q.x, x) << i;
+    EXPECT_FLOAT_EQ(q.y, y) << i;
+  }
+  ASSERT_TRUE(d->GetMinMax(mi, ma));
+  EXPECT_NEAR(mi.y, mi0.y + 1, 1e-3f);
+  // Refused by the library: the corner stays.
+  tDachBibliothek t = *DachBibliothek();
+  t.KonturpunktVerschieben = &KeineEcke;
+  DachBibliothekSetzen(&t);
+  d->NeuerEckpunkt(2, {20, 20});
+  d->dasPolygon->Punkt(2, q);
+  EXPECT_FLOAT_EQ(q.x, 11);
+  DachBibliothekSetzen(nullptr);
 }
 
 TEST(Dach, BildHinUndZurueck) {
