@@ -387,6 +387,8 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void cmNeuesProjektMitProjektassistent(TMessage& msg, uint32_t wert);
   void cmGrundrissAssistent(TMessage& msg, uint32_t wert);
   void AnzeigeBitUmschalten(TMessage& msg, uint32_t bit);
+  // The ruler keys F5 to F10 (welcher 0 to 5): lift, scale side, shift, rotate, 90 degrees, level.
+  void LinealBefehl(TMessage& msg, uint32_t welcher);
   void GaubenanzeigeSetzen(TMessage& msg, uint32_t art);
   void Rahmenmeldung(TMessage& msg, uint32_t meldung);
   void cmAllesSelektieren(TMessage& msg, uint32_t wert);

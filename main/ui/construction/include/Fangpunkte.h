@@ -159,6 +159,9 @@ uint8_t FangpunktSuchenErweitert(tMBManager* manager, const tV2& p, tV2& punkt, 
                                  tV2& richtung, uint8_t suchart = kFangPunktAufPunkt, const tV2& ende = {},
                                  const tV2& anfang = {});
 uint8_t FangpunktSuchen(tMBManager* manager, const tV2& p, tV2& punkt, float massstab);
+// The construction-plan manager the running search works for (its ruler snaps); nil outside one.
+class tkvKonstMBManager;
+tkvKonstMBManager* FangManager();
 void FangpunkteVergessen();
 bool NaechsterFangpunkt();
 bool LetzterFangpunktErreicht();

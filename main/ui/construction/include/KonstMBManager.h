@@ -73,6 +73,10 @@ class tkvKonstMBManager : public tkv2DMBManager {
   // The room-planning manager starts its cycle of free room placement here; the plan does nothing.
   virtual void StarteRaumplanungZyklus(const tV2& p) { (void)p; }
 
+  // The ruler: made with the manager from the default settings, shown with display switch 4096.
+  void LinealInitialisieren();
+  bool LinealIstGepickt() override { return LinealZiehen; }
+
   int32_t hID__() override { return 2051; }
   int32_t HK__() override { return 4099; }
 
@@ -164,6 +168,8 @@ class tkvKonstMBManager : public tkv2DMBManager {
   void PostPaint(HDC dc) override;
 
  private:
+  // The ruler under a press: notes its part and sets a tab on a free place of the scale.
+  bool LinealGepickt(const tV2& welt);
   void ZyklusDCFreigeben();
   void SelektionAufheben();
   void DragAbbrechen() { BeendeKONSTVerschieben(true); }

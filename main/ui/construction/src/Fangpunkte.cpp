@@ -329,6 +329,12 @@ void FangsucheFreigeben() {
   fpi::g_suche.reset();
 }
 
+namespace fangpunkte_intern {
+tkvKonstMBManager* g_fangManager = nullptr;
+}
+
+tkvKonstMBManager* FangManager() { return fangpunkte_intern::g_fangManager; }
+
 uint8_t FangpunktSuchenErweitert(tMBManager* manager, const tV2& p, tV2& punkt, float massstab, tFanginfo& info,
                                  tV2& richtung, uint8_t suchart, const tV2& ende, const tV2& anfang) {
   richtung = {1, 0};
@@ -340,7 +346,10 @@ uint8_t FangpunktSuchenErweitert(tMBManager* manager, const tV2& p, tV2& punkt, 
   uint8_t ergebnis = FangartKeiner;
   auto* konst = dynamic_cast<tkvKonstMBManager*>(manager);
   if (konst && PunktImSichtbarenBereich(p)) {
+    tkvKonstMBManager* vorher = fangpunkte_intern::g_fangManager;
+    fangpunkte_intern::g_fangManager = konst;
     ergebnis = s->LiefereFangpunkt(suchart, p, konst->Sichtinfo(), massstab, info, richtung, punkt, ende, anfang);
+    fangpunkte_intern::g_fangManager = vorher;
   } else {
     s->FangpunkteLoeschen();
     manager = nullptr;

@@ -5,9 +5,12 @@
 
 #include "Fangpunkte.h"
 #include "Hilfe.h"
+#include "Arbeitsmodi.h"
 #include "Kameras.h"
+#include "Lineal.h"
 #include "Mauerliste.h"
 #include "Pickliste.h"
+#include "Programmzustand.h"
 #include "Selektion.h"
 #include "TempObjekte.h"
 #include "Verschieber.h"
@@ -55,6 +58,12 @@ tkvKonstMBManager::tkvKonstMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt*
   FangsucheAnlegen();
   KSelektionAnlegen();
   BlattZiehen = false;
+  LinealInitialisieren();
+}
+
+void tkvKonstMBManager::LinealInitialisieren() {
+  if (_dasLineal_) return;
+  _dasLineal_ = tkvLineal::Erzeugen(this, (AnzeigeSchalter & kAnzeigeLineal) != 0, tLinealDaten{});
 }
 
 tkvKonstMBManager::~tkvKonstMBManager() {
@@ -62,6 +71,8 @@ tkvKonstMBManager::~tkvKonstMBManager() {
   DragAbbrechen();
   delete derAlteZyklushandler;
   derAlteZyklushandler = nullptr;
+  delete _dasLineal_;
+  _dasLineal_ = nullptr;
 }
 
 // ---- plan and pixels ---------------------------------------------------------------------------------
@@ -113,6 +124,7 @@ void tkvKonstMBManager::MassstabNeuBerechnen() {
 bool tkvKonstMBManager::GroesseundPositionAnpassen(bool erzwingen) {
   tkv2DMBManager::GroesseundPositionAnpassen(erzwingen);
   MassstabNeuBerechnen();
+  if (_dasLineal_ && _dasLineal_->Sichtbar) _dasLineal_->BestimmeNeuePosition();
   return false;
 }
 
@@ -394,6 +406,7 @@ void tkvKonstMBManager::Abmelden(TWindow* fenster) {
 }
 
 void tkvKonstMBManager::AktivierungWechselt(bool aktiv, bool erstes) {
+  if (_dasLineal_) _dasLineal_->KnoepfeAktivieren(aktiv);
   FangpunkteVergessen();
   WerkzeugZustand().FangenErzwingen = true;
   BeendeZyklus(true, false, false);
@@ -402,6 +415,14 @@ void tkvKonstMBManager::AktivierungWechselt(bool aktiv, bool erstes) {
 
 void tkvKonstMBManager::PostPaint(HDC dc) {
   tkv2DMBManager::PostPaint(dc);
+  // The ruler follows its display switch; its geometry follows scrolling and zooming.
+  if (tkvLineal* l = _dasLineal_) {
+    l->SichtbarMachen((AnzeigeSchalterDesModus() & kAnzeigeLineal) != 0, false);
+    if (l->Sichtbar) {
+      l->BestimmeNeuePosition();
+      l->MaleInDC(dc);
+    }
+  }
   AlleMarkierungenMalen(this, dc, Clientrechteck());
   // The ghost of the element a tool carries survives the repaint.
   AMSZeichnenFuer(this, dc);

@@ -1,6 +1,7 @@
 // Picking and selecting in the construction plan: what a left press and its release pick, the
 // selection they make, and the right button.
 #include "KonstMBManager.h"
+#include "Lineal.h"
 #include "Pickliste.h"
 #include "Selektierbares.h"
 #include "Selektion.h"
@@ -10,11 +11,28 @@ namespace konstselektion_intern {
 bool Taste(int t) { return (GetKeyState(t) & 0x8000) != 0; }
 }  // namespace konstselektion_intern
 
+bool tkvKonstMBManager::LinealGepickt(const tV2& welt) {
+  tkvLineal* l = _dasLineal_;
+  if (!l || !l->Sichtbar) return false;
+  const bool ctrl = konstselektion_intern::Taste(VK_CONTROL), shift = konstselektion_intern::Taste(VK_SHIFT);
+  float wert = 0;
+  const uint8_t teil = l->Picken(welt, wert, ctrl, shift);
+  if (teil == kLinealNichts) return false;
+  derLinealTeil = teil;
+  derLinealTab = wert;
+  derLinealPunkt = welt;
+  LinealZiehen = true;
+  dasGepickteElement = daslGepickteElement = nullptr;
+  if (teil == kLinealSkala) l->TABanPos(true, true, !ctrl, wert);
+  return true;
+}
+
 void tkvKonstMBManager::BeimRunterdrueckenPicken(const tV2& welt) {
   PickenLaeuft = true;
   daslGepickteElement = nullptr;
   BlattZiehen = SchnittfensterZiehen = LinealZiehen = false;
   derLinealTeil = 0;
+  if (LinealGepickt(welt)) return;
   tKSelektion* s = KSelektion();
   if (!s) return;
   if (tkvSelektierbares* e = s->SelektiertesElementAn(this, welt, InverserMassstab())) {

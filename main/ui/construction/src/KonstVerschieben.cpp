@@ -5,6 +5,7 @@
 #include "KameraVerschieber.h"
 #include "Kameras.h"
 #include "KonstMBManager.h"
+#include "LinealVerschieber.h"
 #include "Mauerverschieber.h"
 #include "Segment.h"
 #include "Meldungsprotokoll.h"
@@ -47,7 +48,11 @@ bool AenderungMitUndoRueckfall(const char* anlass, const std::function<void()>& 
 void tkvKonstMBManager::StarteKONSTVerschieben(const tV2& druckWelt, POINT druckPixel, bool ctrl) {
   derVerschieber = nullptr;
   NachZiehenAllesNeu = true;
-  if (dasGepickteElement && dasGepickteElement->istVerschiebbar()) {
+  if (LinealZiehen) {
+    // The ruler's part under the press decides its mover.
+    derVerschieber = LinealVerschieberErzeugen(this, derLinealTeil, derLinealTab, druckPixel);
+    if (derVerschieber) NachZiehenAllesNeu = derVerschieber->nachVerschiebenAllesNeu();
+  } else if (dasGepickteElement && dasGepickteElement->istVerschiebbar()) {
     tV2 ecken[4];
     dasGepickteElement->HoleEcken(ecken, nullptr);
     if (auto* kamera = dynamic_cast<tKonstKamera*>(dasGepickteElement)) {

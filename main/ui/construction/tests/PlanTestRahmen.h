@@ -110,7 +110,7 @@ class tTestSelektionsWerkzeug : public tkvWerkzeug {
       return;
     }
     if (V2Abstand(p, k->derLinksPunkt) <= 10.0f * k->InverserMassstab()) return;
-    if (k->dasGepickteElement) {
+    if (k->dasGepickteElement || k->LinealIstGepickt()) {
       k->StarteKONSTVerschieben(k->derLinksPunkt, k->LinksUnten, false);
     } else if (tKSelektion* s = KSelektion()) {
       k->StarteKONSTVerschiebenEX(s->SelektionsRahmenAufzieher(k, k->derLinksPunkt));
