@@ -211,34 +211,20 @@ TEST_F(LinealFixture, DrehenZumCursor) {
 // Drawing the ruler into a DIB section leaves ink on the body and none far from it.
 TEST_F(LinealFixture, ZeichnetSkalaUndKanten) {
   const RECT r = M()->Clientrechteck();
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = r.right;
-  bi.bmiHeader.biHeight = -r.bottom;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ASSERT_NE(bmp, nullptr);
-  HGDIOBJ alt = SelectObject(dc, bmp);
-  PatBlt(dc, 0, 0, r.right, r.bottom, WHITENESS);
-  l->MaleInDC(dc);
-  GdiFlush();
-  const auto* px = static_cast<const uint32_t*>(bits);
+  plantest::tTestDIB bild(r);
+  ASSERT_NE(bild.pixel, nullptr);
+  l->MaleInDC(bild.dc);
+  const std::vector<uint32_t> px = bild.Bild();
   auto tinte = [&](int y0, int y1) {
     int n = 0;
     for (int y = std::max(0, y0); y < std::min<int>(r.bottom, y1); ++y)
-      for (int x = 0; x < r.right; ++x) n += (px[y * r.right + x] & 0xFFFFFF) != 0xFFFFFF;
+      for (int x = 0; x < r.right; ++x) n += (px[static_cast<size_t>(y * r.right + x)] & 0xFFFFFF) != 0xFFFFFF;
     return n;
   };
   const int kante = l->ptUrsprung().y;
   EXPECT_GT(tinte(kante - 1, kante + 31), r.right);   // edge, scale, tabs, body lines
   EXPECT_EQ(tinte(0, kante - 20), 0);
   EXPECT_EQ(tinte(kante + 40, r.bottom), 0);
-  SelectObject(dc, alt);
-  DeleteObject(bmp);
-  DeleteDC(dc);
 }
 
 }  // namespace lineal_test

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -116,6 +117,44 @@ class tTestSelektionsWerkzeug : public tkvWerkzeug {
       k->StarteKONSTVerschiebenEX(s->SelektionsRahmenAufzieher(k, k->derLinksPunkt));
     }
   }
+};
+
+// A white 32-bit DIB section of the view's client size, selected into a memory DC.
+class tTestDIB {
+ public:
+  explicit tTestDIB(const RECT& r) : breite(r.right), hoehe(r.bottom) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = breite;
+    bi.bmiHeader.biHeight = -hoehe;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    dc = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    pixel = static_cast<uint32_t*>(bits);
+    if (dib) alt = SelectObject(dc, dib);
+    if (pixel) std::fill(pixel, pixel + Anzahl(), 0x00FFFFFFu);
+  }
+  ~tTestDIB() {
+    if (dib) SelectObject(dc, alt);
+    DeleteObject(dib);
+    DeleteDC(dc);
+  }
+  tTestDIB(const tTestDIB&) = delete;
+  tTestDIB& operator=(const tTestDIB&) = delete;
+  size_t Anzahl() const { return static_cast<size_t>(breite) * static_cast<size_t>(hoehe); }
+  std::vector<uint32_t> Bild() const {
+    GdiFlush();
+    return pixel ? std::vector<uint32_t>(pixel, pixel + Anzahl()) : std::vector<uint32_t>{};
+  }
+  LONG breite, hoehe;
+  HDC dc = nullptr;
+  HBITMAP dib = nullptr;
+  uint32_t* pixel = nullptr;
+
+ private:
+  HGDIOBJ alt = nullptr;
 };
 
 class tPlanView : public tkvFenstermitParasiten {

@@ -78,20 +78,11 @@ TEST_F(PlanFixture, GummibandIstUmkehrbar) {
 
   RECT r;
   GetClientRect(Client(), &r);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = r.right;
-  bi.bmiHeader.biHeight = -r.bottom;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP dib = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ASSERT_NE(dib, nullptr);
-  HGDIOBJ alt = SelectObject(dc, dib);
-  const size_t n = static_cast<size_t>(r.right) * static_cast<size_t>(r.bottom);
-  auto* pixel = static_cast<uint32_t*>(bits);
-  std::fill(pixel, pixel + n, 0x00FFFFFFu);
+  plantest::tTestDIB bild(r);
+  ASSERT_NE(bild.pixel, nullptr);
+  HDC dc = bild.dc;
+  const size_t n = bild.Anzahl();
+  uint32_t* pixel = bild.pixel;
   const std::vector<uint32_t> leer(pixel, pixel + n);
 
   // The repaint: the plan (white) and then every mark.
@@ -117,10 +108,6 @@ TEST_F(PlanFixture, GummibandIstUmkehrbar) {
   EXPECT_EQ(std::vector<uint32_t>(pixel, pixel + n), leer);
   delete M()->derZyklusDC;
   M()->derZyklusDC = fenster;
-
-  SelectObject(dc, alt);
-  DeleteObject(dib);
-  DeleteDC(dc);
 }
 
 // Moving to the same point again draws nothing; a forced move redraws.
