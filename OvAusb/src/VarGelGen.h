@@ -36,6 +36,19 @@ bool ProfilSlaps(int typ, double a, double b, double c, int segmente, double lae
                  const tDlgTextureProps* props, const kvmat44 m, std::vector<SLAP_TYP>& aus);
 void SlapsFreigeben(std::vector<SLAP_TYP>& slaps);
 
+// A free profile outline: x, y per point and one int per point.
+struct FreieKontur {
+    std::vector<float> xy;
+    std::vector<int32_t> werte;
+};
+
+// Sweeps a profile along the path into one object: kind 0 (and a free outline of fewer than
+// three points) a round tube of diameter a; 1, 2, 3, 4 the outlines 4, 1, 5, 6; 5 the free
+// outline; larger kinds the rectangle. False for fewer than two points or an invalid profile.
+bool ProfilSweep(int art, double a, double b, double c, const FreieKontur& frei, int segmente,
+                 double drehung, const CPoly3D& pfad, const double* radien, int slot,
+                 const VarGelDaten& g, const char* texNamen, kvobjtyp** objekt, TeilSatz& teil);
+
 // Collects the plain solids of one generation and makes one object of them at the end.
 class SlapSammler {
 public:
@@ -76,6 +89,8 @@ struct VarGelGenKontext {
 using HoehenRueckruf = int (*)(float x, float y, float* z);
 
 int VarGelGenTeile(VarGelGenKontext& k, const VarGelPfad* pfad, HoehenRueckruf hoehe);
+int VarGelHandlaufErzeugen(VarGelGenKontext& k, const CPoly3D& pfad,
+                           const std::vector<CPolyPointInfo>& punkte);
 int VarGelPfostenErzeugen(VarGelGenKontext& k, const CPoly3D& pfad,
                           const std::vector<CPolyPointInfo>& punkte);
 

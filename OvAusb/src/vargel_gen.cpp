@@ -103,9 +103,9 @@ int VarGelGenTeile(VarGelGenKontext& k, const VarGelPfad* pfad, HoehenRueckruf h
     PfostenTabelleAnwenden(*k.gelaender, punkte);
     // Each part generator works on its own copy of the point list, so that none sees the
     // changes another makes.
-    {
+    for (auto* erzeuger : {VarGelPfostenErzeugen, VarGelHandlaufErzeugen}) {
         std::vector<CPolyPointInfo> kopie = punkte;
-        VarGelPfostenErzeugen(k, p, kopie);
+        erzeuger(k, p, kopie);
     }
     return 1;
 }

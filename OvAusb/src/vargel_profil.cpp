@@ -6,6 +6,7 @@
 
 #include "DlgTextureProps.h"
 #include "VarGelGen.h"
+#include "kvgenprim.h"
 
 namespace vargel_profil_impl {
 
@@ -49,6 +50,26 @@ CPoly2D TProfil(double b, double h, double a) {
     p.closed = 1;
     p.Add(-b / 2, 0), p.Add(b / 2, 0), p.Add(b / 2, h), p.Add(h / 2, h), p.Add(h / 2, a),
         p.Add(-h / 2, a), p.Add(-h / 2, h), p.Add(-b / 2, h);
+    return p;
+}
+
+// A rectangle a by b whose corners are rounded (quarter circles of radius r) or cut off by r.
+CPoly2D ProfilEckenRechteck(double a, double b, double r, bool rund, int segmente) {
+    CPoly2D p;
+    p.closed = 1;
+    const int n = rund ? (segmente / 4 > 2 ? segmente / 4 : 2) : 1;
+    const double mx[4] = {a / 2 - r, -a / 2 + r, -a / 2 + r, a / 2 - r};
+    const double my[4] = {b / 2 - r, b / 2 - r, -b / 2 + r, -b / 2 + r};
+    for (int e = 0; e < 4; ++e) {
+        if (r < kProfilEps) {
+            p.Add(mx[e], my[e]);
+            continue;
+        }
+        for (int i = 0; i <= n; ++i) {
+            const double t = kProfilPi / 2 * (e + double(i) / n);
+            p.Add(mx[e] + r * std::cos(t), my[e] + r * std::sin(t));
+        }
+    }
     return p;
 }
 
@@ -120,9 +141,11 @@ bool ProfilKontur(int typ, double a, double b, double c, int segmente, std::vect
         if (a < kProfilEps || b < kProfilEps) return false;
         aus.push_back(Bogenrechteck(a, b, c, segmente));
         break;
-    case 5:
-    case 6:
-        return false;  // handrail outlines: the posts and holders never ask for them
+    case 5:  // rectangle a by b with its corners rounded by c
+    case 6:  // ... or cut off by c
+        if (a < kProfilEps || b < kProfilEps) return false;
+        aus.push_back(ProfilEckenRechteck(a, b, std::fmin(std::fabs(c), std::fmin(a, b) / 2), typ == 5, segmente));
+        break;
     default: {
         if (a < kProfilEps) return false;
         const int n = segmente > 8 ? segmente : 8;
@@ -154,6 +177,67 @@ bool ProfilSlaps(int typ, double a, double b, double c, int segmente, double lae
 void SlapsFreigeben(std::vector<SLAP_TYP>& slaps) {
     for (SLAP_TYP& s : slaps) std::free(s.pnts);
     slaps.clear();
+}
+
+}  // namespace vargel
+
+namespace vargel {
+
+bool ProfilSweep(int art, double a, double b, double c, const FreieKontur& frei, int segmente,
+                 double drehung, const CPoly3D& pfad, const double* radien, int slot,
+                 const VarGelDaten& g, const char* texNamen, kvobjtyp** objekt, TeilSatz& teil) {
+    *objekt = nullptr;
+    const int n = pfad.Count();
+    if (n < 2) return false;
+    std::vector<float> punkte, r;
+    for (int i = 0; i < n; ++i) {
+        const CPnt3D& p = pfad.points[size_t(i)];
+        punkte.insert(punkte.end(), {float(p.x), float(p.y), float(p.z)});
+        r.push_back(radien ? float(radien[i]) : 0.0f);
+    }
+    const matTyp* material = nullptr;
+    const char* textur = nullptr;
+    if (slot >= 0 && g.materialien.size() >= size_t(slot + 1) * kMaterialBytes) {
+        material = reinterpret_cast<const matTyp*>(g.materialien.data() + size_t(slot) * kMaterialBytes);
+        if (material->texIndex >= 0 && texNamen) textur = GetTexBufferAt(material->texIndex, texNamen);
+    }
+    const kvbendpathtyp weg{uint32_t(n), punkte.data(), 0.0f, r.data(), 0, pfad.closed ? kvPathClosed : 0u,
+                            1.0f, 1.0f, material, textur, nullptr, nullptr};
+    const size_t freiePunkte = frei.xy.size() / 2;
+    kv_slap_info_typ info{};
+    int ok = 0;
+    if (art == 0 || (art == 5 && freiePunkte < 3)) {
+        if (a < kProfilEps) return false;
+        ok = kvGenBendedCylinder(&weg, float(a / 2), segmente, objekt, &info);
+    } else {
+        CPoly2D kontur;
+        std::vector<int32_t> hart;
+        if (art == 5) {
+            kontur.closed = 1;
+            for (size_t i = 0; i < freiePunkte; ++i)
+                kontur.Add(ovausb::RundeAuf(frei.xy[2 * i], 5), ovausb::RundeAuf(frei.xy[2 * i + 1], 5));
+            hart = frei.werte;
+        } else {
+            static const int kKontur[] = {1, 4, 1, 5, 6};
+            std::vector<CPoly2D> konturen;
+            if (!ProfilKontur(art < 5 ? kKontur[art] : 1, a, b, c, segmente, konturen)) return false;
+            kontur = konturen[0];
+            hart.assign(size_t(kontur.Count()), art == 2 || art == 4 || art > 5 ? 1 : 0);
+        }
+        kontur.Rotate(drehung, 1);
+        std::vector<float> profil;
+        for (const CPnt2D& p : kontur.points) profil.insert(profil.end(), {float(p.x), float(p.y)});
+        hart.resize(size_t(kontur.Count()), 0);
+        ok = kvGenBendedPolygon(&weg, uint32_t(kontur.Count()), profil.data(), nullptr, hart.data(), objekt,
+                                &info);
+    }
+    if (!ok || !*objekt) {
+        *objekt = nullptr;
+        return false;
+    }
+    static_assert(sizeof info == 10 * sizeof(int32_t));
+    std::memcpy(teil.w, &info, sizeof info);
+    return true;
 }
 
 }  // namespace vargel

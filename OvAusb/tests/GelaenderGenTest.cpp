@@ -12,7 +12,14 @@
 #include "OvVisu.h"
 #include "TreppeSeiten.h"
 #include "VarGelGen.h"
+#include "ObjCache.h"
 #include "kvobj.h"
+#include "kvobjfile.h"
+#include "kvroombuild.h"
+
+namespace objcachetest {
+kviobjtyp* Wuerfel(float a);  // the object cache tests' cube of edge a, corner at the origin
+}
 
 namespace gelaendergentest {
 
@@ -42,7 +49,8 @@ struct Railing {
 struct Pfad {
     std::vector<VarGelPunkt> punkte;
     VarGelPfad pfad{};
-    Pfad(std::initializer_list<Punkt3> p) {
+    Pfad(std::initializer_list<Punkt3> p) : Pfad(std::vector<Punkt3>(p)) {}
+    explicit Pfad(const std::vector<Punkt3>& p) {
         for (const Punkt3& q : p) punkte.push_back({float(q.x), float(q.y), float(q.z), 0, 0});
         pfad = {0u, int32_t(punkte.size()), punkte.data()};
     }
@@ -51,6 +59,10 @@ struct Pfad {
 struct Eintraege {
     int32_t anzahl = -1;
     VarGelObjektEintrag* e = nullptr;
+    // The railing along the path, one entry per handed-out object.
+    int Aus(VarGelHandle h, const Pfad& p, VarGelHoehe hoehe = nullptr) {
+        return VarGelGenObjEx(h, &p.pfad, nullptr, 0, &anzahl, &e, hoehe);
+    }
     ~Eintraege() { VarGelFreeObjEx(&anzahl, &e); }
 };
 
@@ -75,7 +87,9 @@ TEST(GelaenderProfil, OutlinesByKind) {
         {4, 0.06, 0.03, 0.01, 8, 1, 7, 0.06, 0.04},  // rectangle under half an ellipse
         {1, 0.06, 0, 0, 0, 0, 0, 0, 0},              // no depth
         {0, 1e-7, 0, 0, 8, 0, 0, 0, 0},              // no diameter
-        {5, 0.06, 0.02, 0, 8, 0, 0, 0, 0},           // a handrail outline, not a post
+        {5, 0.06, 0.02, 0.005, 8, 1, 12, 0.06, 0.02},  // corners rounded by c
+        {6, 0.06, 0.02, 0.005, 8, 1, 8, 0.06, 0.02},   // corners cut off by c
+        {6, 0.06, 0.02, 0, 8, 1, 4, 0.06, 0.02},       // nothing to cut: the plain rectangle
     };
     for (const Fall& f : faelle) {
         std::vector<CPoly2D> k;
@@ -107,7 +121,7 @@ TEST(GelaenderGen, PostsInSlapModeBecomeOneObject) {
     r.h->SetF(vargel::BasisHoehe, 0.05f);
     Pfad p({{0, 0, 0.5}, {3, 0, 0.5}});
     Eintraege e;
-    ASSERT_EQ(VarGelGenObjEx(r.h, &p.pfad, nullptr, 0, &e.anzahl, &e.e, nullptr), 1);
+    ASSERT_EQ(e.Aus(r.h, p), 1);
     ASSERT_EQ(e.anzahl, 1);
     ASSERT_NE(e.e, nullptr);
     ASSERT_NE(e.e[0].objekt, nullptr);
@@ -137,7 +151,7 @@ TEST(GelaenderGen, HeightCallbackReplacesTheHeights) {
     } faelle[] = {{nullptr, 1.0}, {NieHoeher, 1.0}, {Hoeher, 3.0}};
     for (const Fall& f : faelle) {
         Eintraege e;
-        ASSERT_EQ(VarGelGenObjEx(r.h, &p.pfad, nullptr, 0, &e.anzahl, &e.e, f.rueckruf), 1);
+        ASSERT_EQ(e.Aus(r.h, p, f.rueckruf), 1);
         ASSERT_EQ(e.anzahl, 1);
         BoxPruefen(e.e[0].info.box, {-0.02, -0.02, 0, 3.02, 0.02, f.zMax});
     }
@@ -169,20 +183,20 @@ TEST(GelaenderGen, NothingSwitchedOnGivesNoEntry) {
     r.h->SetI(vargel::PfostenAn, 0);
     Pfad p({{0, 0, 0}, {3, 0, 0}});
     Eintraege e;
-    ASSERT_EQ(VarGelGenObjEx(r.h, &p.pfad, nullptr, 0, &e.anzahl, &e.e, nullptr), 1);
+    ASSERT_EQ(e.Aus(r.h, p), 1);
     EXPECT_EQ(e.anzahl, 0);
     EXPECT_EQ(e.e, nullptr);
     // Posts that cannot be built (no height) are left out just the same.
     r.h->SetI(vargel::PfostenAn, 1);
     r.h->SetF(vargel::Hoehe, 0);
-    ASSERT_EQ(VarGelGenObjEx(r.h, &p.pfad, nullptr, 0, &e.anzahl, &e.e, nullptr), 1);
+    ASSERT_EQ(e.Aus(r.h, p), 1);
     EXPECT_EQ(e.anzahl, 0);
 }
 
 TEST(GelaenderGen, RefusesMissingArguments) {
     Railing r;
     Pfad p({{0, 0, 0}, {3, 0, 0}});
-    Pfad leer({});
+    Pfad leer(std::vector<Punkt3>{});
     int32_t n = 7;
     VarGelObjektEintrag* e = nullptr;
     kvobjtyp* o = nullptr;
@@ -253,11 +267,158 @@ TEST(GelaenderGen, PointsWithPostOrientation) {
     // The posts follow the same table: none at the start, the second turned by 30 degrees.
     r.Profil(vargel::Pfosten, 1, 0.10f, 0.02f);
     Eintraege e;
-    ASSERT_EQ(VarGelGenObjEx(r.h, &p.pfad, nullptr, 0, &e.anzahl, &e.e, nullptr), 1);
+    ASSERT_EQ(e.Aus(r.h, p), 1);
     ASSERT_EQ(e.anzahl, 1);
     const double c = std::cos(kPi / 6), s = std::sin(kPi / 6);
     const double xMin = 1 - (0.05 * c + 0.01 * s);  // the turned post at x = 1 reaches furthest back
     BoxPruefen(e.e[0].info.box, {xMin, -0.05, 0, 3.01, 0.05, 1.0});
+}
+
+// A post object file: scaled to the post's width, depth and height, turned onto the path, and
+// left to the object cache when the railing's objects go.
+TEST(GelaenderGen, ObjectFilePostsAreScaledAndStayWithTheCache) {
+    char ordner[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, ordner);
+    const std::string datei = std::string(ordner) + "ovausb_pfosten.ovo";
+    kviobjtyp* wuerfel = objcachetest::Wuerfel(2.0f);
+    ASSERT_NE(wuerfel, nullptr);
+    kvWriteIObj(0, datei.c_str(), wuerfel, nullptr, nullptr, 0, nullptr);
+    kvDelRoom(&wuerfel);
+
+    Railing r;
+    r.Profil(vargel::Pfosten, 4, 0.1f, 0.2f);
+    r.h->SetF(vargel::Pfosten + 12, 5.0f);  // not the height: that is the railing's
+    ASSERT_EQ(VarGelNewFileName(r.h, 0, datei.c_str()), 1);
+    Pfad p({{0, 0, 0}, {3, 0, 0}});
+    {
+        Eintraege e;
+        ASSERT_EQ(e.Aus(r.h, p), 1);
+        ASSERT_EQ(e.anzahl, 4);  // no plain solid, so no entry for them
+        for (int i = 0; i < 4; ++i) {
+            const VarGelObjektEintrag& x = e.e[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(x.objekt, e.e[0].objekt);
+            BoxPruefen(x.info.box, {-1, -1, -1, 1, 1, 1});
+            EXPECT_EQ(x.werte[0], 2);
+            EXPECT_EQ(x.werte[1], 0);
+            const float soll[16] = {0, 0.05f, 0, 0, -0.1f, 0, 0, 0, 0, 0, 0.5f, 0, float(i), 0, 0.5f, 1};
+            for (int j = 0; j < 16; ++j) EXPECT_NEAR(x.matrix[j], soll[j], 1e-6) << j;
+        }
+    }
+    // The shared object outlives the entries and a glued railing.
+    kvobjtyp* o = nullptr;
+    VarGelObjektInfo info{};
+    EXPECT_NE(VarGelGenObj(r.h, &p.pfad, nullptr, 0, &o, &info), 0);
+    // Four posts 0.2 by 0.1 across the path, 1 high; the cube stands on its corner, not its centre.
+    EXPECT_NEAR(info.box[3] - info.box[0], 3.2, 1e-4);
+    EXPECT_NEAR(info.box[4] - info.box[1], 0.1, 1e-4);
+    EXPECT_NEAR(info.box[2], 0.5, 1e-4);
+    EXPECT_NEAR(info.box[5], 1.5, 1e-4);
+    VarGelFreeObj(&o);
+    kvobjfileinfotyp cacheInfo{};
+    kvobjtyp* geteilt = nullptr;
+    ASSERT_EQ(ovausb::GelaenderObjCache().Lookup(datei.c_str(), &cacheInfo, &geteilt), 1);
+    EXPECT_NEAR(cacheInfo.ext[2], 2.0f, 1e-6);
+    Eintraege e;
+    ASSERT_EQ(e.Aus(r.h, p), 1);
+    ASSERT_EQ(e.anzahl, 4);
+    EXPECT_EQ(e.e[0].objekt, geteilt);
+    DeleteFileA(datei.c_str());
+}
+
+// A handrail only: a 4 cm tube 5 cm above the 1 m post top, 10 cm overhang at the start, 20 at the end.
+struct Handlauf : Railing {
+    Handlauf() {
+        h->SetI(vargel::PfostenAn, 0);
+        h->SetI(vargel::HandlaufAn, 1);
+        h->SetF(vargel::HandlaufVersatz, 0);
+        h->SetF(vargel::HandlaufHoehe, 0.05f);
+        h->SetF(vargel::HandlaufUeberstandAnfang, 0.1f);
+        h->SetF(vargel::HandlaufUeberstandEnde, 0.2f);
+        Form(0, 0.04f, 0.04f);
+        h->SetI(vargel::HandlaufSegmente, 8);
+        h->SetF(vargel::Unterbrechung, 0.1f);
+    }
+    void Form(int art, float a, float b) {
+        h->SetI(vargel::HandlaufProfil, art);
+        h->SetF(vargel::HandlaufMassA, a);
+        h->SetF(vargel::HandlaufMassA + 4, b);
+        h->SetF(vargel::HandlaufMassA + 8, 0.01f);
+    }
+};
+
+TEST(GelaenderHandlauf, OnePieceWithOverhangsOrLegsAtABreak) {
+    Pfad p({{0, 0, 0}, {3, 0, 0}});
+    {
+        Handlauf r;
+        Eintraege e;
+        ASSERT_EQ(e.Aus(r.h, p), 1);
+        ASSERT_EQ(e.anzahl, 1);  // the handrail is swept, never collected as plain solids
+        EXPECT_EQ(e.e[0].werte[0], 1);
+        EXPECT_EQ(e.e[0].werte[1], 4);
+        EXPECT_EQ(e.e[0].werte[2], 4);
+        EXPECT_EQ(e.e[0].matrix[15], 0.0f);  // placed as built
+        const float* b = e.e[0].info.box;
+        EXPECT_NEAR(b[0], -0.1, 2e-3);
+        EXPECT_NEAR(b[3], 3.2, 2e-3);
+        EXPECT_NEAR(b[2], 1.03, 2e-3);
+        EXPECT_NEAR(b[5], 1.07, 2e-3);
+    }
+    {
+        // Replaced by the handrail, the first post becomes a leg down to the post foot.
+        Handlauf r;
+        r.h->SetI(vargel::UnterbrechungImmer + 4, 1);
+        Eintraege e;
+        ASSERT_EQ(e.Aus(r.h, p), 1);
+        ASSERT_EQ(e.anzahl, 1);
+        const float* b = e.e[0].info.box;
+        EXPECT_GT(b[0], -0.03);  // no overhang at the start
+        EXPECT_LT(b[2], 0.03);   // reaches the post foot
+        EXPECT_NEAR(b[3], 3.2, 2e-3);
+    }
+}
+
+TEST(GelaenderHandlauf, PiecesByBreaksAndProfiles) {
+    struct Fall {
+        const char* was;
+        std::vector<Punkt3> punkte;
+        int art;
+        float a, b, abstand;
+        bool immer;
+        int stuecke;
+    } faelle[] = {
+        {"every inner post replaced", {{0, 0, 0}, {3, 0, 0}}, 0, 0.04f, 0.04f, 0.1f, true, 3},
+        {"replaced without a gap runs through", {{0, 0, 0}, {3, 0, 0}}, 0, 0.04f, 0.04f, 0, true, 1},
+        {"round through a step", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 0, 1}}, 0, 0.04f, 0.04f, 0.1f, false, 1},
+        {"square through a step", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 0, 1}}, 2, 0.04f, 0.04f, 0.1f, false, 1},
+        {"oblong split at a step", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 0, 1}}, 2, 0.06f, 0.04f, 0.1f, false, 2},
+        {"half-round split at a step", {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 0, 1}}, 1, 0.06f, 0.04f, 0.1f, false, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Handlauf r;
+        r.Form(f.art, f.a, f.b);
+        r.h->SetF(vargel::Unterbrechung, f.abstand);
+        r.h->SetI(vargel::UnterbrechungImmer, f.immer ? 1 : 0);
+        Pfad p(f.punkte);
+        Eintraege e;
+        ASSERT_EQ(e.Aus(r.h, p), 1);
+        EXPECT_EQ(e.anzahl, f.stuecke);
+    }
+}
+
+TEST(GelaenderHandlauf, ClosedPathGivesOneClosedRingWithoutOverhangs) {
+    Handlauf r;
+    Pfad p({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    p.pfad.geschlossen = 1;
+    Eintraege e;
+    ASSERT_EQ(e.Aus(r.h, p), 1);
+    ASSERT_EQ(e.anzahl, 1);
+    const float* b = e.e[0].info.box;
+    EXPECT_GT(b[0], -0.03);
+    EXPECT_LT(b[3], 1.03);
+    EXPECT_GT(b[1], -0.03);
+    EXPECT_LT(b[4], 1.03);
 }
 
 }  // namespace gelaendergentest
