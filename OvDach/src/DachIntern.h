@@ -96,6 +96,9 @@ bool DachWRoofKopieren(DACH_Struktur* dst, const DACH_Struktur* src);  // dst ge
 void DachAnalysieren(DACH_Struktur* dach, int* err);
 bool DachFlaechenNormale(int32_t flaeche, DachHaut* haut, double* n);
 double NormalenNeigung(const double* n);
+// Every face of the skin gets its normal (facing up at 45 degrees when none can be found), its
+// pitch and its area.
+void DachHautFlaechenAbschliessen(DachHaut* haut);
 double DachFlaechenNeigung(int32_t flaeche, DACH_Struktur* dach, int* err);
 double DachKantenLaenge(int32_t kante, DACH_Struktur* dach);
 double EbenenNeigungDreiPunkte(const double* a, const double* b, const double* c);

@@ -33,6 +33,18 @@ double EbenenAbstand(const DachHaut* h, int32_t f, const DACH_Punkt& p) {
 }
 }  // namespace danalyse
 
+void DachHautFlaechenAbschliessen(DachHaut* h) {
+    for (int32_t f = 0; f < h->flaechenAnzahl; ++f) {
+        DACH_Flaeche& fl = h->flaechen[f];
+        if (!DachFlaechenNormale(f, h, fl.normale)) {
+            const double w = 1.0 / std::sqrt(2.0);
+            fl.normale[0] = 0, fl.normale[1] = -w, fl.normale[2] = w;
+        }
+        fl.neigung = NormalenNeigung(fl.normale);
+        fl.flaeche = DachHautFlaechenFlaeche(f, h);
+    }
+}
+
 bool DachFlaechenNormale(int32_t flaeche, DachHaut* h, double* n) {
     if (flaeche < 0 || flaeche >= h->flaechenAnzahl) {
         DachMeldung("Fehler!", "danalyse", 1210);

@@ -171,15 +171,7 @@ void FlaechenAusPolygonen(const Dachflaechenliste& aus, DACH_Struktur* dach, int
         for (int32_t l = 0; l < bis; ++l) t.knicke[l].referenz = -1;
     }
     if (verschmolzen) Verschweissen(h);
-    for (int32_t f = 0; f < h->flaechenAnzahl; ++f) {
-        DACH_Flaeche& fl = h->flaechen[f];
-        if (!DachFlaechenNormale(f, h, fl.normale)) {
-            const double w = 1.0 / std::sqrt(2.0);
-            fl.normale[0] = 0, fl.normale[1] = -w, fl.normale[2] = w;
-        }
-        fl.neigung = NormalenNeigung(fl.normale);
-        fl.flaeche = DachHautFlaechenFlaeche(f, h);
-    }
+    DachHautFlaechenAbschliessen(h);
 }
 }  // namespace dmansard
 

@@ -191,15 +191,7 @@ bool FlaechenUebernehmen(const CWRoof& r, int modus, DachHaut* h, int* err) {
         auto it = flaecheZuBereich.find(e.nachbar);
         e.nachbar = e.nachbar >= 0 && it != flaecheZuBereich.end() ? it->second : -1;
     }
-    for (int32_t f = 0; f < h->flaechenAnzahl; ++f) {
-        DACH_Flaeche& fl = h->flaechen[f];
-        if (!DachFlaechenNormale(f, h, fl.normale)) {
-            const double w = 1.0 / std::sqrt(2.0);
-            fl.normale[0] = 0, fl.normale[1] = -w, fl.normale[2] = w;
-        }
-        fl.neigung = NormalenNeigung(fl.normale);
-        fl.flaeche = DachHautFlaechenFlaeche(f, h);
-    }
+    DachHautFlaechenAbschliessen(h);
     return true;
 }
 }  // namespace dwroof

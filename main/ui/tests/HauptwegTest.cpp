@@ -78,6 +78,12 @@ struct HauptwegFixture : tProgrammFixture {
     RECT rechteck{};
     tkvMauerliste* waende = nullptr;
   };
+  // A new project's first plan view: its manager (nil when the program made none).
+  tMBManager* NeuesProjekt() {
+    app = new tKVPApplication();
+    Befehl(801, 1);
+    return View() ? View()->AktiverMBManager() : nullptr;
+  }
   tHaus NeuesHaus() {
     tHaus h;
     app = new tKVPApplication();
@@ -310,10 +316,7 @@ TEST_F(HauptwegFixture, ANewStoreyIsShownAsTheCurrentOne) {
 // Deleting the current storey asks first, moves the view to a neighbour, and undo brings the
 // storey back; the last storey of a building stays.
 TEST_F(HauptwegFixture, TheCurrentStoreyIsDeletedAndComesBackWithUndo) {
-  app = new tKVPApplication();
-  ASSERT_NE(Main(), nullptr);
-  Befehl(801, 1);
-  tMBManager* plan = View() ? View()->AktiverMBManager() : nullptr;
+  tMBManager* plan = NeuesProjekt();
   ASSERT_NE(plan, nullptr);
   tovpGebaeude* b = GebaeudeNr(0);
   ASSERT_NE(b, nullptr);
@@ -346,10 +349,7 @@ TEST_F(HauptwegFixture, TheCurrentStoreyIsDeletedAndComesBackWithUndo) {
 // current one chosen; choosing another makes the view show it. The building list names the
 // building, and the storey menu offers deleting only while there is another storey.
 TEST_F(HauptwegFixture, TheStoreyListShowsAndChoosesTheViewsStorey) {
-  app = new tKVPApplication();
-  ASSERT_NE(Main(), nullptr);
-  Befehl(801, 1);
-  tMBManager* plan = View() ? View()->AktiverMBManager() : nullptr;
+  tMBManager* plan = NeuesProjekt();
   ASSERT_NE(plan, nullptr);
   tovpGebaeude* b = GebaeudeNr(0);
   ASSERT_NE(b, nullptr);
@@ -439,9 +439,7 @@ TEST_F(HauptwegFixture, WallsDrawnOnANewStoreyStandOnIt) {
 // comes back after three presses; a new building is shown at once; Ctrl+Alt+B first brings the
 // view back to the current building alone, then steps to the next building and round.
 TEST_F(HauptwegFixture, VisibilityKeysAndANewBuilding) {
-  app = new tKVPApplication();
-  Befehl(801, 1);
-  tMBManager* plan = View() ? View()->AktiverMBManager() : nullptr;
+  tMBManager* plan = NeuesProjekt();
   ASSERT_NE(plan, nullptr);
   const VisInfo& sicht = plan->GlobaleDaten()->Sicht;
   const uint8_t anfang = sicht.Geschossanzeige;
