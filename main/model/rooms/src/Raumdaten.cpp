@@ -80,6 +80,24 @@ bool Offen(const tkvRaum& raum, bool oben) {
     const auto* d = raum.derPersRaum ? dynamic_cast<const tPersRaumDaten*>(raum.derPersRaum->dieDaten) : nullptr;
     return d && (oben ? d->ObenOffen : d->UntenOffen);
 }
+int32_t OeffnungenZaehlen(const tkvUrmauer& mauer) {
+    tkvMauerliste* liste = mauer.dieMauerliste;
+    if (!liste || !OeffnungsregisterVorhanden(*liste)) return 0;
+    const tkvFTWLSammlung* s = OeffnungenVon(*liste).Sammlung(const_cast<tkvUrmauer*>(&mauer), false);
+    return s ? s->Count : 0;
+}
+
+// Every opening of the wall exports its hole through the callback.
+bool Loecher3DExportieren(const tkvUrmauer& mauer, int32_t (*loch)(void*, const void*), void* kontext) {
+    tkvMauerliste* liste = mauer.dieMauerliste;
+    if (!liste || !OeffnungsregisterVorhanden(*liste)) return true;
+    const tkvFTWLSammlung* s = OeffnungenVon(*liste).Sammlung(const_cast<tkvUrmauer*>(&mauer), false);
+    tLochExportAuftrag auftrag{loch, kontext};
+    bool ok = true;
+    for (int32_t i = 0; s && i < s->Count; ++i) ok = s->Oeffnung(i)->Exportiere3DLoecher(&auftrag) && ok;
+    return ok;
+}
+
 }  // namespace raumdaten_intern
 
 namespace raumdaten_intern {
@@ -108,6 +126,8 @@ void RaeumeAnmelden() {
     d.AusWohneinheitEntfernen = [](tPersistenterRaum& p) { WechselWohneinheit(p, nullptr, true); };
     d.VirtuelleKopienLoeschen = [](tkvUrmauer& m) { VirtuelleKopienDerMauerLoeschen(m); };
     d.VirtuelleFensterNeuBerechnen = &VirtuelleFensterNeuBerechnen;
+    d.OeffnungenZaehlen = &raumdaten_intern::OeffnungenZaehlen;
+    d.Loecher3DExportieren = &raumdaten_intern::Loecher3DExportieren;
     RaumDiensteSetzen(d);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
     RaeumeBloeckeAnmelden();

@@ -66,6 +66,11 @@ public:
 
     // Points of three floats (x, y, z), each at its own height.
     void AddV3ArrayEX(int32_t anzahl, const float* punkte, float sx, float sy);
+    void AddV3Array(int32_t anzahl, const float* punkte, float sx, float sy) { AddV3ArrayEX(anzahl, punkte, sx, sy); }
+    // Wall height points: x, y and the height, 12 bytes each.
+    void AddWHPArray(int32_t anzahl, const tV3* punkte, float sx, float sy) {
+        AddV3ArrayEX(anzahl, &punkte->x, sx, sy);
+    }
     // Ring after ring, a new plain contour before every ring but the first.
     void AddPolHol2D(const tPolygonMitLoechern& polygon, bool umgekehrt, float z, float sx, float sy);
     void AddxyPolygon(const std::vector<tV2>& punkte, float z, bool umgekehrt, float sx, float sy);

@@ -78,6 +78,12 @@ struct tRaumDienste {
     void (*OeffnungenDickeAendern)(tkvUrmauer& mauer, float dicke) = nullptr;
     // The persistent room leaves its housing unit and forgets it.
     void (*AusWohneinheitEntfernen)(tPersistenterRaum& p) = nullptr;
+    // The number of openings a wall holds, and their holes for the storey's 3D export through
+    // the hole callback (its second argument is the hole as the openings give it).
+    int32_t (*OeffnungenZaehlen)(const tkvUrmauer& mauer) = nullptr;
+    // The plan outlines of the room's ceiling holes (decke) or floor holes; false when none.
+    bool (*Deckenloecher)(const tkvRaum& raum, bool decke, std::vector<std::vector<tV2>>& loecher) = nullptr;
+    bool (*Loecher3DExportieren)(const tkvUrmauer& mauer, int32_t (*loch)(void*, const void*), void* kontext) = nullptr;
 };
 void RaumDiensteSetzen(const tRaumDienste& dienste);
 const tRaumDienste& RaumDienste();

@@ -148,6 +148,8 @@ public:
     void weiterUnterteilen() { dieAbschnitte.FreeAll(); }
     // A segment of a virtual wall's body: it bounds rooms but has no surface.
     virtual bool binVirtuell() const { return false; }
+    // The segment may be part of a bay (dormer segments decide for themselves).
+    virtual bool inErkerOK() const { return true; }
     tV2 gp(int i) const override { return i == 0 ? PunktVon(dieStartecke) : PunktVon(dieEndecke); }
     float gLam(int i) const { return dieLambdas[i]; }
     float Laenge() const;
@@ -178,6 +180,19 @@ public:
         WandHochziehenEX(false, Indextabelle, Texturversatz);
     }
     int32_t derIndex(const int32_t* Indextabelle) const;
+    // The second material index (roof-clipped pieces): the first one's while still unset.
+    int32_t derIndex2(const int32_t* Indextabelle);
+    // Sets the segment aside in the cold store (only a visible one); true when that changed,
+    // and the storey is then raised anew.
+    virtual bool Kuehlschrank(bool an);
+    // Neither end of this face nor of the opposite long face borders the outside.
+    virtual bool bothSidesInside() const;
+    // The height of the start or end cover's top above the segment's bottom.
+    float AbdeckungsHoehe(bool amEnde) const;
+    void AbdeckungenHochziehen(tkvRoomWallAdder& adder, uint32_t material, float unten, float su, float sv);
+    // Clads the ceiling holes above and the floor holes below the room where they cut the
+    // segment (each only when there is a storey on that side and the room is not open there).
+    void NachbarLoecherVerkleiden(tkvRoomWallAdder* adder, int32_t material) const;
     // Level i (0 raw floor, 1 finished floor, 2, 3 ceiling underside, 4 storey top) of the
     // segment's room, which takes its storey's levels.
     virtual float MeinNiveau(int32_t i) const;
@@ -201,6 +216,11 @@ public:
     tkvSegment* NaechstesSegmentDerMauer() const;
     void LoecherausSchneiden(tkvRoomWallAdder& adder, const tV2& texUrsprung, const tV2& richtung, float vz,
                              float su, float sv, float unteresNiveau, float wandOben) const;
+    // Clads where the slab holes (their plan outlines) run along the segment, between the
+    // absolute heights unten and oben: there the wall shows inside the hole. A roof-clipped
+    // segment is clad only below its clip profile.
+    void SchneidendeLoecherVerkleiden(tkvRoomWallAdder* adder, const std::vector<std::vector<tV2>>* loecher,
+                                      int32_t materialIndex, float unten, float oben) const;
 
     // ---- roof clipping ----
     // The segment belongs to an outer contour (the flat's side of the walls).

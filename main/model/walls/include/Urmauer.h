@@ -34,6 +34,27 @@ constexpr float MauerMindestlaenge = 0.0099f;
 // Keeps a zero-terminated formula text (at most 10000 characters) and answers where it lies.
 using tRBTextRueckruf = char* (*)(const char* text);
 
+// The storey's 3D export: the volume callback takes one wall's body (axis, outline corners,
+// opening count, wall type, thickness, height, per face whether it holds a segment, and the
+// levels of the corners' bottoms and tops: raw floor twice, storey top twice); the hole
+// callback takes the openings' holes, in the form the openings give them.
+struct tMauerVolumen {
+    tV2 Start, Ende;
+    tV2 Ecken[4];
+    int32_t Oeffnungen = 0;
+    int32_t Wandtyp = 0;
+    float Dicke = 0, Hoehe = 0;
+    int32_t Flaechen[4] = {0, 0, 0, 0};
+    float Niveaus[4] = {0, 0, 0, 0};
+};
+using tMauerVolumenExport = int32_t (*)(void* kontext, const tMauerVolumen& volumen);
+using tMauerLochExport = int32_t (*)(void* kontext, const void* loch);
+// What an opening's Exportiere3DLoecher receives: the callback and its context.
+struct tLochExportAuftrag {
+    tMauerLochExport Loch = nullptr;
+    void* Kontext = nullptr;
+};
+
 // Where the wall image is going (decides versions and texture sources).
 enum class tMauerabbildArt { V4, V3, V1 };
 
@@ -238,6 +259,10 @@ public:
     void SegmenteAusKonturenEntfernen();
     // The change event for the wall, each of its segments and its openings.
     void EventMitSegmentenUndFTWlsAusloesen(int32_t bits);
+    // Hands the wall's body to the volume callback and, when a hole callback is given, lets its
+    // openings export their holes. A wall without segments exports nothing and succeeds.
+    bool Exportiere3DVolumen(tMauerLochExport loch, void* lochKontext, tMauerVolumenExport volumen,
+                             void* volumenKontext);
     // The 36-byte record for the intersector: raw corners and the wall's id.
     void EingabeSatz(uint8_t satz[WandEingabeSatzGroesse]) const;
     uint32_t Kennung() const { return static_cast<uint32_t>(EID.id); }
@@ -309,6 +334,9 @@ public:
                               uint8_t& seite) const;
     void BerechneFOTParameterEX(const tV2& punkt, tkvSegment*& seg2, float w, float mindestbreite,
                                 tkvSegment*& seg0, float& position, uint8_t& seite) const;
+    // Partial fits of the minimum width: face 0 at the middle of the axis, face 2 at the point.
+    void BerechneFOTParameterEX2(const tV2& punkt, float mindestbreite, tkvSegment*& seg2, tkvSegment*& seg0,
+                                 float& position, float& mitte, uint8_t& seite) const;
     bool kannFTWLEinfuegenOhneAndere(const tV2& punkt, float w) const;
     // Walls a window of width w at centre c with direction d runs across (empty: only this one,
     // or an end runs past a free wall end); records the window's ends in dieFensterenden.

@@ -70,6 +70,7 @@ void tkvKontur::Verfolgen(tkvSegment* start, tkvMauerliste* liste) {
         dieKonturflags |= kfOffen;
         derInnenpunkt = start->gp(0);
     }
+    VirtuelleSegmenteZaehlen();
 }
 
 void tkvKontur::BerechneBBox() {

@@ -40,7 +40,8 @@ tkvSegment::tkvSegment(tkvWand* wand, const WandPunktSatz& start, const WandPunk
       dieTexPropsBasis(textur),
       istSichtbar(sichtbar),
       gehoertZurFassade(fassade),
-      gehoertZurFassadeGemerkt(fassade) {
+      gehoertZurFassadeGemerkt(fassade),
+      dieVerlaengertenEcken{start, ende} {
     for (int i = 0; i < 3; ++i) dieLinienfarbe[i] = linienfarbe[i];
     TexturSatzInitialisieren(dieRaumTexProps[0]);
     TexturSatzInitialisieren(dieRaumTexProps[1]);

@@ -66,14 +66,19 @@ void tkvSegment::LoecherausSchneiden(tkvRoomWallAdder& adder, const tV2& texUrsp
 }
 
 void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabelle, bool Texturversatz) {
+    using namespace segmenthochziehen_intern;
     tkvUrmauer* mauer = dieMauer();
-    // Walls with user-shaped outlines are raised as whole bodies between their long faces.
-    if (mauer && mauer->ErweiterterMauerabschluss) {
+    const bool erweitert = mauer && mauer->ErweiterterMauerabschluss;
+    // The end faces of a wall with user-shaped outlines are part of the body its long faces raise.
+    if (!SegmentSichtbar() || (erweitert && dieWand && dieWand->dieSeite % 2 == 1) ||
+        (nurKuehlschrank && !imKuehlschrank))
+        return;
+    if (erweitert) {
         if (dieWand) mauer->WandHochziehen(this, dieWand->dieSeite, nurKuehlschrank, Indextabelle, Texturversatz);
-        if (!nurKuehlschrank && SegmentSichtbar()) DeckenAbschlussHochziehen(Indextabelle);
+        if (!nurKuehlschrank) DeckenAbschlussHochziehen(Indextabelle);
         return;
     }
-    if (!SegmentSichtbar() || (nurKuehlschrank && !imKuehlschrank) || !dieKontur()) return;
+    if (!dieKontur()) return;
     const float unteres = dasUntereNiveau();
     const float wandOben = dieKontur()->WandOben();
     const float unten = dieKontur()->WandUnten() - unteres, oben = wandOben - unteres;
@@ -84,30 +89,113 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
     if (laenge <= 0) return;
     const tV2 d{(b.x - a.x) / laenge, (b.y - a.y) / laenge};
     const float vo = Texturversatz ? (MeinNiveau(4) - MeinNiveau(2)) / sv : 0;
+    // The neighbour processing of contour walls may have moved the face's ends.
+    const tV2 va = hatVerlaengerteEcken ? PunktVon(dieVerlaengertenEcken[0]) : a;
+    const tV2 vb = hatVerlaengerteEcken ? PunktVon(dieVerlaengertenEcken[1]) : b;
+    const int32_t clipart = Geclippt();
 
     tClipWallAdder adder(8, 32);
-    if (Geclippt() == 1)
-        adder.EinfacheWand(a, b, unten, oben, 0, 0, su, sv);
+    if (clipart == 1)
+        adder.EinfacheWand(va, vb, unten, oben, 0, 0, su, sv);
     else
-        adder.GeclippteWand(a, b, unten, oben, 0, 0, su, sv, *dieClipDaten);
+        adder.GeclippteWand(va, vb, unten, oben, 0, 0, su, sv, *dieClipDaten);
     if (!istSichtbar) {
         const float h = oben - unten;
-        const float rh = std::fmin(segmenthochziehen_intern::kRand, 0.25f * h);
-        const float s = std::fmin(segmenthochziehen_intern::kRand, 0.25f * laenge);
-        const float e = std::fmax(laenge - segmenthochziehen_intern::kRand, 0.75f * laenge);
+        const float rh = std::fmin(kRand, 0.25f * h);
+        const float s = std::fmin(kRand, 0.25f * laenge);
+        const float e = std::fmax(laenge - kRand, 0.75f * laenge);
+        const tV2 ia{a.x + d.x * s, a.y + d.y * s}, ib{a.x + d.x * e, a.y + d.y * e};
         adder.StarteNeueKontur(-1, 0, 0, 0);
-        adder.EinfacheWand({a.x + d.x * s, a.y + d.y * s}, {a.x + d.x * e, a.y + d.y * e}, unten + rh, oben - rh,
-                           s / su, rh / sv + vo, su, sv);
+        if (clipart != 1)
+            adder.GeclippteWand(ia, ib, unten + rh, oben - rh, s / su, rh / sv + vo, su, sv, *dieClipDaten);
+        else
+            adder.EinfacheWand(ia, ib, unten + rh, oben - rh, s / su, rh / sv + vo, su, sv);
     } else if (nurKuehlschrank || !imKuehlschrank) {
         LoecherausSchneiden(adder, a, d, 0, su, sv, unteres, wandOben);
     }
     WegenKuehlschrankWegschneiden(nurKuehlschrank, adder, unten, oben);
     // A face without a material of its own takes the room's first one: the engine refuses an
     // index beyond the room's materials, and the face would be missing from the 3D views.
-    const int32_t material = derIndex(Indextabelle);
-    adder.AddRealRoomWall(static_cast<uint32_t>(material < 0 ? 0 : material), d, false, unteres,
-                          static_cast<uint32_t>(EID.id));
+    const int32_t index = derIndex(Indextabelle);
+    const uint32_t material = static_cast<uint32_t>(index < 0 ? 0 : index);
+    const uint32_t element = static_cast<uint32_t>(EID.id);
+    adder.AddRealRoomWall(material, d, false, unteres, element);
+    if (!hatKonturPoly) AbdeckungenHochziehen(adder, material, unten, su, sv);
+    if (!nurKuehlschrank) NachbarLoecherVerkleiden(&adder, material);
     if (mauer && mauer->einSegmentUnsichtbar()) LueckeSchliessen(unten, oben);
+}
+
+float tkvSegment::AbdeckungsHoehe(bool amEnde) const {
+    if (Geclippt() == 1) {
+        const tkvEinGeschoss* g = segmenthochziehen_intern::GeschossVon(*this);
+        return g ? g->derGRec.dieGeschosshoehe - g->derGRec.dieBelagdicke : 0;
+    }
+    if (!dieClipDaten || dieClipDaten->Hoehen.empty()) return 0;
+    float h = amEnde ? dieClipDaten->Hoehen.back() : dieClipDaten->Hoehen.front();
+    // Where the opposite face's last segment is clipped too, the cover reaches the higher clip.
+    const tkvUrmauer* m = dieMauer();
+    const tkvWand* gegen = m && dieWand ? m->dieWandseiten[dieWand->dieSeite == 0 ? 2 : 0] : nullptr;
+    const tkvSegment* g = gegen && gegen->nAktiveSegmente() > 0 ? gegen->Segment(gegen->nAktiveSegmente() - 1) : nullptr;
+    if (g && g->dieClipDaten && !g->dieClipDaten->Hoehen.empty())
+        h = std::fmax(h, amEnde ? g->dieClipDaten->Hoehen.front() : g->dieClipDaten->Hoehen.back());
+    return h;
+}
+
+void tkvSegment::AbdeckungenHochziehen(tkvRoomWallAdder& adder, uint32_t material, float unten, float su, float sv) {
+    const uint32_t element = static_cast<uint32_t>(EID.id);
+    for (int ende = 0; ende < 2; ++ende) {
+        const tAbdeckung& ab = dieAbdeckungen[ende];
+        if (!ab.Gesetzt) continue;
+        const tV2 p = hatVerlaengerteEcken ? PunktVon(dieVerlaengertenEcken[ende]) : gp(ende);
+        const tV2 q{p.x + ab.Richtung.x * ab.Breite, p.y + ab.Richtung.y * ab.Breite};
+        const float oben = AbdeckungsHoehe(ende == 1);
+        if (ende == 0)
+            adder.EinfachesSeitenteil(q, p, unten, oben, 0, 0, su, sv);
+        else
+            adder.EinfachesSeitenteil(p, q, unten, oben, 0, 0, su, sv);
+        adder.AddRealRoomWall(material, ab.Richtung, false, dasUntereNiveau(), element);
+    }
+}
+
+void tkvSegment::NachbarLoecherVerkleiden(tkvRoomWallAdder* adder, int32_t material) const {
+    const tkvRaum* raum = dieKontur() ? dieKontur()->derInterneRaum : nullptr;
+    tkvEinGeschoss* g = segmenthochziehen_intern::GeschossVon(*this);
+    const tRaumDienste& dienste = RaumDienste();
+    if (!raum || !g || !g->dasGebaeude || !dienste.Deckenloecher) return;
+    tkvEinGeschoss *darunter = nullptr, *darueber = nullptr;
+    g->dasGebaeude->AngrenzendeGs(g, darunter, nullptr, darueber);
+    std::vector<std::vector<tV2>> loecher;
+    if (darueber && !raum->Offen(true) && dienste.Deckenloecher(*raum, true, loecher))
+        SchneidendeLoecherVerkleiden(adder, &loecher, material, MeinNiveau(3), MeinNiveau(4));
+    loecher.clear();
+    if (darunter && !raum->Offen(false) && dienste.Deckenloecher(*raum, false, loecher))
+        SchneidendeLoecherVerkleiden(adder, &loecher, material, MeinNiveau(0), MeinNiveau(1));
+}
+
+int32_t tkvSegment::derIndex2(const int32_t* Indextabelle) {
+    if (derMaterialIndex2 == -1) derMaterialIndex2 = derMaterialIndex;
+    if (!Indextabelle || derMaterialIndex2 < 0) return derMaterialIndex2;
+    return Indextabelle[derMaterialIndex2];
+}
+
+bool tkvSegment::Kuehlschrank(bool an) {
+    const bool neu = an && istSichtbar;
+    if (neu == imKuehlschrank) return false;
+    imKuehlschrank = neu;
+    if (tkvEinGeschoss* g = segmenthochziehen_intern::GeschossVon(*this)) GeschossNeuAufbauen(g, false);
+    return true;
+}
+
+bool tkvSegment::bothSidesInside() const {
+    const tkvUrmauer* m = dieMauer();
+    if (!m || !dieWand) return true;
+    const tkvWand* eigene = dieWand;
+    const tkvWand* gegen = m->dieWandseiten[dieWand->dieSeite == 0 ? 2 : 0];
+    for (const tkvWand* w : {eigene, gegen}) {
+        if (!w || w->nAktiveSegmente() == 0) continue;
+        if (w->Segment(0)->binAussen() || w->Segment(w->nAktiveSegmente() - 1)->binAussen()) return false;
+    }
+    return true;
 }
 
 bool tkvSegment::LiegtGegenueber(const tkvSegment* andere) const {

@@ -286,6 +286,31 @@ void tkvUrmauer::SegmenteAusKonturenEntfernen() {
     }
 }
 
+bool tkvUrmauer::Exportiere3DVolumen(tMauerLochExport loch, void* lochKontext, tMauerVolumenExport volumen,
+                                     void* volumenKontext) {
+    tMauerVolumen v;
+    bool sichtbar = false;
+    for (int i = 0; i < 4; ++i) {
+        v.Ecken[i] = PunktVon(dieEcken[i]);
+        v.Flaechen[i] = dieWandseiten[i] && dieWandseiten[i]->nAktiveSegmente() > 0 ? 1 : 0;
+        sichtbar = sichtbar || v.Flaechen[i];
+    }
+    if (!sichtbar) return true;
+    tkvEinGeschoss* g = dieGeschossVar;
+    const float unten = g ? g->dasNiveau(0) : 0, oben = g ? g->dasNiveau(4) : 0;
+    v.Niveaus[0] = v.Niveaus[1] = unten;
+    v.Niveaus[2] = v.Niveaus[3] = oben;
+    v.Hoehe = oben - unten;
+    v.Start = derAnfangspunkt;
+    v.Ende = derEndpunkt;
+    v.Oeffnungen = RaumDienste().OeffnungenZaehlen ? RaumDienste().OeffnungenZaehlen(*this) : 0;
+    v.Wandtyp = dieMProps.Typ;
+    v.Dicke = DieDicke();
+    const bool ok = volumen && volumen(volumenKontext, v) != 0;
+    if (loch && RaumDienste().Loecher3DExportieren) RaumDienste().Loecher3DExportieren(*this, loch, lochKontext);
+    return ok;
+}
+
 void tkvUrmauer::EingabeSatz(uint8_t satz[WandEingabeSatzGroesse]) const {
     WandEingabeSatzBauen(dieRohecken, Kennung(), satz);
 }
@@ -323,6 +348,15 @@ void tkvUrmauer::BerechneFOTParameterEX(const tV2& punkt, tkvSegment*& seg2, flo
         return seg0 && seg2;
     };
     if (!suche(position) && !suche(Achsenposition(p1))) suche(Achsenposition(p2));
+    seite = urmauer_intern::Seitenflag(seg0, seg2);
+}
+
+void tkvUrmauer::BerechneFOTParameterEX2(const tV2& punkt, float mindestbreite, tkvSegment*& seg2, tkvSegment*& seg0,
+                                         float& position, float& mitte, uint8_t& seite) const {
+    position = Achsenposition(punkt);
+    mitte = dieLaenge / 2;
+    seg0 = dieWandseiten[0] ? dieWandseiten[0]->kannFTWLTeilweiseEinfuegen(mitte, mindestbreite) : nullptr;
+    seg2 = dieWandseiten[2] ? dieWandseiten[2]->kannFTWLTeilweiseEinfuegen(position, mindestbreite) : nullptr;
     seite = urmauer_intern::Seitenflag(seg0, seg2);
 }
 

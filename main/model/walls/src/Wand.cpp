@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Kontur.h"
 #include "Mauerliste.h"
 #include "Segment.h"
 #include "Urmauer.h"
@@ -13,6 +14,21 @@ namespace wand_intern {
 void AlleVerschieben(TCollection& von, TCollection& nach) {
     for (int32_t i = 0; i < von.Count; ++i) nach.AtInsert(nach.Count, von.Items[i]);
     von.DeleteAll();
+}
+
+// The old segment a takes the place of the new one b in the chains: b's neighbours per trace
+// side and its opposite segment now lead to a.
+void NachbarnUebernehmen(tkvSegment& a, tkvSegment& b) {
+    for (int k = 0; k < 2; ++k) {
+        a.dieNachfolger[k] = b.dieNachfolger[k];
+        a.dieVorlaeufer[k] = b.dieVorlaeufer[k];
+        if (a.dieNachfolger[k] && a.dieNachfolger[k]->dieVorlaeufer[k] == &b) a.dieNachfolger[k]->dieVorlaeufer[k] = &a;
+        if (a.dieVorlaeufer[k] && a.dieVorlaeufer[k]->dieNachfolger[k] == &b) a.dieVorlaeufer[k]->dieNachfolger[k] = &a;
+        b.dieNachfolger[k] = b.dieVorlaeufer[k] = nullptr;
+    }
+    a.dasGegensegment = b.dasGegensegment;
+    if (a.dasGegensegment && a.dasGegensegment->dasGegensegment == &b) a.dasGegensegment->dasGegensegment = &a;
+    b.dasGegensegment = nullptr;
 }
 
 }  // namespace wand_intern
@@ -198,9 +214,20 @@ void tkvWand::SegmenteAbgleichen() {
         dieAltenSegmente.FreeAll();
         return;
     }
+    // The contours are traced anew and the openings look for their segments again afterwards.
+    for (int32_t i = 0; i < dieSegmente.Count; ++i) {
+        tkvSegment* b = Segment(i);
+        b->dieVerlaengertenEcken[0] = b->dieStartecke;
+        b->dieVerlaengertenEcken[1] = b->dieEndecke;
+    }
     for (int32_t j = 0; j < dieAltenSegmente.Count;) {
         tkvSegment* a = dieAltenSegmente.AtAls<tkvSegment>(j);
         a->derVorgaenger = nullptr;
+        for (tkvKontur*& k : a->meineKonturen) {
+            if (k) k->SegmentVergessen(a);
+            k = nullptr;
+        }
+        a->dieFTWLs__.dieOeffnungen.clear();
         tkvSegment* wahl = nullptr;
         float best = -1.0f;
         int32_t wahlIndex = -1;
@@ -220,7 +247,10 @@ void tkvWand::SegmenteAbgleichen() {
         for (int s = 0; s < 2; ++s) {
             a->dieLambdas[s] = wahl->dieLambdas[s];
             a->dieMauerLambdas[s] = wahl->dieMauerLambdas[s];
+            a->dieVerlaengertenEcken[s] = wahl->dieVerlaengertenEcken[s];
         }
+        a->hatVerlaengerteEcken = wahl->hatVerlaengerteEcken;
+        wand_intern::NachbarnUebernehmen(*a, *wahl);
         dieAltenSegmente.AtDelete(j);
         dieSegmente.AtPut(wahlIndex, static_cast<TBPObject*>(a));
         delete wahl;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ClipWallAdder.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
 #include "Urmauer.h"
@@ -103,6 +104,31 @@ TEST_F(Deckenabschluss, AWallWithTwoNeighboursAtAnEndGetsNoStrip) {
     for (int32_t seite : {0, 2})
         for (int32_t i = 0; i < m->Wandseite(seite)->nAktiveSegmente(); ++i)
             EXPECT_TRUE(m->Wandseite(seite)->Segment(i)->dasDeckenAbschlussPoly.empty());
+}
+
+// A strip's texture starts at the corner of its placed box that lies first in the direction it
+// faces: the box's minimum corner when its diagonal runs along that direction, else its maximum.
+TEST(PolygonExtrempunkt, CornerOfThePlacedBox) {
+    const std::vector<tV2> quadrat = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    tMatrix44 verschoben = MatrixEinheit;
+    MatrixVerschiebung(verschoben, {1, 1, 3});
+    const float d = std::sqrt(0.5f);
+    struct tFall {
+        const tMatrix44* m;
+        tV3 r, erwartet;
+    };
+    const tFall faelle[] = {
+        {&MatrixEinheit, {d, d, 0}, {0, 0, 0}},
+        {&MatrixEinheit, {1, 0, 0}, {2, 2, 0}},
+        {&MatrixEinheit, {d, d + 0.002f, 0}, {2, 2, 0}},   // off the diagonal by more than 0.001
+        {&verschoben, {d, d, 0}, {1, 1, 3}},
+    };
+    for (const tFall& f : faelle) {
+        const tV3 p = PolygonExtrempunkt(quadrat, *f.m, f.r);
+        EXPECT_NEAR(p.x, f.erwartet.x, 1e-5);
+        EXPECT_NEAR(p.y, f.erwartet.y, 1e-5);
+        EXPECT_NEAR(p.z, f.erwartet.z, 1e-5);
+    }
 }
 
 }  // namespace deckenabschluss_test

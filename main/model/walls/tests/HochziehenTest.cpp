@@ -8,6 +8,7 @@
 
 #include "Kontur.h"
 #include "Raum.h"
+#include "RoomWallAdder.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
 #include "kvroom.h"
@@ -236,6 +237,75 @@ TEST_F(Hochziehen, ColdStoredSegmentIsCutOutOfTheRoom) {
     ASSERT_NE(raum, nullptr);
     EXPECT_NEAR(Sued().Dreiecke, 3.76 * 2.5 - 1.0 * 1.2, 1e-3);
     EXPECT_EQ(Sued().nLaibungen, 4);
+}
+
+// Slab holes whose outline runs along the segment (within 0.002) clad it between the two
+// heights; overlapping and touching stretches merge. Under a roof clip only what lies below
+// the profile is clad, and a segment clipped away gets nothing.
+TEST_F(Hochziehen, SlabHolesAlongTheSegmentAreClad) {
+    // The segment runs at y = 0.12 from x = 0.12: hole edges give [0.88, 1.88] and [1.38, 2.88]
+    // (0.001 off the line), merged to 2.0 m; an edge 0.0025 off gives nothing.
+    const std::vector<std::vector<tV2>> loecher = {
+        {{1, 0.12f}, {2, 0.12f}, {2, 1}, {1, 1}},
+        {{1.5f, 0.121f}, {3, 0.121f}, {3, 1}, {1.5f, 1}},
+        {{0.2f, 0.1225f}, {0.5f, 0.1225f}, {0.5f, 1}, {0.2f, 1}},
+    };
+    struct tFall {
+        int32_t Art;   // -1: no clip result
+        std::vector<float> Hoehen;
+        float Unten, Oben;
+        double Flaeche;
+    };
+    const tFall faelle[] = {
+        {-1, {}, 0.0f, 0.2f, 2.0 * 0.2},
+        {0, {}, 0.0f, 0.2f, 0},
+        {2, {1.0f, 1.0f}, 0.0f, 0.5f, 2.0 * 0.5},   // the profile stands above: clamped to oben
+        {2, {1.0f, 1.0f}, 1.5f, 2.0f, 0},           // the profile lies below unten
+    };
+    for (const tFall& f : faelle) {
+        SCOPED_TRACE(f.Art);
+        sued->ClippdatenLoeschen();
+        if (f.Art >= 0) {
+            sued->dieClipDaten = new tClipObjekt;
+            sued->dieClipDaten->Art = f.Art;
+            sued->dieClipDaten->Lambdas = f.Art == 2 ? std::vector<float>{0, 1} : std::vector<float>{};
+            sued->dieClipDaten->Hoehen = f.Hoehen;
+        }
+        if (raum) {
+            ASSERT_EQ(kvDelRoom(&raum), 1);
+        }
+        ASSERT_EQ(kvBeginRoom(1, 0, static_cast<uint32_t>(materialien.size()), 0, materialien.data(), nullptr), 1);
+        tkvRoomWallAdder adder(4, 16);
+        sued->SchneidendeLoecherVerkleiden(&adder, &loecher, 2, f.Unten, f.Oben);
+        // Another face in the room, so that an empty cladding still makes a room object.
+        tkvSegment* anderes = kontur->Segment(kontur->Segment(0) == sued ? 1 : 0);
+        anderes->WandHochziehen(nullptr, false);
+        ASSERT_EQ(kvEndRoom(0, nullptr, &raum), 1);
+        ASSERT_NE(raum, nullptr);
+        EXPECT_NEAR(Sued(2).Dreiecke, f.Flaeche, 1e-3);
+    }
+}
+
+// A cover set at the segment's end stands across the wall's end from the end corner, as high
+// as the room's walls.
+TEST_F(Hochziehen, EndCoverClosesTheWallEnd) {
+    sued->dieAbdeckungen[1] = {true, {0, -1}, 0.24f};
+    RaumBauen();
+    const tSegmentMass m = Sued(1);
+    EXPECT_NEAR(m.Dreiecke + m.Laibungen, 3.76 * 2.5 + 0.24 * 2.5, 1e-3);
+}
+
+// The cold store takes only a visible segment, and tells when its state changes.
+TEST_F(Hochziehen, ColdStoreTakesVisibleSegmentsOnly) {
+    EXPECT_TRUE(sued->Kuehlschrank(true));
+    EXPECT_FALSE(sued->Kuehlschrank(true));
+    EXPECT_TRUE(sued->imKuehlschrank);
+    EXPECT_TRUE(sued->Kuehlschrank(false));
+    sued->istSichtbar = false;
+    EXPECT_FALSE(sued->Kuehlschrank(true));
+    EXPECT_FALSE(sued->imKuehlschrank);
+    // A segment of a room's wall between the room and the outside is not inside on both sides.
+    EXPECT_FALSE(sued->bothSidesInside());
 }
 
 // Across a wall between two rooms the cold-stored stretch is a portal towards the other room.

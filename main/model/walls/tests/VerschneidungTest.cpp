@@ -196,6 +196,39 @@ TEST(Verschneidung, UndoUndRedoLassenDieAnsichtenNeuZeichnen) {
 }
 
 // A wall lying wholly inside another gets no record: it keeps its bit clear and has no segments.
+// A wall too short to have an outline of its own, standing free in a room, leaves the chain
+// round it open. While the storey has never been traced cleanly that is tolerated; once all
+// contours closed, the list refuses it, and deleting it (as the wall tool does) brings the
+// room back with its number and name.
+TEST(Verschneidung, WandDieEineKonturOeffnetWirdAbgelehnt) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    {
+        tTestgeschoss leer(2);
+        EXPECT_TRUE(leer.liste->AddOneWall(leer.Wand(2.5f, 2, 2.505f, 2)));
+        EXPECT_EQ(Konturen(*leer.liste, kfOffen, true), 1);
+        EXPECT_FALSE(leer.liste->SauberVerfolgt);
+    }
+    tTestgeschoss t(2);
+    tkvMauerliste& l = *t.liste;
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    ASSERT_TRUE(l.SauberVerfolgt);
+    ASSERT_EQ(l.AnzahlRaeume(), 1);
+    l.dieWohnung->Raum(1)->derPersRaum->Name = "Küche";
+    tkvUrmauer* kurz = t.Wand(2.5f, 2, 2.505f, 2);
+    EXPECT_FALSE(l.AddOneWall(kurz));
+    EXPECT_EQ(Konturen(l, kfOffen, true), 1);
+    EXPECT_EQ(l.AnzahlRaeume(), 0);
+
+    l.MauerLoeschen(kurz, false);
+    EXPECT_EQ(l.Count, 4);
+    EXPECT_EQ(Konturen(l, kfOffen, true), 0);
+    ASSERT_EQ(l.AnzahlRaeume(), 1);
+    const tkvRaum* r = l.dieWohnung->Raum(1);
+    EXPECT_EQ(r->dieRaumnummer, Nummer(2, 2));
+    EXPECT_EQ(r->derPersRaum->Name, "Küche");
+    EXPECT_NEAR(r->Flaeche(), 4.76 * 3.76, 1e-3);
+}
+
 TEST(Verschneidung, UeberdeckteWandVerliertIhreSegmente) {
     OHNE_VERSCHNEIDER_UEBERSPRINGEN();
     tTestgeschoss t;
