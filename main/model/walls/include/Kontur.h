@@ -10,6 +10,7 @@
 #include "Vektoren.h"
 
 class tkvSegment;
+class tkvUrmauer;
 class tkvRoomWallAdder;
 class tExtDC;
 struct tWeltAbbildung;
@@ -142,4 +143,6 @@ public:
 private:
     void InnenpunktSuchen();
     void VirtuelleSegmenteZaehlen();
+    // Each wall of a segment with a contour polygon once: its outline of the given kind.
+    void LochUmrisseSammeln(std::vector<std::vector<tV2>>& liste, std::vector<tV2> tkvUrmauer::*umriss) const;
 };

@@ -289,6 +289,11 @@ public:
     // Adds the ceiling closure strips to the room being built (walls with contour polygons whose
     // ceiling closes outside and inside).
     void DeckenAbschlussHochziehen(const int32_t* Indextabelle);
+    // The wall's floor (decke false) or ceiling closure from its floor- or ceiling-hole outline:
+    // the floor at 0, the ceiling at the clear height or, with mitPolygon, the given polygon at
+    // z. The room's persistent data carry no floor and ceiling textures here: plain placement.
+    void KonturFBOderDecke(tkvRoomWallAdder& adder, const int32_t* Indextabelle, bool decke, bool mitPolygon,
+                           const std::vector<tV2>* polygon, float z);
     // Applies the contour polygon to the wall, its opposite face and the rooms; with
     // GeschosseAnpassen an outline taller than the storey continues in the storey above
     // (Hoehenmodus 0, 1) or raises the storey (2).

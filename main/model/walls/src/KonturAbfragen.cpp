@@ -321,26 +321,22 @@ bool tkvKontur::AnDaechernClippen(const std::vector<std::vector<tClipProfilPunkt
 }
 
 void tkvKontur::HoleDeckeLoecher(std::vector<std::vector<tV2>>& liste, bool decke) const {
-    if (!decke) return;
-    liste.clear();
-    std::vector<const tkvUrmauer*> mauern;
-    for (int32_t i = 0; i < AnzahlSegmente(); ++i) {
-        const tkvUrmauer* m = Segment(i)->dieMauer();
-        if (!Segment(i)->hatKonturPoly || !m || std::find(mauern.begin(), mauern.end(), m) != mauern.end()) continue;
-        mauern.push_back(m);
-        liste.push_back(m->dasDeckenloch);
-    }
+    if (decke) LochUmrisseSammeln(liste, &tkvUrmauer::dasDeckenloch);
 }
 
 void tkvKontur::HoleBodenLoecher(std::vector<std::vector<tV2>>& liste, bool decke) const {
-    if (decke) return;
+    if (!decke) LochUmrisseSammeln(liste, &tkvUrmauer::dasBodenloch);
+}
+
+void tkvKontur::LochUmrisseSammeln(std::vector<std::vector<tV2>>& liste,
+                                   std::vector<tV2> tkvUrmauer::*umriss) const {
     liste.clear();
     std::vector<const tkvUrmauer*> mauern;
     for (int32_t i = 0; i < AnzahlSegmente(); ++i) {
         const tkvUrmauer* m = Segment(i)->dieMauer();
         if (!Segment(i)->hatKonturPoly || !m || std::find(mauern.begin(), mauern.end(), m) != mauern.end()) continue;
         mauern.push_back(m);
-        liste.push_back(m->dasBodenloch);
+        liste.push_back(m->*umriss);
     }
 }
 

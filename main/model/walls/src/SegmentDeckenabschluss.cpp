@@ -1,8 +1,10 @@
 // The ceiling closure of a wall with a contour polygon: the strip between the room's clear height
 // and the storey's top along the segment, continued over the neighbour walls at its ends, so that
 // the slab edge above a shaped wall is closed where no ceiling of a room covers it.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "Geschoss.h"
 #include "Kontur.h"
@@ -119,4 +121,39 @@ void tkvSegment::DeckenAbschlussHochziehen(const int32_t* Indextabelle) {
     streifen(dasDeckenAbschlussPoly, dieDeckenAbschlussMatrix, d);
     streifen(dieKappenPolys[1], dieKappenMatrizen[1], r);
     streifen(dieKappenPolys[0], dieKappenMatrizen[0], {-r.x, -r.y});
+}
+
+void tkvSegment::KonturFBOderDecke(tkvRoomWallAdder& adder, const int32_t* Indextabelle, bool decke,
+                                   bool mitPolygon, const std::vector<tV2>* polygon, float z) {
+    const tkvUrmauer* m = dieMauer();
+    if (!m || !m->ErweiterterMauerabschluss) return;
+    const int32_t index = std::max(0, derIndex(Indextabelle));
+    tkvEinGeschoss* g = m->dieGeschossVar;
+    const float z0 = decke && g ? g->LichteHoehe() : 0;
+    std::vector<tV3> punkte;
+    if (decke && mitPolygon) {
+        if (!polygon) return;
+        for (const tV2& p : *polygon) punkte.push_back({p.x, p.y, z});
+    } else {
+        const std::vector<tV2>& umriss = decke ? m->dasDeckenloch : m->dasBodenloch;
+        // The floor faces up, the ceiling down: the floor runs counter-clockwise, the ceiling the
+        // other way.
+        double flaeche = 0;
+        for (size_t i = 0; i < umriss.size(); ++i) {
+            const tV2& a = umriss[i];
+            const tV2& b = umriss[(i + 1) % umriss.size()];
+            flaeche += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+        }
+        const bool links = flaeche > 0;
+        const bool rueckwaerts = decke ? links : !links;
+        for (size_t i = 0; i < umriss.size(); ++i) {
+            const tV2& p = umriss[rueckwaerts ? umriss.size() - 1 - i : i];
+            punkte.push_back({p.x, p.y, z0});
+        }
+    }
+    if (punkte.size() < 3) return;
+    for (const tV3& p : punkte) adder.PunktHinzufuegen({p.x, p.y, p.z, p.x, -p.y});
+    const tTexturParameter platzierung;
+    adder.__AddRoomWall(static_cast<uint32_t>(EID.id), &platzierung, decke ? FlaechenartUnten : FlaechenartOben,
+                        static_cast<uint32_t>(index + (decke ? 1 : 0)), false, dasUntereNiveau());
 }

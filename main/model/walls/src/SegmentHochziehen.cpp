@@ -75,7 +75,17 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
         return;
     if (erweitert) {
         if (dieWand) mauer->WandHochziehen(this, dieWand->dieSeite, nurKuehlschrank, Indextabelle, Texturversatz);
-        if (!nurKuehlschrank) DeckenAbschlussHochziehen(Indextabelle);
+        if (nurKuehlschrank) return;
+        DeckenAbschlussHochziehen(Indextabelle);
+        // An edited contour polygon closes the wall's top and bottom itself; a wall that keeps
+        // the roof clipping has no ceiling closure.
+        if (hatKonturPoly && KonturPolyBearbeitet) {
+            tkvRoomWallAdder adder(2, 16);
+            if (!mauer->DachclippingBehalten && (mauer->DeckeAnzeigen || mauer->DeckeAussenInnen))
+                KonturFBOderDecke(adder, Indextabelle, true, false, nullptr, 0);
+            if (mauer->BodenAnzeigen || mauer->BodenAussenInnen)
+                KonturFBOderDecke(adder, Indextabelle, false, false, nullptr, 0);
+        }
         return;
     }
     if (!dieKontur()) return;

@@ -107,6 +107,27 @@ TEST_F(KonturAbfragen, PointArraysAndMaterialNumbers) {
     EXPECT_EQ(innen->Segment(2)->derIndex2(nullptr), 7);
 }
 
+// The ceiling and floor hole outlines of the contour walls along the contour, each wall once;
+// a wall without contour polygons gives none.
+TEST_F(KonturAbfragen, HoleOutlinesOfContourWalls) {
+    tkvSegment* s = innen->Segment(0);
+    tkvUrmauer* m = s->dieMauer();
+    m->dasDeckenloch = {{0, 0}, {1, 0}, {1, 1}};
+    m->dasBodenloch = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    std::vector<std::vector<tV2>> loecher = {{{9, 9}}};
+    innen->HoleDeckeLoecher(loecher, false);   // not asked for the ceiling: left alone
+    EXPECT_EQ(loecher.size(), 1u);
+    innen->HoleDeckeLoecher(loecher, true);
+    EXPECT_TRUE(loecher.empty());
+    s->hatKonturPoly = true;
+    innen->HoleDeckeLoecher(loecher, true);
+    ASSERT_EQ(loecher.size(), 1u);
+    EXPECT_EQ(loecher[0].size(), 3u);
+    innen->HoleBodenLoecher(loecher, false);
+    ASSERT_EQ(loecher.size(), 1u);
+    EXPECT_EQ(loecher[0].size(), 4u);
+}
+
 // The top closure follows the wall tops: one point per segment end at equal heights; a step of
 // more than 0.01 at a corner adds a point 0.01 into the following segment.
 TEST_F(KonturAbfragen, TopClosureFollowsClippedTops) {

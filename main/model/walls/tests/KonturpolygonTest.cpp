@@ -12,6 +12,7 @@
 #include "Kontur.h"
 #include "Meldungsprotokoll.h"
 #include "Raum.h"
+#include "RoomWallAdder.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
 #include "Wand.h"
@@ -334,6 +335,39 @@ TEST_F(KonturwandHochziehen, SeparationPointsCutTheBodyIntoPieces) {
     // corner the inner outline reaches 3 mm further, so the two faces' outlines overlap.
     EXPECT_NEAR(DreieckeMitWert(raum->obj, static_cast<uint32_t>(links->EID.id)), (2.88 + 0.003) * 2.5, 1e-3);
     EXPECT_FALSE(sued->dieVolleWand[0][1].Gueltig);
+}
+
+// An edited contour wall closes its own bottom and top over its hole outlines: the floor at the
+// storey's floor, the ceiling at the clear height; a ceiling asked for with a polygon that is
+// not there adds nothing.
+TEST_F(KonturwandHochziehen, FloorAndCeilingClosuresCoverTheHoleOutline) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tkvSegment* s = LoseKonturwand({{4, 0}, {4, 2.5f}, {0, 2.5f}, {0, 0}});
+    ASSERT_NE(s, nullptr);
+    m->BodenLochErstellenKomplett();
+    m->DeckeLochErstellenKomplett();
+    ASSERT_EQ(m->dasBodenloch.size(), 4u);
+    struct tFall {
+        bool Decke, MitPolygon;
+        double Flaeche;
+    };
+    const tFall faelle[] = {{false, false, 4 * 0.24}, {true, false, 4 * 0.24}, {true, true, 0}};
+    for (const tFall& f : faelle) {
+        SCOPED_TRACE(f.Decke + 2 * f.MitPolygon);
+        if (raum) {
+            ASSERT_EQ(kvDelRoom(&raum), 1);
+        }
+        ASSERT_EQ(kvBeginRoom(1, 0, 3, 0, materialien.data(), nullptr), 1);
+        tkvRoomWallAdder adder(2, 16);
+        s->KonturFBOderDecke(adder, nullptr, f.Decke, f.MitPolygon, nullptr, 2.0f);
+        // The wall's body as well, so that the room is never empty.
+        m->ResetFullRoomWall();
+        m->WandHochziehen(s, 0, false, nullptr, false);
+        ASSERT_EQ(kvEndRoom(0, nullptr, &raum), 1);
+        ASSERT_NE(raum, nullptr);
+        const double wand = 4 * 2.5;
+        EXPECT_NEAR(DreieckeMitWert(raum->obj, static_cast<uint32_t>(s->EID.id)) - wand, f.Flaeche, 1e-3);
+    }
 }
 
 #undef OHNE_VERSCHNEIDER_UEBERSPRINGEN
