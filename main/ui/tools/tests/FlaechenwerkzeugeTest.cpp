@@ -177,14 +177,7 @@ TEST_F(FlaechenFixture, DeckenplatteAusRechteck) {
 // With the roofs connected the rectangle tool makes a roof of the roof library in the view's
 // storey, with its 3D roof and in the building's roof list, as one undo step.
 TEST_F(FlaechenFixture, DachAusRechteck) {
-  // The roof library reports through the utility library (the absent dialog library once): into
-  // a log, not a box.
-  char temp[MAX_PATH];
-  ::GetTempPathA(MAX_PATH, temp);
-  OvUtil_SetWriteToLogfile(1, (std::string(temp) + "tools_tests_ovutil.log").c_str(), 0);
-  struct tLogAus {
-    ~tLogAus() { OvUtil_SetWriteToLogfile(0, nullptr, 0); }
-  } logAus;
+  werkzeugtest::tBibliothekenProtokollieren log;
   FlaechenErzeugerAnschliessen();
   DachquelleSetzen([](tovpGebaeude* b, std::vector<tBewahrtesElement*>& l) {
     for (tkvDach* d : AlleDaecher().ImGebaeude(b)) l.push_back(d->Eintrag());

@@ -50,13 +50,7 @@ TEST_F(OeffnungFixture, WandlochPerKlickMitUndo) {
 
 TEST_F(OeffnungFixture, FensterPerKlickMitUndo) {
   if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
-  // The window library reports its absent dialog library once: into a log, not a box.
-  char temp[MAX_PATH];
-  ::GetTempPathA(MAX_PATH, temp);
-  OvUtil_SetWriteToLogfile(1, (std::string(temp) + "tools_tests_ovutil.log").c_str(), 0);
-  struct tLogAus {
-    ~tLogAus() { OvUtil_SetWriteToLogfile(0, nullptr, 0); }
-  } logAus;
+  werkzeugtest::tBibliothekenProtokollieren log;
   if (!Fenstertypen().geladen) GTEST_SKIP() << "OvAusb.dll is not beside the test program";
   ASSERT_TRUE(g->Rechteck(5, 4));
   ASSERT_NE(dynamic_cast<tkvKW_Fenster*>(Modus(OV_INPUTMODE_Fenster, 0)), nullptr);
@@ -86,12 +80,7 @@ TEST_F(OeffnungFixture, FensterPerKlickMitUndo) {
 // inserted it is gone.
 TEST_F(OeffnungFixture, FensterVorschauFolgtDerMaus) {
   if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
-  char temp[MAX_PATH];
-  ::GetTempPathA(MAX_PATH, temp);
-  OvUtil_SetWriteToLogfile(1, (std::string(temp) + "tools_tests_ovutil.log").c_str(), 0);
-  struct tLogAus {
-    ~tLogAus() { OvUtil_SetWriteToLogfile(0, nullptr, 0); }
-  } logAus;
+  werkzeugtest::tBibliothekenProtokollieren log;
   if (!Fenstertypen().geladen) GTEST_SKIP() << "OvAusb.dll is not beside the test program";
   ASSERT_TRUE(g->Rechteck(5, 4));
   AktuelleFensterDaten() = {};

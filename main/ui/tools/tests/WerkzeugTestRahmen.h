@@ -11,6 +11,7 @@
 #include "Meldungen.h"
 #include "Meldungsprotokoll.h"
 #include "Numerikleiste.h"
+#include "OvUtil.h"
 #include "PlanTestRahmen.h"
 #include "Wandzyklen.h"
 #include "Werkzeugfabrik.h"
@@ -34,6 +35,17 @@ struct tStatuszeilenMitschnitt {
   }
   ~tStatuszeilenMitschnitt() { KurzinfoHookSetzen(nullptr); }
   bool Zeigt(const char* teil) const { return Letzte().find(teil) != std::string::npos; }
+};
+
+// The window and roof libraries report through the utility library (the absent dialog library
+// once): while this lives, into a log in the temp folder, not a box that would hold the test.
+struct tBibliothekenProtokollieren {
+  tBibliothekenProtokollieren() {
+    char temp[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, temp);
+    OvUtil_SetWriteToLogfile(1, (std::string(temp) + "tools_tests_ovutil.log").c_str(), 0);
+  }
+  ~tBibliothekenProtokollieren() { OvUtil_SetWriteToLogfile(0, nullptr, 0); }
 };
 
 struct WerkzeugFixture : plantest::PlanFixture {
