@@ -69,6 +69,22 @@ public:
     uint8_t ProjektTeile() override;
 };
 
+// Insertion (einfuegung) or deletion of an element that goes back into its own storey's
+// collection: the element lives in the step while it is out.
+template <class T>
+class tUndoGeschosselementLoeschen : public tUnDoSelektierbaresLoeschen {
+public:
+    tUndoGeschosselementLoeschen(T* element, bool einfuegung, int32_t textResID)
+        : tUnDoSelektierbaresLoeschen(element, einfuegung, textResID, einfuegung ? UndoEinfuegen : UndoLoeschenText,
+                                      nullptr) {
+        Besitz = 1;
+    }
+    bool Einfuegen() override {
+        auto* e = static_cast<T*>(Element());
+        return e && e->inEigenesGeschossEinfuegen(true, false);
+    }
+};
+
 class tUndoGenerischVeraendern : public tUndoGenerisch {
 public:
     // Runs UNDOREDOIntern(1) once the object is complete (Erfassen below); the kinds' classes

@@ -65,20 +65,6 @@ int32_t gDachzaehler = 0;
 // back unchanged (its textures are not edited here).
 constexpr size_t kTexturfelder[] = {12, 16, 28, 32, 36, 40, 89, 93};
 
-// Insertion (kind 0) and deletion (kind 1): the roof lives in the step while it is out.
-class tUndoDachLoeschen : public tUnDoSelektierbaresLoeschen {
-public:
-    tUndoDachLoeschen(tkvDach* d, bool einfuegung)
-        : tUnDoSelektierbaresLoeschen(d, einfuegung, DachUndoResID, einfuegung ? UndoEinfuegen : UndoLoeschenText,
-                                      nullptr) {
-        Besitz = 1;
-    }
-    bool Einfuegen() override {
-        auto* d = static_cast<tkvDach*>(Element());
-        return d && d->inEigenesGeschossEinfuegen(true, false);
-    }
-};
-
 void HandleFreigeben(void*& h) {
     const tDachBibliothek* b = DachBibliothek();
     if (h && b) b->FreeHandle(&h);
@@ -298,8 +284,9 @@ bool tkvDach::AllgemeinLoeschenIntern(bool& flag) {
 
 tUndoObjekt* tkvDach::ErzeugeUndoObjektIntern(int32_t art) {
     switch (art) {
-        case 0: return new di::tUndoDachLoeschen(this, true);
-        case 1: return new di::tUndoDachLoeschen(this, false);
+        // Insertion (kind 0) and deletion (kind 1): the roof lives in the step while it is out.
+        case 0: return new tUndoGeschosselementLoeschen<tkvDach>(this, true, DachUndoResID);
+        case 1: return new tUndoGeschosselementLoeschen<tkvDach>(this, false, DachUndoResID);
         default: return nullptr;
     }
 }

@@ -21,20 +21,6 @@ namespace deckenplatte_intern {
 constexpr float kKleinsterWinkel = 0.000017453292f;
 constexpr float kHoehenToleranz = 0.0001f;
 
-// Insertion (kind 0) and deletion (kind 1): the slab lives in the step while it is out.
-class tUndoDeckenPlatteLoeschen : public tUnDoSelektierbaresLoeschen {
-public:
-    tUndoDeckenPlatteLoeschen(tkvDeckenplatte* p, bool einfuegung)
-        : tUnDoSelektierbaresLoeschen(p, einfuegung, DeckenplatteUndoResID, einfuegung ? UndoEinfuegen : UndoLoeschenText,
-                                      nullptr) {
-        Besitz = 1;
-    }
-    bool Einfuegen() override {
-        auto* p = static_cast<tkvDeckenplatte*>(Element());
-        return p && p->inEigenesGeschossEinfuegen(true, false);
-    }
-};
-
 // A stored density above 0 is clamped to 0.005 .. 0.4; one of 0 or less becomes 0.015.
 float DichteNormiert(float d) { return d > 0 ? std::clamp(d, 0.005f, 0.4f) : 0.015f; }
 
@@ -157,8 +143,9 @@ bool tkvDeckenplatte::AllgemeinLoeschenIntern(bool& flag) {
 
 tUndoObjekt* tkvDeckenplatte::ErzeugeUndoObjektIntern(int32_t art) {
     switch (art) {
-        case 0: return new dpi::tUndoDeckenPlatteLoeschen(this, true);
-        case 1: return new dpi::tUndoDeckenPlatteLoeschen(this, false);
+        // Insertion (kind 0) and deletion (kind 1): the slab lives in the step while it is out.
+        case 0: return new tUndoGeschosselementLoeschen<tkvDeckenplatte>(this, true, DeckenplatteUndoResID);
+        case 1: return new tUndoGeschosselementLoeschen<tkvDeckenplatte>(this, false, DeckenplatteUndoResID);
         default: return nullptr;
     }
 }
