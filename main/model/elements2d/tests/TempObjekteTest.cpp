@@ -109,6 +109,20 @@ const kvmat44& Einheit() {
     return e;
 }
 
+// A 400 x 300 view looking straight down from 50 m over a window of 2u x 2v at distance 50.
+teineGanzeWelt* Draufsicht(float u, float v) {
+    kvworldtyp w{};
+    w.eye = {0, 0, 50};
+    w.up = {0, 1, 0};
+    w.dist = 50;
+    w.front = 1;
+    w.back = 100;
+    w.umin = -u, w.umax = u, w.vmin = -v, w.vmax = v;
+    w.vpW = 400, w.vpH = 300;
+    w.projFlags = 1;
+    return teineGanzeWelt::Create(w);
+}
+
 TEST(TempObjekt, BildNachMassstabUndUmkehrbar) {
     tTestQuader q;
     ASSERT_TRUE(q.Erzeugen({0, 0}, false, 0, 0));
@@ -166,16 +180,7 @@ TEST(TempObjekt, BildBleibtBeimVerschiebenUndKommtNeuBeimZoom) {
 // Larger than 40000 pixels: no picture; the engine draws the wires straight through the view's
 // world, inverting, so a second drawing erases them as well.
 TEST(TempObjekt, GrossOhneBildUeberDieWelt) {
-    kvworldtyp w{};
-    w.eye = {0, 0, 50};
-    w.up = {0, 1, 0};
-    w.dist = 50;
-    w.front = 1;
-    w.back = 100;
-    w.umin = -1.25f, w.umax = 1.25f, w.vmin = -0.9375f, w.vmax = 0.9375f;
-    w.vpW = 400, w.vpH = 300;
-    w.projFlags = 1;
-    std::unique_ptr<teineGanzeWelt> welt(teineGanzeWelt::Create(w));
+    std::unique_ptr<teineGanzeWelt> welt(Draufsicht(1.25f, 0.9375f));
     ASSERT_NE(welt, nullptr);
     tAMSZiel z;
     welt->WK_DK2EX(z.Abbildung);
@@ -275,16 +280,7 @@ public:
 
 TEST(TempObjekt, EinheitBindetZeichnetUndLoescht) {
     OHNE_FENSTERBIBLIOTHEK_UEBERSPRINGEN();
-    kvworldtyp w{};
-    w.eye = {0, 0, 50};
-    w.up = {0, 1, 0};
-    w.dist = 50;
-    w.front = 1;
-    w.back = 100;
-    w.umin = -4, w.umax = 4, w.vmin = -3, w.vmax = 3;
-    w.vpW = 400, w.vpH = 300;
-    w.projFlags = 1;
-    std::unique_ptr<teineGanzeWelt> welt(teineGanzeWelt::Create(w));
+    std::unique_ptr<teineGanzeWelt> welt(Draufsicht(4, 3));
     ASSERT_NE(welt, nullptr);
     HWND fenster = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(fenster, nullptr);
