@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "NumSchritte.h"
 #include "Vektoren.h"
 
 class tBandwurm;
@@ -32,37 +33,58 @@ constexpr int32_t kNumSchritte = 10;
 
 enum class tNumSchrittArt : uint8_t { Keine, Maus, XY, Abstand, Laenge };
 
-// What a step reports: a changed point or value (true when the tool took it), a concluded step.
-using tXYAenderung = std::function<bool(int32_t schritt, const tV2& p)>;
-using tLDAenderung = std::function<bool(int32_t schritt, float wert)>;
-using tSchrittEnde = std::function<bool(int32_t schritt)>;
+class tkvNumDialog;
+class TWindowsObject;
 
 class tNumDialog {
  public:
-  explicit tNumDialog(const tNumDlgDaten& daten) : dieDaten(daten) {}
-  virtual ~tNumDialog() = default;
+  explicit tNumDialog(const tNumDlgDaten& daten);
+  virtual ~tNumDialog();
+  tNumDialog(const tNumDialog&) = delete;
+  tNumDialog& operator=(const tNumDialog&) = delete;
 
   const tNumDlgDaten& Daten() const { return dieDaten; }
   int32_t AktuellerSchritt() const { return derSchritt; }
   tNumSchrittArt Art(int32_t schritt) const;
+  // The settings key base the step was defined with.
   int32_t SteuerID(int32_t schritt) const;
+  tkvSchrittVerwalter* Verwalter(int32_t schritt) const;
 
   // ---- the tool defines its steps ----
+  // Each does nothing for a step outside the dialog's steps or one already defined. Without
+  // records of its own the step keeps its last values per dialog kind, and reads the settings
+  // store the first time its kind is used in this run.
   void DefiniereAlsMaus(int32_t schritt);
   void DefiniereAlsXY(int32_t schritt, int32_t steuerID, tXYAenderung aenderung, tSchrittEnde ende);
+  void DefiniereAlsXY(int32_t schritt, int32_t steuerID, tXYAenderung aenderung, tSchrittEnde ende, bool lesen,
+                      tXYSchrittWerte* letzte, const tXYSchrittWerte* vorgaben);
   void DefiniereAlsLaenge(int32_t schritt, int32_t steuerID, tLDAenderung aenderung, tSchrittEnde ende);
   void DefiniereAlsAbstand(int32_t schritt, int32_t steuerID, tLDAenderung aenderung, tSchrittEnde ende);
+  void DefiniereAlsLD(bool abstand, int32_t schritt, int32_t steuerID, tLDAenderung aenderung, tSchrittEnde ende,
+                      bool lesen, tLaengenSchrittWerte* letzte, const tLaengenSchrittWerte* vorgaben);
 
   // ---- the tool reads and writes the values ----
   void AktiviereSchrittNr(int32_t schritt);
-  // getippt: the value counts as typed (its locks apply); otherwise it is only shown.
-  bool SetzeXY(int32_t schritt, const tV2& p, bool getippt);
-  // The step's point with its locked values put in; false without a point step.
+  // A point from the tool. With write-back the point becomes what the shown values give, so
+  // locked values constrain it; the const form only shows it.
+  bool SetzeXY(int32_t schritt, tV2& p, bool zurueck);
+  bool SetzeXY(int32_t schritt, const tV2& p, bool zurueck);
+  // The world point of the step's shown values; false without a point step.
   bool HoleXY(int32_t schritt, tV2& p) const;
-  bool SetzeLD(int32_t schritt, float wert, bool getippt);
+  // A length from the tool: taken unless locked; with write-back the shown value returns.
+  bool SetzeLD(int32_t schritt, float wert, bool zurueck);
+  bool SetzeLDMitRueckgabe(int32_t schritt, float& wert);
   bool HoleLD(int32_t schritt, float& wert) const;
   // Every value of the step is locked.
   bool SchrittTotalFixiert(int32_t schritt) const;
+  // The highest step with a manager that is not totally locked; -1 when none.
+  int32_t LetzterFreierSchritt() const;
+  // OK concludes the input: the current step is at or after the last free one.
+  bool OKErlaubt() const { return derSchritt >= LetzterFreierSchritt(); }
+  void UrsprungWechselt();
+  void PerMausWechselt(bool an);
+  void FokusSetzen(HWND ersatz);
+  void NeueEinheit();
 
   // ---- what the user does in the dialog ----
   // Locks (or frees) values of a step: the first and the second value of a point, or the value.
@@ -70,11 +92,25 @@ class tNumDialog {
   // Types a point or a value into a step: stored, locked, and reported to the tool.
   bool XYEingeben(int32_t schritt, const tV2& p);
   bool LDEingeben(int32_t schritt, float wert);
-  // Return in a step's field.
+  // Return in a step's field: the step concludes (false without an end callback).
   bool SchrittAbschliessen(int32_t schritt);
-  void OK() { if (dieDaten.BeiOK) dieDaten.BeiOK(); }
-  void Abbrechen() { if (dieDaten.BeiAbbruch) dieDaten.BeiAbbruch(); }
+  void OK();
+  void Abbrechen();
   void NeueStrecke() { if (dieDaten.BeiNeueStrecke) dieDaten.BeiNeueStrecke(); }
+  // "Def." and "Std.": every step back to its built-in values, or its values stored as standard.
+  void AufDefaultwerte();
+  void AlsStandard();
+  // The posted conclusion of a totally locked step: at once after the first step, for the
+  // first only when a later step is free.
+  void VerzoegertAbschliessen(int32_t schritt);
+
+  // ---- the window ----
+  // Makes and sets up the window in the parent (the numeric bar); nil when the template is
+  // missing or the window cannot be made. The parent's child list owns the window object.
+  tkvNumDialog* FensterErzeugen(TWindowsObject* eltern);
+  tkvNumDialog* Fenster() const { return dasFenster; }
+  HWND FensterHandle() const;
+  void FensterVergessen() { dasFenster = nullptr; }
 
   // ---- the wall chain ----
   // Only a chain dialog takes the chain (not owned); false otherwise.
@@ -85,26 +121,23 @@ class tNumDialog {
   int32_t GewaehlteWand() const { return dieGewaehlteWand; }
 
  private:
-  struct tSchritt {
-    tNumSchrittArt Art = tNumSchrittArt::Keine;
-    int32_t SteuerID = 0;
-    tV2 Punkt;
-    float Wert = 0;
-    bool Fix1 = false, Fix2 = false;
-    tXYAenderung BeiXY;
-    tLDAenderung BeiLD;
-    tSchrittEnde BeiEnde;
-  };
-  tSchritt* Schritt(int32_t i);
-  const tSchritt* Schritt(int32_t i) const;
-  bool IstLD(const tSchritt* s) const;
+  bool Frei(int32_t schritt) const;
+  template <class T> T* Als(int32_t schritt) const { return dynamic_cast<T*>(Verwalter(schritt)); }
 
   tNumDlgDaten dieDaten;
-  tSchritt dieSchritte[kNumSchritte];
+  std::unique_ptr<tkvSchrittVerwalter> dieVerwalter[kNumSchritte];
+  tNumSchrittArt dieArten[kNumSchritte]{};
+  int32_t dieSteuerIDs[kNumSchritte]{};
   int32_t derSchritt = 0;
+  tkvNumDialog* dasFenster = nullptr;
   tBandwurm* derBandwurm = nullptr;
   int32_t dieGewaehlteWand = -1;
 };
+
+class tkvNumerischeLeiste;
+// Shows the dialog's window over the numeric bar's area of its host, without activating it
+// (hidden while the bar is off); false when no window could be made.
+bool NumDialogInLeisteZeigen(tNumDialog* dialog, tkvNumerischeLeiste* leiste);
 
 // Makes a tool's dialog from its description; nil when the description asks for none.
 using tNumDialogFabrik = std::function<std::unique_ptr<tNumDialog>(const tNumDlgDaten& daten)>;

@@ -1,127 +1,282 @@
 #include "NumDialog.h"
 
 #include "Bandwurm.h"
+#include "NumDialogFenster.h"
+#include "Numerikleiste.h"
+#include "MBManager.h"
+#include "OwlApp.h"
+#include "Werkzeug.h"
+#include "kvMDIFenster.h"
 
-tNumDialog::tSchritt* tNumDialog::Schritt(int32_t i) {
-  return i >= 0 && i < kNumSchritte ? &dieSchritte[i] : nullptr;
+tNumDialog::tNumDialog(const tNumDlgDaten& daten) : dieDaten(daten) {}
+
+tNumDialog::~tNumDialog() {
+  if (!dasFenster) return;
+  dasFenster->LogikTrennen();
+  // Inside one of its own messages the window is freed once that message is done.
+  if (dasFenster->Tiefe > 0) dasFenster->Release();
+  else TWindowsObject::Free(dasFenster);
 }
 
-const tNumDialog::tSchritt* tNumDialog::Schritt(int32_t i) const {
-  return i >= 0 && i < kNumSchritte ? &dieSchritte[i] : nullptr;
+tkvSchrittVerwalter* tNumDialog::Verwalter(int32_t schritt) const {
+  const int32_t anzahl = dieDaten.SchrittAnzahl > 0 && dieDaten.SchrittAnzahl < kNumSchritte ? dieDaten.SchrittAnzahl
+                                                                                                : kNumSchritte;
+  return schritt >= 0 && schritt < anzahl ? dieVerwalter[schritt].get() : nullptr;
 }
 
-bool tNumDialog::IstLD(const tSchritt* s) const {
-  return s && (s->Art == tNumSchrittArt::Abstand || s->Art == tNumSchrittArt::Laenge);
+bool tNumDialog::Frei(int32_t schritt) const {
+  const int32_t anzahl = dieDaten.SchrittAnzahl > 0 && dieDaten.SchrittAnzahl < kNumSchritte ? dieDaten.SchrittAnzahl
+                                                                                                : kNumSchritte;
+  return schritt >= 0 && schritt < anzahl && !dieVerwalter[schritt];
 }
 
 tNumSchrittArt tNumDialog::Art(int32_t schritt) const {
-  const tSchritt* s = Schritt(schritt);
-  return s ? s->Art : tNumSchrittArt::Keine;
+  return Verwalter(schritt) ? dieArten[schritt] : tNumSchrittArt::Keine;
 }
 
-int32_t tNumDialog::SteuerID(int32_t schritt) const {
-  const tSchritt* s = Schritt(schritt);
-  return s ? s->SteuerID : 0;
-}
+int32_t tNumDialog::SteuerID(int32_t schritt) const { return Verwalter(schritt) ? dieSteuerIDs[schritt] : 0; }
+
+// ---- step definitions -------------------------------------------------------------------------
 
 void tNumDialog::DefiniereAlsMaus(int32_t schritt) {
-  tSchritt* s = Schritt(schritt);
-  if (!s) return;
-  *s = tSchritt{};
-  s->Art = tNumSchrittArt::Maus;
+  if (!Frei(schritt)) return;
+  dieVerwalter[schritt] = std::make_unique<tMausSV>(this, schritt);
+  dieArten[schritt] = tNumSchrittArt::Maus;
 }
 
 void tNumDialog::DefiniereAlsXY(int32_t schritt, int32_t steuerID, tXYAenderung aenderung, tSchrittEnde ende) {
-  tSchritt* s = Schritt(schritt);
-  if (!s) return;
-  *s = tSchritt{};
-  s->Art = tNumSchrittArt::XY;
-  s->SteuerID = steuerID;
-  s->BeiXY = std::move(aenderung);
-  s->BeiEnde = std::move(ende);
+  if (!Frei(schritt)) return;
+  const int32_t art = dieDaten.INIAbschnittID;
+  DefiniereAlsXY(schritt, steuerID, std::move(aenderung), std::move(ende), NumWerteErstmals(art, schritt),
+                 LetzteXYWerte(art, schritt), nullptr);
+}
+
+void tNumDialog::DefiniereAlsXY(int32_t schritt, int32_t steuerID, tXYAenderung aenderung, tSchrittEnde ende,
+                                bool lesen, tXYSchrittWerte* letzte, const tXYSchrittWerte* vorgaben) {
+  if (!Frei(schritt)) return;
+  try {
+    dieVerwalter[schritt] = std::make_unique<tXYSV>(this, schritt, static_cast<uint16_t>(dieDaten.INIAbschnittID),
+                                                    static_cast<uint16_t>(steuerID), std::move(aenderung),
+                                                    std::move(ende), lesen, letzte, vorgaben);
+  } catch (...) {
+    return;   // the dialog works without this step
+  }
+  dieArten[schritt] = tNumSchrittArt::XY;
+  dieSteuerIDs[schritt] = steuerID;
+}
+
+void tNumDialog::DefiniereAlsLD(bool abstand, int32_t schritt, int32_t steuerID, tLDAenderung aenderung,
+                                tSchrittEnde ende, bool lesen, tLaengenSchrittWerte* letzte,
+                                const tLaengenSchrittWerte* vorgaben) {
+  if (!Frei(schritt)) return;
+  const auto abschnitt = static_cast<uint16_t>(dieDaten.INIAbschnittID);
+  const auto schluessel = static_cast<uint16_t>(steuerID);
+  try {
+    if (abstand)
+      dieVerwalter[schritt] = std::make_unique<tAbstandSV>(this, schritt, abschnitt, schluessel, std::move(aenderung),
+                                                           std::move(ende), lesen, letzte, vorgaben);
+    else
+      dieVerwalter[schritt] = std::make_unique<tLaengenSV>(this, schritt, abschnitt, schluessel, std::move(aenderung),
+                                                           std::move(ende), lesen, letzte, vorgaben);
+  } catch (...) {
+    return;
+  }
+  dieArten[schritt] = abstand ? tNumSchrittArt::Abstand : tNumSchrittArt::Laenge;
+  dieSteuerIDs[schritt] = steuerID;
 }
 
 void tNumDialog::DefiniereAlsLaenge(int32_t schritt, int32_t steuerID, tLDAenderung aenderung, tSchrittEnde ende) {
-  tSchritt* s = Schritt(schritt);
-  if (!s) return;
-  *s = tSchritt{};
-  s->Art = tNumSchrittArt::Laenge;
-  s->SteuerID = steuerID;
-  s->BeiLD = std::move(aenderung);
-  s->BeiEnde = std::move(ende);
+  const int32_t art = dieDaten.INIAbschnittID;
+  if (!Frei(schritt)) return;
+  DefiniereAlsLD(false, schritt, steuerID, std::move(aenderung), std::move(ende), NumWerteErstmals(art, schritt),
+                 LetzteLaengenWerte(art, schritt), nullptr);
 }
 
 void tNumDialog::DefiniereAlsAbstand(int32_t schritt, int32_t steuerID, tLDAenderung aenderung, tSchrittEnde ende) {
-  DefiniereAlsLaenge(schritt, steuerID, std::move(aenderung), std::move(ende));
-  if (tSchritt* s = Schritt(schritt)) s->Art = tNumSchrittArt::Abstand;
+  const int32_t art = dieDaten.INIAbschnittID;
+  if (!Frei(schritt)) return;
+  DefiniereAlsLD(true, schritt, steuerID, std::move(aenderung), std::move(ende), NumWerteErstmals(art, schritt),
+                 LetzteLaengenWerte(art, schritt), nullptr);
 }
+
+// ---- values -----------------------------------------------------------------------------------
 
 void tNumDialog::AktiviereSchrittNr(int32_t schritt) {
-  if (Schritt(schritt)) derSchritt = schritt;
+  if (schritt < 0 || schritt >= kNumSchritte) return;
+  if (schritt != derSchritt) {
+    if (tkvSchrittVerwalter* alt = Verwalter(derSchritt)) alt->Aktivieren(false, false);
+    derSchritt = schritt;
+  }
+  if (dasFenster) {
+    dasFenster->TitelSetzen();
+    dasFenster->KnoepfeSetzen();
+  }
+  if (tkvSchrittVerwalter* v = Verwalter(schritt)) v->Aktivieren(true, NumerischeEingabeAktiv());
 }
 
-bool tNumDialog::SetzeXY(int32_t schritt, const tV2& p, bool getippt) {
-  tSchritt* s = Schritt(schritt);
-  if (!s || s->Art != tNumSchrittArt::XY) return false;
-  // A shown point leaves the locked values as the user typed them.
-  if (getippt || !s->Fix1) s->Punkt.x = p.x;
-  if (getippt || !s->Fix2) s->Punkt.y = p.y;
+bool tNumDialog::SetzeXY(int32_t schritt, tV2& p, bool zurueck) {
+  tXYSV* v = Als<tXYSV>(schritt);
+  if (!v) return false;
+  v->SetzeXY(p, zurueck);
   return true;
+}
+
+bool tNumDialog::SetzeXY(int32_t schritt, const tV2& p, bool zurueck) {
+  tV2 kopie = p;
+  return SetzeXY(schritt, kopie, zurueck);
 }
 
 bool tNumDialog::HoleXY(int32_t schritt, tV2& p) const {
-  const tSchritt* s = Schritt(schritt);
-  if (!s || s->Art != tNumSchrittArt::XY) return false;
-  if (s->Fix1) p.x = s->Punkt.x;
-  if (s->Fix2) p.y = s->Punkt.y;
+  tXYSV* v = Als<tXYSV>(schritt);
+  return v && v->HoleXY(p);
+}
+
+bool tNumDialog::SetzeLDMitRueckgabe(int32_t schritt, float& wert) {
+  tLaengenSV* v = Als<tLaengenSV>(schritt);
+  if (!v) return false;
+  v->SetzeLD(wert, true);
   return true;
 }
 
-bool tNumDialog::SetzeLD(int32_t schritt, float wert, bool getippt) {
-  tSchritt* s = Schritt(schritt);
-  if (!IstLD(s)) return false;
-  if (getippt || !s->Fix1) s->Wert = wert;
+bool tNumDialog::SetzeLD(int32_t schritt, float wert, bool zurueck) {
+  tLaengenSV* v = Als<tLaengenSV>(schritt);
+  if (!v) return false;
+  v->SetzeLD(wert, zurueck);
   return true;
 }
 
 bool tNumDialog::HoleLD(int32_t schritt, float& wert) const {
-  const tSchritt* s = Schritt(schritt);
-  if (!IstLD(s)) return false;
-  if (s->Fix1) wert = s->Wert;
-  return true;
+  tLaengenSV* v = Als<tLaengenSV>(schritt);
+  return v && v->HoleLD(wert);
 }
 
 bool tNumDialog::SchrittTotalFixiert(int32_t schritt) const {
-  const tSchritt* s = Schritt(schritt);
-  if (!s) return false;
-  if (s->Art == tNumSchrittArt::XY) return s->Fix1 && s->Fix2;
-  return IstLD(s) && s->Fix1;
+  const tkvSchrittVerwalter* v = Verwalter(schritt);
+  return v && v->TotalFixiert();
 }
 
+int32_t tNumDialog::LetzterFreierSchritt() const {
+  for (int32_t i = kNumSchritte - 1; i >= 0; --i)
+    if (const tkvSchrittVerwalter* v = Verwalter(i); v && !v->TotalFixiert()) return i;
+  return -1;
+}
+
+void tNumDialog::UrsprungWechselt() {
+  if (tkvSchrittVerwalter* v = Verwalter(derSchritt)) v->UrsprungWechselt();
+}
+
+void tNumDialog::PerMausWechselt(bool an) {
+  if (tkvSchrittVerwalter* v = Verwalter(derSchritt)) v->PerMausWechselt(an);
+}
+
+void tNumDialog::FokusSetzen(HWND ersatz) {
+  if (tkvSchrittVerwalter* v = Verwalter(derSchritt)) v->FokusSetzen(ersatz);
+}
+
+void tNumDialog::NeueEinheit() {
+  if (dasFenster) dasFenster->EinheitZeigen();
+  for (auto& v : dieVerwalter)
+    if (v) v->NeueEinheit();
+}
+
+// ---- what the user does -----------------------------------------------------------------------
+
 void tNumDialog::Feststellen(int32_t schritt, bool erster, bool zweiter) {
-  if (tSchritt* s = Schritt(schritt)) s->Fix1 = erster, s->Fix2 = zweiter;
+  if (tXYSV* v = Als<tXYSV>(schritt)) v->FixSetzen(erster, zweiter);
+  else if (tLaengenSV* l = Als<tLaengenSV>(schritt)) l->FestSetzen(erster);
 }
 
 bool tNumDialog::XYEingeben(int32_t schritt, const tV2& p) {
-  tSchritt* s = Schritt(schritt);
-  if (!s || s->Art != tNumSchrittArt::XY) return false;
-  s->Punkt = p;
-  s->Fix1 = s->Fix2 = true;
-  return s->BeiXY ? s->BeiXY(schritt, p) : false;
+  tXYSV* v = Als<tXYSV>(schritt);
+  if (!v) return false;
+  v->FixSetzen(false, false);
+  tV2 w = p;
+  v->SetzeXY(w, false);
+  v->FixSetzen(true, true);
+  v->VeraenderungMitteilen();
+  return true;
 }
 
 bool tNumDialog::LDEingeben(int32_t schritt, float wert) {
-  tSchritt* s = Schritt(schritt);
-  if (!IstLD(s)) return false;
-  s->Wert = wert;
-  s->Fix1 = true;
-  return s->BeiLD ? s->BeiLD(schritt, wert) : false;
+  tLaengenSV* v = Als<tLaengenSV>(schritt);
+  if (!v) return false;
+  v->FestSetzen(false);
+  v->SetzeLD(wert, false);
+  v->FestSetzen(true);
+  v->VeraenderungMitteilen();
+  return true;
 }
 
 bool tNumDialog::SchrittAbschliessen(int32_t schritt) {
-  tSchritt* s = Schritt(schritt);
-  return s && s->BeiEnde ? s->BeiEnde(schritt) : false;
+  tkvSchrittVerwalter* v = Verwalter(schritt);
+  return v && v->SchliesseSchrittAb();
 }
+
+void tNumDialog::VerzoegertAbschliessen(int32_t schritt) {
+  if (schritt != derSchritt) return;
+  if (schritt == 0 && LetzterFreierSchritt() <= 0) return;
+  SchrittAbschliessen(schritt);
+}
+
+void tNumDialog::OK() {
+  if (dieDaten.BeiOK) dieDaten.BeiOK();
+  else SchrittAbschliessen(derSchritt);
+}
+
+void tNumDialog::Abbrechen() {
+  if (dieDaten.BeiAbbruch) {
+    dieDaten.BeiAbbruch();
+    return;
+  }
+  // Without a handler the escape goes to the main window's current view.
+  TApplication* app = Application();
+  auto* haupt = app ? dynamic_cast<tkvMDIfenster*>(app->MainWindow) : nullptr;
+  if (tMBManager* m = haupt ? haupt->AktuellerMBManager(false) : nullptr) m->Escape();
+}
+
+void tNumDialog::AufDefaultwerte() {
+  for (auto& v : dieVerwalter)
+    if (v) v->AufDefaultwerteSetzen();
+  if (dasFenster) dasFenster->LetztesEditFokussieren();
+}
+
+void tNumDialog::AlsStandard() {
+  for (auto& v : dieVerwalter)
+    if (v) v->StandardSchreiben();
+  if (dasFenster) dasFenster->LetztesEditFokussieren();
+}
+
+// ---- the window -------------------------------------------------------------------------------
+
+tkvNumDialog* tNumDialog::FensterErzeugen(TWindowsObject* eltern) {
+  if (dasFenster || dieDaten.DialogID <= 0) return dasFenster;
+  if (!FindResourceA(ProgrammInstanz(), MAKEINTRESOURCEA(dieDaten.DialogID), reinterpret_cast<LPCSTR>(RT_DIALOG)))
+    return nullptr;
+  auto* f = new tkvNumDialog(eltern, this);
+  dasFenster = f;
+  if (!f->CreateIt()) {
+    dasFenster = nullptr;
+    f->LogikTrennen();
+    TWindowsObject::Free(f);
+    return nullptr;
+  }
+  return dasFenster;
+}
+
+bool NumDialogInLeisteZeigen(tNumDialog* dialog, tkvNumerischeLeiste* leiste) {
+  if (!dialog || !leiste || !leiste->derWirt) return false;
+  tkvNumDialog* f = dialog->FensterErzeugen(leiste->derWirt);
+  if (!f || !f->WindowHandle) return false;
+  POINT ecke{leiste->Bereich.left, leiste->Bereich.top};
+  if (HWND wirt = leiste->derWirt->WindowHandle) ClientToScreen(wirt, &ecke);
+  SetWindowPos(f->WindowHandle, nullptr, ecke.x, ecke.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(f->WindowHandle, leiste->Aktiv ? SW_SHOWNOACTIVATE : SW_HIDE);
+  return true;
+}
+
+HWND tNumDialog::FensterHandle() const { return dasFenster ? dasFenster->WindowHandle : nullptr; }
+
+// ---- the wall chain ---------------------------------------------------------------------------
 
 bool tNumDialog::SetzeBandwurm(tBandwurm* kette) {
   if (dieDaten.DialogID != kBandwurmDialog) return false;
@@ -142,6 +297,10 @@ bool tNumDialog::SelektiereAnPosition(const tV2& p, float massstab) {
 tNumDialogFabrik StandardNumDialogFabrik() {
   return [](const tNumDlgDaten& daten) -> std::unique_ptr<tNumDialog> {
     if (daten.DialogID <= 0) return nullptr;
-    return std::make_unique<tNumDialog>(daten);
+    try {
+      return std::make_unique<tNumDialog>(daten);
+    } catch (...) {
+      return nullptr;
+    }
   };
 }

@@ -184,6 +184,7 @@ void tkvKWerkzeug::Einrichten() {
   tNumDialogFabrik fabrik = NumDialogErzeugen();
   derNumDialog = fabrik ? fabrik(d) : nullptr;
   Klassifizieren(derNumDialog.get());
+  NumDialogInLeisteZeigen(derNumDialog.get(), dieNumerischeLeiste);
   NumDialogBereit = 1;
 }
 
@@ -410,8 +411,12 @@ bool tkvKWerkzeug::HoleLD(int32_t schritt, float& wert) {
 bool tkvKWerkzeug::Modifizierepunkt(int32_t schritt, tV2& p) {
   if (!NumerischeEingabeAktiv()) return false;
   const tV2 vorher = p;
-  if (PerMausAktiv() && MausHatVorrang) SetzeXY(schritt, p, true);
-  else HoleXY(schritt, p);
+  // The mouse's point shown in the dialog comes back constrained by the locked values.
+  if (PerMausAktiv() && MausHatVorrang) {
+    if (derNumDialog) derNumDialog->SetzeXY(schritt, p, true);
+  } else {
+    HoleXY(schritt, p);
+  }
   return p.x != vorher.x || p.y != vorher.y;
 }
 
@@ -420,8 +425,11 @@ bool tkvKWerkzeug::ModifiziereLaenge(int32_t schritt, float& wert, const tV2& ri
   wert = (p.x - basis.x) * richtung.x + (p.y - basis.y) * richtung.y;
   const float berechnet = wert;
   if (NumerischeEingabeAktiv()) {
-    if (PerMausAktiv() && MausHatVorrang) SetzeLD(schritt, wert, true);
-    else HoleLD(schritt, wert);
+    if (PerMausAktiv() && MausHatVorrang) {
+      if (derNumDialog) derNumDialog->SetzeLDMitRueckgabe(schritt, wert);   // a locked length wins
+    } else {
+      HoleLD(schritt, wert);
+    }
   }
   p = {basis.x + wert * richtung.x, basis.y + wert * richtung.y};
   return p.x != vorher.x || p.y != vorher.y || wert != berechnet;
