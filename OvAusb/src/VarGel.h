@@ -77,13 +77,40 @@ enum Off : int {
     Unterbrechung = 816,
     Reserviert824 = 824,
     HalterungModus = 828,
+    HalterungHoehe = 832,
+    HalterungProfil = 836,
+    HalterungMassA = 840,
+    HalterungMassB = 844,
+    HalterungSegmente = 848,
+    HalterungGekroepft = 852,
+    HalterungKroepfung = 856,
     PlatteAn = 904,
+    PlatteTyp = 908,
+    PlatteMassA = 912,
+    PlatteMassB = 916,
+    PlatteSegmente = 920,
+    PlatteDicke = 924,
     Reserviert976 = 976,
     FuellungAn = 980,
     FuellungTyp = 984,
+    StabProfil = 988,
+    FuellungDicke = 992,
+    StabBreite = 996,
+    StabSegmente = 1000,
+    FuellungVersatz = 1004,
+    FuellungAbstandAnfang = 1008,
+    FuellungAbstandEnde = 1012,
+    FuellungAbstandOben = 1016,
+    FuellungAbstandUnten = 1020,
+    StabRichtung = 1024,
+    StabAbstand = 1028,
     FuellungObjektLaenge = 1076,
     FuellungObjektSlot = 1080,
     RahmenAn = 1084,
+    RahmenTyp = 1088,
+    RahmenDicke = 1092,
+    RahmenBreite = 1096,
+    RahmenSegmente = 1100,
     HalterAnfang = 1144,
     HalterEnde = 1228,
     HalterOben = 1312,
@@ -99,6 +126,17 @@ enum Off : int {
     HerkunftGroesse = 1632,
     HerkunftSlot = 1636,
 };
+// Within a fixing profile: two pieces of five words each (kind, a, b, height, segments).
+constexpr int kBefestigungStueck = 20;
+// Within a closing rail.
+constexpr int GurtAn = 0, GurtTyp = 4, GurtMassA = 8, GurtMassB = 12, GurtSegmente = 16, GurtAbstand = 20;
+// Within a row of infill holders.
+constexpr int HalterAn = 0, HalterTyp = 4, HalterMassA = 12, HalterMassB = 16, HalterSegmente = 20,
+              HalterAnzahl = 28, HalterRand = 32, HalterEintauchen = 40;
+// Within the fill record: flags (bit 0 no infill in the first field, bit 1 none in the last),
+// then the shortest base that still gets infill.
+constexpr int kFuellFlags = 0;
+constexpr int kFuellMinLaenge = 4;
 // Within a post profile: type, sizes, turn, then the file name's length word and slot.
 constexpr int kProfilDateiLaenge = 64;
 constexpr int kProfilDateiSlot = 68;

@@ -335,6 +335,30 @@ int Emittieren(Teil teil, int zeile) {
     return 1;
 }
 
+// The variable railing of each side of railing kind 19, built along the side's adjusted path
+// with the side's six texture names, goes to the caller's hand-over entry; the objects are the
+// caller's from then on.
+void VariableGelaenderUebergeben(treppe32::Treppe32& h, int32_t kontext, const TreppenRueckrufe& r) {
+    if (!r.GelaenderUebergeben) return;
+    const int32_t arten[2] = {h.daten.seite1.gelaenderArt, h.daten.seite2.gelaenderArt};
+    for (int s = 0; s < 2; ++s) {
+        treppe32::TreppeVarGelData* seite = h.seite[s];
+        if (arten[s] != treppe32::kVarGelArt || !seite || !seite->texBuffer || !seite->gelaender ||
+            !seite->pfadAngepasst)
+            continue;
+        char** namen = nullptr;
+        int32_t anzahl = 0;
+        CreateTexList(seite->texBuffer, &namen, &anzahl);
+        int32_t n = 0;
+        VarGelObjektEintrag* e = nullptr;
+        if (anzahl == 6 && VarGelGenObjEx(seite->gelaender, seite->pfadAngepasst, namen, anzahl, &n, &e, nullptr)) {
+            int32_t null = 0;
+            r.GelaenderUebergeben(kontext, -(s + 1), &n, reinterpret_cast<void***>(&e), &null);
+        }
+        FreeTexList(&namen, &anzahl);
+    }
+}
+
 }  // namespace tr_slap_impl
 
 namespace trslap {
@@ -492,10 +516,8 @@ OVAUSB_API int TreppenErzeugenMitPObjs(Treppen32Handle h, int32_t kontext,
     Geometrie g;
     if (!Berechnen(h, g)) return 0;
     if (!SlapObjekt(h, g, objekt, info)) return 0;
-    // The caller's table would receive the post objects of the clicked types and the railing
-    // objects of variable sides; this library does not build either yet.
-    (void)kontext;
-    (void)rueckrufe;
+    // The post objects of the clicked types are not placed yet; the variable railings are.
+    if (kontext != 0 && rueckrufe) VariableGelaenderUebergeben(*h, kontext, *rueckrufe);
     return 1;
 }
 

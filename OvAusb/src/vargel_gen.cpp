@@ -39,6 +39,10 @@ namespace vargel {
 
 using namespace vargel_gen_impl;
 
+void VgEinheit(kvmat44 m) { std::memcpy(m, kvUnitMat, sizeof(kvmat44)); }
+
+double VgMass(const VarGelDaten& g, int offset) { return GenRunden(g.F(offset)); }
+
 SlapSammler::SlapSammler(int materialAnzahl, const uint8_t* materialien, const char* texNamen) {
     if (materialAnzahl > 0 && materialien)
         m_materialien.assign(materialien, materialien + size_t(materialAnzahl) * kMaterialBytes);
@@ -47,9 +51,9 @@ SlapSammler::SlapSammler(int materialAnzahl, const uint8_t* materialien, const c
 
 SlapSammler::~SlapSammler() { SlapsFreigeben(m_slaps); }
 
-bool SlapSammler::Profil(int typ, float a, float b, float c, int segmente, float laenge, int slot,
-                         const tDlgTextureProps* props, const kvmat44 m) {
-    return ProfilSlaps(typ, a, b, c, segmente, laenge, slot, props, m, m_slaps);
+void SlapSammler::Dazu(std::vector<SLAP_TYP>& slaps) {
+    m_slaps.insert(m_slaps.end(), slaps.begin(), slaps.end());
+    slaps.clear();
 }
 
 int SlapSammler::Bauen(kvobjtyp** objekt, VarGelObjektInfo* info) {
@@ -74,6 +78,50 @@ void VarGelGenKontext::Anhaengen(kvobjtyp* objekt, int32_t gehoertDazu, const Te
     std::array<float, 16> a{};
     GenMatrixKopieren(m, a.data());
     matrizen.push_back(a);
+}
+
+bool VarGelGenKontext::Koerper(const SlapBauer& bauen, const kvmat44 m, const TeilSatz* teil) {
+    std::vector<SLAP_TYP> slaps;
+    if (sammler) {
+        if (!bauen(m, slaps)) {
+            SlapsFreigeben(slaps);
+            return false;
+        }
+        sammler->Dazu(slaps);
+        return true;
+    }
+    if (!bauen(kvUnitMat, slaps)) {
+        SlapsFreigeben(slaps);
+        return false;
+    }
+    kvobjtyp* objekt = nullptr;
+    kv_slap_info_typ info{};
+    const auto& mat = gelaender->materialien;
+    kvGenSlapsObj3(uint32_t(slaps.size()), slaps.data(), uint32_t(mat.size() / kMaterialBytes),
+                   mat.empty() ? nullptr : reinterpret_cast<const matTyp*>(mat.data()), texNamen, &objekt, &info, 1, 0);
+    SlapsFreigeben(slaps);
+    if (!objekt) return false;
+    if (teil) {
+        TeilSatz t = *teil;
+        static_assert(sizeof info == 10 * sizeof(int32_t));
+        if (t.w[10] == 1) std::memcpy(t.w, &info, sizeof info);
+        Anhaengen(objekt, 1, &t, m);
+    } else {
+        Anhaengen(objekt, 1, nullptr, m);
+    }
+    return true;
+}
+
+bool VarGelGenKontext::Fegen(int art, double a, double b, int segmente, const CPoly3D& pfad, const double* radien,
+                             int slot) {
+    kvobjtyp* objekt = nullptr;
+    TeilSatz teil;
+    if (!ProfilSweep(art, a, b, 0, FreieKontur{}, segmente, 0, pfad, radien, slot, *gelaender, texNamen, &objekt,
+                     teil))
+        return false;
+    teil.w[10] = 1, teil.w[11] = slot, teil.w[12] = slot;
+    Anhaengen(objekt, 1, &teil, kvUnitMat);
+    return true;
 }
 
 void VarGelGenKontext::EigeneLoeschen() {
@@ -101,12 +149,18 @@ int VarGelGenTeile(VarGelGenKontext& k, const VarGelPfad* pfad, HoehenRueckruf h
     std::vector<CPolyPointInfo> punkte;
     VarGelPfadAnalyse(*k.gelaender, p, kanten, punkte);
     PfostenTabelleAnwenden(*k.gelaender, punkte);
-    // Each part generator works on its own copy of the point list, so that none sees the
-    // changes another makes.
-    for (auto* erzeuger : {VarGelPfostenErzeugen, VarGelHandlaufErzeugen}) {
+    VarGelBefestigungErzeugen(k, p, kanten, punkte);
+    // Each later part generator works on its own copy of the point list as the fixings left
+    // it, so that none sees the changes another makes.
+    auto mitKopie = [&](auto erzeuger) {
         std::vector<CPolyPointInfo> kopie = punkte;
-        erzeuger(k, p, kopie);
-    }
+        erzeuger(kopie);
+    };
+    mitKopie([&](const std::vector<CPolyPointInfo>& q) { VarGelPfostenErzeugen(k, p, q); });
+    mitKopie([&](const std::vector<CPolyPointInfo>& q) { VarGelFuellungErzeugen(k, p, kanten, q); });
+    mitKopie([&](const std::vector<CPolyPointInfo>& q) { VarGelGurteErzeugen(k, p, q); });
+    mitKopie([&](const std::vector<CPolyPointInfo>& q) { VarGelHalterungErzeugen(k, p, q); });
+    mitKopie([&](const std::vector<CPolyPointInfo>& q) { VarGelHandlaufErzeugen(k, p, q); });
     return 1;
 }
 

@@ -40,17 +40,6 @@ bool PfostenProfilDesPunkts(const VarGelDaten& g, int art, PfostenProfil& p) {
     return true;
 }
 
-// The first ten words of a part record for an object of the cache, centred on its origin.
-void TeilDatenAusObjektInfo(const kvobjfileinfotyp& info, TeilSatz& t) {
-    const float box[6] = {-info.ext[0] / 2, -info.ext[1] / 2, -info.ext[2] / 2,
-                          info.ext[0] / 2,  info.ext[1] / 2,  info.ext[2] / 2};
-    std::memcpy(t.w, box, sizeof box);
-    t.w[6] = int32_t(info.texNameBytes);
-    t.w[7] = int32_t(info.faceCnt);
-    t.w[8] = 0;
-    t.w[9] = ((info.flags & 0x02u) ? 1 : 0) | ((info.flags & 0x40u) ? 2 : 0) | ((info.flags & 0x01u) ? 4 : 0);
-}
-
 void PfostenAusObjekt(VarGelGenKontext& k, const PfostenProfil& p, const CPnt3D& ort, double winkel) {
     if (p.dateiLaenge < 2 || !p.datei) return;
     kvobjfileinfotyp info{};
@@ -80,20 +69,11 @@ void PfostenAusProfil(VarGelGenKontext& k, const PfostenProfil& p, const CPnt3D&
     Translate(float(ort.x), float(ort.y), float(ort.z), m);
     const float hoehe = float(PfostenRunden(k.gelaender->F(Hoehe)));
     const float a = float(PfostenRunden(p.a)), b = float(PfostenRunden(p.b)), c = float(PfostenRunden(p.c));
-    if (k.sammler) {
-        k.sammler->Profil(p.typ, a, b, c, p.segmente, hoehe, kPfostenSlot, k.TexProps(kPfostenSlot), m);
-        return;
-    }
-    std::vector<SLAP_TYP> slaps;
-    if (!ProfilSlaps(p.typ, a, b, c, p.segmente, hoehe, kPfostenSlot, k.TexProps(kPfostenSlot), kvUnitMat, slaps)) return;
-    kvobjtyp* objekt = nullptr;
-    kv_slap_info_typ info{};
-    const auto& mat = k.gelaender->materialien;
-    kvGenSlapsObj3(uint32_t(slaps.size()), slaps.data(), uint32_t(mat.size() / kMaterialBytes),
-                   mat.empty() ? nullptr : reinterpret_cast<const matTyp*>(mat.data()), k.texNamen, &objekt,
-                   &info, 1, 0);
-    SlapsFreigeben(slaps);
-    if (objekt) k.Anhaengen(objekt, 1, nullptr, m);
+    k.Koerper(
+        [&](const kvmat44 lage, std::vector<SLAP_TYP>& aus) {
+            return ProfilSlaps(p.typ, a, b, c, p.segmente, hoehe, kPfostenSlot, k.TexProps(kPfostenSlot), lage, aus);
+        },
+        m, nullptr);
 }
 
 }  // namespace vargel_pfosten_impl
@@ -101,6 +81,17 @@ void PfostenAusProfil(VarGelGenKontext& k, const PfostenProfil& p, const CPnt3D&
 namespace vargel {
 
 using namespace vargel_pfosten_impl;
+
+void TeilDatenAusObjektInfo(const kvobjfileinfotyp& info, TeilSatz& t) {
+    const float box[6] = {-info.ext[0] / 2, -info.ext[1] / 2, -info.ext[2] / 2,
+                          info.ext[0] / 2,  info.ext[1] / 2,  info.ext[2] / 2};
+    std::memcpy(t.w, box, sizeof box);
+    t.w[6] = int32_t(info.texNameBytes);
+    t.w[7] = int32_t(info.faceCnt);
+    t.w[8] = 0;
+    t.w[9] = ((info.flags & 0x02u) ? 1 : 0) | ((info.flags & 0x40u) ? 2 : 0) | ((info.flags & 0x01u) ? 4 : 0);
+}
+
 
 int VarGelPfostenErzeugen(VarGelGenKontext& k, const CPoly3D& pfad, const std::vector<CPolyPointInfo>& punkte) {
     if (!k.gelaender || !k.gelaender->I(PfostenAn) || pfad.Count() == 0) return 0;

@@ -73,48 +73,6 @@ CPoly2D ProfilEckenRechteck(double a, double b, double r, bool rund, int segment
     return p;
 }
 
-float ProfilSkala(float s) { return std::fabs(s) < 1e-9f ? 1.0f : s; }
-
-vct3 ProfilPunkt(double x, double y, double z, const kvmat44 m) {
-    vct3 p{float(x), float(y), float(z)}, q{};
-    MCtoWC(&p, &q, m);
-    return q;
-}
-
-// The outline extruded upward; side texture u runs along the outline, v up the extrusion.
-bool ProfilExtrusion(const CPoly2D& k, double laenge, int slot, bool hart, const tDlgTextureProps* props,
-               const kvmat44 m, SLAP_TYP& s) {
-    const uint32_t n = uint32_t(k.Count());
-    auto* pnts = static_cast<SLAP_PNT_TYP*>(std::calloc(n, sizeof(SLAP_PNT_TYP)));
-    if (!pnts) return false;
-    const float su = props ? ProfilSkala(props->xRepeat) : 1.0f, sv = props ? ProfilSkala(props->yRepeat) : 1.0f;
-    double lauf = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        const CPnt2D& p = k.points[i];
-        SLAP_PNT_TYP& q = pnts[i];
-        const vct3 oben = ProfilPunkt(p.x, p.y, laenge, m), unten = ProfilPunkt(p.x, p.y, 0, m);
-        std::memcpy(q.top, &oben, sizeof q.top);
-        std::memcpy(q.bottom, &unten, sizeof q.bottom);
-        const float v = float(laenge) / sv;
-        q.uvStartTop[0] = q.uvStartBottom[0] = float(lauf) / su;
-        q.uvStartTop[1] = q.uvEndTop[1] = v;
-        lauf += p.Distance(k.points[(i + 1) % n]);
-        q.uvTop[0] = q.uvBottom[0] = float(p.x) / su;
-        q.uvTop[1] = q.uvBottom[1] = float(p.y) / sv;
-        q.sideMaterial = slot;
-        q.flags = kvSlapSide | (hart ? kvSlapHard : 0u);
-    }
-    // The side face ending at a point carries the u the face before it reached there.
-    double bis = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        bis += k.points[i].Distance(k.points[(i + 1) % n]);
-        SLAP_PNT_TYP& q = pnts[(i + 1) % n];
-        q.uvEndTop[0] = q.uvEndBottom[0] = float(bis) / su;
-    }
-    s = SLAP_TYP{n, pnts, uint32_t(slot), uint32_t(slot), 0, 0, kvSlapTop | kvSlapBottom};
-    return true;
-}
-
 }  // namespace vargel_profil_impl
 
 namespace vargel {
@@ -166,11 +124,8 @@ bool ProfilSlaps(int typ, double a, double b, double c, int segmente, double lae
     std::vector<CPoly2D> konturen;
     if (laenge < kProfilEps || !ProfilKontur(typ, a, b, c, segmente, konturen)) return false;
     const bool rund = typ != 1 && typ != 2 && typ != 3 && typ != 4;
-    for (const CPoly2D& k : konturen) {
-        SLAP_TYP s{};
-        if (!ProfilExtrusion(k, laenge, slot, !rund, props, m, s)) return false;
-        aus.push_back(s);
-    }
+    for (const CPoly2D& k : konturen)
+        if (!PrismaSlaps(k, 0, laenge, 0, slot, !rund, props, m, aus)) return false;
     return true;
 }
 

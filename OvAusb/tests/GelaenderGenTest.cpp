@@ -36,7 +36,8 @@ struct Railing {
         h->SetI(vargel::PfostenAnfangWieStandard, 1);
         h->SetI(vargel::PfostenEndeWieStandard, 1);
         Profil(vargel::Pfosten, 1, 0.04f, 0.04f);
-        for (int aus : {vargel::BefestigungAn, vargel::HandlaufAn, vargel::FuellungAn}) h->SetI(aus, 0);
+        for (int aus : {vargel::BefestigungAn, vargel::HandlaufAn, vargel::FuellungAn, vargel::HalterungModus})
+            h->SetI(aus, 0);
     }
     ~Railing() { VarGelFreeHandle(h); }
     void Profil(int basis, int typ, float a, float b) {

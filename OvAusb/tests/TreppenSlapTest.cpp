@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -131,6 +132,70 @@ TEST(TreppenSlaps, VariableSideTakesItsPathAndDropsItsRailingSlaps) {
     EXPECT_GT(pfad->punkte[pfad->anzahl - 1].z, pfad->punkte[0].z + 2.0f);
     ASSERT_NE(s.h->seite[0]->pfadAngepasst, nullptr);
     EXPECT_EQ(s.h->seite[0]->pfadAngepasst->anzahl, pfad->anzahl - 1);
+}
+
+// What the caller's hand-over entry received of a stair's variable railings.
+struct Uebergabe {
+    std::vector<int32_t> seiten;
+    std::vector<int32_t> anzahlen;
+    float oben = -1e9f;
+};
+Uebergabe g_uebergabe;
+
+int Uebernehmen(int32_t kontext, int32_t seite, int32_t* anzahl, void*** objekte, int32_t* null) {
+    EXPECT_EQ(kontext, 77);
+    EXPECT_EQ(*null, 0);
+    g_uebergabe.seiten.push_back(seite);
+    g_uebergabe.anzahlen.push_back(*anzahl);
+    auto* e = reinterpret_cast<VarGelObjektEintrag*>(*objekte);
+    for (int32_t i = 0; i < *anzahl; ++i) g_uebergabe.oben = std::max(g_uebergabe.oben, e[i].info.box[5]);
+    VarGelFreeObjEx(anzahl, reinterpret_cast<VarGelObjektEintrag**>(objekte));  // the objects are the caller's
+    return 1;
+}
+
+TEST(TreppenSlaps, VariableSidesHandTheirRailingsToTheCaller) {
+    ausbtest::MessageLog log;
+    ausbtest::ScratchFile ini(".ini");
+    ini.Write("[FreiesGelaender]\r\n");
+    Stair s(0);
+    s.h->daten.seite1.gelaenderArt = treppe32::kVarGelArt;
+    ASSERT_TRUE(treppe32::SeiteErzeugen(*s.h, 0, true, ini.Path().c_str()));
+    TreppenRueckrufe tabelle{};
+    tabelle.GelaenderUebergeben = Uebernehmen;
+    struct Fall {
+        const char* was;
+        int32_t kontext;
+        const TreppenRueckrufe* rueckrufe;
+        std::vector<int32_t> seiten;
+    } faelle[] = {
+        {"side 1 handed over", 77, &tabelle, {-1}},
+        {"no context: nothing handed over", 0, &tabelle, {}},
+        {"no table: nothing handed over", 77, nullptr, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        g_uebergabe = Uebergabe{};
+        kvobjtyp* o = nullptr;
+        kv_slap_info_typ info{};
+        ASSERT_EQ(TreppenErzeugenMitPObjs(s.h, f.kontext, f.rueckrufe, &o, &info), 1);
+        ASSERT_NE(o, nullptr);
+        kvDelObj(&o);
+        EXPECT_EQ(g_uebergabe.seiten, f.seiten);
+        if (f.seiten.empty()) continue;
+        EXPECT_GE(g_uebergabe.anzahlen[0], 1);
+        EXPECT_GT(g_uebergabe.oben, 2.0f);  // the railing climbs with the stair
+    }
+    // A side whose texture list does not hold six names builds no railing.
+    const char* fuenf[5] = {"a", "b", "c", "d", "e"};
+    FreeTexBuffer(&s.h->seite[0]->texBuffer);
+    CreateTexBuffer(5, fuenf, &s.h->seite[0]->texBuffer);
+    ASSERT_NE(s.h->seite[0]->texBuffer, nullptr);
+    g_uebergabe = Uebergabe{};
+    kvobjtyp* o = nullptr;
+    kv_slap_info_typ info{};
+    ASSERT_EQ(TreppenErzeugenMitPObjs(s.h, 77, &tabelle, &o, &info), 1);
+    kvDelObj(&o);
+    EXPECT_TRUE(g_uebergabe.seiten.empty());
 }
 
 TEST(TreppenKontur, StraightTimberStairGivesHalfWidthBandsAlongItsStringers) {
