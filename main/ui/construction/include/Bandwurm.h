@@ -54,6 +54,18 @@ class tBWWand : public TBPObject {
   void FuellePolygon(HDC dc, const tPlanAbbildung& a) const;
 };
 
+// What the numeric dialog shows of one chain wall.
+struct tBWWanddaten {
+  float Laengen[3] = {};
+  tV2 VorRichtung{1, 0};      // direction of the previous wall; (1, 0) for the first
+  tV2 RefEnde, RefAnfang;     // the reference side's end and start
+  float Dicke = 0;
+  uint8_t Seite = kSeiteAchse;
+  bool LinksNutzbar = false, RechtsNutzbar = false;
+  bool Variabel = false, HatNaechste = false;
+  float Winkel = 0;           // turning angle to the next wall
+};
+
 class tBandwurm : public TBPObject {
  public:
   tBandwurm(const tV2& anfang, float dicke);
@@ -82,6 +94,8 @@ class tBandwurm : public TBPObject {
   void BeendeEndabnahme(HWND fenster, const tPlanAbbildung& a);
   int32_t nVariableSeiten() const;
   void MarkiereWand(int32_t i, uint8_t seite);
+  // The data of wall i for the numeric dialog; false outside the chain.
+  bool HoleWanddaten(int32_t i, tBWWanddaten& d);
   void MarkiereWinkel(int32_t i, bool richtung, bool an);
   bool SelektiereAnPosition(const tV2& p, int32_t& i, uint8_t& seite, float massstab);
   void WandInvalidieren(int32_t i, HWND fenster, const tPlanAbbildung& a) const;

@@ -55,7 +55,7 @@ class tNumDialog {
   // records of its own the step keeps its last values per dialog kind, and reads the settings
   // store the first time its kind is used in this run.
   void DefiniereAlsMaus(int32_t schritt);
-  void DefiniereAlsXY(int32_t schritt, int32_t steuerID, tXYAenderung aenderung, tSchrittEnde ende);
+  virtual void DefiniereAlsXY(int32_t schritt, int32_t steuerID, tXYAenderung aenderung, tSchrittEnde ende);
   void DefiniereAlsXY(int32_t schritt, int32_t steuerID, tXYAenderung aenderung, tSchrittEnde ende, bool lesen,
                       tXYSchrittWerte* letzte, const tXYSchrittWerte* vorgaben);
   void DefiniereAlsLaenge(int32_t schritt, int32_t steuerID, tLDAenderung aenderung, tSchrittEnde ende);
@@ -81,10 +81,10 @@ class tNumDialog {
   int32_t LetzterFreierSchritt() const;
   // OK concludes the input: the current step is at or after the last free one.
   bool OKErlaubt() const { return derSchritt >= LetzterFreierSchritt(); }
-  void UrsprungWechselt();
+  virtual void UrsprungWechselt();
   void PerMausWechselt(bool an);
   void FokusSetzen(HWND ersatz);
-  void NeueEinheit();
+  virtual void NeueEinheit();
 
   // ---- what the user does in the dialog ----
   // Locks (or frees) values of a step: the first and the second value of a point, or the value.
@@ -94,8 +94,8 @@ class tNumDialog {
   bool LDEingeben(int32_t schritt, float wert);
   // Return in a step's field: the step concludes (false without an end callback).
   bool SchrittAbschliessen(int32_t schritt);
-  void OK();
-  void Abbrechen();
+  virtual void OK();
+  virtual void Abbrechen();
   void NeueStrecke() { if (dieDaten.BeiNeueStrecke) dieDaten.BeiNeueStrecke(); }
   // "Def." and "Std.": every step back to its built-in values, or its values stored as standard.
   void AufDefaultwerte();
@@ -111,14 +111,19 @@ class tNumDialog {
   tkvNumDialog* Fenster() const { return dasFenster; }
   HWND FensterHandle() const;
   void FensterVergessen() { dasFenster = nullptr; }
+  // Hooks of dialogs with items of their own: controls made with the window's, a command or a
+  // value change of such an item (true when taken), the window's set-up done.
+  virtual void FensterControlsAnlegen(tkvNumDialog* fenster) { (void)fenster; }
+  virtual bool FensterKommando(int32_t id) { (void)id; return false; }
+  virtual bool FensterVeraendert(int32_t id, float wert) { (void)id, (void)wert; return false; }
+  virtual void FensterEingerichtet() {}
 
   // ---- the wall chain ----
-  // Only a chain dialog takes the chain (not owned); false otherwise.
-  bool SetzeBandwurm(tBandwurm* kette);
+  // Only the chain's dialog takes a chain (not owned); false here.
+  virtual bool SetzeBandwurm(tBandwurm* kette) { (void)kette; return false; }
   tBandwurm* Bandwurm() const { return derBandwurm; }
   // Selects the chain wall at the world point for typing; false when none lies there.
-  bool SelektiereAnPosition(const tV2& p, float massstab);
-  int32_t GewaehlteWand() const { return dieGewaehlteWand; }
+  virtual bool SelektiereAnPosition(const tV2& p, float massstab) { (void)p, (void)massstab; return false; }
 
  private:
   bool Frei(int32_t schritt) const;
@@ -130,8 +135,11 @@ class tNumDialog {
   int32_t dieSteuerIDs[kNumSchritte]{};
   int32_t derSchritt = 0;
   tkvNumDialog* dasFenster = nullptr;
+
+ protected:
+  // Puts a point manager made by a derived dialog into its step slot.
+  void VerwalterEinsetzen(int32_t schritt, std::unique_ptr<tkvSchrittVerwalter> v, int32_t steuerID);
   tBandwurm* derBandwurm = nullptr;
-  int32_t dieGewaehlteWand = -1;
 };
 
 class tkvNumerischeLeiste;

@@ -291,6 +291,23 @@ void tBandwurm::MarkiereWand(int32_t i, uint8_t seite) {
   if (dieMarkierteWand) dieMarkierteWand->Bezugsseite = seite;
 }
 
+bool tBandwurm::HoleWanddaten(int32_t i, tBWWanddaten& d) {
+  tBWWand* w = WandAt(i);
+  if (!w) return false;
+  std::copy(std::begin(w->Laengen), std::end(w->Laengen), std::begin(d.Laengen));
+  const tBWWand* vor = WandAt(i - 1);
+  d.VorRichtung = vor ? vor->Richtung : tV2{1, 0};
+  d.Seite = w->dieFesteSeite(true);
+  w->SeitenPunkte(d.Seite, d.RefAnfang, d.RefEnde);
+  d.Dicke = w->Dicke;
+  d.LinksNutzbar = w->SeiteGueltig(kSeiteLinks) && d.Laengen[kSeiteLinks] > 0;
+  d.RechtsNutzbar = w->SeiteGueltig(kSeiteRechts) && d.Laengen[kSeiteRechts] > 0;
+  d.Variabel = w->Variabel;
+  d.HatNaechste = WandAt(i + 1) != nullptr;
+  d.Winkel = w->Knickwinkel;
+  return true;
+}
+
 void tBandwurm::MarkiereWinkel(int32_t i, bool richtung, bool an) {
   const tBWWand* w = WandAt(i);
   Winkelmarke = an && w;

@@ -1,6 +1,7 @@
 #include "NumDialog.h"
 
 #include "Bandwurm.h"
+#include "NumBandwurm.h"
 #include "NumDialogFenster.h"
 #include "Numerikleiste.h"
 #include "MBManager.h"
@@ -61,6 +62,13 @@ void tNumDialog::DefiniereAlsXY(int32_t schritt, int32_t steuerID, tXYAenderung 
   } catch (...) {
     return;   // the dialog works without this step
   }
+  dieArten[schritt] = tNumSchrittArt::XY;
+  dieSteuerIDs[schritt] = steuerID;
+}
+
+void tNumDialog::VerwalterEinsetzen(int32_t schritt, std::unique_ptr<tkvSchrittVerwalter> v, int32_t steuerID) {
+  if (!Frei(schritt) || !v) return;
+  dieVerwalter[schritt] = std::move(v);
   dieArten[schritt] = tNumSchrittArt::XY;
   dieSteuerIDs[schritt] = steuerID;
 }
@@ -276,28 +284,11 @@ bool NumDialogInLeisteZeigen(tNumDialog* dialog, tkvNumerischeLeiste* leiste) {
 
 HWND tNumDialog::FensterHandle() const { return dasFenster ? dasFenster->WindowHandle : nullptr; }
 
-// ---- the wall chain ---------------------------------------------------------------------------
-
-bool tNumDialog::SetzeBandwurm(tBandwurm* kette) {
-  if (dieDaten.DialogID != kBandwurmDialog) return false;
-  derBandwurm = kette;
-  dieGewaehlteWand = -1;
-  return true;
-}
-
-bool tNumDialog::SelektiereAnPosition(const tV2& p, float massstab) {
-  if (!derBandwurm) return false;
-  int32_t i = -1;
-  uint8_t seite = 0;
-  if (!derBandwurm->SelektiereAnPosition(p, i, seite, massstab)) return false;
-  dieGewaehlteWand = i;
-  return true;
-}
-
 tNumDialogFabrik StandardNumDialogFabrik() {
   return [](const tNumDlgDaten& daten) -> std::unique_ptr<tNumDialog> {
     if (daten.DialogID <= 0) return nullptr;
     try {
+      if (daten.DialogID == kBandwurmDialog) return std::make_unique<tkvNumBandwurm>(daten);
       return std::make_unique<tNumDialog>(daten);
     } catch (...) {
       return nullptr;

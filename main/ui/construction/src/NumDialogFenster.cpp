@@ -138,6 +138,7 @@ tkvNumDialog::tkvNumDialog(TWindowsObject* eltern, tNumDialog* logik)
     if (tkvSchrittVerwalter* v = logik->Verwalter(s)) v->ControlsAnlegen(this);
   for (int i = 0; i < 3; ++i) Pinsel[i] = CreateSolidBrush(Farben[i]);
   PostInit();
+  if (logik) logik->FensterControlsAnlegen(this);
 }
 
 tkvNumDialog::~tkvNumDialog() {
@@ -158,6 +159,7 @@ void tkvNumDialog::SetupWindow() {
     if (tkvSchrittVerwalter* v = Logik->Verwalter(s)) v->Aktivieren(s == aktuell, false);
   KnoepfeSetzen();
   Eingerichtet = 1;
+  Logik->FensterEingerichtet();
 }
 
 void tkvNumDialog::TitelSetzen() {
@@ -221,6 +223,7 @@ void tkvNumDialog::Dispatch(uint32_t number, TMessage& msg) {
   tNumDialog* logik = Logik;
   const int32_t id = static_cast<int32_t>(number) - static_cast<int32_t>(kChildRouting);
   if (logik && number >= kChildRouting && number < kNotifyRouting) {
+    if (logik->FensterKommando(id)) return;
     switch (id) {
       case numid::OK: logik->OK(); return;
       case numid::Abbruch: Abbruch(); return;
@@ -236,6 +239,12 @@ void tkvNumDialog::Dispatch(uint32_t number, TMessage& msg) {
   }
   switch (number) {
     case WM_VERAENDERT: {
+      if (logik && Eingerichtet) {
+        float wert = 0;
+        const uint32_t bits = static_cast<uint32_t>(msg.LParam);
+        std::memcpy(&wert, &bits, sizeof wert);
+        if (logik->FensterVeraendert(static_cast<int32_t>(msg.WParam), wert)) return;
+      }
       const int32_t s = ndf::SchrittVon(static_cast<int32_t>(msg.WParam));
       tkvSchrittVerwalter* v = logik && Eingerichtet ? logik->Verwalter(s) : nullptr;
       if (v) {
