@@ -1,0 +1,91 @@
+// A Kenngott catalogue stair as its catalogue describes it: the sizes of the railing parts from
+// the catalogue's settings file, the model file's step polygons, bolt, post and handrail points,
+// plan outline and walking path, and the names of the 3D parts looked up in the catalogue's
+// object folder. Reading failures are thrown as small integer codes.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TreppenKurve.h"
+#include "TreppenStufe.h"
+
+class CTrKennGott {
+public:
+    CTrKennGott() = default;
+    virtual ~CTrKennGott();
+    CTrKennGott(const CTrKennGott&) = delete;
+    CTrKennGott& operator=(const CTrKennGott&) = delete;
+
+    // Codes the reader throws.
+    enum Fehler : int { DateiFehlt = 2, KeineSteigungen = 3, ZuWenigEcken = 4, KeineStufen = 5, KeinWeg = 13 };
+
+    struct Punkt {
+        double x = 0, y = 0, z = 0;
+        int32_t art = 0;
+    };
+
+    // Reads the settings file; a path without a folder or a file that cannot be opened keeps
+    // the defaults, as does every missing key.
+    void LeseEinstellungen(const char* pfad);
+    // Reads the model file (rise = Hoehe / risers; x negated when Gespiegelt); throws a code.
+    void LeseModell(const char* pfad);
+    // The next number of the open model file; 0 at its end.
+    double LeseZahl();
+    // The next raw line cut to min(laenge, 256) bytes; false at the end of the file.
+    bool LeseZeile(char* text, int laenge);
+
+    // The object names of the catalogue's parts into `name` (at least 260 bytes); true when the
+    // object file exists below the catalogue's object folder.
+    bool BolzenObjekt(int nummer, char* name) const;
+    bool SpindelBolzenObjekt(int nummer, char* name) const;
+    bool PfostenObjekt(int nummer, char* name, bool austritt) const;
+    bool StabObjekt(int nummer, char* name) const;
+    bool HandlaufEndeObjekt(char* name) const;
+
+    // ---- from the stair record ----
+    double Hoehe = 0;
+    bool Gespiegelt = false;
+    int32_t GelaenderForm = 0;  // 0 steel cord, 1 Chopin, 2 Mozart, 3 Stuttgart
+    std::string BolzenName, PfostenName, StaebeName;
+
+    // ---- settings file ----
+    double KordelDurchmesser = 3.5, KordelScaleU = 1, KordelScaleV = 1;
+    double HandlaufBreite = 4, HandlaufDicke = 8, HandlaufDurchmesser = 3.5;
+    double StufenScaleU = 1, StufenScaleV = 1, KugelDurchmesser = 6;
+    std::string KugelName;
+    std::string AustrittPfosten[4];
+    double StuttgartPfostenDicke = 9, StuttgartPfostenBreite = 6, StuttgartHandlaufDicke = 9,
+           StuttgartHandlaufBreite = 4, EckholzDicke = 5;
+
+    // ---- model file ----
+    std::string Pfad;
+    int32_t ModellArt = 0;  // 0 plain, 1 spindle, 2 spindle Genf, 3 spindle Oslo, 4 wooden stringers
+    int32_t AnzahlSteigungen = 0;
+    double Auftritt = 0, Stufendicke = 0, ModellWertA = 0, Handlaufhoehe = 0, Hoehenzugabe = 0,
+           ModellWertB = 0;
+    int32_t ModellWertC = 0;
+    std::vector<std::unique_ptr<CTreppenStufe>> Stufen;
+    std::vector<Punkt> Bolzen, Pfosten, Handlauf;
+    std::vector<double> Grundriss;  // x, y per outline point
+    double KlickX[3] = {}, KlickY[3] = {};
+    std::unique_ptr<CTreppenKurve> Lauflinie;
+
+private:
+    void Schliessen();
+    int32_t LeseAnzahl(int werteJeEintrag);
+    double LeseX() { return Gespiegelt ? -LeseZahl() : LeseZahl(); }
+    void LeseStufen(double steigung);
+    void LesePunkte(std::vector<Punkt>& punkte, bool mitEbene, int ebenenVersatz, double steigung);
+    void LeseWeg();
+
+    FILE* m_datei = nullptr;
+    long m_groesse = 0;
+    int m_uebersprungen = 0;
+};
+
+// The model kind of a model file's first line.
+int KenngottModellArt(const char* zeile);
