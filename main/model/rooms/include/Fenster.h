@@ -156,6 +156,9 @@ tkvNeuesFenster* FensterEinfuegen(tkvMauerliste& liste, const tV2& punkt, const 
 tkvNeuesFenster* FensterEinfuegenNachCtrlV(tkvMauerliste& liste, const tV2& punkt, const uint8_t* block,
                                            size_t groesse, std::string& fehler);
 
+// One hole outline of the library's result (depth 0 or less: unbounded).
+tOeffnungsUmriss FensterUmriss(const FensterOeffnungsUmriss& q);
+
 // The 3D objects of the windows of a wall list, for the storey's scene.
 void FensterInstanzen3D(tkvMauerliste& liste, std::vector<kviobjtyp*>& instanzen);
 

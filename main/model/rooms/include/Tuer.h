@@ -27,6 +27,11 @@ struct tTuerDaten {
 void TuerDatenSchreiben(const tTuerDaten& d, uint8_t* satz);
 void TuerDatenLesen(const uint8_t* satz, tTuerDaten& d);
 
+// A door's hole outlines: the frame's inner and outer outlines scaled to the door's width and
+// height, mirrored for a door hinged on the left, raised by its sill; no point lies below -0.01.
+void TuerUmrisseSkalieren(const tZargenInfo& zarge, const tTuerDaten& daten, std::vector<tOeffnungsUmriss>& innen,
+                          std::vector<tOeffnungsUmriss>& aussen);
+
 // The plan symbol: polylines (open or closed) and arcs.
 struct tBogen {
     tV2 Mitte;

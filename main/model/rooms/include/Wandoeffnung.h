@@ -33,6 +33,13 @@ struct tLochmasse {
     float Breite = 0, Hoehe = 0, BRH = 0;
 };
 
+// Level k (1 to 3) between the rooms on both sides of two face segments: the higher floor, the
+// lower ceilings. False when a side has no room.
+bool NiveauZwischenRaeumen(const tkvSegment* links, const tkvSegment* rechts, int32_t k, float& niveau);
+// Level k of an opening between two face segments: floor and ceilings from the rooms on both
+// sides when there are two, otherwise (and for any other kind) the storey's.
+float OeffnungsNiveau(const tkvSegment* links, const tkvSegment* rechts, tkvEinGeschoss* geschoss, int32_t k);
+
 // Opening kinds (MeinTyp).
 constexpr int32_t OeffnungFenster = 0, OeffnungTuer = 1, OeffnungWandloch = 2;
 

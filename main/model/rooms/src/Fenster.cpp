@@ -80,16 +80,6 @@ const tOeffnungsUmriss& Leer() {
     return leer;
 }
 
-tOeffnungsUmriss Umriss(const FensterOeffnungsUmriss& q) {
-    tOeffnungsUmriss u;
-    if (q.anzahl > 0 && q.punkte) {
-        u.Punkte.reserve(static_cast<size_t>(q.anzahl));
-        for (int32_t i = 0; i < q.anzahl; ++i) u.Punkte.push_back({q.punkte[i].x, q.punkte[i].y});
-    }
-    u.Tiefe = q.wert > 0 ? q.wert : 1e9f;
-    return u;
-}
-
 tV2 Achspunkt(const tkvUrmauer& m, float abstand) {
     tV2 d{m.derEndpunkt.x - m.derAnfangspunkt.x, m.derEndpunkt.y - m.derAnfangspunkt.y};
     V2Normiert(d, d);
@@ -118,6 +108,16 @@ std::vector<uint8_t> RecordVon(FensterHandle* h, int32_t kopf) {
 }
 
 }  // namespace fenster_intern
+
+tOeffnungsUmriss FensterUmriss(const FensterOeffnungsUmriss& q) {
+    tOeffnungsUmriss u;
+    if (q.anzahl > 0 && q.punkte) {
+        u.Punkte.reserve(static_cast<size_t>(q.anzahl));
+        for (int32_t i = 0; i < q.anzahl; ++i) u.Punkte.push_back({q.punkte[i].x, q.punkte[i].y});
+    }
+    u.Tiefe = q.wert > 0 ? q.wert : 1e9f;
+    return u;
+}
 
 std::string tFenstertypen::Name(int32_t typ) const {
     if (!geladen || typ < 0 || typ >= static_cast<int32_t>(Namen.size())) return "Fenster";
@@ -215,8 +215,8 @@ void tkvNeuesFenster::OeffnungenUebernehmen() {
     dieInnen = dieAussen = {};
     const FensterErgebnis* e = derBau.Ergebnis.get();
     if (!e || e->anzahlOeffnungen < 1) return;
-    if (e->oeffnungInnen) dieInnen = fenster_intern::Umriss(e->oeffnungInnen[0]);
-    if (e->oeffnungAussen) dieAussen = fenster_intern::Umriss(e->oeffnungAussen[0]);
+    if (e->oeffnungInnen) dieInnen = FensterUmriss(e->oeffnungInnen[0]);
+    if (e->oeffnungAussen) dieAussen = FensterUmriss(e->oeffnungAussen[0]);
 }
 
 // The library's outer outline lies on the face the window's side points to.

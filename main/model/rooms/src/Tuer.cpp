@@ -89,21 +89,24 @@ const tOeffnungsUmriss& tkvTuer::OeffnungInnen(int32_t loch) const {
     return loch >= 0 && loch < static_cast<int32_t>(v.size()) ? v[loch] : tuer_intern::Leer();
 }
 
-void tkvTuer::BesorgeOeffnungsdaten() {
-    dieInnen = dasZargenInfo->dieInnen;
-    dieAussen = dasZargenInfo->dieAussen;
+void TuerUmrisseSkalieren(const tZargenInfo& zarge, const tTuerDaten& daten, std::vector<tOeffnungsUmriss>& innen,
+                          std::vector<tOeffnungsUmriss>& aussen) {
+    innen = zarge.dieInnen;
+    aussen = zarge.dieAussen;
     float h = 0;
-    for (const tOeffnungsbox& b : dasZargenInfo->dieBoxen) h = std::max({h, b.Innen[3], b.Aussen[3]});
-    const tZargenGeometrie& g = dasZargenInfo->dieGeometrie;
-    const float w = dasZargenInfo->Breite();
-    float sx = g.Oeffnungsbreite > 0 ? dieDaten.Breite / g.Oeffnungsbreite : 1;
-    const float sy = h > 0 ? dieDaten.Hoehe / h : 1;
+    for (const tOeffnungsbox& b : zarge.dieBoxen) h = std::max({h, b.Innen[3], b.Aussen[3]});
+    const tZargenGeometrie& g = zarge.dieGeometrie;
+    const float w = zarge.Breite();
+    float sx = g.Oeffnungsbreite > 0 ? daten.Breite / g.Oeffnungsbreite : 1;
+    const float sy = h > 0 ? daten.Hoehe / h : 1;
     float x0 = -(g.SeiteLinks - w / 2) * sx;
-    if (dieDaten.LinksAngeschlagen) sx = -sx, x0 = dieDaten.Breite - x0;
-    for (auto* v : {&dieInnen, &dieAussen})
+    if (daten.LinksAngeschlagen) sx = -sx, x0 = daten.Breite - x0;
+    for (auto* v : {&innen, &aussen})
         for (tOeffnungsUmriss& u : *v)
-            for (tV2& p : u.Punkte) p = {x0 + sx * p.x, std::max(-0.01f, dieDaten.Bruestung + sy * p.y)};
+            for (tV2& p : u.Punkte) p = {x0 + sx * p.x, std::max(-0.01f, daten.Bruestung + sy * p.y)};
 }
+
+void tkvTuer::BesorgeOeffnungsdaten() { TuerUmrisseSkalieren(*dasZargenInfo, dieDaten, dieInnen, dieAussen); }
 
 void tkvTuer::BerechneBreiteUndEcken() {
     AchseSetzen();

@@ -205,14 +205,23 @@ void tkvSelektierbaresMitWandoeffnung::StichEintragen(std::vector<tV2>& punkte, 
     }
 }
 
+bool NiveauZwischenRaeumen(const tkvSegment* links, const tkvSegment* rechts, int32_t k, float& niveau) {
+    const tkvRaum* a = wandoeffnung_intern::RaumVon(links);
+    const tkvRaum* b = wandoeffnung_intern::RaumVon(rechts);
+    if (!a || !b) return false;
+    const float na = RaumNiveau(*a, k), nb = RaumNiveau(*b, k);
+    niveau = k == 1 ? std::max(na, nb) : std::min(na, nb);
+    return true;
+}
+
+float OeffnungsNiveau(const tkvSegment* links, const tkvSegment* rechts, tkvEinGeschoss* geschoss, int32_t k) {
+    float n = 0;
+    if (k >= 1 && k <= 3 && NiveauZwischenRaeumen(links, rechts, k, n)) return n;
+    return geschoss ? geschoss->dasNiveau(k) : 0;
+}
+
 float tkvSelektierbaresMitWandoeffnung::Niveau(int32_t k) const {
-    const tkvRaum* a = wandoeffnung_intern::RaumVon(daslSegment);
-    const tkvRaum* b = wandoeffnung_intern::RaumVon(dasrSegment);
-    if (a && b && k >= 1 && k <= 3) {
-        const float na = RaumNiveau(*a, k), nb = RaumNiveau(*b, k);
-        return k == 1 ? std::max(na, nb) : std::min(na, nb);
-    }
-    return dieGeschossVar ? dieGeschossVar->dasNiveau(k) : 0;
+    return OeffnungsNiveau(daslSegment, dasrSegment, dieGeschossVar, k);
 }
 
 // ---- the collection ----

@@ -21,6 +21,7 @@ class tkvUrmauer;
 class tkvKontur;
 class tkvMauerliste;
 class tkvRoomWallAdder;
+class tFTWLLochmacherInterface;
 struct Dachliste;
 
 
@@ -123,6 +124,8 @@ public:
     float diePutzstaerke = 0.015f;
     int32_t derLinientyp = 0;   // the line type the segment takes from its wall
     tSegmentOeffnungen dieFTWLs__;   // the openings cut into this stretch of face
+    // Holes of openings being dragged over the face (not owned): cut with the openings' holes.
+    std::vector<tFTWLLochmacherInterface*> dieLochmacher;
 
     // Stretches the plan line is split into for drawing (each block two tV2 points); empty: one
     // line from the start to the end corner.
@@ -216,6 +219,11 @@ public:
     tkvSegment* NaechstesSegmentDerMauer() const;
     void LoecherausSchneiden(tkvRoomWallAdder& adder, const tV2& texUrsprung, const tV2& richtung, float vz,
                              float su, float sv, float unteresNiveau, float wandOben) const;
+    // A hole maker cuts its hole into this face until it is taken away again (once per maker).
+    void InsertLochmacher(tFTWLLochmacherInterface* macher);
+    void LochmacherWegMit(tFTWLLochmacherInterface* macher);
+    // The face lies left of its wall's axis (start to end).
+    bool LinksDerMauerachse() const;
     // Clads where the slab holes (their plan outlines) run along the segment, between the
     // absolute heights unten and oben: there the wall shows inside the hole. A roof-clipped
     // segment is clad only below its clip profile.

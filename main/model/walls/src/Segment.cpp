@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FTWLLochmacher.h"
 #include "Kontur.h"
 #include "Mauerliste.h"
 #include "Undo.h"
@@ -54,6 +55,9 @@ tkvSegment::tkvSegment(tkvWand* wand, const WandPunktSatz& start, const WandPunk
 }
 
 tkvSegment::~tkvSegment() {
+    // A maker still registered keeps no reference to a freed face.
+    const std::vector<tFTWLLochmacherInterface*> macher = std::move(dieLochmacher);
+    for (tFTWLLochmacherInterface* m : macher) m->SegmentEntfernt(this);
     for (tkvKontur*& k : meineKonturen)
         if (k) k->SegmentVergessen(this);
     segment_intern::ClipFreigeben(dieClipDaten);
@@ -68,6 +72,23 @@ tkvSegment::~tkvSegment() {
 }
 
 tkvUrmauer* tkvSegment::dieMauer() const { return dieWand ? dieWand->dieMauer : nullptr; }
+
+void tkvSegment::InsertLochmacher(tFTWLLochmacherInterface* macher) {
+    if (macher && std::find(dieLochmacher.begin(), dieLochmacher.end(), macher) == dieLochmacher.end())
+        dieLochmacher.push_back(macher);
+}
+
+void tkvSegment::LochmacherWegMit(tFTWLLochmacherInterface* macher) {
+    dieLochmacher.erase(std::remove(dieLochmacher.begin(), dieLochmacher.end(), macher), dieLochmacher.end());
+}
+
+bool tkvSegment::LinksDerMauerachse() const {
+    const tkvUrmauer* m = dieMauer();
+    if (!m) return false;
+    const tV2 a = m->derAnfangspunkt, e = m->derEndpunkt;
+    const tV2 p{(gp(0).x + gp(1).x) / 2 - a.x, (gp(0).y + gp(1).y) / 2 - a.y};
+    return (e.x - a.x) * p.y - (e.y - a.y) * p.x > 0;
+}
 
 float tkvSegment::Laenge() const { return V2Abstand(gp(0), gp(1)); }
 

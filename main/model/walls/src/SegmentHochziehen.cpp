@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ClipWallAdder.h"
+#include "FTWLLochmacher.h"
 #include "Geschoss.h"
 #include "Kontur.h"
 #include "Raum.h"
@@ -63,6 +64,12 @@ void tkvSegment::LoecherausSchneiden(tkvRoomWallAdder& adder, const tV2& texUrsp
     const float dicke = dieMauer() ? dieMauer()->DieDicke() : 0;
     dieFTWLs__.Loecherausschneiden(adder, gp(0), richtung, texUrsprung, vz, su, sv, MeinNiveau(1), unteresNiveau,
                                    wandOben, dicke);
+    if (dieLochmacher.empty()) return;
+    const bool links = LinksDerMauerachse();
+    auto* selbst = const_cast<tkvSegment*>(this);
+    for (tFTWLLochmacherInterface* m : std::vector<tFTWLLochmacherInterface*>(dieLochmacher))
+        m->Loecherausschneiden(selbst, adder, 0, links, texUrsprung, richtung, vz, su, sv, unteresNiveau, wandOben);
+    adder.KonturAbschliessen();
 }
 
 void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabelle, bool Texturversatz) {
