@@ -61,6 +61,8 @@ enum class tWertArt : uint8_t {
     Text,        // std::string, line breaks encoded
     Floatliste,  // Anzahl floats (colour triples, vectors)
     Farbe,       // COLORREF written as a colour triple (each byte / 255)
+    WahrByte,    // uint8_t holding a flag: "0" or "1"
+    Linienstil,  // tLiniendaten: style, width and the three colour components
 };
 struct tEinstellung {
     const char* Schluessel;

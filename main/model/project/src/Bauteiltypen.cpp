@@ -8,6 +8,7 @@
 #include "Bildarten.h"
 #include "Einstellungsgruppen.h"
 #include "Meldungen.h"
+#include "Elementvorgaben.h"
 #include "Speicherabbild.h"
 #include "Texturnamen.h"
 
@@ -71,49 +72,10 @@ void StilAusText(const std::string& text, tBauteiltyp& t) {
     ganz(13, t.Transparenz2);
 }
 
-// The surface keys, each followed by the type's number, over a working copy of the record whose
-// flags are held as bools and whose texture as its file name.
-struct tFlaeche {
-    tOberflaechenDaten o;
-    bool texturiert, mischen, org, facetten;
-    std::string name;
-    std::string k[14];
-    tFlaeche(int32_t nr, const tOberflaechenDaten& q)
-        : o(q), texturiert(q.texturiert), mischen(q.mischen), org(q.OrgMasse), facetten(q.facettieren) {
-        static const char* const kSchluessel[14] = {"texturiert", "TexturUndFarbeMischen", "Farbe", "xRaport", "yRaport",
-                                                    "Drehung", "TexturBreite", "TexturHoehe", "OrgMasseVerwenden", "Name",
-                                                    "du", "dv", "facettieren", kFacettenlaenge};
-        for (int i = 0; i < 14; ++i) k[i] = kSchluessel[i] + std::to_string(nr);
-    }
-    tEinstellungsgruppe Gruppe() {
-        using A = tWertArt;
-        return {kSektion,
-                {{k[0].c_str(), A::Wahr, &texturiert}, {k[1].c_str(), A::Wahr, &mischen},
-                 {k[2].c_str(), A::Floatliste, o.Farbe, 0, 0, 3}, {k[3].c_str(), A::Single, &o.xRaport},
-                 {k[4].c_str(), A::Single, &o.yRaport}, {k[5].c_str(), A::Single, &o.Drehung},
-                 {k[6].c_str(), A::Single, &o.Breite}, {k[7].c_str(), A::Single, &o.Hoehe},
-                 {k[8].c_str(), A::Wahr, &org}, {k[9].c_str(), A::Text, &name}, {k[10].c_str(), A::Single, &o.du},
-                 {k[11].c_str(), A::Single, &o.dv}, {k[12].c_str(), A::Wahr, &facetten},
-                 {k[13].c_str(), A::Single, &o.Facettenlaenge}}};
-    }
-};
-
-void FlaecheLesen(int32_t nr, tOberflaechenDaten& o) {
-    tFlaeche f(nr, o);
-    GruppeLesen(f.Gruppe());
-    o = f.o;
-    o.texturiert = f.texturiert;
-    o.mischen = f.mischen;
-    o.OrgMasse = f.org;
-    o.facettieren = f.facetten;
-    if (!f.name.empty()) o.Textur = TexturindexAusName(f.name.c_str(), false);
-}
-
+// A type's surface: the plain keys followed by its number.
+void FlaecheLesen(int32_t nr, tOberflaechenDaten& o) { SchlichteOberflaecheLesen(kSektion, o, true, std::to_string(nr)); }
 void FlaecheSchreiben(int32_t nr, const tOberflaechenDaten& o) {
-    tFlaeche f(nr, o);
-    const char* tn = TexturnameAusIndex(o.Textur);
-    f.name = tn ? tn : "";
-    GruppeSchreiben(f.Gruppe());
+    SchlichteOberflaecheSchreiben(kSektion, o, true, std::to_string(nr));
 }
 
 // The settings' entry of a name: its fourteen fields and its surface under its number.

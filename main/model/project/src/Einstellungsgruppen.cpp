@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Kleinlisten.h"
+#include "Liniendaten.h"
 #include "Meldungen.h"
 #include "Programmordner.h"
 #include "Projekt.h"
@@ -132,6 +133,18 @@ void WertLesen(const char* sektion, const tEinstellung& e) {
             *static_cast<COLORREF*>(e.Feld) = TripelZuFarbe(t);
             break;
         }
+        case tWertArt::WahrByte:
+            if (TextZuGanzzahl(text, i)) *static_cast<uint8_t*>(e.Feld) = i != 0;
+            break;
+        case tWertArt::Linienstil: {
+            // Fields that are empty or cannot be converted keep their values.
+            tLiniendaten& l = *static_cast<tLiniendaten*>(e.Feld);
+            const std::vector<std::string> f = Felder(text);
+            if (!f.empty()) TextZuGanzzahl(f[0], l.Linientyp);
+            if (f.size() > 1) TextZuFloat(f[1], l.Breite);
+            for (size_t k = 0; k < 3 && k + 2 < f.size(); ++k) TextZuFloat(f[k + 2], l.Farbe[k]);
+            break;
+        }
     }
 }
 
@@ -148,6 +161,11 @@ std::string WertText(const tEinstellung& e) {
             float t[3];
             FarbeZuTripel(*static_cast<const COLORREF*>(e.Feld), t);
             return FloatlisteText(t, 3);
+        }
+        case tWertArt::WahrByte: return *static_cast<const uint8_t*>(e.Feld) ? "1" : "0";
+        case tWertArt::Linienstil: {
+            const tLiniendaten& l = *static_cast<const tLiniendaten*>(e.Feld);
+            return Zahl(l.Linientyp) + "," + FloatText(l.Breite) + "," + FloatlisteText(l.Farbe, 3);
         }
     }
     return {};
