@@ -22,6 +22,10 @@ struct tOberflaechenDaten {
 constexpr int32_t kOberflaecheGroesse = 52;
 void OberflaecheKodieren(const tOberflaechenDaten& o, uint8_t* ziel);
 void OberflaecheDekodieren(const uint8_t* quelle, tOberflaechenDaten& o);
+// The default surface: grey 0.7, scales 1, the texture's own size, no texture, facets of 0.015.
+tOberflaechenDaten OberflaechenPropsInitialisieren();
+// Scales and sizes not above 1e-15 become 1, then each is kept within 0.01..100.
+void TexPropsBegrenzen(tOberflaechenDaten& o);
 
 struct tBauteiltyp {
     std::string Name;

@@ -110,6 +110,25 @@ void Leeren() { Bauteiltypen() = BauteiltypenAusEinstellungen(); }
 
 namespace bti = bauteiltypen_intern;
 
+tOberflaechenDaten OberflaechenPropsInitialisieren() {
+    tOberflaechenDaten o;
+    for (float& f : o.Farbe) f = 0.7f;
+    o.xRaport = o.yRaport = 1.0f;
+    o.Breite = o.Hoehe = 1.0f;
+    o.OrgMasse = 1;
+    o.Textur = 1;
+    o.facettieren = 1;
+    o.Facettenlaenge = 0.015f;
+    return o;
+}
+
+void TexPropsBegrenzen(tOberflaechenDaten& o) {
+    for (float* f : {&o.xRaport, &o.yRaport, &o.Breite, &o.Hoehe}) {
+        if (!(*f > 1e-15f)) *f = 1.0f;
+        *f = std::clamp(*f, 0.01f, 100.0f);
+    }
+}
+
 void OberflaecheKodieren(const tOberflaechenDaten& o, uint8_t* z) {
     std::memset(z, 0, kOberflaecheGroesse);
     z[0] = o.texturiert;

@@ -11,6 +11,7 @@
 #include "Bildarten.h"
 #include "EindeutigeID.h"
 #include "Objektmanager.h"
+#include "Fassaden.h"
 #include "Projekt.h"
 #include "ResTexte.h"
 #include "Texte.h"
@@ -429,6 +430,7 @@ bool ProjektdateiOeffnen(const char* dateiname) {
 void ProjektSchliessenOhneFrage() {
     // Undo steps refer to the project's buildings and own storeys taken out of them.
     if (tUndoschritte* schritte = DieUndoschritte()) schritte->Loeschen();
+    AlleFassadenVergessen();
     projektlesen_intern::gProjekt.reset();
     ProjektLeeren();
     AlleWohneinheiten().AllesLoeschen();
