@@ -17,7 +17,7 @@
 // store in place (nil: the file again).
 struct tEinstellungsspeicher {
     bool (*Lesen)(const char* sektion, const char* schluessel, std::string& wert) = nullptr;
-    // A nil key deletes the section.
+    // A nil key deletes the section, a nil value the key.
     bool (*Schreiben)(const char* sektion, const char* schluessel, const char* wert) = nullptr;
     // The section's keys in their order.
     std::vector<std::string> (*Schluessel)(const char* sektion) = nullptr;
@@ -26,11 +26,24 @@ void EinstellungsspeicherSetzen(const tEinstellungsspeicher* speicher);
 // The settings file of the profile store: the program folder's "Orvan.ini" unless set.
 void EinstellungsdateiFestlegen(const std::string& datei);
 std::string EinstellungsdateiName();
+// The store works on another file while it lives, and on the file before again afterwards, also
+// when a group raises in between.
+class tEinstellungsdateiWechsel {
+public:
+    explicit tEinstellungsdateiWechsel(const std::string& datei);
+    ~tEinstellungsdateiWechsel();
+    tEinstellungsdateiWechsel(const tEinstellungsdateiWechsel&) = delete;
+    tEinstellungsdateiWechsel& operator=(const tEinstellungsdateiWechsel&) = delete;
+
+private:
+    std::string vorher_;
+};
 // A missing key and a key with an empty value both answer false.
 bool EinstellungLesen(const char* sektion, const char* schluessel, std::string& wert);
 bool EinstellungSchreiben(const char* sektion, const char* schluessel, const std::string& wert);
 std::vector<std::string> EinstellungsSchluessel(const char* sektion);
 void EinstellungsSektionLoeschen(const char* sektion);
+void EinstellungLoeschen(const char* sektion, const char* schluessel);
 
 // ---- value encodings ------------------------------------------------------------------------------------
 // Floats in fixed notation with five decimals ("0.10000").
@@ -62,6 +75,7 @@ enum class tWertArt : uint8_t {
     Floatliste,  // Anzahl floats (colour triples, vectors)
     Farbe,       // COLORREF written as a colour triple (each byte / 255)
     WahrByte,    // uint8_t holding a flag: "0" or "1"
+    Kennung,     // GUID as eleven integers: the 32-bit part, the two 16-bit parts, the eight bytes
     Linienstil,  // tLiniendaten: style, width and the three colour components
 };
 struct tEinstellung {
@@ -78,6 +92,30 @@ struct tEinstellungsgruppe {
 // A missing key keeps the field; a value out of range is clamped; writers never clamp.
 void GruppeLesen(const tEinstellungsgruppe& gruppe);
 void GruppeSchreiben(const tEinstellungsgruppe& gruppe);
+// A group whose key texts are made on the fly: it keeps them as long as it lives.
+// g("Key", art, &feld)("Other", art, &feld2, min, max).Lesen();
+class tSchluesselgruppe {
+public:
+    explicit tSchluesselgruppe(std::string sektion) : Sektion(std::move(sektion)) {}
+    tSchluesselgruppe& operator()(const std::string& schluessel, tWertArt art, void* feld, double min = 0, double max = 0,
+                                  int32_t anzahl = 1) {
+        Schluessel.push_back(schluessel);
+        Werte.push_back({nullptr, art, feld, min, max, anzahl});
+        return *this;
+    }
+    tEinstellungsgruppe Gruppe() const {
+        tEinstellungsgruppe g{Sektion.c_str(), Werte};
+        for (size_t i = 0; i < g.Werte.size(); ++i) g.Werte[i].Schluessel = Schluessel[i].c_str();
+        return g;
+    }
+    void Lesen() const { GruppeLesen(Gruppe()); }
+    void Schreiben() const { GruppeSchreiben(Gruppe()); }
+
+private:
+    std::string Sektion;
+    std::vector<std::string> Schluessel;
+    std::vector<tEinstellung> Werte;
+};
 
 // ---- grid ("Raster") -----------------------------------------------------------------------------------------
 struct tRastereinstellungen {
@@ -256,6 +294,19 @@ void VideoaufzeichnungLesen(tVideoeinstellungen& v);
 void VideoaufzeichnungSchreiben(const tVideoeinstellungen& v);
 void HelligkeitLesen(float& intensitaet);
 void HelligkeitSchreiben(float intensitaet);
+
+// ---- materials ---------------------------------------------------------------------------------------------
+// A material: diffuse and specular colour triples and five factors, in a section the caller
+// names ("Material, Standard", "Material, Landschaft", "Pipette").
+struct tMaterialvorgabe {
+    float RGBDiffus[3] = {0.7f, 0.7f, 0.7f}, RGBSpiegel[3] = {1, 1, 1};
+    float Alpha = 0, KAmbient = 0.3f, KDiffus = 0.7f, KSpiegel = 0, Oe = 10;
+};
+void MaterialVorgabeLesen(const char* sektion, tMaterialvorgabe& m);
+void MaterialVorgabeSchreiben(const char* sektion, const tMaterialvorgabe& m);
+tMaterialvorgabe& Standardmaterial();
+// "Material, Standard" into the standard material, whose alpha is then 0.
+void StandardmaterialLesen();
 
 // ---- start-up and exit --------------------------------------------------------------------------------------------------
 struct tProgrammstart {

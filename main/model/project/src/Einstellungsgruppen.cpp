@@ -14,6 +14,7 @@
 #include "Projekt.h"
 #include "Projektablauf.h"
 #include "Projekteinstellungen.h"
+#include "Raumkolorierungen.h"
 #include "ResTexte.h"
 
 namespace einstellungsgruppen_intern {
@@ -136,6 +137,17 @@ void WertLesen(const char* sektion, const tEinstellung& e) {
         case tWertArt::WahrByte:
             if (TextZuGanzzahl(text, i)) *static_cast<uint8_t*>(e.Feld) = i != 0;
             break;
+        case tWertArt::Kennung: {
+            GUID& g = *static_cast<GUID*>(e.Feld);
+            int32_t w[11] = {static_cast<int32_t>(g.Data1), g.Data2, g.Data3};
+            for (int k = 0; k < 8; ++k) w[3 + k] = g.Data4[k];
+            GanzzahllisteLesen(text, w, 11);
+            g.Data1 = static_cast<uint32_t>(w[0]);
+            g.Data2 = static_cast<uint16_t>(w[1]);
+            g.Data3 = static_cast<uint16_t>(w[2]);
+            for (int k = 0; k < 8; ++k) g.Data4[k] = static_cast<uint8_t>(w[3 + k]);
+            break;
+        }
         case tWertArt::Linienstil: {
             // Fields that are empty or cannot be converted keep their values.
             tLiniendaten& l = *static_cast<tLiniendaten*>(e.Feld);
@@ -163,6 +175,12 @@ std::string WertText(const tEinstellung& e) {
             return FloatlisteText(t, 3);
         }
         case tWertArt::WahrByte: return *static_cast<const uint8_t*>(e.Feld) ? "1" : "0";
+        case tWertArt::Kennung: {
+            const GUID& g = *static_cast<const GUID*>(e.Feld);
+            int32_t w[11] = {static_cast<int32_t>(g.Data1), g.Data2, g.Data3};
+            for (int k = 0; k < 8; ++k) w[3 + k] = g.Data4[k];
+            return GanzzahllisteText(w, 11);
+        }
         case tWertArt::Linienstil: {
             const tLiniendaten& l = *static_cast<const tLiniendaten*>(e.Feld);
             return Zahl(l.Linientyp) + "," + FloatText(l.Breite) + "," + FloatlisteText(l.Farbe, 3);
@@ -209,6 +227,11 @@ void EinstellungsdateiFestlegen(const std::string& datei) { egi::gDatei = datei;
 
 std::string EinstellungsdateiName() { return egi::gDatei.empty() ? ProgrammVerzeichnis() + "Orvan.ini" : egi::gDatei; }
 
+tEinstellungsdateiWechsel::tEinstellungsdateiWechsel(const std::string& datei) : vorher_(egi::gDatei) {
+    EinstellungsdateiFestlegen(datei);
+}
+tEinstellungsdateiWechsel::~tEinstellungsdateiWechsel() { EinstellungsdateiFestlegen(vorher_); }
+
 bool EinstellungLesen(const char* sektion, const char* schluessel, std::string& wert) {
     const bool da = egi::gSpeicher.Lesen ? egi::gSpeicher.Lesen(sektion, schluessel, wert)
                                          : egi::DateiLesen(sektion, schluessel, wert);
@@ -222,6 +245,11 @@ bool EinstellungSchreiben(const char* sektion, const char* schluessel, const std
 
 std::vector<std::string> EinstellungsSchluessel(const char* sektion) {
     return egi::gSpeicher.Schluessel ? egi::gSpeicher.Schluessel(sektion) : egi::DateiSchluessel(sektion);
+}
+
+void EinstellungLoeschen(const char* sektion, const char* schluessel) {
+    if (egi::gSpeicher.Schreiben) egi::gSpeicher.Schreiben(sektion, schluessel, nullptr);
+    else WritePrivateProfileStringA(sektion, schluessel, nullptr, EinstellungsdateiName().c_str());
 }
 
 void EinstellungsSektionLoeschen(const char* sektion) {
@@ -783,6 +811,39 @@ void HelligkeitSchreiben(float intensitaet) {
     GruppeSchreiben({"Helligkeit", {{"Intensitaet", tWertArt::Single, &intensitaet}}});
 }
 
+// ---- materials ---------------------------------------------------------------------------------------------
+
+namespace einstellungsgruppen_intern {
+
+tEinstellungsgruppe MaterialGruppe(const char* sektion, tMaterialvorgabe& m) {
+    return {sektion,
+            {{"RGBDiffus", A::Floatliste, m.RGBDiffus, 0, 0, 3},
+             {"RGBSpiegel", A::Floatliste, m.RGBSpiegel, 0, 0, 3},
+             {"Alpha", A::Single, &m.Alpha},
+             {"KAmbient", A::Single, &m.KAmbient},
+             {"KDiffus", A::Single, &m.KDiffus},
+             {"KSpiegel", A::Single, &m.KSpiegel},
+             {"Oe", A::Single, &m.Oe}}};
+}
+
+}  // namespace einstellungsgruppen_intern
+
+void MaterialVorgabeLesen(const char* sektion, tMaterialvorgabe& m) { GruppeLesen(egi::MaterialGruppe(sektion, m)); }
+void MaterialVorgabeSchreiben(const char* sektion, const tMaterialvorgabe& m) {
+    tMaterialvorgabe kopie = m;
+    GruppeSchreiben(egi::MaterialGruppe(sektion, kopie));
+}
+
+tMaterialvorgabe& Standardmaterial() {
+    static tMaterialvorgabe m;
+    return m;
+}
+
+void StandardmaterialLesen() {
+    MaterialVorgabeLesen("Material, Standard", Standardmaterial());
+    Standardmaterial().Alpha = 0;
+}
+
 // ---- start-up and exit ---------------------------------------------------------------------------------------------
 
 tProgrammstart& Programmstart() {
@@ -802,7 +863,8 @@ std::vector<std::string> EinstellungenLesen() {
         {"EXTRAS", &ExtrasLesen},                {"Raster", &RasterLesen},
         {"Zoom", &ZoomLesen},                    {"Neue View", &NeueViewLesen},
         {"Druckoptionen", &DruckoptionenLesen},  {"Raytracer", &RaytracerLesen},
-        {"Eingabe", &EingabegruppenLesen},       {"Drucker", &DruckerLesen},
+        {"Eingabe", &EingabegruppenLesen},       {"Standardmaterial", &StandardmaterialLesen},
+        {"Drucker", &DruckerLesen},
         {"Pfade", &PfadeLesen}};
     std::vector<std::string> folge;
     for (const tSchritt& s : kFolge) {
@@ -866,4 +928,5 @@ bool ProgrammStarten(const std::vector<std::string>& argumente, const char* draw
 void ProgrammBeenden() {
     EinstellungenSchreiben();
     Programmstart().Kommandozeilenprojekt.clear();
+    RaumkolorierungenFreigeben();
 }

@@ -95,19 +95,6 @@ void PraefixSchreiben(const char* sektion, const tPraefixSchluessel& s, const tO
 
 std::string gTuerenDatei;
 
-// The settings store works on the door frame file while a door frame group is read or written,
-// and on the main file again afterwards, also when the group raises.
-class tTuerenDateiAktiv {
-public:
-    tTuerenDateiAktiv() : vorher_(EinstellungsdateiName()) { EinstellungsdateiFestlegen(TuerenDatei()); }
-    ~tTuerenDateiAktiv() { EinstellungsdateiFestlegen(vorher_); }
-    tTuerenDateiAktiv(const tTuerenDateiAktiv&) = delete;
-    tTuerenDateiAktiv& operator=(const tTuerenDateiAktiv&) = delete;
-
-private:
-    std::string vorher_;
-};
-
 bool TuerenDateiVorhanden() { return GetFileAttributesA(TuerenDatei().c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 tEinstellungsgruppe ZargenGruppe(const std::string& sektion, tZargenvorgabe& z) {
@@ -466,7 +453,7 @@ void ZargeLesen(const std::string& typ, tZargenvorgabe& z) {
     const std::string sektion = "Zarge  " + typ;
     GruppeLesen(evi::ZargenGruppe(sektion, z));
     if (!evi::TuerenDateiVorhanden()) return;
-    evi::tTuerenDateiAktiv aktiv;
+    tEinstellungsdateiWechsel aktiv(TuerenDatei());
     GruppeLesen(evi::ZargenGruppe(sektion, z));
 }
 
@@ -477,7 +464,7 @@ void ZargeSchreiben(const std::string& typ, const tZargenvorgabe& z) {
         GruppeSchreiben(evi::ZargenGruppe(sektion, kopie));
         return;
     }
-    evi::tTuerenDateiAktiv aktiv;
+    tEinstellungsdateiWechsel aktiv(TuerenDatei());
     GruppeSchreiben(evi::ZargenGruppe(sektion, kopie));
 }
 

@@ -1,0 +1,207 @@
+// Annotation defaults through a temporary settings file: fonts with their second set, the
+// dimension group whose opening heights follow the chain flag, height mark texts, fixed start
+// values, clamps, the remark's "#" line breaks.
+#include <cstring>
+
+#include "Beschriftungsvorgaben.h"
+#include "Einstellungsgruppen.h"
+#include "ProjektTestUmgebung.h"
+
+namespace beschriftungsvorgabentest {
+
+using projekttest::ProjektTest;
+
+class BeschriftungTest : public ProjektTest {
+protected:
+    std::string Datei;
+    void SetUp() override {
+        ProjektTest::SetUp();
+        Datei = Pfad("Orvan.ini");
+        EinstellungsdateiFestlegen(Datei);
+    }
+    void TearDown() override {
+        EinstellungsdateiFestlegen("");
+        ProjektTest::TearDown();
+    }
+    std::string Gespeichert(const char* sektion, const char* schluessel) const {
+        char t[256] = {};
+        GetPrivateProfileStringA(sektion, schluessel, "", t, sizeof t, Datei.c_str());
+        return t;
+    }
+    void Ablegen(const char* sektion, const char* schluessel, const char* wert) const {
+        WritePrivateProfileStringA(sektion, schluessel, wert, Datei.c_str());
+    }
+};
+
+TEST_F(BeschriftungTest, FontsRoundTripAndASecondSetLivesBesideTheFirst) {
+    tSchriftvorgabe s;
+    s.Farbe = RGB(0, 0, 255);
+    s.Font.lfHeight = -13;
+    s.Font.lfWeight = FW_BOLD;
+    s.Font.lfItalic = 1;
+    s.Font.lfPitchAndFamily = 34;
+    std::strcpy(s.Font.lfFaceName, "Arial Narrow");
+    SchriftSchreiben("Raumwerte", s);
+    LOGFONTA zweiter{};
+    zweiter.lfHeight = 20;
+    std::strcpy(zweiter.lfFaceName, "Courier");
+    FontSchreiben("Raumwerte", zweiter, "RN");
+    EXPECT_EQ(Gespeichert("Raumwerte", "FaceNameRN"), "Courier");
+    EXPECT_EQ(Gespeichert("Raumwerte", "Italic"), "1");
+    tSchriftvorgabe gelesen;
+    std::strcpy(gelesen.Font.lfFaceName, "Tahoma");
+    SchriftLesen("Raumwerte", gelesen);
+    EXPECT_EQ(gelesen.Farbe, RGB(0, 0, 255));
+    EXPECT_EQ(gelesen.Font.lfHeight, -13);
+    EXPECT_EQ(gelesen.Font.lfWeight, FW_BOLD);
+    EXPECT_EQ(gelesen.Font.lfItalic, 1);
+    EXPECT_EQ(gelesen.Font.lfPitchAndFamily, 34);
+    EXPECT_STREQ(gelesen.Font.lfFaceName, "Arial Narrow");
+    LOGFONTA rn{};
+    FontLesen("Raumwerte", rn, "RN");
+    EXPECT_EQ(rn.lfHeight, 20);
+    EXPECT_STREQ(rn.lfFaceName, "Courier");
+    // A missing face name keeps the one held; a long one is cut to the record's 31 characters.
+    LOGFONTA ohne{};
+    std::strcpy(ohne.lfFaceName, "Tahoma");
+    FontLesen("Schrift", ohne);
+    EXPECT_STREQ(ohne.lfFaceName, "Tahoma");
+    Ablegen("Schrift", "FaceName", "A face name that is far longer than thirty-one characters");
+    FontLesen("Schrift", ohne);
+    EXPECT_EQ(std::strlen(ohne.lfFaceName), 31u);
+}
+
+TEST_F(BeschriftungTest, OpeningHeightsFollowTheChainDimensionsAtWindowsAndDoors) {
+    tVermassung v;
+    v.KetteFensterTueren = false;
+    v.OeffnungshoeheFensterTueren = false;
+    v.Ueberstand = {3, 0.25f, {1, 0, 0}};
+    v.Typ = 4;
+    tSchriftvorgabe s;
+    VermassungSchreiben(v, true, s);
+    EXPECT_EQ(Gespeichert("Vermassung", "Öffnungshöhe bei Fenstern und Türen"), "") << "not written";
+    EXPECT_EQ(Gespeichert("Vermassung", "UeberstandStil"), "3");
+    // A stored opening flag is not read while the chain flag is off.
+    Ablegen("Vermassung", "Öffnungshöhe bei Fenstern und Türen", "0");
+    tVermassung gelesen;
+    gelesen.OeffnungshoeheFensterTueren = true;
+    VermassungLesen(gelesen, s);
+    EXPECT_FALSE(gelesen.KetteFensterTueren);
+    EXPECT_TRUE(gelesen.OeffnungshoeheFensterTueren);
+    EXPECT_EQ(gelesen.Ueberstand.Linientyp, 3);
+    EXPECT_FLOAT_EQ(gelesen.Ueberstand.Farbe[0], 1.0f);
+    EXPECT_EQ(gelesen.Typ, 4);
+    // With the chain flag on it is read, and true when missing.
+    v.KetteFensterTueren = true;
+    VermassungSchreiben(v, true, s);
+    EXPECT_EQ(Gespeichert("Vermassung", "Öffnungshöhe bei Fenstern und Türen"), "0");
+    Ablegen("Vermassung", "Öffnungshöhe bei Wandlöchern", nullptr);
+    gelesen.OeffnungshoeheWandloecher = false;
+    VermassungLesen(gelesen, s);
+    EXPECT_FALSE(gelesen.OeffnungshoeheFensterTueren);
+    EXPECT_TRUE(gelesen.OeffnungshoeheWandloecher);
+    // Without the chain flag of the writer none of the chain keys change.
+    v.KetteWandachsen = true;
+    VermassungSchreiben(v, false, s);
+    EXPECT_EQ(Gespeichert("Vermassung", "Kettenmaß an Wandachsen"), "0");
+    Ablegen("Vermassung", "Typ", "9");
+    VermassungLesen(gelesen, s);
+    EXPECT_EQ(gelesen.Typ, 5);
+}
+
+TEST_F(BeschriftungTest, HeightMarkTextsDecimalsAndFixedStartValues) {
+    tHoehenkoteNN h;
+    h.Zusatztext1[1] = "eigener Text";
+    HoehenkoteNNSchreiben(h);
+    tHoehenkoteNN gelesen;
+    tVermassung v;
+    int32_t stellen = 1;
+    HoehenkotenLesen(v, gelesen, stellen);
+    EXPECT_EQ(gelesen.Zusatztext1[1], "eigener Text");
+    EXPECT_EQ(gelesen.Zusatztext1[2], "OK FFB [Wert]m = [NN]m über NN");
+    EXPECT_EQ(gelesen.Zusatztext1[3], "OK RFB [Wert]m = [NN]m über NN");
+    EXPECT_EQ(stellen, 3) << "missing: 3, not the value held";
+    v.HoehenkoteSchnittDurchmesser = 0.006f;
+    HoehenkotenSchreiben(v, gelesen, 2);
+    tVermassung v2;
+    HoehenkotenLesen(v2, gelesen, stellen);
+    EXPECT_EQ(stellen, 2);
+    EXPECT_FLOAT_EQ(v2.HoehenkoteSchnittDurchmesser, 0.006f);
+
+    // Axis dimensions start from fixed values, not from the ones held.
+    tAchsmasse a;
+    a.Laenge = 7;
+    a.AbstandTexteTueren = 9;
+    Ablegen("Achsmasse", "AbstandTexteTueren", "0.5");
+    AchsmasseLesen(a);
+    EXPECT_FLOAT_EQ(a.Laenge, 1);
+    EXPECT_FLOAT_EQ(a.LaengeTueren, 2);
+    EXPECT_FLOAT_EQ(a.AbstandTexteTueren, 0.5f);
+
+    // The dimension text position's writer sets the value in use.
+    MassTextPositionSchreiben({false, 0.1f, 0.2f});
+    EXPECT_FALSE(MassTextAutomatischImGebrauch());
+    tMassTextPosition p;
+    MassTextPositionLesen(p);
+    EXPECT_FALSE(p.Automatisch);
+    EXPECT_FLOAT_EQ(p.PosY, 0.2f);
+    MassTextAutomatischImGebrauch() = true;
+}
+
+TEST_F(BeschriftungTest, LivingAreaAddressesPrefixesAndNorthRoundTripWithClamps) {
+    struct tFall {
+        const char* sektion;
+        const char* schluessel;
+        const char* wert;
+        double (*lesen)();
+        double erwartet;
+    };
+    const tFall faelle[] = {
+        {"II. BV", "HL1 Faktor", "1.5", [] { tWohnflaechenberechnung w; WohnflaecheLesen(w); return double(w.HL1Faktor); }, 1},
+        {"II. BV", "HL2 Niveau", "-1", [] { tWohnflaechenberechnung w; WohnflaecheLesen(w); return double(w.HL2Niveau); }, 0},
+        {"II. BV", "Treppenabzug", "3", [] { tWohnflaechenberechnung w; WohnflaecheLesen(w); return double(w.Treppenabzug); }, 2},
+        {"Nordrichtung", "Radius", "20", [] { tNordrichtung n; NordrichtungLesen(n); return double(n.Radius); }, 10},
+        {"Nordrichtung", "Position", "1.5,-2", [] { tNordrichtung n; NordrichtungLesen(n); return double(n.Position[1]); }, -2},
+        {"BRHTextProps", "Nachkommastellen", "7", [] { tBRHText t; BRHTextLesen(t); return double(t.Nachkommastellen); }, 4},
+    };
+    for (const tFall& f : faelle) {
+        SCOPED_TRACE(std::string(f.sektion) + " / " + f.schluessel);
+        Ablegen(f.sektion, f.schluessel, f.wert);
+        EXPECT_FLOAT_EQ(static_cast<float>(f.lesen()), static_cast<float>(f.erwartet));
+    }
+    tWohnflaechenberechnung w;
+    w.MaxErkerflaeche = 2.5f;
+    w.OhneErker = true;
+    WohnflaecheSchreiben(w);
+    tWohnflaechenberechnung wr;
+    WohnflaecheLesen(wr);
+    EXPECT_FLOAT_EQ(wr.MaxErkerflaeche, 2.5f);
+    EXPECT_TRUE(wr.OhneErker);
+
+    // The remark reads "#" as a carriage return and "##" as a line break.
+    tAdressblock a;
+    a.Name = "Muster & Partner";
+    a.Adresse[2] = "12345 Stadt";
+    AdressblockSchreiben(true, a);
+    Ablegen("BauherrIn", "Bemerkung", "Zeile 1##Zeile 2#Ende");
+    tAdressblock ar;
+    AdressblockLesen(true, ar);
+    EXPECT_EQ(ar.Name, "Muster & Partner");
+    EXPECT_EQ(ar.Adresse[2], "12345 Stadt");
+    EXPECT_EQ(ar.Bemerkung, "Zeile 1\r\nZeile 2\rEnde");
+    tAdressblock architekt;
+    AdressblockLesen(false, architekt);
+    EXPECT_TRUE(architekt.Name.empty()) << "a section of its own";
+
+    tRaumbeschriftungsPraefixe p;
+    p.Texte[13] = "WF:";
+    p.Verwenden = true;
+    RaumPraefixeSchreiben(p);
+    EXPECT_EQ(Gespeichert("Präfixe Raumbeschriftung", "Wohnfläche"), "WF:");
+    tRaumbeschriftungsPraefixe pr;
+    RaumPraefixeLesen(pr);
+    EXPECT_EQ(pr.Texte[13], "WF:");
+    EXPECT_TRUE(pr.Verwenden);
+}
+
+}  // namespace beschriftungsvorgabentest
