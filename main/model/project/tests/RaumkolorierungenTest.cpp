@@ -117,7 +117,8 @@ TEST_F(KolorierungTest, WrittenColouringsNamesAndTheActiveEntryReadBack) {
     b.Fuellungen[1].Transparenz = 40;
     b.Fuellungen[1].Fuellstil = 3;
     b.Fuellungen[1].SchraffurID.Data3 = 77;
-    b.Decken[1].Textur = TexturindexAusName("Holz\\Fichte.bmp", false);
+    const int32_t fichte = TexturindexAusName("Holz\\Fichte.bmp", false);
+    b.Decken[1].Textur = fichte;
     b.Decken[1].Drehung = 0.5f;
     RaumnamenSchreiben();
     AktiveKolorierungSchreiben();
@@ -138,7 +139,7 @@ TEST_F(KolorierungTest, WrittenColouringsNamesAndTheActiveEntryReadBack) {
     EXPECT_EQ(f.Transparenz, 40);
     EXPECT_EQ(f.Fuellstil, 3);
     EXPECT_EQ(f.SchraffurID.Data3, 77);
-    EXPECT_EQ(g.Kolorierungen[1].Decken[1].Textur, b.Decken[1].Textur);
+    EXPECT_EQ(g.Kolorierungen[1].Decken[1].Textur, fichte);
     EXPECT_FLOAT_EQ(g.Kolorierungen[1].Decken[1].Drehung, 0.5f);
     EXPECT_EQ(g.Kolorierungen[0].Fuellungen[1].Fuellfarbe, RGB(255, 255, 255));
 }
