@@ -133,6 +133,9 @@ class teinPaarFangpunkte : public tFangpunktEmpfaenger {
   void PunktAufStrecke(const tV2& p);
   void StreckeAufPunkt(const tV2& p, const tV2& ende, const tV2& anfang);
   void Ursprungfang(const tV2& p);
+  // The grid point nearest to P, in the grid the plan draws (the working point's axes), as a
+  // grid candidate; nothing while the grid is off.
+  void AufRasterFangen(const tV2& p);
   void Einordnen();
 
   std::vector<tFangpunkt> dieListe;

@@ -15,6 +15,7 @@
 class tNumDialog;
 class tkvNumDialog;
 class tSpeziellesEdit;
+class tpsFeststeller;
 
 // The values a point step starts from or leaves behind (12 bytes, packed).
 #pragma pack(push, 1)
@@ -139,8 +140,9 @@ class tkvSchrittVerwalter {
     f();
     MeldenErlaubt = alt;
   }
-  // The edit object at an offset of the block, when the window exists.
+  // The edit object and the lock button at an offset of the block, when the window exists.
   tSpeziellesEdit* Edit(int32_t offset) const;
+  tpsFeststeller* Sperre(int32_t offset) const;
   static bool HatFokus(HWND w) { return w && GetFocus() == w; }
   static void FokusUndAlles(HWND w);
 };

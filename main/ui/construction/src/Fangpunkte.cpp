@@ -7,6 +7,8 @@
 #include "Arbeitsmodi.h"
 #include "Einstellungen.h"
 #include "MBManager.h"
+#include "NumSchritte.h"
+#include "Planansicht.h"
 #include "Planbereich.h"
 #include "Projekt.h"
 #include "KonstMBManager.h"
@@ -99,6 +101,20 @@ void teinPaarFangpunkte::Ursprungfang(const tV2& p) {
   PunktfangKandidat(p, fpi::g_ursprung, nullptr, 0, 0, 0, nullptr);
 }
 
+void teinPaarFangpunkte::AufRasterFangen(const tV2& p) {
+  const float weite = std::fabs(Rasterabstand);
+  if (!RasterAn() || weite <= 0) return;
+  // Grid coordinates are offsets from the working point along its turned axes.
+  tNumBezug bezug;
+  bezug.R = Arbeitspunkt().Ursprung;
+  bezug.OWinkel = Arbeitspunkt().Winkel;
+  float u = 0, v = 0;
+  MacheRelativ(0, p, bezug, u, v);
+  const tV2 g = MacheAbsolut(0, std::round(u / weite) * weite, std::round(v / weite) * weite, bezug);
+  const tFanginfo leer{};
+  NeuerFangpunkt(g, {0.5f, 0}, FangartRaster, V2Abstand(p, g), leer, nullptr);
+}
+
 void teinPaarFangpunkte::PunktAufPunkt(const tV2& p) {
   using A = tFangquellenArt;
   const uint32_t schalter = AnzeigeSchalterDesModus();
@@ -117,6 +133,7 @@ void teinPaarFangpunkte::PunktAufPunkt(const tV2& p) {
   for (A a : {A::Hilfslinien, A::ErwHilfslinien, A::Masse, A::Balkenhilfslinien, A::Gebaeude, A::Weltobjekt, A::Folien,
               A::Terrains, A::Fertigraeume, A::Lineal, A::Schnittpunkte})
     frage(a, a == A::Masse || a == A::Schnittpunkte);
+  AufRasterFangen(p);
   Ursprungfang(p);
 }
 
@@ -156,6 +173,7 @@ void teinPaarFangpunkte::StreckeAufPunkt(const tV2& p, const tV2& ende, const tV
       if (erlaubt(a)) fpi::Quelle(a)->StreckeAufPunktfang(derKontext, anfang, l, c, n, ende);
     if (erlaubt(A::Weltobjekt)) fpi::Quelle(A::Weltobjekt)->PunktAufStreckefang(derKontext, p);
   }
+  AufRasterFangen(p);
   Ursprungfang(p);
 }
 

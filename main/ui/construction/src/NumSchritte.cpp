@@ -152,6 +152,11 @@ HWND tkvSchrittVerwalter::Fenster(int32_t offset) const {
   return offset >= 0 && offset < numid::kBlock ? hWnds[offset] : nullptr;
 }
 
+tpsFeststeller* tkvSchrittVerwalter::Sperre(int32_t offset) const {
+  HWND d = derDialog ? derDialog->FensterHandle() : nullptr;
+  return dynamic_cast<tpsFeststeller*>(SimplesFensterVonHandle(d ? GetDlgItem(d, ErsteID + offset) : nullptr));
+}
+
 tSpeziellesEdit* tkvSchrittVerwalter::Edit(int32_t offset) const {
   tkvNumDialog* f = derDialog ? derDialog->Fenster() : nullptr;
   if (!f || !f->WindowHandle) return nullptr;
@@ -300,10 +305,7 @@ void tXYSV::FixSetzen(bool erster, bool zweiter) {
   Fix[0] = erster ? 1 : 0;
   Fix[1] = zweiter ? 1 : 0;
   for (int i = 0; i < 2; ++i) {
-    auto* knopf = dynamic_cast<tpsFeststeller*>(SimplesFensterVonHandle(
-        derDialog && derDialog->FensterHandle() ? GetDlgItem(derDialog->FensterHandle(), ErsteID + (i ? numid::Fix2 : numid::Fix1))
-                                                 : nullptr));
-    if (knopf) knopf->SetzeAuf(Fix[i]);
+    if (tpsFeststeller* knopf = Sperre(i ? numid::Fix2 : numid::Fix1)) knopf->SetzeAuf(Fix[i]);
   }
 }
 
@@ -376,12 +378,10 @@ void tXYSV::SuchehWnds(HWND dialog) {
   }
   const int32_t fix[2] = {numid::Fix1, numid::Fix2}, edit[2] = {numid::Wert1, numid::Wert2};
   for (int i = 0; i < 2; ++i) {
-    if (auto* k = dynamic_cast<tpsFeststeller*>(SimplesFensterVonHandle(hWnds[fix[i]])))
-      k->SetzeDaten(&Fix[i], ErsteID + edit[i], MAKEINTRESOURCEA(865));
+    if (tpsFeststeller* k = Sperre(fix[i])) k->SetzeDaten(&Fix[i], ErsteID + edit[i], MAKEINTRESOURCEA(865));
     OhneWnd(fix[i]);
   }
-  if (auto* k = dynamic_cast<tpsFeststeller*>(SimplesFensterVonHandle(hWnds[numid::Maus])))
-    k->SetzeDaten(&PerMaus, 0, MAKEINTRESOURCEA(864));
+  if (tpsFeststeller* k = Sperre(numid::Maus)) k->SetzeDaten(&PerMaus, 0, MAKEINTRESOURCEA(864));
   OhneWnd(numid::Maus);
 }
 
@@ -394,11 +394,8 @@ void tXYSV::ControlsAnlegen(tkvNumDialog* fenster) {
 void tXYSV::Aktivieren(bool an, bool markieren) {
   tkvSchrittVerwalter::Aktivieren(an, false);
   if (!an) return;
-  const int32_t fix[2] = {numid::Fix1, numid::Fix2};
-  HWND d = derDialog ? derDialog->FensterHandle() : nullptr;
-  for (int32_t f : fix)
-    if (auto* k = dynamic_cast<tpsFeststeller*>(SimplesFensterVonHandle(d ? GetDlgItem(d, ErsteID + f) : nullptr)))
-      k->SetzeAuf(*k->Daten);
+  for (int32_t f : {numid::Fix1, numid::Fix2})
+    if (tpsFeststeller* k = Sperre(f); k && k->Daten) k->SetzeAuf(*k->Daten);
   MausUmschaltungErlauben(MausErlaubt());
   WerkzeugZustand().MausTrotzNumerik = PerMaus != 0;
   if (markieren) {
@@ -479,9 +476,7 @@ void tXYSV::UrsprungWechselt() {
 void tXYSV::PerMausWechselt(bool an) {
   if ((PerMaus != 0) != an) {
     PerMaus = an ? 1 : 0;
-    HWND d = derDialog ? derDialog->FensterHandle() : nullptr;
-    if (auto* k = dynamic_cast<tpsFeststeller*>(SimplesFensterVonHandle(d ? GetDlgItem(d, ErsteID + numid::Maus) : nullptr)))
-      InvalidateRect(k->Fenster, nullptr, FALSE);
+    if (tpsFeststeller* k = Sperre(numid::Maus)) InvalidateRect(k->Fenster, nullptr, FALSE);
   }
   if (an) MarkiereErstesFeld();
 }
@@ -574,18 +569,14 @@ void tLaengenSV::AufDefaultwerteSetzen() {
 
 void tLaengenSV::FestSetzen(bool an) {
   Fest = an ? 1 : 0;
-  HWND d = derDialog ? derDialog->FensterHandle() : nullptr;
-  if (auto* k = dynamic_cast<tpsFeststeller*>(SimplesFensterVonHandle(d ? GetDlgItem(d, ErsteID + OFFID_LD() + 1) : nullptr)))
-    k->SetzeAuf(Fest);
+  if (tpsFeststeller* k = Sperre(OFFID_LD() + 1)) k->SetzeAuf(Fest);
 }
 
 void tLaengenSV::SuchehWnds(HWND dialog) {
   tkvSchrittVerwalter::SuchehWnds(dialog);
-  if (auto* k = dynamic_cast<tpsFeststeller*>(SimplesFensterVonHandle(hWnds[OFFID_LD() + 1])))
-    k->SetzeDaten(&Fest, ErsteID + OFFID_LD(), MAKEINTRESOURCEA(865));
+  if (tpsFeststeller* k = Sperre(OFFID_LD() + 1)) k->SetzeDaten(&Fest, ErsteID + OFFID_LD(), MAKEINTRESOURCEA(865));
   OhneWnd(OFFID_LD() + 1);
-  if (auto* k = dynamic_cast<tpsFeststeller*>(SimplesFensterVonHandle(hWnds[numid::Maus])))
-    k->SetzeDaten(&PerMaus, 0, MAKEINTRESOURCEA(864));
+  if (tpsFeststeller* k = Sperre(numid::Maus)) k->SetzeDaten(&PerMaus, 0, MAKEINTRESOURCEA(864));
   OhneWnd(numid::Maus);
 }
 

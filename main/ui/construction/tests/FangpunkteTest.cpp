@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Fangpunkte.h"
+#include "Planansicht.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
 
@@ -34,7 +35,7 @@ struct FangFixture : ::testing::Test {
     FangquelleSetzen(tFangquellenArt::Gebaeude, nullptr);
     FangquelleSetzen(tFangquellenArt::Hilfslinien, &quelle);
     alteSchalter = AnzeigeSchalter;
-    AnzeigeSchalter &= ~512u;
+    AnzeigeSchalter &= ~(512u | kSchalterRaster);
     s().FangpunkteLoeschen();
   }
   void TearDown() override {
@@ -108,6 +109,48 @@ TEST_F(FangFixture, OhneKandidatenDerGerundetePunkt) {
   tV2 aktuell;
   AktuellerFangpunkt({7, 7}, aktuell);
   EXPECT_FLOAT_EQ(aktuell.x, 7);
+}
+
+// With the grid on, the nearest point of the grid the plan draws (its axes those of the working
+// point) is a grid candidate: it ranks after points of elements, and without grid none is offered.
+TEST_F(FangFixture, RasterpunktIstKandidatNachDenElementpunkten) {
+  const float alterAbstand = Rasterabstand;
+  const tArbeitspunkt alterPunkt = Arbeitspunkt();
+  AnzeigeSchalter |= kSchalterRaster;
+  Rasterabstand = 0.25f;
+  struct Fall {
+    tV2 ursprung;
+    float winkel;
+    tV2 maus, raster;
+  } faelle[] = {
+      {{0, 0}, 0, {1.1f, 0.9f}, {1, 1}},
+      {{0.1f, 0}, 0, {1.1f, 0.9f}, {1.1f, 1}},
+      {{0, 0}, 3.14159265f / 4, {0.2f, 0.15f}, {0.1767767f, 0.1767767f}},
+  };
+  for (const Fall& f : faelle) {
+    Arbeitspunkt().Ursprung = f.ursprung;
+    Arbeitspunkt().Winkel = f.winkel;
+    s().FangpunkteLoeschen();
+    tV2 q;
+    EXPECT_EQ(Suche(f.maus, q), FangartRaster);
+    EXPECT_NEAR(q.x, f.raster.x, 1e-5f);
+    EXPECT_NEAR(q.y, f.raster.y, 1e-5f);
+  }
+  Arbeitspunkt() = {};
+  quelle.Punkte = [](const tV2& p) { PunktfangKandidat(p, {1.05f, 0.95f}, nullptr, 0, 0, 0, nullptr); };
+  s().FangpunkteLoeschen();
+  tV2 q;
+  EXPECT_EQ(Suche({1.02f, 0.98f}, q), FangartPunkt) << "the element's point beats the nearer grid point";
+  EXPECT_FLOAT_EQ(q.x, 1.05f);
+  ASSERT_TRUE(NaechsterFangpunkt());
+  AktuellerFangpunkt({0, 0}, q);
+  EXPECT_FLOAT_EQ(q.x, 1.0f) << "the grid point is the next candidate";
+  AnzeigeSchalter &= ~kSchalterRaster;
+  s().FangpunkteLoeschen();
+  EXPECT_EQ(Suche({1.02f, 0.98f}, q), FangartPunkt);
+  EXPECT_TRUE(LetzterFangpunktErreicht()) << "one candidate only: no grid point";
+  Rasterabstand = alterAbstand;
+  Arbeitspunkt() = alterPunkt;
 }
 
 TEST_F(FangFixture, StreckeOhneLaengeBietetNichts) {
