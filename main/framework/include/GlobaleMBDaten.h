@@ -37,6 +37,20 @@ struct VisInfo {
 // Two records show the same (the kind is not compared).
 bool VisInfoGleich(const VisInfo& a, const VisInfo& b);
 
+// A visibility record with copies of its lists: what a view showed when it was taken, however
+// the frame's record changes afterwards.
+class tVisInfoKopie {
+ public:
+  explicit tVisInfoKopie(const VisInfo& v);
+  ~tVisInfoKopie();
+  tVisInfoKopie(const tVisInfoKopie&) = delete;
+  tVisInfoKopie& operator=(const tVisInfoKopie&) = delete;
+  const VisInfo& Sicht() const { return sicht_; }
+
+ private:
+  VisInfo sicht_;
+};
+
 // Where the housing units and the rooms of a storey come from: without a source the housing
 // units are the project's own; storeys show no rooms until the rooms subsystem installs its source.
 struct tSichtbarkeitsquellen {

@@ -332,6 +332,31 @@ class tMBManager : public tkvBasisMBManager {
   // The keyboard toggles (1 buildings, 2 flats, 3 storeys): a view showing more than the current
   // one comes back to it; one showing only the current one moves on to the next.
   void ToggleGWG(int32_t art);
+  // The follow-up of every change of what the view shows: the listeners beyond the view hear of
+  // a real change (the answer: whether the records differ), the object selection is checked and
+  // the 2D clip area recomputed.
+  bool SichtbarkeitWechselt(const VisInfo& vorher, const VisInfo& nachher);
+  void SelektionUeberpruefen();
+  void SichtbarkeitFolgen(const VisInfo& vorher);
+  // The view stops using ray light when what it shows changed; the kinds of view that use it say how.
+  virtual void RayLightVerwerfen() {}
+  // The building's storey this frame last showed.
+  tkvEinGeschoss* AktuellesGeschossVonGebaeude(tovpGebaeude* gebaeude) const;
+  // The storey below (0) or above (1) the current one in the current building, made current.
+  void GeschossWechseln(int32_t richtung);
+  // Shows or hides one storey or building besides the current one; true when that changed something.
+  bool SetzeGeschossSichtbarkeit(tkvEinGeschoss* geschoss, bool sichtbar);
+  bool SetzeGebaeudeSichtbarkeit(tovpGebaeude* gebaeude, bool sichtbar);
+  // Runs a choice dialog on the frame's data; when it answers true the view follows and redraws.
+  bool AnzeigeSichtbarkeit(const std::function<bool(tGlobaleMBDaten&)>& dialog);
+  // Follow-up and redraw after a change made outside the view.
+  void AnzeigeSichtbarkeitEX();
+  // welche true: the building display mode; false: the current building's storey display mode.
+  void NeueGBGSSichtbarkeit(bool welche, uint8_t modus);
+  // Shows every building and storey, remembering the display modes it replaced (wiederherstellen
+  // false), or puts the remembered modes back (true).
+  void AlleGBGSSichtbar(bool wiederherstellen);
+  void NeueSichtbarkeit();
   virtual bool BeiGeschosswechselRedraw() { return false; }
   virtual void WeltAktualisieren() {}
   virtual void RectAktualisieren(const RECT* rechteck);
@@ -591,9 +616,12 @@ class tMBManager : public tkvBasisMBManager {
   // A storey leaving its building: when it is this frame's current one, the visible storey below
   // (else above) becomes current.
   void wbGeschossLoeschen(tkvEinGeschoss* geschoss) override;
-  void wbEinheitGeloescht(void*) override {}
-  void wbGebaeudeGeloescht(TCollection*) override {}
-  void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
+  // A unit or building about to go: when it is this frame's current one, the empty default unit,
+  // or the next building (the previous after the last), becomes current.
+  void wbEinheitGeloescht(void* einheit) override;
+  void wbGebaeudeGeloescht(tovpGebaeude* gebaeude) override;
+  // The frame's data follows the project's buildings and storeys again.
+  void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override;
   // The depth range of a vertically looking parallel view; nothing in other views.
   void SetzeClipbereich2D() override;
   void wbDragNDrop(bool) override {}
@@ -616,6 +644,17 @@ template <class T, class... A> T* tMouseHandler::Installieren(tMBManager* manage
   T* h = new T(manager, std::forward<A>(a)...);
   return manager->SetzeMouseHandler(h, msg) ? h : nullptr;
 }
+
+// Who hears beyond a view that what it shows changed: installed by the subsystems they belong to
+// (the section views, the storyboard, the 3D preview plug-in, the macro representation of views);
+// an empty slot has nobody to tell.
+struct tSichtbarkeitsmeldungen {
+  std::function<void(const VisInfo& vorher)> AussenAnsichten;
+  std::function<void(const VisInfo& nachher)> Storyboard;
+  std::function<void(const VisInfo& vorher, const VisInfo& nachher)> Vorschau;
+  std::function<void(tMBManager* manager)> Makro;
+};
+tSichtbarkeitsmeldungen& Sichtbarkeitsmeldungen();
 
 // The key the wheel sends for a turn (forward: positive delta) with the keys held.
 UINT MausradTaste(bool vorwaerts, bool strg, bool shift, bool mausradZoom);

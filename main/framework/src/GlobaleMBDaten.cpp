@@ -69,6 +69,18 @@ bool VisInfoGleich(const VisInfo& a, const VisInfo& b) {
          ListenGleich(a.Gebaeude, b.Gebaeude) && ListenGleich(a.WEs, b.WEs) && ListenGleich(a.Raeume, b.Raeume);
 }
 
+tVisInfoKopie::tVisInfoKopie(const VisInfo& v) : sicht_(v) {
+  for (tGWGRListe** l : {&sicht_.Geschosse, &sicht_.Gebaeude, &sicht_.WEs, &sicht_.Raeume})
+    if (*l) *l = (*l)->Kopie();
+}
+
+tVisInfoKopie::~tVisInfoKopie() {
+  delete sicht_.Geschosse;
+  delete sicht_.Gebaeude;
+  delete sicht_.WEs;
+  delete sicht_.Raeume;
+}
+
 tGlobaleMBDaten::tGlobaleMBDaten(tkvEinGeschoss* aktG, uint8_t gsAnzeige, tovpGebaeude* aktGB, uint8_t gbAnzeige,
                                  void* aktWE, uint8_t weAnzeige)
     : TCollection(true, 5, 10) {

@@ -4,6 +4,8 @@
 
 #include "Geschoss.h"
 #include "Projekt.h"
+#include "Weltobjekt.h"
+#include "Wohneinheiten.h"
 
 #include <vector>
 
@@ -15,6 +17,35 @@ void tMBManager::wbFenstertitelAktualisieren() {
   if (HWND rahmen = Ansichtsfenster()) SendMessageA(rahmen, kWMNeuerFenstertitel, 0, 0);
 }
 
+tSichtbarkeitsmeldungen& Sichtbarkeitsmeldungen() {
+  static tSichtbarkeitsmeldungen m;
+  return m;
+}
+
+bool tMBManager::SichtbarkeitWechselt(const VisInfo& vorher, const VisInfo& nachher) {
+  const tSichtbarkeitsmeldungen& m = Sichtbarkeitsmeldungen();
+  const bool anders = !VisInfoGleich(vorher, nachher);
+  if (anders) {
+    RayLightVerwerfen();
+    if (m.AussenAnsichten) m.AussenAnsichten(vorher);
+    if (m.Storyboard) m.Storyboard(nachher);
+    if (m.Vorschau) m.Vorschau(vorher, nachher);
+  }
+  if (m.Makro) m.Makro(this);
+  return anders;
+}
+
+void tMBManager::SelektionUeberpruefen() {
+  DasWeltobjekt().DrawlisteErneuern();
+  ObjektselektionUeberpruefen(false, true);
+}
+
+void tMBManager::SichtbarkeitFolgen(const VisInfo& vorher) {
+  if (tGlobaleMBDaten* daten = GlobaleDaten()) SichtbarkeitWechselt(vorher, daten->Sicht);
+  SelektionUeberpruefen();
+  SetzeClipbereich2D();
+}
+
 void tMBManager::AnzeigeAktuellesGeschoss(tkvEinGeschoss* geschoss, bool kopiert, bool neuZeichnen) {
   tGlobaleMBDaten* daten = GlobaleDaten();
   if (!geschoss || !daten) return;
@@ -22,54 +53,135 @@ void tMBManager::AnzeigeAktuellesGeschoss(tkvEinGeschoss* geschoss, bool kopiert
     if (neuZeichnen) AllesNeu();
     return;
   }
-  AnzeigeAktuellesGeschossEX(geschoss, kopiert, true);
+  AnzeigeAktuellesGeschossEX(geschoss, kopiert, neuZeichnen);
 }
 
 void tMBManager::AnzeigeAktuellesGeschossEX(tkvEinGeschoss* geschoss, bool, bool neuZeichnen) {
   tGlobaleMBDaten* daten = GlobaleDaten();
   if (!geschoss || !daten) return;
-  const bool gewechselt = daten->Sicht.aktG != geschoss;
+  const tVisInfoKopie vorher(daten->Sicht);
   daten->WechsleGeschoss(geschoss);
   wbFenstertitelAktualisieren();
-  // Another storey shows other walls: a change always redraws.
-  if (neuZeichnen || gewechselt || BeiGeschosswechselRedraw()) AllesNeu();
+  SichtbarkeitFolgen(vorher.Sicht());
+  if (neuZeichnen || !VisInfoGleich(vorher.Sicht(), daten->Sicht) || BeiGeschosswechselRedraw()) AllesNeu();
 }
 
 void tMBManager::AnzeigeAktuellesGebaeude(tovpGebaeude* gebaeude, bool kopiert) {
+  tkvEinGeschoss* g = AktuellesGeschossVonGebaeude(gebaeude);
+  if (g) AnzeigeAktuellesGeschoss(g, kopiert, false);
+}
+
+tkvEinGeschoss* tMBManager::AktuellesGeschossVonGebaeude(tovpGebaeude* gebaeude) const {
   tGlobaleMBDaten* daten = GlobaleDaten();
-  if (!gebaeude || !daten) return;
+  if (!gebaeude || !daten) return nullptr;
   tkvEinGeschoss* g = daten->AktGvonGB(gebaeude);
   if (!g || g->dasGebaeude != gebaeude) g = gebaeude->Count() > 0 ? gebaeude->Geschoss(0) : nullptr;
-  AnzeigeAktuellesGeschoss(g, kopiert, false);
+  return g;
 }
 
 void tMBManager::AnzeigeAktuelleEinheit(void* einheit, bool) {
   tGlobaleMBDaten* daten = GlobaleDaten();
   if (!einheit || !daten || daten->Sicht.aktWE == einheit) return;
+  const tVisInfoKopie vorher(daten->Sicht);
   daten->WechsleEinheit(einheit);
   wbFenstertitelAktualisieren();
-  AllesNeu();
+  SichtbarkeitFolgen(vorher.Sicht());
+  if (!VisInfoGleich(vorher.Sicht(), daten->Sicht) || BeiGeschosswechselRedraw()) AllesNeu();
 }
 
-void tMBManager::SetzeGSichtbarkeit(uint8_t modus) {
+void tMBManager::GeschossWechseln(int32_t richtung) {
   tGlobaleMBDaten* daten = GlobaleDaten();
-  if (!daten) return;
-  daten->SetzeGeschossanzeige(modus == 3 ? 0 : modus);
-  AllesNeu();
+  tovpGebaeude* b = daten ? daten->Sicht.aktGB : nullptr;
+  tkvEinGeschoss* akt = daten ? daten->Sicht.aktG : nullptr;
+  if (!b || !akt) return;
+  tkvEinGeschoss *unten = nullptr, *oben = nullptr;
+  b->AngrenzendeGs(akt, unten, nullptr, oben);
+  if (tkvEinGeschoss* ziel = richtung == 0 ? unten : oben) AnzeigeAktuellesGeschoss(ziel, true, false);
+}
+
+// Every visibility setter runs the same way: the change on the frame's data and, when it changed
+// something, the follow-up and a redraw.
+namespace {
+template <class F> bool SichtAendern(tMBManager& m, F aendern) {
+  tGlobaleMBDaten* daten = m.GlobaleDaten();
+  if (!daten) return false;
+  const tVisInfoKopie vorher(daten->Sicht);
+  if (!aendern(*daten)) return false;
+  m.SichtbarkeitFolgen(vorher.Sicht());
+  m.AllesNeu();
+  return true;
+}
+}  // namespace
+
+void tMBManager::SetzeGSichtbarkeit(uint8_t modus) {
+  SichtAendern(*this, [modus](tGlobaleMBDaten& d) { return d.SetzeGeschossanzeige(modus == 3 ? 0 : modus), true; });
 }
 
 void tMBManager::SetzeGBSichtbarkeit(uint8_t modus) {
-  if (tGlobaleMBDaten* daten = GlobaleDaten()) {
-    daten->SetzeGebaeudeanzeige(modus);
-    AllesNeu();
-  }
+  SichtAendern(*this, [modus](tGlobaleMBDaten& d) { return d.SetzeGebaeudeanzeige(modus), true; });
 }
 
 void tMBManager::SetzeWESichtbarkeit(uint8_t modus) {
-  if (tGlobaleMBDaten* daten = GlobaleDaten()) {
-    daten->SetzeWEanzeige(modus);
-    AllesNeu();
-  }
+  SichtAendern(*this, [modus](tGlobaleMBDaten& d) { return d.SetzeWEanzeige(modus), true; });
+}
+
+bool tMBManager::SetzeGeschossSichtbarkeit(tkvEinGeschoss* geschoss, bool sichtbar) {
+  return SichtAendern(*this, [&](tGlobaleMBDaten& d) {
+    if (!d.SetzeGeschossSichtbarkeit(geschoss, sichtbar)) return false;
+    d.NeueSichtbarkeit();
+    return true;
+  });
+}
+
+bool tMBManager::SetzeGebaeudeSichtbarkeit(tovpGebaeude* gebaeude, bool sichtbar) {
+  return SichtAendern(*this, [&](tGlobaleMBDaten& d) {
+    if (!d.SetzeGebaeudeSichtbarkeit(gebaeude, sichtbar)) return false;
+    d.NeueSichtbarkeit();
+    return true;
+  });
+}
+
+bool tMBManager::AnzeigeSichtbarkeit(const std::function<bool(tGlobaleMBDaten&)>& dialog) {
+  return dialog && SichtAendern(*this, dialog);
+}
+
+void tMBManager::AnzeigeSichtbarkeitEX() {
+  SichtAendern(*this, [](tGlobaleMBDaten&) { return true; });
+}
+
+void tMBManager::NeueGBGSSichtbarkeit(bool welche, uint8_t modus) {
+  SichtAendern(*this, [welche, modus](tGlobaleMBDaten& d) {
+    if (welche) d.SetzeGebaeudeanzeige(modus);
+    else d.SetzeGeschossanzeige(modus);
+    return true;
+  });
+}
+
+void tMBManager::AlleGBGSSichtbar(bool wiederherstellen) {
+  SichtAendern(*this, [this, wiederherstellen](tGlobaleMBDaten& d) {
+    if (!wiederherstellen) {
+      delete[] GespeicherteGeschossanzeigen;
+      GespeicherteGeschossanzeigen = new int32_t[static_cast<size_t>(std::max(d.Count, 1))];
+      nGespeicherteGeschossanzeigen = d.Count;
+      GespeicherteGebaeudeanzeige = d.Sicht.Gebaeudeanzeige;
+      d.Sicht.Gebaeudeanzeige = 1;
+      for (int32_t i = 0; i < d.Count; ++i) {
+        GespeicherteGeschossanzeigen[i] = d.Eintrag(i)->Geschossanzeige;
+        d.Eintrag(i)->Geschossanzeige = 1;
+      }
+    } else if (GespeicherteGeschossanzeigen) {
+      // Without a saved state there is nothing to put back.
+      d.Sicht.Gebaeudeanzeige = GespeicherteGebaeudeanzeige;
+      for (int32_t i = 0; i < std::min(d.Count, nGespeicherteGeschossanzeigen); ++i)
+        d.Eintrag(i)->Geschossanzeige = static_cast<uint8_t>(GespeicherteGeschossanzeigen[i]);
+    }
+    d.NeueSichtbarkeit();
+    return true;
+  });
+}
+
+void tMBManager::NeueSichtbarkeit() {
+  if (tGlobaleMBDaten* daten = GlobaleDaten()) daten->NeueSichtbarkeit();
 }
 
 void tMBManager::ToggleGWG(int32_t art) {
@@ -101,6 +213,7 @@ void tMBManager::ToggleGWG(int32_t art) {
     for (int32_t i = 0; i < b->Count(); ++i) geschosse.push_back(b->Geschoss(i));
     if (void* g = naechstes(geschosse, s.aktG)) AnzeigeAktuellesGeschoss(static_cast<tkvEinGeschoss*>(g), true, false);
   }
+  if (Sichtbarkeitsmeldungen().Storyboard) Sichtbarkeitsmeldungen().Storyboard(daten->Sicht);
 }
 
 void tMBManager::wbGeschossLoeschen(tkvEinGeschoss* geschoss) {
@@ -108,7 +221,9 @@ void tMBManager::wbGeschossLoeschen(tkvEinGeschoss* geschoss) {
   if (!geschoss || !daten || daten->Sicht.aktG != geschoss) return;
   tovpGebaeude* b = geschoss->dasGebaeude;
   const int32_t i = b ? b->IndexVon(geschoss) : -1;
-  if (i < 0 || b->Count() < 2) return;
+  if (i < 0) return;
+  // The only storey of its building: the building goes with it.
+  if (b->Count() < 2) return wbGebaeudeGeloescht(b);
   // The nearest neighbours among the visible storeys; among all when none other is visible.
   auto nachbar = [&](int32_t schritt, bool nurSichtbare) -> tkvEinGeschoss* {
     for (int32_t k = i + schritt; k >= 0 && k < b->Count(); k += schritt) {
@@ -122,4 +237,32 @@ void tMBManager::wbGeschossLoeschen(tkvEinGeschoss* geschoss) {
   if (!neu) neu = nachbar(-1, false);
   if (!neu) neu = nachbar(1, false);
   if (neu) AnzeigeAktuellesGeschossEX(neu, true, true);
+}
+
+void tMBManager::wbEinheitGeloescht(void* einheit) {
+  tGlobaleMBDaten* daten = GlobaleDaten();
+  if (!einheit || !daten || daten->Sicht.aktWE != einheit) return;
+  daten->WechsleEinheit(AlleWohneinheiten().LeereWohnEinheit);
+  wbFenstertitelAktualisieren();
+}
+
+void tMBManager::wbGebaeudeGeloescht(tovpGebaeude* gebaeude) {
+  tGlobaleMBDaten* daten = GlobaleDaten();
+  if (!gebaeude || !daten || daten->Sicht.aktGB != gebaeude) return;
+  const std::vector<tovpGebaeude*> bauten = AlleGebaeudeListe();
+  for (size_t i = 0; i < bauten.size(); ++i) {
+    if (bauten[i] != gebaeude) continue;
+    // The next one, the previous one after the last; nothing when it was the only one.
+    tovpGebaeude* neu = i + 1 < bauten.size() ? bauten[i + 1] : i > 0 ? bauten[i - 1] : nullptr;
+    if (!neu) return;
+    daten->WechsleGebaeude(neu);
+    if (tkvEinGeschoss* g = AktuellesGeschossVonGebaeude(neu)) daten->WechsleGeschoss(g);
+    wbFenstertitelAktualisieren();
+    return;
+  }
+}
+
+void tMBManager::wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) {
+  if (tGlobaleMBDaten* daten = GlobaleDaten()) daten->Aktualisieren();
+  SelektionUeberpruefen();
 }

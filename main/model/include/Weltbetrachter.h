@@ -14,6 +14,7 @@
 class talleWeltbetrachter;
 class tkvSelektierbares;
 class tkvEinGeschoss;
+class tovpGebaeude;
 
 // A dirty region of a view: the engine's list of rectangles (which merges overlaps) and the
 // bounding rectangle {left, top, width, height}. Views add the area of their windows to it (the
@@ -78,7 +79,7 @@ public:
     virtual void wbneuesFormat(float massstab);
     virtual void wbGeschossLoeschen(tkvEinGeschoss* geschoss) = 0;
     virtual void wbEinheitGeloescht(void* einheit) = 0;
-    virtual void wbGebaeudeGeloescht(TCollection* gebaeude) = 0;
+    virtual void wbGebaeudeGeloescht(tovpGebaeude* gebaeude) = 0;
     virtual void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss* geschoss) = 0;
     virtual void SetzeClipbereich2D() = 0;
     virtual void wbDragNDrop(bool beginn) = 0;
@@ -112,7 +113,7 @@ public:
     void neuesFormat(float massstab);
     void GeschossLoeschen(tkvEinGeschoss* geschoss);
     void EinheitGeloescht(void* einheit);
-    void GebaeudeGeloescht(TCollection* gebaeude);
+    void GebaeudeGeloescht(tovpGebaeude* gebaeude);
     void ClipbereichSetzen();
     void DragNDrop(bool beginn);
     void FenstertitelAktualisieren();

@@ -233,7 +233,7 @@ void talleWeltbetrachter::GeschossLoeschen(tkvEinGeschoss* g) {
 void talleWeltbetrachter::EinheitGeloescht(void* e) {
     JedemGefangen([&](tWeltbetrachter* w) { w->wbEinheitGeloescht(e); });
 }
-void talleWeltbetrachter::GebaeudeGeloescht(TCollection* g) {
+void talleWeltbetrachter::GebaeudeGeloescht(tovpGebaeude* g) {
     JedemGefangen([&](tWeltbetrachter* w) { w->wbGebaeudeGeloescht(g); });
 }
 void talleWeltbetrachter::ClipbereichSetzen() {

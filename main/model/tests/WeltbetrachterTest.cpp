@@ -24,7 +24,7 @@ public:
     void wbEinfrieren(bool, bool, bool anpassen) override { gLogWeltbetrachter.push_back(name_ + ":frz" + (anpassen ? "1" : "0")); }
     void wbGeschossLoeschen(tkvEinGeschoss*) override {}
     void wbEinheitGeloescht(void*) override {}
-    void wbGebaeudeGeloescht(TCollection*) override {}
+    void wbGebaeudeGeloescht(tovpGebaeude*) override {}
     void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
     void SetzeClipbereich2D() override {}
     void wbDragNDrop(bool) override {}

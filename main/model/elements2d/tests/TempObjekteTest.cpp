@@ -271,7 +271,7 @@ public:
     tTestBetrachter() : tWeltbetrachter(&alleWeltbetrachter()) {}
     void wbGeschossLoeschen(tkvEinGeschoss*) override {}
     void wbEinheitGeloescht(void*) override {}
-    void wbGebaeudeGeloescht(TCollection*) override {}
+    void wbGebaeudeGeloescht(tovpGebaeude*) override {}
     void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
     void SetzeClipbereich2D() override {}
     void wbDragNDrop(bool) override {}

@@ -172,7 +172,7 @@ public:
     void wbNeuRendern(bool, bool) override { ++Gerendert; }
     void wbGeschossLoeschen(tkvEinGeschoss*) override {}
     void wbEinheitGeloescht(void*) override {}
-    void wbGebaeudeGeloescht(TCollection*) override {}
+    void wbGebaeudeGeloescht(tovpGebaeude*) override {}
     void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
     void SetzeClipbereich2D() override {}
     void wbDragNDrop(bool) override {}

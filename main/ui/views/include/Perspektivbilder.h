@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Speicherwelt.h"
+
 class teineGanzeWelt;
+class tOTPuffer;
 class tFZBuffer;
 struct kviobjtyp;
 struct kvworldtyp;
@@ -31,6 +34,30 @@ struct tBildgroesse {
 // kept within 16 .. 8192 / factor (BildseiteBegrenzen).
 tBildgroesse BildgroesseBegrenzen(bool fenstergroesse, int32_t klientBreite, int32_t klientHoehe, int32_t breite,
                                   int32_t hoehe, int32_t faktor);
+
+// A view's buffer set as the off-screen renderer draws its patches into it.
+class tOTPufferSpeicher : public tSpeicherweltPuffer {
+ public:
+  explicit tOTPufferSpeicher(tOTPuffer& puffer) : puffer_(puffer) {}
+  RamStruct* RamH(int32_t art) override;
+  bool BesorgeFZAlias(int32_t zeilenbreite, int32_t& zeilen) override;
+  bool VerwerfeFZAlias() override;
+  bool BitBltFZ(int32_t quelle, int32_t ziel, recttyp* rechteck) override;
+
+ private:
+  tOTPuffer& puffer_;
+};
+
+// Draws the instances through the world into the buffer, without clearing it.
+bool SzeneInRamZeichnen(RamStruct* ziel, kvworldtyp* welt, const std::vector<kviobjtyp*>& szene);
+// Clears a rectangle of the buffer to the standard background seen through the world.
+bool HintergrundInRamFuellen(RamStruct* ziel, recttyp* rechteck, kvworldtyp* welt);
+// The scene seen through the view, rendered at `faktor` times the size in patches of the view's own
+// buffer set (so the size is not bounded by one buffer's memory) and shrunk, patch by patch, with
+// the edge filter when `filtern` (top-down rows, 0x00RRGGBB). The abort request is asked before
+// each patch. False (error 1168 shown) when the renderer cannot be made, or when aborted.
+bool SzeneInPatchesRendern(teineGanzeWelt& welt, tOTPuffer& puffer, const std::vector<kviobjtyp*>& szene,
+                           int32_t breite, int32_t hoehe, int32_t faktor, bool filtern, std::vector<uint32_t>& pixel);
 
 // Fills the buffer with the standard background (unless told not to) and draws the instances
 // into it through the world.

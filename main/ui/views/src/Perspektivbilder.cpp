@@ -220,19 +220,80 @@ bool HintergrundFuellen(tFZBuffer& puffer, kvworldtyp* welt, const kvClearStruct
   return welt && puffer.ExtFillFZBuffer(nullptr, welt, ueberDemTerrain, nullptr);
 }
 
-void SzeneInPufferZeichnen(tFZBuffer& ziel, kvworldtyp* welt, const std::vector<kviobjtyp*>& szene,
-                           bool hintergrund) {
-  if (hintergrund) HintergrundFuellen(ziel, welt, StandardHintergrund(), true);
+bool SzeneInRamZeichnen(RamStruct* ziel, kvworldtyp* welt, const std::vector<kviobjtyp*>& szene) {
+  if (!ziel || !welt) return false;
   kvSetWorld(welt);
   kvdrawtyp req{};
   req.world = welt;
-  req.buf = ziel.RamH();
+  req.buf = ziel;
   req.mode = KV_DRAW_FLAT;
   for (kviobjtyp* i : szene) {
     req.iobj = i;
     kvDrawIObj(&req);
   }
   VisuFehlerVerwerfen();
+  return true;
+}
+
+void SzeneInPufferZeichnen(tFZBuffer& ziel, kvworldtyp* welt, const std::vector<kviobjtyp*>& szene,
+                           bool hintergrund) {
+  if (hintergrund) HintergrundFuellen(ziel, welt, StandardHintergrund(), true);
+  SzeneInRamZeichnen(ziel.RamH(), welt, szene);
+}
+
+bool HintergrundInRamFuellen(RamStruct* ziel, recttyp* rechteck, kvworldtyp* welt) {
+  if (!ziel || !welt) return false;
+  ErweiterteLoeschfarbeSetzenKopie(StandardHintergrund());
+  return kvExtFillFZBuffer(ziel, nullptr, rechteck, welt, 1) != 0;
+}
+
+RamStruct* tOTPufferSpeicher::RamH(int32_t art) { return puffer_.RamH(art); }
+bool tOTPufferSpeicher::BesorgeFZAlias(int32_t zeilenbreite, int32_t& zeilen) {
+  return puffer_.BesorgeFZAlias(zeilenbreite, zeilen);
+}
+bool tOTPufferSpeicher::VerwerfeFZAlias() { return puffer_.VerwerfeFZAlias(); }
+bool tOTPufferSpeicher::BitBltFZ(int32_t quelle, int32_t ziel, recttyp* rechteck) {
+  return puffer_.BitBltFZ(quelle, ziel, rechteck);
+}
+
+bool SzeneInPatchesRendern(teineGanzeWelt& welt, tOTPuffer& puffer, const std::vector<kviobjtyp*>& szene,
+                           int32_t breite, int32_t hoehe, int32_t faktor, bool filtern, std::vector<uint32_t>& pixel) {
+  pixel.clear();
+  if (breite <= 0 || hoehe <= 0 || faktor <= 0) return false;
+  tOTPufferSpeicher speicher(puffer);
+  tSpeicherweltOptionen optionen;
+  optionen.Loeschen = &HintergrundInRamFuellen;
+  auto zeichner = [&szene](RamStruct* ziel, kvworldtyp* w) { return SzeneInRamZeichnen(ziel, w, szene); };
+  // Patch heights are whole multiples of the factor: every patch shrinks to whole rows.
+  std::unique_ptr<tSpeicherwelt> s{
+      tSpeicherwelt::Create(&welt, &speicher, zeichner, optionen, breite * faktor, hoehe * faktor, faktor, false, true)};
+  RamStruct* klein = nullptr;
+  if (s && s->Spalten() == 1) kvNewFBuffer(breite, s->PatchHoehe() / faktor, 4, &klein, 0, nullptr);
+  if (!klein) {
+    FehlerAusResource(perspektivbilder_intern::kRendererFehlt);
+    return false;
+  }
+  pixel.assign(static_cast<size_t>(breite) * static_cast<size_t>(hoehe), 0);
+  const int32_t zeilenLaenge = (breite * 3 + 3) & ~3;
+  bool ok = true;
+  for (int32_t z = 1; ok && z <= s->Zeilen(); ++z) {
+    int32_t groesse = 0;
+    const auto* bits = static_cast<const uint8_t*>(
+        BildAbbrechen() ? nullptr : s->RenderSampledPatchinDIB(z, faktor, groesse, filtern, klein));
+    ok = bits != nullptr;
+    // DIB rows go bottom up from the patch's first device row; the picture's rows go top down.
+    const int32_t y0 = s->Patch().y / faktor, zeilen = s->Patch().hoehe / faktor;
+    for (int32_t j = 0; ok && j < zeilen; ++j) {
+      const uint8_t* q = bits + static_cast<size_t>(j) * static_cast<size_t>(zeilenLaenge);
+      uint32_t* ziel = pixel.data() + static_cast<size_t>(hoehe - 1 - (y0 + j)) * static_cast<size_t>(breite);
+      for (int32_t x = 0; x < breite; ++x)
+        ziel[x] = static_cast<uint32_t>(q[3 * x]) | (static_cast<uint32_t>(q[3 * x + 1]) << 8) |
+                  (static_cast<uint32_t>(q[3 * x + 2]) << 16);
+    }
+  }
+  kvDelFBuffer(&klein);
+  if (!ok) pixel.clear();
+  return ok;
 }
 
 bool SzeneRendern(teineGanzeWelt& quelle, const std::vector<kviobjtyp*>& szene, int32_t breite, int32_t hoehe,
@@ -282,7 +343,10 @@ bool tkvMBManager::BildSpeichernIn(const std::string& datei, int32_t format, con
   if (e.Groessenmodus == 1 && c.right > 0) hoehe = static_cast<int32_t>(static_cast<int64_t>(e.Breite) * c.bottom / c.right);
   const tBildgroesse g = BildgroesseBegrenzen(e.Groessenmodus == 0, c.right, c.bottom, e.Breite, hoehe, faktor);
   std::vector<uint32_t> pixel;
-  if (!dieWelt || BildAbbrechen() || !SzeneRendern(*dieWelt, Szene(), g.Breite, g.Hoehe, faktor, pixel)) return false;
+  tOTPuffer* puffer = OTPuffer();
+  if (!dieWelt || !puffer || BildAbbrechen() ||
+      !SzeneInPatchesRendern(*dieWelt, *puffer, Szene(), g.Breite, g.Hoehe, faktor, e.Gesampelt, pixel))
+    return false;
   const bool ok = BildSchreiben(datei, format, pixel, g.Breite, g.Hoehe);
   if (ok && e.ShiftN) ShiftNAufDateiAnwenden(datei, e.ShiftNAutomatisch, e.ShiftNBeschneiden, format == 2);
   return ok;

@@ -102,15 +102,23 @@ TEST_F(BildFixture, SavesTheRenderedHouseAsABitmapOfTheSizeAskedFor) {
 }
 
 TEST_F(BildFixture, EscapeWhileSavingLeavesNoFile) {
-  // The first question comes before rendering, the second after the first band of rows.
-  AbbruchBei = 2;
+  // Without the abort the picture is saved; the request is asked before rendering, before every
+  // patch and after every band of rows written, the last question while the file is written.
+  EXPECT_TRUE(M()->BildSpeichernIn(datei, 1, Einstellungen(200, 150, 1)));
+  EXPECT_TRUE(Existiert(datei));
+  const int gefragt = Fragen;
+  ASSERT_GT(gefragt, 3);
+  ASSERT_TRUE(DeleteFileA(datei.c_str()));
+  // Escape at the last question: the partly written file is deleted.
+  Fragen = 0, AbbruchBei = gefragt;
+  EXPECT_FALSE(M()->BildSpeichernIn(datei, 1, Einstellungen(200, 150, 1)));
+  EXPECT_EQ(Fragen, gefragt);
+  EXPECT_FALSE(Existiert(datei));
+  // Escape before the first patch: nothing is written at all.
+  Fragen = 0, AbbruchBei = 2;
   EXPECT_FALSE(M()->BildSpeichernIn(datei, 1, Einstellungen(200, 150, 1)));
   EXPECT_EQ(Fragen, 2);
   EXPECT_FALSE(Existiert(datei));
-  // Without the abort the same picture is saved.
-  AbbruchBei = 0;
-  EXPECT_TRUE(M()->BildSpeichernIn(datei, 1, Einstellungen(200, 150, 1)));
-  EXPECT_TRUE(Existiert(datei));
 }
 
 TEST(ShiftN, ArgumentsQuoteTheFileAndItsNameAndNameTheMode) {

@@ -99,6 +99,11 @@ class ProbeManager : public tMBManager {
   }
   void FreiPANnen(POINT, POINT) override { Merke("pan"); }
   void Escape() override { ++Escapes; }
+  int Neuzeichnungen = 0;
+  void AllesNeu() override {
+    ++Neuzeichnungen;
+    tMBManager::AllesNeu();
+  }
   void ElementDoppelklick(TBPObject*) override { Merke("element-doppelklick"); }
 };
 

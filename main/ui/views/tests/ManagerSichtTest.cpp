@@ -1,0 +1,161 @@
+// What a view shows, changed through its manager: every change is followed by the listeners
+// beyond the view (only on a real change), a check of the selection and a redraw; the view
+// follows deleted buildings, storeys and units; show-all and back; stepping through storeys.
+#include <gtest/gtest.h>
+
+#include "Geschoss.h"
+#include "GlobaleMBDaten.h"
+#include "Meldungen.h"
+#include "Projekt.h"
+#include "ViewTestRahmen.h"
+#include "Wohneinheiten.h"
+
+#include <string>
+#include <vector>
+
+namespace managersichttest {
+
+// A project of three buildings (the first with three storeys, the others with two) in a shown
+// frame whose view data is made after the buildings.
+struct ManagerSicht : viewtest::ViewFixture {
+  std::vector<tovpGebaeude*> b;
+  std::vector<std::string> gehoert;
+
+  void SetUp() override {
+    MeldungenUnterdruecken();
+    ASSERT_TRUE(NeuesProjekt());
+    b.push_back(GebaeudeNr(0));
+    b[0]->NeuesGeschossOben(4, GeschossartVorgabe(4));
+    b[0]->NeuesGeschossOben(4, GeschossartVorgabe(4));
+    for (int i = 0; i < 2; ++i) {
+      b.push_back(NeuesGebaeude());
+      b.back()->NeuesGeschossOben(4, GeschossartVorgabe(4));
+    }
+    ViewFixture::SetUp();
+    delete view->dieGlobalenMBDaten;
+    view->dieGlobalenMBDaten = new tGlobaleMBDaten();
+    tSichtbarkeitsmeldungen& m = Sichtbarkeitsmeldungen();
+    m.AussenAnsichten = [this](const VisInfo& v) { gehoert.push_back("aussen " + Modi(v)); };
+    m.Storyboard = [this](const VisInfo& v) { gehoert.push_back("storyboard " + Modi(v)); };
+    m.Vorschau = [this](const VisInfo& a, const VisInfo& n) { gehoert.push_back("vorschau " + Modi(a) + " " + Modi(n)); };
+    m.Makro = [this](tMBManager*) { gehoert.push_back("makro"); };
+  }
+  void TearDown() override {
+    Sichtbarkeitsmeldungen() = {};
+    ViewFixture::TearDown();
+    ProjektSchliessenOhneFrage();
+    MeldungenZulassen();
+  }
+  // Building, storey display modes and the count of visible storeys.
+  static std::string Modi(const VisInfo& v) {
+    return std::to_string(v.Gebaeudeanzeige) + "/" + std::to_string(v.Geschossanzeige) + "/" +
+           std::to_string(v.Geschosse ? v.Geschosse->Count : -1);
+  }
+  tGlobaleMBDaten& D() const { return *view->dieGlobalenMBDaten; }
+  tkvEinGeschoss* G(int gb, int g) const { return b[static_cast<size_t>(gb)]->Geschoss(g); }
+};
+
+TEST_F(ManagerSicht, OnlyARealChangeReachesTheListenersAndRedraws) {
+  // Mode 1 shows all seven storeys; mode 3 counts as 0, only the current one.
+  ASSERT_EQ(Modi(D().Sicht), "1/1/7");
+  M()->SetzeGSichtbarkeit(3);
+  EXPECT_EQ(gehoert, (std::vector<std::string>{"aussen 1/1/7", "storyboard 1/0/5", "vorschau 1/1/7 1/0/5", "makro"}));
+  EXPECT_EQ(M()->Neuzeichnungen, 1);
+  // The same again changes nothing: only the macro representation hears of it, the view redraws.
+  gehoert.clear();
+  M()->SetzeGSichtbarkeit(0);
+  EXPECT_EQ(gehoert, std::vector<std::string>{"makro"});
+  // Hiding a storey that is not shown changes nothing, and nothing follows.
+  gehoert.clear();
+  const int vorher = M()->Neuzeichnungen;
+  EXPECT_FALSE(M()->SetzeGeschossSichtbarkeit(G(0, 2), false));
+  EXPECT_TRUE(gehoert.empty());
+  EXPECT_EQ(M()->Neuzeichnungen, vorher);
+  // A dialog that answers false changes nothing either; one that answers true is followed.
+  EXPECT_FALSE(M()->AnzeigeSichtbarkeit([](tGlobaleMBDaten&) { return false; }));
+  EXPECT_TRUE(gehoert.empty());
+  EXPECT_TRUE(M()->AnzeigeSichtbarkeit([](tGlobaleMBDaten& d) { return d.SetzeGebaeudeanzeige(0), true; }));
+  EXPECT_EQ(gehoert.front(), "aussen 1/0/5");
+}
+
+TEST_F(ManagerSicht, AStoreyChangeRedrawsOnlyWhenForcedOrWhenTheViewChanged) {
+  M()->AnzeigeAktuellesGeschoss(G(0, 1), true, false);
+  EXPECT_EQ(D().Sicht.aktG, G(0, 1));
+  EXPECT_EQ(M()->Neuzeichnungen, 1);
+  // Already current: no redraw unless forced.
+  M()->AnzeigeAktuellesGeschoss(G(0, 1), true, false);
+  EXPECT_EQ(M()->Neuzeichnungen, 1);
+  M()->AnzeigeAktuellesGeschoss(G(0, 1), true, true);
+  EXPECT_EQ(M()->Neuzeichnungen, 2);
+  // Made current again with nothing changed: the record is the same, so no redraw.
+  M()->AnzeigeAktuellesGeschossEX(G(0, 1), true, false);
+  EXPECT_EQ(M()->Neuzeichnungen, 2);
+}
+
+TEST_F(ManagerSicht, StoreysStepUpAndDownWithinTheCurrentBuilding) {
+  struct Schritt {
+    int richtung, erwartet;
+  };
+  // From the ground floor: down stays, up twice reaches the top, up again stays.
+  const Schritt schritte[] = {{0, 0}, {1, 1}, {1, 2}, {1, 2}, {0, 1}};
+  for (const Schritt& s : schritte) {
+    M()->GeschossWechseln(s.richtung);
+    EXPECT_EQ(D().Sicht.aktG, G(0, s.erwartet)) << s.richtung;
+  }
+  EXPECT_EQ(M()->AktuellesGeschossVonGebaeude(b[0]), G(0, 1));
+}
+
+TEST_F(ManagerSicht, ADeletedCurrentBuildingGivesWayToTheNextOrThePrevious) {
+  struct Fall {
+    int aktuell, geloescht, danach;
+  };
+  const Fall faelle[] = {
+      {1, 1, 2},   // the next one
+      {2, 2, 1},   // the last one: the previous one
+      {0, 2, 0},   // not the current one: nothing
+  };
+  for (const Fall& f : faelle) {
+    M()->AnzeigeAktuellesGebaeude(b[static_cast<size_t>(f.aktuell)], true);
+    ASSERT_EQ(D().Sicht.aktGB, b[static_cast<size_t>(f.aktuell)]);
+    M()->wbGebaeudeGeloescht(b[static_cast<size_t>(f.geloescht)]);
+    EXPECT_EQ(D().Sicht.aktGB, b[static_cast<size_t>(f.danach)]) << f.aktuell << " " << f.geloescht;
+    EXPECT_EQ(D().Sicht.aktG ? D().Sicht.aktG->dasGebaeude : nullptr, b[static_cast<size_t>(f.danach)]);
+  }
+  // A building of one storey, taken into the view's data when the view re-aligns with the
+  // project. Its only storey going takes the building with it: the view moves to the previous one.
+  tovpGebaeude* einzeln = NeuesGebaeude();
+  ASSERT_EQ(einzeln->Count(), 1);
+  M()->wbUeberpruefeGeschossSichtbarkeit(nullptr);
+  M()->AnzeigeAktuellesGebaeude(einzeln, true);
+  ASSERT_EQ(D().Sicht.aktGB, einzeln);
+  M()->wbGeschossLoeschen(einzeln->Geschoss(0));
+  EXPECT_EQ(D().Sicht.aktGB, b[2]);
+}
+
+TEST_F(ManagerSicht, ADeletedCurrentUnitGivesWayToTheEmptyOne) {
+  tovpWohneinheit* e = AlleWohneinheiten().NeueEinheit("Wohnung A");
+  ASSERT_NE(e, nullptr);
+  M()->AnzeigeAktuelleEinheit(e, true);
+  ASSERT_EQ(D().Sicht.aktWE, e);
+  M()->wbEinheitGeloescht(AlleWohneinheiten().LeereWohnEinheit);
+  EXPECT_EQ(D().Sicht.aktWE, e);
+  M()->wbEinheitGeloescht(e);
+  EXPECT_EQ(D().Sicht.aktWE, AlleWohneinheiten().LeereWohnEinheit);
+}
+
+TEST_F(ManagerSicht, ShowAllRemembersTheModesItReplacedAndPutsThemBack) {
+  // Putting back before anything was saved changes no mode.
+  M()->NeueGBGSSichtbarkeit(true, 0);
+  M()->NeueGBGSSichtbarkeit(false, 2);
+  ASSERT_EQ(Modi(D().Sicht), "0/2/1");
+  M()->AlleGBGSSichtbar(true);
+  EXPECT_EQ(Modi(D().Sicht), "0/2/1");
+  M()->AlleGBGSSichtbar(false);
+  EXPECT_EQ(Modi(D().Sicht), "1/1/7");
+  for (int32_t i = 0; i < D().Count; ++i) EXPECT_EQ(D().Eintrag(i)->Geschossanzeige, 1);
+  M()->AlleGBGSSichtbar(true);
+  EXPECT_EQ(Modi(D().Sicht), "0/2/1");
+  EXPECT_EQ(D().Eintrag(1)->Geschossanzeige, 1);
+}
+
+}  // namespace managersichttest
