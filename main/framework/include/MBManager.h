@@ -342,8 +342,9 @@ class tMBManager : public tkvBasisMBManager {
   virtual void RayLightVerwerfen() {}
   // The building's storey this frame last showed.
   tkvEinGeschoss* AktuellesGeschossVonGebaeude(tovpGebaeude* gebaeude) const;
-  // The storey below (0) or above (1) the current one in the current building, made current.
-  void GeschossWechseln(int32_t richtung);
+  // The storey below (0) or above (1) the current one in the current building, made current;
+  // false when there is none.
+  bool GeschossWechseln(int32_t richtung);
   // Shows or hides one storey or building besides the current one; true when that changed something.
   bool SetzeGeschossSichtbarkeit(tkvEinGeschoss* geschoss, bool sichtbar);
   bool SetzeGebaeudeSichtbarkeit(tovpGebaeude* gebaeude, bool sichtbar);
@@ -567,7 +568,11 @@ class tMBManager : public tkvBasisMBManager {
   virtual void ObjekteHorizontalstellen() {}
   virtual void RotiereWieImPreviewer(bool flag) { (void)flag; }
   virtual void KNOPFAllesZeigen() {}
-  virtual void Aufzug(bool hoch, bool strg) { (void)hoch; (void)strg; }
+  // The lift keys: the storey above or below becomes current (the second value is not used here).
+  virtual void Aufzug(bool hoch, bool strg) {
+    (void)strg;
+    GeschossWechseln(hoch ? 1 : 0);
+  }
   virtual void Tabulator(bool shift) { (void)shift; }
   virtual void SetzeWalkmodus(uint8_t modus, bool erzwingen) { (void)modus; (void)erzwingen; }
   // The magnifier: the point taken into the world, whether it lies over the paper (the base

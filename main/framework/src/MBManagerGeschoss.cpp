@@ -89,14 +89,16 @@ void tMBManager::AnzeigeAktuelleEinheit(void* einheit, bool) {
   if (!VisInfoGleich(vorher.Sicht(), daten->Sicht) || BeiGeschosswechselRedraw()) AllesNeu();
 }
 
-void tMBManager::GeschossWechseln(int32_t richtung) {
+bool tMBManager::GeschossWechseln(int32_t richtung) {
   tGlobaleMBDaten* daten = GlobaleDaten();
-  tovpGebaeude* b = daten ? daten->Sicht.aktGB : nullptr;
   tkvEinGeschoss* akt = daten ? daten->Sicht.aktG : nullptr;
-  if (!b || !akt) return;
+  if (!akt || !akt->dasGebaeude) return false;
   tkvEinGeschoss *unten = nullptr, *oben = nullptr;
-  b->AngrenzendeGs(akt, unten, nullptr, oben);
-  if (tkvEinGeschoss* ziel = richtung == 0 ? unten : oben) AnzeigeAktuellesGeschoss(ziel, true, false);
+  akt->dasGebaeude->AngrenzendeGs(akt, unten, nullptr, oben);
+  tkvEinGeschoss* ziel = richtung == 0 ? unten : oben;
+  if (!ziel) return false;
+  AnzeigeAktuellesGeschoss(ziel, true, false);
+  return true;
 }
 
 // Every visibility setter runs the same way: the change on the frame's data and, when it changed

@@ -13,9 +13,8 @@ class tkv3DParallelMBManager : public tkvMBManager {
   int32_t HK__() override { return 4097; }
   virtual bool OhneHorizont() { return true; }
   virtual bool bin2dVonOben() { return true; }
-  // The lift keys change the storey shown, not the eye.
-  void Aufzug(bool hoch, bool strg) override;
-  virtual bool GeschossWechseln(bool hoch);
+  // The lift keys change the storey shown, as in the manager base, not the eye.
+  void Aufzug(bool hoch, bool strg) override { tMBManager::Aufzug(hoch, strg); }
 
  protected:
   int IconNummer() const override { return 5121; }

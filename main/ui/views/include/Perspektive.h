@@ -89,6 +89,9 @@ class tkvMBManager : public tMBManager {
   // ---- the scene under the mouse: cursor, status, tool-tip, double click -----------------------
   // The surface under the point in the scene with its 3D objects; false when nothing was hit.
   bool PickeTextur(POINT p, bool mitTextur, tFlaechenpick& pick);
+  // The screen depth of the scene under the point, -32768 (nearest) to 32767; 32767 where the
+  // ray hits nothing.
+  float zPick(POINT p);
   // The cursor and status text the model element under the point gives (for a 3D object, its
   // owner element); false, with the status text cleared, when none answers with a cursor.
   bool SetzeCursor(POINT p);

@@ -4,21 +4,6 @@
 #include "GlobaleMBDaten.h"
 #include "Renderhilfen.h"
 
-void tkv3DParallelMBManager::Aufzug(bool hoch, bool) { GeschossWechseln(hoch); }
-
-bool tkv3DParallelMBManager::GeschossWechseln(bool hoch) {
-  tGlobaleMBDaten* d = GlobaleDaten();
-  tkvEinGeschoss* g = d ? d->Sicht.aktG : nullptr;
-  if (!g || !g->dasGebaeude) return false;
-  tkvEinGeschoss *unten = nullptr, *oben = nullptr;
-  g->dasGebaeude->AngrenzendeGs(g, unten, nullptr, oben);
-  tkvEinGeschoss* neu = hoch ? oben : unten;
-  if (!neu) return false;
-  d->WechsleGeschoss(neu);
-  AllesNeu();
-  return true;
-}
-
 uint8_t SchnittebeneBestimmen(uint8_t art, const tV3& mi, const tV3& ma, const tSchnittDef* linie, tSchnittDef& def) {
   if (art == 0 || art > 5 || (art == 5 && !linie)) art = 1;
   constexpr float kAbstand = 2.0f;

@@ -37,6 +37,15 @@ bool tkvMBManager::PickeTextur(POINT p, bool mitTextur, tFlaechenpick& pick) {
   return ::PickeTextur(*this, Szene(), p, mitTextur, pick);
 }
 
+float tkvMBManager::zPick(POINT p) {
+  constexpr float kNichts = 32767.0f;
+  tFlaechenpick pick;
+  if (!dieWelt || !PickeTextur(p, false, pick) || !pick.Getroffen) return kNichts;
+  tV3 s;
+  dieWelt->WeltNachBildschirm(pick.Punkt, s);
+  return s.z;
+}
+
 bool tkvMBManager::SetzeCursor(POINT p) {
   using namespace perspektivezeiger_intern;
   tFlaechenpick pick;

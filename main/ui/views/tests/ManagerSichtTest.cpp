@@ -95,14 +95,20 @@ TEST_F(ManagerSicht, AStoreyChangeRedrawsOnlyWhenForcedOrWhenTheViewChanged) {
 TEST_F(ManagerSicht, StoreysStepUpAndDownWithinTheCurrentBuilding) {
   struct Schritt {
     int richtung, erwartet;
+    bool gewechselt;
   };
   // From the ground floor: down stays, up twice reaches the top, up again stays.
-  const Schritt schritte[] = {{0, 0}, {1, 1}, {1, 2}, {1, 2}, {0, 1}};
+  const Schritt schritte[] = {{0, 0, false}, {1, 1, true}, {1, 2, true}, {1, 2, false}, {0, 1, true}};
   for (const Schritt& s : schritte) {
-    M()->GeschossWechseln(s.richtung);
+    EXPECT_EQ(M()->GeschossWechseln(s.richtung), s.gewechselt) << s.richtung;
     EXPECT_EQ(D().Sicht.aktG, G(0, s.erwartet)) << s.richtung;
   }
   EXPECT_EQ(M()->AktuellesGeschossVonGebaeude(b[0]), G(0, 1));
+  // The lift keys of a view go the same way.
+  M()->Aufzug(true, false);
+  EXPECT_EQ(D().Sicht.aktG, G(0, 2));
+  M()->Aufzug(false, true);
+  EXPECT_EQ(D().Sicht.aktG, G(0, 1));
 }
 
 TEST_F(ManagerSicht, ADeletedCurrentBuildingGivesWayToTheNextOrThePrevious) {

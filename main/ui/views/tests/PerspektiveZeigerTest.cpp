@@ -141,6 +141,19 @@ TEST_F(ZeigerFixture, TheSurfacePickNamesTheWallSegmentOrTheObjectInFront) {
   EXPECT_EQ(pick.Element, nullptr);
 }
 
+TEST_F(ZeigerFixture, TheDepthUnderAPointIsThatOfTheNearestFace) {
+  tFlaechenpick pick;
+  ASSERT_TRUE(M()->PickeTextur(Suedwand(), false, pick));
+  tV3 s;
+  M()->dieWelt->WeltNachBildschirm(pick.Punkt, s);
+  const float wand = M()->zPick(Suedwand()), platte = M()->zPick(Vorplatte());
+  EXPECT_FLOAT_EQ(wand, s.z);
+  EXPECT_GT(wand, -32768.0f);
+  EXPECT_LT(wand, 32767.0f);
+  EXPECT_LT(platte, wand) << "the plate stands nearer than the wall";
+  EXPECT_EQ(M()->zPick(Himmel()), 32767.0f);
+}
+
 TEST_F(ZeigerFixture, CursorStatusAndToolTipComeFromTheElementUnderTheMouse) {
   tkvSegment* segment = SuedSegment();
   ASSERT_NE(segment, nullptr);
