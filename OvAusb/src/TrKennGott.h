@@ -28,6 +28,25 @@ public:
         int32_t art = 0;
     };
 
+    // Frees every list, step and curve of the last build.
+    void Leeren();
+    // The initial values of a build (sizes, names, click points, mirrored).
+    void Grundwerte();
+    bool IstSpindel() const { return ModellArt >= 1 && ModellArt <= 3; }
+
+    // Step i's front edge in plan, its corners through the step's frame: the first edge marked 2
+    // when the first edge carries a negative mark, else corner 0 to corner 1 (to the last corner
+    // when mirrored). False when there is none; throws 6 for a missing step or corner.
+    bool HoleVorderkante(int i, double* p1, double* p2) const;
+    // Edge k of step i (corners k and k + 1, the last closing to corner 0) and its mark; throws 6.
+    int HoleStufenKante(int i, int k, double* p1, double* p2) const;
+    // The visible step outline in plan: side edges of each step but the last cut where the next
+    // step's front edge crosses them, marked edges whole and flagged, front edges left out.
+    void BaueGrundrissStrecken();
+    // The three click points from the box over the plan outline and the plan segments; false
+    // without a step that has a front edge.
+    bool BerechneKlickpunkte();
+
     // Reads the settings file; a path without a folder or a file that cannot be opened keeps
     // the defaults, as does every missing key.
     void LeseEinstellungen(const char* pfad);
@@ -48,7 +67,7 @@ public:
 
     // ---- from the stair record ----
     double Hoehe = 0;
-    bool Gespiegelt = false;
+    bool Gespiegelt = true;
     int32_t GelaenderForm = 0;  // 0 steel cord, 1 Chopin, 2 Mozart, 3 Stuttgart
     std::string BolzenName, PfostenName, StaebeName;
 
@@ -65,14 +84,17 @@ public:
     std::string Pfad;
     int32_t ModellArt = 0;  // 0 plain, 1 spindle, 2 spindle Genf, 3 spindle Oslo, 4 wooden stringers
     int32_t AnzahlSteigungen = 0;
-    double Auftritt = 0, Stufendicke = 0, ModellWertA = 0, Handlaufhoehe = 0, Hoehenzugabe = 0,
+    double Steigung = 17.5;
+    double Auftritt = 29, Stufendicke = 0, ModellWertA = 0, Handlaufhoehe = 90, Hoehenzugabe = 0,
            ModellWertB = 0;
     int32_t ModellWertC = 0;
     std::vector<std::unique_ptr<CTreppenStufe>> Stufen;
     std::vector<Punkt> Bolzen, Pfosten, Handlauf;
     std::vector<double> Grundriss;  // x, y per outline point
-    double KlickX[3] = {}, KlickY[3] = {};
+    double KlickX[3] = {0, 0, 0}, KlickY[3] = {0, 100, 0};
     std::unique_ptr<CTreppenKurve> Lauflinie;
+    std::string SpindelBolzenName = "TRA_SP140";
+    std::vector<CTrStrecke> GrundrissStrecken;
 
 private:
     void Schliessen();

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "OvAusbTreppe.h"
 #include "OvResolver.h"
 #include "OvUtil.h"
 #include "TrKennGott.h"
+#include "geo.h"
 
 namespace trkenngott_impl {
 
@@ -286,7 +288,8 @@ void CTrKennGott::LeseModell(const char* pfad) {
         const double anzahl = LeseZahl();
         if (!(anzahl >= 1)) throw int(KeineSteigungen);
         AnzahlSteigungen = int32_t(std::fmin(std::trunc(anzahl), 1e6));
-        const double steigung = Hoehe / AnzahlSteigungen;
+        Steigung = Hoehe / AnzahlSteigungen;
+        const double steigung = Steigung;
         Auftritt = LeseZahl();
         Stufendicke = LeseZahl();
         ModellWertA = LeseZahl();
@@ -323,7 +326,7 @@ bool CTrKennGott::BolzenObjekt(int nummer, char* name) const {
 }
 
 bool CTrKennGott::SpindelBolzenObjekt(int nummer, char* name) const {
-    return KgObjekt(62092, "Bolzen", "TRA_SP140", nummer, name);
+    return KgObjekt(62092, "Bolzen", SpindelBolzenName, nummer, name);
 }
 
 bool CTrKennGott::PfostenObjekt(int nummer, char* name, bool austritt) const {
@@ -336,3 +339,134 @@ bool CTrKennGott::StabObjekt(int nummer, char* name) const {
 }
 
 bool CTrKennGott::HandlaufEndeObjekt(char* name) const { return KgObjekt(62089, "Handlauf", KugelName, -1, name); }
+
+void CTrKennGott::Leeren() {
+    Schliessen();
+    Stufen.clear(), Bolzen.clear(), Pfosten.clear(), Handlauf.clear(), Grundriss.clear();
+    GrundrissStrecken.clear();
+    Lauflinie.reset();
+}
+
+void CTrKennGott::Grundwerte() {
+    ModellArt = 0, Hoehe = 0, AnzahlSteigungen = 0, Steigung = 17.5, Auftritt = 29, Handlaufhoehe = 90;
+    m_uebersprungen = 0;
+    KordelScaleU = KordelScaleV = 1, KordelDurchmesser = 3.5, HandlaufDurchmesser = 3.5;
+    StufenScaleU = StufenScaleV = 1, KugelDurchmesser = 6;
+    StuttgartPfostenBreite = 6, StuttgartPfostenDicke = 9, StuttgartHandlaufBreite = 4, StuttgartHandlaufDicke = 9;
+    EckholzDicke = 5, HandlaufBreite = 4, HandlaufDicke = 8;
+    Stufendicke = 0, ModellWertA = ModellWertB = Hoehenzugabe = 0, ModellWertC = 0;
+    SpindelBolzenName = "TRA_SP140";
+    BolzenName.clear(), StaebeName.clear(), PfostenName.clear(), KugelName.clear();
+    for (std::string& n : AustrittPfosten) n.clear();
+    KlickX[0] = KlickY[0] = KlickX[1] = KlickX[2] = KlickY[2] = 0;
+    KlickY[1] = 100;
+    Gespiegelt = true;
+    Pfad.clear();
+}
+
+namespace trkenngott_impl {
+
+// Corner j of a step's slap in the stair's plan.
+void KgEcke(const CTreppenSlap& s, int j, double* aus) {
+    double q[3];
+    geo_transform_point(s.HoleObenPunkt(j), &s.HoleRahmen(), q);
+    aus[0] = q[0], aus[1] = q[1];
+}
+
+const CTreppenSlap& KgSlap(const std::vector<std::unique_ptr<CTreppenStufe>>& stufen, int i) {
+    if (i < 0 || size_t(i) >= stufen.size() || !stufen[size_t(i)]) throw int(6);
+    const CTreppenSlap* s = stufen[size_t(i)]->HoleSlap(0);
+    if (!s || s->HoleAnzahlPunkte() < 2) throw int(6);
+    return *s;
+}
+
+// The crossing of two plan segments, on both within `tol`.
+bool KgKreuzung(const double* a1, const double* a2, const double* b1, const double* b2, double tol, double* x) {
+    const double rx = a2[0] - a1[0], ry = a2[1] - a1[1], sx = b2[0] - b1[0], sy = b2[1] - b1[1];
+    const double n = rx * sy - ry * sx;
+    const double la = std::hypot(rx, ry), lb = std::hypot(sx, sy);
+    if (la < 1e-12 || lb < 1e-12 || std::fabs(n) < 1e-12 * la * lb) return false;
+    const double t = ((b1[0] - a1[0]) * sy - (b1[1] - a1[1]) * sx) / n;
+    const double u = ((b1[0] - a1[0]) * ry - (b1[1] - a1[1]) * rx) / n;
+    if (t < -tol / la || t > 1 + tol / la || u < -tol / lb || u > 1 + tol / lb) return false;
+    x[0] = a1[0] + t * rx, x[1] = a1[1] + t * ry;
+    return true;
+}
+
+bool KgNahe(const double* a, const double* b, double d) { return std::hypot(a[0] - b[0], a[1] - b[1]) <= d; }
+
+}  // namespace trkenngott_impl
+
+int CTrKennGott::HoleStufenKante(int i, int k, double* p1, double* p2) const {
+    const CTreppenSlap& s = KgSlap(Stufen, i);
+    const int m = s.HoleAnzahlPunkte();
+    if (k < 0 || k >= m) throw int(6);
+    KgEcke(s, k, p1);
+    KgEcke(s, (k + 1) % m, p2);
+    return s.HoleKantenMarke(k);
+}
+
+bool CTrKennGott::HoleVorderkante(int i, double* p1, double* p2) const {
+    const CTreppenSlap& s = KgSlap(Stufen, i);
+    const int m = s.HoleAnzahlPunkte();
+    if (s.HoleKantenMarke(0) < 0) {
+        for (int k = 0; k < m; ++k)
+            if (s.HoleKantenMarke(k) == 2) {
+                HoleStufenKante(i, k, p1, p2);
+                return true;
+            }
+        return false;
+    }
+    KgEcke(s, 0, p1);
+    KgEcke(s, Gespiegelt ? m - 1 : 1, p2);
+    return true;
+}
+
+void CTrKennGott::BaueGrundrissStrecken() {
+    std::vector<CTrStrecke> neu;
+    const int n = int(Stufen.size());
+    for (int i = 0; i < n; ++i) {
+        const int m = KgSlap(Stufen, i).HoleAnzahlPunkte();
+        double f1[2], f2[2], v1[2], v2[2];
+        const bool letzte = i == n - 1;
+        const bool naechste = !letzte && HoleVorderkante(i + 1, f1, f2);
+        const bool eigene = !letzte && HoleVorderkante(i, v1, v2);
+        for (int k = 0; k < m; ++k) {
+            double a[2], b[2];
+            const int marke = HoleStufenKante(i, k, a, b);
+            CTrStrecke s(a[0], a[1], b[0], b[1]);
+            if (!letzte) {
+                if (marke == 2) continue;
+                double x[2];
+                if (marke == 1) {
+                    s.Markierung = 1;
+                } else if (marke == 0 && naechste && eigene && KgKreuzung(a, b, f1, f2, 1e-6, x)) {
+                    // The end at this step's own front edge moves to where the next step begins.
+                    if (KgNahe(a, v1, 0.01) || KgNahe(a, v2, 0.01)) s.X1 = x[0], s.Y1 = x[1];
+                    if (KgNahe(b, v1, 0.01) || KgNahe(b, v2, 0.01)) s.X2 = x[0], s.Y2 = x[1];
+                }
+            }
+            neu.push_back(s);
+        }
+    }
+    GrundrissStrecken = std::move(neu);
+}
+
+bool CTrKennGott::BerechneKlickpunkte() {
+    bool kante = false;
+    for (int i = 0; i < int(Stufen.size()) && !kante; ++i) {
+        double p1[2], p2[2];
+        kante = HoleVorderkante(i, p1, p2) && std::hypot(p2[0] - p1[0], p2[1] - p1[1]) >= 1e-6;
+    }
+    if (!kante) return false;
+    double a = 1e300, b = -1e300, d = 1e300, c = -1e300;
+    auto dazu = [&](double x, double y) { a = std::fmin(a, x), b = std::fmax(b, x), d = std::fmin(d, y), c = std::fmax(c, y); };
+    for (size_t i = 0; i + 1 < Grundriss.size(); i += 2) dazu(Grundriss[i], Grundriss[i + 1]);
+    for (const CTrStrecke& s : GrundrissStrecken) dazu(s.X1, s.Y1);
+    if (ModellArt == 1) b -= a, a = 0, c -= d, d = 0;
+    if (!Gespiegelt) std::swap(a, b);
+    KlickX[0] = b, KlickY[0] = d;
+    KlickX[1] = b, KlickY[1] = c;
+    KlickX[2] = a, KlickY[2] = c;
+    return true;
+}

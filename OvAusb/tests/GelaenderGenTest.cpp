@@ -15,10 +15,11 @@
 #include "ObjCache.h"
 #include "kvobj.h"
 #include "kvobjfile.h"
-#include "kvroombuild.h"
 
 namespace objcachetest {
-kviobjtyp* Wuerfel(float a);  // the object cache tests' cube of edge a, corner at the origin
+// The object cache tests' cube of edge a, corner at the origin, as an object file of that name
+// in the temporary folder; its path.
+std::string WuerfelDatei(const char* name, float a);
 }
 
 namespace gelaendergentest {
@@ -278,13 +279,8 @@ TEST(GelaenderGen, PointsWithPostOrientation) {
 // A post object file: scaled to the post's width, depth and height, turned onto the path, and
 // left to the object cache when the railing's objects go.
 TEST(GelaenderGen, ObjectFilePostsAreScaledAndStayWithTheCache) {
-    char ordner[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, ordner);
-    const std::string datei = std::string(ordner) + "ovausb_pfosten.ovo";
-    kviobjtyp* wuerfel = objcachetest::Wuerfel(2.0f);
-    ASSERT_NE(wuerfel, nullptr);
-    kvWriteIObj(0, datei.c_str(), wuerfel, nullptr, nullptr, 0, nullptr);
-    kvDelRoom(&wuerfel);
+    const std::string datei = objcachetest::WuerfelDatei("ovausb_pfosten.ovo", 2.0f);
+    ASSERT_FALSE(datei.empty());
 
     Railing r;
     r.Profil(vargel::Pfosten, 4, 0.1f, 0.2f);

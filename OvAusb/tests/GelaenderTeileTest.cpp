@@ -17,10 +17,11 @@
 #include "VarGelGen.h"
 #include "kvobj.h"
 #include "kvobjfile.h"
-#include "kvroombuild.h"
 
 namespace objcachetest {
-kviobjtyp* Wuerfel(float a);  // the object cache tests' cube of edge a, corner at the origin
+// The object cache tests' cube of edge a, corner at the origin, as an object file of that name
+// in the temporary folder; its path.
+std::string WuerfelDatei(const char* name, float a);
 }
 
 namespace gelaenderteiletest {
@@ -556,13 +557,8 @@ TEST(GelaenderFuellung, BarPatternsInAPanel) {
 
 // An object file is scaled onto a sloped field and sheared along its slope.
 TEST(GelaenderFuellung, ObjectFileFollowsTheSlope) {
-    char ordner[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, ordner);
-    const std::string datei = std::string(ordner) + "ovausb_fuellung.ovo";
-    kviobjtyp* wuerfel = objcachetest::Wuerfel(2.0f);
-    ASSERT_NE(wuerfel, nullptr);
-    kvWriteIObj(0, datei.c_str(), wuerfel, nullptr, nullptr, 0, nullptr);
-    kvDelRoom(&wuerfel);
+    const std::string datei = objcachetest::WuerfelDatei("ovausb_fuellung.ovo", 2.0f);
+    ASSERT_FALSE(datei.empty());
     for (float dicke : {0.02f, -0.02f}) {
         SCOPED_TRACE(dicke);
         Fuellung r;

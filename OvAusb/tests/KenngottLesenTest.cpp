@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,7 @@ TEST(KenngottModell, ReadsAWholeModel) {
         EXPECT_EQ(k.Pfad, f.Path());
         EXPECT_EQ(k.ModellArt, 2);
         EXPECT_EQ(k.AnzahlSteigungen, 16);
+        EXPECT_EQ(k.Steigung, 17.5);
         EXPECT_EQ(k.Auftritt, 28);
         EXPECT_EQ(k.Stufendicke, 6);  // the second thickness holds
         EXPECT_EQ(k.Handlaufhoehe, 90);
@@ -228,6 +231,104 @@ TEST(KenngottEinstellungen, KeysOrDefaults) {
     ohne.LeseEinstellungen("C:\\nirgends\\kg_standard.ini");
     EXPECT_EQ(ohne.KordelDurchmesser, 3.5);
     EXPECT_EQ(ohne.KugelDurchmesser, 6);
+}
+
+TEST(KenngottModell, InitialValues) {
+    CTrKennGott k;
+    k.SpindelBolzenName = "anders";
+    k.Steigung = 3, k.Auftritt = 4, k.Handlaufhoehe = 5, k.Gespiegelt = false;
+    k.KlickY[1] = 7;
+    k.Grundwerte();
+    EXPECT_EQ(k.SpindelBolzenName, "TRA_SP140");
+    EXPECT_EQ(k.Steigung, 17.5);
+    EXPECT_EQ(k.Auftritt, 29);
+    EXPECT_EQ(k.Handlaufhoehe, 90);
+    EXPECT_TRUE(k.Gespiegelt);
+    EXPECT_EQ(k.KlickY[1], 100);
+    EXPECT_EQ(k.KordelDurchmesser, 3.5);
+}
+
+// Three rectangular steps 100 wide and 40 deep, each 28 above and behind the one before: front
+// edge (mark 2), side, back (mark 1), side.
+void TreppeAusStufen(CTrKennGott& k) {
+    k.Stufen.clear();
+    for (int i = 0; i < 3; ++i) {
+        auto stufe = std::make_unique<CTreppenStufe>();
+        stufe->SetzeAnzahlSlaps(1);
+        stufe->SetzeSlapAnzahlPunkte(0, 4);
+        const double y = 28.0 * i, x[4] = {0, 100, 100, 0}, dy[4] = {0, 0, 40, 40};
+        const int marke[4] = {2, 0, 1, 0};
+        for (int j = 0; j < 4; ++j) {
+            stufe->SetzeSlapObenPunkt(0, j, x[j], y + dy[j], 17.5 * (i + 1));
+            stufe->HoleSlap(0)->SetzeKantenMarke(j, marke[j]);
+        }
+        stufe->SetzeSlapRahmen(0, 0, 1, 17.5 * (i + 1));
+        k.Stufen.push_back(std::move(stufe));
+    }
+}
+
+TEST(KenngottModell, FrontEdgesPlanSegmentsAndClickPoints) {
+    CTrKennGott k;
+    k.Gespiegelt = false;
+    TreppeAusStufen(k);
+    double p1[2], p2[2];
+    ASSERT_TRUE(k.HoleVorderkante(1, p1, p2));
+    EXPECT_NEAR(p1[0], 0, 1e-9); EXPECT_NEAR(p1[1], 28, 1e-9); EXPECT_NEAR(p2[0], 100, 1e-9);
+    k.BaueGrundrissStrecken();
+    // Steps 0 and 1: both sides cut at the next front edge, the back whole and flagged; step 2
+    // all four edges as they are.
+    struct Soll {
+        double x1, y1, x2, y2;
+        int markierung;
+    } soll[] = {
+        {100, 28, 100, 40, 0}, {100, 40, 0, 40, 1}, {0, 40, 0, 28, 0},
+        {100, 56, 100, 68, 0}, {100, 68, 0, 68, 1}, {0, 68, 0, 56, 0},
+        {0, 56, 100, 56, 0},   {100, 56, 100, 96, 0}, {100, 96, 0, 96, 0}, {0, 96, 0, 56, 0},
+    };
+    ASSERT_EQ(k.GrundrissStrecken.size(), std::size(soll));
+    for (size_t i = 0; i < std::size(soll); ++i) {
+        const CTrStrecke& s = k.GrundrissStrecken[i];
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(s.X1, soll[i].x1, 1e-9); EXPECT_NEAR(s.Y1, soll[i].y1, 1e-9);
+        EXPECT_NEAR(s.X2, soll[i].x2, 1e-9); EXPECT_NEAR(s.Y2, soll[i].y2, 1e-9);
+        EXPECT_EQ(s.Markierung, soll[i].markierung);
+    }
+    struct Klick {
+        bool gespiegelt;
+        int art;
+        double x[3], y[3];
+    } faelle[] = {
+        {false, 0, {0, 0, 100}, {28, 96, 96}},
+        {true, 0, {100, 100, 0}, {28, 96, 96}},
+        {false, 1, {0, 0, 100}, {0, 68, 68}},  // a spindle's box moved to the origin
+    };
+    for (const Klick& f : faelle) {
+        k.Gespiegelt = f.gespiegelt;
+        k.ModellArt = f.art;
+        ASSERT_TRUE(k.BerechneKlickpunkte());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(k.KlickX[i], f.x[i], 1e-9) << f.gespiegelt << f.art << i;
+            EXPECT_NEAR(k.KlickY[i], f.y[i], 1e-9) << f.gespiegelt << f.art << i;
+        }
+    }
+    // A first edge with a negative mark: the front is the first edge marked 2.
+    k.Gespiegelt = false;
+    CTreppenSlap& slap = *k.Stufen[0]->HoleSlap(0);
+    slap.SetzeKantenMarke(0, -1);
+    slap.SetzeKantenMarke(2, 2);
+    ASSERT_TRUE(k.HoleVorderkante(0, p1, p2));
+    EXPECT_NEAR(p1[1], 40, 1e-9); EXPECT_NEAR(p2[1], 40, 1e-9);
+    slap.SetzeKantenMarke(2, 1);
+    EXPECT_FALSE(k.HoleVorderkante(0, p1, p2));
+    int code = 0;
+    try {
+        k.HoleVorderkante(3, p1, p2);
+    } catch (int c) {
+        code = c;
+    }
+    EXPECT_EQ(code, 6);
+    k.Stufen.clear();
+    EXPECT_FALSE(k.BerechneKlickpunkte());
 }
 
 TEST(KenngottObjekte, NamesAndWhetherTheFileExists) {

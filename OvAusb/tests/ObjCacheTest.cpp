@@ -37,6 +37,18 @@ kviobjtyp* Wuerfel(float a) {
     return wuerfel;
 }
 
+// The cube of edge a written as an object file of that name in the temporary folder; its path.
+std::string WuerfelDatei(const char* name, float a) {
+    char ordner[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, ordner);
+    const std::string datei = std::string(ordner) + name;
+    kviobjtyp* wuerfel = Wuerfel(a);
+    if (!wuerfel) return std::string();
+    kvWriteIObj(0, datei.c_str(), wuerfel, nullptr, nullptr, 0, nullptr);
+    kvDelRoom(&wuerfel);
+    return datei;
+}
+
 // Eleven cube object files in the temporary folder, deleted at the end.
 struct Dateien {
     std::vector<std::string> namen;
