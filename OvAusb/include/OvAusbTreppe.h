@@ -111,6 +111,8 @@ OVAUSB_API const char* Treppen32GetKenngottTexturPath(void);
 OVAUSB_API const char* Treppen32GetTreppenStandardObjektPath(int32_t part);
 OVAUSB_API const char* Treppen32GetKenngottObjektPath(void);
 OVAUSB_API int Treppen32GetKenngottModellDateiPath(const char* model, char* path);
+// Drops the cached Kenngott model built from that model (every cached model for null).
+OVAUSB_API int Treppen32KenngottInvalidiere(const char* model);
 OVAUSB_API int Treppen32KenngottInvalidiere(const char* model);
 OVAUSB_API int TreppenSchreibeStandard(int32_t kind, const Treppen32Daten* record, char** names,
                                        int32_t nameCount, OvPenStyle linienstil,

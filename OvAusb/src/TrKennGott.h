@@ -68,6 +68,7 @@ public:
     // ---- from the stair record ----
     double Hoehe = 0;
     bool Gespiegelt = true;
+    bool MitPfostenAmAustritt = false;
     int32_t GelaenderForm = 0;  // 0 steel cord, 1 Chopin, 2 Mozart, 3 Stuttgart
     std::string BolzenName, PfostenName, StaebeName;
 
@@ -111,3 +112,25 @@ private:
 
 // The model kind of a model file's first line.
 int KenngottModellArt(const char* zeile);
+
+struct Treppen32Daten;
+
+namespace treppe {
+
+// The record's choices handed to the model: railing form from side 2's railing kind, height,
+// mirroring, the post at the exit and the three object stems.
+void KenngottModellUebernehmen(const Treppen32Daten& t, CTrKennGott& m);
+// The record's symbol type from the model kind (spindles 6, the timber stringer model 9).
+void KenngottSymbolTypSetzen(Treppen32Daten* t, const CTrKennGott& m);
+// The library's one model, rebuilt (without the settings file and the railing line) when the
+// record differs from the one it was last built from; none when the build failed.
+CTrKennGott* KenngottModellAktuellAus(const char* einstellungen, Treppen32Daten* t);
+CTrKennGott* KenngottModellAktuell(Treppen32Daten* t);
+// The next request builds the model anew.
+void KenngottModellVergessen();
+// Where the stair stands in the plan: its anchor corner and the direction of corner A to B.
+void KenngottPlanLage(const Treppen32Daten& t, double* x, double* y, double* winkel);
+// The anchor corner in the model's own coordinates; (0, 0) without a model.
+void KenngottBezugspunktAus(const char* einstellungen, Treppen32Daten* t, double* x, double* y);
+
+}  // namespace treppe

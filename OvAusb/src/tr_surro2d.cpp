@@ -6,6 +6,7 @@
 
 #include "OvUtil.h"
 #include "Treppe32Handle.h"
+#include "TrKennGott.h"
 #include "TreppeExtra.h"
 #include "TreppenGeometrie.h"
 #include "tr_surro2d.h"
@@ -338,6 +339,43 @@ bool Polygonal(Bau& b, bool og, int* fehler) {
     return true;
 }
 
+// Kenngott catalogue stair: the model's plan lines and walking line, taken from the model's
+// anchor corner and placed like the stair; every kind gives the same symbol, with no cut.
+bool Kenngott(Bau& b) {
+    Treppen32Daten& t = b.t;
+    CTrKennGott* m = treppe::KenngottModellAktuell(&t);
+    if (!m) return false;
+    if (!b.Anfang(m->AnzahlSteigungen, m->Steigung, m->Auftritt, double(m->GrundrissStrecken.size()) + 50))
+        return false;
+    const int e = t.kenngott.bezugsEcke != 0 ? 1 : 0;
+    const double ox = m->KlickX[e], oy = m->KlickY[e];
+    for (const CTrStrecke& l : m->GrundrissStrecken) {
+        if (l.Markierung)
+            b.Stufenkante(l.X1 - ox, l.Y1 - oy, l.X2 - ox, l.Y2 - oy);
+        else
+            b.s.Add(l.X1 - ox, l.Y1 - oy, l.X2 - ox, l.Y2 - oy);
+    }
+    if (CTreppenKurve* w = m->Lauflinie.get()) {
+        double x0 = 0, y0 = 0, x = 0, y = 0, r = 0;
+        for (int n = 0; n < 100000 && w->NaechsterPunkt(&x, &y); ++n) {
+            if (n > 0) b.s.Add(x0 - ox, y0 - oy, x - ox, y - oy);
+            x0 = x, y0 = y;
+        }
+        if (w->HolePunkt(0, &x, &y) >= 0) {
+            StartkreisAnfuegen(14, x - ox, y - oy, b.s);
+            b.sym.StartX = float(x - ox), b.sym.StartY = float(y - oy);
+        }
+        if (w->HolePunkt(w->Laenge, &x, &y) >= 0 && w->HoleRichtung(w->Laenge, &r) >= 0)
+            b.Pfeil(x - ox, y - oy, r * 180 / 3.14159265358979323846, m->Auftritt);
+    }
+    double x = 0, y = 0, a = 0;
+    treppe::KenngottPlanLage(t, &x, &y, &a);
+    float start[2] = {b.sym.StartX, b.sym.StartY};
+    StricheTransformieren(a - 90, x, y, b.s, start);
+    b.sym.StartX = start[0], b.sym.StartY = start[1];
+    return true;
+}
+
 // The common body of the three builds: 1 when the stair's type gave lines.
 int Bauen(Treppen32Handle h, const TreppeSurro2DAusschnitt* aus, TreppeSurro2D* sym, bool og, bool lauflinie) {
     if (!treppe32::IstTreppe(h) || !sym) return 0;
@@ -354,6 +392,7 @@ int Bauen(Treppen32Handle h, const TreppeSurro2DAusschnitt* aus, TreppeSurro2D* 
     case 2: ok = LPodest(b); break;
     case 3: ok = UPodest(b); break;
     case 8: b.lauflinie = true; ok = Rampe(b); break;
+    case 10: b.lauflinie = true; ok = Kenngott(b); break;
     case 9: case 11: ok = Polygonal(b, og && h->daten.typ == 9, &fehler); break;
     default: break;  // the other types' symbols are not built here
     }

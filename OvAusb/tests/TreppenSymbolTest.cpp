@@ -2,11 +2,17 @@
 // polygon, transform, hand-over with a cut-out) and the symbols of landing stairs and ramps.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "AusbTestSupport.h"
+#include "TrKennGott.h"
 #include "TreppeExtra.h"
 #include "TreppenGeometrie.h"
 #include "TreppenTestSupport.h"
@@ -385,6 +391,80 @@ TEST(TreppenSymbol, PolygonalAndFreeOutlineStairs) {
     Symbol k;
     EXPECT_EQ(TreppeSurro2D_Erzeugen(kaputt.h, &k.s), 0);
     EXPECT_EQ(k.s.AnzahlLinienzuege, 0);
+}
+
+// A made-up Kenngott catalogue of one model: three steps 100 wide and 40 deep, 28 apart, each
+// with its front (mark 2), sides and back (mark 1), and a straight walking path up the middle.
+struct KenngottKatalog {
+    std::string basis, einstellungen, modell;
+    KenngottKatalog() {
+        char ordner[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, ordner);
+        basis = std::string(ordner) + "ovausb_kgsym";
+        for (const char* teil : {"", "\\Standard", "\\Standard\\Kenngott"})
+            CreateDirectoryA((basis + teil).c_str(), nullptr);
+        einstellungen = basis + "\\OvDlg.ini";
+        modell = basis + "\\Standard\\Kenngott\\kgtest.ini";
+        std::string text = "Treppe\n4\n28\n4\n0\n90\n0\n0\n3\n4\n";
+        for (int i = 0; i < 3; ++i) {
+            const int y = 28 * i;
+            const int ecken[4][3] = {{0, y, 2}, {100, y, 0}, {100, y + 40, 1}, {0, y + 40, 0}};
+            text += std::to_string(i + 1) + "\n4\n";
+            for (const auto& e : ecken)
+                text += std::to_string(e[0]) + "\n" + std::to_string(e[1]) + "\n" + std::to_string(e[2]) + "\n";
+        }
+        text += "0\n0\n0\n0\n0\n2\n50\n0\n0\n50\n96\n";
+        FILE* f = std::fopen(modell.c_str(), "wb");
+        if (f) std::fwrite(text.data(), 1, text.size(), f), std::fclose(f);
+    }
+    ~KenngottKatalog() {
+        DeleteFileA(modell.c_str());
+        RemoveDirectoryA((basis + "\\Standard\\Kenngott").c_str());
+        RemoveDirectoryA((basis + "\\Standard").c_str());
+        RemoveDirectoryA(basis.c_str());
+    }
+};
+
+TEST(TreppenSymbol, KenngottStairDrawsItsModelsPlanLinesAndWalkingLine) {
+    KenngottKatalog katalog;
+    Stair st(16);
+    Treppen32Daten& t = st.h->daten;
+    std::strcpy(t.kenngott.modellName, "kgtest");
+    t.kenngott.laufrichtung = 0;
+    std::vector<std::vector<Strecke>> jeArt;
+    for (int art : {0, 2}) {
+        SCOPED_TRACE(art);
+        ASSERT_EQ(TreppeSurro2D_SetTyp(art, st.h), 1);
+        t.stufenlaengensumme = 0;
+        // The build finds the model of this very record in the library's cache.
+        ASSERT_NE(treppe::KenngottModellAktuellAus(katalog.einstellungen.c_str(), &t), nullptr);
+        Symbol s;
+        ASSERT_EQ(TreppeSurro2D_Erzeugen(st.h, &s.s), 1);
+        EXPECT_EQ(s.s.AnzahlSteigungen, 4);
+        EXPECT_NEAR(s.s.Steigung, 0.7, kEps);  // handed out in metres
+        EXPECT_NEAR(s.s.AuftrittLauflinie, 0.28, kEps);
+        // Ten plan lines, the walking line, the start circle and the arrow head.
+        EXPECT_EQ(s.s.AnzahlLinienzuege, 10 + 1 + 16 + 3);
+        // The two back edges the next steps cut are the step edges.
+        EXPECT_NEAR(t.stufenlaengensumme, 200, 1e-6);
+        // Taken from the anchor corner B = (0, 96) and moved to the stair's corner B = (0, 1).
+        EXPECT_NEAR(s.s.StartX, 0.5, kEps);
+        EXPECT_NEAR(s.s.StartY, -0.95, kEps);
+        jeArt.push_back(s.Linien());
+    }
+    ASSERT_EQ(jeArt[0].size(), jeArt[1].size());
+    for (size_t i = 0; i < jeArt[0].size(); ++i) {
+        EXPECT_EQ(jeArt[0][i].x1, jeArt[1][i].x1);
+        EXPECT_EQ(jeArt[0][i].y2, jeArt[1][i].y2);
+        EXPECT_EQ(jeArt[0][i].stift, jeArt[1][i].stift);
+    }
+    // Without its model file the stair has no symbol.
+    std::strcpy(t.kenngott.modellName, "fehlt");
+    treppe::KenngottModellVergessen();
+    ausbtest::MessageLog log;
+    Symbol ohne;
+    EXPECT_EQ(TreppeSurro2D_Erzeugen(st.h, &ohne.s), 0);
+    EXPECT_EQ(ohne.s.AnzahlLinienzuege, 0);
 }
 
 }  // namespace treppensymboltest
