@@ -133,4 +133,10 @@ void KenngottPlanLage(const Treppen32Daten& t, double* x, double* y, double* win
 // The anchor corner in the model's own coordinates; (0, 0) without a model.
 void KenngottBezugspunktAus(const char* einstellungen, Treppen32Daten* t, double* x, double* y);
 
+// The ceiling opening: the model's plan outline, at most the first 30 points, placed like the
+// stair (model read anew); false, and no points, without a model.
+constexpr size_t kKenngottOeffnungsPunkte = 30;
+bool KenngottOeffnungAus(const char* einstellungen, const Treppen32Daten& t, std::vector<double>& xy);
+bool KenngottOeffnung(const Treppen32Daten& t, std::vector<double>& xy);
+
 }  // namespace treppe

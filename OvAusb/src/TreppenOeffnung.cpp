@@ -1,6 +1,7 @@
 // Ceiling openings and 3D contours of conventional stairs, by stair type, from the 1152-byte
-// stair record (centimetres). Stair types 9 to 11 take their outlines from their own geometry,
-// which this library does not hold yet: they are refused.
+// stair record (centimetres). The catalogue stair (type 10) takes its outline from its model;
+// types 9 and 11 take theirs from their own geometry, which this library does not hold yet: they
+// are refused.
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "OvAusb.h"
 #include "OvAusbIntern.h"
 #include "OvUtil.h"
+#include "TrKennGott.h"
+#include "Treppen32.h"
 
 namespace treppenoeffnung_impl {
 
@@ -95,6 +98,13 @@ Podest Typ3(const Treppe& t) {
 bool Oeffnung(const Treppe& t, std::vector<P3>& p) {
     auto add = [&p](double x, double y, int32_t flag = 0) { p.push_back({x, y, 0, flag}); };
     switch (t.i(180)) {
+    case 10: {
+        // A catalogue stair whose model cannot be read has an empty opening.
+        std::vector<double> xy;
+        treppe::KenngottOeffnung(*reinterpret_cast<const Treppen32Daten*>(t.b), xy);
+        for (size_t k = 0; k + 1 < xy.size(); k += 2) add(xy[k], xy[k + 1]);
+        return true;
+    }
     case 1:
         add(0, 0), add(t.d(200), 0), add(t.d(200), t.d(40)), add(0, t.d(40));
         return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OvResolver.h"
+#include "OvUtil.h"
 #include "Treppe32Handle.h"
 #include "TreppeExtra.h"
 #include "TreppenGeometrie.h"
@@ -283,6 +284,33 @@ OVAUSB_API int Treppen32EvalInfo(Treppen32Handle h, void* eval, int32_t lesen) {
     return Treppen32EvalInfoEx(h, eval, lesen, 0);
 }
 
+namespace trepp32_eingabe_kenngott {
+
+// The catalogue stair's cursor is its plan symbol: counts when asked without a buffer, else the
+// points and line sizes into buffers whose counts the caller gives as the symbol's.
+int KenngottCursor(Treppen32Handle h, int32_t* anzPunkte, int32_t* anzLinien, int32_t* linienLaengen,
+                   float* punkte) {
+    TreppeSurro2D sym{};
+    int ergebnis = 0;
+    if (TreppeSurro2D_Erzeugen(h, &sym) && sym.AnzahlPunkte > 0 && sym.AnzahlLinienzuege > 0 && anzPunkte &&
+        anzLinien) {
+        if (!punkte) {
+            *anzPunkte = sym.AnzahlPunkte, *anzLinien = sym.AnzahlLinienzuege;
+            ergebnis = 1;
+        } else if (*anzPunkte == sym.AnzahlPunkte && *anzLinien == sym.AnzahlLinienzuege && linienLaengen) {
+            std::memcpy(punkte, sym.Punkte, size_t(sym.AnzahlPunkte) * 2 * sizeof(float));
+            std::memcpy(linienLaengen, sym.PunkteJeLinienzug, size_t(sym.AnzahlLinienzuege) * sizeof(int32_t));
+            ergebnis = 1;
+        } else {
+            OvUtil_Message("Speicherkonflikt !", nullptr, nullptr, "tg_kenngott", 0);
+        }
+    }
+    TreppeSurro2D_HeapFree(&sym);
+    return ergebnis;
+}
+
+}  // namespace trepp32_eingabe_kenngott
+
 OVAUSB_API int Treppen32FuelleCursorPoly(Treppen32Handle h, int32_t* anzPunkte, int32_t* anzLinien,
                                          int32_t* linienLaengen, float* punkte, int32_t modus) {
     if (!treppe32::IstTreppe(h)) return 0;
@@ -293,7 +321,8 @@ OVAUSB_API int Treppen32FuelleCursorPoly(Treppen32Handle h, int32_t* anzPunkte, 
     case 11:
         return treppe::UmrissCursorMitSteigung(&h->daten, anzPunkte, anzLinien, linienLaengen, punkte, modus,
                                                "Speicherkonflickt !");
-    default: return 0;  // the catalogue stair's cursor comes with its model
+    case 10: return trepp32_eingabe_kenngott::KenngottCursor(h, anzPunkte, anzLinien, linienLaengen, punkte);
+    default: return 0;
     }
 }
 

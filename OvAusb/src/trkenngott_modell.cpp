@@ -116,6 +116,30 @@ void KenngottBezugspunktAus(const char* einstellungen, Treppen32Daten* t, double
     *y = m->KlickY[e];
 }
 
+bool KenngottOeffnungAus(const char* einstellungen, const Treppen32Daten& t, std::vector<double>& xy) {
+    xy.clear();
+    // The opening always reads the model anew; the model may change the copy's symbol type.
+    KenngottModellVergessen();
+    Treppen32Daten kopie = t;
+    const CTrKennGott* m = KenngottModellAktuellAus(einstellungen, &kopie);
+    if (!m) return false;
+    double x0 = 0, y0 = 0, winkel = 0, ax = 0, ay = 0;
+    KenngottPlanLage(kopie, &x0, &y0, &winkel);
+    const int e = kopie.kenngott.bezugsEcke != 0 ? 1 : 0;
+    ax = m->KlickX[e], ay = m->KlickY[e];
+    const double a = (winkel - 90) * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    for (size_t i = 0; i + 1 < m->Grundriss.size() && xy.size() < 2 * kKenngottOeffnungsPunkte; i += 2) {
+        const double px = m->Grundriss[i] - ax, py = m->Grundriss[i + 1] - ay;
+        xy.push_back(float(px * c - py * s + x0));
+        xy.push_back(float(px * s + py * c + y0));
+    }
+    return true;
+}
+
+bool KenngottOeffnung(const Treppen32Daten& t, std::vector<double>& xy) {
+    return KenngottOeffnungAus(ovausb::GetIniPath(), t, xy);
+}
+
 }  // namespace treppe
 
 OVAUSB_API int Treppen32KenngottInvalidiere(const char* model) {

@@ -394,7 +394,8 @@ TEST(TreppenSymbol, PolygonalAndFreeOutlineStairs) {
 }
 
 // A made-up Kenngott catalogue of one model: three steps 100 wide and 40 deep, 28 apart, each
-// with its front (mark 2), sides and back (mark 1), and a straight walking path up the middle.
+// with its front (mark 2), sides and back (mark 1), a plan outline 100 by 96 and a straight
+// walking path up the middle.
 struct KenngottKatalog {
     std::string basis, einstellungen, modell;
     KenngottKatalog() {
@@ -413,7 +414,8 @@ struct KenngottKatalog {
             for (const auto& e : ecken)
                 text += std::to_string(e[0]) + "\n" + std::to_string(e[1]) + "\n" + std::to_string(e[2]) + "\n";
         }
-        text += "0\n0\n0\n0\n0\n2\n50\n0\n0\n50\n96\n";
+        // No bolts, posts or handrail points; the plan outline; the walking path.
+        text += "0\n0\n0\n0\n4\n0\n0\n0\n100\n0\n0\n100\n96\n0\n0\n96\n0\n2\n50\n0\n0\n50\n96\n";
         FILE* f = std::fopen(modell.c_str(), "wb");
         if (f) std::fwrite(text.data(), 1, text.size(), f), std::fclose(f);
     }
@@ -465,6 +467,58 @@ TEST(TreppenSymbol, KenngottStairDrawsItsModelsPlanLinesAndWalkingLine) {
     Symbol ohne;
     EXPECT_EQ(TreppeSurro2D_Erzeugen(st.h, &ohne.s), 0);
     EXPECT_EQ(ohne.s.AnzahlLinienzuege, 0);
+}
+
+// The ceiling opening of a catalogue stair is the model's plan outline, placed like the stair.
+TEST(TreppenOeffnung, KenngottStairOpensItsModelsOutline) {
+    KenngottKatalog katalog;
+    Stair st(16);
+    Treppen32Daten& t = st.h->daten;
+    std::strcpy(t.kenngott.modellName, "kgtest");
+    t.kenngott.laufrichtung = 0;
+    std::vector<double> xy;
+    ASSERT_TRUE(treppe::KenngottOeffnungAus(katalog.einstellungen.c_str(), t, xy));
+    EXPECT_EQ(xy, (std::vector<double>{0, -95, 100, -95, 100, 1, 0, 1}));
+    // Without its catalogue the opening is empty, not an unknown type.
+    ausbtest::MessageLog log;
+    OeffnungsDaten o{};
+    EXPECT_EQ(HoleTreppenOeffnung(&t, &o), 1);
+    EXPECT_EQ(o.anzahl, 0);
+    EndeOeffnung(&o);
+    EXPECT_EQ(log.Text().find("Unbekannter Treppentyp !"), std::string::npos);
+    EXPECT_FALSE(treppe::KenngottOeffnungAus(katalog.einstellungen.c_str(), Treppen32Daten{}, xy));
+    EXPECT_TRUE(xy.empty());
+}
+
+// The catalogue stair's input cursor is its plan symbol.
+TEST(TreppenEingabe, KenngottCursorIsThePlanSymbol) {
+    KenngottKatalog katalog;
+    Stair st(16);
+    Treppen32Daten& t = st.h->daten;
+    std::strcpy(t.kenngott.modellName, "kgtest");
+    t.kenngott.laufrichtung = 0;
+    // Each build writes the record's step length sum, so the model is found anew before each.
+    auto bereit = [&] { ASSERT_NE(treppe::KenngottModellAktuellAus(katalog.einstellungen.c_str(), &t), nullptr); };
+    bereit();
+    Symbol s;
+    ASSERT_EQ(TreppeSurro2D_Erzeugen(st.h, &s.s), 1);
+    bereit();
+    int32_t n = 0, l = 0;
+    ASSERT_EQ(Treppen32FuelleCursorPoly(st.h, &n, &l, nullptr, nullptr, 0), 1);
+    EXPECT_EQ(n, s.s.AnzahlPunkte);
+    EXPECT_EQ(l, s.s.AnzahlLinienzuege);
+    std::vector<float> punkte(static_cast<size_t>(2 * n));
+    std::vector<int32_t> laengen(static_cast<size_t>(l));
+    bereit();
+    ASSERT_EQ(Treppen32FuelleCursorPoly(st.h, &n, &l, laengen.data(), punkte.data(), 0), 1);
+    for (int32_t i = 0; i < 2 * n; ++i) EXPECT_EQ(punkte[size_t(i)], s.s.Punkte[i]) << i;
+    for (int32_t i = 0; i < l; ++i) EXPECT_EQ(laengen[size_t(i)], 2);
+    // Counts that are not the symbol's are refused.
+    ausbtest::MessageLog log;
+    bereit();
+    int32_t weniger = n - 1;
+    EXPECT_EQ(Treppen32FuelleCursorPoly(st.h, &weniger, &l, laengen.data(), punkte.data(), 0), 0);
+    EXPECT_NE(log.Text().find("Speicherkonflikt !"), std::string::npos);
 }
 
 }  // namespace treppensymboltest
