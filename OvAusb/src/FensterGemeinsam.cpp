@@ -143,6 +143,16 @@ bool Einstellungen::Long(const char* section, const char* key, int32_t& value) {
     return true;
 }
 
+bool Einstellungen::String(const char* section, const char* key, std::string& value, int maxBytes) {
+    if (!m_ini || maxBytes < 1) return false;
+    std::vector<char> buffer(size_t(maxBytes), 0);
+    int n = maxBytes;
+    if (mini_read_string(m_ini, section, key, buffer.data(), &n) != 0 || !buffer[0]) return false;
+    buffer.back() = 0;
+    value = buffer.data();
+    return true;
+}
+
 bool Einstellungen::TexProps(const char* section, const char* key, tDlgTextureProps& value) {
     return m_ini && mini_read_texprops(m_ini, section, key, &value) == 0;
 }

@@ -55,6 +55,8 @@ public:
     // Up to count numbers; those missing at the list's end count as 0.
     bool Doubles(const char* section, const char* key, double* values, int count);
     bool Pen(const char* section, const char* key, uint8_t* pen12);
+    // A text of at most maxBytes (terminator included); false when missing or empty.
+    bool String(const char* section, const char* key, std::string& value, int maxBytes = 260);
 
 private:
     mini_handle m_ini = nullptr;

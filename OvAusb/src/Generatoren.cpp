@@ -23,6 +23,9 @@ FensterKonstDaten* NeuerDatensatz(int32_t listType, int* error) {
     switch (listType) {
     case 0: fehler = StandardFensterVorgaben(*r); break;
     case 1: fehler = AllgFensterVorgaben(*r); break;
+    case 3: fehler = MakroFensterVorgaben(*r, false); break;
+    case 4: fehler = SchoeckFensterVorgaben(*r); break;
+    case 6: fehler = MakroFensterVorgaben(*r, true); break;
     default: break;  // a type without generator keeps the bare record
     }
     if (fehler) {
