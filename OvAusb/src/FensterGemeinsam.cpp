@@ -192,7 +192,7 @@ void GemeinsameVorgabenLesen(FensterKonstDaten& r, Einstellungen& ini, const cha
     ini.Pen(section, Text(62463, "RightPen"), &r.wandEigenschaften[16 * 4]);
 }
 
-void GemeinsameGrundwerte(FensterKonstDaten& r) {
+void WandUndAnschlagGrundwerte(FensterKonstDaten& r) {
     r.SetI(fk::Wandanschlag, 0);
     r.SetD(fk::Bruestungshoehe, 90);
     r.SetD(fk::Wanddicke, 24);
@@ -200,6 +200,10 @@ void GemeinsameGrundwerte(FensterKonstDaten& r) {
     for (int off : {fk::AnschlagbreiteLinks, fk::AnschlagbreiteRechts, fk::AnschlagbreiteOben,
                     fk::AnschlagbreiteUnten})
         r.SetD(off, 6.25);
+}
+
+void GemeinsameGrundwerte(FensterKonstDaten& r) {
+    WandUndAnschlagGrundwerte(r);
     r.SetD(fk::Anschlagtiefe, 10);
     r.SetD(fk::Rahmendicke, 5);
     r.SetD(fk::Rahmenbreite, 7);
@@ -210,16 +214,21 @@ void GemeinsameGrundwerte(FensterKonstDaten& r) {
     r.SetD(fk::FensterbankAussenUeberstand, 5);
 }
 
+void AnschlagbreitenLesen(FensterKonstDaten& r, Einstellungen& ini, const char* s) {
+    const int32_t keys[4] = {62052, 62053, 62054, 62055};
+    const char* const names[4] = {"Anschlagbreite links", "Anschlagbreite rechts",
+                                  "Anschlagbreite oben", "Anschlagbreite unten"};
+    double d = 0;
+    for (int i = 0; i < 4; ++i)
+        if (ini.Double(s, Text(keys[i], names[i]), d)) r.SetD(fk::AnschlagbreiteLinks + 8 * i, d);
+}
+
 void GemeinsameSchluesselLesen(FensterKonstDaten& r, Einstellungen& ini, const char* s, int breite) {
     int32_t v = 0;
     double d = 0;
     if (ini.Long(s, Text(62051, "Wandanschlag"), v)) r.SetI(fk::Wandanschlag, v);
     if (ini.Double(s, Text(61764, "Bruestungshoehe"), d)) r.SetD(fk::Bruestungshoehe, d);
-    const int32_t keys[4] = {62052, 62053, 62054, 62055};
-    const char* const names[4] = {"Anschlagbreite links", "Anschlagbreite rechts",
-                                  "Anschlagbreite oben", "Anschlagbreite unten"};
-    for (int i = 0; i < 4; ++i)
-        if (ini.Double(s, Text(keys[i], names[i]), d)) r.SetD(fk::AnschlagbreiteLinks + 8 * i, d);
+    AnschlagbreitenLesen(r, ini, s);
     if (ini.Long(s, Text(62201, "MitGehrungLinks"), v)) r.SetI(fk::MitGehrungLinks, v);
     if (ini.Long(s, Text(62202, "MitGehrungRechts"), v)) r.SetI(fk::MitGehrungRechts, v);
     if (ini.Double(s, Text(61761, "Breite"), d)) r.SetD(breite, d);

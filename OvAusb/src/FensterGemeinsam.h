@@ -62,8 +62,13 @@ private:
     mini_handle m_ini = nullptr;
 };
 
+// Built-in wall and rebate values of every constructed kind with rebates: no rebate, sill
+// height 90, wall 24, rebate depth default 11.5, rebate widths 6.25.
+void WandUndAnschlagGrundwerte(FensterKonstDaten& r);
 // Built-in values the standard and general windows share: wall, rebates, frame, sills.
 void GemeinsameGrundwerte(FensterKonstDaten& r);
+// The four rebate widths (left, right, top, bottom) of a section.
+void AnschlagbreitenLesen(FensterKonstDaten& r, Einstellungen& ini, const char* section);
 // Reads the keys the standard and general windows share from their section; breite is the
 // offset of the type's width field.
 void GemeinsameSchluesselLesen(FensterKonstDaten& r, Einstellungen& ini, const char* section,

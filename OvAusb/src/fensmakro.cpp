@@ -203,12 +203,7 @@ int FensMakroErzeugeFenster(CFeApi& api, const FensterSegment* segment, FensterK
 int MakroFensterVorgaben(FensterKonstDaten& r, bool tuer) {
     using namespace fensmakro_impl;
     r.SetI(fk::Typ, 10);
-    r.SetD(fk::Wanddicke, 24);
-    r.SetD(fk::Bruestungshoehe, 90);
-    r.SetD(fk::AnschlagtiefeVorgabe, 11.5);
-    for (int off : {fk::AnschlagbreiteLinks, fk::AnschlagbreiteRechts, fk::AnschlagbreiteOben, fk::AnschlagbreiteUnten})
-        r.SetD(off, 6.25);
-    r.SetI(fk::Wandanschlag, 0);
+    WandUndAnschlagGrundwerte(r);
     r.SetI(fk::Oeffnungsrichtung, 1);
     r.SetI(fk::MitGehrungLinks, 1);
     r.SetI(fk::MitGehrungRechts, 1);
@@ -248,11 +243,7 @@ int MakroFensterVorgaben(FensterKonstDaten& r, bool tuer) {
     for (int i = 0; i < 4; ++i)
         if (ini.Double(s, Text(bankKeys[i], bankNamen[i]), d)) r.SetD(bankFelder[i], d);
     if (ini.Long(s, Text(62051, "Wandanschlag"), v)) r.SetI(fk::Wandanschlag, v);
-    const int32_t anschlagKeys[4] = {62052, 62053, 62054, 62055};
-    const char* const anschlagNamen[4] = {"Anschlagbreite links", "Anschlagbreite rechts", "Anschlagbreite oben",
-                                          "Anschlagbreite unten"};
-    for (int i = 0; i < 4; ++i)
-        if (ini.Double(s, Text(anschlagKeys[i], anschlagNamen[i]), d)) r.SetD(fk::AnschlagbreiteLinks + 8 * i, d);
+    AnschlagbreitenLesen(r, ini, s);
     if (ini.Double(s, Text(62056, "Anschlagtiefe"), d)) r.SetD(fk::Anschlagtiefe, d);
     if (tuer) {
         // A door stands on the floor between plain jambs, whatever the settings say.

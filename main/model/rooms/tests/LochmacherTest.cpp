@@ -22,16 +22,8 @@ namespace lochmacher_test {
 #define OHNE_VERSCHNEIDER_UEBERSPRINGEN() \
     if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector"
 
-struct tZarge {
-    tAlleZargen zargen;
-    tAlleBlaetter blaetter;
-    tZarge() {
-        EXPECT_TRUE(KatalogobjektAufnehmen(Testzarge(), zargen, blaetter));
-        EXPECT_TRUE(KatalogobjektAufnehmen(Testblatt(), zargen, blaetter));
-        zargen.OrdneBlaetterZu(blaetter);
-        zargen.Durchnumerieren();
-    }
-    tZargenInfo* Info() const { return static_cast<tZargenInfo*>(zargen.MitNamen("zarge.ovo")); }
+struct tZarge : tTestkatalog {
+    tZargenInfo* Info() { return &Zarge(); }
 };
 
 tTuerDaten Tuer(float breite, bool nachInnen, bool links, float bruestung) {
@@ -253,15 +245,9 @@ TEST(Lochmacher, TuerrecordFindetSeineZarge) {
     uint8_t satz[TuerDatenGroesse] = {};
     TuerDatenSchreiben(Tuer(0.9f, true, false, 0), satz);
     EXPECT_EQ(LochmacherFuerTuer(satz), nullptr) << "no door catalogue";
-    struct tFreigabe {
-        ~tFreigabe() { TuerenverwalterFreigeben(); }
-    } freigabe;
-    ASSERT_TRUE(TuerenverwalterAnlegen("Z:\\ov_keine_tueren"));
+    tTesttuerenverwalter tueren;
+    ASSERT_TRUE(tueren.angelegt);
     tovTuerenverwalter& v = *Tuerenverwalter();
-    ASSERT_TRUE(KatalogobjektAufnehmen(Testzarge(), v.dieTuerZargen, v.dieTuerBlaetter));
-    ASSERT_TRUE(KatalogobjektAufnehmen(Testblatt(), v.dieTuerZargen, v.dieTuerBlaetter));
-    v.Ordnen();
-    v.TypenAufbauen();
     tTuerDaten d = Tuer(0.9f, true, false, 0);
     d.Typ = v.dieTuerZargen.Zarge(0)->derTyp;
     TuerDatenSchreiben(d, satz);

@@ -207,15 +207,9 @@ TEST(Raeumeblock, TuerenDesGebaeudesMitDemTuerkatalog) {
     const tElementbildArt* codec = ElementbildArt(kArtFensterTueren);
     ASSERT_TRUE(codec && codec->Schreiben && codec->Lesen);
     // The catalogue goes after the storeys whose doors use its frames.
-    struct tFreigabe {
-        ~tFreigabe() { TuerenverwalterFreigeben(); }
-    } freigabe;
-    ASSERT_TRUE(TuerenverwalterAnlegen("Z:\\ov_keine_tueren"));
+    tTesttuerenverwalter tueren;
+    ASSERT_TRUE(tueren.angelegt);
     tovTuerenverwalter& v = *Tuerenverwalter();
-    ASSERT_TRUE(KatalogobjektAufnehmen(Testzarge(), v.dieTuerZargen, v.dieTuerBlaetter));
-    ASSERT_TRUE(KatalogobjektAufnehmen(Testblatt(), v.dieTuerZargen, v.dieTuerBlaetter));
-    v.Ordnen();
-    v.TypenAufbauen();
     tTestgeschoss t(4);
     t.geschoss.dieGeschossID = 4;
     ZweiRaeume(t);

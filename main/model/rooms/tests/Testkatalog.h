@@ -9,6 +9,7 @@
 
 #include "Objektlader.h"
 #include "Speicherabbild.h"
+#include "Tuerenverwalter.h"
 #include "Tuerkatalog.h"
 
 class tTestlader : public tObjektladerImpl {
@@ -104,3 +105,33 @@ inline tTestlader* Testblatt(const char* datei = "blatt.ovo", float breite = 0.8
     l->dieChunks[ChunkZargenKopf] = Kopfchunk(false, 1, "");
     return l;
 }
+
+// The test frame and leaf in a catalogue of their own, the frame numbered as type 0.
+struct tTestkatalog {
+    tAlleZargen zargen;
+    tAlleBlaetter blaetter;
+    bool aufgenommen = false;
+    tTestkatalog() {
+        aufgenommen = KatalogobjektAufnehmen(Testzarge(), zargen, blaetter) &&
+                      KatalogobjektAufnehmen(Testblatt(), zargen, blaetter);
+        zargen.OrdneBlaetterZu(blaetter);
+        zargen.Durchnumerieren();
+    }
+    tZargenInfo& Zarge() { return *zargen.Zarge(0); }
+};
+
+// The program's door manager with the test frame and leaf, freed at the end of the scope.
+struct tTesttuerenverwalter {
+    bool angelegt = false;
+    tTesttuerenverwalter() {
+        if (!TuerenverwalterAnlegen("Z:\\ov_keine_tueren")) return;
+        tovTuerenverwalter& v = *Tuerenverwalter();
+        angelegt = KatalogobjektAufnehmen(Testzarge(), v.dieTuerZargen, v.dieTuerBlaetter) &&
+                   KatalogobjektAufnehmen(Testblatt(), v.dieTuerZargen, v.dieTuerBlaetter);
+        v.Ordnen();
+        v.TypenAufbauen();
+    }
+    ~tTesttuerenverwalter() { TuerenverwalterFreigeben(); }
+    tTesttuerenverwalter(const tTesttuerenverwalter&) = delete;
+    tTesttuerenverwalter& operator=(const tTesttuerenverwalter&) = delete;
+};

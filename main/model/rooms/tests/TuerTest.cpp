@@ -22,17 +22,7 @@ namespace tuer_test {
 #define OHNE_VERSCHNEIDER_UEBERSPRINGEN() \
     if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector"
 
-struct tKatalog {
-    tAlleZargen zargen;
-    tAlleBlaetter blaetter;
-    tKatalog() {
-        EXPECT_TRUE(KatalogobjektAufnehmen(Testzarge(), zargen, blaetter));
-        EXPECT_TRUE(KatalogobjektAufnehmen(Testblatt(), zargen, blaetter));
-        zargen.OrdneBlaetterZu(blaetter);
-        zargen.Durchnumerieren();
-    }
-    tZargenInfo& Zarge() { return *zargen.Zarge(0); }
-};
+using tKatalog = tTestkatalog;
 
 TEST(Tuerkatalog, ZargeUndBlattAusDenChunks) {
     tKatalog k;
