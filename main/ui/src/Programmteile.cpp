@@ -9,6 +9,8 @@
 #include "Hoehenkoten.h"
 #include "Kaminwerkzeuge.h"
 #include "Schornstein.h"
+#include "AlleSchnitte.h"
+#include "Schnittwerkzeuge.h"
 #include "KleineDialoge.h"
 #include "Klaenge.h"
 #include "Massesammlungen.h"
@@ -49,6 +51,9 @@ void ProgrammteileAnmelden() {
   // Roofs likewise: drawn, raised, stored, and their walls clipped at them.
   DaecherAnmelden();
   FlaechenErzeugerAnschliessen();
+  // Sections likewise: their cut lines drawn and stored; the section tools make them.
+  SchnitteAnmelden();
+  SchnittErzeugerAnschliessen();
   // The construction modes make their tools through the tool factory.
   KonstruktionswerkzeugeAnmelden();
   // The plan shows the north arrow over everything while its switch is on.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "AlleSchnitte.h"
+#include "Deckenplatte.h"
 #include "GanzeWelt.h"
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
@@ -472,6 +474,43 @@ TEST_F(HauptwegFixture, VisibilityKeysAndANewBuilding) {
   EXPECT_EQ(sicht.aktG, erstes->Geschoss(0));
   Befehl(2305, 1);   // one storey: nothing to step to
   EXPECT_EQ(sicht.aktG, erstes->Geschoss(0));
+}
+
+// The elements a user builds after the walls stay with the project: a ceiling slab and a stepped
+// section come back when the saved project is opened again.
+TEST_F(HauptwegFixture, ASlabAndAStepSectionComeBackWithTheProject) {
+  NeuesProjekt();
+  ASSERT_NE(AktuellesProjekt(), nullptr);
+  tkvEinGeschoss* g = GebaeudeNr(0)->Geschoss(0);
+  ASSERT_NE(g, nullptr);
+  const tV2 ecken[4] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}};
+  ASSERT_NE(AlleDeckenplatten().NeuePlatte(g, tSimples2DPolygon::CreateAusPunkten(ecken, 3, 0, 0)), nullptr);
+  tSchnittEinstellungen e = SchnittStandard();
+  e.derAnfang = {-1, 1};
+  e.dasEnde = {6, 1};
+  e.dieTiefe = 2.5f;
+  const float positionen[2] = {3, 7}, versaetze[2] = {0, 1.5f};
+  bool vorzug = false;
+  ASSERT_NE(AlleSchnitte().NeuerSchnitt(g, e, AlleSchnitte().NeueSchnittbezeichnung(), 2, positionen, versaetze,
+                                        vorzug, true),
+            nullptr);
+  ASSERT_TRUE(Main()->__ProjektSpeichernUnter(datei.c_str()));
+  Befehl(805);
+  ASSERT_EQ(AktuellesProjekt(), nullptr);
+  EXPECT_EQ(AlleSchnitte().Count, 0) << "a closed project keeps no sections";
+  EXPECT_EQ(AlleDeckenplatten().Count, 0) << "a closed project keeps no slabs";
+
+  Befehl(817);   // the first recent file
+  ASSERT_NE(AktuellesProjekt(), nullptr);
+  tkvEinGeschoss* wieder = GebaeudeNr(0)->Geschoss(0);
+  ASSERT_EQ(AlleDeckenplatten().ImGeschoss(wieder).size(), 1u);
+  ASSERT_EQ(AlleSchnitte().ImGeschoss(wieder).size(), 1u);
+  const tovpSchnitt* s = AlleSchnitte().Schnitt(0);
+  EXPECT_EQ(s->dieBezeichnung.derName, "Schnitt A--A");
+  EXPECT_FALSE(s->istEinfach);
+  EXPECT_FLOAT_EQ(s->dieEinstellungen.dieTiefe, 2.5f);
+  EXPECT_NEAR(s->LetzterPunkt().x, 6.0f, 1e-4f);
+  EXPECT_NEAR(s->LetzterPunkt().y, 2.5f, 1e-4f);
 }
 
 }  // namespace hauptwegtest

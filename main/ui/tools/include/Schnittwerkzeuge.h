@@ -30,3 +30,6 @@ using tkvkW_Schnitt_Endlos_V = tSchnittwerkzeug<79>;
 using tkvkW_Schnitt_Endlos = tSchnittwerkzeug<78>;
 
 void SchnittwerkzeugeEintragen();
+// The section cycles make sections of the collection: the names of new sections, the standard
+// settings, and each confirmed cut line as one undo step.
+void SchnittErzeugerAnschliessen();

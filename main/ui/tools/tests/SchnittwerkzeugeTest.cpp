@@ -2,7 +2,9 @@
 // stepped cut with its jog offsets, and the endless cut's jog limit and Escape.
 #include <vector>
 
+#include "AlleSchnitte.h"
 #include "Schnittwerkzeuge.h"
+#include "Undo.h"
 #include "Schnittzyklen.h"
 #include "WerkzeugTestRahmen.h"
 
@@ -115,6 +117,43 @@ TEST_F(Schnitte, EndlosNeunKnickeUndEscape) {
   EXPECT_FALSE(M()->inEinemZyklus());
   ASSERT_EQ(schnitte.size(), 1u);
   EXPECT_EQ(schnitte[0].Knicke, 9);
+}
+
+// The section tools make sections of the collection: one undo step each, the jogs as parts.
+TEST_F(Schnitte, SchnitteDerSammlung) {
+  SchnittErzeugerAnschliessen();
+  AlleSchnitte().FreeAll();
+  UndoschritteFreigeben();
+  Modus(OV_INPUTMODE_Schnitte, 2);
+  Klicken({0, 0});
+  Klicken({4, 0});
+  Klicken({2, 3});
+  Modus(OV_INPUTMODE_Schnitte, 3);
+  Klicken({0, -2});
+  Klicken({3, -2});
+  Klicken({3, 0});
+  Klicken({6, 0});
+  ASSERT_EQ(AlleSchnitte().Count, 2);
+  tovpSchnitt* gerade = AlleSchnitte().Schnitt(0);
+  EXPECT_TRUE(gerade->istEinfach);
+  EXPECT_NEAR(gerade->dieEinstellungen.dieTiefe, 3.0f, 0.05f);
+  EXPECT_EQ(gerade->dieBezeichnung.derName, "Schnitt A--A");
+  EXPECT_EQ(gerade->dasGeschoss(), M()->AktuellesGeschoss());
+  tovpSchnitt* gestuft = AlleSchnitte().Schnitt(1);
+  EXPECT_EQ(gestuft->dieBezeichnung.dieLinkeBezeichnung, "B");
+  ASSERT_EQ(gestuft->dieTeilEnden.size(), 2u);
+  EXPECT_NEAR(gestuft->dieTeilEnden[0], 3.0f, 0.05f);
+  EXPECT_NEAR(gestuft->dieTeilVersaetze[1], 2.0f, 0.05f);
+  EXPECT_NEAR(gestuft->LetzterPunkt().x, 6.0f, 0.05f);
+  EXPECT_NEAR(gestuft->LetzterPunkt().y, 0.0f, 0.05f);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(AlleSchnitte().Count, 1);
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(AlleSchnitte().Count, 0);
+  ASSERT_TRUE(RedoAusfuehren(2));
+  EXPECT_EQ(AlleSchnitte().Count, 2);
+  UndoschritteFreigeben();
+  AlleSchnitte().FreeAll();
 }
 
 }  // namespace schnittwerkzeuge_test
