@@ -20,6 +20,8 @@ void FontSchreiben(const char* sektion, const LOGFONTA& f, const std::string& su
 // A font section: the colour and the font.
 void SchriftLesen(const char* sektion, tSchriftvorgabe& s);
 void SchriftSchreiben(const char* sektion, const tSchriftvorgabe& s);
+// The text defaults ("Schrift"), read at start-up.
+tSchriftvorgabe& Textschrift();
 
 // ---- dimensioning ("Vermassung") ----------------------------------------------------------------------------
 struct tVermassung {

@@ -315,6 +315,7 @@ struct tProgrammstart {
     bool EinstellungsdateiVorhanden = false;
     bool StartAbgeschlossen = false;
     std::string Kommandozeilenprojekt;
+    bool Dialoge3D = false;   // the three-dimensional look of dialog controls ("-NOCTL3D" keeps it off)
 };
 tProgrammstart& Programmstart();
 // Every group in the start-up order: the project settings defaults, the save options, image
@@ -329,5 +330,10 @@ std::string KommandozeilenprojektLesen(const std::vector<std::string>& argumente
 bool VideoFuerWindowsPruefen(const char* modul = "MSVFW32.DLL");
 // The start-up: title, the settings file check (16387, going on with defaults), the DrawDib check
 // (16404, ending the start), the settings groups, the recovery file and the command-line project.
+// An argument from the second on begins with the option (any case).
+bool OptionVorhanden(const std::vector<std::string>& argumente, const char* option);
+// The colour dialog's 64 custom colours (shared global memory made at start-up, freed at exit);
+// nil outside a run.
+COLORREF* Farbenblock();
 bool ProgrammStarten(const std::vector<std::string>& argumente, const char* drawDibModul = "MSVFW32.DLL");
 void ProgrammBeenden();

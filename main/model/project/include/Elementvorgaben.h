@@ -28,6 +28,8 @@ void BalkonOberflaecheSchreiben(const char* sektion, const char* praefix, const 
 // Facets from a stored flag and length: both are taken only for a length above 0; a length
 // above 0 is then kept within 0.005..0.4, any other becomes 0.015.
 void FacettenSetzen(uint8_t& facettieren, float& laenge, uint8_t gelesenesFlag, float gelesen);
+// The plain family with its facets, set by the rule above.
+void SchlichteOberflaecheMitFacettenLesen(const char* sektion, tOberflaechenDaten& o);
 
 // ---- walls ------------------------------------------------------------------------------------------------
 constexpr int32_t kWandtypen = 7;

@@ -36,18 +36,6 @@ void Stilkeys(tGruppe& g, tStil16& s, const char* farbe = "Linienfarbe", bool mi
     g(farbe + suffix, A::Floatliste, s.Linie.Farbe, 0, 0, 3);
 }
 
-// A plain-family surface with its facets set by the facet rule.
-void SchlichtMitFacettenLesen(const char* sektion, tOberflaechenDaten& o) {
-    tOberflaechenDaten gelesen = o;
-    SchlichteOberflaecheLesen(sektion, gelesen, true);
-    const uint8_t flag = o.facettieren;
-    const float laenge = o.Facettenlaenge;
-    o = gelesen;
-    o.facettieren = flag;
-    o.Facettenlaenge = laenge;
-    FacettenSetzen(o.facettieren, o.Facettenlaenge, gelesen.facettieren, gelesen.Facettenlaenge);
-}
-
 std::string TreppenSektion(int32_t art) { return "TreppenErw" + std::to_string(art); }
 
 void TreppenKeys(tGruppe& g, tTreppenErwVorgabe& t, bool schreiben) {
@@ -123,6 +111,21 @@ void AusfuehrungKeys(tGruppe& g, tBaugrubenausfuehrung& a) {
 }
 
 std::string gStuetzenDatei;
+
+// A record's group read in place, or written from a copy (the keys take writable fields).
+template <class T>
+void RecordLesen(const char* sektion, T& t, void (*keys)(tGruppe&, T&)) {
+    tGruppe g(sektion);
+    keys(g, t);
+    g.Lesen();
+}
+template <class T>
+void RecordSchreiben(const char* sektion, const T& t, void (*keys)(tGruppe&, T&)) {
+    T kopie = t;
+    tGruppe g(sektion);
+    keys(g, kopie);
+    g.Schreiben();
+}
 
 }  // namespace bauelementvorgaben_intern
 
@@ -247,29 +250,13 @@ void KopieKeys(tGruppe& g, tGelaenderPunktKopie& k) {
 void FreiesGelaenderLesen(tFreiesGelaender& g) {
     for (float& f : g.Farbe) f = 0;
     g.Frei = 0;
-    bvi::tGruppe gr("FreiesGelaender");
-    bvi::GelaenderKeys(gr, g);
-    gr.Lesen();
+    bvi::RecordLesen("FreiesGelaender", g, &bvi::GelaenderKeys);
 }
 
-void FreiesGelaenderSchreiben(const tFreiesGelaender& g) {
-    tFreiesGelaender kopie = g;
-    bvi::tGruppe gr("FreiesGelaender");
-    bvi::GelaenderKeys(gr, kopie);
-    gr.Schreiben();
-}
-
-void GelaenderPunktKopieLesen(tGelaenderPunktKopie& k) {
-    bvi::tGruppe g("GelaenderPunktKopie");
-    bvi::KopieKeys(g, k);
-    g.Lesen();
-}
-
+void FreiesGelaenderSchreiben(const tFreiesGelaender& g) { bvi::RecordSchreiben("FreiesGelaender", g, &bvi::GelaenderKeys); }
+void GelaenderPunktKopieLesen(tGelaenderPunktKopie& k) { bvi::RecordLesen("GelaenderPunktKopie", k, &bvi::KopieKeys); }
 void GelaenderPunktKopieSchreiben(const tGelaenderPunktKopie& k) {
-    tGelaenderPunktKopie kopie = k;
-    bvi::tGruppe g("GelaenderPunktKopie");
-    bvi::KopieKeys(g, kopie);
-    g.Schreiben();
+    bvi::RecordSchreiben("GelaenderPunktKopie", k, &bvi::KopieKeys);
 }
 
 // ---- chimneys, columns, beams -------------------------------------------------------------------------------------
@@ -292,7 +279,7 @@ void StuetzeLesenIn(const std::string& sektion, tStuetzenvorgabe& s) {
     tGruppe g(sektion);
     StuetzenKeys(g, s);
     g.Lesen();
-    SchlichtMitFacettenLesen(sektion.c_str(), s.Oberflaeche);
+    SchlichteOberflaecheMitFacettenLesen(sektion.c_str(), s.Oberflaeche);
 }
 
 void StuetzeSchreibenIn(const std::string& sektion, const tStuetzenvorgabe& s) {
@@ -312,7 +299,7 @@ void SchornsteinLesen(int32_t typ, tSchornsteinvorgabe& s) {
     bvi::tGruppe g(sektion);
     bvi::MassKeys(g, s);
     g.Lesen();
-    bvi::SchlichtMitFacettenLesen(sektion.c_str(), s.Oberflaeche);
+    SchlichteOberflaecheMitFacettenLesen(sektion.c_str(), s.Oberflaeche);
 }
 
 void SchornsteinSchreiben(int32_t typ, const tSchornsteinvorgabe& s) {
@@ -409,7 +396,7 @@ void UnterzugKeys(tGruppe& g, tUnterzugvorgabe& u, tStil16& stil) {
 
 void UnterzugLesen(bool ueberzug, tUnterzugvorgabe& u) {
     const char* s = bvi::UnterzugSektion(ueberzug);
-    bvi::SchlichtMitFacettenLesen(s, u.Oberflaeche);
+    SchlichteOberflaecheMitFacettenLesen(s, u.Oberflaeche);
     bvi::tStil16 stil(u.Linie);
     bvi::tGruppe g(s);
     bvi::UnterzugKeys(g, u, stil);
@@ -457,18 +444,13 @@ void PodestSchreiben(bool kasten, const tPodestvorgabe& p) {
 // ---- excavation pits ------------------------------------------------------------------------------------------
 
 void BaugrubeLesen(tBaugrubenvorgabe& b) {
-    bvi::tGruppe g("Baugruben");
-    bvi::BaugrubenKeys(g, b);
-    g.Lesen();
+    bvi::RecordLesen("Baugruben", b, &bvi::BaugrubenKeys);
     tOberflaechenDaten* f[3] = {&b.Boeschung, &b.Sohle, &b.Berme};
-    for (int i = 0; i < 3; ++i) bvi::SchlichtMitFacettenLesen(bvi::kGrubenFlaechen[i], *f[i]);
+    for (int i = 0; i < 3; ++i) SchlichteOberflaecheMitFacettenLesen(bvi::kGrubenFlaechen[i], *f[i]);
 }
 
 void BaugrubeSchreiben(const tBaugrubenvorgabe& b) {
-    tBaugrubenvorgabe kopie = b;
-    bvi::tGruppe g("Baugruben");
-    bvi::BaugrubenKeys(g, kopie);
-    g.Schreiben();
+    bvi::RecordSchreiben("Baugruben", b, &bvi::BaugrubenKeys);
     const tOberflaechenDaten* f[3] = {&b.Boeschung, &b.Sohle, &b.Berme};
     for (int i = 0; i < 3; ++i) SchlichteOberflaecheSchreiben(bvi::kGrubenFlaechen[i], *f[i], true);
 }
@@ -478,17 +460,10 @@ tBaugrubenausfuehrung& BaugrubenausfuehrungImGebrauch() {
     return a;
 }
 
-void BaugrubenausfuehrungLesen(tBaugrubenausfuehrung& a) {
-    bvi::tGruppe g("Baugruben");
-    bvi::AusfuehrungKeys(g, a);
-    g.Lesen();
-}
+void BaugrubenausfuehrungLesen(tBaugrubenausfuehrung& a) { bvi::RecordLesen("Baugruben", a, &bvi::AusfuehrungKeys); }
 
 void BaugrubenausfuehrungSchreiben(const tBaugrubenausfuehrung& a) {
-    tBaugrubenausfuehrung kopie = a;
-    bvi::tGruppe g("Baugruben");
-    bvi::AusfuehrungKeys(g, kopie);
-    g.Schreiben();
+    bvi::RecordSchreiben("Baugruben", a, &bvi::AusfuehrungKeys);
     BaugrubenausfuehrungImGebrauch() = a;
 }
 

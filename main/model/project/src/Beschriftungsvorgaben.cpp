@@ -196,6 +196,11 @@ void SchriftSchreiben(const char* sektion, const tSchriftvorgabe& s) {
     FontSchreiben(sektion, s.Font);
 }
 
+tSchriftvorgabe& Textschrift() {
+    static tSchriftvorgabe s;
+    return s;
+}
+
 // ---- dimensioning ------------------------------------------------------------------------------------------------
 
 void VermassungLesen(tVermassung& v, tSchriftvorgabe& schrift) {

@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Bearbeitungsgruppen.h"
+#include "Beschriftungsvorgaben.h"
+#include "Darstellungsgruppen.h"
+#include "Din277.h"
+#include "Einheiten.h"
 #include "Kleinlisten.h"
 #include "Liniendaten.h"
 #include "Meldungen.h"
@@ -851,6 +856,41 @@ tProgrammstart& Programmstart() {
     return s;
 }
 
+namespace einstellungsgruppen_intern {
+
+// Before snapping is read: the selection colour, the snap symbol's size and colour.
+void MarkierungenVorgeben() {
+    Selektionseinstellungen().Selektionsfarbe = RGB(255, 0, 0);
+    Fangeinstellungen().SymbolLaenge = 10;
+    Fangeinstellungen().SymbolDicke = 5;
+    Fangeinstellungen().SymbolFarbe = RGB(0, 255, 0);
+}
+
+void FangUndSchalterLesen() {
+    FangLesen();
+    DiverseSchalterLesen();
+}
+
+void TextschriftLesen() { SchriftLesen("Schrift", Textschrift()); }
+
+void MultiKopienLesen() {
+    MKParamsLesen(true, MultiKopie(true));
+    MKParamsLesen(false, MultiKopie(false));
+}
+
+HGLOBAL gFarbenblock = nullptr;
+
+}  // namespace einstellungsgruppen_intern
+
+COLORREF* Farbenblock() { return static_cast<COLORREF*>(egi::gFarbenblock); }
+
+bool OptionVorhanden(const std::vector<std::string>& argumente, const char* option) {
+    const size_t n = std::strlen(option);
+    for (size_t i = 1; i < argumente.size(); ++i)
+        if (argumente[i].size() >= n && _strnicmp(argumente[i].c_str(), option, n) == 0) return true;
+    return false;
+}
+
 std::vector<std::string> EinstellungenLesen() {
     egi::QuelleEinrichten();
     struct tSchritt {
@@ -859,11 +899,13 @@ std::vector<std::string> EinstellungenLesen() {
     };
     static const tSchritt kFolge[] = {
         {"Projekt", &ProjektEinstellungenLesen}, {"Speicheroptionen", &SpeicheroptionenLesen},
-        {"BildSpeichern", &BildSpeichernLesen},  {"Diverses", &DiversesLesen},
-        {"EXTRAS", &ExtrasLesen},                {"Raster", &RasterLesen},
+        {"BildSpeichern", &BildSpeichernLesen},  {"Markierungen", &egi::MarkierungenVorgeben},
+        {"Diverses", &DiversesLesen},            {"EXTRAS", &ExtrasLesen},
+        {"Fang", &egi::FangUndSchalterLesen},    {"Raster", &RasterLesen},
         {"Zoom", &ZoomLesen},                    {"Neue View", &NeueViewLesen},
         {"Druckoptionen", &DruckoptionenLesen},  {"Raytracer", &RaytracerLesen},
-        {"Eingabe", &EingabegruppenLesen},       {"Standardmaterial", &StandardmaterialLesen},
+        {"Eingabe", &EingabegruppenLesen},       {"Schrift", &egi::TextschriftLesen},
+        {"Standardmaterial", &StandardmaterialLesen}, {"MultiKopie", &egi::MultiKopienLesen},
         {"Drucker", &DruckerLesen},
         {"Pfade", &PfadeLesen}};
     std::vector<std::string> folge;
@@ -907,6 +949,13 @@ bool ProgrammStarten(const std::vector<std::string>& argumente, const char* draw
     s.Programmtitel = ResText(4098);
     SetzeMeldungstitel(s.Programmtitel.c_str());
     s.StartAbgeschlossen = false;
+    // The colour dialog's custom colours: the backgrounds' main colours, later the project's.
+    if (!egi::gFarbenblock) egi::gFarbenblock = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT | GMEM_SHARE, 256);
+    if (COLORREF* f = Farbenblock()) {
+        f[0] = egi::TripelZuFarbe(TagHintergrund().Col);
+        f[8] = egi::TripelZuFarbe(NachtHintergrund().Col);
+    }
+    s.Dialoge3D = !OptionVorhanden(argumente, "-NOCTL3D");
     const std::string datei = EinstellungsdateiName();
     s.EinstellungsdateiVorhanden = GetFileAttributesA(datei.c_str()) != INVALID_FILE_ATTRIBUTES;
     if (!s.EinstellungsdateiVorhanden) {
@@ -917,15 +966,23 @@ bool ProgrammStarten(const std::vector<std::string>& argumente, const char* draw
         FehlerAusResource(16404);
         return false;
     }
+    PapierformateLaden(4107);
     // Without a settings file every key is missing: the groups keep their built-in values.
     EinstellungenLesen();
+    if (COLORREF* f = Farbenblock()) {
+        f[1] = egi::TripelZuFarbe(VorgabeEinstellungen().NachtFarbe);
+        f[9] = egi::TripelZuFarbe(VorgabeEinstellungen().TagFarbe);
+    }
     Wiederherstellungsdatei() = WiederherstellungsdateiBestimmen(ProgrammVerzeichnis());
     s.Kommandozeilenprojekt = KommandozeilenprojektLesen(argumente);
+    // The usage kinds read their file when first needed.
+    NutzArtINIDateiSetzen((VerzeichnisseBilden(ProgrammVerzeichnis(), "").Tabelle[8] + "\\NutzArt.ini").c_str());
     s.StartAbgeschlossen = true;
     return true;
 }
 
 void ProgrammBeenden() {
+    if (egi::gFarbenblock) egi::gFarbenblock = GlobalFree(egi::gFarbenblock);
     EinstellungenSchreiben();
     Programmstart().Kommandozeilenprojekt.clear();
     RaumkolorierungenFreigeben();

@@ -271,6 +271,12 @@ void SchlichteOberflaecheLesen(const char* sektion, tOberflaechenDaten& o, bool 
     o.Textur = evi::TexturAusName(name, o.Textur);
 }
 
+void SchlichteOberflaecheMitFacettenLesen(const char* sektion, tOberflaechenDaten& o) {
+    tOberflaechenDaten gelesen = o;
+    SchlichteOberflaecheLesen(sektion, gelesen, true);
+    evi::FacettenUebernehmen(o, gelesen);
+}
+
 void SchlichteOberflaecheSchreiben(const char* sektion, const tOberflaechenDaten& o, bool facetten,
                                    const std::string& suffix) {
     tOberflaechenDaten kopie = o;

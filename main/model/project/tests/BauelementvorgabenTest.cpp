@@ -7,30 +7,17 @@
 
 namespace bauelementvorgabentest {
 
-using projekttest::ProjektTest;
-
-class BauelementTest : public ProjektTest {
+class BauelementTest : public projekttest::EinstellungsTest {
 protected:
-    std::string Datei, Stuetzen;
+    std::string Stuetzen;
     void SetUp() override {
-        ProjektTest::SetUp();
-        Datei = Pfad("Orvan.ini");
+        EinstellungsTest::SetUp();
         Stuetzen = Pfad("Stuetzen.ini");
-        EinstellungsdateiFestlegen(Datei);
         StuetzenDateiFestlegen(Stuetzen);
     }
     void TearDown() override {
-        EinstellungsdateiFestlegen("");
         StuetzenDateiFestlegen("");
-        ProjektTest::TearDown();
-    }
-    std::string Gespeichert(const char* sektion, const char* schluessel, const std::string& datei = "") const {
-        char t[256] = {};
-        GetPrivateProfileStringA(sektion, schluessel, "", t, sizeof t, (datei.empty() ? Datei : datei).c_str());
-        return t;
-    }
-    void Ablegen(const char* sektion, const char* schluessel, const char* wert) const {
-        WritePrivateProfileStringA(sektion, schluessel, wert, Datei.c_str());
+        EinstellungsTest::TearDown();
     }
 };
 

@@ -9,29 +9,7 @@
 
 namespace beschriftungsvorgabentest {
 
-using projekttest::ProjektTest;
-
-class BeschriftungTest : public ProjektTest {
-protected:
-    std::string Datei;
-    void SetUp() override {
-        ProjektTest::SetUp();
-        Datei = Pfad("Orvan.ini");
-        EinstellungsdateiFestlegen(Datei);
-    }
-    void TearDown() override {
-        EinstellungsdateiFestlegen("");
-        ProjektTest::TearDown();
-    }
-    std::string Gespeichert(const char* sektion, const char* schluessel) const {
-        char t[256] = {};
-        GetPrivateProfileStringA(sektion, schluessel, "", t, sizeof t, Datei.c_str());
-        return t;
-    }
-    void Ablegen(const char* sektion, const char* schluessel, const char* wert) const {
-        WritePrivateProfileStringA(sektion, schluessel, wert, Datei.c_str());
-    }
-};
+using BeschriftungTest = projekttest::EinstellungsTest;
 
 TEST_F(BeschriftungTest, FontsRoundTripAndASecondSetLivesBesideTheFirst) {
     tSchriftvorgabe s;
@@ -149,26 +127,14 @@ TEST_F(BeschriftungTest, HeightMarkTextsDecimalsAndFixedStartValues) {
 }
 
 TEST_F(BeschriftungTest, LivingAreaAddressesPrefixesAndNorthRoundTripWithClamps) {
-    struct tFall {
-        const char* sektion;
-        const char* schluessel;
-        const char* wert;
-        double (*lesen)();
-        double erwartet;
-    };
-    const tFall faelle[] = {
+    LesefaellePruefen({
         {"II. BV", "HL1 Faktor", "1.5", [] { tWohnflaechenberechnung w; WohnflaecheLesen(w); return double(w.HL1Faktor); }, 1},
         {"II. BV", "HL2 Niveau", "-1", [] { tWohnflaechenberechnung w; WohnflaecheLesen(w); return double(w.HL2Niveau); }, 0},
         {"II. BV", "Treppenabzug", "3", [] { tWohnflaechenberechnung w; WohnflaecheLesen(w); return double(w.Treppenabzug); }, 2},
         {"Nordrichtung", "Radius", "20", [] { tNordrichtung n; NordrichtungLesen(n); return double(n.Radius); }, 10},
         {"Nordrichtung", "Position", "1.5,-2", [] { tNordrichtung n; NordrichtungLesen(n); return double(n.Position[1]); }, -2},
         {"BRHTextProps", "Nachkommastellen", "7", [] { tBRHText t; BRHTextLesen(t); return double(t.Nachkommastellen); }, 4},
-    };
-    for (const tFall& f : faelle) {
-        SCOPED_TRACE(std::string(f.sektion) + " / " + f.schluessel);
-        Ablegen(f.sektion, f.schluessel, f.wert);
-        EXPECT_FLOAT_EQ(static_cast<float>(f.lesen()), static_cast<float>(f.erwartet));
-    }
+    });
     tWohnflaechenberechnung w;
     w.MaxErkerflaeche = 2.5f;
     w.OhneErker = true;

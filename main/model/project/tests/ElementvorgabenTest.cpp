@@ -10,30 +10,17 @@
 
 namespace elementvorgabentest {
 
-using projekttest::ProjektTest;
-
-class VorgabenTest : public ProjektTest {
+class VorgabenTest : public projekttest::EinstellungsTest {
 protected:
-    std::string Datei, Tueren;
+    std::string Tueren;
     void SetUp() override {
-        ProjektTest::SetUp();
-        Datei = Pfad("Orvan.ini");
+        EinstellungsTest::SetUp();
         Tueren = Pfad("Tueren.ini");
-        EinstellungsdateiFestlegen(Datei);
         TuerenDateiFestlegen(Tueren);
     }
     void TearDown() override {
-        EinstellungsdateiFestlegen("");
         TuerenDateiFestlegen("");
-        ProjektTest::TearDown();
-    }
-    std::string Gespeichert(const char* sektion, const char* schluessel, const std::string& datei = "") const {
-        char t[256] = {};
-        GetPrivateProfileStringA(sektion, schluessel, "", t, sizeof t, (datei.empty() ? Datei : datei).c_str());
-        return t;
-    }
-    void Ablegen(const char* sektion, const char* schluessel, const char* wert, const std::string& datei = "") const {
-        WritePrivateProfileStringA(sektion, schluessel, wert, (datei.empty() ? Datei : datei).c_str());
+        EinstellungsTest::TearDown();
     }
 };
 

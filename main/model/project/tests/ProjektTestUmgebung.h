@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Einstellungsgruppen.h"
 #include "Meldungen.h"
 #include "Projekt.h"
 
@@ -99,6 +100,46 @@ protected:
         RemoveDirectoryA(ordner.c_str());
     }
     std::string Pfad(const char* name) const { return Ordner + name; }
+};
+
+// A settings file in the test's own folder in place of the program's.
+class EinstellungsTest : public ProjektTest {
+protected:
+    std::string Datei;
+    void SetUp() override {
+        ProjektTest::SetUp();
+        Datei = Pfad("Orvan.ini");
+        EinstellungsdateiFestlegen(Datei);
+    }
+    void TearDown() override {
+        EinstellungsdateiFestlegen("");
+        ProjektTest::TearDown();
+    }
+    // A key as the file holds it (another file than the settings file when named).
+    std::string Gespeichert(const char* sektion, const char* schluessel, const std::string& datei = "") const {
+        char t[256] = {};
+        GetPrivateProfileStringA(sektion, schluessel, "", t, sizeof t, (datei.empty() ? Datei : datei).c_str());
+        return t;
+    }
+    // A nil value deletes the key.
+    void Ablegen(const char* sektion, const char* schluessel, const char* wert, const std::string& datei = "") const {
+        WritePrivateProfileStringA(sektion, schluessel, wert, (datei.empty() ? Datei : datei).c_str());
+    }
+    // One stored value and what a reader makes of it.
+    struct tLesefall {
+        const char* sektion;
+        const char* schluessel;
+        const char* wert;
+        double (*lesen)();
+        double erwartet;
+    };
+    void LesefaellePruefen(std::initializer_list<tLesefall> faelle) const {
+        for (const tLesefall& f : faelle) {
+            SCOPED_TRACE(std::string(f.sektion) + " / " + f.schluessel + " = " + f.wert);
+            Ablegen(f.sektion, f.schluessel, f.wert);
+            EXPECT_FLOAT_EQ(static_cast<float>(f.lesen()), static_cast<float>(f.erwartet));
+        }
+    }
 };
 
 }  // namespace projekttest

@@ -8,17 +8,13 @@
 
 namespace raumkolorierungentest {
 
-using projekttest::ProjektTest;
-
-class KolorierungTest : public ProjektTest {
+class KolorierungTest : public projekttest::EinstellungsTest {
 protected:
-    std::string Datei, Farben;
+    std::string Farben;
     tOberflaechenDaten wand, boden, decke;
     void SetUp() override {
-        ProjektTest::SetUp();
-        Datei = Pfad("Orvan.ini");
+        EinstellungsTest::SetUp();
         Farben = Pfad("RaumCols.ini");
-        EinstellungsdateiFestlegen(Datei);
         RaumfarbenDateiFestlegen(Farben);
         wand = boden = decke = OberflaechenPropsInitialisieren();
         wand.Farbe[0] = 0.1f;
@@ -27,24 +23,15 @@ protected:
     }
     void TearDown() override {
         RaumkolorierungenFreigeben();
-        EinstellungsdateiFestlegen("");
         RaumfarbenDateiFestlegen("");
-        ProjektTest::TearDown();
-    }
-    void Ablegen(const std::string& datei, const char* sektion, const char* schluessel, const char* wert) const {
-        WritePrivateProfileStringA(sektion, schluessel, wert, datei.c_str());
-    }
-    std::string Gespeichert(const std::string& datei, const char* sektion, const char* schluessel) const {
-        char t[256] = {};
-        GetPrivateProfileStringA(sektion, schluessel, "", t, sizeof t, datei.c_str());
-        return t;
+        EinstellungsTest::TearDown();
     }
     void Lesen() { RaumkolorierungenLesen(wand, boden, decke); }
 };
 
 TEST_F(KolorierungTest, WithoutEntriesOneStandardColouringAndTypesFromTheRoomNames) {
-    Ablegen(Datei, "Raumnamen", "Küche", "");
-    Ablegen(Datei, "Raumnamen", "Bad", "");
+    Ablegen("Raumnamen", "Küche", "");
+    Ablegen("Raumnamen", "Bad", "");
     Lesen();
     const tRaumkolorierungen& r = Raumkolorierungen();
     ASSERT_EQ(r.Kolorierungen.size(), 1u);
@@ -52,10 +39,10 @@ TEST_F(KolorierungTest, WithoutEntriesOneStandardColouringAndTypesFromTheRoomNam
     EXPECT_EQ(r.Aktiv, 0);
     EXPECT_EQ(r.Raumtypen, (std::vector<std::string>{"Ohne Zuordnung", "Küche", "Bad"}));
     // Unknown types are written with their defaults first, then read from there.
-    EXPECT_EQ(Gespeichert(Farben, "Kolorierung Standard", "FillColor Bad"), "1.00000,1.00000,1.00000");
-    EXPECT_EQ(Gespeichert(Farben, "Kolorierung Standard", "Rotation Bad"), "0");
+    EXPECT_EQ(Gespeichert("Kolorierung Standard", "FillColor Bad", Farben), "1.00000,1.00000,1.00000");
+    EXPECT_EQ(Gespeichert("Kolorierung Standard", "Rotation Bad", Farben), "0");
     // Eleven right-aligned fields; the profile functions drop the first one's leading blanks.
-    EXPECT_EQ(Gespeichert(Farben, "Kolorierung Standard", "HatchID Bad"),
+    EXPECT_EQ(Gespeichert("Kolorierung Standard", "HatchID Bad", Farben),
               "0,      0,      0,      0,      0,      0,      0,      0,      0,      0,      0");
     const tKolorierung& k = r.Kolorierungen[0];
     ASSERT_EQ(k.Fuellungen.size(), 3u);
@@ -68,15 +55,15 @@ TEST_F(KolorierungTest, WithoutEntriesOneStandardColouringAndTypesFromTheRoomNam
 }
 
 TEST_F(KolorierungTest, TheLastActiveEntryWinsAndMissingKeysGiveFixedValues) {
-    Ablegen(Datei, "Kolorierungen", "Nutzung", "1");
-    Ablegen(Datei, "Kolorierungen", "Bestand", "0");
-    Ablegen(Datei, "Kolorierungen", "Brandschutz", "1");
-    Ablegen(Datei, "Raumtypen", "Wohnen", "");
-    Ablegen(Datei, "Diverses", "RaumKolAuch3DTexturen", "1");
-    Ablegen(Farben, "Kolorierung Bestand", "FillColor Wohnen", "0.00000,0.50196,1.00000");
-    Ablegen(Farben, "Kolorierung Bestand", "HatchID Wohnen", "305419896,4660,22136,1,2,3,4,5,6,7,8");
-    Ablegen(Farben, "Kolorierung Bestand", "WandTexturname Wohnen", "Putz\\Weiss.bmp");
-    Ablegen(Farben, "Kolorierung Bestand", "BodenxRaport Wohnen", "3.5");
+    Ablegen("Kolorierungen", "Nutzung", "1");
+    Ablegen("Kolorierungen", "Bestand", "0");
+    Ablegen("Kolorierungen", "Brandschutz", "1");
+    Ablegen("Raumtypen", "Wohnen", "");
+    Ablegen("Diverses", "RaumKolAuch3DTexturen", "1");
+    Ablegen("Kolorierung Bestand", "FillColor Wohnen", "0.00000,0.50196,1.00000", Farben);
+    Ablegen("Kolorierung Bestand", "HatchID Wohnen", "305419896,4660,22136,1,2,3,4,5,6,7,8", Farben);
+    Ablegen("Kolorierung Bestand", "WandTexturname Wohnen", "Putz\\Weiss.bmp", Farben);
+    Ablegen("Kolorierung Bestand", "BodenxRaport Wohnen", "3.5", Farben);
     Lesen();
     const tRaumkolorierungen& r = Raumkolorierungen();
     ASSERT_EQ(r.Kolorierungen.size(), 3u);
@@ -98,7 +85,7 @@ TEST_F(KolorierungTest, TheLastActiveEntryWinsAndMissingKeysGiveFixedValues) {
 }
 
 TEST_F(KolorierungTest, WrittenColouringsNamesAndTheActiveEntryReadBack) {
-    Ablegen(Datei, "Raumtypen", "Alt", "");
+    Ablegen("Raumtypen", "Alt", "");
     Lesen();
     tRaumkolorierungen& r = Raumkolorierungen();
     r.Kolorierungen.push_back(r.Kolorierungen[0]);
@@ -123,11 +110,11 @@ TEST_F(KolorierungTest, WrittenColouringsNamesAndTheActiveEntryReadBack) {
     RaumnamenSchreiben();
     AktiveKolorierungSchreiben();
     KolorierungenSchreiben();
-    EXPECT_EQ(Gespeichert(Datei, "Raumtypen", "Alt"), "") << "keys read before are gone";
-    EXPECT_EQ(Gespeichert(Datei, "Kolorierungen", "Plan B"), "1");
-    EXPECT_EQ(Gespeichert(Datei, "Kolorierungen", "Standard"), "0");
-    EXPECT_EQ(Gespeichert(Farben, "Kolorierung Standard", "FillColor Alt"), "") << "sections are written anew";
-    EXPECT_EQ(Gespeichert(Farben, "Kolorierung Plan B", "DeckeTexturname Lager"), "Holz\\Fichte.bmp");
+    EXPECT_EQ(Gespeichert("Raumtypen", "Alt"), "") << "keys read before are gone";
+    EXPECT_EQ(Gespeichert("Kolorierungen", "Plan B"), "1");
+    EXPECT_EQ(Gespeichert("Kolorierungen", "Standard"), "0");
+    EXPECT_EQ(Gespeichert("Kolorierung Standard", "FillColor Alt", Farben), "") << "sections are written anew";
+    EXPECT_EQ(Gespeichert("Kolorierung Plan B", "DeckeTexturname Lager", Farben), "Holz\\Fichte.bmp");
     RaumkolorierungenFreigeben();
     Lesen();
     const tRaumkolorierungen& g = Raumkolorierungen();
