@@ -287,6 +287,10 @@ class tkvMBManager : public tMBManager {
   bool BildSpeichernIn(const std::string& datei, int32_t format, const tBildEinstellungen& einstellungen);
   // Asks for the file and its format, then saves; every view renders anew afterwards.
   virtual bool BildSpeichern();
+  // The view as a packed 24-bit DIB in global memory (the caller frees it), rendered four times
+  // the size and shrunk, each side kept within 16 .. 2048; the window shows its own rendering again
+  // afterwards unless `anzeigeBehalten`. False without a client window or when aborted.
+  bool HolePreviewDIB(HGLOBAL& dib, bool anzeigeBehalten, int32_t breite, int32_t hoehe);
 
   // ---- the fixed view ---------------------------------------------------------------------------
   // A camera record the view keeps to (nil clears it), with an optional fixed point the exterior

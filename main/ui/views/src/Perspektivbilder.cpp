@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <utility>
@@ -42,6 +43,15 @@ std::string OhneErweiterung(const std::string& datei) {
   return datei.substr(0, punkt);
 }
 
+// One picture row (0x00RRGGBB) as the blue, green, red bytes of a 24-bit DIB row.
+void DIBZeile24Fuellen(const uint32_t* quelle, int32_t breite, uint8_t* zeile) {
+  for (int32_t x = 0; x < breite; ++x) {
+    zeile[3 * x] = static_cast<uint8_t>(quelle[x]);
+    zeile[3 * x + 1] = static_cast<uint8_t>(quelle[x] >> 8);
+    zeile[3 * x + 2] = static_cast<uint8_t>(quelle[x] >> 16);
+  }
+}
+
 // A 24-bit BMP written from the bottom row up, as the format stores it; the abort request is
 // asked after every band, and an aborted or failed file is deleted.
 bool BMPSchreiben(const std::string& datei, const std::vector<uint32_t>& pixel, int32_t breite, int32_t hoehe) {
@@ -59,12 +69,7 @@ bool BMPSchreiben(const std::string& datei, const std::vector<uint32_t>& pixel, 
   const int32_t zeilenLaenge = DIBZeilenLaenge(kopf);
   std::vector<uint8_t> zeile(static_cast<size_t>(zeilenLaenge), 0);
   for (int32_t y = hoehe - 1; ok && y >= 0; --y) {
-    const uint32_t* quelle = pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(breite);
-    for (int32_t x = 0; x < breite; ++x) {
-      zeile[3 * x] = static_cast<uint8_t>(quelle[x]);
-      zeile[3 * x + 1] = static_cast<uint8_t>(quelle[x] >> 8);
-      zeile[3 * x + 2] = static_cast<uint8_t>(quelle[x] >> 16);
-    }
+    DIBZeile24Fuellen(pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(breite), breite, zeile.data());
     ok = std::fwrite(zeile.data(), 1, zeile.size(), f) == zeile.size();
     if (ok && (hoehe - y) % kBandzeilen == 0 && BildAbbrechen()) ok = false;
   }
@@ -350,6 +355,32 @@ bool tkvMBManager::BildSpeichernIn(const std::string& datei, int32_t format, con
   const bool ok = BildSchreiben(datei, format, pixel, g.Breite, g.Hoehe);
   if (ok && e.ShiftN) ShiftNAufDateiAnwenden(datei, e.ShiftNAutomatisch, e.ShiftNBeschneiden, format == 2);
   return ok;
+}
+
+bool tkvMBManager::HolePreviewDIB(HGLOBAL& dib, bool anzeigeBehalten, int32_t breite, int32_t hoehe) {
+  constexpr int32_t kFaktor = 4, kMin = 16, kMax = 2048;
+  dib = nullptr;
+  tOTPuffer* puffer = OTPuffer();
+  if (!Fenster || !Fenster->WindowHandle || !dieWelt || !puffer) return false;
+  breite = std::clamp(breite, kMin, kMax), hoehe = std::clamp(hoehe, kMin, kMax);
+  std::vector<uint32_t> pixel;
+  const bool ok = SzeneInPatchesRendern(*dieWelt, *puffer, Szene(), breite, hoehe, kFaktor, false, pixel);
+  if (ok) {
+    BITMAPINFOHEADER kopf{};
+    DIBKopfFuellen(kopf, breite, hoehe, 24, 0, 0, 0, 0);
+    const size_t zeile = static_cast<size_t>(DIBZeilenLaenge(kopf));
+    dib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof kopf + zeile * static_cast<size_t>(hoehe));
+    if (auto* ziel = dib ? static_cast<uint8_t*>(GlobalLock(dib)) : nullptr) {
+      std::memcpy(ziel, &kopf, sizeof kopf);
+      // Bottom row first, as the format stores it.
+      for (int32_t y = 0; y < hoehe; ++y)
+        perspektivbilder_intern::DIBZeile24Fuellen(pixel.data() + static_cast<size_t>(hoehe - 1 - y) * breite, breite,
+                                                   ziel + sizeof kopf + zeile * static_cast<size_t>(y));
+      GlobalUnlock(dib);
+    }
+  }
+  if (!anzeigeBehalten) RectAktualisieren(nullptr);
+  return dib != nullptr;
 }
 
 bool tkvMBManager::BildSpeichern() {

@@ -3,6 +3,7 @@
 // frame's choice, and the arrays of the frame's memory image.
 #include <gtest/gtest.h>
 
+#include "DreiGebaeude.h"
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
 #include "Meldungen.h"
@@ -20,14 +21,8 @@ struct SichtFixture : ::testing::Test {
   std::vector<std::unique_ptr<int>> raumtokens;
   void SetUp() override {
     MeldungenUnterdruecken();
-    ASSERT_TRUE(NeuesProjekt());
-    b.push_back(GebaeudeNr(0));
-    b[0]->NeuesGeschossOben(4, GeschossartVorgabe(4));
-    b[0]->NeuesGeschossOben(4, GeschossartVorgabe(4));
-    for (int i = 0; i < 2; ++i) {
-      b.push_back(NeuesGebaeude());
-      b.back()->NeuesGeschossOben(4, GeschossartVorgabe(4));
-    }
+    b = viewtest::DreiGebaeude();
+    ASSERT_EQ(b.size(), 3u);
     Sichtbarkeitsquellen().Raeume = [this](tkvEinGeschoss*) {
       std::vector<void*> r;
       for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 // follows deleted buildings, storeys and units; show-all and back; stepping through storeys.
 #include <gtest/gtest.h>
 
+#include "DreiGebaeude.h"
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
 #include "Meldungen.h"
@@ -23,14 +24,8 @@ struct ManagerSicht : viewtest::ViewFixture {
 
   void SetUp() override {
     MeldungenUnterdruecken();
-    ASSERT_TRUE(NeuesProjekt());
-    b.push_back(GebaeudeNr(0));
-    b[0]->NeuesGeschossOben(4, GeschossartVorgabe(4));
-    b[0]->NeuesGeschossOben(4, GeschossartVorgabe(4));
-    for (int i = 0; i < 2; ++i) {
-      b.push_back(NeuesGebaeude());
-      b.back()->NeuesGeschossOben(4, GeschossartVorgabe(4));
-    }
+    b = viewtest::DreiGebaeude();
+    ASSERT_EQ(b.size(), 3u);
     ViewFixture::SetUp();
     delete view->dieGlobalenMBDaten;
     view->dieGlobalenMBDaten = new tGlobaleMBDaten();

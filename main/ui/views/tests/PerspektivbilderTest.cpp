@@ -121,6 +121,42 @@ TEST_F(BildFixture, EscapeWhileSavingLeavesNoFile) {
   EXPECT_FALSE(Existiert(datei));
 }
 
+TEST_F(BildFixture, ThePreviewIsAPackedDIBOfTheViewWithinItsSizeLimits) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  ASSERT_TRUE(Waende({{-2, -1}, {2, -1}, {2, 2}, {-2, 2}}));
+  struct Fall {
+    int32_t breite, hoehe, erwartetB, erwartetH;
+  };
+  const Fall faelle[] = {{120, 90, 120, 90}, {5000, 3, 2048, 16}};
+  for (const Fall& f : faelle) {
+    HGLOBAL dib = nullptr;
+    ASSERT_TRUE(M()->HolePreviewDIB(dib, false, f.breite, f.hoehe)) << f.breite;
+    const auto* daten = static_cast<const uint8_t*>(GlobalLock(dib));
+    ASSERT_NE(daten, nullptr);
+    const auto& kopf = *reinterpret_cast<const BITMAPINFOHEADER*>(daten);
+    EXPECT_EQ(kopf.biWidth, f.erwartetB);
+    EXPECT_EQ(kopf.biHeight, f.erwartetH);
+    EXPECT_EQ(kopf.biBitCount, 24);
+    const int32_t zeile = DIBZeilenLaenge(kopf);
+    EXPECT_EQ(GlobalSize(dib), sizeof kopf + static_cast<size_t>(zeile) * f.erwartetH);
+    if (f.breite == 120) {
+      // Sky in the top corner, a wall in the middle (rows bottom-up).
+      auto farbe = [&](int x, int y) {
+        const uint8_t* q = daten + sizeof kopf + static_cast<size_t>(89 - y) * zeile + 3 * x;
+        return q[0] | (q[1] << 8) | (q[2] << 16);
+      };
+      EXPECT_NE(farbe(60, 45), farbe(1, 1));
+    }
+    GlobalUnlock(dib);
+    GlobalFree(dib);
+  }
+  // A manager without a window has nothing to show.
+  tkvMBManager ohneFenster(M()->dieWelt, nullptr, &view->dieGlobalenMBDaten, nullptr, 0);
+  HGLOBAL dib = nullptr;
+  EXPECT_FALSE(ohneFenster.HolePreviewDIB(dib, true, 100, 100));
+  EXPECT_EQ(dib, nullptr);
+}
+
 TEST(ShiftN, ArgumentsQuoteTheFileAndItsNameAndNameTheMode) {
   struct Fall {
     bool automatisch, jpeg;
