@@ -358,6 +358,11 @@ class tMBManager : public tkvBasisMBManager {
   // false), or puts the remembered modes back (true).
   void AlleGBGSSichtbar(bool wiederherstellen);
   void NeueSichtbarkeit();
+  // Deletes the building as one undo step: every view hears of it first, so that one showing it
+  // moves on to another building; this view's data then follow the project. False when the
+  // building is not one of the project's.
+  bool GebaeudeLoeschenEX(tovpGebaeude* gebaeude);
+  bool GebaeudeLoeschen();
   virtual bool BeiGeschosswechselRedraw() { return false; }
   virtual void WeltAktualisieren() {}
   virtual void RectAktualisieren(const RECT* rechteck);

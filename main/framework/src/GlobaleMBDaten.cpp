@@ -147,6 +147,8 @@ int32_t tGlobaleMBDaten::nAktSichtbareGeschosse() const {
 
 void tGlobaleMBDaten::Aktualisieren() {
   const std::vector<tovpGebaeude*> bauten = AlleGebaeudeListe();
+  // The current building is kept by what it is: entries before it may go.
+  tovpGebaeude* aktuelles = aktGBIndex >= 0 && aktGBIndex < Count ? Eintrag(aktGBIndex)->dasGebaeude : nullptr;
   for (int32_t i = 0; i < Count;) {
     tGebaeudeEintrag* e = Eintrag(i);
     if (std::find(bauten.begin(), bauten.end(), e->dasGebaeude) == bauten.end()) {
@@ -162,6 +164,7 @@ void tGlobaleMBDaten::Aktualisieren() {
   }
   for (tovpGebaeude* b : bauten)
     if (Gebaeudeindex(b) < 0) NeuesGebaeude(b, 1);
+  aktGBIndex = aktuelles ? Gebaeudeindex(aktuelles) : -1;
   if (aktGBIndex < 0 || aktGBIndex >= Count) {
     aktGBIndex = 0;
     if (Count > 0) Sicht.aktG = Eintrag(0)->aktG;

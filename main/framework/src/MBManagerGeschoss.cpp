@@ -4,9 +4,11 @@
 
 #include "Geschoss.h"
 #include "Projekt.h"
+#include "Weltbetrachter.h"
 #include "Weltobjekt.h"
 #include "Wohneinheiten.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -267,4 +269,22 @@ void tMBManager::wbGebaeudeGeloescht(tovpGebaeude* gebaeude) {
 void tMBManager::wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) {
   if (tGlobaleMBDaten* daten = GlobaleDaten()) daten->Aktualisieren();
   SelektionUeberpruefen();
+}
+
+bool tMBManager::GebaeudeLoeschenEX(tovpGebaeude* gebaeude) {
+  tGlobaleMBDaten* daten = GlobaleDaten();
+  const std::vector<tovpGebaeude*> bauten = AlleGebaeudeListe();
+  if (!daten || !gebaeude || std::find(bauten.begin(), bauten.end(), gebaeude) == bauten.end()) return false;
+  const tVisInfoKopie vorher(daten->Sicht);
+  alleWeltbetrachter().GebaeudeGeloescht(gebaeude);
+  LoescheGebaeude(gebaeude);
+  daten->Aktualisieren();
+  SichtbarkeitWechselt(vorher.Sicht(), daten->Sicht);
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  return true;
+}
+
+bool tMBManager::GebaeudeLoeschen() {
+  tGlobaleMBDaten* daten = GlobaleDaten();
+  return daten && GebaeudeLoeschenEX(daten->Sicht.aktGB);
 }

@@ -125,6 +125,16 @@ TEST_F(SichtFixture, RealigningFallsBackToTheFirstEntryWhenTheCurrentOneWent) {
   EXPECT_EQ(d.Sicht.aktG->dasGebaeude, b[0]);  // current building and storey agree again
 }
 
+TEST_F(SichtFixture, RealigningKeepsTheCurrentBuildingWhenOneBeforeItWent) {
+  tGlobaleMBDaten d;
+  d.WechsleGeschoss(G(2, 1));
+  LoescheGebaeude(b[1]);
+  d.Aktualisieren();
+  EXPECT_EQ(d.aktGBIndex, 1);
+  EXPECT_EQ(d.Sicht.aktGB, b[2]);
+  EXPECT_EQ(d.Sicht.aktG, G(2, 1));
+}
+
 TEST_F(SichtFixture, CopyingFromAFrameWithOtherBuildingsChangesNothing) {
   tGlobaleMBDaten a(nullptr, 0), c(nullptr, 1);
   c.WechsleGeschoss(G(2, 1));

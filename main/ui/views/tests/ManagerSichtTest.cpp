@@ -8,6 +8,7 @@
 #include "GlobaleMBDaten.h"
 #include "Meldungen.h"
 #include "Projekt.h"
+#include "Undo.h"
 #include "ViewTestRahmen.h"
 #include "Wohneinheiten.h"
 
@@ -131,6 +132,21 @@ TEST_F(ManagerSicht, ADeletedCurrentBuildingGivesWayToTheNextOrThePrevious) {
   ASSERT_EQ(D().Sicht.aktGB, einzeln);
   M()->wbGeschossLoeschen(einzeln->Geschoss(0));
   EXPECT_EQ(D().Sicht.aktGB, b[2]);
+}
+
+TEST_F(ManagerSicht, DeletingTheCurrentBuildingIsOneUndoStepAndTheViewMovesOn) {
+  M()->AnzeigeAktuellesGebaeude(b[1], true);
+  gehoert.clear();
+  ASSERT_TRUE(M()->GebaeudeLoeschen());
+  EXPECT_EQ(AlleGebaeudeListe(), (std::vector<tovpGebaeude*>{b[0], b[2]}));
+  EXPECT_EQ(D().Sicht.aktGB, b[2]);
+  EXPECT_EQ(D().Count, 2) << "the view's data follow the project";
+  EXPECT_EQ(gehoert.front(), "aussen 1/1/7");
+  // Not one of the project's (any more): nothing happens.
+  EXPECT_FALSE(M()->GebaeudeLoeschenEX(b[1]));
+  EXPECT_FALSE(M()->GebaeudeLoeschenEX(nullptr));
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(AlleGebaeudeListe(), b);
 }
 
 TEST_F(ManagerSicht, ADeletedCurrentUnitGivesWayToTheEmptyOne) {
