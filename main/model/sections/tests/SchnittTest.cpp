@@ -11,6 +11,7 @@
 #include "AlleSchnitte.h"
 #include "Geschoss.h"
 #include "Meldungen.h"
+#include "Meldungsprotokoll.h"
 #include "Modellhilfen.h"
 #include "Planzeichnen.h"
 #include "Speicherabbild.h"
@@ -174,6 +175,28 @@ TEST(Schnitt, EinfuegenLoeschenVerschiebenMitUndo) {
     EXPECT_EQ(AlleSchnitte().Schnitt(0), s);
 }
 
+// Deleting asks first, naming the section ("<unbenannt>" without a name); No keeps it.
+TEST(Schnitt, LoeschenFragtNachDemNamen) {
+    tBau b;
+    tovpSchnitt* s = b.Neu({0, 0}, {10, 0});
+    ASSERT_NE(s, nullptr);
+    struct Fall {
+        const char* name;
+        int32_t antwort;
+        bool loeschbar;
+        const char* frage;
+    };
+    for (const Fall& f : {Fall{"Schnitt A--A", ID_Ja, true, "Soll der aktuelle Schnitt 'Schnitt A--A' wirklich gelöscht werden?"},
+                          Fall{"", IDNO, false, "Soll der aktuelle Schnitt '<unbenannt>' wirklich gelöscht werden?"}}) {
+        tMeldungsprotokoll protokoll(nullptr, f.antwort);
+        protokoll.Einschalten();
+        s->dieBezeichnung.derName = f.name;
+        EXPECT_EQ(s->LaesstSichLoeschen(), f.loeschbar) << f.name;
+        ASSERT_EQ(protokoll.Zeilen().size(), 1u) << f.name;
+        EXPECT_EQ(protokoll.Zeilen()[0], f.frage);
+    }
+}
+
 TEST(Schnitt, DrehenUndSpiegeln) {
     tBau b;
     tovpSchnitt* s = b.Neu({0, 0}, {10, 0});
@@ -256,6 +279,45 @@ TEST(Schnitt, PfeileImPlan) {
         EXPECT_EQ(leer.NichtWeiss(), 0);
         s->wirdVerschoben = false;
     }
+}
+
+// The export draws the cut line black (pen 2, style 3) whatever its style: the segments, then a
+// filled triangle at each end on the side the section looks at.
+struct tExportProbe : tExport2D {
+    std::vector<std::pair<tV2, tV2>> Linien;
+    std::vector<std::vector<tV2>> Dreiecke;
+    int32_t Stift = -1, Stil = -1;
+    void ExpFolie(const char*) override {}
+    void ExpSchraffur2D(const tV2*, int32_t) override {}
+    int32_t GetStiftNr(float) override { return 0; }
+    void ExpFarbeStiftStil(const float*, int32_t stift, int32_t stil) override { Stift = stift, Stil = stil; }
+    void ExpLinie2D(const tV2& von, const tV2& bis) override { Linien.emplace_back(von, bis); }
+    void ExpFarbe(const float*) override {}
+    void ExpLinienStil(int32_t) override {}
+    void ExpPolygon2D(const tV2* p, int32_t letzter, bool gefuellt) override {
+        if (gefuellt) Dreiecke.emplace_back(p, p + letzter + 1);
+    }
+};
+
+TEST(Schnitt, ExportOhneBezeichnungen) {
+    tBau b;
+    tovpSchnitt* s = b.Neu({0, 0}, {10, 0}, {4, 10}, {0, 1});
+    ASSERT_NE(s, nullptr);
+    s->dieEinstellungen.derSchnittlinienstil = {8, 0.5f, {1, 0, 0}};
+    s->dieEinstellungen.LinkeBezeichnungZeigen = s->dieEinstellungen.RechteBezeichnungZeigen = false;
+    tExportProbe probe;
+    EXPECT_TRUE(s->Exportiere2DEX(&probe));
+    EXPECT_EQ(probe.Stift, 2);
+    EXPECT_EQ(probe.Stil, 3);
+    ASSERT_EQ(probe.Linien.size(), 3u);   // start -> jog, the jog, jog -> end of the last part
+    ErwartePunkt(probe.Linien[2].second, 10, 1);
+    ASSERT_EQ(probe.Dreiecke.size(), 2u);
+    for (const std::vector<tV2>& d : probe.Dreiecke) {
+        ASSERT_EQ(d.size(), 3u);
+        for (const tV2& p : d) EXPECT_GT(p.y, d[0].y - 1e-4f);   // beside the line, on its left
+    }
+    const float m = MassPlotfaktor();
+    ErwartePunkt(probe.Dreiecke[0][1], 0.0075f * m / 2, 0.005f * m);   // the start arrow's tip
 }
 
 TEST(Schnitt, BildHinUndZurueck) {
