@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Bauteiltypen.h"
 #include "Liniendaten.h"
 
 // A font section's font: the logical font and the text colour ("Farbe").
@@ -123,3 +124,113 @@ struct tNordrichtung {
 };
 void NordrichtungLesen(tNordrichtung& n);
 void NordrichtungSchreiben(const tNordrichtung& n);
+
+// ---- edge and wall dimensions ("Randvermassung", "Wandvermassung") ------------------------------------------------
+struct tRandvermassung {
+    int32_t Typ = 0, Nachkommastellen = 2;
+    bool OeffnungshoeheFensterTueren = true, Architektengerecht = false, ArchitektengerechtCM = false,
+         OhneMasseinheit = false, Verwenden = false;
+    LOGFONTA Font{};
+    int32_t Platzierung = 0;
+    bool AmBlattrand = false;
+    float Abstand = 1.0f;
+    bool AnzeigenGesamt = true, AnzeigenAussen = true, AnzeigenInnen = false;
+    float AbstandGesamt = 1.0f, AbstandAussen = 0.5f, AbstandInnen = 0.5f;
+    bool OhneInnenwaende = false;
+    float StrichSenkrecht = 0.002f, StrichWaagerecht = 0.002f, RadiusKringel = 0.0014f, TextVerschiebung = 0.002f;
+    tLiniendaten Ueberstand, Hilfslinie, Begrenzung;
+    float VersatzInnenmass = 0.5f;   // wall dimensions only
+};
+// Edge dimensions (wand false) or wall dimensions (wand true, the placement keys, the inner-wall
+// flag and the inner offset only). In the edge section style and placement share "Typ".
+void RandvermassungLesen(bool wand, tRandvermassung& r);
+// nurVerwenden: only "verwenden"; ohnePlatzierung: the placement keys are left out.
+void RandvermassungSchreiben(bool wand, const tRandvermassung& r, bool nurVerwenden, bool ohnePlatzierung);
+
+// ---- labels and room values ---------------------------------------------------------------------------------------
+struct tTextbeschriftung {
+    tSchriftvorgabe Schrift;
+    bool MitGebaeudeDrehen = true;
+    float Textwinkel = 0;   // radians
+    bool TextRotieren = true;
+};
+void TextbeschriftungLesen(tTextbeschriftung& t);   // "Schrift"
+void TextbeschriftungSchreiben(const tTextbeschriftung& t);
+
+// Windows ("Fensterbeschriftung"), stairs ("Treppenbeschriftung"), height points
+// ("Hoehenpunktbeschriftung").
+enum class tBeschriftungsart { Fenster, Treppe, Hoehenpunkt };
+struct tElementbeschriftung {
+    tSchriftvorgabe Schrift;
+    bool RelativDrehen = false, AutomatischPositionieren = true, Einzeilig = false;
+    float Drehung = 0, DeltaX = 0, DeltaY = 0;
+    float Linienfarbe[3] = {0, 0, 0};
+};
+void ElementbeschriftungLesen(tBeschriftungsart art, tElementbeschriftung& b);
+void ElementbeschriftungSchreiben(tBeschriftungsart art, const tElementbeschriftung& b);
+
+struct tRohbaumasse {
+    tSchriftvorgabe Schrift;
+    std::string Hinweis;
+};
+void RohbaumasseLesen(tRohbaumasse& r);
+void RohbaumasseSchreiben(const tRohbaumasse& r);
+
+struct tRaumwerte {
+    int32_t InPlanungDarstellen = 0;
+    COLORREF Schriftfarbe = RGB(0, 0, 0), SchriftfarbeRaumname = RGB(0, 0, 0);
+    bool MitGebaeudeDrehen = true;
+    LOGFONTA Font{}, FontRaumname{};
+    bool TexteZusammenVerschieben = true;
+};
+void RaumwerteLesen(tRaumwerte& r);
+void RaumwerteSchreiben(const tRaumwerte& r);
+
+// Terrain label prefixes ("Präfixe Gelände") in the terrain prefixes file.
+void TerrainPraefixDateiFestlegen(const std::string& datei);
+std::string TerrainPraefixDatei();   // the data folder's "PraefixeTerrains.ini" unless set
+void TerrainPraefixeLesen(std::string (&texte)[6]);
+void TerrainPraefixeSchreiben(const std::string (&texte)[6]);
+
+// ---- scale bar, sections, landscape ------------------------------------------------------------------------
+struct tMassstabBalkenvorgabe {
+    int16_t Stil = 0;
+    bool LaengeAbsolut = false;
+    float Laenge = 5, Hoehe = 0.005f;
+    int16_t AnzahlSegmente = 5, Einheit = 2;
+    bool TitelAnzeigen = true, TitelUnten = false;
+    tSchriftvorgabe TitelSchrift, MasseSchrift;
+};
+void MassstabBalkenvorgabeLesen(tMassstabBalkenvorgabe& m);
+void MassstabBalkenvorgabeSchreiben(const tMassstabBalkenvorgabe& m);
+
+struct tSchnittvorgabe {
+    int32_t SichtbareGeschosse = 0, Sichtbarkeit = 0, MassstabWiePlanung = 0;
+    int16_t XX = 100;
+    float Tiefe = 10;
+    bool MitObjekten = true, NurFlaechen = false, Opaque = true, TitelDarstellen = true, Links = true, Rechts = true,
+         SofortAktualisieren = true, AlleGeschosse = false;
+    tLiniendaten Linie, Schnittlinie;
+    tSchriftvorgabe Titel;
+    tOberflaechenDaten Flaeche;
+};
+bool& SchnittAnzeigeGesamt();
+void SchnittvorgabeLesen(tSchnittvorgabe& s);
+void SchnittvorgabeSchreiben(const tSchnittvorgabe& s);
+
+struct tLandschaftsoptionen {
+    bool NurGrundstuecke = false;
+    float Breite = 100, Tiefe = 100, DurchmesserHoehenpunkte = 0.004f;
+    bool AutoLoecher = true;
+    int16_t FolienSichtbarkeit = 0;
+    int32_t HoehenpunkteRotieren = 2, BereicheRotieren = 2;
+    bool NNWert = false;
+    int32_t TextpositionHoehenpunkte = 0;
+    bool EinfachGenau = false, FuellungAnzeigen = true;
+    int32_t Beschriftung = 0;
+    tSchriftvorgabe Schrift;   // "Terrain Schrift"
+};
+void LandschaftsoptionenLesen(tLandschaftsoptionen& l);
+void LandschaftsoptionenSchreiben(const tLandschaftsoptionen& l);
+// The height points' text position is also written on its own.
+void HoehenpunktTextpositionSchreiben(int32_t position);

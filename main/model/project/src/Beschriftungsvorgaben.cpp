@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "Einstellungsgruppen.h"
+#include "Elementvorgaben.h"
+#include "Programmordner.h"
 
 namespace beschriftungsvorgaben_intern {
 
@@ -43,9 +45,9 @@ struct tStil {
     ~tStil() { Linie.Linientyp = Stil; }
     tStil(const tStil&) = delete;
     tStil& operator=(const tStil&) = delete;
-    void Keys(tGruppe& g, const std::string& praefix) {
-        g(praefix + "Stil", A::Ganzzahl16, &Stil)(praefix + "Dicke", A::Single, &Linie.Breite);
-        g(praefix + "Farbe", A::Floatliste, Linie.Farbe, 0, 0, 3);
+    void Keys(tGruppe& g, const std::string& praefix) { Keys(g, praefix + "Stil", praefix + "Dicke", praefix + "Farbe"); }
+    void Keys(tGruppe& g, const std::string& stil, const std::string& dicke, const std::string& farbe) {
+        g(stil, A::Ganzzahl16, &Stil)(dicke, A::Single, &Linie.Breite)(farbe, A::Floatliste, Linie.Farbe, 0, 0, 3);
     }
 };
 
@@ -326,4 +328,290 @@ void NordrichtungLesen(tNordrichtung& n) { bsi::NordGruppe(n).Lesen(); }
 void NordrichtungSchreiben(const tNordrichtung& n) {
     tNordrichtung kopie = n;
     bsi::NordGruppe(kopie).Schreiben();
+}
+
+// ---- edge and wall dimensions -------------------------------------------------------------------------------------
+
+namespace beschriftungsvorgaben_intern {
+
+// The placement keys of both sections; only the distance to the plan is named after the section.
+void PlatzierungKeys(tGruppe& g, tRandvermassung& r, bool wand) {
+    g("Typ", A::Ganzzahl, &r.Platzierung, 0, 2)("am Blattrand", A::Wahr, &r.AmBlattrand);
+    g(wand ? "Abstand Zur Wand" : "Abstand Zur Planung", A::Single, &r.Abstand, 0, 100);
+    g("Anzeigen gesamt", A::Wahr, &r.AnzeigenGesamt)("Abstand gesamt", A::Single, &r.AbstandGesamt, 0, 100);
+    g("Anzeigen Aussen", A::Wahr, &r.AnzeigenAussen)("Abstand Aussen", A::Single, &r.AbstandAussen, 0, 100);
+    g("Anzeigen Innen", A::Wahr, &r.AnzeigenInnen)("Abstand Innen", A::Single, &r.AbstandInnen, 0, 100);
+}
+
+// The edge section's own keys before the placement.
+void RandKeys(tGruppe& g, tRandvermassung& r, tStil (&stile)[3]) {
+    g("Typ", A::Ganzzahl, &r.Typ, 0, 5)("Nachkommastellen", A::Ganzzahl, &r.Nachkommastellen, 0, 4);
+    g("Öffnungshöhe bei Fenstern und Türen", A::Wahr, &r.OeffnungshoeheFensterTueren);
+    g("Architektengerechte Darstellung", A::Wahr, &r.Architektengerecht);
+    g("Architektengerechte Darstellung in CM", A::Wahr, &r.ArchitektengerechtCM)("Ohne Masseinheit", A::Wahr, &r.OhneMasseinheit);
+    g("verwenden", A::Wahr, &r.Verwenden);
+    g("MassStrichSenkrecht", A::Single, &r.StrichSenkrecht)("MassStrichWaagerecht", A::Single, &r.StrichWaagerecht);
+    g("MassRadiusKringel", A::Single, &r.RadiusKringel)("MassTextVerschiebung", A::Single, &r.TextVerschiebung);
+    stile[0].Keys(g, "Ueberstand");
+    stile[1].Keys(g, "Hilfslinie");
+    stile[2].Keys(g, "Begrenzung");
+}
+
+const char* RandSektion(bool wand) { return wand ? "Wandvermassung" : "Randvermassung"; }
+
+}  // namespace beschriftungsvorgaben_intern
+
+void RandvermassungLesen(bool wand, tRandvermassung& r) {
+    const char* s = bsi::RandSektion(wand);
+    if (wand) {
+        bsi::tGruppe g(s);
+        bsi::PlatzierungKeys(g, r, true);
+        g("WandmasseOhneInnenwaende", tWertArt::Wahr, &r.OhneInnenwaende);
+        g.Lesen();
+        // The inner offset is stored with its default when it is missing.
+        std::string da;
+        if (!EinstellungLesen(s, "Versatz Innenmass", da)) GruppeSchreiben({s, {{"Versatz Innenmass", tWertArt::Single, &r.VersatzInnenmass}}});
+        GruppeLesen({s, {{"Versatz Innenmass", tWertArt::Single, &r.VersatzInnenmass}}});
+        return;
+    }
+    {
+        bsi::tStil stile[3] = {bsi::tStil(r.Ueberstand), bsi::tStil(r.Hilfslinie), bsi::tStil(r.Begrenzung)};
+        bsi::tGruppe g(s);
+        bsi::RandKeys(g, r, stile);
+        g.Lesen();
+    }
+    FontLesen(s, r.Font);
+    bsi::tGruppe g(s);
+    bsi::PlatzierungKeys(g, r, false);
+    g("RandmassOhneInnenwaende", tWertArt::Wahr, &r.OhneInnenwaende);
+    g.Lesen();
+}
+
+void RandvermassungSchreiben(bool wand, const tRandvermassung& r, bool nurVerwenden, bool ohnePlatzierung) {
+    const char* s = bsi::RandSektion(wand);
+    tRandvermassung k = r;
+    if (nurVerwenden) {
+        GruppeSchreiben({s, {{"verwenden", tWertArt::Wahr, &k.Verwenden}}});
+        return;
+    }
+    if (!wand) {
+        bsi::tStil stile[3] = {bsi::tStil(k.Ueberstand), bsi::tStil(k.Hilfslinie), bsi::tStil(k.Begrenzung)};
+        bsi::tGruppe g(s);
+        bsi::RandKeys(g, k, stile);
+        g.Schreiben();
+        FontSchreiben(s, k.Font);
+    }
+    if (ohnePlatzierung) return;
+    // The placement comes last: in the edge section its "Typ" is the one that stays.
+    bsi::tGruppe g(s);
+    bsi::PlatzierungKeys(g, k, wand);
+    g(wand ? "WandmasseOhneInnenwaende" : "RandmassOhneInnenwaende", tWertArt::Wahr, &k.OhneInnenwaende);
+    g.Schreiben();
+}
+
+// ---- labels and room values -------------------------------------------------------------------------------------
+
+namespace beschriftungsvorgaben_intern {
+
+tGruppe TextKeys(tTextbeschriftung& t) {
+    tGruppe g("Schrift");
+    g("Mit dem Gebäude drehen", A::Wahr, &t.MitGebaeudeDrehen)("Textwinkel", A::Single, &t.Textwinkel);
+    g("Text rotieren", A::Wahr, &t.TextRotieren);
+    return g;
+}
+
+const char* BeschriftungsSektion(tBeschriftungsart art) {
+    switch (art) {
+        case tBeschriftungsart::Fenster: return "Fensterbeschriftung";
+        case tBeschriftungsart::Treppe: return "Treppenbeschriftung";
+        default: return "Hoehenpunktbeschriftung";
+    }
+}
+
+tGruppe BeschriftungKeys(tBeschriftungsart art, tElementbeschriftung& b) {
+    tGruppe g(BeschriftungsSektion(art));
+    g("relativ drehen", A::Wahr, &b.RelativDrehen)("automatisch positionieren", A::Wahr, &b.AutomatischPositionieren);
+    if (art != tBeschriftungsart::Fenster) g("einzeilig", A::Wahr, &b.Einzeilig);
+    if (art == tBeschriftungsart::Hoehenpunkt) {
+        g("Drehung", A::Single, &b.Drehung)("DeltaX", A::Single, &b.DeltaX)("DeltaY", A::Single, &b.DeltaY);
+        g("Linienfarbe", A::Floatliste, b.Linienfarbe, 0, 0, 3);
+    }
+    return g;
+}
+
+tGruppe RaumwerteKeys(tRaumwerte& r, int32_t (&farben)[2]) {
+    tGruppe g("Raumwerte");
+    g("in Planung darstellen", A::Ganzzahl, &r.InPlanungDarstellen)("Schriftfarbe", A::Ganzzahl, &farben[0]);
+    g("Mit dem Gebäude drehen", A::Wahr, &r.MitGebaeudeDrehen)("Schriftfarbe Raumname", A::Ganzzahl, &farben[1]);
+    g("RaumTextZusammenVerschieben", A::Wahr, &r.TexteZusammenVerschieben);
+    return g;
+}
+
+std::string gTerrainPraefixDatei;
+
+tGruppe TerrainPraefixKeys(std::string (&t)[6]) {
+    static const char* const kSchluessel[6] = {"Name", "Bemerkung", "Fläche", "Formel Fläche", "Umfang", "Formel Umfang"};
+    tGruppe g("Präfixe Gelände");
+    for (int i = 0; i < 6; ++i) g(kSchluessel[i], A::Text, &t[i]);
+    return g;
+}
+
+}  // namespace beschriftungsvorgaben_intern
+
+void TextbeschriftungLesen(tTextbeschriftung& t) {
+    SchriftLesen("Schrift", t.Schrift);
+    bsi::TextKeys(t).Lesen();
+}
+void TextbeschriftungSchreiben(const tTextbeschriftung& t) {
+    tTextbeschriftung k = t;
+    SchriftSchreiben("Schrift", t.Schrift);
+    bsi::TextKeys(k).Schreiben();
+}
+
+void ElementbeschriftungLesen(tBeschriftungsart art, tElementbeschriftung& b) {
+    SchriftLesen(bsi::BeschriftungsSektion(art), b.Schrift);
+    bsi::BeschriftungKeys(art, b).Lesen();
+}
+void ElementbeschriftungSchreiben(tBeschriftungsart art, const tElementbeschriftung& b) {
+    tElementbeschriftung k = b;
+    SchriftSchreiben(bsi::BeschriftungsSektion(art), b.Schrift);
+    bsi::BeschriftungKeys(art, k).Schreiben();
+}
+
+void RohbaumasseLesen(tRohbaumasse& r) {
+    SchriftLesen("Rohbaumasse", r.Schrift);
+    GruppeLesen({"Rohbaumasse", {{"Hinweis", tWertArt::Text, &r.Hinweis}}});
+}
+void RohbaumasseSchreiben(const tRohbaumasse& r) {
+    std::string hinweis = r.Hinweis;
+    SchriftSchreiben("Rohbaumasse", r.Schrift);
+    GruppeSchreiben({"Rohbaumasse", {{"Hinweis", tWertArt::Text, &hinweis}}});
+}
+
+void RaumwerteLesen(tRaumwerte& r) {
+    int32_t farben[2] = {static_cast<int32_t>(r.Schriftfarbe), static_cast<int32_t>(r.SchriftfarbeRaumname)};
+    bsi::RaumwerteKeys(r, farben).Lesen();
+    r.Schriftfarbe = static_cast<COLORREF>(farben[0]);
+    r.SchriftfarbeRaumname = static_cast<COLORREF>(farben[1]);
+    FontLesen("Raumwerte", r.Font);
+    FontLesen("Raumwerte", r.FontRaumname, "RN");
+}
+
+void RaumwerteSchreiben(const tRaumwerte& r) {
+    tRaumwerte k = r;
+    int32_t farben[2] = {static_cast<int32_t>(r.Schriftfarbe), static_cast<int32_t>(r.SchriftfarbeRaumname)};
+    bsi::RaumwerteKeys(k, farben).Schreiben();
+    FontSchreiben("Raumwerte", r.Font);
+    FontSchreiben("Raumwerte", r.FontRaumname, "RN");
+}
+
+void TerrainPraefixDateiFestlegen(const std::string& datei) { bsi::gTerrainPraefixDatei = datei; }
+std::string TerrainPraefixDatei() {
+    return bsi::gTerrainPraefixDatei.empty() ? DatenVerzeichnis() + "PraefixeTerrains.ini" : bsi::gTerrainPraefixDatei;
+}
+
+void TerrainPraefixeLesen(std::string (&texte)[6]) {
+    tEinstellungsdateiWechsel datei(TerrainPraefixDatei());
+    bsi::TerrainPraefixKeys(texte).Lesen();
+}
+void TerrainPraefixeSchreiben(const std::string (&texte)[6]) {
+    std::string k[6];
+    for (int i = 0; i < 6; ++i) k[i] = texte[i];
+    tEinstellungsdateiWechsel datei(TerrainPraefixDatei());
+    bsi::TerrainPraefixKeys(k).Schreiben();
+}
+
+// ---- scale bar, sections, landscape -----------------------------------------------------------------------------
+
+namespace beschriftungsvorgaben_intern {
+
+tGruppe BalkenKeys(tMassstabBalkenvorgabe& m) {
+    tGruppe g("MassstabBalken");
+    g("Stil", A::Ganzzahl16, &m.Stil)("Laenge Absolut", A::Wahr, &m.LaengeAbsolut)("Laenge", A::Single, &m.Laenge);
+    g("Hoehe", A::Single, &m.Hoehe)("Anzahl Segmente", A::Ganzzahl16, &m.AnzahlSegmente)("Einheit", A::Ganzzahl16, &m.Einheit);
+    g("Titel Anzeigen", A::Wahr, &m.TitelAnzeigen)("Titel Unten", A::Wahr, &m.TitelUnten);
+    return g;
+}
+
+constexpr const char* kSchnitte = "Schnitte";
+
+void SchnittKeys(tGruppe& g, tSchnittvorgabe& s, tStil (&stile)[2]) {
+    g("Sichtbare Geschosse", A::Ganzzahl, &s.SichtbareGeschosse, 0, 3)("Sichtbarkeit", A::Ganzzahl, &s.Sichtbarkeit, 0, 3);
+    g("Maßstab wie Planung", A::Ganzzahl, &s.MassstabWiePlanung, 0, 5)("XX", A::Ganzzahl16, &s.XX, 1, 5000);
+    g("Tiefe", A::Single, &s.Tiefe, 0.01, 1000.0)("Mit Objekten", A::Wahr, &s.MitObjekten);
+    g("Nur Flächen darstellen", A::Wahr, &s.NurFlaechen)("Opaque", A::Wahr, &s.Opaque)("Titel darstellen", A::Wahr, &s.TitelDarstellen);
+    g("links darstellen", A::Wahr, &s.Links)("rechts darstellen", A::Wahr, &s.Rechts);
+    g("sofort aktualisieren", A::Wahr, &s.SofortAktualisieren)("zta Schnittlinien alle Geschosse", A::Wahr, &s.AlleGeschosse);
+    stile[0].Keys(g, "Linienstil", "Liniendicke", "Linienfarbe");
+    stile[1].Keys(g, "Schnittlinienstil", "Schnittliniendicke", "Schnittlinienfarbe");
+    g("Anzeige Gesamt", A::Wahr, &SchnittAnzeigeGesamt());
+}
+
+tGruppe LandschaftKeys(tLandschaftsoptionen& l) {
+    tGruppe g("Landschaftsoptionen");
+    g("Nur Grundstücke und Geländebereiche anzeigen", A::Wahr, &l.NurGrundstuecke);
+    g("Breite der Landschaft", A::Single, &l.Breite)("Tiefe der Landschaft", A::Single, &l.Tiefe);
+    g("Durchmesser Höhenpunkte", A::Single, &l.DurchmesserHoehenpunkte)("Gelände Auto Löcher anzeigen", A::Wahr, &l.AutoLoecher);
+    g("FolienSichtbarkeit", A::Ganzzahl16, &l.FolienSichtbarkeit);
+    g("HoehenpunkteMitGeländeRotieren", A::Ganzzahl, &l.HoehenpunkteRotieren, 1, 2);
+    g("GeländebereicheMitGeländeRotieren", A::Ganzzahl, &l.BereicheRotieren, 1, 2);
+    g("NN-Wert fuer Hoehenpunkte", A::Wahr, &l.NNWert)("Textposition Hoehenpunkte", A::Ganzzahl, &l.TextpositionHoehenpunkte, 0, 7);
+    g("TerrainEinfachGenau", A::Wahr, &l.EinfachGenau)("TerrainFuellungAnzeigen", A::Wahr, &l.FuellungAnzeigen);
+    g("Beschriftung", A::Ganzzahl, &l.Beschriftung);
+    return g;
+}
+
+}  // namespace beschriftungsvorgaben_intern
+
+void MassstabBalkenvorgabeLesen(tMassstabBalkenvorgabe& m) {
+    bsi::BalkenKeys(m).Lesen();
+    SchriftLesen("MSBalkenTitelText", m.TitelSchrift);
+    SchriftLesen("MSBalkenMasseText", m.MasseSchrift);
+}
+void MassstabBalkenvorgabeSchreiben(const tMassstabBalkenvorgabe& m) {
+    tMassstabBalkenvorgabe k = m;
+    bsi::BalkenKeys(k).Schreiben();
+    SchriftSchreiben("MSBalkenTitelText", m.TitelSchrift);
+    SchriftSchreiben("MSBalkenMasseText", m.MasseSchrift);
+}
+
+bool& SchnittAnzeigeGesamt() {
+    static bool an = true;
+    return an;
+}
+
+void SchnittvorgabeLesen(tSchnittvorgabe& s) {
+    {
+        bsi::tStil stile[2] = {bsi::tStil(s.Linie), bsi::tStil(s.Schnittlinie)};
+        bsi::tGruppe g(bsi::kSchnitte);
+        bsi::SchnittKeys(g, s, stile);
+        g.Lesen();
+    }
+    SchriftLesen(bsi::kSchnitte, s.Titel);
+    SchlichteOberflaecheLesen(bsi::kSchnitte, s.Flaeche, false);
+}
+
+void SchnittvorgabeSchreiben(const tSchnittvorgabe& s) {
+    tSchnittvorgabe k = s;
+    {
+        bsi::tStil stile[2] = {bsi::tStil(k.Linie), bsi::tStil(k.Schnittlinie)};
+        bsi::tGruppe g(bsi::kSchnitte);
+        bsi::SchnittKeys(g, k, stile);
+        g.Schreiben();
+    }
+    SchriftSchreiben(bsi::kSchnitte, s.Titel);
+    SchlichteOberflaecheSchreiben(bsi::kSchnitte, s.Flaeche, false);
+}
+
+void LandschaftsoptionenLesen(tLandschaftsoptionen& l) {
+    bsi::LandschaftKeys(l).Lesen();
+    SchriftLesen("Terrain Schrift", l.Schrift);
+}
+void LandschaftsoptionenSchreiben(const tLandschaftsoptionen& l) {
+    tLandschaftsoptionen k = l;
+    bsi::LandschaftKeys(k).Schreiben();
+    SchriftSchreiben("Terrain Schrift", l.Schrift);
+}
+void HoehenpunktTextpositionSchreiben(int32_t position) {
+    GruppeSchreiben({"Landschaftsoptionen", {{"Textposition Hoehenpunkte", tWertArt::Ganzzahl, &position}}});
 }

@@ -170,4 +170,117 @@ TEST_F(BeschriftungTest, LivingAreaAddressesPrefixesAndNorthRoundTripWithClamps)
     EXPECT_TRUE(pr.Verwenden);
 }
 
+TEST_F(BeschriftungTest, EdgeDimensionsKeepStyleAndPlacementUnderOneKey) {
+    tRandvermassung r;
+    r.Typ = 4;
+    r.Platzierung = 1;
+    r.Verwenden = true;
+    r.Begrenzung = {2, 0.35f, {0, 0, 1}};
+    std::strcpy(r.Font.lfFaceName, "Arial");
+    RandvermassungSchreiben(false, r, false, true);
+    EXPECT_EQ(Gespeichert("Randvermassung", "Typ"), "4") << "without the placement only the style";
+    tRandvermassung a;
+    RandvermassungLesen(false, a);
+    EXPECT_EQ(a.Typ, 4);
+    EXPECT_EQ(a.Platzierung, 2) << "the style's value, clamped to the placements";
+    EXPECT_EQ(a.Begrenzung.Linientyp, 2);
+    EXPECT_STREQ(a.Font.lfFaceName, "Arial");
+    RandvermassungSchreiben(false, r, false, false);
+    EXPECT_EQ(Gespeichert("Randvermassung", "Typ"), "1") << "the placement is written last";
+    RandvermassungLesen(false, a);
+    EXPECT_EQ(a.Typ, 1);
+    EXPECT_EQ(a.Platzierung, 1);
+    // With the first flag only "verwenden" is written.
+    r.Verwenden = false;
+    r.Nachkommastellen = 0;
+    RandvermassungSchreiben(false, r, true, false);
+    EXPECT_EQ(Gespeichert("Randvermassung", "verwenden"), "0");
+    EXPECT_EQ(Gespeichert("Randvermassung", "Nachkommastellen"), "2");
+
+    // Wall dimensions: placement, inner walls and the inner offset, written back when missing.
+    tRandvermassung w;
+    w.Abstand = 250;
+    w.OhneInnenwaende = true;
+    RandvermassungSchreiben(true, w, false, false);
+    EXPECT_EQ(Gespeichert("Wandvermassung", "Abstand Zur Wand"), "250.00000");
+    EXPECT_EQ(Gespeichert("Wandvermassung", "Nachkommastellen"), "");
+    tRandvermassung wr;
+    wr.VersatzInnenmass = 0.75f;
+    RandvermassungLesen(true, wr);
+    EXPECT_FLOAT_EQ(wr.Abstand, 100);
+    EXPECT_TRUE(wr.OhneInnenwaende);
+    EXPECT_EQ(Gespeichert("Wandvermassung", "Versatz Innenmass"), "0.75000");
+}
+
+TEST_F(BeschriftungTest, LabelsRoomValuesTerrainPrefixesSectionsAndLandscape) {
+    tElementbeschriftung h;
+    h.Einzeilig = true;
+    h.DeltaY = 0.2f;
+    h.Linienfarbe[1] = 1;
+    h.Schrift.Farbe = RGB(1, 2, 3);
+    ElementbeschriftungSchreiben(tBeschriftungsart::Hoehenpunkt, h);
+    ElementbeschriftungSchreiben(tBeschriftungsart::Fenster, h);
+    EXPECT_EQ(Gespeichert("Fensterbeschriftung", "einzeilig"), "") << "windows have no one-line switch";
+    tElementbeschriftung hr;
+    ElementbeschriftungLesen(tBeschriftungsart::Hoehenpunkt, hr);
+    EXPECT_TRUE(hr.Einzeilig);
+    EXPECT_FLOAT_EQ(hr.DeltaY, 0.2f);
+    EXPECT_FLOAT_EQ(hr.Linienfarbe[1], 1);
+    EXPECT_EQ(hr.Schrift.Farbe, RGB(1, 2, 3));
+
+    tRaumwerte r;
+    r.SchriftfarbeRaumname = RGB(200, 0, 0);
+    r.FontRaumname.lfHeight = -20;
+    RaumwerteSchreiben(r);
+    tRaumwerte rr;
+    RaumwerteLesen(rr);
+    EXPECT_EQ(rr.SchriftfarbeRaumname, RGB(200, 0, 0));
+    EXPECT_EQ(rr.FontRaumname.lfHeight, -20);
+    EXPECT_EQ(rr.Font.lfHeight, 0);
+
+    tRohbaumasse roh;
+    roh.Hinweis = "Zeile 1\r\nZeile 2";
+    RohbaumasseSchreiben(roh);
+    tRohbaumasse rohr;
+    RohbaumasseLesen(rohr);
+    EXPECT_EQ(rohr.Hinweis, "Zeile 1\r\nZeile 2");
+
+    // Terrain prefixes live in their own file; the store returns to the settings file.
+    const std::string praefixe = Pfad("PraefixeTerrains.ini");
+    TerrainPraefixDateiFestlegen(praefixe);
+    std::string t[6] = {"N:", "", "A="};
+    TerrainPraefixeSchreiben(t);
+    EXPECT_EQ(Gespeichert("Präfixe Gelände", "Fläche", praefixe), "A=");
+    EXPECT_EQ(EinstellungsdateiName(), Datei);
+    std::string tr[6];
+    TerrainPraefixeLesen(tr);
+    EXPECT_EQ(tr[0], "N:");
+    EXPECT_EQ(tr[2], "A=");
+    TerrainPraefixDateiFestlegen("");
+
+    LesefaellePruefen({
+        {"Schnitte", "XX", "0", [] { tSchnittvorgabe s; SchnittvorgabeLesen(s); return double(s.XX); }, 1},
+        {"Schnitte", "Tiefe", "5000", [] { tSchnittvorgabe s; SchnittvorgabeLesen(s); return double(s.Tiefe); }, 1000},
+        {"Landschaftsoptionen", "HoehenpunkteMitGeländeRotieren", "3",
+         [] { tLandschaftsoptionen l; LandschaftsoptionenLesen(l); return double(l.HoehenpunkteRotieren); }, 2},
+        {"MassstabBalken", "Anzahl Segmente", "7",
+         [] { tMassstabBalkenvorgabe m; MassstabBalkenvorgabeLesen(m); return double(m.AnzahlSegmente); }, 7},
+    });
+    tSchnittvorgabe s;
+    s.Schnittlinie = {5, 0.5f, {1, 0, 0}};
+    SchnittAnzeigeGesamt() = false;
+    SchnittvorgabeSchreiben(s);
+    SchnittAnzeigeGesamt() = true;
+    EXPECT_EQ(Gespeichert("Schnitte", "Schnittlinienstil"), "5");
+    tSchnittvorgabe sr;
+    SchnittvorgabeLesen(sr);
+    EXPECT_EQ(sr.Schnittlinie.Linientyp, 5);
+    EXPECT_FALSE(SchnittAnzeigeGesamt());
+    SchnittAnzeigeGesamt() = true;
+    HoehenpunktTextpositionSchreiben(6);
+    tLandschaftsoptionen l;
+    LandschaftsoptionenLesen(l);
+    EXPECT_EQ(l.TextpositionHoehenpunkte, 6);
+}
+
 }  // namespace beschriftungsvorgabentest
