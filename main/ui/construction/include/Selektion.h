@@ -89,6 +89,35 @@ class tKSelektion : public TBPObject {
   // The frame mover of a frame selection starting at P; nil when it cannot be made.
   tkvVerschieber* SelektionsRahmenAufzieher(tkvKonstMBManager* m, const tV2& p);
 
+  // ---- what the menus ask of the selection (true for an empty one where all members must agree) ----
+  bool SelektierteSindMehrfachKopierbar() const;
+  bool SelektierteSindGruppierbar() const;   // 2D elements, 2D element groups or groupable members
+  bool SelektierteSind2DElemente() const;
+  bool SelektierteSindGruppen() const;
+  // Plan parts: every member starts its count first; then any member moving (or turning) as a
+  // plan part, a building always turning. The plain form also wants at least two members.
+  bool PlanTeileNumerischVerschiebbar() const;
+  bool PlanTeileNumerischVerschiebbarEX() const;
+  bool PlanTeileNumerischRotierbarEX() const;
+  // Exactly one member, and its outline points can be edited (or deleted).
+  bool PolygonpunkteEditierbar() const;
+  bool PolygonpunkteLoeschbar() const;
+  int32_t BearbeitenModus(int32_t s) const { return s; }
+  bool KopiereSelektionAusClipboard() const { return true; }   // the paste is the plan manager's
+
+  // ---- the source of a property transfer ----
+  bool EigenschaftenUebertragbar() const;
+  // Remembers the one selected element when it can serve as a source (else nil).
+  bool ElementZumUebertragenMerken();
+  tkvSelektierbares* ElementZumUebertragen() const { return dasKUebertragElement; }
+  // The transfer's target picks in the global frame mode: by click, frame or polygon; the
+  // caller gets the elements found; false when none was.
+  bool KUSelektiereKlick(tkvKonstMBManager* m, const tV2& p, std::vector<tkvSelektierbares*>& liste);
+  bool KUSelektiereRahmen(tkvKonstMBManager* m, const tV2& ecke1, std::vector<tkvSelektierbares*>& liste,
+                          const tV2& ecke2);
+  bool KUSelektierePolygon(tkvKonstMBManager* m, const std::vector<tV2>& polygon,
+                           std::vector<tkvSelektierbares*>& liste);
+
  private:
   void NachAenderung();
   void Einsammeln(tkvKonstMBManager* m, tElementPicker& picker);

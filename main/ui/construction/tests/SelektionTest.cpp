@@ -1,5 +1,7 @@
 // Picking and selecting in the construction plan: clicks step through what lies under the
 // cursor, Shift adds and removes, frames collect.
+#include <algorithm>
+
 #include "PlanTestRahmen.h"
 #include "Segment.h"
 #include "Selektierbares.h"
@@ -87,6 +89,60 @@ TEST_F(PlanFixture, RahmenSammeltDieWaendeDarin) {
   EXPECT_EQ(waende, 2);
   EXPECT_FALSE(g->liste->Mauer(2)->istSelektiert());
   EXPECT_EQ(M()->Zustand & kMBVerschieben, 0);
+}
+
+// The property transfer's target picks hand the caller what a frame, a polygon or a click finds,
+// without touching the selection; an empty pick answers false.
+TEST_F(PlanFixture, UebertragZielePickenOhneDieSelektion) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  ASSERT_TRUE(g->liste->AddOneWall(g->Wand(0, 0, 2, 0)));
+  ASSERT_TRUE(g->liste->AddOneWall(g->Wand(0, 5, 2, 5)));
+  Selektieren();
+  RahmenVollstaendig = true;
+  tKSelektion& s = *KSelektion();
+  tkvUrmauer* unten = g->liste->Mauer(0);
+  auto enthaelt = [](const std::vector<tkvSelektierbares*>& l, tkvSelektierbares* e) {
+    return std::find(l.begin(), l.end(), e) != l.end();
+  };
+  std::vector<tkvSelektierbares*> liste;
+  ASSERT_TRUE(s.KUSelektiereRahmen(M(), {-0.5f, -0.5f}, liste, {2.5f, 1}));
+  EXPECT_TRUE(enthaelt(liste, unten));
+  EXPECT_FALSE(enthaelt(liste, g->liste->Mauer(1)));
+  ASSERT_TRUE(s.KUSelektierePolygon(M(), {{-0.5f, 4}, {2.5f, 4}, {2.5f, 6}, {-0.5f, 6}}, liste));
+  EXPECT_TRUE(enthaelt(liste, g->liste->Mauer(1)));
+  EXPECT_FALSE(enthaelt(liste, unten));
+  ASSERT_TRUE(s.KUSelektiereKlick(M(), {1, 0}, liste));
+  EXPECT_FALSE(enthaelt(liste, g->liste->Mauer(1)));
+  EXPECT_FALSE(s.KUSelektiereRahmen(M(), {10, 10}, liste, {11, 11}));
+  EXPECT_TRUE(liste.empty());
+  EXPECT_EQ(s.nSelektierte(), 0);
+}
+
+// The menus' questions: plan parts want two movable members, the plain element answers for
+// itself; a transfer source needs exactly one member.
+TEST_F(PlanFixture, MenuefragenAnDieSelektion) {
+  tkvSelektierbares* v = nullptr;
+  tkvUrmauer* a = g->Wand(0, 0, 2, 0);
+  tkvUrmauer* b = g->Wand(0, 3, 2, 3);
+  tKSelektion& s = *KSelektion();
+  s.SelektiereElement(nullptr);
+  EXPECT_TRUE(s.SelektierteSind2DElemente()) << "an empty selection agrees";
+  EXPECT_FALSE(s.PlanTeileNumerischVerschiebbarEX());
+  s.SelektionAendern(a, v, false);
+  EXPECT_FALSE(s.SelektierteSind2DElemente());
+  EXPECT_EQ(s.PlanTeileNumerischVerschiebbarEX(), a->alsPlanTeilNumerischVerschiebbar(1));
+  EXPECT_FALSE(s.PlanTeileNumerischVerschiebbar()) << "one member only";
+  EXPECT_EQ(s.EigenschaftenUebertragbar(), a->KannAlsQuelleDienen());
+  EXPECT_EQ(s.ElementZumUebertragenMerken(), a->KannAlsQuelleDienen());
+  EXPECT_EQ(s.ElementZumUebertragen(), a->KannAlsQuelleDienen() ? a : nullptr);
+  EXPECT_EQ(s.PolygonpunkteEditierbar(), a->polyPunkteEditierbar());
+  s.SelektionAendern(b, v, true);
+  EXPECT_EQ(s.PlanTeileNumerischVerschiebbar(), a->alsPlanTeilNumerischVerschiebbar(1));
+  EXPECT_FALSE(s.EigenschaftenUebertragbar());
+  EXPECT_FALSE(s.ElementZumUebertragenMerken());
+  EXPECT_EQ(s.ElementZumUebertragen(), nullptr);
+  EXPECT_FALSE(s.PolygonpunkteEditierbar()) << "two members";
+  s.SelektiereElement(nullptr);
 }
 
 }  // namespace selektion_test

@@ -16,12 +16,8 @@ tkvKonstMBManager* Konst(tMBManager* m) { return dynamic_cast<tkvKonstMBManager*
 
 bool ImZyklus(tkvKonstMBManager* k) { return k && k->inEinemZyklus() && k->derZyklushandler; }
 
-// Some selected element can move as a plan part.
-bool PlanTeileNumerischVerschiebbar(tKSelektion* s) {
-  for (int32_t i = 0; s && i < s->nSelektierte(); ++i)
-    if (tkvSelektierbares* e = s->SelektiertesNr(i); e && e->alsPlanTeilNumerischVerschiebbar(1)) return true;
-  return false;
-}
+// Some selected element can move as a plan part (the selection starts the members' count).
+bool PlanTeileNumerischVerschiebbar(tKSelektion* s) { return s && s->PlanTeileNumerischVerschiebbarEX(); }
 
 // Exactly one element is selected and it answers the outline question.
 tkvInNurEinemGeschossSelektierbares* PolygonElement(tKSelektion* s, bool loeschen) {
