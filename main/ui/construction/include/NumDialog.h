@@ -143,8 +143,9 @@ class tNumDialog {
 };
 
 class tkvNumerischeLeiste;
-// Shows the dialog's window over the numeric bar's area of its host, without activating it
-// (hidden while the bar is off); false when no window could be made.
+// Shows the dialog's window over the numeric bar's area of its host, without activating it,
+// and hides it while the bar is not shown; the window is made on the first call. False when no
+// window could be made.
 bool NumDialogInLeisteZeigen(tNumDialog* dialog, tkvNumerischeLeiste* leiste);
 
 // Makes a tool's dialog from its description; nil when the description asks for none.

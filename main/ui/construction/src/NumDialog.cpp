@@ -273,12 +273,13 @@ tkvNumDialog* tNumDialog::FensterErzeugen(TWindowsObject* eltern) {
 
 bool NumDialogInLeisteZeigen(tNumDialog* dialog, tkvNumerischeLeiste* leiste) {
   if (!dialog || !leiste || !leiste->derWirt) return false;
+  // Made once per tool; later calls follow the bar when numeric input is switched.
   tkvNumDialog* f = dialog->FensterErzeugen(leiste->derWirt);
   if (!f || !f->WindowHandle) return false;
   POINT ecke{leiste->Bereich.left, leiste->Bereich.top};
   if (HWND wirt = leiste->derWirt->WindowHandle) ClientToScreen(wirt, &ecke);
   SetWindowPos(f->WindowHandle, nullptr, ecke.x, ecke.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ShowWindow(f->WindowHandle, leiste->Aktiv ? SW_SHOWNOACTIVATE : SW_HIDE);
+  ShowWindow(f->WindowHandle, NumerikleisteSichtbar() ? SW_SHOWNOACTIVATE : SW_HIDE);
   return true;
 }
 

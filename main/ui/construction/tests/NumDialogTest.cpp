@@ -350,3 +350,47 @@ TEST_F(NumDialogFixture, EinheitenwechselBehaeltDieWerte) {
 }
 
 }  // namespace
+
+#include "Numerikleiste.h"
+#include "PlanTestRahmen.h"
+
+namespace numleiste_test {
+
+using plantest::PlanFixture;
+
+// The dialog's window stands over the numeric bar's area and shows and hides with the bar; one
+// window serves the tool for all its switches.
+TEST_F(PlanFixture, NumDialogFolgtDerNumerikleiste) {
+  EinfacheFensterInitialisieren();
+  auto* leiste = new tkvNumerischeLeiste(view, 100, 20);
+  tNumDlgDaten daten;
+  daten.DialogID = kVorlage;
+  daten.SchrittAnzahl = 2;
+  tNumDialog d(daten);
+  d.DefiniereAlsXY(0, 25600, nullptr, nullptr);
+  d.DefiniereAlsXY(1, 25616, nullptr, nullptr);
+  const bool immer = WerkzeugZustand().LeisteImmer;
+  WerkzeugZustand().LeisteImmer = false;
+  ASSERT_TRUE(NumDialogInLeisteZeigen(&d, leiste));
+  HWND f = d.FensterHandle();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(IsWindowVisible(f)) << "the bar is not shown";
+  WerkzeugZustand().LeisteImmer = true;
+  ASSERT_TRUE(NumerikleisteSichtbar());
+  EXPECT_TRUE(NumDialogInLeisteZeigen(&d, leiste));
+  EXPECT_EQ(d.FensterHandle(), f);
+  EXPECT_TRUE(IsWindowVisible(f));
+  RECT r{};
+  GetWindowRect(f, &r);
+  POINT ecke{leiste->Bereich.left, leiste->Bereich.top};
+  ClientToScreen(view->WindowHandle, &ecke);
+  EXPECT_EQ(r.left, ecke.x);
+  EXPECT_EQ(r.top, ecke.y);
+  WerkzeugZustand().LeisteImmer = false;
+  NumDialogInLeisteZeigen(&d, leiste);
+  EXPECT_FALSE(IsWindowVisible(f));
+  WerkzeugZustand().LeisteImmer = immer;
+  if (WerkzeugZustand().Leiste == leiste) WerkzeugZustand().Leiste = nullptr;
+}
+
+}  // namespace numleiste_test

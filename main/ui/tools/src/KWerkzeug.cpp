@@ -458,6 +458,7 @@ void tkvKWerkzeug::IntSchrittNr(int32_t schritt) {
 }
 
 void tkvKWerkzeug::NumerikWechselt(bool an) {
+  NumDialogInLeisteZeigen(derNumDialog.get(), dieNumerischeLeiste);   // the dialog follows the bar
   tkvKonstMBManager* m = AktiverPlanManager();
   if (an && m) {
     if (ModifiziereFangpunkt()) ZeigeNumFangpunkt(m, true);
