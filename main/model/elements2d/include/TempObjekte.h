@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Fenster.h"
+#include "Wandloch.h"
 #include "GanzeWelt.h"
 #include "Vektoren.h"
 
@@ -108,6 +109,29 @@ private:
     int32_t dieBaue = 0;
 };
 
+// A wall hole: no 3D object; its plan symbol (face edges and cross) with the current wall-hole
+// values, drawn inverted on the wall at the position.
+class tTempWandLoch : public tTempMobiliar {
+public:
+    tTempWandLoch() : tTempMobiliar(false) {}
+    void Plazieren(const tV2& position, bool flag, float wert1, float wert2, float wert3, const kvmat44 matrix,
+                   float dicke, float winkel) override;
+    bool InvertierendDarstellen(HDC dc, const tAMSZiel& ziel) override;
+    // The hole's four plan corners where it is shown.
+    void Ecken(tV2 ecken[4]) const;
+
+private:
+    tV2 diePosition;
+    bool dieSeite = false;
+    float dieDicke = 0;
+    float derWinkel = 0;
+};
+
+// The current wall-hole values the wall-hole ghost shows (the wall-hole tool's); installed by
+// the tools, the defaults without them.
+using tWandlochVorgabeHolen = std::function<tWandlochDaten()>;
+tWandlochVorgabeHolen& TempWandlochVorgabe();
+
 // The current window values the window ghost is built with (the window tool's); installed by the
 // tools, the defaults without them.
 using tFensterVorgabeHolen = std::function<tFensterVorgabe()>;
@@ -116,7 +140,8 @@ tFensterVorgabeHolen& TempFensterVorgabe();
 // ---- the unit -------------------------------------------------------------------------------------
 
 // Frees the ghost (erased first when shown), then makes the one of the construction mode at
-// (-1000, -1000): windows (4) and windows used as doors (44). Other modes make none.
+// (-1000, -1000): windows (4), windows used as doors (44) and wall holes (16). Other modes make
+// none.
 void TempObjektErzeugen(int32_t modus, float wanddicke);
 void TempObjektFreigeben();
 tTempMobiliar* TempObjekt();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "OvVisu.h"
+#include "Raumplan.h"
 #include "Weltbetrachter.h"
 #include "kvdraw.h"
 #include "kvworld.h"
@@ -15,7 +16,7 @@ namespace tempobjekte_intern {
 constexpr float kPi = 3.14159265358979f;
 // A ghost larger than this many pixels is drawn straight through the engine every time.
 constexpr int64_t kMaxBitmapPixel = 40000;
-constexpr int32_t kModusFenster = 4, kModusFensterAlsTuer = 44;
+constexpr int32_t kModusFenster = 4, kModusFensterAlsTuer = 44, kModusWandloch = 16;
 
 std::unique_ptr<tTempMobiliar> gObjekt;
 tWeltbetrachter* gManager = nullptr;
@@ -271,6 +272,48 @@ void tTempKFenster::BerechneTransformationen(tV2& position, float, float, float,
     position.y -= s * mx + c * my;
 }
 
+// ---- wall holes ------------------------------------------------------------------------------------------------
+
+tWandlochVorgabeHolen& TempWandlochVorgabe() {
+    static tWandlochVorgabeHolen holen;
+    return holen;
+}
+
+void tTempWandLoch::Plazieren(const tV2& position, bool flag, float wert1, float wert2, float wert3,
+                              const kvmat44 matrix, float dicke, float winkel) {
+    tTempMobiliar::Plazieren(position, flag, wert1, wert2, wert3, matrix, dicke, winkel);
+    diePosition = position;
+    dieSeite = flag;
+    dieDicke = dicke;
+    derWinkel = flag ? winkel : winkel + tempobjekte_intern::kPi;
+}
+
+// The tool's angle points across the wall; the hole runs along it, a quarter turn back.
+void tTempWandLoch::Ecken(tV2 ecken[4]) const {
+    const tWandlochDaten d = TempWandlochVorgabe() ? TempWandlochVorgabe()() : tWandlochDaten{};
+    const float a = derWinkel - tempobjekte_intern::kPi / 2;
+    WandlochEcken(d, diePosition, {std::cos(a), std::sin(a)}, dieDicke, ecken);
+}
+
+bool tTempWandLoch::InvertierendDarstellen(HDC dc, const tAMSZiel& ziel) {
+    if (!dc) return false;
+    const tWandlochDaten d = TempWandlochVorgabe() ? TempWandlochVorgabe()() : tWandlochDaten{};
+    tV2 e[4];
+    Ecken(e);
+    const tErsatzZeichnung symbol = WandlochSymbol(e, d.ohneKreuz);
+    const tPlanAbbildung& a = ziel.Abbildung;
+    const int alt = SetROP2(dc, R2_NOT);
+    HGDIOBJ stift = SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (const std::vector<tV2>& linie : symbol.Linien) {
+        std::vector<POINT> p;
+        for (const tV2& q : linie) p.push_back({std::lround(q.x * a.sx + a.ox), std::lround(q.y * a.sy + a.oy)});
+        if (p.size() >= 2) Polyline(dc, p.data(), static_cast<int>(p.size()));
+    }
+    SelectObject(dc, stift);
+    SetROP2(dc, alt);
+    return true;
+}
+
 // ---- the unit ------------------------------------------------------------------------------------------------
 
 tTempMobiliar* TempObjekt() { return toi::gObjekt.get(); }
@@ -288,6 +331,7 @@ void TempObjektErzeugen(int32_t modus, float wanddicke) {
     std::unique_ptr<tTempMobiliar> neu;
     if (modus == toi::kModusFenster || modus == toi::kModusFensterAlsTuer)
         neu = std::make_unique<tTempKFenster>(modus == toi::kModusFensterAlsTuer, wanddicke);
+    if (modus == toi::kModusWandloch) neu = std::make_unique<tTempWandLoch>();
     if (!neu) return;
     try {
         if (!neu->Erzeugen({-1000, -1000}, false, wanddicke, 0)) return;

@@ -223,7 +223,9 @@ struct tBoxenInsProtokoll {
 TEST(TempObjekt, FensterWirdNurBeiNeuenWertenNeuGebaut) {
     OHNE_FENSTERBIBLIOTHEK_UEBERSPRINGEN();
     TempObjektErzeugen(16, 0.24f);
-    EXPECT_EQ(TempObjekt(), nullptr) << "no ghost for wall holes yet";
+    EXPECT_NE(dynamic_cast<tTempWandLoch*>(TempObjekt()), nullptr) << "wall holes show their own ghost";
+    TempObjektErzeugen(7, 0.24f);
+    EXPECT_EQ(TempObjekt(), nullptr) << "a mode without a ghost";
     TempObjektErzeugen(4, 0.24f);
     auto* f = dynamic_cast<tTempKFenster*>(TempObjekt());
     ASSERT_NE(f, nullptr);
@@ -263,6 +265,44 @@ TEST(TempObjekt, FensterWirdNurBeiNeuenWertenNeuGebaut) {
     EXPECT_EQ(TempObjekt(), nullptr);
     TempFensterFlags(g1, g2);
     EXPECT_FALSE(g1 || g2);
+}
+
+// The wall-hole ghost draws the current hole's face edges and cross on the wall, inverted: a
+// second drawing leaves the picture as it was; without the cross fewer pixels change.
+TEST(TempObjekt, WandlochZeigtSeinSymbolAufDerWand) {
+    tWandlochDaten daten;
+    daten.Breite = 2.0f;
+    TempWandlochVorgabe() = [&] { return daten; };
+    tTempWandLoch g;
+    // The tool's angle points across a wall along x.
+    g.Plazieren({1, 1}, true, -1, 0, 0, Einheit(), 0.24f, 1.5707964f);
+    tV2 e[4];
+    g.Ecken(e);
+    const float erwartet[4][2] = {{0, 0.88f}, {2, 0.88f}, {2, 1.12f}, {0, 1.12f}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(e[i].x, erwartet[i][0], 1e-5) << i;
+        EXPECT_NEAR(e[i].y, erwartet[i][1], 1e-5) << i;
+    }
+    // The face edges alone cover the hole's extent.
+    tBild b;
+    const auto vorher = b.Kopie();
+    daten.ohneKreuz = true;
+    ASSERT_TRUE(g.InvertierendDarstellen(b.dc, Ziel()));
+    RECT r{};
+    const int ohneKreuz = b.Anders(vorher, &r);
+    EXPECT_NEAR(r.left, 200, 1);
+    EXPECT_NEAR(r.right, 300, 1);
+    EXPECT_NEAR(r.top, 150 - 56, 1);
+    EXPECT_NEAR(r.bottom, 150 - 44, 1);
+    ASSERT_TRUE(g.InvertierendDarstellen(b.dc, Ziel()));
+    EXPECT_EQ(b.Anders(vorher), 0) << "drawn twice, erased";
+    // With the cross the diagonals come along (inverted where they leave the edges).
+    daten.ohneKreuz = false;
+    ASSERT_TRUE(g.InvertierendDarstellen(b.dc, Ziel()));
+    EXPECT_GT(b.Anders(vorher), ohneKreuz);
+    ASSERT_TRUE(g.InvertierendDarstellen(b.dc, Ziel()));
+    EXPECT_EQ(b.Anders(vorher), 0);
+    TempWandlochVorgabe() = nullptr;
 }
 
 // A view as the unit sees it: registered with the views, its window and world handed out.

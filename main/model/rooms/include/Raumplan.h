@@ -61,6 +61,9 @@ bool Exportiere2DEX(tkvRaum& raum, tExportInterface& exp);
 
 // An opening's plan symbol: its polylines and arcs with a thin pen of the given colour.
 void SymbolMalen(HDC dc, const tErsatzZeichnung& symbol, const tWeltAbbildung& a, COLORREF farbe);
+// A wall hole's plan symbol over its four corners: its two face edges (corners 0-1, 2-3) and,
+// unless it is told not to, the cross of its diagonals.
+tErsatzZeichnung WandlochSymbol(const tV2* ecken, bool ohneKreuz);
 
 // The openings of a wall drawn with it in the plan (the walls call it through the room services):
 // every door its symbol, in the marking colour when selected, pale for another storey's.

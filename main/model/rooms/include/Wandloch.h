@@ -77,6 +77,11 @@ private:
     void BesorgeOeffnungsdaten();
 };
 
+// The four plan corners of a hole of these properties at an axis point along a unit direction
+// in a wall of thickness t: (-w/2, -t/2), (w/2, -t/2), (w/2 + t k1, t/2), (-w/2 - t k0, t/2) in
+// (along, across to the left) coordinates, k0 and k1 the reveal factors of the left and right edge.
+void WandlochEcken(const tWandlochDaten& d, const tV2& punkt, const tV2& richtung, float t, tV2 ecken[4]);
+
 // Inserts a wall hole at a plan point into the wall there; nil when no wall takes it there or it
 // would collide with an opening of that wall.
 tovpWandloch* WandlochEinfuegen(tkvMauerliste& liste, const tV2& punkt, const tWandlochDaten& daten);

@@ -1,4 +1,5 @@
 #include "Raumplan.h"
+#include "Wandloch.h"
 
 #include <cmath>
 #include <cstring>
@@ -428,6 +429,28 @@ bool Exportiere2DEX(tkvRaum& raum, tExportInterface& e) {
     return true;
 }
 
+tErsatzZeichnung WandlochSymbol(const tV2* e, bool ohneKreuz) {
+    tErsatzZeichnung s;
+    s.Linie({e[0], e[1]}, false);
+    s.Linie({e[2], e[3]}, false);
+    if (!ohneKreuz) {
+        s.Linie({e[0], e[2]}, false);
+        s.Linie({e[1], e[3]}, false);
+    }
+    return s;
+}
+
+namespace raumplan_intern {
+// The colour of a line record {type, width, red, green, blue} (components 0 to 1).
+COLORREF LinienFarbe(const uint8_t* satz) {
+    auto anteil = [&](size_t o) {
+        const float f = FeldS(satz, o);
+        return static_cast<BYTE>(f > 0 && f <= 1 ? std::lround(f * 255) : 0);
+    };
+    return RGB(anteil(8), anteil(12), anteil(16));
+}
+}  // namespace raumplan_intern
+
 void OeffnungenDerMauerMalen(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung& a, bool blass, bool,
                              bool hervorheben, int32_t) {
     tkvMauerliste* liste = mauer.dieMauerliste;
@@ -436,11 +459,19 @@ void OeffnungenDerMauerMalen(tkvUrmauer& mauer, tExtDC* dc, const tWeltAbbildung
     for (int32_t i = 0; s && i < s->Count; ++i) {
         tkvSelektierbaresMitWandoeffnung* o = s->Oeffnung(i);
         const tErsatzZeichnung* symbol = nullptr;
+        tErsatzZeichnung lochsymbol;
+        COLORREF linie = RGB(0, 0, 0);
         if (auto* tuer = dynamic_cast<tkvTuer*>(o)) symbol = &tuer->dasSymbol;
         if (auto* fenster = dynamic_cast<tkvNeuesFenster*>(o); fenster && fenster->SymbolGueltig) symbol = &fenster->dasSymbol;
+        // A wall hole over several walls is drawn by its chain, not by each wall.
+        if (auto* loch = dynamic_cast<tovpWandloch*>(o); loch && !loch->ueberMehrereWaende) {
+            lochsymbol = WandlochSymbol(loch->dieEcken, loch->dieDaten.ohneKreuz);
+            symbol = &lochsymbol;
+            linie = raumplan_intern::LinienFarbe(loch->dieLinie);
+        }
         if (!symbol) continue;
         const bool markiert = hervorheben && o->FuerMalenSelektiert();
-        const COLORREF farbe = markiert ? o->Markierungsfarbe() : blass ? AufgehellteFarbe(RGB(0, 0, 0)) : RGB(0, 0, 0);
+        const COLORREF farbe = markiert ? o->Markierungsfarbe() : blass ? AufgehellteFarbe(linie) : linie;
         SymbolMalen(dc->DC(), *symbol, a, farbe);
     }
 }

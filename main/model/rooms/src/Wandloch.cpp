@@ -120,17 +120,22 @@ float tovpWandloch::Oberkante(const tWandlochKante& k) const {
 
 void tovpWandloch::dasLoch(tLochmasse& m) const { m = dasLochVektor; }
 
+void WandlochEcken(const tWandlochDaten& d, const tV2& punkt, const tV2& r, float t, tV2 ecken[4]) {
+    using wandloch_intern::Laibung;
+    const float w = d.Breite;
+    const float k0 = Laibung(d.Links.Winkel), k1 = Laibung(d.Rechts.Winkel);
+    const tV2 n{-r.y, r.x};   // across the wall, to the left of the direction
+    const float e[4][2] = {{-w / 2, -t / 2}, {w / 2, -t / 2}, {w / 2 + t * k1, t / 2}, {-w / 2 - t * k0, t / 2}};
+    for (int i = 0; i < 4; ++i)
+        ecken[i] = {punkt.x + r.x * e[i][0] + n.x * e[i][1], punkt.y + r.y * e[i][0] + n.y * e[i][1]};
+}
+
 void tovpWandloch::BerechneBreiteUndEcken() {
     using wandloch_intern::Laibung;
     AchseSetzen();
     const float w = dieDaten.Breite, t = dieMauer ? dieMauer->DieDicke() : 0;
     const float k0 = Laibung(dieDaten.Links.Winkel), k1 = Laibung(dieDaten.Rechts.Winkel);
-    const tV2 d = dieRichtung;
-    const tV2 n{-d.y, d.x};   // across the wall, to the left of the direction
-    const float ecken[4][2] = {{-w / 2, -t / 2}, {w / 2, -t / 2}, {w / 2 + t * k1, t / 2}, {-w / 2 - t * k0, t / 2}};
-    for (int i = 0; i < 4; ++i)
-        dieEcken[i] = {derBezugspunkt.x + d.x * ecken[i][0] + n.x * ecken[i][1],
-                       derBezugspunkt.y + d.y * ecken[i][0] + n.y * ecken[i][1]};
+    WandlochEcken(dieDaten, derBezugspunkt, dieRichtung, t, dieEcken);
     const float unten = std::min(dieDaten.Links.Unten, dieDaten.Rechts.Unten);
     const float oben = std::max(Oberkante(dieDaten.Links), Oberkante(dieDaten.Rechts));
     dasLochVektor = {w + 2 * std::max({0.0f, t * k0, t * k1}), oben - unten, unten};

@@ -8,6 +8,7 @@
 
 #include "ExtDC.h"
 #include "Kontur.h"
+#include "Planbild.h"
 #include "Raumplan.h"
 #include "Raumbuch.h"
 #include "Segment.h"
@@ -158,33 +159,13 @@ TEST(Tuer, SchneidetSeinLochUndZeichnetDenBogen) {
     // Drawn in plan: the arc passes through the point half-way along it, the leaf's inside stays
     // clear.
     {
-        BITMAPINFO bi{};
-        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 200, 200, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        HDC dc = ::CreateCompatibleDC(nullptr);
-        HBITMAP bmp = ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ alt = ::SelectObject(dc, bmp);
-        std::memset(bits, 0xFF, 200 * 200 * 4);
+        tPlanbild bild;
         const tWeltAbbildung a{40, -40, 100 - 40 * b.Mitte.x, 100 + 40 * b.Mitte.y};   // the hinge at (100, 100)
-        // Drawn the way the wall draws its openings.
-        std::unique_ptr<tExtDC> ext(tExtDC::AusDC(dc, false));
-        RaumDienste().OeffnungenMalen(*tuer->dieMauer, ext.get(), a, false, true, false, 0);
-        ::GdiFlush();
-        auto schwarz = [&](const tV2& p) {
-            int32_t x = 0, y = 0;
-            a.WeltZuBild(p, x, y);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if ((static_cast<const uint32_t*>(bits)[(199 - y - dy) * 200 + x + dx] & 0xFFFFFF) == 0) return true;
-            return false;
-        };
+        bild.OeffnungenMalen(*tuer->dieMauer, a);
         tV2 mitte{b.Von.x + b.Bis.x, b.Von.y + b.Bis.y};
         const float l = std::sqrt(mitte.x * mitte.x + mitte.y * mitte.y);
-        EXPECT_TRUE(schwarz({b.Mitte.x + b.Radius * mitte.x / l, b.Mitte.y + b.Radius * mitte.y / l}));
-        EXPECT_FALSE(schwarz({b.Mitte.x + 0.5f * b.Radius * mitte.x / l, b.Mitte.y + 0.5f * b.Radius * mitte.y / l}));
-        ::SelectObject(dc, alt);
-        ::DeleteObject(bmp);
-        ::DeleteDC(dc);
+        EXPECT_TRUE(bild.Schwarz(a, {b.Mitte.x + b.Radius * mitte.x / l, b.Mitte.y + b.Radius * mitte.y / l}));
+        EXPECT_FALSE(bild.Schwarz(a, {b.Mitte.x + 0.5f * b.Radius * mitte.x / l, b.Mitte.y + 0.5f * b.Radius * mitte.y / l}));
     }
     // A wall hole over the door's place is refused; touching counts.
     tWandlochDaten loch;

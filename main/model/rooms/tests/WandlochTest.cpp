@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "Bytevergleich.h"
+#include "Planbild.h"
+#include "Raumplan.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
+#include "Tuer.h"
 #include "Wand.h"
 #include "Wandloch.h"
 
@@ -221,6 +224,43 @@ TEST(Wandloch, ZwischenablageInEineAndereWand) {
         EXPECT_FALSE(fehler.empty());
     }
     EXPECT_EQ(t.Oeffnungen().Anzahl(), 2);
+}
+
+// In plan a wall hole shows its two face edges and the cross of its diagonals (unless told not
+// to), in its line record's colour; the hole's inside off the cross stays clear.
+TEST(Wandloch, ImPlanSeitenkantenUndKreuz) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    struct tFall {
+        const char* was;
+        bool ohneKreuz;
+    };
+    for (const tFall& f : {tFall{"mit Kreuz", false}, tFall{"ohne Kreuz", true}}) {
+        tRechteck t;
+        tWandlochDaten d = Loch(0.8f);
+        d.ohneKreuz = f.ohneKreuz;
+        tovpWandloch* l = WandlochEinfuegen(*t.liste, {2.0f, 0}, d);
+        ASSERT_NE(l, nullptr) << f.was;
+        const tErsatzZeichnung s = WandlochSymbol(l->dieEcken, d.ohneKreuz);
+        EXPECT_EQ(s.Linien.size(), f.ohneKreuz ? 2u : 4u) << f.was;
+        tPlanbild bild;
+        const tWeltAbbildung a{200, -200, 100 - 200 * 2.0f, 100};   // the hole's middle at (100, 100)
+        bild.OeffnungenMalen(*l->dieMauer, a);
+        const tV2* e = l->dieEcken;
+        auto mitte = [](const tV2& p, const tV2& q) { return tV2{(p.x + q.x) / 2, (p.y + q.y) / 2}; };
+        EXPECT_TRUE(bild.Schwarz(a, mitte(e[0], e[1]))) << f.was << ": a face edge";
+        EXPECT_TRUE(bild.Schwarz(a, mitte(e[2], e[3]))) << f.was << ": the other face edge";
+        EXPECT_EQ(bild.Schwarz(a, mitte(e[0], e[2])), !f.ohneKreuz) << f.was << ": the crossing";
+        EXPECT_FALSE(bild.Schwarz(a, {2.0f, 0.06f})) << f.was << ": inside, off the cross";
+    }
+    // The line record's colour: a red hole draws no black.
+    tRechteck t;
+    tovpWandloch* l = WandlochEinfuegen(*t.liste, {2.0f, 0}, Loch(0.8f));
+    ASSERT_NE(l, nullptr);
+    FeldSSetzen(l->dieLinie, 8, 1.0f);
+    tPlanbild bild;
+    const tWeltAbbildung a{200, -200, 100 - 200 * 2.0f, 100};
+    bild.OeffnungenMalen(*l->dieMauer, a);
+    EXPECT_FALSE(bild.Schwarz(a, {(l->dieEcken[0].x + l->dieEcken[1].x) / 2, l->dieEcken[0].y}));
 }
 
 #undef OHNE_VERSCHNEIDER_UEBERSPRINGEN

@@ -141,6 +141,7 @@ void ElementvorschauAnschliessen() {
     return true;
   };
   TempFensterVorgabe() = [] { return AktuelleFensterDaten(); };
+  TempWandlochVorgabe() = [] { return AktuelleWandlochDaten(); };
 }
 
 void tWerkzeugMitObjekt::AendereFangpunktOderModus(tMBManager* m, const tV2& p, bool punktNehmen) {
