@@ -2,11 +2,24 @@
 // display mode, and storey changes tearing down only the views that show the storey.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "Aussenansichten.h"
+#include "GanzeWelt.h"
 #include "Geschoss.h"
+#include "MBManager.h"
 #include "Meldungen.h"
 #include "Numerierobjekt.h"
+#include "OTPuffer.h"
 #include "Projekt.h"
+#include "Raum.h"
+#include "Testgeschoss.h"
+#include "Verschneider.h"
+#include "Weltbetrachter.h"
+#include "kvlinedraw.h"
+#include "kvroombuild.h"
+#include "kvworld.h"
 
 namespace {
 
@@ -93,6 +106,154 @@ TEST_F(AussenansichtenFixture, AChangedOrDeletedStoreyTearsDownTheScenesThatShow
   oben = nullptr;
   EXPECT_FALSE(b->Satz(1).Gebaut);
   EXPECT_TRUE(a->Satz(3).Gebaut);
+}
+
+// ---- the scene of a storey with walls ----------------------------------------------------------
+
+// Instances an opening or element would bring along without a change of the storey: the walls'
+// room services hand them out while a test sets them.
+std::vector<kviobjtyp*>& Beigaben() {
+  static std::vector<kviobjtyp*> b;
+  return b;
+}
+void BeigabenAnhaengen(tkvMauerliste&, std::vector<kviobjtyp*>& instanzen) {
+  instanzen.insert(instanzen.end(), Beigaben().begin(), Beigaben().end());
+}
+
+struct AussenszeneFixture : ::testing::Test {
+  tTestgeschoss t{3};
+  tGWGRListe geschosse;
+  tRaumDienste vorher;
+  tGeschossInhalt* eigenerInhalt = nullptr;  // the storey's own, back in place at the end
+  void SetUp() override {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    vorher = RaumDienste();
+    tRaumDienste d = vorher;
+    d.Instanzen3D = &BeigabenAnhaengen;
+    RaumDiensteSetzen(d);
+    eigenerInhalt = t.geschoss.dieMauerliste;
+    t.geschoss.dieMauerliste = t.liste;
+    geschosse.Insert(&t.geschoss);
+    AussenAnsichtenStarten();
+  }
+  void TearDown() override {
+    AussenAnsichtenBeenden();
+    Beigaben().clear();
+    RaumDiensteSetzen(vorher);
+    if (t.geschoss.dieMauerliste == t.liste) t.geschoss.dieMauerliste = eigenerInhalt;
+    geschosse.DeleteAll();
+  }
+  VisInfo Sicht() {
+    VisInfo v;
+    v.Geschosse = &geschosse;
+    v.aktG = &t.geschoss;
+    return v;
+  }
+  // What the storey gives now, closed by the shared empty room.
+  std::vector<kviobjtyp*> Erwartet() {
+    std::vector<kviobjtyp*> e;
+    t.liste->Instanzen3D(e);
+    if (kviobjtyp* leer = LeererRaum()) e.push_back(leer);
+    return e;
+  }
+  static std::vector<kviobjtyp*> Inhalt(kviobjtyp** liste) {
+    std::vector<kviobjtyp*> v;
+    for (kviobjtyp** i = liste; i && *i; ++i) v.push_back(*i);
+    return v;
+  }
+};
+
+TEST_F(AussenszeneFixture, TheRoomListHoldsTheStoreysRoomsThenTheEmptyRoomAndIsKept) {
+  ASSERT_NE(LeererRaum(), nullptr) << "the engine makes a room without walls";
+  tovpAussenAnsicht* a = AussenAnsichtHolen(Sicht());
+  ASSERT_NE(a, nullptr);
+  // No walls yet: the list holds what the empty storey gives and the empty room.
+  kviobjtyp** leer = a->SicheresROOMLHandle(1);
+  ASSERT_NE(leer, nullptr);
+  EXPECT_EQ(Inhalt(leer), Erwartet());
+  EXPECT_EQ(Inhalt(leer).back(), LeererRaum());
+
+  ASSERT_TRUE(t.Rechteck(4, 3));
+  ++t.geschoss.AnzahlAenderungen;  // what the model's change hub does for a new wall
+  kviobjtyp** mitWaenden = a->SicheresROOMLHandle(1);
+  ASSERT_NE(mitWaenden, nullptr);
+  const std::vector<kviobjtyp*> erwartet = Erwartet();
+  EXPECT_GE(erwartet.size(), 3u) << "the room and the walls' claddings come before the empty room";
+  EXPECT_EQ(Inhalt(mitWaenden), erwartet);
+  EXPECT_EQ(a->SicheresROOMLHandle(1), mitWaenden) << "kept while the storey gives the same";
+  EXPECT_EQ(AussenAnsichtRaumliste(Sicht(), 1), mitWaenden);
+}
+
+TEST_F(AussenszeneFixture, InstancesComingOrGoingWithoutAStoreyChangeRebuildTheScene) {
+  ASSERT_TRUE(t.Rechteck(4, 3));
+  tovpAussenAnsicht* a = AussenAnsichtHolen(Sicht());
+  ASSERT_NE(a->SicheresROOMLHandle(3), nullptr);
+  const size_t vorherAnzahl = a->Satz(3).Instanzen.size();
+  // A window placed: its instance comes with the storey's next answer, the count unmoved.
+  kviobjtyp* fenster = LeererRaum();
+  ASSERT_NE(fenster, nullptr);
+  Beigaben().push_back(fenster);
+  kviobjtyp** neu = a->SicheresROOMLHandle(3);
+  ASSERT_EQ(a->Satz(3).Instanzen.size(), vorherAnzahl + 1);
+  EXPECT_EQ(Inhalt(neu), Erwartet());
+  // And gone again: the scene no longer holds it (it may have been freed).
+  Beigaben().clear();
+  EXPECT_EQ(Inhalt(a->SicheresROOMLHandle(3)), Erwartet());
+  EXPECT_EQ(a->Satz(3).Instanzen.size(), vorherAnzahl);
+}
+
+// The pixels of a buffer.
+std::vector<uint32_t> Pixel(tFZBuffer& b) {
+  const RamStruct* r = b.RamH();
+  const auto* p = static_cast<const uint32_t*>(r->pixels);
+  return std::vector<uint32_t>(p, p + static_cast<size_t>(r->width) * static_cast<size_t>(r->height));
+}
+
+TEST_F(AussenszeneFixture, DrawingShowsWhatTheStoreysInstancesShowInEachMode) {
+  ASSERT_TRUE(t.Rechteck(4, 3));
+  ViewWeltDaten d;
+  d.Speicher[2] = 160, d.Speicher[3] = 120;
+  d.Auge[0] = -4, d.Auge[1] = -6, d.Auge[2] = 5;
+  d.Ziel[0] = 2, d.Ziel[1] = 1.5f, d.Ziel[2] = 1;
+  std::unique_ptr<teineGanzeWelt> welt{teineGanzeWelt::Create(StandardWeltsatz())};
+  ASSERT_TRUE(welt && ViewWeltDatenAnwenden(d, *welt));
+  kvworldtyp* w = welt->derWeltPtr();
+  std::vector<kviobjtyp*> instanzen;
+  t.liste->Instanzen3D(instanzen);
+  // Mode 1 goes through the render pass over the room list, mode 3 room by room.
+  for (uint32_t modus : {1u, 3u}) {
+    SCOPED_TRACE(modus);
+    std::unique_ptr<tFZBuffer> ueber{tFZBuffer::Erzeugen(160, 120, 4)}, selbst{tFZBuffer::Erzeugen(160, 120, 4)};
+    ASSERT_TRUE(ueber && selbst && ueber->RamH() && selbst->RamH());
+    const float grau[3] = {0.5f, 0.5f, 0.5f};
+    ASSERT_TRUE(ueber->FillFZBuffer(nullptr, grau) && selbst->FillFZBuffer(nullptr, grau));
+    const std::vector<uint32_t> hintergrund = Pixel(*ueber);
+    kvSetWorld(w);
+    kvdrawtyp auftrag{};
+    auftrag.world = w, auftrag.buf = ueber->RamH(), auftrag.mode = modus;
+    tRectShape form;
+    ASSERT_TRUE(AussenAnsichtZeichnen(Sicht(), &auftrag, &form));
+    kvdrawtyp eigen{};
+    eigen.world = w, eigen.buf = selbst->RamH(), eigen.mode = modus;
+    for (kviobjtyp* i : instanzen) {
+      eigen.iobj = i;
+      kvDrawIObj(&eigen);
+    }
+    const std::vector<uint32_t> bild = Pixel(*ueber);
+    EXPECT_EQ(bild, Pixel(*selbst));
+    EXPECT_NE(bild, hintergrund) << "the walls are seen";
+    // The drawn rectangle is reported and collected; it holds every changed pixel.
+    EXPECT_GT(auftrag.rect.w, 0);
+    recttyp grenzen{};
+    ASSERT_TRUE(form.Begrenzung(grenzen));
+    EXPECT_EQ(std::memcmp(&grenzen, &auftrag.rect, sizeof grenzen), 0);
+    for (int32_t y = 0; y < 120; ++y)
+      for (int32_t x = 0; x < 160; ++x)
+        if (bild[static_cast<size_t>(y) * 160 + static_cast<size_t>(x)] != hintergrund[static_cast<size_t>(y) * 160 + static_cast<size_t>(x)]) {
+          ASSERT_TRUE(x >= grenzen.x && x < grenzen.x + grenzen.w && y >= grenzen.y && y < grenzen.y + grenzen.h)
+              << x << ", " << y;
+        }
+  }
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ void tPreviewPlugIn::UpdateMinMax(bool, tV3& minimum, tV3& maximum) {
   bool gefunden = false;
   if (kviobjtyp** szene = vorschau3d_intern::Szene(m))
     for (kviobjtyp** i = szene; *i; ++i) {
+      if (*i == LeererRaum()) continue;  // closes the list, holds nothing
       const float* b = (*i)->wbox;
       if (!(b[0] <= b[3] && b[1] <= b[4] && b[2] <= b[5])) continue;
       const tV3 lo{b[0], b[1], b[2]}, hi{b[3], b[4], b[5]};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AlleSchnitte.h"
+#include "Aussenansichten.h"
 #include "Deckenplatte.h"
 #include "GanzeWelt.h"
 #include "Geschoss.h"
@@ -179,6 +180,11 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
     ASSERT_LT(haus.right, c.right - 4);
     ASSERT_GT(haus.top, 24);
     ASSERT_LT(haus.bottom, c.bottom);
+    // The building came through the frame's cached exterior view, its scene built by this render.
+    tovpAussenAnsicht* szene = AussenAnsichtHolen(perspektive->GlobaleDaten()->Sicht);
+    ASSERT_NE(szene, nullptr);
+    EXPECT_TRUE(szene->Satz(1).Gebaut);
+    EXPECT_NE(szene->Satz(1).Raumliste, nullptr);
     const POINT wand = aufSchirm(vorne, (unten + oben) / 2);
     ASSERT_TRUE(PtInRect(&haus, wand));
     const COLORREF links = bild.Pixel(0, wand.y);

@@ -56,6 +56,11 @@ class tkvMBManager : public tMBManager {
   tOTPuffer* OTPuffer();
   // What the view shows: the raised storeys and the shown 3D objects.
   virtual std::vector<kviobjtyp*> Szene();
+  // The shown 3D objects alone (the building comes through the exterior views).
+  std::vector<kviobjtyp*> Objektszene();
+  // Draws the building through the exterior view of the frame's visibility info, then the shown
+  // objects; without frame data or exterior views the manager's own scene.
+  void SzeneZeichnenIn(tFZBuffer& puffer, kvworldtyp* welt);
   // Renders the scene into buffer 1 and copies it into buffer 0.
   void WeltAktualisieren() override;
   virtual bool WeltAktualisierenIntern(bool szeneBehalten);

@@ -2,6 +2,7 @@
 // show all, the lift and walking.
 #include "Perspektive.h"
 
+#include "Aussenansichten.h"
 #include "ExtDC.h"
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
@@ -97,6 +98,13 @@ std::vector<kviobjtyp*> tkvMBManager::Szene() {
       auto* g = static_cast<tkvEinGeschoss*>(d->Sicht.Geschosse->At(i));
       if (g && g->dieMauerliste) g->dieMauerliste->Instanzen3D(szene);
     }
+  const std::vector<kviobjtyp*> objekte = Objektszene();
+  szene.insert(szene.end(), objekte.begin(), objekte.end());
+  return szene;
+}
+
+std::vector<kviobjtyp*> tkvMBManager::Objektszene() {
+  std::vector<kviobjtyp*> szene;
   const TCollection& aeste = DasWeltobjekt().AlleAeste;
   for (int32_t i = 0; i < aeste.Count; ++i) {
     auto* o = static_cast<tVerallgemeinertesObjekt*>(aeste.At(i));
@@ -104,6 +112,21 @@ std::vector<kviobjtyp*> tkvMBManager::Szene() {
     if (kviobjtyp* instanz = o->Zeicheninstanz()) szene.push_back(instanz);
   }
   return szene;
+}
+
+void tkvMBManager::SzeneZeichnenIn(tFZBuffer& puffer, kvworldtyp* welt) {
+  tGlobaleMBDaten* d = GlobaleDaten();
+  if (!d || !AlleAussenAnsichten()) {
+    SzeneInPufferZeichnen(puffer, welt, Szene(), false);
+    return;
+  }
+  kvSetWorld(welt);
+  kvdrawtyp auftrag{};
+  auftrag.world = welt;
+  auftrag.buf = puffer.RamH();
+  auftrag.mode = KV_DRAW_FLAT;
+  AussenAnsichtZeichnen(d->Sicht, &auftrag, nullptr);
+  SzeneInPufferZeichnen(puffer, welt, Objektszene(), false);
 }
 
 bool tkvMBManager::Sichtbar() const {
@@ -118,7 +141,7 @@ bool tkvMBManager::WeltAktualisierenIntern(bool szeneBehalten) {
   kvworldtyp* welt = dieWelt ? dieWelt->derWeltPtr() : nullptr;
   if (!szenepuffer || !szenepuffer->RamH() || !welt) return false;
   ExtFillFZ(*szenepuffer, welt);
-  SzeneInPufferZeichnen(*szenepuffer, welt, Szene(), false);
+  SzeneZeichnenIn(*szenepuffer, welt);
   if (!szeneBehalten) p->BitBltFZ(1, 0, nullptr);
   ++Renderzaehler;
   return true;

@@ -123,7 +123,7 @@ bool tkvMBManager::WeltAktualisierenInternVooDoo() {
     kvworldtyp* welt = v->Welt();
     if (b && b->RamH() && welt) {
       ExtFillFZ(*b, welt);
-      SzeneInPufferZeichnen(*b, welt, Szene(), false);
+      SzeneZeichnenIn(*b, welt);
       v->BufferSwap(1);
       ++VooDooBilder;
       ok = true;
