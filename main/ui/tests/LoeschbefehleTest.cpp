@@ -47,7 +47,10 @@ struct LoeschFixture : tProgrammFixture {
   LoeschFixture() : tProgrammFixture("orvanplus_loeschen.ini") {}
   void SetUp() override {
     Beginnen();
-    MauerlisteAlsGeschossinhaltAnmelden();
+    // As the program: storeys hold wall lists, and the rooms layer keeps the wall holes, freeing
+    // what it keeps for a wall list with the list (else a later list at the same address would
+    // find this test's holes).
+    ProgrammteileAnmelden();
     gAbbrechen = false;
     gGefragt = 0;
     app = new LoeschApp();
