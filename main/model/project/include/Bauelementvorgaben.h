@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -155,6 +156,46 @@ struct tPodestvorgabe {
 // Platforms ("Podeste", kasten false) or boxes ("Bretter, Kisten und Kästen").
 void PodestLesen(bool kasten, tPodestvorgabe& p);
 void PodestSchreiben(bool kasten, const tPodestvorgabe& p);
+
+// The platforms' line style ("Podeste"), kept apart from the platform record.
+void PodeststilLesen(tLiniendaten& l);
+void PodeststilSchreiben(const tLiniendaten& l);
+
+// ---- balconies ("Balkone") ---------------------------------------------------------------------------------------
+struct tBalkonvorgabe {
+    float HoeheUnterOKFF0 = 0.2f, WandDicke = 0.2f, WandHoehe = 1.0f;
+    tOberflaechenDaten Aussen, Innen, Abschluss, Unten, Oben;
+    bool MitObjekt = false;
+    int32_t AbschlussObjektID = 0;
+    float WandLinienfarbe[3] = {0, 0, 0}, WandMusterFarbe[3] = {0, 0, 0};
+    int32_t WandFuellmuster = 0, WandLinientyp = 1;
+    float BodenDicke = 0.2f;
+    float BodenLinienfarbe[3] = {0, 0, 0};
+    int32_t BodenFuellmuster = 0;
+    float BodenFFaktor = 1.0f, AbstandGelaender = 0;
+    bool TextZusammenVerschieben = true;   // written only
+    tFuellstil Fuellung;
+    tLiniendaten Linie;
+    std::string Raumtyp;
+    // Set to fixed values on reading.
+    int32_t Fest[4] = {2, 1, 0, 0};
+    bool Flags[256];
+    tBalkonvorgabe() { std::fill(Flags, Flags + 256, true); }
+};
+// An empty room type becomes the first room type of the room colourings.
+void BalkonLesen(tBalkonvorgabe& b);
+void BalkonSchreiben(const tBalkonvorgabe& b);
+// Start-up: the line style keys only.
+void BalkonstilLesen(tLiniendaten& l);
+
+// ---- terrain before excavation ("Urgelaende") -------------------------------------------------------------------
+struct tUrgelaende {
+    float Facettenlaenge = 1.0f, Hoehe = 0;
+    tOberflaechenDaten Oberflaeche;
+};
+// The facet length is kept within the terrain's 0.1..100.
+void UrgelaendeLesen(tUrgelaende& u);
+void UrgelaendeSchreiben(const tUrgelaende& u);
 
 // ---- excavation pits ------------------------------------------------------------------------------------------
 struct tBaugrubenvorgabe {

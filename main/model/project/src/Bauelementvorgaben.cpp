@@ -2,9 +2,12 @@
 // elements and housing units: key tables over the records.
 #include "Bauelementvorgaben.h"
 
+#include <memory>
+
 #include "Einstellungsgruppen.h"
 #include "Elementvorgaben.h"
 #include "Programmordner.h"
+#include "Raumkolorierungen.h"
 
 namespace bauelementvorgaben_intern {
 
@@ -439,6 +442,96 @@ void PodestSchreiben(bool kasten, const tPodestvorgabe& p) {
     // The box's inner floor is written, never read.
     for (int i = 0; i < (kasten ? 5 : 4); ++i)
         PraefixOberflaecheSchreiben(s, bvi::kPodestFlaechen[i], *bvi::PodestFlaeche(kopie, i), p.Sichtbar[i], false);
+}
+
+void PodeststilLesen(tLiniendaten& l) {
+    bvi::tStil16 stil(l);
+    bvi::tGruppe g("Podeste");
+    bvi::Stilkeys(g, stil);
+    g.Lesen();
+}
+
+void PodeststilSchreiben(const tLiniendaten& l) {
+    tLiniendaten k = l;
+    bvi::tStil16 stil(k);
+    bvi::tGruppe g("Podeste");
+    bvi::Stilkeys(g, stil);
+    g.Schreiben();
+}
+
+// ---- balconies -------------------------------------------------------------------------------------------------
+
+namespace bauelementvorgaben_intern {
+
+constexpr const char* kBalkone = "Balkone";
+const char* const kBalkonFlaechen[5] = {"Aussen", "Innen", "Abschluss", "Unten", "Oben"};
+
+tOberflaechenDaten* BalkonFlaeche(tBalkonvorgabe& b, int i) {
+    tOberflaechenDaten* f[5] = {&b.Aussen, &b.Innen, &b.Abschluss, &b.Unten, &b.Oben};
+    return f[i];
+}
+
+void BalkonKeys(tGruppe& g, tBalkonvorgabe& b, tStil16& stil, bool schreiben) {
+    g("HoeheUnterOKFF0", A::Single, &b.HoeheUnterOKFF0)("WandDicke", A::Single, &b.WandDicke)("WandHoehe", A::Single, &b.WandHoehe);
+    g("MitObjekt", A::Wahr, &b.MitObjekt)("AbschlussObjektID", A::Ganzzahl, &b.AbschlussObjektID);
+    g("WandLinienfarbe", A::Floatliste, b.WandLinienfarbe, 0, 0, 3)("WandMusterFarbe", A::Floatliste, b.WandMusterFarbe, 0, 0, 3);
+    g("WandFuellmuster", A::Ganzzahl, &b.WandFuellmuster)("WandLinientyp", A::Ganzzahl, &b.WandLinientyp);
+    g("BodenDicke", A::Single, &b.BodenDicke)("BodenLinienfarbe", A::Floatliste, b.BodenLinienfarbe, 0, 0, 3);
+    g("BodenFuellmuster", A::Ganzzahl, &b.BodenFuellmuster)("BodenFFaktor", A::Single, &b.BodenFFaktor);
+    g("AbstandGelaender", A::Single, &b.AbstandGelaender);
+    if (schreiben) g("BalkonTextZusammenVerschieben", A::Wahr, &b.TextZusammenVerschieben);
+    Fuellkeys(g, b.Fuellung, true);
+    Stilkeys(g, stil);
+    g("Raumtyp", A::Text, &b.Raumtyp);
+}
+
+void UrgelaendeKeys(tGruppe& g, tUrgelaende& u) {
+    g("Facettenlaenge", A::Single, &u.Facettenlaenge, 0.1, 100.0)("Hoehe", A::Single, &u.Hoehe);
+}
+
+}  // namespace bauelementvorgaben_intern
+
+void BalkonLesen(tBalkonvorgabe& b) {
+    b.Fuellung.Transparenz = 255;   // the default when missing
+    {
+        bvi::tStil16 stil(b.Linie);
+        bvi::tGruppe g(bvi::kBalkone);
+        bvi::BalkonKeys(g, b, stil, false);
+        g.Lesen();
+    }
+    for (int i = 0; i < 5; ++i) BalkonOberflaecheLesen(bvi::kBalkone, bvi::kBalkonFlaechen[i], *bvi::BalkonFlaeche(b, i));
+    if (b.Raumtyp.empty() && !Raumkolorierungen().Raumtypen.empty()) b.Raumtyp = Raumkolorierungen().Raumtypen[0];
+    const tBalkonvorgabe fest;
+    std::copy(fest.Fest, fest.Fest + 4, b.Fest);
+    std::fill(b.Flags, b.Flags + 256, true);
+}
+
+void BalkonSchreiben(const tBalkonvorgabe& b) {
+    auto k = std::make_unique<tBalkonvorgabe>(b);
+    {
+        bvi::tStil16 stil(k->Linie);
+        bvi::tGruppe g(bvi::kBalkone);
+        bvi::BalkonKeys(g, *k, stil, true);
+        g.Schreiben();
+    }
+    for (int i = 0; i < 5; ++i) BalkonOberflaecheSchreiben(bvi::kBalkone, bvi::kBalkonFlaechen[i], *bvi::BalkonFlaeche(*k, i));
+}
+
+void BalkonstilLesen(tLiniendaten& l) {
+    bvi::tStil16 stil(l);
+    bvi::tGruppe g(bvi::kBalkone);
+    bvi::Stilkeys(g, stil);
+    g.Lesen();
+}
+
+void UrgelaendeLesen(tUrgelaende& u) {
+    bvi::RecordLesen("Urgelaende", u, &bvi::UrgelaendeKeys);
+    SchlichteOberflaecheMitFacettenLesen("Urgelaende", u.Oberflaeche);
+}
+
+void UrgelaendeSchreiben(const tUrgelaende& u) {
+    bvi::RecordSchreiben("Urgelaende", u, &bvi::UrgelaendeKeys);
+    SchlichteOberflaecheSchreiben("Urgelaende", u.Oberflaeche, true);
 }
 
 // ---- excavation pits ------------------------------------------------------------------------------------------

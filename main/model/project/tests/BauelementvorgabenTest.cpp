@@ -4,6 +4,7 @@
 #include "Bauelementvorgaben.h"
 #include "Einstellungsgruppen.h"
 #include "ProjektTestUmgebung.h"
+#include "Raumkolorierungen.h"
 
 namespace bauelementvorgabentest {
 
@@ -246,6 +247,52 @@ TEST_F(BauelementTest, PlatformsColumnsBeamsRailingsAndHousingUnits) {
     WohneinheitenFuellungLesen(wr);
     EXPECT_EQ(wr.Transparenz, 60);
     EXPECT_EQ(wr.Alpha, 128);
+}
+
+TEST_F(BauelementTest, BalconiesTakeTheFirstRoomTypeAndFixedFieldsAndTheOldTerrainItsFacets) {
+    Raumkolorierungen().Raumtypen = {"Freisitz", "Wohnen"};
+    tBalkonvorgabe b;
+    b.WandDicke = 0.3f;
+    b.Innen.Farbe[1] = 0.5f;
+    b.Fuellung.Alpha = 9;
+    b.Linie.Linientyp = 3;
+    BalkonSchreiben(b);
+    EXPECT_EQ(Gespeichert("Balkone", "InnenTexFarbe"), "0.00000,0.50000,0.00000");
+    EXPECT_EQ(Gespeichert("Balkone", "BalkonTextZusammenVerschieben"), "1");
+    tBalkonvorgabe r;
+    r.Fest[0] = 7;
+    r.Flags[200] = false;
+    r.Fuellung.Transparenz = 3;
+    BalkonLesen(r);
+    EXPECT_FLOAT_EQ(r.WandDicke, 0.3f);
+    EXPECT_FLOAT_EQ(r.Innen.Farbe[1], 0.5f);
+    EXPECT_EQ(r.Fuellung.Alpha, 9);
+    EXPECT_EQ(r.Fuellung.Transparenz, 255);
+    EXPECT_EQ(r.Linie.Linientyp, 3);
+    EXPECT_EQ(r.Raumtyp, "Freisitz") << "an empty room type: the first of the colourings";
+    EXPECT_EQ(r.Fest[0], 2);
+    EXPECT_TRUE(r.Flags[200]);
+    tLiniendaten stil;
+    BalkonstilLesen(stil);
+    EXPECT_EQ(stil.Linientyp, 3);
+    Raumkolorierungen().Raumtypen.clear();
+
+    PodeststilSchreiben({4, 0.5f, {0, 1, 0}});
+    tLiniendaten p;
+    PodeststilLesen(p);
+    EXPECT_EQ(p.Linientyp, 4);
+    EXPECT_FLOAT_EQ(p.Farbe[1], 1.0f);
+
+    tUrgelaende u;
+    u.Facettenlaenge = 500;
+    u.Oberflaeche.Facettenlaenge = 0.2f;
+    u.Oberflaeche.facettieren = 1;
+    UrgelaendeSchreiben(u);
+    tUrgelaende ur;
+    UrgelaendeLesen(ur);
+    EXPECT_FLOAT_EQ(ur.Facettenlaenge, 100);
+    EXPECT_FLOAT_EQ(ur.Oberflaeche.Facettenlaenge, 0.2f);
+    EXPECT_EQ(ur.Oberflaeche.facettieren, 1);
 }
 
 }  // namespace bauelementvorgabentest
