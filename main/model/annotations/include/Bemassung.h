@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Basispolygon.h"
+#include "MassAnWand.h"
 #include "Selektierbares.h"
 #include "Vektoren.h"
 
@@ -76,17 +77,8 @@ struct tLinienstil {
 void LinienstilSchreiben(const tLinienstil& s, uint8_t* ziel);
 void LinienstilLesen(const uint8_t* quelle, tLinienstil& s);
 
-// Binding of a measured point: 0 unbound, 1 end segment of a wall, 2 window or door,
-// 3 3D object, 4 wall hole. Kinds 2 and 4: corner 0..3 of the opening's outline and the distance
-// along the edge from that corner.
-struct tMassEcke {
-    void* dasObjekt = nullptr;
-    uint8_t dieArt = 0;
-    int16_t derIndex = 0;
-    float derKantenabstand = 0;
-    float dieWandposition = 0;
-    float dieObjektmatrix[16] = {};
-};
+// The binding of a measured point (tMassEcke) is the walls': 0 unbound, 1 wall segment,
+// 2 window or door, 3 3D object, 4 wall hole; the walls keep bound points attached.
 
 // End marks at one foot (computed, never stored).
 struct tMassEnde {
@@ -109,7 +101,7 @@ tBemassungsvorgaben& Bemassungsvorgaben();
 // The default font of dimension texts: Arial, 9 points.
 const tTextProps& StandardMassSchrift();
 
-class tkvBemassung : public tkvSelektierbares {
+class tkvBemassung : public tkvSelektierbares, public tWandMass {
 public:
     tkvBemassung(tkvAlleMasse* sammlung, const tMassProps& props, const tMassEcke& ecke0, const tMassEcke& ecke1,
                  const tV2& p0, const tV2& p1, const tMLInfo& ml, tkvEinGeschoss* geschoss,
@@ -122,8 +114,7 @@ public:
     tV2 dieHilfslinienrichtung;
     // [0] point 0, [1] point 1, [2] foot of point 1, [3] foot of point 0, [4] [5] the text gap.
     tV2 diePunkte[6];
-    tMassEcke dieMassEcken[2];   // the corner records (dieEcken are the selection outline)
-    uint8_t dieBindungGueltig[2] = {0, 0};
+    // The corner records are dieMassEcken (dieEcken are the selection outline).
     tMassEnde dieEnden[2];
     tkvAlleMasse* meineSammlung = nullptr;
     tTextProps dieTextProps;
@@ -166,8 +157,17 @@ public:
     virtual std::string einMassStrng(bool keinImperial, bool einheitDarfFehlen, bool& mit05, float wert);
     virtual bool KannMasstextWeglassen() { return false; }
 
-    void NeuerMasspunkt(int32_t i, const tMassEcke& ecke, const tV2& p);
-    void NeuBerechnen();
+    // ---- the points as the walls see them ----
+    // Sets point i with its binding, enters the dimension into the walls it binds to, recomputes.
+    void NeuerMasspunkt(int32_t i, const tMassEcke& ecke, const tV2& p) override;
+    void NeuBerechnen() override;
+    tV2 Masspunkt(int32_t i) const override { return diePunkte[i == 1 ? 1 : 0]; }
+    void MasspunktSetzen(int32_t i, const tV2& p) override {
+        if (i == 0 || i == 1) diePunkte[i] = p;
+    }
+    void MassInvalidieren() override;
+    // With undo: one step of kind 2 (move) keeps points and bindings.
+    void MasspunkteNeuSetzen(bool mitUndo) override;
     void BerechneMasslinie(const tMLInfo& ml, bool mitVersatz, bool ausPunkten);
     void MasslinieDurch(const tV2& q);
     void SetzeMassLaenge(const float* laenge);

@@ -35,6 +35,12 @@ public:
 
     // Sets the geometry from a vertex and two unit leg directions.
     void BerechneWinkelgeometrie(const tV2& scheitel, const tV2& richtung1, const tV2& richtung2);
+    // Re-aims the legs after bound wall segments changed direction: a1 -> a2 the first segment
+    // away from the corner, b1 -> b2 the second; the vertex stays.
+    bool istWinkelmass() const override { return true; }
+    // Angles, object corners, text and arc from vertex and leg points.
+    void NeuBerechnen() override;
+    void BaueNeuAusPunkten(const tV2& a1, const tV2& a2, const tV2& b1, const tV2& b2) override;
     // Applies a changed leg length along the current leg directions.
     void neueLaenge();
     void BerechneBogenPunkte();

@@ -11,6 +11,7 @@
 #include "ExtDC.h"
 #include "ExternerExport.h"
 #include "Geschoss.h"
+#include "Weltbetrachter.h"
 #include "Konstruktionslinien.h"
 #include "Massesammlungen.h"
 #include "Mauerliste.h"
@@ -299,7 +300,16 @@ void tkvBemassung::NeuerMasspunkt(int32_t i, const tMassEcke& ecke, const tV2& p
     diePunkte[i] = p;
     dieMassEcken[i] = ecke;
     if (!dieMassEcken[i].dasObjekt) dieMassEcken[i].dieArt = 0;
+    WandbindungenEintragen();
     NeuBerechnen();
+}
+
+void tkvBemassung::MassInvalidieren() { alleWeltbetrachter().ElementInvalidierenEX(this, nullptr); }
+
+void tkvBemassung::MasspunkteNeuSetzen(bool mitUndo) {
+    const bool schritt = mitUndo && UndoschrittBeginnen(2);
+    tWandMass::MasspunkteNeuSetzen(false);
+    if (schritt) UndoschrittBeenden(true);
 }
 
 void tkvBemassung::NeuBerechnen() {

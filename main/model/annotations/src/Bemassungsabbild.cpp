@@ -50,6 +50,7 @@ public:
             m->dieMassEcken[0] = Ecken[0];
             m->dieMassEcken[1] = Ecken[1];
             m->dieMLInfo = ML;
+            m->WandbindungenEintragen();
             m->NeuBerechnen();
         }
         Punkte[0] = p[0];

@@ -252,7 +252,8 @@ std::vector<tV2> Schnitte(tkvMauerliste* liste, const tV2& a, const tV2& b) {
 tMassEcke SegmentEcke(tkvSegment* s) {
   tMassEcke e;
   e.dasObjekt = s;
-  e.dieArt = 1;
+  e.dieArt = MassbindungSegment;
+  e.amSegmentende = true;   // the chains measure from the segments' ends
   return e;
 }
 

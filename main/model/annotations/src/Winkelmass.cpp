@@ -56,6 +56,29 @@ void tkvWinkelmass::WinkelBerechnen() {
     derWinkel = derRohwinkel < 0 ? derRohwinkel + 2 * kPi : derRohwinkel;
 }
 
+void tkvWinkelmass::BaueNeuAusPunkten(const tV2& a1, const tV2& a2, const tV2& b1, const tV2& b2) {
+    using namespace winkelmass_intern;
+    const tV2 d1 = Richtung(derScheitel, derSchenkelpunkt1);
+    const tV2 d2 = Richtung(derScheitel, derSchenkelpunkt2);
+    const tV2 p = Richtung(a1, a2), q = Richtung(b1, b2);
+    const float l = dieMassProps.dieSchenkellaenge;
+    auto schenkel = [&](const tV2& r) { return tV2{derScheitel.x + l * r.x, derScheitel.y + l * r.y}; };
+    // The leg that still runs along one segment stays; the other takes the other segment.
+    if (V2FastGleich(d1, p)) derSchenkelpunkt2 = schenkel(q);
+    else if (V2FastGleich(d2, p)) derSchenkelpunkt1 = schenkel(q);
+    else if (V2FastGleich(d1, q)) derSchenkelpunkt2 = schenkel(p);
+    else if (V2FastGleich(d2, q)) derSchenkelpunkt1 = schenkel(p);
+    NeuBerechnen();
+}
+
+void tkvWinkelmass::NeuBerechnen() {
+    WinkelBerechnen();
+    ObjekteckenBerechnen();
+    bool fuenf = false;
+    derMassString = einMassStrng(false, false, fuenf, derWinkel);
+    BerechneBogenPunkte();
+}
+
 void tkvWinkelmass::ObjekteckenBerechnen() {
     const float l = dieMassProps.dieSchenkellaenge;
     const tV2& v = derScheitel;

@@ -6,7 +6,10 @@
 #include <cstring>
 
 #include "Einheiten.h"
+#include "MauerUndo.h"
 #include "Massesammlungen.h"
+#include "Oeffnungsloeschung.h"
+#include "Raumdaten.h"
 #include "Meldungen.h"
 #include "Testgeschoss.h"
 #include "Undo.h"
@@ -317,6 +320,54 @@ TEST(Bemassung, PunkteBindenAnWandloch) {
     // Far from every opening: unbound.
     PunktAnOeffnungBinden(&t.geschoss, {10, 10}, e0);
     EXPECT_EQ(e0.dieArt, 0);
+    OeffnungsregisterFreigeben(*t.liste);
+}
+
+// The rooms' services for one test: the openings follow their walls.
+struct tMitRaeumen {
+    tMitRaeumen() : raum(RaumDienste()), mass(OeffnungsMassDienste()) { RaeumeAnmelden(); }
+    ~tMitRaeumen() {
+        RaumDiensteSetzen(raum);
+        OeffnungsMassDiensteSetzen(mass);
+    }
+    tRaumDienste raum;
+    tOeffnungsMassDienste mass;
+};
+
+// A dimension bound to a wall hole follows the hole when the wall moves it, and keeps its place
+// unbound once the hole is gone.
+TEST(Bemassung, AnWandlochGebundenFolgtDemLoch) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tMitRaeumen raeume;
+    tMassGeschoss t;
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    tWandlochDaten d;
+    d.Breite = 1.0f;
+    tovpWandloch* l = WandlochEinfuegen(*t.liste, {2.0f, 0.05f}, d);
+    ASSERT_NE(l, nullptr);
+    tMassEcke e0, e1;
+    const tV2 p0 = l->dieEcken[0], p1 = l->dieEcken[1];
+    PunkteAnOeffnungenBinden(&t.geschoss, p0, e0, e1, p1);
+    std::unique_ptr<tkvBemassung> m(Mass(&t.geschoss, p0, p1));
+    m->NeuerMasspunkt(0, e0, p0);
+    m->NeuerMasspunkt(1, e1, p1);
+    tkvUrmauer* mauer = l->dieMauer;
+    ASSERT_EQ(mauer->_dieMasse.size(), 1u);
+
+    ASSERT_TRUE(MauernNeueEndenMitUndo({{mauer, mauer->derAnfangspunkt, mauer->derEndpunkt, 0.5f}}));
+    const tV2 d0{l->dieEcken[0].x - p0.x, l->dieEcken[0].y - p0.y};
+    EXPECT_NEAR(std::fabs(d0.x) + std::fabs(d0.y), 0.5f, 1e-4);   // the hole moved half a metre
+    EXPECT_NEAR(V2Abstand(m->diePunkte[0], l->dieEcken[0]), 0.0f, 1e-4);
+    EXPECT_NEAR(V2Abstand(m->diePunkte[1], l->dieEcken[1]), 0.0f, 1e-4);
+    EXPECT_NEAR(m->Masslaenge(), 1.0f, 1e-4);
+
+    const tV2 zuletzt = m->diePunkte[0];
+    bool selektiert = false;
+    UndoschritteFreigeben();
+    ASSERT_TRUE(LoescheAlleFTWLs(*t.liste, OeffnungWandloch, selektiert, 0));
+    EXPECT_EQ(m->dieMassEcken[0].dieArt, MassbindungKeine);
+    EXPECT_EQ(m->dieMassEcken[1].dasObjekt, nullptr);
+    EXPECT_NEAR(V2Abstand(m->diePunkte[0], zuletzt), 0.0f, 1e-6);
     OeffnungsregisterFreigeben(*t.liste);
 }
 

@@ -123,6 +123,8 @@ public:
     int32_t Compare(void* a, void* b) override;
     void WegMit(tkvSelektierbaresMitWandoeffnung* o);
     bool neuAnordnen();
+    // Moves the openings along the axis: selected ones by selektierte, the others by andere.
+    void VerschiebenEX(float andere, float selektierte);
     bool minmaxLambda(float& min, float& max) const;
     // A proposed hole {width, height, sill} centred at position collides with a member (touching
     // counts); with an opening object given, their outlines must intersect as well.

@@ -6,6 +6,7 @@
 #include "Fenster.h"
 #include "Oeffnungsloeschung.h"
 #include "Kontur.h"
+#include "MassAnWand.h"
 #include "Mauerliste.h"
 #include "ResTexte.h"
 #include "RauminfoRaeume.h"
@@ -87,6 +88,35 @@ int32_t OeffnungenZaehlen(const tkvUrmauer& mauer) {
     return s ? s->Count : 0;
 }
 
+// The one path by which a wall's openings move along it (wall ends adapted, walls moved).
+void OeffnungenVerschieben(tkvUrmauer& mauer, float andere, float selektierte) {
+    tkvMauerliste* liste = mauer.dieMauerliste;
+    if (!liste || !OeffnungsregisterVorhanden(*liste)) return;
+    if (tkvFTWLSammlung* s = OeffnungenVon(*liste).Sammlung(&mauer, false)) s->VerschiebenEX(andere, selektierte);
+}
+
+// What the walls need of openings their dimension points bind to.
+void MassOeffnungen(tkvUrmauer& mauer, std::vector<void*>& oeffnungen) {
+    tkvMauerliste* liste = mauer.dieMauerliste;
+    if (!liste || !OeffnungsregisterVorhanden(*liste)) return;
+    if (const tkvFTWLSammlung* s = OeffnungenVon(*liste).Sammlung(&mauer, false))
+        for (int32_t i = 0; i < s->Count; ++i) oeffnungen.push_back(static_cast<void*>(s->Oeffnung(i)));
+}
+
+bool MassPunkte(void* oeffnung, tkvUrmauer*& mauer, tV2 ecken[4], tV2 achse[3]) {
+    auto* o = static_cast<tkvSelektierbaresMitWandoeffnung*>(oeffnung);
+    if (!o || !o->dieMauer) return false;
+    mauer = o->dieMauer;
+    for (int32_t i = 0; i < 4; ++i) ecken[i] = o->dieEcken[i];
+    // Across the wall through the reference point: left face, axis, right face.
+    const tV2 n{-o->dieRichtung.y, o->dieRichtung.x};
+    const float h = mauer->DieDicke() / 2;
+    achse[0] = {o->derBezugspunkt.x + h * n.x, o->derBezugspunkt.y + h * n.y};
+    achse[1] = o->derBezugspunkt;
+    achse[2] = {o->derBezugspunkt.x - h * n.x, o->derBezugspunkt.y - h * n.y};
+    return true;
+}
+
 // Every opening of the wall exports its hole through the callback.
 bool Loecher3DExportieren(const tkvUrmauer& mauer, int32_t (*loch)(void*, const void*), void* kontext) {
     tkvMauerliste* liste = mauer.dieMauerliste;
@@ -123,12 +153,17 @@ void RaeumeAnmelden() {
     d.Offen = &raumdaten_intern::Offen;
     d.Hochziehen = &RaumHochziehen;
     d.OeffnungenEreignis = &raumdaten_intern::OeffnungenEreignis;
+    d.OeffnungenVerschieben = &raumdaten_intern::OeffnungenVerschieben;
     d.AusWohneinheitEntfernen = [](tPersistenterRaum& p) { WechselWohneinheit(p, nullptr, true); };
     d.VirtuelleKopienLoeschen = [](tkvUrmauer& m) { VirtuelleKopienDerMauerLoeschen(m); };
     d.VirtuelleFensterNeuBerechnen = &VirtuelleFensterNeuBerechnen;
     d.OeffnungenZaehlen = &raumdaten_intern::OeffnungenZaehlen;
     d.Loecher3DExportieren = &raumdaten_intern::Loecher3DExportieren;
     RaumDiensteSetzen(d);
+    tOeffnungsMassDienste m;
+    m.Oeffnungen = &raumdaten_intern::MassOeffnungen;
+    m.Punkte = &raumdaten_intern::MassPunkte;
+    OeffnungsMassDiensteSetzen(m);
     RauminfoQuelleSetzen(&RaeumeRauminfoQuelle());
     RaeumeBloeckeAnmelden();
 }

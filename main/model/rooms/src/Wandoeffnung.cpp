@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "Kontur.h"
+#include "MassAnWand.h"
 #include "Mauerliste.h"
 #include "Raum.h"
 #include "Raumbuch.h"
@@ -140,7 +141,8 @@ tkvSelektierbaresMitWandoeffnung::tkvSelektierbaresMitWandoeffnung(int32_t typIn
     dieSeite = seite;
 }
 
-tkvSelektierbaresMitWandoeffnung::~tkvSelektierbaresMitWandoeffnung() = default;
+// Dimension points bound to the opening lose their binding and keep their place.
+tkvSelektierbaresMitWandoeffnung::~tkvSelektierbaresMitWandoeffnung() { MassbindungenAnObjektLoesen(this); }
 
 float tkvSelektierbaresMitWandoeffnung::LochLambda(bool rechts) const {
     tLochmasse m;
@@ -249,6 +251,17 @@ bool tkvFTWLSammlung::neuAnordnen() {
     DeleteAll();
     for (void* o : alle) Insert(o);
     return Count > 1;
+}
+
+void tkvFTWLSammlung::VerschiebenEX(float andere, float selektierte) {
+    for (int32_t i = 0; i < Count; ++i) {
+        tkvSelektierbaresMitWandoeffnung* o = Oeffnung(i);
+        o->dasLambda += o->istSelektiert() ? selektierte : andere;
+        // The outline moves with the position: the faces' holes are cut from it.
+        o->BerechneBreiteUndEcken();
+    }
+    // Different shifts may change the order along the axis.
+    if (andere != selektierte) neuAnordnen();
 }
 
 bool tkvFTWLSammlung::minmaxLambda(float& min, float& max) const {

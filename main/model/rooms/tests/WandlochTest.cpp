@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Bytevergleich.h"
+#include "MauerUndo.h"
 #include "Planbild.h"
 #include "Raumplan.h"
 #include "Segment.h"
@@ -119,6 +120,35 @@ TEST(Wandloch, FolgtDenNeuenSegmenten) {
     // The new wall stands in the middle of the hole: the inner face segment the hole is bound to
     // keeps the part up to the new wall.
     EXPECT_NEAR(innen, 0.45f - 0.12f, 1e-4);
+}
+
+// Wall ends adapted with shifts move the unselected holes by the first and the selected ones by
+// the second; a wall move with a shift moves each hole once, and its undo once back.
+TEST(Wandloch, VerschiebungenMitDerWandTreffenJedesLochEinmal) {
+    OHNE_VERSCHNEIDER_UEBERSPRINGEN();
+    tRechteck t;
+    tovpWandloch* a = WandlochEinfuegen(*t.liste, {1.0f, 0}, Loch(0.8f));
+    tovpWandloch* b = WandlochEinfuegen(*t.liste, {3.0f, 0}, Loch(0.8f));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(a->dieMauer, b->dieMauer);
+    tkvUrmauer* m = a->dieMauer;
+    b->Selektiere(true, 0);
+    m->AnNeueEndenAnpassenEX(m->derAnfangspunkt, m->derEndpunkt, 0.5f, 1.0f);
+    EXPECT_NEAR(a->dasLambda, 1.5f, 1e-5);
+    EXPECT_NEAR(b->dasLambda, 4.0f, 1e-5);
+    m->AnNeueEndenAnpassenEX(m->derAnfangspunkt, m->derEndpunkt, 0.005f, 0.005f);   // rounding of a drag
+    EXPECT_NEAR(a->dasLambda, 1.5f, 1e-5);
+    b->Selektiere(false, 0);
+
+    UndoschritteFreigeben();
+    ASSERT_TRUE(MauernNeueEndenMitUndo({{m, m->derAnfangspunkt, m->derEndpunkt, -0.5f}}));
+    EXPECT_NEAR(a->dasLambda, 1.0f, 1e-5);
+    EXPECT_NEAR(b->dasLambda, 3.5f, 1e-5);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_NEAR(a->dasLambda, 1.5f, 1e-5);
+    EXPECT_NEAR(b->dasLambda, 4.0f, 1e-5);
+    EXPECT_EQ(t.Oeffnungen().Anzahl(), 2);
 }
 
 std::vector<uint8_t> Abbild(tovpWandloch& l) {

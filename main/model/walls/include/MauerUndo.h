@@ -98,7 +98,8 @@ public:
 // Gives the walls new ends in one undo step (when recording is possible), rebuilds the storey
 // with the rooms' memory; enden: the new ends in the order of the walls.
 bool MauernNeueEndenMitUndo(const std::vector<tUndoMauernVerschieben::tEnden>& enden);
-// Moves the wall's openings along its axis; the next rebuild binds them to the faces.
+// Moves all the wall's openings along its axis, through the same hook as a wall whose ends are
+// adapted (AnNeueEndenAnpassenEX); the next rebuild binds them to the faces.
 void OeffnungenVerschieben(tkvUrmauer& mauer, float versatz);
 // Mirrors the wall across the perpendicular bisector of its axis: start and end exchange, and
 // with them the faces. No undo, no rebuild.

@@ -73,8 +73,10 @@ struct tRaumDienste {
     void (*VirtuelleFensterNeuBerechnen)(tkvMauerliste& liste) = nullptr;
     // The wall's openings fire their change event with the bits.
     void (*OeffnungenEreignis)(tkvUrmauer& mauer, int32_t bits) = nullptr;
-    // The wall's openings move along by (dx, dy), or fit a new wall thickness.
-    void (*OeffnungenVerschieben)(tkvUrmauer& mauer, float dx, float dy) = nullptr;
+    // The wall's openings move along its axis: the unselected ones by andere, the selected ones
+    // by selektierte (the one path for every move of openings with their wall); or they fit a
+    // new wall thickness.
+    void (*OeffnungenVerschieben)(tkvUrmauer& mauer, float andere, float selektierte) = nullptr;
     void (*OeffnungenDickeAendern)(tkvUrmauer& mauer, float dicke) = nullptr;
     // The persistent room leaves its housing unit and forgets it.
     void (*AusWohneinheitEntfernen)(tPersistenterRaum& p) = nullptr;

@@ -20,6 +20,7 @@
 
 class tkvMauerliste;
 class tMauerEndeInterface;
+class tWandMass;
 class tkvSegment;
 class tkvEinGeschoss;
 class tovpGebaeude;
@@ -155,14 +156,15 @@ public:
     // the type (event 128); else the wall is rebuilt around its axis, its faces and openings
     // follow, and events 168 and 128 go out.
     void NeueMProps(const tMauerProps& props, bool force);
-    // New axis ends; beyond 0.01 in dx or dy the openings move along by (dx, dy). The wall is
-    // rebuilt (NeueMProps with force) and reports the change with its segments and openings.
+    // New axis ends; beyond 0.01 in dx or dy the openings move along the axis, the unselected
+    // ones by dx, the selected ones by dy. The wall is rebuilt (NeueMProps with force) and
+    // reports the change with its segments and openings.
     void AnNeueEndenAnpassenEX(const tV2& start, const tV2& ende, float dx, float dy);
     void AnNeueEndenAnpassen(const tV2& start, const tV2& ende) { AnNeueEndenAnpassenEX(start, ende, 0, 0); }
     // Ends and rebuild only: no opening moves, no event.
     void AnNeueEndenAnpassenEXEX(const tV2& start, const tV2& ende);
     // As one undo step (without a step when none can be recorded); undo and redo exchange ends,
-    // thickness and type, the openings moving back and forth by (dx, dy).
+    // thickness and type, the openings moving back and forth by dx (unselected) and dy (selected).
     void AnNeueEndenAnpassenEXMitUNDO(const tV2& start, const tV2& ende, bool flag, float dx, float dy);
     void AnNeueEndenAnpassenMitUNDO(const tV2& start, const tV2& ende, bool flag) {
         AnNeueEndenAnpassenEXMitUNDO(start, ende, flag, 0, 0);
@@ -341,6 +343,37 @@ public:
     // Walls a window of width w at centre c with direction d runs across (empty: only this one,
     // or an end runs past a free wall end); records the window's ends in dieFensterenden.
     void FuelleFensterMauerliste(TCollection& liste, const tV2& d, float w, const tV2& c);
+
+    // ---- dimensions bound to the wall (not owned; see MassAnWand.h) ----
+    std::vector<tWandMass*> _dieMasse;
+    // Enters a dimension (nil and present ones ignored) / takes it out.
+    void MassEinfuegen(tWandMass* mass);
+    void MassEntfernen(tWandMass* mass);
+    // Before the outline is rebuilt: the segment-bound points are not re-found yet.
+    void AlteMasseVorbereiten();
+    // The points bound to the old segment go to the new one: onto its start or end when they
+    // sat on an end, else at their axis distance on the new segment's face line. The EX form
+    // takes the old segment's end point as it was (the matching gives the old object the new
+    // geometry).
+    void MasseUebertragen(tkvSegment* alt, tkvSegment* neu);
+    void MasseUebertragenEX(const void* alt, const tV2& altesEnde, tkvSegment* neu);
+    // Angle dimensions bound to the new segment re-aim their legs when its direction changed.
+    void WinkelmasseAngleichen(tkvSegment* alt, tkvSegment* neu);
+    void WinkelmasseAngleichenEX(const tV2& altStart, const tV2& altEnde, tkvSegment* neu);
+    // After the rebuild: points not re-found lose their binding and keep their place; every
+    // segment-bound point is set again; opening-bound dimensions stay entered.
+    void AlteMasseEntfernen();
+    // The points bound to the opening (nil: to every window, door and wall hole of the wall)
+    // follow it; true when a dimension changed.
+    bool BemassungVerschiebenFTWL(void* oeffnung);
+    // Every point bound to this wall loses its binding (the element reference stays).
+    void MasseLoesen();
+    // Opening-corner bindings renumbered for a mirroring transform.
+    void dieFenstermasseSpiegeln();
+    // The opening goes: the points bound to it lose their binding and keep their place.
+    void FTWLLoeschen(void* oeffnung, bool mitUndo);
+    // The wall goes: its dimensions forget it.
+    void MasseFreigeben();
 
     // ---- memory image ----
     int32_t nBytesZumSpeichernEX();

@@ -1,6 +1,5 @@
 // Undo of wall moves and of reversed wall directions.
 #include <cmath>
-#include <limits>
 
 #include "Geschoss.h"
 #include "MauerUndo.h"
@@ -68,8 +67,8 @@ bool MauernNeueEndenMitUndo(const std::vector<tUndoMauernVerschieben::tEnden>& e
 }
 
 void OeffnungenVerschieben(tkvUrmauer& mauer, float versatz) {
-    if (versatz == 0 || !RaumDienste().OeffnungenUmhaengen) return;
-    RaumDienste().OeffnungenUmhaengen(mauer, mauer, -std::numeric_limits<float>::infinity(), versatz);
+    if (versatz == 0 || !RaumDienste().OeffnungenVerschieben) return;
+    RaumDienste().OeffnungenVerschieben(mauer, versatz, versatz);
 }
 
 void MauerSpiegeln(tkvUrmauer* mauer) {

@@ -521,11 +521,15 @@ bool tkvMauerliste::dieNeuenSegmenteEintragen() {
         auto it = nachID.find(satz.Wert);
         if (it == nachID.end() || (it->second->Zustandsbits & MauerVerschnitten)) continue;
         satzWaende[k] = it->second;
+        it->second->AlteMasseVorbereiten();
         it->second->AnOUTWALLAnpassen(dasErgebnis, satz, k, this);
     }
     for (int32_t i = 0; i < Count; ++i)
         if (!(Mauer(i)->Zustandsbits & MauerVerschnitten)) Mauer(i)->WurdeUeberdeckt();
-    for (int32_t i = 0; i < Count; ++i) Mauer(i)->AnOUTWALLAnpassenAbschliessen();
+    for (int32_t i = 0; i < Count; ++i) {
+        Mauer(i)->AnOUTWALLAnpassenAbschliessen();
+        Mauer(i)->AlteMasseEntfernen();
+    }
     return true;
 }
 
@@ -643,6 +647,9 @@ bool tkvMauerliste::inRaeumeAufteilen() {
     }
     FesteRaeumeAuslichten();
     if (RaumDienste().NachAufbau) RaumDienste().NachAufbau(*this);
+    // The openings have their places in the new outline: their dimensions follow them.
+    for (int32_t i = 0; i < Count; ++i)
+        if (!Mauer(i)->_dieMasse.empty()) Mauer(i)->BemassungVerschiebenFTWL(nullptr);
     return true;
 }
 

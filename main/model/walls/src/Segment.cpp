@@ -5,6 +5,7 @@
 
 #include "FTWLLochmacher.h"
 #include "Kontur.h"
+#include "MassAnWand.h"
 #include "Mauerliste.h"
 #include "Undo.h"
 #include "Urmauer.h"
@@ -58,6 +59,7 @@ tkvSegment::~tkvSegment() {
     // A maker still registered keeps no reference to a freed face.
     const std::vector<tFTWLLochmacherInterface*> macher = std::move(dieLochmacher);
     for (tFTWLLochmacherInterface* m : macher) m->SegmentEntfernt(this);
+    MassbindungenAnObjektLoesen(this);
     for (tkvKontur*& k : meineKonturen)
         if (k) k->SegmentVergessen(this);
     segment_intern::ClipFreigeben(dieClipDaten);

@@ -5,6 +5,7 @@
 
 #include "Geschoss.h"
 #include "Kontur.h"
+#include "MassAnWand.h"
 #include "MauerEnde.h"
 #include "Mauerliste.h"
 #include "MauerUndo.h"
@@ -65,6 +66,7 @@ tkvUrmauer::tkvUrmauer(const tV2& start, const tV2& ende, const tMauerProps& pro
 }
 
 tkvUrmauer::~tkvUrmauer() {
+    MasseFreigeben();
     for (tMauerEndeInterface*& e : dieEnden) {
         delete e;
         e = nullptr;
@@ -114,6 +116,7 @@ void tkvUrmauer::WaendeVerschieben() {
 
 void tkvUrmauer::TransformiereLinear(const tTransformMitDet& t) {
     if (t.Determinante < 0) {
+        dieFenstermasseSpiegeln();
         // Mirrored, the old left face lies on the right of the new axis: it becomes face 0 and
         // keeps its segments (and the rooms they remember), in reversed order.
         std::swap(dieWandseiten[0], dieWandseiten[2]);
@@ -124,6 +127,7 @@ void tkvUrmauer::TransformiereLinear(const tTransformMitDet& t) {
     V2MitMatrix(derAnfangspunkt, t.Matrix, a);
     V2MitMatrix(derEndpunkt, t.Matrix, e);
     NeueEndenSetzen(a, e);
+    BemassungVerschiebenFTWL(nullptr);
 }
 
 namespace urmauer_intern {

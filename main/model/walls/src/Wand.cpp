@@ -242,6 +242,7 @@ void tkvWand::SegmenteAbgleichen() {
             continue;
         }
         // The old object survives with the new geometry; the new one goes.
+        const tV2 altStart = a->gp(0), altEnde = a->gp(1);
         a->dieStartecke = wahl->dieStartecke;
         a->dieEndecke = wahl->dieEndecke;
         for (int s = 0; s < 2; ++s) {
@@ -254,6 +255,10 @@ void tkvWand::SegmenteAbgleichen() {
         dieAltenSegmente.AtDelete(j);
         dieSegmente.AtPut(wahlIndex, static_cast<TBPObject*>(a));
         delete wahl;
+        if (dieMauer) {
+            dieMauer->MasseUebertragenEX(a, altEnde, a);
+            dieMauer->WinkelmasseAngleichenEX(altStart, altEnde, a);
+        }
     }
     // The unmatched old segments stay until the next rebuild: a virtual wall that splits this
     // face again takes its pieces back from them (ids and settings kept). Nothing may lead to
