@@ -27,6 +27,8 @@ class tovpGebaeude;
 class tkvSegmentTrennpunkte;
 class tkvRoomWallAdder;
 struct Dachliste;
+struct Treppenliste;
+struct tClipProfilPunkt;
 
 constexpr int32_t MauerTypeInfo = 2;
 constexpr uint32_t MauerVerschnitten = 0x2;   // the intersector answered for the wall this pass
@@ -316,6 +318,27 @@ public:
     // Appends the wall list's roofs to the roofs that must not cut the wall (mode 1).
     void DaecherInClippinglisteEinfuegen(const Dachliste& daecher);
     uint8_t hatDachgeclippteTeile = 0;
+
+    // ---- stairs ----
+    uint8_t hatTreppenKontur = 0;   // a stair profile became a contour polygon
+    uint8_t TreppenGetestet = 0;    // the stairs were tested since the wall was made or read
+    // The plan rectangle clipped against stairs, from the shorter long face (face 0 when both are
+    // equal), starting at that face when it is the asked one; false without segments.
+    bool GetContourPoly(int32_t seite, std::vector<tV2>& rechteck) const;
+    // One 4x4 matrix (16 floats) per stair of the list.
+    std::vector<float> createMat44List(const Treppenliste& liste) const;
+    // The polygon against the list's stairs between unten and oben (boden the base): the
+    // profiles of its sides; false when nothing could be clipped.
+    bool ClipWithStairs(const Treppenliste& liste, const std::vector<tV2>& polygon, float oben, float unten,
+                        float boden, std::vector<std::vector<tClipProfilPunkt>>& ergebnis) const;
+    // The stairs of TreppenZumClippen against the wall: true when the segment got the stair's
+    // profile as its contour polygon. A stair that leaves the wall's top flat returns the wall
+    // to "no stair" (mode 1); with zuruecksetzen a failed clipping does too.
+    bool testeTreppenFuerVerschneidung(tkvSegment* s, bool zuruecksetzen);
+    bool testeTreppenFuerVerschneidungMit(tkvSegment* s, const Treppenliste& liste, bool zuruecksetzen);
+    bool testeOrbiTreppenFuerVerschneidung(tkvSegment* s) const;
+    // Mode 1, no stairs chosen, no contour polygons.
+    void TreppenverschneidungAufheben();
 
     // ---- component types and 2D properties (one undo step each) ----
     // Every segment of the four faces takes the type and its row's line-and-fill record; the
