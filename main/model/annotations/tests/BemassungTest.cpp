@@ -297,13 +297,18 @@ TEST(Winkelmass, AbbildRundreise) {
     EXPECT_EQ(AlleWinkelMasse().Count, 0);
 }
 
+// The 5 x 4 m rectangle with a 1 m wall hole at x = 2 in its first wall.
+tovpWandloch* RechteckMitWandloch(tMassGeschoss& t) {
+    if (!t.Rechteck(5, 4)) return nullptr;
+    tWandlochDaten d;
+    d.Breite = 1.0f;
+    return WandlochEinfuegen(*t.liste, {2.0f, 0.05f}, d);
+}
+
 TEST(Bemassung, PunkteBindenAnWandloch) {
     if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
     tMassGeschoss t;
-    ASSERT_TRUE(t.Rechteck(5, 4));
-    tWandlochDaten d;
-    d.Breite = 1.0f;
-    tovpWandloch* l = WandlochEinfuegen(*t.liste, {2.0f, 0.05f}, d);
+    tovpWandloch* l = RechteckMitWandloch(t);
     ASSERT_NE(l, nullptr);
     tMassEcke e0, e1;
     tV2 mitte;
@@ -340,10 +345,7 @@ TEST(Bemassung, AnWandlochGebundenFolgtDemLoch) {
     if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
     tMitRaeumen raeume;
     tMassGeschoss t;
-    ASSERT_TRUE(t.Rechteck(5, 4));
-    tWandlochDaten d;
-    d.Breite = 1.0f;
-    tovpWandloch* l = WandlochEinfuegen(*t.liste, {2.0f, 0.05f}, d);
+    tovpWandloch* l = RechteckMitWandloch(t);
     ASSERT_NE(l, nullptr);
     tMassEcke e0, e1;
     const tV2 p0 = l->dieEcken[0], p1 = l->dieEcken[1];

@@ -31,10 +31,15 @@ public:
     void BaueNeuAusPunkten(const tV2& a, const tV2& b, const tV2& c, const tV2& d) override { Schenkel = {a, b, c, d}; }
 };
 
-tMassEcke AnSegment(tkvSegment* s, bool amEnde, float wandposition) {
+tMassEcke Bindung(void* objekt, uint8_t art) {
     tMassEcke e;
-    e.dasObjekt = s;
-    e.dieArt = MassbindungSegment;
+    e.dasObjekt = objekt;
+    e.dieArt = art;
+    return e;
+}
+
+tMassEcke AnSegment(tkvSegment* s, bool amEnde, float wandposition) {
+    tMassEcke e = Bindung(s, MassbindungSegment);
     e.amSegmentende = amEnde;
     e.dieWandposition = wandposition;
     return e;
@@ -83,13 +88,26 @@ void Umriss(tPruefoeffnung& o, float x0) {
 }
 
 tMassEcke AnOeffnung(tPruefoeffnung* o, int16_t index, float abstand) {
-    tMassEcke e;
-    e.dasObjekt = o;
-    e.dieArt = MassbindungOeffnung;
+    tMassEcke e = Bindung(o, MassbindungOeffnung);
     e.derIndex = index;
     e.derKantenabstand = abstand;
     return e;
 }
+
+// A 4 m wall (not in its list) with one opening from x = 1 to 2, the walls' opening services
+// answering for it.
+struct tWandMitOeffnung {
+    tTestgeschoss t;
+    tOeffnungsDienste dienste;
+    tkvUrmauer* m = t.Wand(0, 0, 4, 0);
+    tPruefoeffnung o;
+    tWandMitOeffnung() {
+        o.Mauer = m;
+        Umriss(o, 1);
+        tOeffnungsDienste::Oeffnungen = {&o};
+    }
+    ~tWandMitOeffnung() { delete m; }
+};
 
 #define OHNE_VERSCHNEIDER_UEBERSPRINGEN() \
     if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector"
@@ -168,30 +186,22 @@ TEST(MauerMasse, SpiegelnNummeriertOeffnungsEckenUm) {
         {1, 0.1f, 3, 0.14f},   // the edge 1 -> 2 is 0.24 long
     };
     for (const tFall& f : faelle) {
-        tTestgeschoss t;
-        tOeffnungsDienste dienste;
-        tkvUrmauer* m = t.Wand(0, 0, 4, 0);
-        tPruefoeffnung o;
-        o.Mauer = m;
-        Umriss(o, 1);
-        tOeffnungsDienste::Oeffnungen = {&o};
+        tWandMitOeffnung w;
         tPruefmass mass;
-        mass.NeuerMasspunkt(0, AnOeffnung(&o, f.index, f.abstand), o.Ecken[f.index]);
-        m->dieFenstermasseSpiegeln();
+        mass.NeuerMasspunkt(0, AnOeffnung(&w.o, f.index, f.abstand), w.o.Ecken[f.index]);
+        w.m->dieFenstermasseSpiegeln();
         EXPECT_EQ(mass.dieMassEcken[0].derIndex, f.neuerIndex) << f.index << " " << f.abstand;
         EXPECT_NEAR(mass.dieMassEcken[0].derKantenabstand, f.neuerAbstand, 1e-6) << f.index << " " << f.abstand;
-        delete m;
     }
 }
 
 // Points bound to an opening follow its corners and axis points; a second call changes nothing.
 TEST(MauerMasse, PunkteFolgenIhrerOeffnung) {
-    tTestgeschoss t;
-    tOeffnungsDienste dienste;
-    tkvUrmauer* m = t.Wand(0, 0, 4, 0);
-    tPruefoeffnung o, andere;
-    o.Mauer = andere.Mauer = m;
-    Umriss(o, 1);
+    tWandMitOeffnung w;
+    tkvUrmauer* m = w.m;
+    tPruefoeffnung& o = w.o;
+    tPruefoeffnung andere;
+    andere.Mauer = m;
     Umriss(andere, 2.5f);
     tOeffnungsDienste::Oeffnungen = {&o, &andere};
     tPruefmass mass;
@@ -209,19 +219,14 @@ TEST(MauerMasse, PunkteFolgenIhrerOeffnung) {
     EXPECT_NEAR(mass.Punkte[1].y, -0.06f, 1e-6);
     EXPECT_EQ(mass.Berechnungen, vorher + 1);
     EXPECT_FALSE(m->BemassungVerschiebenFTWL(&andere));   // nothing bound to that one
-    delete m;
 }
 
 // A deleted opening leaves its points where they are, unbound; the wall's detaching keeps the
 // element reference.
 TEST(MauerMasse, GeloeschteOeffnungUndGeloesteWandLassenDiePunkte) {
-    tTestgeschoss t;
-    tOeffnungsDienste dienste;
-    tkvUrmauer* m = t.Wand(0, 0, 4, 0);
-    tPruefoeffnung o;
-    o.Mauer = m;
-    Umriss(o, 1);
-    tOeffnungsDienste::Oeffnungen = {&o};
+    tWandMitOeffnung w;
+    tkvUrmauer* m = w.m;
+    tPruefoeffnung& o = w.o;
     tPruefmass mass, zweites;
     mass.NeuerMasspunkt(0, AnOeffnung(&o, 1, 0), o.Ecken[1]);
     zweites.NeuerMasspunkt(0, AnOeffnung(&o, 2, 0), o.Ecken[2]);
@@ -233,7 +238,6 @@ TEST(MauerMasse, GeloeschteOeffnungUndGeloesteWandLassenDiePunkte) {
     m->MasseLoesen();
     EXPECT_EQ(zweites.dieMassEcken[0].dieArt, MassbindungKeine);
     EXPECT_EQ(zweites.dieMassEcken[0].dasObjekt, &o);
-    delete m;
 }
 
 // An angle dimension between two bound segments re-aims only when a segment turned; the
