@@ -19,7 +19,8 @@ bool ImPlanbereich(const tV2& p) {
   return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
 }
 
-// The selected pen and brush (or the plain grey ones when filled) for the time of the drawing.
+// The selected pen and brush (the plain grey ones when filled, else a hollow black outline) for the
+// time of the drawing.
 class tStiftWahl {
  public:
   tStiftWahl(HDC dc, bool selektiert, bool fuellen, uint32_t markierung) : dc_(dc) {
@@ -29,9 +30,11 @@ class tStiftWahl {
     } else if (fuellen) {
       stift_ = CreatePen(PS_SOLID, 1, RGB(192, 192, 192));
     }
-    if (stift_) alterStift_ = SelectObject(dc, stift_);
+    // Unselected and unfilled, the symbol is a black outline: the plan's fill passes before it
+    // leave their own pen and brush in the device context.
+    alterStift_ = SelectObject(dc, stift_ ? static_cast<HGDIOBJ>(stift_) : GetStockObject(BLACK_PEN));
     if (pinsel_) alterPinsel_ = SelectObject(dc, pinsel_);
-    else if (fuellen) alterPinsel_ = SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
+    else alterPinsel_ = SelectObject(dc, GetStockObject(fuellen ? LTGRAY_BRUSH : NULL_BRUSH));
   }
   ~tStiftWahl() {
     if (alterStift_) SelectObject(dc_, alterStift_);

@@ -89,6 +89,9 @@ TEST_F(NordpfeilFixture, TheFallbackSymbolIsACircleWithTheNorthLine) {
     SCOPED_TRACE(f.winkel);
     Nordwinkel = f.winkel;
     tBild bild(100, 100);
+    // The plan's fill passes leave their pen and brush selected: the symbol stays a black outline.
+    SelectObject(bild.dc, GetStockObject(BLACK_BRUSH));
+    SelectObject(bild.dc, GetStockObject(WHITE_PEN));
     ASSERT_GT(Zeichnen(bild), 0);
     // r = (10 + 10) x 1 x 0.5 + 1 = 11 pixels round (50, 50).
     for (int d : {-9, -5, 5, 9}) {

@@ -304,8 +304,11 @@ bool ZusatzsicherungAnlegen() {
     namespace pa = projektablauf_intern;
     if (!pa::gOptionen.ZusatzSIK || !AktuellesProjekt()) return false;
     if (pa::gDateiname.empty() &&
-        (!pa::gHaken.SpeichernFuerSicherung || !pa::gHaken.SpeichernFuerSicherung() || pa::gDateiname.empty()))
+        (!pa::gHaken.SpeichernFuerSicherung || !pa::gHaken.SpeichernFuerSicherung() || pa::gDateiname.empty())) {
+        // Declined: the question comes back after the next interval, not on every tick of the timer.
+        LetzteZusatzsicherung() = pa::Jetzt();
         return false;
+    }
     const std::string ordner = pa::Ordnerteil(pa::gDateiname) + "Backup\\";
     CreateDirectoryA(ordner.c_str(), nullptr);
     const std::string name = pa::Namensteil(pa::gDateiname);

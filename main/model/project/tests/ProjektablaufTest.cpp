@@ -186,6 +186,20 @@ TEST_F(Ablauf, BackupsFollowTheirOwnIntervalAndNeedAFileName) {
     };
     ZusatzsicherungPruefen(true);
     EXPECT_FALSE(Existiert(Pfad("Backup\\")));
+    // Declined, the question waits for the next interval instead of coming on every tick.
+    static int gefragt;
+    gefragt = 0;
+    AutomatikHaken().SpeichernFuerSicherung = [] {
+        ++gefragt;
+        return false;
+    };
+    uhr += 3 * 60000;
+    ZusatzsicherungPruefen(false);
+    ZusatzsicherungPruefen(false);
+    EXPECT_EQ(gefragt, 1);
+    uhr += 3 * 60000;
+    ZusatzsicherungPruefen(false);
+    EXPECT_EQ(gefragt, 2);
     AktuellerProjektDateiname() = Pfad("Haus.ovpu");
     ZusatzsicherungPruefen(true);
     EXPECT_TRUE(Existiert(Pfad("Backup\\Haus_20240305_090702.ovpu")));
