@@ -134,8 +134,8 @@ void tKVPFenster_Menue::OhneZiel(TMessage&, uint32_t piepen) {
 void tKVPFenster_Menue::cmWerkzeugEinziehen(TMessage&, uint32_t werkzeug) {
   auto* f = dynamic_cast<tKVPFenster*>(this);
   if (!f || !AktuellesProjekt()) return;
-  const int32_t modus = static_cast<int32_t>(werkzeug);
-  f->WerkzeugUndVarianteWaehlen(modus, WerkzeugVariante(modus), true);
+  // As the construction bar's button would: the button shows the tool, then the tool starts.
+  f->WerkzeugAuswaehlen(static_cast<int32_t>(werkzeug));
 }
 
 void tKVPFenster_Menue::cmAnzeige3DPreview(TMessage&, uint32_t) { K3DPreviewToggle(); }

@@ -26,6 +26,7 @@
 #include "Programmrahmen.h"
 #include "Projekt.h"
 #include "Projektablauf.h"
+#include "Programmzustand.h"
 #include "Selektion.h"
 #include "Symbolleiste.h"
 #include "Verschneider.h"
@@ -217,15 +218,13 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
   EXPECT_EQ(waende->AnzahlRaeume(), 1);
 }
 
-// Insert > Window, then a click on a wall: a window stands in the wall, in the plan and in the
-// storey's 3D objects; one undo takes it out again.
-TEST_F(HauptwegFixture, FensterAusDemMenueSitztNachEinemKlickInDerWand) {
-  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
-  const tHaus haus = NeuesHaus();
+// Insert > Window or Insert > Door, then a click on a wall: the opening stands in the wall, in
+// the plan and in the storey's 3D objects; one undo takes it out again.
+void OeffnungAusDemMenue(HauptwegFixture& t, UINT befehl, uint8_t werkzeug) {
+  const HauptwegFixture::tHaus haus = t.NeuesHaus();
   ASSERT_NE(haus.view, nullptr);
   ASSERT_NE(haus.waende, nullptr);
   ASSERT_EQ(haus.waende->Count, 4);
-  HWND client = haus.client;
   const RECT r = haus.rechteck;
   tkvMauerliste* waende = haus.waende;
 
@@ -235,25 +234,30 @@ TEST_F(HauptwegFixture, FensterAusDemMenueSitztNachEinemKlickInDerWand) {
   GetTempPathA(MAX_PATH, temp);
   const std::string log = std::string(temp) + "orvanplus_hauptweg_ovutil.log";
   OvUtil_SetWriteToLogfile(1, log.c_str(), 0);
-  Befehl(1195);   // Insert > Window
+  t.Befehl(befehl);
   Pumpen();
   ASSERT_NE(AktuellesWerkzeug(), nullptr);
-  Klick(client, {(r.left + r.right) / 2, r.top});
-  tOeffnungsregister& oeffnungen = OeffnungenVon(*waende);
-  ASSERT_EQ(oeffnungen.Anzahl(), 1) << "the click on the wall inserts one window";
+  EXPECT_EQ(Eingabemodus, werkzeug);
+  t.Klick(haus.client, {(r.left + r.right) / 2, r.top});
+  ASSERT_EQ(OeffnungenVon(*waende).Anzahl(), 1) << "the click on the wall inserts one opening";
   EXPECT_EQ(waende->Count, 4) << "and no wall";
   std::vector<kviobjtyp*> instanzen;
   waende->Instanzen3D(instanzen);
-  std::vector<kviobjtyp*> ohneFenster;
+  std::vector<kviobjtyp*> ohneOeffnung;
 
-  Befehl(928);   // undo
+  t.Befehl(928);   // undo
   Pumpen();
   EXPECT_EQ(OeffnungenVon(*waende).Anzahl(), 0);
-  waende->Instanzen3D(ohneFenster);
-  EXPECT_EQ(instanzen.size(), ohneFenster.size() + 1) << "the window brings its 3D object along";
+  waende->Instanzen3D(ohneOeffnung);
+  EXPECT_EQ(instanzen.size(), ohneOeffnung.size() + 1) << "the opening brings its 3D object along";
   EXPECT_EQ(waende->Count, 4);
   OvUtil_SetWriteToLogfile(0, nullptr, 0);
   DeleteFileA(log.c_str());
+}
+
+TEST_F(HauptwegFixture, FensterAusDemMenueSitztNachEinemKlickInDerWand) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  OeffnungAusDemMenue(*this, 1195, 4);   // Insert > Window
 }
 
 // After drawing, Escape leaves the wall tool; a click selects a wall, the Delete key takes it
