@@ -47,6 +47,7 @@ function(orvan_test name)
   endforeach()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_precompile_headers(${name} REUSE_FROM orvan_test_pch)
+  target_compile_options(${name} PRIVATE ${ORVAN_TEST_OPTIMIZE})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${ORVAN_BIN})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;ORVAN_SOURCE=${CMAKE_SOURCE_DIR}"
@@ -65,6 +66,7 @@ function(orvan_add_pch_owners)
   target_precompile_headers(orvan_pch PRIVATE ${dir}/OrvanPch.h)
   add_library(orvan_test_pch OBJECT ${dir}/PchOwner.cpp)
   target_link_libraries(orvan_test_pch PRIVATE GTest::gtest)
+  target_compile_options(orvan_test_pch PRIVATE ${ORVAN_TEST_OPTIMIZE})
   target_precompile_headers(orvan_test_pch PRIVATE ${dir}/OrvanTestPch.h)
 endfunction()
 

@@ -12,13 +12,15 @@ inline std::string TempOrdner(const char* name) {
   return std::string(temp) + name;
 }
 
-// Runs the template generator into the folder (made if missing); true when it wrote its files.
-inline bool VorlagenErzeugen(const std::string& ordner) {
+// Runs the template generator into the folder (made if missing), and with a second folder the
+// standard door catalogue into that one; true when it wrote its files.
+inline bool VorlagenErzeugen(const std::string& ordner, const std::string& tueren = "") {
   char pfad[MAX_PATH];
   const DWORD n = GetModuleFileNameA(nullptr, pfad, MAX_PATH);
   const std::string programm(pfad, n);
   CreateDirectoryA(ordner.c_str(), nullptr);
   std::string befehl = "\"" + programm.substr(0, programm.find_last_of('\\')) + "\\ovogen.exe\" \"" + ordner + "\"";
+  if (!tueren.empty()) befehl += " \"" + tueren + "\"";
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};

@@ -25,10 +25,12 @@
 #include "Testbild.h"
 #include "Programmrahmen.h"
 #include "Projekt.h"
+#include "Programmordner.h"
 #include "Projektablauf.h"
 #include "Programmzustand.h"
 #include "Selektion.h"
 #include "Symbolleiste.h"
+#include "Tuerenverwalter.h"
 #include "Verschneider.h"
 #include "Wandoeffnung.h"
 #include "Werkzeug.h"
@@ -45,8 +47,11 @@ struct HauptwegFixture : tProgrammFixture {
     // The recovery copy of the new project stays out of the program folder.
     Wiederherstellungsdatei() = sicherung;
   }
+  bool mitTuerkatalog = false;
   void TearDown() override {
     Beenden();
+    // The door catalogue outlives the program's tools, as at the program's end.
+    if (mitTuerkatalog) TuerenverwalterFreigeben();
     Wiederherstellungsdatei().clear();
     DeleteFileA(datei.c_str());
     DeleteFileA(sicherung.c_str());
@@ -220,7 +225,8 @@ TEST_F(HauptwegFixture, FourClicksWithTheWallToolMakeFourWallsAndARoomThatSurviv
 
 // Insert > Window or Insert > Door, then a click on a wall: the opening stands in the wall, in
 // the plan and in the storey's 3D objects; one undo takes it out again.
-void OeffnungAusDemMenue(HauptwegFixture& t, UINT befehl, uint8_t werkzeug) {
+// A door takes a second click, inside the room, for the side it opens to.
+void OeffnungAusDemMenue(HauptwegFixture& t, UINT befehl, uint8_t werkzeug, bool richtungKlick = false) {
   const HauptwegFixture::tHaus haus = t.NeuesHaus();
   ASSERT_NE(haus.view, nullptr);
   ASSERT_NE(haus.waende, nullptr);
@@ -239,6 +245,7 @@ void OeffnungAusDemMenue(HauptwegFixture& t, UINT befehl, uint8_t werkzeug) {
   ASSERT_NE(AktuellesWerkzeug(), nullptr);
   EXPECT_EQ(Eingabemodus, werkzeug);
   t.Klick(haus.client, {(r.left + r.right) / 2, r.top});
+  if (richtungKlick) t.Klick(haus.client, {(r.left + r.right) / 2 - 10, r.top + 20});
   ASSERT_EQ(OeffnungenVon(*waende).Anzahl(), 1) << "the click on the wall inserts one opening";
   EXPECT_EQ(waende->Count, 4) << "and no wall";
   std::vector<kviobjtyp*> instanzen;
@@ -249,7 +256,10 @@ void OeffnungAusDemMenue(HauptwegFixture& t, UINT befehl, uint8_t werkzeug) {
   Pumpen();
   EXPECT_EQ(OeffnungenVon(*waende).Anzahl(), 0);
   waende->Instanzen3D(ohneOeffnung);
-  EXPECT_EQ(instanzen.size(), ohneOeffnung.size() + 1) << "the opening brings its 3D object along";
+  // A window brings its 3D object along; a door stands in its wall's faces as its hole.
+  if (!richtungKlick) {
+    EXPECT_EQ(instanzen.size(), ohneOeffnung.size() + 1) << "the window brings its 3D object along";
+  }
   EXPECT_EQ(waende->Count, 4);
   OvUtil_SetWriteToLogfile(0, nullptr, 0);
   DeleteFileA(log.c_str());
@@ -258,6 +268,14 @@ void OeffnungAusDemMenue(HauptwegFixture& t, UINT befehl, uint8_t werkzeug) {
 TEST_F(HauptwegFixture, FensterAusDemMenueSitztNachEinemKlickInDerWand) {
   if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
   OeffnungAusDemMenue(*this, 1195, 4);   // Insert > Window
+}
+
+TEST_F(HauptwegFixture, TuerAusDemMenueSitztNachEinemKlickInDerWand) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  // The door catalogue the program finds at start: the standard door shipped beside it.
+  mitTuerkatalog = TuerenverwalterAnlegen(VerzeichnisseBilden(ProgrammVerzeichnis(), "").Tabelle[7].c_str());
+  ASSERT_GT(AnzahlTuertypen(), 0) << "the program ships with a door";
+  OeffnungAusDemMenue(*this, 1196, 6, true);   // Insert > Door
 }
 
 // After drawing, Escape leaves the wall tool; a click selects a wall, the Delete key takes it

@@ -41,7 +41,14 @@ void Suchen(const std::string& ordner, const std::string& endung, tAlleZargen& z
         tObjektlader* lader = nullptr;
         try {
             lader = tObjektlader::AusDatei((ordner + "\\" + f.cFileName).c_str(), f.cFileName);
+            // The frame's and the leaf's sizes are the object's extents: a file whose object
+            // information cannot be read is no catalogue object.
+            if (lader && !lader->ReadObjInfo()) {
+                delete lader;
+                lader = nullptr;
+            }
         } catch (...) {
+            delete lader;
             lader = nullptr;
         }
         KatalogobjektAufnehmen(lader, zargen, blaetter);

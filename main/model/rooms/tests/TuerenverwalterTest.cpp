@@ -8,6 +8,7 @@
 #include "Testkatalog.h"
 #include "Tuerenerweiterer.h"
 #include "Tuerenverwalter.h"
+#include "Vorlagengenerator.h"
 
 namespace tuerenverwalter_test {
 
@@ -151,6 +152,32 @@ TEST(Tuerenverwalter, FragenDerErweiterungen) {
     EXPECT_EQ(a.GetDoorInfo(ext, 1, &info), 0);
     EXPECT_EQ(a.GetDoorInfo(&v, 0, &info), 0);
     EXPECT_EQ(a.DoorIDFromFilename(&v, "z0.ovo"), -1);
+}
+
+// The program ships with one swing door: its frame and leaf, written by the build's generator,
+// are read by the manager as a user's catalogue would be.
+TEST(Tuerenverwalter, DieMitgelieferteStandardtuer) {
+    struct tFreigabe {
+        ~tFreigabe() { TuerenverwalterFreigeben(); }
+    } freigabe;
+    const std::string tueren = TempOrdner("ov_standardtueren");
+    ASSERT_TRUE(VorlagenErzeugen(TempOrdner("ov_standardtueren_vorlagen"), tueren));
+    ASSERT_TRUE(TuerenverwalterAnlegen(tueren.c_str()));
+    ASSERT_EQ(AnzahlTuertypen(), 1);
+    tZargenInfo* z = ZargeFuerNr(0);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->derName, "Standardt\xFCr");
+    EXPECT_EQ(z->dieGeometrie.Tuerart, 1);
+    EXPECT_EQ(z->dieGeometrie.Blattreihen, 1);
+    EXPECT_NEAR(z->Breite(), 1.01f, 1e-4);
+    EXPECT_NEAR(z->dieGeometrie.Oeffnungsbreite, 0.885f, 1e-4);
+    EXPECT_NEAR(z->dieOeffnungshoehe, 2.01f, 1e-4);
+    EXPECT_NEAR(z->dieGeometrie.SeiteLinks, 0.0625f, 1e-4);
+    EXPECT_NEAR(z->dieGeometrie.SeiteRechts, 0.0625f, 1e-4);
+    ASSERT_EQ(z->dieBlaetter[0].size(), 1u);
+    EXPECT_EQ(z->dieBlaetter[0][0]->derDateiname, "Standardtuerblatt.ovo");
+    ASSERT_EQ(z->AnzahlOeffnungen(), 1);
+    EXPECT_NEAR(z->dieInnen[0].Punkte[0].y, 0.0f, 1e-5) << "the opening starts at the floor";
 }
 
 TEST(Tuerenverwalter, OhneVerwalterGibtEsKeineTypen) {

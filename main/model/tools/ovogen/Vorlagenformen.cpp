@@ -9,18 +9,6 @@
 #include "kvobjfile.h"
 
 namespace {
-struct Quader {
-    float mitte[3];
-    float groesse[3];
-};
-
-struct Form {
-    const char* datei;
-    const char* name;
-    float farbe[3];
-    std::vector<Quader> quader;
-};
-
 // The plainest shapes that serve: a box grip, a flat cross, a thin axis, three crossing bars and
 // a vertical plate with its foot for the section line.
 const std::vector<Form>& Formen() {
@@ -97,6 +85,8 @@ kvobjtyp* RohesObjekt(const Form& f) {
   return o;
 }
 
+}  // namespace
+
 bool FormSchreiben(const Form& f, const std::string& pfad) {
   kvobjtyp* o = RohesObjekt(f);
   uint32_t groesse = 0;
@@ -116,7 +106,6 @@ bool FormSchreiben(const Form& f, const std::string& pfad) {
   kvDelObj(&o);
   return ok;
 }
-}  // namespace
 
 bool InterneVorlagenSchreiben(const char* ordner) {
   std::string basis = ordner ? ordner : "";

@@ -67,6 +67,9 @@ void tkvKonstMBManager::LinealInitialisieren() {
 }
 
 tkvKonstMBManager::~tkvKonstMBManager() {
+  // The current tool and the opening ghost are program-wide: they let go of this manager first.
+  WerkzeugeManagerEndet(this);
+  if (TempObjektManager() == this) SetzeAMSManager(nullptr);
   BeendeZyklus(true, false, false);
   DragAbbrechen();
   delete derAlteZyklushandler;

@@ -24,6 +24,13 @@ template <class Basis>
 class tMitOeffnungsrichtung : public Basis, public tOeffnungsrichtungsWerkzeug {
  public:
   ~tMitOeffnungsrichtung() override { OeffnungsrichtungAbbrechen(this, richtungsManager_); }
+  void ManagerEndet(tMBManager* m) override {
+    if (m && m == richtungsManager_) {
+      OeffnungsrichtungAbbrechen(this, richtungsManager_);
+      richtungsManager_ = nullptr;
+    }
+    Basis::ManagerEndet(m);
+  }
   bool faXXXX(tMBManager* m, const tV2& p, float massstab, tV2& gefangen) override {
     if (!RichtungLaeuft(m)) return Basis::faXXXX(m, p, massstab, gefangen);
     gefangen = p;
@@ -122,6 +129,7 @@ class tkvKW_AnschlagAendern : public tkvKWerkzeug, public tOeffnungsrichtungsWer
   // Throws when the element offers no direction to choose or the cycle cannot start.
   tkvKW_AnschlagAendern(tkvSelektierbaresMitWandoeffnung* element, tkvKonstMBManager* manager);
   ~tkvKW_AnschlagAendern() override;
+  void ManagerEndet(tMBManager* m) override;
 
   tkvSelektierbaresMitWandoeffnung* dasFoT = nullptr;   // not owned
   tkvUrmauer* dieMauer = nullptr;                       // not owned

@@ -88,6 +88,14 @@ tkvKW_AnschlagAendern::tkvKW_AnschlagAendern(tkvSelektierbaresMitWandoeffnung* e
 
 tkvKW_AnschlagAendern::~tkvKW_AnschlagAendern() { OeffnungsrichtungAbbrechen(this, derManager); }
 
+void tkvKW_AnschlagAendern::ManagerEndet(tMBManager* m) {
+  if (m && m == derManager) {
+    OeffnungsrichtungAbbrechen(this, derManager);
+    derManager = nullptr;
+  }
+  tkvKWerkzeug::ManagerEndet(m);
+}
+
 void tkvKW_AnschlagAendern::ReturnWurdeGedruecktIntern(tMBManager*, const tV2&, bool shift, bool ctrl, bool) {
   if (derManager && derManager->inEinemZyklus()) derManager->ZyklusLButtonDown(Fangpunkt, shift, ctrl);
 }

@@ -30,6 +30,8 @@ class tkvWerkzeug : public TBPObject {
 
   virtual void Einrichten() {}
   virtual void Escape(tMBManager* m) { (void)m; }
+  // A manager the tool may keep a pointer to is being destroyed: the tool lets go of it.
+  virtual void ManagerEndet(tMBManager* m) { (void)m; }
   // The step is confirmed: Return pressed or a click made.
   virtual void ReturnWurdeGedrueckt(tMBManager* m, bool mitte, bool linksUndMitte, int32_t a, int32_t b, int32_t c);
   virtual void xyMaus(tMBManager* m, const tV2& p, bool flag);
@@ -88,6 +90,9 @@ struct tWerkzeugZustand {
 tWerkzeugZustand& WerkzeugZustand();
 
 tkvWerkzeug* AktuellesWerkzeug();
+// The current tool and the feedback binding let go of a manager that is being destroyed (tools
+// are program-wide and outlive the views they were used in).
+void WerkzeugeManagerEndet(tMBManager* m);
 bool AktuellesWerkzeugSetzen(tkvWerkzeug* werkzeug);
 void WerkzeugLButtonDown(tMBManager* m, TMessage& msg);
 void WerkzeugLButtonUp(tMBManager* m, TMessage& msg);

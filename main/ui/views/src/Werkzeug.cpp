@@ -83,6 +83,12 @@ void tkvWerkzeug::AktSchritte(int32_t aktuell, int32_t zweiter) {
 
 tkvWerkzeug* AktuellesWerkzeug() { return WerkzeugZustand().aktuell; }
 
+void WerkzeugeManagerEndet(tMBManager* m) {
+  tWerkzeugZustand& z = WerkzeugZustand();
+  if (z.aktuell) z.aktuell->ManagerEndet(m);
+  if (z.FeedbackManager == m) z.FeedbackManager = nullptr, z.FeedbackWerkzeug = nullptr;
+}
+
 bool AktuellesWerkzeugSetzen(tkvWerkzeug* werkzeug) {
   tWerkzeugZustand& z = WerkzeugZustand();
   WinkelrasterEingabeBeginnen();
