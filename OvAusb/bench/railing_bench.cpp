@@ -13,6 +13,7 @@
 #include "OvUtil.h"
 #include "OvVisu.h"
 #include "Treppe32Handle.h"
+#include "VarGel.h"
 #include "VarGelPfad.h"
 
 namespace railing_bench {
@@ -87,6 +88,23 @@ void Gelaender() {
     });
     std::printf("balcony railing of 60 points: preparation, classification, radii and plan symbol "
                 "%.1f us (%zu prepared points, %zu symbol lines)\n", zeit, posten, linien);
+    // The whole railing with every part the defaults switch on, plus fixings and both closing
+    // rails, handed out per part with one object of all plain solids.
+    g->SetI(vargel::BefestigungAn, 1);
+    g->SetI(vargel::Obergurt + vargel::GurtAn, 1);
+    g->SetI(vargel::Untergurt + vargel::GurtAn, 1);
+    int32_t eintraege = 0, flaechen = 0;
+    const double teile = BestOfFive(5, [&] {
+        int32_t n = 0;
+        VarGelObjektEintrag* e = nullptr;
+        if (VarGelGenObjEx(g, &pfad, nullptr, 0, &n, &e, nullptr) && e) {
+            eintraege = n;
+            flaechen = e[0].info.wert[1];
+        }
+        VarGelFreeObjEx(&n, &e);
+    });
+    std::printf("balcony railing of 60 points by VarGelGenObjEx: %.1f us (%d objects, the plain solids' "
+                "object %d faces)\n", teile, eintraege, flaechen);
     VarGelFreeHandle(g);
 }
 
