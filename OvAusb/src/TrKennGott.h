@@ -21,7 +21,19 @@ public:
     CTrKennGott& operator=(const CTrKennGott&) = delete;
 
     // Codes the reader throws.
-    enum Fehler : int { DateiFehlt = 2, KeineSteigungen = 3, ZuWenigEcken = 4, KeineStufen = 5, KeinWeg = 13 };
+    enum Fehler : int {
+        DateiFehlt = 2,
+        KeineSteigungen = 3,
+        ZuWenigEcken = 4,
+        KeineStufen = 5,
+        KeineEcke = 6,
+        KeineSchlusskante = 8,
+        KanteVerfehlt = 9,
+        KeineStufenpunkte = 10,
+        KeinLinienelement = 11,
+        NichtAufLinie = 12,
+        KeinWeg = 13,
+    };
 
     struct Punkt {
         double x = 0, y = 0, z = 0;
@@ -46,6 +58,22 @@ public:
     // The three click points from the box over the plan outline and the plan segments; false
     // without a step that has a front edge.
     bool BerechneKlickpunkte();
+
+    // The railing line with its step points and height profile (spindles: all steps but the
+    // last, railing form 0); false without handrail points, posts or front edges; throws a code.
+    bool BaueGelaenderlinie();
+    // Queries of the parts' placement along the railing line.
+    bool HoleHandlaufPunkt(int i, double* p) const;
+    int HoleHandlaufArt(int i) const;
+    int HolePfostenArt(int i) const;
+    bool HoleUnterkantenPunkt(int i, double* station, double* hoehe) const;
+    int HoleAnzahlUnterkantenPunkte() const;
+    // The height of the profile at the plan point and its slope angle (radians) on the piece of
+    // the line that holds it; false without a railing line, throws 12 off it.
+    bool HoleHoeheUndNeigung(double x, double y, double* hoehe, double* winkel) const;
+    bool HoleStationAmPunkt(double x, double y, double* station) const;
+    bool HolePunktAnStation(double station, double* punkt) const;
+    double HoleRichtungAmPunkt(double x, double y) const;  // degrees; 0 off the line
 
     // Reads the settings file; a path without a folder or a file that cannot be opened keeps
     // the defaults, as does every missing key.
@@ -94,6 +122,7 @@ public:
     std::vector<double> Grundriss;  // x, y per outline point
     double KlickX[3] = {0, 0, 0}, KlickY[3] = {0, 100, 0};
     std::unique_ptr<CTreppenKurve> Lauflinie;
+    std::unique_ptr<CTreppenKurve> Gelaenderlinie;
     std::string SpindelBolzenName = "TRA_SP140";
     std::vector<CTrStrecke> GrundrissStrecken;
 

@@ -665,6 +665,13 @@ double CTreppenKurve::HoleUnterkantenHoehe(double station) const {
     return 0;
 }
 
+bool CTreppenKurve::HoleUnterkantenPunkt(int i, double* station, double* hoehe) const {
+    if (i < 0 || i >= m_anzahlUnterkante || size_t(i) >= m_unterkante.size()) return false;
+    *station = m_unterkante[size_t(i)].station;
+    *hoehe = m_unterkante[size_t(i)].hoehe;
+    return true;
+}
+
 void CTreppenKurve::ErsetzeUnterkante(int anzahl, const double (*punkte)[2]) {
     m_unterkante.assign(size_t(std::max(anzahl, 0)), UkPunkt{});
     for (int i = 0; i < anzahl; ++i) m_unterkante[size_t(i)] = {punkte[i][0], punkte[i][1]};

@@ -103,6 +103,8 @@ public:
     void SetzeUnterkantenPunkt(int i, double station, double hoehe);
     double HoleUnterkantenHoehe(double station) const;
     int HoleAnzahlUnterkante() const { return m_anzahlUnterkante; }
+    // Underside point i (station, height); false beyond the count.
+    bool HoleUnterkantenPunkt(int i, double* station, double* hoehe) const;
     // Replaces the underside by these (station, height) points.
     void ErsetzeUnterkante(int anzahl, const double (*punkte)[2]);
     // Takes the step points and the underside of another curve, keeping the elements.

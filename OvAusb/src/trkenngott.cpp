@@ -345,6 +345,7 @@ void CTrKennGott::Leeren() {
     Stufen.clear(), Bolzen.clear(), Pfosten.clear(), Handlauf.clear(), Grundriss.clear();
     GrundrissStrecken.clear();
     Lauflinie.reset();
+    Gelaenderlinie.reset();
 }
 
 void CTrKennGott::Grundwerte() {

@@ -331,6 +331,131 @@ TEST(KenngottModell, FrontEdgesPlanSegmentsAndClickPoints) {
     EXPECT_FALSE(k.BerechneKlickpunkte());
 }
 
+// Three steps 100 wide, front edges at y = 0, 28 and 56; posts at the ends of a handrail at
+// x = 90 from y = 0 to 100 whose middle point is a corner (kind 0); a walking path up x = 50.
+std::string GelaenderModell(const char* art) {
+    std::string d = Datei(art, {4, 28, 4, 0, 90, 0, 0, 3, 4});
+    for (int i = 0; i < 3; ++i) {
+        const double y = 28.0 * i;
+        d += Datei("", {double(i + 1), 4, 0, y, 2, 100, y, 0, 100, y + 40, 1, 0, y + 40, 0}).substr(1);
+    }
+    d += Datei("", {0, 2, 1, 90, 0, 1, 3, 90, 100, 1, 0, 3, 90, 0, 1, 90, 50, 0, 90, 100, 1, 0, 2, 50, 0, 0, 50, 96})
+             .substr(1);
+    return d;
+}
+
+struct GelaenderFall {
+    ausbtest::ScratchFile datei{".ini"};
+    CTrKennGott k;
+    GelaenderFall(const char* art, int form) {
+        datei.Write(GelaenderModell(art));
+        k.Hoehe = 280;
+        k.Gespiegelt = false;
+        k.LeseModell(datei.Path().c_str());
+        k.GelaenderForm = form;
+    }
+    std::vector<std::array<double, 2>> Profil() const {
+        std::vector<std::array<double, 2>> p(size_t(k.HoleAnzahlUnterkantenPunkte()));
+        for (size_t i = 0; i < p.size(); ++i) k.HoleUnterkantenPunkt(int(i), &p[i][0], &p[i][1]);
+        return p;
+    }
+};
+
+TEST(KenngottGelaender, RailingLineWithStepPointsAndHandrailHeights) {
+    GelaenderFall f("Treppe", 1);
+    ASSERT_TRUE(f.k.BaueGelaenderlinie());
+    CTreppenKurve& linie = *f.k.Gelaenderlinie;
+    EXPECT_NEAR(linie.Laenge, 130, 1e-6);  // from the first front edge, lengthened by 30 at its end
+    ASSERT_EQ(linie.HoleAnzahlStufen(), 3);
+    const double pos[3] = {0, 28, 56}, auftritt[3] = {28, 28, 44};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(linie.HoleStufe(i)->Pos, pos[i], 1e-6) << i;
+        EXPECT_NEAR(linie.HoleStufe(i)->Auftritt, auftritt[i], 1e-6) << i;
+        EXPECT_NEAR(linie.HoleStufe(i)->X, 90, 1e-6) << i;
+    }
+    // The handrail 160 above the pitch line (90 plus one rise of 70), climbing with it.
+    double p0[3], p1[3], p2[3];
+    ASSERT_TRUE(f.k.HoleHandlaufPunkt(0, p0) && f.k.HoleHandlaufPunkt(1, p1) && f.k.HoleHandlaufPunkt(2, p2));
+    EXPECT_NEAR(p0[2], 160, 1e-6);  // the pitch line starts at the first front edge, at 0
+    EXPECT_NEAR(linie.HoleUnterkantenHoehe(50), p1[2], 1e-6);  // the profile now runs at the handrail
+    EXPECT_LT(p0[2], p1[2]);
+    EXPECT_LT(p1[2], p2[2]);
+    EXPECT_FALSE(f.k.HoleHandlaufPunkt(3, p0));
+    EXPECT_EQ(f.k.HoleHandlaufArt(1), 0);
+    EXPECT_EQ(f.k.HoleHandlaufArt(7), 1);
+    // One profile point per handrail point and the end.
+    const auto profil = f.Profil();
+    ASSERT_EQ(profil.size(), 4u);
+    EXPECT_NEAR(profil[1][0], 50, 1e-6);
+    EXPECT_NEAR(profil[1][1], p1[2], 1e-6);
+    double h = 0, w = 0;
+    ASSERT_TRUE(f.k.HoleHoeheUndNeigung(90, 50, &h, &w));
+    EXPECT_NEAR(h, p1[2], 1e-6);
+    EXPECT_GT(w, 0);
+    EXPECT_NEAR(f.k.HoleRichtungAmPunkt(90, 50), 90, 1e-6);
+    int code = 0;
+    try {
+        f.k.HoleHoeheUndNeigung(10, 50, &h, &w);
+    } catch (int c) {
+        code = c;
+    }
+    EXPECT_EQ(code, 12);
+}
+
+TEST(KenngottGelaender, ProfilesByRailingForm) {
+    {
+        // Stuttgart: a post's thickness around the first point and the last post, the corner
+        // wood's around an inner corner point.
+        GelaenderFall f("Treppe", 3);
+        ASSERT_TRUE(f.k.BaueGelaenderlinie());
+        const auto p = f.Profil();
+        const double stationen[6] = {0, 4.5, 47.5, 52.5, 95.5, 104.5};
+        ASSERT_EQ(p.size(), 6u);
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(p[size_t(i)][0], stationen[i], 1e-6) << i;
+        EXPECT_EQ(p[2][1], p[3][1]);
+    }
+    {
+        // Steel cord: the railing runs from post to post and the handrail follows the posts.
+        GelaenderFall f("Treppe", 0);
+        ASSERT_TRUE(f.k.BaueGelaenderlinie());
+        EXPECT_EQ(f.k.Handlauf.size(), 2u);
+        EXPECT_EQ(f.Profil().size(), 3u);
+    }
+    {
+        // A spindle lays all steps but the last on the line and takes the steel cord form.
+        GelaenderFall f("Spindel", 1);
+        ASSERT_TRUE(f.k.BaueGelaenderlinie());
+        EXPECT_EQ(f.k.GelaenderForm, 0);
+        EXPECT_EQ(f.k.Gelaenderlinie->HoleAnzahlStufen(), 2);
+    }
+}
+
+TEST(KenngottGelaender, RefusedRailingLines) {
+    struct Fall {
+        const char* was;
+        int form, code;
+        bool ergebnis;
+    } faelle[] = {{"one post", 0, 6, false}, {"one step", 1, 5, false}, {"no handrail", 1, 0, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        GelaenderFall g("Treppe", f.form);
+        if (f.code == 6) g.k.Pfosten.resize(1);
+        if (f.code == 5) g.k.Stufen.resize(1);
+        if (f.code == 0) g.k.Handlauf.clear();
+        int code = 0;
+        bool ergebnis = true;
+        try {
+            ergebnis = g.k.BaueGelaenderlinie();
+        } catch (int c) {
+            code = c;
+        }
+        EXPECT_EQ(code, f.code);
+        if (f.code == 0) {
+            EXPECT_EQ(ergebnis, f.ergebnis);
+        }
+    }
+}
+
 TEST(KenngottObjekte, NamesAndWhetherTheFileExists) {
     char ordner[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, ordner);
