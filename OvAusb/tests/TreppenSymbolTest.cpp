@@ -427,12 +427,20 @@ struct KenngottKatalog {
     }
 };
 
-TEST(TreppenSymbol, KenngottStairDrawsItsModelsPlanLinesAndWalkingLine) {
-    KenngottKatalog katalog;
-    Stair st(16);
+// A catalogue stair of that catalogue's model, not mirrored.
+struct KenngottTreppe : KenngottKatalog {
+    Stair st{16};
     Treppen32Daten& t = st.h->daten;
-    std::strcpy(t.kenngott.modellName, "kgtest");
-    t.kenngott.laufrichtung = 0;
+    KenngottTreppe() {
+        std::strcpy(t.kenngott.modellName, "kgtest");
+        t.kenngott.laufrichtung = 0;
+    }
+};
+
+TEST(TreppenSymbol, KenngottStairDrawsItsModelsPlanLinesAndWalkingLine) {
+    KenngottTreppe katalog;
+    Stair& st = katalog.st;
+    Treppen32Daten& t = katalog.t;
     std::vector<std::vector<Strecke>> jeArt;
     for (int art : {0, 2}) {
         SCOPED_TRACE(art);
@@ -471,11 +479,8 @@ TEST(TreppenSymbol, KenngottStairDrawsItsModelsPlanLinesAndWalkingLine) {
 
 // The ceiling opening of a catalogue stair is the model's plan outline, placed like the stair.
 TEST(TreppenOeffnung, KenngottStairOpensItsModelsOutline) {
-    KenngottKatalog katalog;
-    Stair st(16);
-    Treppen32Daten& t = st.h->daten;
-    std::strcpy(t.kenngott.modellName, "kgtest");
-    t.kenngott.laufrichtung = 0;
+    KenngottTreppe katalog;
+    Treppen32Daten& t = katalog.t;
     std::vector<double> xy;
     ASSERT_TRUE(treppe::KenngottOeffnungAus(katalog.einstellungen.c_str(), t, xy));
     EXPECT_EQ(xy, (std::vector<double>{0, -95, 100, -95, 100, 1, 0, 1}));
@@ -492,11 +497,9 @@ TEST(TreppenOeffnung, KenngottStairOpensItsModelsOutline) {
 
 // The catalogue stair's input cursor is its plan symbol.
 TEST(TreppenEingabe, KenngottCursorIsThePlanSymbol) {
-    KenngottKatalog katalog;
-    Stair st(16);
-    Treppen32Daten& t = st.h->daten;
-    std::strcpy(t.kenngott.modellName, "kgtest");
-    t.kenngott.laufrichtung = 0;
+    KenngottTreppe katalog;
+    Stair& st = katalog.st;
+    Treppen32Daten& t = katalog.t;
     // Each build writes the record's step length sum, so the model is found anew before each.
     auto bereit = [&] { ASSERT_NE(treppe::KenngottModellAktuellAus(katalog.einstellungen.c_str(), &t), nullptr); };
     bereit();
