@@ -1,5 +1,7 @@
 // Undo of storey deletions, building moves and edits of names and descriptions.
 #include "GeschossUndo.h"
+#include "Gebaeudebewegung.h"
+#include "Modellhilfen.h"
 #include "ProjektTestUmgebung.h"
 #include "Undo.h"
 
@@ -73,6 +75,52 @@ TEST_F(ProjektTest, BuildingMoveAndEditsUndoExactlyAndRedoRepeats) {
     EXPECT_STREQ(b->derName, "Haus");
     EXPECT_STREQ(b->dieBeschreibung, "Holz");
     EXPECT_STREQ(g->dieBeschreibung, "Wohnen");
+}
+
+// Contents whose points follow the building's transformations.
+class tPunktinhalt : public tGeschossInhalt {
+public:
+    std::vector<tV2> Punkte{{1, 5}, {3.5f, -2}, {-4, 0.25f}};
+    int32_t nBytesZumSpeichern() override { return 0; }
+    bool inSpeicherSchreiben(tSpeicherCursor&) override { return true; }
+    bool IstLeer() override { return false; }
+    bool Bewahrt() override { return false; }
+    void AnNeueHoeheAnpassen(void*) override {}
+    bool TransformiereLinear(const tTransformMitDet& t) override {
+        for (tV2& p : Punkte) V2MitMatrix(tV2(p), t.Matrix, p);
+        return true;
+    }
+    bool NeuAufbauen() override { return true; }
+};
+
+TEST_F(ProjektTest, BuildingMirroredTwiceComesBackAndEachRedoRepeats) {
+    ASSERT_TRUE(NeuesProjekt());
+    tovpGebaeude* b = GebaeudeNr(0);
+    auto* inhalt = new tPunktinhalt;
+    delete b->Geschoss(0)->dieMauerliste;
+    b->Geschoss(0)->dieMauerliste = inhalt;
+    const std::vector<tV2> vorher = inhalt->Punkte;
+    auto gleich = [&](const std::vector<tV2>& a, const std::vector<tV2>& c) {
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_FLOAT_EQ(a[i].x, c[i].x) << i;
+            EXPECT_FLOAT_EQ(a[i].y, c[i].y) << i;
+        }
+    };
+    // The line x = 2: x becomes 4 - x.
+    ASSERT_TRUE(GebaeudeSpiegelnMitUndo(*b, {2, 0}, {1, 0}));
+    const std::vector<tV2> einmal = inhalt->Punkte;
+    EXPECT_FLOAT_EQ(einmal[0].x, 3);
+    EXPECT_FLOAT_EQ(einmal[0].y, 5);
+    ASSERT_TRUE(GebaeudeSpiegelnMitUndo(*b, {2, 0}, {1, 0}));
+    gleich(inhalt->Punkte, vorher);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    gleich(inhalt->Punkte, einmal);
+    ASSERT_TRUE(RedoAusfuehren(1));
+    gleich(inhalt->Punkte, vorher);
+    ASSERT_TRUE(UndoAusfuehren(2));
+    gleich(inhalt->Punkte, vorher);
+    ASSERT_TRUE(RedoAusfuehren(1));
+    gleich(inhalt->Punkte, einmal);
 }
 
 TEST_F(ProjektTest, DeletedBuildingComesBackAtItsIndexAndRedoTakesItOutAgain) {
