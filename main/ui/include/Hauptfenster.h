@@ -411,6 +411,7 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void ToggleGWG(int32_t art);
   // A new building with its first storey, shown at once.
   void cmGebaeudeNeuesGebaeude(TMessage& msg, uint32_t wert);
+  void cmGebaeudeLoeschen(TMessage& msg, uint32_t wert);
   void cmObjektoptionen(TMessage& msg, uint32_t wert);
   void AuswahlRotieren(TMessage& msg, uint32_t achseUndSchritt);
   void cmLoescheWaende(TMessage& msg, uint32_t wert);

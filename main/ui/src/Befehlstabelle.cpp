@@ -270,7 +270,7 @@ const tBefehlseintrag kTabelle[] = {
     {2224, "cmGebaeudeSichtbareGebaeude", &M::OhneZiel, 0},
     {2225, "cmGebaeudeBearbeiten", &M::OhneZiel, 0},
     {2226, "cmGebaeudeNeuesGebaeude", &M::cmGebaeudeNeuesGebaeude, 0},
-    {2228, "cmGebaeudeLoeschen", &M::OhneZiel, 0},
+    {2228, "cmGebaeudeLoeschen", &M::cmGebaeudeLoeschen, 0},
     {2261, "cmGebaeudeLaden", &M::OhneZiel, 0},
     {2262, "cmGebaeudeSpeichern", &M::OhneZiel, 0},
     {2264, "cmEinheitSichtbareEinheiten", &M::OhneZiel, 0},

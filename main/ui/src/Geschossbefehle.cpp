@@ -22,6 +22,7 @@ namespace geschossbefehle_intern {
 constexpr int32_t kArtOben = 4;
 constexpr int32_t kArtUnten = 2;
 constexpr int32_t kFrageGeschossLoeschen = 16421;
+constexpr int32_t kFrageGebaeudeLoeschen = 16690;
 // The storeys below keep their levels; those above move down by the deleted storey's height.
 constexpr int32_t kAnpassungObereRuecken = 1;
 
@@ -69,14 +70,18 @@ void tKVPFenster_Menue::NeuesGeschossGemacht(tkvEinGeschoss* geschoss, bool) {
   GeschossOderGebaeudeGeaendert(nullptr, geschoss->dasGebaeude, 1);
 }
 
+// Asks the question with the name put in; true for Yes.
+static bool LoeschenBestaetigt(int32_t frageID, const char* name) {
+  char frage[512];
+  std::snprintf(frage, sizeof frage, ResText(frageID) ? ResText(frageID) : "%s", name ? name : "");
+  return ProjektFrage(frage, nullptr, MB_YESNO | MB_ICONQUESTION, IDNO) == IDYES;
+}
+
 void tKVPFenster_Menue::cmGeschosseLoeschen(TMessage&, uint32_t) {
   tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
   tkvEinGeschoss* g = AktuellesGeschossVon(m);
   if (!g || !g->dasGebaeude) return;
-  char frage[512];
-  std::snprintf(frage, sizeof frage, ResText(kFrageGeschossLoeschen) ? ResText(kFrageGeschossLoeschen) : "%s",
-                g->derGRec.derName);
-  if (ProjektFrage(frage, nullptr, MB_YESNO | MB_ICONQUESTION, IDNO) != IDYES) return;
+  if (!LoeschenBestaetigt(kFrageGeschossLoeschen, g->derGRec.derName)) return;
   // The views leave the storey before it goes (to the visible one below, else above); the
   // last storey of a building stays, and a view that left it comes back.
   alleWeltbetrachter().GeschossLoeschen(g);
@@ -133,6 +138,21 @@ void tKVPFenster_Menue::ToggleGWG(int32_t art) {
 }
 
 void tKVPFenster_Menue::cmToggleGWG(TMessage&, uint32_t art) { ToggleGWG(static_cast<int32_t>(art)); }
+
+void tKVPFenster_Menue::cmGebaeudeLoeschen(TMessage&, uint32_t) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
+  tovpGebaeude* b = d ? d->Sicht.aktGB : nullptr;
+  // The last building stays, without a word.
+  if (!b || GebaeudeAnzahl() < 2) return;
+  if (!LoeschenBestaetigt(kFrageGebaeudeLoeschen, b->derName)) return;
+  // The views leave the building first; the deletion is one undo step.
+  m->GebaeudeLoeschen();
+  AktuelleGeschosseCB_aktualisieren();
+  AktuelleGebaeudeCB_aktualisieren();
+  SichtbarkeitsKnoepfeAktualisieren();
+  UpdateUndoRedo();
+}
 
 void tKVPFenster_Menue::cmGebaeudeNeuesGebaeude(TMessage&, uint32_t) {
   tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;

@@ -502,6 +502,23 @@ TEST_F(HauptwegFixture, VisibilityKeysAndANewBuilding) {
   EXPECT_EQ(sicht.aktG, erstes->Geschoss(0));
   Befehl(2305, 1);   // one storey: nothing to step to
   EXPECT_EQ(sicht.aktG, erstes->Geschoss(0));
+
+  // Deleting the current building asks with its name; No keeps it, Yes takes it away and the
+  // view moves to the other one; the last building stays; undo brings the deleted one back.
+  protokoll.AntwortSetzen(IDNO);
+  Befehl(2228);   // Gebäude > Löschen
+  EXPECT_EQ(GebaeudeAnzahl(), 2);
+  protokoll.AntwortSetzen(IDYES);
+  Befehl(2228);
+  ASSERT_EQ(GebaeudeAnzahl(), 1);
+  EXPECT_EQ(GebaeudeNr(0), zweites);
+  EXPECT_EQ(sicht.aktGB, zweites);
+  EXPECT_EQ(SendMessageA(liste->dasSichereFenster(), CB_GETCOUNT, 0, 0), 1);
+  Befehl(2228);
+  EXPECT_EQ(GebaeudeAnzahl(), 1) << "the last building stays";
+  Befehl(928);   // undo
+  EXPECT_EQ(GebaeudeAnzahl(), 2);
+  protokoll.AntwortSetzen(IDNO);   // closing the program must not save the project
 }
 
 // The elements a user builds after the walls stay with the project: a ceiling slab and a stepped
