@@ -9,6 +9,7 @@
 #include "Geschoss.h"
 #include "Kontur.h"
 #include "MBManager.h"
+#include "Mauerliste.h"
 #include "OTPuffer.h"
 #include "Segment.h"
 #include "Urmauer.h"
@@ -35,17 +36,6 @@ struct tSlots {
   bool geaendert = false;
 };
 tSlots gSlots;
-
-// The frozen piece's room takes the same three materials as the storey's rooms, so that it looks
-// as it did in the resting scene.
-std::vector<matTyp> Materialien() {
-  matTyp m{};
-  m.diffuse[0] = m.diffuse[1] = m.diffuse[2] = 0.8f;
-  m.ka = 0.35f, m.kd = 0.65f, m.ks = 0;
-  m.Oe = 1;
-  m.texIndex = -1;
-  return std::vector<matTyp>(3, m);
-}
 
 constexpr int32_t kEinzelraum = 12;  // the engine's room kind of a piece drawn on its own
 
@@ -105,7 +95,8 @@ kviobjtyp* tSegmentReferenz::RoomhandleBesorgen(const VisInfo& sicht, int32_t h,
   MitGs(sicht, unten, oben);
   kviobjtyp*& raum = Raeume[h ? 1 : 0][unten ? 1 : 0][oben ? 1 : 0];
   if (raum) return raum;
-  std::vector<matTyp> materialien = kuehlschraenke_intern::Materialien();
+  // The storey rooms' materials: the frozen piece looks as it did in the resting scene.
+  std::vector<matTyp> materialien = Raummaterialien3D();
   if (!kvBeginRoom(kuehlschraenke_intern::kEinzelraum, 0, static_cast<uint32_t>(materialien.size()), 0,
                    materialien.data(), nullptr)) {
     VisuFehlerVerwerfen();

@@ -10,12 +10,11 @@
 
 #include "BPObjekt.h"
 #include "Speicherabbild.h"
+#include "Tuerkatalogchunks.h"
 #include "Wandoeffnung.h"
 
 class tObjektlader;
 
-constexpr uint32_t ChunkZargenName = 1002, ChunkZargenEinbau = 1003, ChunkZargenKopf = 1004,
-                   ChunkZargenOeffnungen = 1005;
 
 struct tZargenGeometrie {
     int32_t Blattreihen = 0;        // 1 or 2

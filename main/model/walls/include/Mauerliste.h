@@ -232,6 +232,10 @@ private:
     void VirtuelleWaendeSchneiden();
 };
 
+// The three materials of a storey's 3D rooms (light grey, mostly diffuse: the walls' own
+// materials come with their surfaces); pieces drawn apart from the storey take them too.
+std::vector<matTyp> Raummaterialien3D();
+
 // The intersector version for a building: its own stored version while GebaeudeVersionVerwenden
 // is on, else the program-wide GlobaleVerschneiderVersion. The intersector refuses values outside
 // 0 .. 3 and keeps its previous version then.

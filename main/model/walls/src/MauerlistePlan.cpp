@@ -27,10 +27,7 @@ void tkvMauerliste::FuelleRaeume(tExtDC& dc, const tPlanMalAuftrag& auftrag) {
     if (RaumDienste().RaeumeFuellen) RaumDienste().RaeumeFuellen(*this, dc, auftrag);
 }
 
-namespace mauerlisteplan_intern {
-
-// Light grey, mostly diffuse: the walls' own materials come with their surfaces.
-std::vector<matTyp> Standardmaterialien() {
+std::vector<matTyp> Raummaterialien3D() {
     matTyp m{};
     m.diffuse[0] = m.diffuse[1] = m.diffuse[2] = 0.8f;
     m.ka = 0.35f, m.kd = 0.65f, m.ks = 0;
@@ -38,8 +35,6 @@ std::vector<matTyp> Standardmaterialien() {
     m.texIndex = -1;
     return std::vector<matTyp>(3, m);
 }
-
-}  // namespace mauerlisteplan_intern
 
 void tkvMauerliste::Raeume3DFreigeben() {
     for (kviobjtyp*& r : dieRaeume3D) kvDelRoom(&r);
@@ -51,7 +46,7 @@ void tkvMauerliste::Instanzen3D(std::vector<kviobjtyp*>& liste) {
     const int32_t stand = dasGeschoss ? dasGeschoss->AnzahlNeuaufbauten + dasGeschoss->AnzahlAenderungen : 0;
     if (stand != Raeume3DStand) {
         Raeume3DFreigeben();
-        std::vector<matTyp> materialien = mauerlisteplan_intern::Standardmaterialien();
+        std::vector<matTyp> materialien = Raummaterialien3D();
         for (int32_t i = 0; i < dieKonturen.Count; ++i) {
             tkvKontur* k = Kontur(i);
             if (!k || k->AnzahlSegmente() == 0) continue;
