@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "StummerBetrachter.h"
 #include "Weltbetrachter.h"
 
 namespace {
 std::vector<std::string> gLogWeltbetrachter;
 
-class tTestBetrachter : public tWeltbetrachter {
+class tTestBetrachter : public tStummerBetrachter {
 public:
-    explicit tTestBetrachter(std::string name) : tWeltbetrachter(&alleWeltbetrachter()), name_(std::move(name)) {}
+    explicit tTestBetrachter(std::string name) : name_(std::move(name)) {}
     ~tTestBetrachter() override { alleWeltbetrachter().alsBetrachtermelden(this, false); }
     void wbNeuRendern(bool erstes, bool) override { gLogWeltbetrachter.push_back(name_ + ":render" + (erstes ? "1" : "0")); }
     void wbKopiereBuffer(bool eigenes) override { gLogWeltbetrachter.push_back(name_ + ":copy" + (eigenes ? "1" : "0")); }
@@ -22,13 +23,6 @@ public:
         if (Abmelden) alleWeltbetrachter().alsBetrachtermelden(Abmelden, false);
     }
     void wbEinfrieren(bool, bool, bool anpassen) override { gLogWeltbetrachter.push_back(name_ + ":frz" + (anpassen ? "1" : "0")); }
-    void wbGeschossLoeschen(tkvEinGeschoss*) override {}
-    void wbEinheitGeloescht(void*) override {}
-    void wbGebaeudeGeloescht(tovpGebaeude*) override {}
-    void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
-    void SetzeClipbereich2D() override {}
-    void wbDragNDrop(bool) override {}
-    void wbFenstertitelAktualisieren() override {}
     bool Wirft = false;
     tWeltbetrachter* Abmelden = nullptr;
 

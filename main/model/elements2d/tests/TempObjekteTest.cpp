@@ -14,6 +14,7 @@
 #include <string>
 
 #include "OvVisu.h"
+#include "StummerBetrachter.h"
 #include "TempObjekte.h"
 #include "Weltbetrachter.h"
 #include "kvroombuild.h"
@@ -306,17 +307,7 @@ TEST(TempObjekt, WandlochZeigtSeinSymbolAufDerWand) {
 }
 
 // A view as the unit sees it: registered with the views, its window and world handed out.
-class tTestBetrachter : public tWeltbetrachter {
-public:
-    tTestBetrachter() : tWeltbetrachter(&alleWeltbetrachter()) {}
-    void wbGeschossLoeschen(tkvEinGeschoss*) override {}
-    void wbEinheitGeloescht(void*) override {}
-    void wbGebaeudeGeloescht(tovpGebaeude*) override {}
-    void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
-    void SetzeClipbereich2D() override {}
-    void wbDragNDrop(bool) override {}
-    void wbFenstertitelAktualisieren() override {}
-};
+using tTestBetrachter = tStummerBetrachter;
 
 TEST(TempObjekt, EinheitBindetZeichnetUndLoescht) {
     OHNE_FENSTERBIBLIOTHEK_UEBERSPRINGEN();

@@ -9,6 +9,7 @@
 #include "Kontur.h"
 #include "Meldungsprotokoll.h"
 #include "Segment.h"
+#include "StummerBetrachter.h"
 #include "Testgeschoss.h"
 #include "Undo.h"
 #include "Weltbetrachter.h"
@@ -164,19 +165,12 @@ TEST(Verschneidung, GrundrissLoeschenIstEinSchritt) {
 
 namespace {
 // A view that only counts how often it is asked to render anew.
-class tZaehlenderBetrachter : public tWeltbetrachter {
+class tZaehlenderBetrachter : public tStummerBetrachter {
 public:
-    tZaehlenderBetrachter() : tWeltbetrachter(&alleWeltbetrachter()) { alleWeltbetrachter().alsBetrachtermelden(this, true); }
+    tZaehlenderBetrachter() { alleWeltbetrachter().alsBetrachtermelden(this, true); }
     ~tZaehlenderBetrachter() override { alleWeltbetrachter().alsBetrachtermelden(this, false); }
     int32_t Gerendert = 0;
     void wbNeuRendern(bool, bool) override { ++Gerendert; }
-    void wbGeschossLoeschen(tkvEinGeschoss*) override {}
-    void wbEinheitGeloescht(void*) override {}
-    void wbGebaeudeGeloescht(tovpGebaeude*) override {}
-    void wbUeberpruefeGeschossSichtbarkeit(tkvEinGeschoss*) override {}
-    void SetzeClipbereich2D() override {}
-    void wbDragNDrop(bool) override {}
-    void wbFenstertitelAktualisieren() override {}
 };
 }  // namespace
 
