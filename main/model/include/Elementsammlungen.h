@@ -4,6 +4,7 @@
 // the 3D engine refers to elements.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "UndoGenerisch.h"
 #include "Vektoren.h"
@@ -23,12 +24,35 @@ extern bool SchnitteExportieren;
 using tIstSchnitt = bool (*)(tkvSelektierbares* element);
 void SchnittErkennungSetzen(tIstSchnitt erkennung);
 
+class tGlobaleSammlung;
+
+// Every project-wide collection that lives is on one list, so the deletion of a storey reaches
+// all of them without the storey knowing the libraries that own them.
+class tGlobaleSammlungAnmeldung {
+public:
+    explicit tGlobaleSammlungAnmeldung(tGlobaleSammlung* sammlung);
+    ~tGlobaleSammlungAnmeldung();
+    tGlobaleSammlungAnmeldung(const tGlobaleSammlungAnmeldung&) = delete;
+    tGlobaleSammlungAnmeldung& operator=(const tGlobaleSammlungAnmeldung&) = delete;
+
+private:
+    tGlobaleSammlung* sammlung_;
+};
+
+// Order in which the collections hear of a deleted storey: texts, dimensions, angle
+// dimensions, wall dimensions, height marks, helper lines, sections, then every other kind.
+enum class tMelderang : int32_t {
+    Texte = 1, Masse, Winkelmasse, Wandmasse, Hoehenkoten, Hilfslinien, Schnitte, Uebrige = 100
+};
+
 class tGlobaleSammlung : public tSelCollectionMitUNDO {
 public:
     using tSelCollectionMitUNDO::tSelCollectionMitUNDO;
     ~tGlobaleSammlung() override { FreeAll(); }
     tkvEinGeschoss* dasUNDOG = nullptr;
     tovpGebaeude* dasUNDOGB = nullptr;
+
+    virtual tMelderang Melderang() const { return tMelderang::Uebrige; }
 
     tUndoObjekt* ErzeugeUndoObjekt() override;
     virtual void AllesWeg();
@@ -63,7 +87,14 @@ public:
 
 private:
     bool GebaeudeElementeLoeschen(tovpGebaeude* gebaeude, bool mitUndo);
+    tGlobaleSammlungAnmeldung anmeldung_{this};
 };
+
+// The living project-wide collections in the order they hear of a deleted storey.
+std::vector<tGlobaleSammlung*> AlleGlobalenSammlungen();
+// Tells every project-wide collection that the storey goes (each removes what belongs to it,
+// with undo as sub-steps of the step open now); true when any removed an element.
+bool GlobaleSammlungenGeschossGeloescht(tkvEinGeschoss* geschoss, bool mitUndo);
 
 class tGeschossSammlung : public tSelCollectionMitUNDO {
 public:

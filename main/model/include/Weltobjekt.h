@@ -15,6 +15,7 @@
 #include "Vektoren.h"
 
 class tVerallgemeinertesObjekt;
+class tkvEinGeschoss;
 class tRectShape;
 
 // The view context that the managers fill for drawing and picking (`WeltPlus`).
@@ -62,6 +63,9 @@ public:
     // Unlinks the object (not freed); false when it was not a top-level object.
     bool ObjektEntfernen(tVerallgemeinertesObjekt* o);
     int32_t Anzahl() const { return dieObjekte.Count; }
+    // The objects standing on a deleted storey go with it, each as an undo step (sub-steps of
+    // the step open now) when recording; true when any went.
+    bool GeschossWurdeGeloescht(tkvEinGeschoss* geschoss, bool mitUndo);
     tVerallgemeinertesObjekt* Objekt(int32_t i) const;
 
     void DrawlisteErneuern();

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -42,6 +43,38 @@ bool UnterSanduhr(F loeschen) {
 void SchnittErkennungSetzen(tIstSchnitt erkennung) { gIstSchnitt = erkennung; }
 
 // ---- project-wide collections ----
+
+namespace {
+// Made on the first registration, so it outlives every collection that registers.
+std::vector<tGlobaleSammlung*>& Angemeldete() {
+    static std::vector<tGlobaleSammlung*> liste;
+    return liste;
+}
+}  // namespace
+
+tGlobaleSammlungAnmeldung::tGlobaleSammlungAnmeldung(tGlobaleSammlung* sammlung) : sammlung_(sammlung) {
+    Angemeldete().push_back(sammlung);
+}
+
+tGlobaleSammlungAnmeldung::~tGlobaleSammlungAnmeldung() {
+    auto& l = Angemeldete();
+    l.erase(std::remove(l.begin(), l.end(), sammlung_), l.end());
+}
+
+std::vector<tGlobaleSammlung*> AlleGlobalenSammlungen() {
+    std::vector<tGlobaleSammlung*> l = Angemeldete();
+    std::stable_sort(l.begin(), l.end(), [](const tGlobaleSammlung* a, const tGlobaleSammlung* b) {
+        return a->Melderang() < b->Melderang();
+    });
+    return l;
+}
+
+bool GlobaleSammlungenGeschossGeloescht(tkvEinGeschoss* geschoss, bool mitUndo) {
+    bool entfernt = false;
+    for (tGlobaleSammlung* s : AlleGlobalenSammlungen())
+        entfernt = s->GeschossWurdeGeloescht(geschoss, mitUndo) || entfernt;
+    return entfernt;
+}
 
 tUndoObjekt* tGlobaleSammlung::ErzeugeUndoObjekt() {
     if (UndoResIDSammlung <= 0) return nullptr;
@@ -94,6 +127,8 @@ bool tGlobaleSammlung::ElementeFuerLoeschenAllerProjekt() {
     return true;
 }
 
+// Elements are deleted with undo while any step is open: the collection's own, or the step of
+// the storey or building deletion that tells it (a collection without an undo text has none).
 bool tGlobaleSammlung::GeschossWurdeGeloescht(tkvEinGeschoss* g, bool mitUndo) {
     if (!ElementeFuerLoeschenAller(g)) return false;
     bool offen = false;
@@ -105,7 +140,7 @@ bool tGlobaleSammlung::GeschossWurdeGeloescht(tkvEinGeschoss* g, bool mitUndo) {
     for (int32_t i = Count - 1; i >= 0; --i) {
         if (i >= Count) continue;
         if (!Element(i)->LoeschbarIn(g)) continue;
-        LoescheElementAt(i, mitUndo && offen);
+        LoescheElementAt(i, mitUndo && (offen || UndoMoeglich()));
         entfernt = true;
     }
     if (mitUndo) UndoschrittBeenden();
@@ -134,7 +169,7 @@ bool tGlobaleSammlung::GebaeudeWurdeGeloescht(tovpGebaeude* b, bool mitUndo) {
         dasUNDOGB = b;
         offen = UndoschrittBeginnen();
     }
-    const bool entfernt = GebaeudeElementeLoeschen(b, mitUndo && offen);
+    const bool entfernt = GebaeudeElementeLoeschen(b, mitUndo && (offen || UndoMoeglich()));
     if (mitUndo) UndoschrittBeenden();
     return entfernt;
 }
@@ -149,7 +184,7 @@ bool tGlobaleSammlung::ProjektWurdeGeloescht(bool mitUndo) {
     bool entfernt = false;
     TCollection& alle = ProjektGebaeude();
     for (int32_t i = 0; i < alle.Count; ++i)
-        entfernt = GebaeudeElementeLoeschen(alle.AtAls<tovpGebaeude>(i), mitUndo && offen) || entfernt;
+        entfernt = GebaeudeElementeLoeschen(alle.AtAls<tovpGebaeude>(i), mitUndo && (offen || UndoMoeglich())) || entfernt;
     if (mitUndo) UndoschrittBeenden();
     return entfernt;
 }

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "Elementsammlungen.h"
 #include "Geschoss.h"
 #include "GeschossUndo.h"
 #include "Selektierbares.h"
 #include "Texte.h"
+#include "Weltobjekt.h"
 
 namespace gebaeude_intern {
 
@@ -322,6 +324,10 @@ bool tovpGebaeude::GeschossLoeschen(tkvEinGeschoss* s, int32_t anpassung) {
     tUndoObjekt* aussen = mitUndo ? GeschossUndoAussenBeginnen(s, this) : nullptr;
     tUndoObjekt* bewegen = mitUndo ? GebaeudeVerschiebenBeginnen(this) : nullptr;
     AllesVerschiebenInitialisieren();
+    // What stands on the storey outside its own lists goes with it, before the storey leaves
+    // the building, so that undo puts the storey back first and then its elements.
+    DasWeltobjekt().GeschossWurdeGeloescht(s, mitUndo);
+    GlobaleSammlungenGeschossGeloescht(s, mitUndo);
     if (!mitUndo || !GeschossHerausMitUNDO(s, this)) {
         if (IndexVon(s) >= 0) dieGeschosse.AtDelete(IndexVon(s));
         s->dasGebaeude = nullptr;

@@ -2,7 +2,11 @@
 #include "Weltobjekt.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "GeschossUndo.h"
+#include "Speicherabbild.h"
+#include "UndoGenerisch.h"
 #include "VerallgemeinertesObjekt.h"
 #include "Weltbetrachter.h"
 
@@ -22,6 +26,21 @@ std::function<void(int32_t)>& Meldung() {
 }
 
 tVerallgemeinertesObjekt* Ast(const TCollection& c, int32_t i) { return c.AtAls<tVerallgemeinertesObjekt>(i); }
+
+// A 3D object taken out of the world: while it is out the step owns it; undone, it goes back.
+class tUndoObjektHeraus : public tUnDoGenerischLoeschen {
+public:
+    explicit tUndoObjektHeraus(tVerallgemeinertesObjekt* o)
+        : tUnDoGenerischLoeschen(MitBesitz{}, o, true, UndoLoeschenText, kUndoTextUnbestimmt, nullptr, false) {}
+    bool JetztEinfuegen() override {
+        DasWeltobjekt().ObjektEinfuegen(static_cast<tVerallgemeinertesObjekt*>(dasObjekt));
+        return true;
+    }
+    bool JetztEntfernen() override {
+        DasWeltobjekt().ObjektEntfernen(static_cast<tVerallgemeinertesObjekt*>(dasObjekt));
+        return true;
+    }
+};
 
 }  // namespace weltobjekt_intern
 
@@ -45,6 +64,30 @@ bool tWeltobjekt::ObjektEntfernen(tVerallgemeinertesObjekt* o) {
     if (!o || dieObjekte.IndexOf(o) < 0) return false;
     dieObjekte.Delete(o);
     DrawlisteErneuern();
+    return true;
+}
+
+bool tWeltobjekt::GeschossWurdeGeloescht(tkvEinGeschoss* geschoss, bool mitUndo) {
+    if (!geschoss) return false;
+    std::vector<tVerallgemeinertesObjekt*> weg;
+    for (int32_t i = 0; i < dieObjekte.Count; ++i)
+        if (Objekt(i)->dasGeschoss == geschoss) weg.push_back(Objekt(i));
+    if (weg.empty()) return false;
+    for (tVerallgemeinertesObjekt* o : weg) {
+        o->istSelektiert = false;
+        ObjektEntfernen(o);
+        tUndoObjekt* u = nullptr;
+        try {
+            u = mitUndo && !UndoAufzeichnungGesperrt() ? new weltobjekt_intern::tUndoObjektHeraus(o) : nullptr;
+        } catch (const tStillerAbbruch&) {
+            continue;   // the step's failed construction freed the object
+        }
+        // Without a step (or an undo list) nobody keeps the object.
+        if (!u) delete o;
+        else EinzelnenUndoschrittEintragen(u);
+    }
+    AufVordermannBringen();
+    AenderungDerSelektionMelden();
     return true;
 }
 

@@ -128,6 +128,7 @@ class tAlleHoehenkoten : public tGlobaleSammlung {
 public:
     tAlleHoehenkoten();
     ~tAlleHoehenkoten() override { FreeAll(); }
+    tMelderang Melderang() const override { return tMelderang::Hoehenkoten; }
 
     tovpHoehenkote* Kote(int32_t i) const;
     // A plan mark with its texts, inserted with undo; nil when it cannot be made.

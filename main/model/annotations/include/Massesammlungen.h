@@ -19,6 +19,7 @@ class tkvAlleMasse : public tGlobaleSammlung {
 public:
     tkvAlleMasse();
     ~tkvAlleMasse() override { FreeAll(); }
+    tMelderang Melderang() const override { return tMelderang::Masse; }
 
     tkvBemassung* Mass(int32_t i) const;
     void Insert(void* item) override;
@@ -38,6 +39,9 @@ protected:
 };
 
 class tkvAlleWinkelMasse : public tkvAlleMasse {
+public:
+    tMelderang Melderang() const override { return tMelderang::Winkelmasse; }
+
 protected:
     tkvBemassung* EinzelnesMassAusSpeicher(tSpeicherCursor& c, tovpGebaeude* gebaeude, std::string& fehler) override;
 };

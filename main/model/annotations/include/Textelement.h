@@ -131,6 +131,7 @@ class tkvAlleTexte : public tGlobaleSammlung {
 public:
     tkvAlleTexte();
     ~tkvAlleTexte() override { FreeAll(); }
+    tMelderang Melderang() const override { return tMelderang::Texte; }
 
     tkvText* Text(int32_t i) const;
     void Insert(void* item) override;

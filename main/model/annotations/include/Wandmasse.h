@@ -139,6 +139,7 @@ class tkvAlleWandMasse : public tGlobaleSammlung {
  public:
   tkvAlleWandMasse();
   ~tkvAlleWandMasse() override { FreeAll(); }
+  tMelderang Melderang() const override { return tMelderang::Wandmasse; }
   tkvAutoWandMass* Element(int32_t i) const { return AtAls<tkvAutoWandMass>(i); }
 
   // The block of the building's elements (all for nil): empty when the collection holds none at

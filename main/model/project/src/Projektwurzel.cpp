@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Elementsammlungen.h"
 #include "GeschossUndo.h"
 #include "Projekt.h"
 #include "ResTexte.h"
 #include "Texte.h"
 #include "Undo.h"
 #include "UndoGenerisch.h"
+#include "Weltobjekt.h"
 
 uint8_t GeschossKopierenAn = 1;
 
@@ -116,12 +118,40 @@ public:
     }
 };
 
+
+// The elements of the building's storeys that live outside the storeys go first, last storey
+// first, each collection's removals as sub-steps of the building's step. An element that moved
+// on to a storey still standing (a section of the whole building) goes in the final sweep.
+void GeschosseAbmelden(tovpGebaeude* b, bool mitUndo) {
+    for (int32_t i = b->Count() - 1; i >= 0; --i) {
+        tkvEinGeschoss* g = b->Geschoss(i);
+        DasWeltobjekt().GeschossWurdeGeloescht(g, mitUndo);
+        GlobaleSammlungenGeschossGeloescht(g, mitUndo);
+    }
+    for (tGlobaleSammlung* s : AlleGlobalenSammlungen()) s->GebaeudeWurdeGeloescht(b, mitUndo);
+}
+
+// One step for the whole deletion, so that one undo brings back the building and its
+// elements together; nil while nothing is recorded.
+tUndoObjekt* LoeschklammerOeffnen() {
+    if (UndoAufzeichnungGesperrt() || !DieUndoschritte()) return nullptr;
+    tUndoObjekt* u = nullptr;
+    try {
+        u = new tUndoNurBenennen(UndoLoeschenText, kUndoTextGebaeude, nullptr);
+    } catch (const tStillerAbbruch&) {
+        return nullptr;
+    }
+    UndoschrittDefinieren(u);
+    return u;
+}
 }  // namespace projektwurzel_intern
 
 void LoescheGebaeude(tovpGebaeude* b) {
     namespace pw = projektwurzel_intern;
     const int32_t index = b ? ProjektGebaeude().IndexOf(b) : -1;
     if (index < 0) return;
+    tUndoObjekt* klammer = pw::LoeschklammerOeffnen();
+    pw::GeschosseAbmelden(b, klammer != nullptr);
     pw::GebaeudeHeraus(b);
     // The step owns the building now; without recording the building goes at once (a step that
     // cannot be made frees it itself).
@@ -129,14 +159,16 @@ void LoescheGebaeude(tovpGebaeude* b) {
     try {
         u = UndoAufzeichnungGesperrt() ? nullptr : new pw::tUndoLoescheGebaeude(b, index);
     } catch (const tStillerAbbruch&) {
-        return;
+        u = nullptr;
+        b = nullptr;   // the step's failed construction freed it
     }
     if (!u) {
         delete b;
-        return;
+    } else {
+        // Without an undo list the step is freed at once, and the building with it.
+        EinzelnenUndoschrittEintragen(u);
     }
-    // Without an undo list the step is freed at once, and the building with it.
-    EinzelnenUndoschrittEintragen(u);
+    if (klammer) UndoschrittBeenden(klammer, true);
 }
 
 void ProjektLeeren() {

@@ -95,6 +95,7 @@ class tkvAlleHilfslinien : public tGlobaleSammlung {
  public:
   tkvAlleHilfslinien();
   ~tkvAlleHilfslinien() override { FreeAll(); }
+  tMelderang Melderang() const override { return tMelderang::Hilfslinien; }
 
   tkvHilfslinie* Linie(int32_t i) const;
   // Makes the line of the right kind and inserts it (as an undo step when asked); nil without a

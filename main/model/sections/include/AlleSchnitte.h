@@ -16,6 +16,7 @@ class tovpAlleSchnitte : public tGlobaleSammlung {
 public:
     tovpAlleSchnitte() : tGlobaleSammlung(true, 10, 10, -1) {}
     ~tovpAlleSchnitte() override { FreeAll(); }
+    tMelderang Melderang() const override { return tMelderang::Schnitte; }
 
     tovpSchnitt* Schnitt(int32_t i) const;
     // Creates and inserts a section (with undo when asked); nil when it cannot be made. A display

@@ -94,14 +94,22 @@ tSchnittBezeichnung SchnittbezeichnungFuer(const std::string& bezeichnung) {
     return {name, bezeichnung, bezeichnung};
 }
 
-bool tovpAlleSchnitte::GeschossWurdeGeloescht(tkvEinGeschoss* geschoss, bool) {
+bool tovpAlleSchnitte::GeschossWurdeGeloescht(tkvEinGeschoss* geschoss, bool mitUndo) {
     bool welche = false;
     for (int32_t i = Count - 1; i >= 0; --i) {
+        if (i >= Count) continue;
         tovpSchnitt* s = Schnitt(i);
         if (!s || !s->MitGeschossLoeschen(geschoss)) continue;
+        welche = true;
+        // With undo the section's own deletion step keeps it: undoing the storey's deletion
+        // brings the section back with it.
+        if (mitUndo && !UndoAufzeichnungGesperrt()) {
+            bool flag = false;
+            s->AllgemeinLoeschen(flag);
+            continue;
+        }
         EntferneSchnitt(s);
         delete s;
-        welche = true;
     }
     return welche;
 }
