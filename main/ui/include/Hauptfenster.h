@@ -412,6 +412,16 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   // A new building with its first storey, shown at once.
   void cmGebaeudeNeuesGebaeude(TMessage& msg, uint32_t wert);
   void cmGebaeudeLoeschen(TMessage& msg, uint32_t wert);
+  // Turns the current building by the table's angle (0, 1: +-90 degrees, 2, 3: +-45, 4, 5: +-30),
+  // always as an undo step.
+  void cmGebaeudeRotieren(TMessage& msg, uint32_t stufe);
+  // Mirrors the current building at the origin: 1 along the first axis vector (the menu's
+  // "Y axis"), 0 along the second.
+  void cmGebaeudeSpiegeln(TMessage& msg, uint32_t ersteAchse);
+  // The current building (or every visible one, as the rotation settings say) turns about the
+  // origin by winkel (radians); the wall dimensions follow and the views render anew.
+  void GebaeudeRotierenUm(bool mitUndo, float winkel);
+  void GebaeudeSpiegeln(bool ersteAchse);
   void cmObjektoptionen(TMessage& msg, uint32_t wert);
   void AuswahlRotieren(TMessage& msg, uint32_t achseUndSchritt);
   void cmLoescheWaende(TMessage& msg, uint32_t wert);

@@ -3,7 +3,9 @@
 // shows. Each acts on the building of the view's current storey and lets the view show the storey
 // it made (or the neighbour of the one it deleted) as its current one.
 #include "Befehle.h"
+#include "Einstellungsgruppen.h"
 #include "FertigRaeume.h"
+#include "Gebaeudebewegung.h"
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
 #include "Hauptfenster.h"
@@ -13,9 +15,12 @@
 #include "Projektablauf.h"
 #include "ResTexte.h"
 #include "Undo.h"
+#include "Wandmasse.h"
 #include "Weltbetrachter.h"
 
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 namespace geschossbefehle_intern {
 
@@ -153,6 +158,63 @@ void tKVPFenster_Menue::cmGebaeudeLoeschen(TMessage&, uint32_t) {
   SichtbarkeitsKnoepfeAktualisieren();
   UpdateUndoRedo();
 }
+
+// ---- turning and mirroring the current building ---------------------------------------------
+
+namespace geschossbefehle_intern {
+constexpr float kPi = 3.14159265358979f;
+// The turns of 2306 to 2311, in the order of the command table's values.
+constexpr float kDrehungen[] = {kPi / 2, -kPi / 2, kPi / 4, -kPi / 4, kPi / 6, -kPi / 6};
+
+// The buildings of the view's list of visible buildings, the current one first.
+std::vector<tovpGebaeude*> SichtbareGebaeude(const tGlobaleMBDaten& d) {
+  std::vector<tovpGebaeude*> l{d.Sicht.aktGB};
+  for (int32_t i = 0; d.Sicht.Gebaeude && i < d.Sicht.Gebaeude->Count; ++i)
+    l.push_back(d.Sicht.Gebaeude->AtAls<tovpGebaeude>(i));
+  return l;
+}
+
+// After a whole building turned or was mirrored: its wall dimensions are laid anew and every
+// view draws it at its new place.
+void NachGebaeudebewegung() {
+  AlleWandMasse().NeuBerechnen(false, {});
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
+}
+}  // namespace geschossbefehle_intern
+
+void tKVPFenster_Menue::GebaeudeRotierenUm(bool mitUndo, float winkel) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(false) : nullptr;
+  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
+  tovpGebaeude* b = d ? d->Sicht.aktGB : nullptr;
+  if (!b) return;
+  // The turn is about the origin: the program keeps no reference point of its own yet.
+  const tV2 zentrum{0, 0};
+  if (Eingabeeinstellungen().RotierenSichtbare)
+    GebaeudeRotierenMitUndo(SichtbareGebaeude(*d), zentrum, winkel);
+  else if (mitUndo)
+    GebaeudeRotierenMitUndo(*b, zentrum, winkel);
+  else
+    GebaeudeRotieren(*b, zentrum, winkel);
+  NachGebaeudebewegung();
+  UpdateUndoRedo();
+}
+
+void tKVPFenster_Menue::GebaeudeSpiegeln(bool ersteAchse) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(false) : nullptr;
+  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
+  tovpGebaeude* b = d ? d->Sicht.aktGB : nullptr;
+  if (!b) return;
+  // The axis vector is the reflection's normal: along the first axis x changes its sign.
+  GebaeudeSpiegelnMitUndo(*b, {0, 0}, ersteAchse ? tV2{1, 0} : tV2{0, 1});
+  NachGebaeudebewegung();
+  UpdateUndoRedo();
+}
+
+void tKVPFenster_Menue::cmGebaeudeRotieren(TMessage&, uint32_t stufe) {
+  if (stufe < std::size(kDrehungen)) GebaeudeRotierenUm(true, kDrehungen[stufe]);
+}
+
+void tKVPFenster_Menue::cmGebaeudeSpiegeln(TMessage&, uint32_t ersteAchse) { GebaeudeSpiegeln(ersteAchse != 0); }
 
 void tKVPFenster_Menue::cmGebaeudeNeuesGebaeude(TMessage&, uint32_t) {
   tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;

@@ -109,9 +109,9 @@ class tRahmenDienste : public tHauptfensterDienste {
   void UpdateUndoRedo() override {
     if (auto* menue = dynamic_cast<tKVPFenster_Menue*>(fenster_)) menue->UpdateUndoRedo();
   }
-  // Turning whole buildings belongs to the building commands, which this window does not
-  // carry yet; until then nothing turns.
-  void GebaeudeRotierenUm(bool, float) override {}
+  void GebaeudeRotierenUm(bool mitUndo, float winkel) override {
+    if (auto* menue = dynamic_cast<tKVPFenster_Menue*>(fenster_)) menue->GebaeudeRotierenUm(mitUndo, winkel);
+  }
   void LeerePlanungMelden(bool wohnungLeer) override {
     if (fenster_->WindowHandle) SendMessageA(fenster_->WindowHandle, kWMLeerePlanung, wohnungLeer ? 1 : 0, 0);
   }

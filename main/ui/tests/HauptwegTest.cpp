@@ -521,6 +521,36 @@ TEST_F(HauptwegFixture, VisibilityKeysAndANewBuilding) {
   protokoll.AntwortSetzen(IDNO);   // closing the program must not save the project
 }
 
+// Gebäude > Drehen turns the current building about the origin and Gebäude > Spiegeln mirrors
+// it there (the first axis vector for the menu's "Y axis": x changes its sign), each one undo step.
+TEST_F(HauptwegFixture, TheBuildingTurnsAndMirrorsAboutTheOrigin) {
+  if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+  const tHaus haus = NeuesHaus();
+  ASSERT_NE(haus.waende, nullptr);
+  ASSERT_EQ(haus.waende->Count, 4);
+  tkvUrmauer* w = haus.waende->Mauer(0);
+  const tV2 a = w->derAnfangspunkt;
+  ASSERT_GT(std::fabs(a.x) + std::fabs(a.y), 0.1f) << "the test needs a wall away from the origin";
+  struct Fall {
+    int32_t befehl;
+    float xx, xy, yx, yy;   // the expected point is (xx a.x + xy a.y, yx a.x + yy a.y)
+  } faelle[] = {{2306, 0, -1, 1, 0}, {2307, 0, 1, -1, 0}, {2320, -1, 0, 0, 1}, {2321, 1, 0, 0, -1}};
+  for (const Fall& f : faelle) {
+    Befehl(f.befehl);
+    EXPECT_NEAR(w->derAnfangspunkt.x, f.xx * a.x + f.xy * a.y, 1e-3) << f.befehl;
+    EXPECT_NEAR(w->derAnfangspunkt.y, f.yx * a.x + f.yy * a.y, 1e-3) << f.befehl;
+    EXPECT_EQ(haus.waende->Count, 4) << f.befehl;
+    Befehl(928);   // undo
+    EXPECT_NEAR(w->derAnfangspunkt.x, a.x, 1e-3) << f.befehl;
+    EXPECT_NEAR(w->derAnfangspunkt.y, a.y, 1e-3) << f.befehl;
+  }
+  Befehl(2310);   // +30 degrees
+  const float c = std::cos(3.14159265f / 6), s = std::sin(3.14159265f / 6);
+  EXPECT_NEAR(w->derAnfangspunkt.x, c * a.x - s * a.y, 1e-3);
+  EXPECT_NEAR(w->derAnfangspunkt.y, s * a.x + c * a.y, 1e-3);
+  protokoll.AntwortSetzen(IDNO);   // closing the program must not save the project
+}
+
 // The elements a user builds after the walls stay with the project: a ceiling slab and a stepped
 // section come back when the saved project is opened again.
 TEST_F(HauptwegFixture, ASlabAndAStepSectionComeBackWithTheProject) {

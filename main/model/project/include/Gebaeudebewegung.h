@@ -3,6 +3,7 @@
 // has a form that is one undo step; undo carries the whole building back.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Vektoren.h"
 
@@ -22,4 +23,6 @@ bool GebaeudeSpiegeln(tovpGebaeude& gebaeude, const tV2& p, const tV2& n, std::s
 
 bool GebaeudeVerschiebenMitUndo(tovpGebaeude& gebaeude, const tV2& d);
 bool GebaeudeRotierenMitUndo(tovpGebaeude& gebaeude, const tV2& p, float winkel);
+// Several buildings turn together as one undo step (each building once, nils skipped).
+bool GebaeudeRotierenMitUndo(const std::vector<tovpGebaeude*>& gebaeude, const tV2& p, float winkel);
 bool GebaeudeSpiegelnMitUndo(tovpGebaeude& gebaeude, const tV2& p, const tV2& n);

@@ -1,12 +1,15 @@
 #include "Gebaeudebewegung.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "Elementsammlungen.h"
 #include "Geschoss.h"
 #include "Meldungen.h"
 #include "Modellhilfen.h"
 #include "Selektierbares.h"
 #include "Undo.h"
+#include "UndoGenerisch.h"
 
 namespace gebaeudebewegung_intern {
 
@@ -38,6 +41,18 @@ bool JedesGeschoss(tovpGebaeude& g, Op op, std::string* fehler) {
         }
     }
     return alle;
+}
+
+// The project-wide collections carry the building's elements along (texts, dimensions, helper
+// lines, sections, roofs, ...); one that fails does not stop the others.
+template <class Op>
+void SammlungenFolgen(Op op) {
+    for (tGlobaleSammlung* s : AlleGlobalenSammlungen()) {
+        try {
+            op(*s);
+        } catch (...) {
+        }
+    }
 }
 
 // Keeps the moving flag set for the length of an operation, whatever happens.
@@ -118,6 +133,8 @@ bool GebaeudeVerschieben(tovpGebaeude& g, const tV2& d, std::string* fehler) {
     if (g.dasDummyGebaeude)
         for (int i = 0; i < 4; ++i) ecken[i] = g.dasDummyGebaeude->dieEcken[i];
     bool ok = JedesGeschoss(g, [&](tGeschossInhalt& inhalt) { return inhalt.VerschiebeHorizontal(d); }, fehler);
+    // Before the storeys rebuild, so that the walls meet the roofs at their new place.
+    SammlungenFolgen([&](tGlobaleSammlung& s) { s.VerschiebeGebaeudeUm(&g, d); });
     ok = JedesGeschoss(g, [](tGeschossInhalt& inhalt) { return inhalt.NeuAufbauen(); }, fehler) && ok;
     // The plan representative's corners move by exactly d, whatever the bounds say.
     if (g.dasDummyGebaeude)
@@ -131,6 +148,7 @@ bool GebaeudeTransformieren(tovpGebaeude& g, const tMatrix44& m, const tV2& p, f
     tVerschiebeKlammer klammer;
     const tTransformMitDet t = TransformMitDet(m);
     bool ok = JedesGeschoss(g, [&](tGeschossInhalt& inhalt) { return inhalt.TransformiereLinear(t); }, fehler);
+    SammlungenFolgen([&](tGlobaleSammlung& s) { s.TransformiereGebaeude(&g, t); });
     ok = JedesGeschoss(g, [](tGeschossInhalt& inhalt) { return inhalt.NeuAufbauen(); }, fehler) && ok;
     g.derLetzteBezugspunkt = p;
     g.derDrehwinkel += winkel;
@@ -176,6 +194,18 @@ bool GebaeudeVerschiebenMitUndo(tovpGebaeude& g, const tV2& d) {
 bool GebaeudeRotierenMitUndo(tovpGebaeude& g, const tV2& p, float winkel) {
     using namespace gebaeudebewegung_intern;
     return MitUndo(NeuerSchritt<tUndoGebaeudeRotieren>(&g, p, winkel), [&] { return GebaeudeRotieren(g, p, winkel); });
+}
+
+bool GebaeudeRotierenMitUndo(const std::vector<tovpGebaeude*>& gebaeude, const tV2& p, float winkel) {
+    using namespace gebaeudebewegung_intern;
+    std::vector<tovpGebaeude*> einmal;
+    for (tovpGebaeude* g : gebaeude)
+        if (g && std::find(einmal.begin(), einmal.end(), g) == einmal.end()) einmal.push_back(g);
+    return MitUndo(NeuerSchritt<tUndoNurBenennen>(kTextGebaeude, kTextRotieren, nullptr), [&] {
+        bool ok = true;
+        for (tovpGebaeude* g : einmal) ok = GebaeudeRotierenMitUndo(*g, p, winkel) && ok;
+        return ok;
+    });
 }
 
 bool GebaeudeSpiegelnMitUndo(tovpGebaeude& g, const tV2& p, const tV2& n) {

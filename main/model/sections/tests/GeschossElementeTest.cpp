@@ -9,7 +9,9 @@
 
 #include "AlleSchnitte.h"
 #include "Elementsammlungen.h"
+#include "Gebaeudebewegung.h"
 #include "Geschoss.h"
+#include "Mauerliste.h"
 #include "Projekt.h"
 #include "Textelement.h"
 #include "Undo.h"
@@ -17,7 +19,11 @@
 namespace geschosselemente_test {
 
 struct tAufraeumen {
-    tAufraeumen() { Leeren(); }
+    tAufraeumen() {
+        // Storeys hold real wall lists, as in the program: a building moves only with them.
+        MauerlisteAlsGeschossinhaltAnmelden();
+        Leeren();
+    }
     ~tAufraeumen() { Leeren(); }
     static void Leeren() {
         UndoschritteFreigeben();
@@ -127,6 +133,41 @@ TEST(GeschossElemente, GeloeschtesGebaeudeNimmtDieElementeAllerGeschosseMit) {
     EXPECT_EQ(TexteAuf(geht->Geschoss(1)), 1);
     EXPECT_EQ(AlleSchnitte().Count, 1);
     EXPECT_FALSE(UndoAusfuehren(1)) << "nothing else was recorded";
+}
+
+// Moving or turning a building carries the elements of the project-wide collections along,
+// and undo carries them back; another building's elements stay.
+TEST(GeschossElemente, GebaeudeBewegungNimmtDieElementeMit) {
+    tAufraeumen a;
+    tovpGebaeude* b = NeuesGebaeudeIntern("H");
+    ASSERT_TRUE(b->ErstesGeschoss(3, GeschossartVorgabe(3)));
+    tovpGebaeude* andere = NeuesGebaeudeIntern("N");
+    ASSERT_TRUE(andere->ErstesGeschoss(3, GeschossartVorgabe(3)));
+    tkvText* text = TextAuf(b->Geschoss(0));
+    tkvText* fremd = TextAuf(andere->Geschoss(0));
+    tovpSchnitt* schnitt = SchnittAuf(b->Geschoss(0), 1, "A");
+    ASSERT_NE(schnitt, nullptr);
+    UndoschritteFreigeben();
+
+    ASSERT_TRUE(GebaeudeVerschiebenMitUndo(*b, {3, -1}));
+    EXPECT_NEAR(text->derAnker.x, 4, 1e-5);
+    EXPECT_NEAR(text->derAnker.y, 1, 1e-5);
+    EXPECT_NEAR(fremd->derAnker.x, 1, 1e-5) << "the other building's text stays";
+    EXPECT_NEAR(schnitt->dieEinstellungen.derAnfang.x, 3, 1e-5);
+    EXPECT_NEAR(schnitt->dieEinstellungen.dasEnde.x, 7, 1e-5);
+
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_NEAR(text->derAnker.x, 1, 1e-5);
+    EXPECT_NEAR(text->derAnker.y, 2, 1e-5);
+    EXPECT_NEAR(schnitt->dieEinstellungen.derAnfang.x, 0, 1e-5);
+
+    // A quarter turn about the origin takes the section's end from (4, 0) to (0, 4).
+    ASSERT_TRUE(GebaeudeRotierenMitUndo(*b, {0, 0}, 1.5707963f));
+    EXPECT_NEAR(schnitt->dieEinstellungen.dasEnde.x, 0, 1e-4);
+    EXPECT_NEAR(schnitt->dieEinstellungen.dasEnde.y, 4, 1e-4);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_NEAR(schnitt->dieEinstellungen.dasEnde.x, 4, 1e-4);
+    EXPECT_NEAR(schnitt->dieEinstellungen.dasEnde.y, 0, 1e-4);
 }
 
 }  // namespace geschosselemente_test
