@@ -379,6 +379,7 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void CMProjektSpeichernUNter(TMessage& msg, uint32_t wert);
   void CMProjektSchliessen(TMessage& msg, uint32_t wert);
   void cmStartoptionen(TMessage& msg, uint32_t wert);
+  void cmKlangoptionen(TMessage& msg, uint32_t wert);
   void cmBubblehelp(TMessage& msg, uint32_t wert);
   void cmBubblehelpInAnsichten(TMessage& msg, uint32_t wert);
   void cmNeuesFenster(TMessage& msg, uint32_t wert);

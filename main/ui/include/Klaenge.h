@@ -26,6 +26,8 @@ bool KlangSpielen(const char* datei, bool schleife, uint32_t zusatz);
 void KlangStoppen();
 void GehGeraeuschAbspielen(uint8_t ereignis, int32_t argument);
 void GehGeraeuschStoppen();
+// Stops every sound when the program ends (registered once, at the application's start).
+void KlangStoppenBeimEnde();
 
 // The name of the sound an event would play now, empty when none (the switches, the event
 // range and the walk-code range decide).

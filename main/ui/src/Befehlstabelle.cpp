@@ -124,7 +124,7 @@ const tBefehlseintrag kTabelle[] = {
     {1577, "cmLoeschenBestaetigen", &M::OhneZiel, 0},
     {1578, "cmHelligkeitsEinstellung", &M::OhneZiel, 0},
     {1579, "cmExtraOptionen", &M::OhneZiel, 0},
-    {1580, "cmKlangoptionen", &M::OhneZiel, 0},
+    {1580, "cmKlangoptionen", &M::cmKlangoptionen, 0},
     {1581, "cmExplorerAndocken", &M::OhneZiel, 0},
     {1582, "cmRaytraceEinstellungen", &M::OhneZiel, 0},
     {1583, "cmLinealEinstellungen", &M::OhneZiel, 0},

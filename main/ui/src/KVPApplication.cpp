@@ -205,6 +205,7 @@ void IconGroesseZuruecksetzen() {
 tKVPApplication::tKVPApplication() : TApplication(Programmname(), Deferred{}) {
   try {
     AufloesungPruefen();
+    KlangStoppenBeimEnde();
     if (!OptionVorhanden("-EMBEDDING")) {
       KlaengeLesen();
       GehGeraeuschAbspielen(kKlangStart, 0);

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -111,6 +112,14 @@ void GehGeraeuschAbspielen(uint8_t ereignis, int32_t argument) {
 }
 
 void GehGeraeuschStoppen() { KlangStoppen(); }
+
+void KlangStoppenBeimEnde() {
+  static bool angemeldet = false;
+  if (angemeldet) return;
+  angemeldet = true;
+  // A looping sound would otherwise go on playing after the program has gone.
+  std::atexit([] { KlangStoppen(); });
+}
 
 std::string LaufenderKlangName() { return g_laufenderKlang; }
 

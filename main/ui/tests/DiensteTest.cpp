@@ -6,6 +6,7 @@
 #include "FwMeldungen.h"
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
+#include "KlangDialog.h"
 #include "Klaenge.h"
 #include "Programmstart.h"
 #include "TestEinstellungen.h"
@@ -118,6 +119,52 @@ TEST_F(KlangTest, SwitchesComeFromTheSettingsGroupAndAMissingFileOrDevicePlaysNo
   KlangAbspielerSetzen(nullptr);
   EXPECT_FALSE(KlangSpielen(KlangDatei("gibtEsNicht"), false, 0));
   EXPECT_TRUE(protokoll.Zeilen().empty());
+}
+
+TEST_F(KlangTest, OptionsDialogBindsTheSwitchesAndEnablesTheOccasionsOnlyWithSounds) {
+  struct Fall {
+    uint8_t an;
+    bool anlaesseFrei;
+  } faelle[] = {{1, true}, {0, false}};
+  for (const Fall& f : faelle) {
+    uint8_t an = f.an;
+    uint8_t anlaesse[5] = {1, 0, 1, 0, 1};
+    tdlgKlaenge d(nullptr, an, anlaesse);
+    ASSERT_TRUE(d.CreateIt());
+    HWND w = d.WindowHandle;
+    EXPECT_EQ(IsDlgButtonChecked(w, f.an ? 513 : 512), BST_CHECKED) << int(f.an);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(IsDlgButtonChecked(w, 514 + i), anlaesse[i] ? BST_CHECKED : BST_UNCHECKED) << i;
+      EXPECT_EQ(IsWindowEnabled(GetDlgItem(w, 514 + i)) != 0, f.anlaesseFrei) << int(f.an) << " " << i;
+    }
+    // Choosing the other radio switches the occasions with it, as the user's click does.
+    SendDlgItemMessageA(w, f.an ? 512 : 513, BM_CLICK, 0, 0);
+    EXPECT_EQ(IsWindowEnabled(GetDlgItem(w, 514)) != 0, !f.anlaesseFrei) << int(f.an);
+    CheckDlgButton(w, 515, BST_CHECKED);
+    CheckDlgButton(w, 518, BST_UNCHECKED);
+    d.TransferData(tfGetData);
+    EXPECT_EQ(an, f.an ? 0 : 1);
+    const uint8_t erwartet[5] = {1, 1, 1, 0, 0};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(anlaesse[i], erwartet[i]) << int(f.an) << " " << i;
+    d.CloseWindow();
+  }
+}
+
+TEST_F(KlangTest, OptionsCommandWritesTheGroupOnlyOnOk) {
+  auto gespeichert = [&] {
+    char wert[16];
+    GetPrivateProfileStringA("Kl\xE4nge", "Kl\xE4nge verwenden", "<fehlt>", wert, sizeof wert, ini.c_str());
+    return std::string(wert);
+  };
+  Klangeinstellungen().KlaengeVerwenden = false;
+  protokoll.AntwortSetzen(IDCANCEL);
+  EXPECT_FALSE(KlangoptionenBearbeiten());
+  EXPECT_EQ(gespeichert(), "<fehlt>");
+  protokoll.AntwortSetzen(IDOK);
+  EXPECT_TRUE(KlangoptionenBearbeiten());
+  EXPECT_EQ(gespeichert(), "0");
+  ASSERT_EQ(protokoll.Zeilen().size(), 2u);
+  EXPECT_NE(protokoll.Zeilen()[1].find("Kl\xE4nge"), std::string::npos);
 }
 
 using StartbildTest = IniFixture;
