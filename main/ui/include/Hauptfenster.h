@@ -127,6 +127,7 @@ uint32_t GlobalerModusVorgabe();
 
 class tkvKonstMBManager;
 class tkvEinGeschoss;
+class tVirtuelleDatei;
 
 class tKVPBasisFenster : public tkvMDIfenster {
  public:
@@ -255,11 +256,19 @@ class tKVPBasisFenster : public tkvMDIfenster {
 
   // Project commands (new, open, save, save as, close) and the project's name in the title.
   // A nil or empty name asks with the project file dialog.
-  bool __NeuesProjekt();
-  bool __ProjektOeffnen(const char* datei);
-  bool __ProjektSpeichern();
-  bool __ProjektSpeichernUnter(const char* datei);
-  bool __ProjektSchliessen();
+  // The project procedures set their bits (kStatusNeu ...) in the caller's status word.
+  bool __NeuesProjekt(uint16_t* status = nullptr);
+  bool __ProjektOeffnen(const char* datei, uint16_t* status = nullptr);
+  bool __ProjektSpeichern(uint16_t* status = nullptr);
+  bool __ProjektSpeichernUnter(const char* datei, uint16_t* status = nullptr);
+  bool __ProjektSchliessen(uint16_t* status = nullptr);
+  // "Das Projekt muss gespeichert werden! ..." (Yes/No/Cancel): Yes saves, else false.
+  bool __SpeichernVerlangen(uint16_t* status = nullptr);
+  // A project handed over in a virtual file (the network render client): opened in place of the
+  // open one without a file name, shown as "<Projekt aus Speicher>". Ersetzen first closes the
+  // open project without saving. The lock flag is the reader's: this reader pumps no messages.
+  bool __ProjektAusSpeicherOeffnen(tVirtuelleDatei& datei, bool sperren, uint16_t* status = nullptr);
+  bool __ProjektAusSpeicherErsetzen(tVirtuelleDatei& datei, bool sperren, uint16_t* status = nullptr);
   // Bars and menus recomputed from the program state: project open, working and window mode,
   // an empty plan. Sections are not shown yet, so "only the section tool" never holds.
   uint8_t Fenstermodus() const;
@@ -306,12 +315,13 @@ class tKVPBasisFenster : public tkvMDIfenster {
   void ViewsSchliessen();
   // Saves, discards or keeps the open project's unsaved changes as the close mode and the user's
   // answer decide; false when the project must stay open.
-  bool __AenderungenKlaeren();
+  bool __AenderungenKlaeren(uint16_t* status = nullptr);
   void Projektstatuswurdeveraendert();
   // The project's file (the project procedures' own) and the name shown for it; a project
   // opened from the recovery file shows as the automatic save.
   std::string& ProjektDateiname = AktuellerProjektDateiname();
   bool AusWiederherstellung = false;
+  bool AusSpeicher = false;
   std::string ProjektAnzeigename() const;
   // The project file dialog (save: the save-as form); empty when cancelled. Replaceable for
   // unattended runs.

@@ -120,6 +120,7 @@ tKVPBasisFenster::tProjektdateiWahl tKVPBasisFenster::ProjektdateiWahlSetzen(tPr
 
 std::string tKVPBasisFenster::ProjektAnzeigename() const {
     if (!AktuellesProjekt()) return {};
+    if (AusSpeicher && ProjektDateiname.empty()) return AnzeigenameBilden("Projekt aus Speicher", false, true);
     return AnzeigenameBilden(ProjektDateiname, AusWiederherstellung, false);
 }
 
@@ -134,20 +135,22 @@ void tKVPBasisFenster::Projektstatuswurdeveraendert() {
     SetCaption(titel.c_str());
 }
 
-bool tKVPBasisFenster::__NeuesProjekt() {
+bool tKVPBasisFenster::__NeuesProjekt(uint16_t* status) {
     projektbefehle_intern::Anmelden(this);
-    if (AktuellesProjekt() && !__ProjektSchliessen()) return false;
+    if (AktuellesProjekt() && !__ProjektSchliessen(status)) return false;
     const bool ok = NeuesProjekt();
+    if (ok) StatusSetzen(status, kStatusNeu);
     PlanungLeer = 1;
     ProjektDateiname.clear();
     AusWiederherstellung = false;
+    AusSpeicher = false;
     AutomatikUhrenStellen();
     if (ok) NeueView(1);
     Projektstatuswurdeveraendert();
     return ok;
 }
 
-bool tKVPBasisFenster::__ProjektOeffnen(const char* datei) {
+bool tKVPBasisFenster::__ProjektOeffnen(const char* datei, uint16_t* status) {
     projektbefehle_intern::Anmelden(this);
     std::string name = datei ? datei : "";
     if (name.empty()) name = projektbefehle_intern::gWahl(WindowHandle, false, nullptr);
@@ -168,17 +171,21 @@ bool tKVPBasisFenster::__ProjektOeffnen(const char* datei) {
         return false;
     }
     // The user decides about the open project's changes before it is replaced.
-    if (AktuellesProjekt() && !__AenderungenKlaeren()) return false;
+    if (AktuellesProjekt() && !__AenderungenKlaeren(status)) return false;
     // The file is read and checked whole before the open project is closed; a file that cannot
     // be opened leaves the open project as it was.
+    const bool warOffen = AktuellesProjekt() != nullptr;
     if (!ProjektdateiOeffnen(name.c_str())) {
         FehlerMelden(false);
         Projektstatuswurdeveraendert();
         return false;
     }
+    // The open project was replaced: for the bars and menus it was closed.
+    StatusSetzen(status, warOffen ? kStatusGeoeffnet | kStatusGeschlossen : kStatusGeoeffnet);
     ViewsSchliessen();
     ProjektDateiname = name;
     AusWiederherstellung = false;
+    AusSpeicher = false;
     PlanungLeer = ProjektHatInhalt() ? 0 : 1;
     AutomatikUhrenStellen();
     // An older file is kept as a copy before the project is edited.
@@ -191,11 +198,11 @@ bool tKVPBasisFenster::__ProjektOeffnen(const char* datei) {
     return true;
 }
 
-bool tKVPBasisFenster::__ProjektSpeichern() {
+bool tKVPBasisFenster::__ProjektSpeichern(uint16_t* status) {
     tKVPProjekt* p = AktuellesProjekt();
     if (!p) return false;
     // A project converted from the older format is never written over its source.
-    if (ProjektDateiname.empty() || p->Konvertiert) return __ProjektSpeichernUnter(nullptr);
+    if (ProjektDateiname.empty() || p->Konvertiert) return __ProjektSpeichernUnter(nullptr, status);
     std::string name = ProjektDateiname;
     if (!SpeichertKopie && NeueProjektendung(name) != name) {
         Dateiliste()->DateiEntfernen(name.c_str());
@@ -208,13 +215,15 @@ bool tKVPBasisFenster::__ProjektSpeichern() {
     }
     ProjektDateiname = name;
     AusWiederherstellung = false;
+    AusSpeicher = false;
+    StatusSetzen(status, kStatusGesichert);
     Projektstatuswurdeveraendert();
     // The recovery copy follows every save.
     AutomatischSpeichernPruefen(true);
     return true;
 }
 
-bool tKVPBasisFenster::__ProjektSpeichernUnter(const char* datei) {
+bool tKVPBasisFenster::__ProjektSpeichernUnter(const char* datei, uint16_t* status) {
     tKVPProjekt* p = AktuellesProjekt();
     if (!p) return false;
     std::string name = datei ? datei : "";
@@ -222,34 +231,41 @@ bool tKVPBasisFenster::__ProjektSpeichernUnter(const char* datei) {
     if (name.empty()) return false;
     ProjektDateiname = name;
     p->Konvertiert = false;
-    if (!__ProjektSpeichern()) {
+    if (!__ProjektSpeichern(status)) {
         ProjektDateiname.clear();
         Projektstatuswurdeveraendert();
         return false;
     }
     Dateiliste()->LRU(ProjektDateiname.c_str());
     Dateiliste()->inINISchreiben();
+    StatusSetzen(status, kStatusGesichertUnter);
     Projektstatuswurdeveraendert();
     return true;
 }
 
-bool tKVPBasisFenster::__AenderungenKlaeren() {
+bool tKVPBasisFenster::__AenderungenKlaeren(uint16_t* status) {
     switch (SchliessentscheidungTreffen()) {
         case tSchliessentscheidung::OffenLassen: return false;
-        case tSchliessentscheidung::SpeichernPflicht: return __ProjektSpeichern();
-        case tSchliessentscheidung::SpeichernWeiter: __ProjektSpeichern(); return true;
+        case tSchliessentscheidung::SpeichernPflicht: return __ProjektSpeichern(status);
+        case tSchliessentscheidung::SpeichernWeiter: __ProjektSpeichern(status); return true;
         case tSchliessentscheidung::Schliessen: break;
     }
     return true;
 }
 
-bool tKVPBasisFenster::__ProjektSchliessen() {
+bool tKVPBasisFenster::__SpeichernVerlangen(uint16_t* status) {
+    if (!AktuellesProjekt()) return false;
+    if (ProjektFrage(ResText(4664), Programmname(), MB_YESNOCANCEL | MB_ICONQUESTION, IDCANCEL) != IDYES) return false;
+    return __ProjektSpeichern(status);
+}
+
+bool tKVPBasisFenster::__ProjektSchliessen(uint16_t* status) {
     if (!AktuellesProjekt()) {
         Projektstatuswurdeveraendert();
         return true;
     }
     // Unsaved changes are saved, discarded or keep the project open, as the user decides.
-    if (!__AenderungenKlaeren()) return false;
+    if (!__AenderungenKlaeren(status)) return false;
     if (!ProjektDateiname.empty() && Dateiliste()->PosinListe(ProjektDateiname.c_str()) == 0) {
         Dateiliste()->DateiEinfuegen(ProjektDateiname.c_str());
         Dateiliste()->inINISchreiben();
@@ -258,10 +274,42 @@ bool tKVPBasisFenster::__ProjektSchliessen() {
     ViewsSchliessen();
     ProjektSchliessenOhneFrage();
     AusWiederherstellung = false;
+    AusSpeicher = false;
     // Closed on purpose: no recovery copy is left for the next start.
     if (!Wiederherstellungsdatei().empty()) DeleteFileA(Wiederherstellungsdatei().c_str());
+    StatusSetzen(status, kStatusGeschlossen);
     Projektstatuswurdeveraendert();
     return true;
+}
+
+bool tKVPBasisFenster::__ProjektAusSpeicherOeffnen(tVirtuelleDatei& datei, bool, uint16_t* status) {
+    projektbefehle_intern::Anmelden(this);
+    const bool warOffen = AktuellesProjekt() != nullptr;
+    if (!ProjektAusDateiOeffnen(datei)) {
+        FehlerMelden(false);
+        Projektstatuswurdeveraendert();
+        return false;
+    }
+    ViewsSchliessen();
+    ProjektDateiname.clear();
+    AusWiederherstellung = false;
+    AusSpeicher = true;
+    PlanungLeer = ProjektHatInhalt() ? 0 : 1;
+    AutomatikUhrenStellen();
+    DesktopLaden();
+    FehlerMelden(false);
+    StatusSetzen(status, warOffen ? kStatusGeoeffnet | kStatusGeschlossen : kStatusGeoeffnet);
+    Projektstatuswurdeveraendert();
+    return true;
+}
+
+bool tKVPBasisFenster::__ProjektAusSpeicherErsetzen(tVirtuelleDatei& datei, bool sperren, uint16_t* status) {
+    // The project handed over replaces the open one whatever its changes.
+    const int32_t modus = Schliessmodus();
+    Schliessmodus() = kSchliessenVerwerfen;
+    const bool zu = __ProjektSchliessen(status);
+    Schliessmodus() = modus;
+    return zu && __ProjektAusSpeicherOeffnen(datei, sperren, status);
 }
 
 void tKVPBasisFenster::ViewsSchliessen() {

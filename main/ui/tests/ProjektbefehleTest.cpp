@@ -2,6 +2,8 @@
 // (with its backup), closed and opened again from the recent files; the title follows.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "AnwendungSchliessen.h"
@@ -12,6 +14,7 @@
 #include "Meldungsprotokoll.h"
 #include "Projekt.h"
 #include "TestEinstellungen.h"
+#include "VirtuelleDatei.h"
 #include "ZuletztGeoeffnet.h"
 
 namespace {
@@ -269,3 +272,94 @@ TEST_F(ProjektbefehleFixture, AnotherEndingAsksAndNoChoosesAgain) {
 }
 
 }  // namespace
+
+TEST_F(ProjektbefehleFixture, ProceduresSetTheirBitsInTheCallersStatusWord) {
+  ASSERT_NE(Main(), nullptr);
+  const std::string haus = ordner + "Haus.ovpu";
+  tKVPBasisFenster& f = *Main();
+  struct Fall {
+    const char* was;
+    int32_t antwort;  // to the question the step may ask
+    bool aendern;     // the project is changed first
+    std::function<bool(uint16_t*)> schritt;
+    bool ergebnis;
+    uint16_t bits;
+  } faelle[] = {
+      {"close without a project", IDNO, false, [&](uint16_t* s) { return f.__ProjektSchliessen(s); }, true, 0},
+      {"new", IDNO, false, [&](uint16_t* s) { return f.__NeuesProjekt(s); }, true, 0x21},
+      // Saved through the plain save (0x04) under the new name (0x28).
+      {"save as", IDNO, false, [&](uint16_t* s) { return f.__ProjektSpeichernUnter(haus.c_str(), s); }, true, 0x2C},
+      {"save", IDNO, false, [&](uint16_t* s) { return f.__ProjektSpeichern(s); }, true, 0x04},
+      {"must save, cancelled", IDCANCEL, false, [&](uint16_t* s) { return f.__SpeichernVerlangen(s); }, false, 0},
+      {"must save, no", IDNO, false, [&](uint16_t* s) { return f.__SpeichernVerlangen(s); }, false, 0},
+      {"must save, yes", IDYES, false, [&](uint16_t* s) { return f.__SpeichernVerlangen(s); }, true, 0x04},
+      {"close cancelled", IDCANCEL, true, [&](uint16_t* s) { return f.__ProjektSchliessen(s); }, false, 0},
+      {"close saving first", IDYES, true, [&](uint16_t* s) { return f.__ProjektSchliessen(s); }, true, 0x14},
+      {"open", IDNO, false, [&](uint16_t* s) { return f.__ProjektOeffnen(haus.c_str(), s); }, true, 0x22},
+      {"open over the open project", IDNO, true, [&](uint16_t* s) { return f.__ProjektOeffnen(haus.c_str(), s); },
+       true, 0x32},
+      {"new over the open project", IDNO, false, [&](uint16_t* s) { return f.__NeuesProjekt(s); }, true, 0x31},
+      {"close", IDNO, false, [&](uint16_t* s) { return f.__ProjektSchliessen(s); }, true, 0x10},
+  };
+  for (const Fall& c : faelle) {
+    protokoll.AntwortSetzen(c.antwort);
+    if (c.aendern && AktuellesProjekt()) AktuellesProjekt()->ProjektGeaendert();
+    uint16_t status = 0;
+    EXPECT_EQ(c.schritt(&status), c.ergebnis) << c.was;
+    EXPECT_EQ(status, c.bits) << c.was;
+  }
+  // The question names what it wants, with the program's title.
+  bool gefragt = false;
+  for (const std::string& z : protokoll.Zeilen()) gefragt |= z.find("Das Projekt muss gespeichert werden!") != std::string::npos;
+  EXPECT_TRUE(gefragt);
+  protokoll.AntwortSetzen(IDNO);
+}
+
+TEST_F(ProjektbefehleFixture, AProjectFromMemoryReplacesTheOpenOneWithoutAFileName) {
+  ASSERT_NE(Main(), nullptr);
+  tKVPBasisFenster& f = *Main();
+  Befehl(kCmNeu);
+  GebaeudeNr(0)->NeuesGeschossOben(4, GeschossartVorgabe(4));
+  tPuffer puffer;
+  std::unique_ptr<tVirtuelleDatei> speicher(tVirtuelleDatei::Speicher(puffer, "Projekt aus Speicher"));
+  ASSERT_TRUE(ProjektInDateiSchreiben(*speicher));
+
+  // The open project has a file and unsaved changes: it goes without a question.
+  ASSERT_TRUE(f.__ProjektSpeichernUnter((ordner + "Haus.ovpu").c_str()));
+  GebaeudeNr(0)->NeuesGeschossOben(4, GeschossartVorgabe(4));
+  AktuellesProjekt()->ProjektGeaendert();
+  protokoll.Leeren();
+  uint16_t status = 0;
+  ASSERT_TRUE(f.__ProjektAusSpeicherErsetzen(*speicher, true, &status));
+  EXPECT_EQ(status, 0x32);
+  EXPECT_EQ(Gefragt(protokoll), 0u);
+  EXPECT_TRUE(f.ProjektDateiname.empty());
+  EXPECT_EQ(f.ProjektAnzeigename(), "<Projekt aus Speicher>");
+  EXPECT_NE(Titel().find("<Projekt aus Speicher>"), std::string::npos) << Titel();
+  ASSERT_EQ(GebaeudeNr(0)->Count(), 2) << "the project as it was written";
+  EXPECT_EQ(f.nViews(), 1);
+
+  // Damaged bytes open nothing: the project stays, the failure is shown.
+  tKVPProjekt* offen = AktuellesProjekt();
+  tPuffer kaputt;
+  std::unique_ptr<tVirtuelleDatei> schlecht(tVirtuelleDatei::Speicher(kaputt, "kaputt"));
+  ASSERT_TRUE(schlecht->Rewrite());
+  ASSERT_TRUE(schlecht->Write("OVPU kein Projekt", 17));
+  protokoll.Leeren();
+  status = 0;
+  EXPECT_FALSE(f.__ProjektAusSpeicherOeffnen(*schlecht, false, &status));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(AktuellesProjekt(), offen);
+  EXPECT_FALSE(protokoll.Zeilen().empty());
+
+  // Saving asks for a name: the memory had none.
+  gGewaehlt = ordner + "Ziel.ovpu";
+  gWahlen = 0;
+  EXPECT_TRUE(f.__ProjektSpeichern());
+  EXPECT_EQ(gWahlen, 1);
+  EXPECT_NE(Titel().find(" - Ziel"), std::string::npos) << Titel();
+  schlecht.reset();
+  speicher.reset();
+  PufferFreigeben(kaputt);
+  PufferFreigeben(puffer);
+}

@@ -272,6 +272,7 @@ struct tGelesenesProjekt {
 };
 // Reads and checks a current project file; nil with the pending message set.
 std::unique_ptr<tGelesenesProjekt> ProjektdateiLesen(const char* dateiname);
+std::unique_ptr<tGelesenesProjekt> ProjektdateiLesen(tVirtuelleDatei& datei);
 // Reads an older block file; nil with the block file's message reported.
 std::unique_ptr<tGelesenesProjekt> BlockdateiLesen(const char* dateiname, bool melden);
 // The intermediate format: its mark, and its reader, which takes the state block it carries
@@ -282,6 +283,9 @@ std::unique_ptr<tGelesenesProjekt> ZwischenformatLesen(const char* dateiname);
 // False leaves the open project as it was, except for an intermediate file that cannot be read:
 // a new project from the default settings takes its place, and the answer is still false.
 bool ProjektdateiOeffnen(const char* dateiname);
+// Opens a current project held in a virtual file (a project handed over in memory), checked
+// whole first; false leaves the open project as it was, with the pending message set.
+bool ProjektAusDateiOeffnen(tVirtuelleDatei& datei);
 // Files of the older program version are read by an importer installed at start: it tells whether
 // it knows the file and, when it does, makes the project (true) or fails (the opener then starts
 // an empty project).

@@ -17,6 +17,18 @@ std::string& AktuellerProjektDateiname();
 // file: "<automatische Sicherung>" for the recovery file, else "<Neues Projekt>".
 std::string AnzeigenameBilden(const std::string& datei, bool wiederherstellung, bool klammern);
 
+// ---- status word ----------------------------------------------------------------------------------
+// Bits the procedures that open, save or close set in their caller's status word; the main
+// window refreshes its bars, menus and title from them.
+constexpr uint16_t kStatusNeu = 0x21;             // a new project was created
+constexpr uint16_t kStatusGeoeffnet = 0x22;       // a project was opened
+constexpr uint16_t kStatusGesichert = 0x04;       // saved under its name
+constexpr uint16_t kStatusGesichertUnter = 0x28;  // saved under a new name
+constexpr uint16_t kStatusGeschlossen = 0x10;     // the project was closed
+inline void StatusSetzen(uint16_t* status, uint16_t bits) {
+    if (status) *status |= bits;
+}
+
 // ---- questions ------------------------------------------------------------------------------------
 // Asks in a box of the given style; while boxes are suppressed the message redirection answers,
 // and without one the answer is vorgabe.

@@ -280,6 +280,14 @@ const std::vector<std::string>& LetzteLadeHinweise() { return projektlesen_inter
 tKVPProjekt* AktuellesProjekt() { return projektlesen_intern::gProjekt.get(); }
 
 std::unique_ptr<tGelesenesProjekt> ProjektdateiLesen(const char* dateiname) {
+    tVirtuelleDatei* datei = tVirtuelleDatei::Datei(dateiname, dateiname);
+    std::unique_ptr<tGelesenesProjekt> g = ProjektdateiLesen(*datei);
+    delete datei;
+    return g;
+}
+
+std::unique_ptr<tGelesenesProjekt> ProjektdateiLesen(tVirtuelleDatei& datei) {
+    const std::string dateiname = datei.Bezeichnung() ? datei.Bezeichnung() : "";
     BauteiltypenAnmelden();
     MassstabBalkenAnmelden();
     FehlerZuruecksetzen();
@@ -287,24 +295,22 @@ std::unique_ptr<tGelesenesProjekt> ProjektdateiLesen(const char* dateiname) {
     auto ziel = std::make_unique<tGelesenesProjekt>();
     ziel->Projekt = std::make_unique<tKVPProjekt>();
     projektlesen_intern::ProjektVorgaben(*ziel->Projekt);
-    FehlermeldungVormerken(17408, dateiname);
-    tVirtuelleDatei* datei = tVirtuelleDatei::Datei(dateiname, dateiname);
+    FehlermeldungVormerken(17408, dateiname.c_str());
     bool ok = false;
-    if (datei->Reset()) {
+    if (datei.Reset()) {
         try {
-            ok = projektlesen_intern::Lesen(*datei, *ziel);
+            ok = projektlesen_intern::Lesen(datei, *ziel);
         } catch (...) {
             ok = false;
         }
-        datei->Close();
+        datei.Close();
     }
-    delete datei;
     if (ok) {
         // Read whole: no message is pending; the damage found on the way stays for the caller.
         FehlermeldungVormerkenText(-1, "");
     } else {
         if (VorgemerkteFehlerID() < 0)
-            FehlermeldungVormerken(17411, dateiname);
+            FehlermeldungVormerken(17411, dateiname.c_str());
         return nullptr;
     }
     return ziel;
@@ -379,6 +385,23 @@ tAltesProjektLeser gAltesProjektLeser = nullptr;
 
 void AltesProjektLeserSetzen(tAltesProjektLeser leser) { projektlesen_intern::gAltesProjektLeser = leser; }
 
+namespace projektlesen_intern {
+
+// A project read whole becomes the open one; its presets go back to their owners and the macros
+// hear of the load, and read their chunks, once it is open.
+void GelesenesOeffnen(tGelesenesProjekt& g, const char* bezeichnung) {
+    Uebernehmen(g);
+    if (tKVPProjekt* p = AktuellesProjekt(); p && ProjektFenster().VorgabeGelesen)
+        for (int32_t i = 0; i < kVorgabenEintraege; ++i)
+            if (kVorgabenIDs[i] && !p->Vorgaben[static_cast<size_t>(i)].empty())
+                ProjektFenster().VorgabeGelesen(kVorgabenIDs[i], p->Vorgaben[static_cast<size_t>(i)]);
+    std::vector<int32_t> indexe(static_cast<size_t>(GebaeudeAnzahl()));
+    for (size_t i = 0; i < indexe.size(); ++i) indexe[i] = static_cast<int32_t>(i);
+    MakroLadenMelden(bezeichnung, false, indexe, g.MakroChunks, true);
+}
+
+}  // namespace projektlesen_intern
+
 bool ProjektdateiOeffnen(const char* dateiname) {
     if (ProjektdateiBeschaeftigt) return false;
     if (projektlesen_intern::gAltesProjektLeser) {
@@ -415,15 +438,17 @@ bool ProjektdateiOeffnen(const char* dateiname) {
         }
         return false;
     }
-    projektlesen_intern::Uebernehmen(*g);
-    if (tKVPProjekt* p = AktuellesProjekt(); p && ProjektFenster().VorgabeGelesen)
-        for (int32_t i = 0; i < kVorgabenEintraege; ++i)
-            if (kVorgabenIDs[i] && !p->Vorgaben[static_cast<size_t>(i)].empty())
-                ProjektFenster().VorgabeGelesen(kVorgabenIDs[i], p->Vorgaben[static_cast<size_t>(i)]);
-    // The macros hear of the load once the project is open, and read their chunks then.
-    std::vector<int32_t> indexe(static_cast<size_t>(GebaeudeAnzahl()));
-    for (size_t i = 0; i < indexe.size(); ++i) indexe[i] = static_cast<int32_t>(i);
-    MakroLadenMelden(dateiname, false, indexe, g->MakroChunks, true);
+    projektlesen_intern::GelesenesOeffnen(*g, dateiname);
+    return true;
+}
+
+bool ProjektAusDateiOeffnen(tVirtuelleDatei& datei) {
+    if (ProjektdateiBeschaeftigt) return false;
+    ProjektdateiBeschaeftigt = true;
+    std::unique_ptr<tGelesenesProjekt> g = ProjektdateiLesen(datei);
+    ProjektdateiBeschaeftigt = false;
+    if (!g) return false;
+    projektlesen_intern::GelesenesOeffnen(*g, datei.Bezeichnung());
     return true;
 }
 
