@@ -8,11 +8,13 @@
 #include "GlobaleMBDaten.h"
 #include "Grundhilfen.h"
 #include "Hauptfenster.h"
+#include "Klaenge.h"
 #include "Programmordner.h"
 #include "Programmstart.h"
 #include "Tuerenerweiterer.h"
 #include "Tuerenverwalter.h"
 #include "Windowshilfen.h"
+#include "ZuletztGeoeffnet.h"
 
 #include <commctrl.h>
 #include <cstdlib>
@@ -41,6 +43,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     OwlAtomeLoeschen();
     return 0;
   }
+  // The recent-file list leads the settings groups (it is written whenever it changes); the
+  // sounds are read with the input groups.
+  StartHaken().DateilisteLesen = [] { Dateiliste()->ausINILesen(); };
+  StartHaken().KlaengeLesen = &KlaengeLesen;
   // Title, settings file and groups, the video check, the recovery file; without the video
   // library nothing of the 3D output could show, so the start ends here.
   if (!ProgrammStarten(std::vector<std::string>(__argv, __argv + __argc))) {

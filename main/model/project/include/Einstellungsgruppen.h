@@ -292,6 +292,29 @@ struct tVideoeinstellungen {
 };
 void VideoaufzeichnungLesen(tVideoeinstellungen& v);
 void VideoaufzeichnungSchreiben(const tVideoeinstellungen& v);
+// 3D object import ("3D-Studio"), a record of the import dialog. The two folders are stored
+// relative to the object folder ("base>rest"), so they follow a moved data tree.
+struct tDreiDStudio {
+    int32_t Ladeart = 0;
+    bool ObjekteSuchen = true, NameAutomatisch = true;
+    std::string SuchBasisPfad, SpeicherBasisPfad;
+    float Skalierung[3] = {1, 1, 1};
+    bool GleichmaessigSkalieren = true, ForceTwoSided = false;
+    int32_t AutoTextureGenMode = 0;
+    float ForcedTextureUScale = 1, ForcedTextureVScale = 1;
+    bool UseSmoothingGroups = true;
+    float AutoSmoothAngle = 30;
+    float LongitudeStartAngle = 0, LongitudeStopAngle = 360, LatitudeStartAngle = -90, LatitudeStopAngle = 90;
+    int32_t LongitudeStepCnt = 16, LatitudeStepCnt = 8;
+    bool DeleteUnvisibleAreas = false, TestObjsSeparately = false;
+    int32_t CullAufloesung = 0;
+    bool SollCullen = false;
+    int32_t Fall = 0;
+};
+// The object folder the two paths are relative to: the object manager's, else the program's own.
+std::string Objektbasisordner();
+void DreiDStudioLesen(tDreiDStudio& d);
+void DreiDStudioSchreiben(const tDreiDStudio& d);
 void HelligkeitLesen(float& intensitaet);
 void HelligkeitSchreiben(float intensitaet);
 
@@ -318,9 +341,17 @@ struct tProgrammstart {
     bool Dialoge3D = false;   // the three-dimensional look of dialog controls ("-NOCTL3D" keeps it off)
 };
 tProgrammstart& Programmstart();
-// Every group in the start-up order: the project settings defaults, the save options, image
-// saving, miscellaneous and extras, grid, zoom, new view, print options, ray tracer, the input
-// groups, the paths; the order is given back for the record.
+// What start-up needs of the program's upper layers, installed by the program before its start:
+// the recent-file list (read first; it is written whenever it changes) and the sounds (read after
+// the input groups). A step not installed is left out.
+struct tStartHaken {
+    void (*DateilisteLesen)() = nullptr;
+    void (*KlaengeLesen)() = nullptr;
+};
+tStartHaken& StartHaken();
+// Every group in the start-up order: the recent-file list, the project settings defaults, the
+// save options, image saving, miscellaneous and extras, grid, zoom, new view, print options, ray
+// tracer, the input groups, the sounds, the paths; the order is given back for the record.
 std::vector<std::string> EinstellungenLesen();
 // Writes at exit only after a complete start with a settings file present.
 bool EinstellungenSchreiben();

@@ -12,15 +12,18 @@
 #include "Darstellungsgruppen.h"
 #include "Din277.h"
 #include "Einheiten.h"
+#include "Elementvorgaben.h"
 #include "Kleinlisten.h"
 #include "Liniendaten.h"
 #include "Meldungen.h"
+#include "Objektmanager.h"
 #include "Programmordner.h"
 #include "Projekt.h"
 #include "Projektablauf.h"
 #include "Projekteinstellungen.h"
 #include "Raumkolorierungen.h"
 #include "ResTexte.h"
+#include "Texte.h"
 
 namespace einstellungsgruppen_intern {
 
@@ -811,6 +814,77 @@ void VideoaufzeichnungSchreiben(const tVideoeinstellungen& v) {
     GruppeSchreiben(egi::VideoGruppe(kopie));
 }
 
+namespace einstellungsgruppen_intern {
+
+// The import record's keys; the two paths travel separately (relative to the object folder).
+tEinstellungsgruppe DreiDStudioGruppe(tDreiDStudio& d) {
+    return {"3D-Studio",
+            {{"Ladeart", A::Ganzzahl, &d.Ladeart, 0, 1},
+             {"ObjekteSuchen", A::Wahr, &d.ObjekteSuchen},
+             {"NameAutomatisch", A::Wahr, &d.NameAutomatisch},
+             {"Scalefaktor.x", A::Single, &d.Skalierung[0], 0.0001, 1000},
+             {"Scalefaktor.y", A::Single, &d.Skalierung[1], 0.0001, 1000},
+             {"Scalefaktor.z", A::Single, &d.Skalierung[2], 0.0001, 1000},
+             {"Gleichm\xE4\xDFig skalieren", A::Wahr, &d.GleichmaessigSkalieren},
+             {"ForceTwoSided", A::Wahr, &d.ForceTwoSided},
+             {"AutoTextureGenMode", A::Ganzzahl, &d.AutoTextureGenMode, 0, 6},
+             {"ForcedTextureUScale", A::Single, &d.ForcedTextureUScale, 0.001, 1000},
+             {"ForcedTextureVScale", A::Single, &d.ForcedTextureVScale, 0.001, 1000},
+             {"UseSmoothingGroops", A::Wahr, &d.UseSmoothingGroups},
+             {"AutoSmoothAngle", A::Single, &d.AutoSmoothAngle, -90, 90},
+             {"LongitudeStartAngle", A::Single, &d.LongitudeStartAngle, 0, 360},
+             {"LongitudeStopAngle", A::Single, &d.LongitudeStopAngle, 0, 360},
+             {"LatitudeStartAngle", A::Single, &d.LatitudeStartAngle, -90, 90},
+             {"LatitudeStopAngle", A::Single, &d.LatitudeStopAngle, -90, 90},
+             {"LongitudeStepCnt", A::Ganzzahl, &d.LongitudeStepCnt, 4, 100},
+             {"LatitudeStepCnt", A::Ganzzahl, &d.LatitudeStepCnt, 4, 100},
+             {"DelteUnvisibleAreas", A::Wahr, &d.DeleteUnvisibleAreas},
+             {"TestObjsSeperatly", A::Wahr, &d.TestObjsSeparately},
+             {"CullAufloesung", A::Ganzzahl, &d.CullAufloesung, 0, 2},
+             {"SollCullen", A::Wahr, &d.SollCullen},
+             {"Fall", A::Ganzzahl, &d.Fall, 0, 2}}};
+}
+
+// A stored object path resolved against the object folder; a missing key keeps the held path.
+void ObjektpfadLesen(const char* schluessel, std::string& pfad) {
+    std::string gelesen;
+    if (!EinstellungLesen("3D-Studio", schluessel, gelesen)) return;
+    char* voll = PfadMitBasis(gelesen.c_str(), Objektbasisordner().c_str());
+    pfad = voll ? voll : "";
+    StrFreigeben(voll);
+}
+
+void ObjektpfadSchreiben(const char* schluessel, const std::string& pfad) {
+    std::vector<char> markiert(pfad.begin(), pfad.end());
+    markiert.push_back('\0');
+    PfadRelativMarkieren(markiert.data(), Objektbasisordner().c_str());
+    EinstellungSchreiben("3D-Studio", schluessel, std::string(markiert.data()));
+}
+
+}  // namespace einstellungsgruppen_intern
+
+std::string Objektbasisordner() {
+    std::string ordner = derObjektmanager() && derObjektmanager()->derObjektordner
+                             ? derObjektmanager()->derObjektordner
+                             : ProgrammObjektordner();
+    // The base ends where the stored mark stands: without its closing backslash.
+    while (!ordner.empty() && (ordner.back() == '\\' || ordner.back() == '/')) ordner.pop_back();
+    return ordner;
+}
+
+void DreiDStudioLesen(tDreiDStudio& d) {
+    GruppeLesen(egi::DreiDStudioGruppe(d));
+    egi::ObjektpfadLesen("SuchBasisPfad", d.SuchBasisPfad);
+    egi::ObjektpfadLesen("SpeicherBasisPfad", d.SpeicherBasisPfad);
+}
+
+void DreiDStudioSchreiben(const tDreiDStudio& d) {
+    tDreiDStudio kopie = d;
+    GruppeSchreiben(egi::DreiDStudioGruppe(kopie));
+    egi::ObjektpfadSchreiben("SuchBasisPfad", d.SuchBasisPfad);
+    egi::ObjektpfadSchreiben("SpeicherBasisPfad", d.SpeicherBasisPfad);
+}
+
 void HelligkeitLesen(float& intensitaet) { GruppeLesen({"Helligkeit", {{"Intensitaet", tWertArt::Single, &intensitaet}}}); }
 void HelligkeitSchreiben(float intensitaet) {
     GruppeSchreiben({"Helligkeit", {{"Intensitaet", tWertArt::Single, &intensitaet}}});
@@ -879,8 +953,28 @@ void MultiKopienLesen() {
 }
 
 HGLOBAL gFarbenblock = nullptr;
+tStartHaken gHaken;
+
+void Haken(void (*schritt)()) {
+    if (schritt) schritt();
+}
+void DateilisteLesen() { Haken(gHaken.DateilisteLesen); }
+void KlaengeLesen() { Haken(gHaken.KlaengeLesen); }
+
+// The room colourings start from the first wall kind's surface and the floor and ceiling
+// defaults; a room type the colouring file lacks is added to it with those.
+void RaumkolorierungenStarten() {
+    tWandvorgabe waende[kWandtypen];
+    float freieLiniendicke = 0;
+    WandvorgabenLesen(waende, freieLiniendicke);
+    tBodenDecke bd;
+    BodenDeckeLesen(bd);
+    RaumkolorierungenLesen(waende[0].Oberflaeche, bd.Boden, bd.Decke);
+}
 
 }  // namespace einstellungsgruppen_intern
+
+tStartHaken& StartHaken() { return egi::gHaken; }
 
 COLORREF* Farbenblock() { return static_cast<COLORREF*>(egi::gFarbenblock); }
 
@@ -898,13 +992,15 @@ std::vector<std::string> EinstellungenLesen() {
         void (*Lesen)();
     };
     static const tSchritt kFolge[] = {
+        {"Dateiliste", &egi::DateilisteLesen},
         {"Projekt", &ProjektEinstellungenLesen}, {"Speicheroptionen", &SpeicheroptionenLesen},
         {"BildSpeichern", &BildSpeichernLesen},  {"Markierungen", &egi::MarkierungenVorgeben},
         {"Diverses", &DiversesLesen},            {"EXTRAS", &ExtrasLesen},
         {"Fang", &egi::FangUndSchalterLesen},    {"Raster", &RasterLesen},
         {"Zoom", &ZoomLesen},                    {"Neue View", &NeueViewLesen},
         {"Druckoptionen", &DruckoptionenLesen},  {"Raytracer", &RaytracerLesen},
-        {"Eingabe", &EingabegruppenLesen},       {"Schrift", &egi::TextschriftLesen},
+        {"Eingabe", &EingabegruppenLesen},       {"Kl\xE4nge", &egi::KlaengeLesen},
+        {"Schrift", &egi::TextschriftLesen},
         {"Standardmaterial", &StandardmaterialLesen}, {"MultiKopie", &egi::MultiKopienLesen},
         {"Drucker", &DruckerLesen},
         {"Pfade", &PfadeLesen}};
@@ -969,6 +1065,7 @@ bool ProgrammStarten(const std::vector<std::string>& argumente, const char* draw
     PapierformateLaden(4107);
     // Without a settings file every key is missing: the groups keep their built-in values.
     EinstellungenLesen();
+    egi::RaumkolorierungenStarten();
     if (COLORREF* f = Farbenblock()) {
         f[1] = egi::TripelZuFarbe(VorgabeEinstellungen().NachtFarbe);
         f[9] = egi::TripelZuFarbe(VorgabeEinstellungen().TagFarbe);
