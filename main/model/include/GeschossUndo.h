@@ -44,6 +44,18 @@ public:
     bool JetztEntfernen() override;
 };
 
+// Insertion steps: the same steps made with the insertion flag, so that undo takes the storey
+// out and redo puts it back.
+class tUnDoGeschossEinfuegenAussen : public tUnDoGeschossLoeschenAussen {
+public:
+    tUnDoGeschossEinfuegenAussen(tkvEinGeschoss* g, tovpGebaeude* b, bool melden)
+        : tUnDoGeschossLoeschenAussen(g, b, melden, true) {}
+};
+class tUnDoGeschossEinfuegenInnen : public tUnDoGeschossLoeschenInnen {
+public:
+    tUnDoGeschossEinfuegenInnen(tkvEinGeschoss* g, tovpGebaeude* b) : tUnDoGeschossLoeschenInnen(g, b, true) {}
+};
+
 class tUndoGeschoss : public tUndoGenerischVeraendern {
 public:
     tUndoGeschoss(tkvEinGeschoss* g, int32_t textResID, int32_t zusatzResID);
@@ -65,6 +77,24 @@ public:
     explicit tUndoGeschossNeuerGRec(tkvEinGeschoss* g);
     tGRec GRec;
     float Roh = 0, Oben = 0;
+    uint8_t Art = 0;
+    bool UNDOREDOIntern(int32_t modus) override;
+};
+
+// The floor build-up (the storey's raw floor follows it).
+class tUndoGeschossNeueFBDicke : public tUndoGeschoss {
+public:
+    explicit tUndoGeschossNeueFBDicke(tkvEinGeschoss* g);
+    float Dicke = 0;
+    bool UNDOREDOIntern(int32_t modus) override;
+};
+
+// The floor build-up with storey height, raw floor and top. Over a floor slab, for a change of
+// kind 1 or 2, the build-up is restored keeping the raw floor on the slab's top.
+class tUndoGeschossNeueFBDickeEX : public tUndoGeschoss {
+public:
+    tUndoGeschossNeueFBDickeEX(tkvEinGeschoss* g, uint8_t art);
+    float Dicke = 0, Hoehe = 0, Roh = 0, Oben = 0;
     uint8_t Art = 0;
     bool UNDOREDOIntern(int32_t modus) override;
 };
@@ -118,6 +148,10 @@ public:
 // (nil while recording is locked), the storey taken out into an owning step, a recorded pending
 // shift, and a storey's height, raw floor and top recorded before they change.
 tUndoObjekt* GeschossUndoAussenBeginnen(tkvEinGeschoss* g, tovpGebaeude* b);
+// A new floor build-up as one undo step: the plain change (the raw floor moves), or the extended
+// one (the top moves) with its kind of change.
+void FussbodendickeMitUNDO(tkvEinGeschoss* g, float d);
+void FussbodendickeExMitUNDO(tkvEinGeschoss* g, float d, uint8_t art);
 tUndoObjekt* GebaeudeVerschiebenBeginnen(tovpGebaeude* b);
 bool GeschossHerausMitUNDO(tkvEinGeschoss* g, tovpGebaeude* b);
 void GeschossVerschiebenMitUNDO(tkvEinGeschoss* g, bool erzwingen, float d);

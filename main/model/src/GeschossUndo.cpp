@@ -146,6 +146,45 @@ bool tUndoGeschossNeuerGRec::UNDOREDOIntern(int32_t modus) {
     return true;
 }
 
+tUndoGeschossNeueFBDicke::tUndoGeschossNeueFBDicke(tkvEinGeschoss* g) : tUndoGeschoss(g, UndoBearbeiten, kUndoTextGeschoss) {
+    Erfassen();
+}
+
+bool tUndoGeschossNeueFBDicke::UNDOREDOIntern(int32_t modus) {
+    tkvEinGeschoss* g = dasGeschoss();
+    if (!g) return false;
+    const float dicke = g->derGRec.dieFussbodendicke;
+    if (modus != 1) g->NeueFussbodendicke(Dicke);
+    Dicke = dicke;
+    return true;
+}
+
+tUndoGeschossNeueFBDickeEX::tUndoGeschossNeueFBDickeEX(tkvEinGeschoss* g, uint8_t art)
+    : tUndoGeschoss(g, UndoBearbeiten, kUndoTextGeschoss), Art(art) {
+    Erfassen();
+}
+
+bool tUndoGeschossNeueFBDickeEX::UNDOREDOIntern(int32_t modus) {
+    tkvEinGeschoss* g = dasGeschoss();
+    if (!g) return false;
+    const float dicke = g->derGRec.dieFussbodendicke, hoehe = g->derGRec.dieGeschosshoehe;
+    const float roh = g->derRohfussboden, oben = g->dieOberkante;
+    if (modus != 1) {
+        tkvEinGeschoss* unten = nullptr;
+        tkvEinGeschoss* oberes = nullptr;
+        if (g->dasGebaeude) g->dasGebaeude->AngrenzendeGs(g, unten, nullptr, oberes);
+        if (unten && unten->istBodenplatte() && (Art == 1 || Art == 2)) {
+            g->NeueFussbodendickeExEx(Dicke);
+            g->derRohfussboden = unten->dieOberkante;
+            g->dieOberkante = Oben;
+        } else {
+            g->NeueFussbodendicke(Dicke);
+        }
+    }
+    Dicke = dicke, Hoehe = hoehe, Roh = roh, Oben = oben;
+    return true;
+}
+
 tUndoGeschossVerschiebungVorbereiten::tUndoGeschossVerschiebungVorbereiten(tkvEinGeschoss* g, bool erzwingen, float d)
     : tUndoGeschoss(g, 0, kUndoTextUnbestimmt), Verschiebung(-d), Erzwingen(erzwingen ? 1 : 0) {
     Erfassen();
@@ -263,6 +302,20 @@ tUndoObjekt* GeschossUndoAussenBeginnen(tkvEinGeschoss* g, tovpGebaeude* b) {
     tUndoObjekt* u = geschossundo_intern::Anlegen<tUnDoGeschossLoeschenAussen>(g, b, true);
     UndoschrittDefinieren(u);
     return u;
+}
+
+void FussbodendickeMitUNDO(tkvEinGeschoss* g, float d) {
+    tUndoObjekt* u = geschossundo_intern::Anlegen<tUndoGeschossNeueFBDicke>(g);
+    UndoschrittDefinieren(u);
+    g->NeueFussbodendicke(d);
+    UndoschrittBeenden(u, true);
+}
+
+void FussbodendickeExMitUNDO(tkvEinGeschoss* g, float d, uint8_t art) {
+    tUndoObjekt* u = geschossundo_intern::Anlegen<tUndoGeschossNeueFBDickeEX>(g, art);
+    UndoschrittDefinieren(u);
+    g->NeueFussbodendickeEx(d);
+    UndoschrittBeenden(u, true);
 }
 
 tUndoObjekt* GebaeudeVerschiebenBeginnen(tovpGebaeude* b) {

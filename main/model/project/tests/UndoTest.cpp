@@ -53,6 +53,48 @@ TEST_F(ProjektTest, DeletedThirdStoreyComesBackAtItsPositionForEveryAdjustment) 
     }
 }
 
+// Levels computed anew from a changed build-up agree with the former ones within float rounding.
+void StandGleich(const std::vector<tStand>& a, const std::vector<tStand>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].Name, b[i].Name);
+        EXPECT_NEAR(a[i].Roh, b[i].Roh, 1e-5) << i;
+        EXPECT_NEAR(a[i].Oben, b[i].Oben, 1e-5) << i;
+        EXPECT_NEAR(a[i].Hoehe, b[i].Hoehe, 1e-5) << i;
+    }
+}
+
+TEST_F(ProjektTest, FloorBuildUpChangesUndoAndRedoRepeats) {
+    struct tFall {
+        const char* was;
+        bool aufBodenplatte;   // the changed storey stands on a floor slab
+        bool erweitert;        // the extended change (the top moves), kind 1
+    } faelle[] = {{"plain", false, false}, {"extended over a floor slab", true, true}};
+    for (const tFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(NeuesProjekt());
+        tovpGebaeude* b = GebaeudeNr(0);
+        if (f.aufBodenplatte) {
+            ASSERT_NE(b->NeuesGeschossUnten(kGeschossartBodenplatte, GeschossartVorgabe(kGeschossartBodenplatte)), nullptr);
+        }
+        tkvEinGeschoss* g = b->Geschoss(b->Count() - 1);
+        const std::vector<tStand> vorher = Stand(b);
+        const float dickeVorher = g->derGRec.dieFussbodendicke;
+        if (f.erweitert) FussbodendickeExMitUNDO(g, dickeVorher + 0.15f, 1);
+        else FussbodendickeMitUNDO(g, dickeVorher + 0.15f);
+        const std::vector<tStand> nachher = Stand(b);
+        EXPECT_FLOAT_EQ(g->derGRec.dieFussbodendicke, dickeVorher + 0.15f);
+        EXPECT_NE(nachher, vorher);
+
+        ASSERT_TRUE(UndoAusfuehren(1));
+        EXPECT_FLOAT_EQ(g->derGRec.dieFussbodendicke, dickeVorher);
+        StandGleich(Stand(b), vorher);
+        ASSERT_TRUE(RedoAusfuehren(1));
+        EXPECT_FLOAT_EQ(g->derGRec.dieFussbodendicke, dickeVorher + 0.15f);
+        StandGleich(Stand(b), nachher);
+    }
+}
+
 TEST_F(ProjektTest, BuildingMoveAndEditsUndoExactlyAndRedoRepeats) {
     ASSERT_TRUE(NeuesProjekt());
     tovpGebaeude* b = GebaeudeNr(0);
