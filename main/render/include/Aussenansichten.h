@@ -65,8 +65,9 @@ class tkvAlleAussenAnsichten : public TCollection {
   tovpAussenAnsicht* HoleAnsicht(const VisInfo& sicht);
   // Tears down every view that shows the storey; the others keep their scenes.
   void GeschossNiederreissen(const tkvEinGeschoss* geschoss);
-  // Drops the view of the info when no view uses it any more.
-  void SichtbarkeitUeberpruefen(const VisInfo& sicht, bool nochBenutzt);
+  // Drops the view of the info when no view of the program (no registered world viewer) shows
+  // it any more.
+  void SichtbarkeitUeberpruefen(const VisInfo& sicht);
   void HandlesLoeschen();
 };
 
@@ -83,3 +84,7 @@ bool AussenAnsichtZeichnen(const VisInfo& sicht, kvdrawtyp* ziel, tRectShape* fo
 kviobjtyp** AussenAnsichtRaumliste(const VisInfo& sicht, int32_t displaymodus);
 void AussenAnsichtenGeschossNiederreissen(const tkvEinGeschoss* geschoss);
 void AussenAnsichtenLeeren();
+// A view stopped showing what the info shows: its exterior view goes when no other view shows
+// it, and the views check their ray light. Started with the collection, the views' visibility
+// changes call it.
+void AussenAnsichtenSichtbarkeitPruefen(const VisInfo& sicht);

@@ -6,7 +6,9 @@
 
 #include "GanzeWelt.h"
 #include "Geschoss.h"
+#include "MBManager.h"
 #include "Numerierobjekt.h"
+#include "RayLight.h"
 #include "Renderdurchgang.h"
 #include "Renderhilfen.h"
 #include "Weltbetrachter.h"
@@ -36,6 +38,17 @@ void GeschossGehtWeg(const tkvEinGeschoss* geschoss) { AussenAnsichtenGeschossNi
 // Shaded modes are drawn room by room; outlines, hidden lines and the rest need the whole scene in
 // one pass (the engine collects their edges over it).
 bool RaumweiseZeichenbar(uint32_t modus) { return (modus & ~static_cast<uint32_t>(KV_DRAW_GHOST)) <= KV_DRAW_SMOOTH; }
+
+// Whether a view of the program shows what the info shows (its kind not compared).
+bool SichtBenutzt(const VisInfo& sicht) {
+  talleWeltbetrachter& alle = alleWeltbetrachter();
+  for (int32_t i = 0; i < alle.Count; ++i) {
+    auto* m = dynamic_cast<tMBManager*>(alle.BetrachterNr(i));
+    tGlobaleMBDaten* daten = m ? m->GlobaleDaten() : nullptr;
+    if (daten && VisInfoGleich(daten->Sicht, sicht)) return true;
+  }
+  return false;
+}
 
 void LeerenRaumFreigeben() {
   if (gLeererRaum) kvDelRoom(&gLeererRaum);
@@ -195,8 +208,8 @@ void tkvAlleAussenAnsichten::GeschossNiederreissen(const tkvEinGeschoss* geschos
   }
 }
 
-void tkvAlleAussenAnsichten::SichtbarkeitUeberpruefen(const VisInfo& sicht, bool nochBenutzt) {
-  if (nochBenutzt) return;
+void tkvAlleAussenAnsichten::SichtbarkeitUeberpruefen(const VisInfo& sicht) {
+  if (aussenansichten_intern::SichtBenutzt(sicht)) return;
   for (int32_t i = 0; i < Count; ++i)
     if (VisInfoGleich(static_cast<tovpAussenAnsicht*>(At(i))->Sicht(), sicht)) {
       AtFree(i);
@@ -211,10 +224,12 @@ void tkvAlleAussenAnsichten::HandlesLoeschen() {
 void AussenAnsichtenStarten() {
   if (!aussenansichten_intern::gAlle) aussenansichten_intern::gAlle = new (std::nothrow) tkvAlleAussenAnsichten();
   GeschossAbbauMeldungSetzen(&aussenansichten_intern::GeschossGehtWeg);
+  Sichtbarkeitsmeldungen().AussenAnsichten = [](const VisInfo& vorher) { AussenAnsichtenSichtbarkeitPruefen(vorher); };
 }
 
 void AussenAnsichtenBeenden() {
   GeschossAbbauMeldungSetzen(nullptr);
+  Sichtbarkeitsmeldungen().AussenAnsichten = nullptr;
   delete aussenansichten_intern::gAlle;
   aussenansichten_intern::gAlle = nullptr;
   aussenansichten_intern::LeerenRaumFreigeben();
@@ -242,6 +257,11 @@ kviobjtyp** AussenAnsichtRaumliste(const VisInfo& sicht, int32_t displaymodus) {
 
 void AussenAnsichtenGeschossNiederreissen(const tkvEinGeschoss* geschoss) {
   if (aussenansichten_intern::gAlle) aussenansichten_intern::gAlle->GeschossNiederreissen(geschoss);
+}
+
+void AussenAnsichtenSichtbarkeitPruefen(const VisInfo& sicht) {
+  if (aussenansichten_intern::gAlle) aussenansichten_intern::gAlle->SichtbarkeitUeberpruefen(sicht);
+  RayLightViewsPruefen(false);
 }
 
 void AussenAnsichtenLeeren() {

@@ -52,6 +52,25 @@ bool MauerRendernVooDoo(void* k, tMBManager* m, tRectShape* form, tKuehlschrankP
   return static_cast<tMauerKuehlschrank*>(k)->sbRendern(m, form, false, auswahl, p);
 }
 
+// The face's hole makers for the raising of one room: the dragged opening's maker in or out as
+// asked, the makers of other openings as they are; put back as they were afterwards.
+class tLochmacherAufZeit {
+ public:
+  tLochmacherAufZeit(tkvSegment& s, tFTWLLochmacherInterface* macher, bool mit) : s_(s), vorher_(s.dieLochmacher) {
+    if (!macher) return;
+    auto& l = s.dieLochmacher;
+    l.erase(std::remove(l.begin(), l.end(), macher), l.end());
+    if (mit) l.push_back(macher);
+  }
+  ~tLochmacherAufZeit() { s_.dieLochmacher = std::move(vorher_); }
+  tLochmacherAufZeit(const tLochmacherAufZeit&) = delete;
+  tLochmacherAufZeit& operator=(const tLochmacherAufZeit&) = delete;
+
+ private:
+  tkvSegment& s_;
+  std::vector<tFTWLLochmacherInterface*> vorher_;
+};
+
 void ClientrechteckDazu(tMBManager* manager, tRectShape* form) {
   if (!manager || !form || !manager->dieWelt) return;
   const tBereichL& b = manager->dieWelt->Speicherbereich;
@@ -89,8 +108,9 @@ void tSegmentReferenz::MitGs(const VisInfo& sicht, bool& unten, bool& oben) cons
   unten = u != nullptr, oben = o != nullptr;
 }
 
-kviobjtyp* tSegmentReferenz::RoomhandleBesorgen(const VisInfo& sicht, int32_t h, tFTWLLochmacherInterface*) {
+kviobjtyp* tSegmentReferenz::RoomhandleBesorgen(const VisInfo& sicht, int32_t h, tFTWLLochmacherInterface* lochmacher) {
   if (!dasSegment) return nullptr;
+  if (!lochmacher) h = 0;
   bool unten = false, oben = false;
   MitGs(sicht, unten, oben);
   kviobjtyp*& raum = Raeume[h ? 1 : 0][unten ? 1 : 0][oben ? 1 : 0];
@@ -102,8 +122,12 @@ kviobjtyp* tSegmentReferenz::RoomhandleBesorgen(const VisInfo& sicht, int32_t h,
     VisuFehlerVerwerfen();
     return nullptr;
   }
-  // Only the frozen piece rises into this room, with its own openings.
-  dasSegment->WandHochziehenEX(true, nullptr, false);
+  // Only the frozen piece rises into this room, with its own openings; the dragged opening's hole
+  // only into the room with hole maker, whether or not its tool registered it with the face.
+  {
+    kuehlschraenke_intern::tLochmacherAufZeit mitLoch(*dasSegment, lochmacher, h != 0);
+    dasSegment->WandHochziehenEX(true, nullptr, false);
+  }
   if (!kvEndRoom(0, nullptr, &raum) || !raum) {
     if (raum) kvDelRoom(&raum);
     raum = nullptr;
@@ -182,7 +206,7 @@ bool tMauerKuehlschrank::RefAktiv(tSegmentReferenz& r, const VisInfo& sicht) {
   if (!r.dasSegment || !r.dasSegment->imKuehlschrank) return false;
   tkvEinGeschoss* g = kuehlschraenke_intern::GeschossVon(*r.dasSegment);
   if (g && !g->WirdDargestellt(sicht.Geschosse)) return false;
-  return r.RoomhandleBesorgen(sicht, 0, nullptr) != nullptr;
+  return r.RoomhandleBesorgen(sicht, 0, dasXFTWLLoch) != nullptr;
 }
 
 std::vector<kviobjtyp*> tMauerKuehlschrank::ListeErweitern(const VisInfo& sicht, const std::vector<kviobjtyp*>& liste) {

@@ -7,6 +7,7 @@
 
 #include "Aussenansichten.h"
 #include "GanzeWelt.h"
+#include "GlobaleMBDaten.h"
 #include "Geschoss.h"
 #include "MBManager.h"
 #include "Meldungen.h"
@@ -80,11 +81,36 @@ TEST_F(AussenansichtenFixture, TearingDownAStoreyKeepsTheViewsThatDoNotShowIt) {
   EXPECT_TRUE(a->Satz(3).Gebaut) << "the view of the lower storey keeps its scene";
   EXPECT_FALSE(b->Satz(3).Gebaut);
   // No one uses the upper view any more: it goes; the lower one stays.
-  AlleAussenAnsichten()->SichtbarkeitUeberpruefen(Sicht(&nurOben, 4), false);
+  AlleAussenAnsichten()->SichtbarkeitUeberpruefen(Sicht(&nurOben, 4));
   EXPECT_EQ(AlleAussenAnsichten()->Count, 1);
   EXPECT_EQ(AlleAussenAnsichten()->At(0), a);
   AussenAnsichtenLeeren();
   EXPECT_EQ(AlleAussenAnsichten()->Count, 0);
+}
+
+TEST_F(AussenansichtenFixture, AViewMovingToAnotherStoreyLetsTheOldSceneGoOnceNoViewShowsIt) {
+  // Two views show the lower storey and share its exterior view.
+  tGlobaleMBDaten* d1 = new tGlobaleMBDaten(unten);
+  tGlobaleMBDaten* d2 = new tGlobaleMBDaten(unten);
+  {
+    tMBManager m1(nullptr, nullptr, &d1, nullptr, 0), m2(nullptr, nullptr, &d2, nullptr, 0);
+    m1.Anmelden(nullptr, 0, 0);
+    m2.Anmelden(nullptr, 0, 0);
+    tovpAussenAnsicht* a = AussenAnsichtHolen(d1->Sicht);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(AussenAnsichtHolen(d2->Sicht), a);
+    ASSERT_NE(a->SicheresROOMLHandle(3), nullptr);
+    // The first goes up a storey: the second still shows the lower one, its scene stays.
+    m1.AnzeigeAktuellesGeschoss(oben, false, false);
+    ASSERT_EQ(AlleAussenAnsichten()->Count, 1);
+    EXPECT_EQ(AlleAussenAnsichten()->At(0), a);
+    EXPECT_TRUE(a->Satz(3).Gebaut);
+    // The second follows: nobody shows the lower storey, its view and scene go.
+    m2.AnzeigeAktuellesGeschoss(oben, false, false);
+    EXPECT_EQ(AlleAussenAnsichten()->Count, 0);
+  }
+  delete d1;
+  delete d2;
 }
 
 TEST_F(AussenansichtenFixture, AChangedOrDeletedStoreyTearsDownTheScenesThatShowIt) {

@@ -9,6 +9,8 @@
 #include "Kuehlschraenke.h"
 #include "MBManager.h"
 #include "OTPuffer.h"
+#include "FTWLLochmacher.h"
+#include "RoomWallAdder.h"
 #include "Segment.h"
 #include "Testgeschoss.h"
 #include "Verschneider.h"
@@ -48,6 +50,23 @@ struct tPuffer : tKuehlschrankPuffer {
     const auto* p = static_cast<const uint32_t*>(r->pixels);
     return std::vector<uint32_t>(p, p + static_cast<size_t>(r->width) * static_cast<size_t>(r->height));
   }
+};
+
+// The hole of an opening being dragged: a 1 m square in the middle of every face it is asked for,
+// from 0.5 m above the floor (the storey's walls are 4 m long).
+struct tQuadratloch : tFTWLLochmacherInterface {
+  int32_t schnitte = 0;
+  void NeuePosition(tkvUrmauer*, tkvSegment*, tkvSegment*, float, bool) override {}
+  void NeueBreite(float) override {}
+  void Loecherausschneiden(tkvSegment*, tkvRoomWallAdder& adder, int32_t, bool, const tV2& O, const tV2& D, float,
+                           float, float, float, float) override {
+    ++schnitte;
+    adder.StarteNeueKontur(-1, 0, 0, 0);
+    for (auto [s, z] : {std::pair{1.5f, 0.5f}, {1.5f, 1.5f}, {2.5f, 1.5f}, {2.5f, 0.5f}})
+      adder.PunktHinzufuegen({O.x + D.x * s, O.y + D.y * s, z, 0, 0});
+  }
+  void Seitenteile(tkvSegment*, tkvRoomWallAdder&) override {}
+  void SegmentEntfernt(tkvSegment*) override {}
 };
 
 struct Kuehlschrank : ::testing::Test {
@@ -177,6 +196,37 @@ TEST_F(Kuehlschrank, FrozenPiecesAreDrawnOverTheRestoredPictureAndJoinTheLists) 
   VisInfo ohne = daten->Sicht;
   ohne.Geschosse = &keins;
   EXPECT_EQ(k.ListeErweitern(ohne, liste), liste);
+}
+
+TEST_F(Kuehlschrank, TheDraggedOpeningIsCutOnlyIntoTheRoomsWithHoleMakerAndOnlyWithHolesOn) {
+  tQuadratloch loch;
+  tMauerKuehlschrank k(&loch);
+  ASSERT_TRUE(k.MauerPraeparieren(Wand(0), false));
+  // The tool has the maker cut its hole into the face it is over, as while dragging in a plan.
+  for (tkvSegment* s : Segmente(Wand(0))) s->InsertLochmacher(&loch);
+  const float grau[3] = {0.5f, 0.5f, 0.5f};
+  auto bild = [&](bool mitLoechern) {
+    tPuffer p;
+    p.bild->FillFZBuffer(nullptr, grau);
+    k.MitLoechern(mitLoechern);
+    int32_t auswahl = 0;
+    EXPECT_TRUE(k.sbRendern(manager.get(), nullptr, false, auswahl, &p));
+    return p.Pixel();
+  };
+  const std::vector<uint32_t> ohne = bild(false), mit = bild(true);
+  EXPECT_GT(loch.schnitte, 0);
+  tPuffer leer;
+  leer.bild->FillFZBuffer(nullptr, grau);
+  const uint32_t hintergrund = leer.Pixel()[0];
+  // The middle of the picture looks at the square's middle: wall without holes, background with.
+  const size_t mitte = 60 * 160 + 80;
+  EXPECT_NE(ohne[mitte], hintergrund) << "no hole in the plain room although the maker is registered";
+  EXPECT_EQ(mit[mitte], hintergrund) << "the hole shows what lies behind the frozen wall";
+  // The face keeps the makers its tool gave it.
+  for (tkvSegment* s : Segmente(Wand(0))) {
+    EXPECT_EQ(s->dieLochmacher, std::vector<tFTWLLochmacherInterface*>{&loch});
+    s->LochmacherWegMit(&loch);
+  }
 }
 
 }  // namespace kuehlschraenke_test
