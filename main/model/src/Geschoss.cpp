@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <set>
 
 #include "Chunks.h"
@@ -468,7 +469,8 @@ tkvEinGeschoss* tkvEinGeschoss::AusSpeicherLaden(tovpGebaeude* gebaeude, tSpeich
         FeldLSetzen(t, kTexPropsTexturfeld, t[0] ? geschoss_intern::TexturLaufzeit(FeldL(t, kTexPropsTexturfeld)) : 0);
         t[0] = 1;
     }
-    delete g->dieMauerliste;
+    // Nothing may reach the old contents while the new ones are read.
+    delete std::exchange(g->dieMauerliste, nullptr);
     g->dieMauerliste = GeschossInhaltErzeugen(g, &c);
     if (!g->dieMauerliste) {
         fehler = "Mauerliste nicht lesbar";
@@ -490,7 +492,8 @@ tkvEinGeschoss* tkvEinGeschoss::AusSpeicherLaden_KVP(tovpGebaeude* gebaeude, tSp
     if (!(r.dieFussbodendicke < r.dieGeschosshoehe)) r.dieFussbodendicke = 0.05f;
     c.Pos += 517;
     auto* g = new tkvEinGeschoss(gebaeude, SturzhoehenVorgabe(), FeldS(q, 2), r, q[1], q[0]);
-    delete g->dieMauerliste;
+    // Nothing may reach the old contents while the new ones are read.
+    delete std::exchange(g->dieMauerliste, nullptr);
     g->dieMauerliste = GeschossInhaltErzeugen(g, &c);
     return g;
 }

@@ -19,7 +19,8 @@ class tkvFassade;
 // What a facade needs of a wall face (a wall segment of the walls subsystem).
 class tFassadensegment {
 public:
-    virtual ~tFassadensegment() = default;
+    // A face that goes leaves its facades: they never hold a freed face.
+    virtual ~tFassadensegment();
     virtual tV2 Anfang() const = 0;
     virtual tV2 Ende() const = 0;
     virtual tkvEinGeschoss* Geschoss() const = 0;
@@ -81,6 +82,10 @@ class tkvFassade {
 public:
     tkvFassade(tovpGebaeude* gebaeude, const tV2& normale, const tV2& richtung, float abstand, float basishoehe,
                int32_t geschossPosition, int32_t konturnummer);
+    // Its faces no longer refer to it.
+    ~tkvFassade();
+    tkvFassade(const tkvFassade&) = delete;
+    tkvFassade& operator=(const tkvFassade&) = delete;
 
     std::vector<tFassadensegment*> Segmente;   // not owned
     tOberflaechenDaten dieOberflaeche;

@@ -42,6 +42,11 @@ namespace fi = fassaden_intern;
 
 void FassadenquelleSetzen(const tFassadenquelle& quelle) { fi::gQuelle = quelle; }
 
+tFassadensegment::~tFassadensegment() {
+    for (tkvFassade* f : {dieFassade, dieFassade2})
+        if (f) std::erase(f->Segmente, this);
+}
+
 // ---- the working collection -------------------------------------------------------------------------------
 
 bool FassadeneintragBilden(tFassadensegment* s, tFassadeneintrag& e) {
@@ -105,6 +110,13 @@ tkvFassade::tkvFassade(tovpGebaeude* gebaeude, const tV2& normale, const tV2& ri
       dieGeschosse(gebaeude) {
     Segmente.reserve(10);
     TexPropsBegrenzen(dieOberflaeche);
+}
+
+tkvFassade::~tkvFassade() {
+    for (tFassadensegment* s : Segmente) {
+        if (s->dieFassade == this) s->dieFassade = nullptr;
+        if (s->dieFassade2 == this) s->dieFassade2 = nullptr;
+    }
 }
 
 void tkvFassade::HoleTexturdaten(float& du, float& dv, float& breite, float& hoehe, tV2& fusspunkt, tV2& richtung) const {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Bildarten.h"
+#include "Fassaden.h"
 #include "Projekt.h"
 #include "ResTexte.h"
 
@@ -108,6 +109,7 @@ tovpGebaeude* GebaeudeAusDateiLaden(const char* dateiname, const std::vector<int
         gi::ExtrasUebernehmen(*g, wahl);
         if (tkvEineVariante* v = AlleVarianten().Aktuelle) v->aktGB = erstes;
         SammleExistierendeGeschosse();
+        AlleFassadenSuchen();
         GeschossOderGebaeudeGeaendert(nullptr, nullptr, 1);
     }
     MakroLadenMelden(dateiname, true, indexe, g->MakroChunks, erstes != nullptr);

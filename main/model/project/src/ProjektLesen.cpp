@@ -374,6 +374,8 @@ void Uebernehmen(tGelesenesProjekt& g) {
     SammleExistierendeGeschosse();
     // The elements of the project-wide collections, with the project's scale and state in place.
     g.ElementbilderUebernehmen(nullptr);
+    // Facades are not stored: they are traced from the loaded walls.
+    AlleFassadenSuchen();
     gProjekt->Bearbeitet = false;
 }
 

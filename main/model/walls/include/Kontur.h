@@ -12,6 +12,7 @@
 class tkvSegment;
 class tkvUrmauer;
 class tkvRoomWallAdder;
+class tFassadensegment;
 class tExtDC;
 struct tWeltAbbildung;
 class tExport2D;
@@ -79,6 +80,9 @@ public:
     // Every segment drops its roof clip; some segment is cut by the roofs.
     void ClippdatenLoeschen();
     bool Geclippt() const;
+    // Every segment leaves its facade; the facade elements among them are offered to the
+    // collector (nil: none).
+    void FuerFassadeVorbereiten(std::vector<tFassadensegment*>* sammler);
     bool istOffen() const { return (dieKonturflags & kfOffen) != 0; }
     bool Konvex() const { return (dieKonturflags & kfKonvex) != 0; }
     bool ohneZ() const { return (dieKonturflags & kfOhneZ) != 0; }

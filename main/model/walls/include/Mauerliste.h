@@ -22,6 +22,7 @@ class tkvKontur;
 class tkvWand;
 class tSegmentUndRaumMerker;
 class tVirtuelleWaendeImpl;
+class tFassadensegment;
 
 // What a plan view hands every element it draws: the storey it shows (others draw pale), pale,
 // filled, the selection marking, a value passed on unchanged, and its mapping to the screen.
@@ -119,6 +120,12 @@ public:
 
     // Tells the main window whether the plan has rooms.
     void MeldeZustand();
+    // ---- facades ----
+    // Every contour's segments leave their facades; the outer wall faces go to the collector.
+    void FassadenElementeMarkieren(std::vector<tFassadensegment*>* sammler);
+    void SetHouseFronts();
+    // The project traces its facades again.
+    void MLFassadenSuchen();
     // The flat's rooms and 3D objects go and the storey's dependents are told; the state is
     // reported.
     void KonstruktionGeaendert();
@@ -248,8 +255,17 @@ extern bool KonturPolysNachEinfuegen;
 // The wall list of a storey (nil when none was made for it).
 tkvMauerliste* MauerlisteVon(tkvEinGeschoss* geschoss);
 // Makes storeys hold real wall lists from now on (new ones empty, read ones from their image)
-// instead of keeping the wall-list bytes as read. The program calls it once at start.
+// instead of keeping the wall-list bytes as read, and hands the project's facades the storeys'
+// outer wall faces. The program calls it once at start.
 void MauerlisteAlsGeschossinhaltAnmelden();
+void FassadenquelleAnmelden();
+// While one lives, wall changes do not trace the project's facades again.
+struct tFassadensucheAufschieben {
+    tFassadensucheAufschieben();
+    ~tFassadensucheAufschieben();
+    tFassadensucheAufschieben(const tFassadensucheAufschieben&) = delete;
+    tFassadensucheAufschieben& operator=(const tFassadensucheAufschieben&) = delete;
+};
 
 // Walls ordered thickest first (tolerance 0.005), then longest first; not owning, duplicates allowed.
 class tMauerSortierer : public TSortedCollection {

@@ -10,6 +10,7 @@
 #include "ClipObjekt.h"
 #include "ClipViewSections.h"
 #include "Elementsammlungen.h"
+#include "Fassaden.h"
 #include "Objektpool.h"
 #include "Raumbuchflaeche.h"
 #include "SegmentOeffnungen.h"
@@ -53,7 +54,7 @@ struct tSegmentOCXDaten {
 };
 static_assert(sizeof(tSegmentOCXDaten) == 80);
 
-class tkvSegment : public tkvInNurEinemGeschossSelektierbares, public tClipViewSegment {
+class tkvSegment : public tkvInNurEinemGeschossSelektierbares, public tClipViewSegment, public tFassadensegment {
 public:
     OBJEKTPOOL_OPERATOREN
     // vorgabeID: the stored object number of a loaded segment (0: a fresh id).
@@ -357,6 +358,21 @@ public:
     bool GetTexturPropsEx(void* a, void* b) override;
     // The segment bounds the flat: it lies on the outside of the storey.
     bool istFassadenelement() const;
+
+    // ---- the building's facade: the segment as one of its faces ----
+    tV2 Anfang() const override { return gp(0); }
+    tV2 Ende() const override { return gp(1); }
+    tkvEinGeschoss* Geschoss() const override;
+    int32_t Konturnummer() const override;
+    // A face takes the facade's material from below while its wall's type says so.
+    bool MaterialVonUnten() const override { return gehoertZurFassade; }
+    // The 52-byte surface record: the texture properties, the ray-light mode and value.
+    tOberflaechenDaten Oberflaeche() const override;
+    void OberflaecheSetzen(const tOberflaechenDaten& o) override;
+    // Remembered once for undo, taken, and announced (event 32).
+    void TexturMitUndoSetzen(const tOberflaechenDaten& o) override;
+    // Leaves the facade; gehoertZurFassade 0 means the face takes no part in any.
+    void FassadeLoesen();
     // The segment's positions along its face and the stretch its openings take (minimum ..
     // maximum); false, with minimum = end and maximum = start, on an end face or without openings.
     bool BerechneFreieLambdas(float& start, float& minimum, float& maximum, float& ende) const;

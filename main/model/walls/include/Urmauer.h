@@ -198,6 +198,11 @@ public:
     tkvSegment* SegmentAnKlickortEX(int32_t flag, const tV2& punkt) const;
     // Some face holds a segment that is not visible or set aside.
     bool einSegmentUnsichtbar() const;
+    // The first segment of face 0, then of face 2, that belongs to a facade (nil: none).
+    tkvSegment* getSegWithHouseFront() const;
+    // The long faces' segments take their second material (for roof-clipped pieces) from their
+    // first; pieces of a roof-clipped segment would take the house front's facade.
+    void SetHouseFronts();
     // The marking (blue) colour while a plan-part move stretches the wall, else the selection colour.
     uint32_t Selektionsfarbe() const;
     bool FuerMalenSelektiert() override;

@@ -127,6 +127,7 @@ tkvMauerliste* MauerlisteVon(tkvEinGeschoss* geschoss) {
 
 void MauerlisteAlsGeschossinhaltAnmelden() {
     GeschossInhaltArtSetzen(&mauerliste_intern::MauerlisteFuerGeschoss);
+    FassadenquelleAnmelden();
     WandzeichenmittelAnlegen();
 }
 
@@ -398,6 +399,7 @@ bool tkvMauerliste::AddOneWall(tkvUrmauer* mauer) {
     AufbauAbschliessen();
     if (ok) MeldeZustand();
     if (KonturPolysNachEinfuegen) VerarbeiteKonturPolysNeu(1, 0, 0);
+    MLFassadenSuchen();
     return ok;
 }
 
@@ -435,6 +437,7 @@ bool tkvMauerliste::AddAllWalls(bool schonEingetragen, bool) {
     VerarbeiteKonturPolysNeu(1, 0, 0);
     MeldeZustand();
     AufbauAbschliessen();
+    MLFassadenSuchen();
     return ok;
 }
 

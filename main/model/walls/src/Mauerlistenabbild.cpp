@@ -86,7 +86,11 @@ bool tkvMauerliste::OrvanAusSpeicherLaden(tSpeicherCursor& cursor, std::string& 
     if (virtuelleBytes > 0 && dieVirtuellenWaende) dieVirtuellenWaende->AusSpeicherLaden(virtuelle, vfehler);
     cursor = c;
     SauberVerfolgt = false;
-    NeuHochziehen();
+    {
+        // The loader traces the facades once every storey is in (its storeys are not yet).
+        tFassadensucheAufschieben aufschieben;
+        NeuHochziehen();
+    }
     // The stored contour polygons are laid onto the new segments, and the faces beyond them
     // learn their rooms.
     for (int32_t i = 0; i < Count; ++i) {

@@ -31,6 +31,16 @@ constexpr float kKuehlschrankRand = 0.05f;
 // The material slot of a room that holds the plain colour of cut wall cores.
 constexpr uint32_t kKernmaterial = 2;
 
+// A facade's outline points go straight into the face being collected.
+class tAdderPunkte : public tFassadenpunktSenke {
+public:
+    explicit tAdderPunkte(tkvRoomWallAdder& adder) : adder_(adder) {}
+    void Punkt(float x, float y, float z, float u, float v) override { adder_.PunktHinzufuegen({x, y, z, u, v}); }
+
+private:
+    tkvRoomWallAdder& adder_;
+};
+
 float KonturNiveau(const tkvKontur& k, int32_t i) { return k.dasGeschoss ? k.dasGeschoss->dasNiveau(i) : 0; }
 
 }  // namespace segmenthochziehen_intern
@@ -105,17 +115,30 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
     const float laenge = std::hypot(b.x - a.x, b.y - a.y);
     if (laenge <= 0) return;
     const tV2 d{(b.x - a.x) / laenge, (b.y - a.y) / laenge};
-    const float vo = Texturversatz ? (MeinNiveau(4) - MeinNiveau(2)) / sv : 0;
+    float vo = Texturversatz ? (MeinNiveau(4) - MeinNiveau(2)) / sv : 0;
     // The neighbour processing of contour walls may have moved the face's ends.
     const tV2 va = hatVerlaengerteEcken ? PunktVon(dieVerlaengertenEcken[0]) : a;
     const tV2 vb = hatVerlaengerteEcken ? PunktVon(dieVerlaengertenEcken[1]) : b;
     const int32_t clipart = Geclippt();
 
     tClipWallAdder adder(8, 32);
-    if (clipart == 1)
+    // A face of a facade takes the facade's texture, which runs on across the storeys; a face
+    // whose outline the user shaped or whose ends moved keeps its own.
+    const tkvFassade* fassade = hatKonturPoly || hatVerlaengerteEcken ? nullptr : dieFassade;
+    tV2 ursprung = a, richtung = d;
+    float vz = 0;
+    if (fassade) {
+        float du, dv;
+        fassade->HoleTexturdaten(du, dv, su, sv, ursprung, richtung);
+        tAdderPunkte punkte(adder);
+        fassade->GeclippteFassadenwand(GeschossVon(*this), a, b, unteres, punkte, clipart == 1 ? nullptr : dieClipDaten);
+        vz = fassade->z_v(wandOben);
+        vo = fassade->z_v(MeinNiveau(4));
+    } else if (clipart == 1) {
         adder.EinfacheWand(va, vb, unten, oben, 0, 0, su, sv);
-    else
+    } else {
         adder.GeclippteWand(va, vb, unten, oben, 0, 0, su, sv, *dieClipDaten);
+    }
     if (!istSichtbar) {
         const float h = oben - unten;
         const float rh = std::fmin(kRand, 0.25f * h);
@@ -128,7 +151,7 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
         else
             adder.EinfacheWand(ia, ib, unten + rh, oben - rh, s / su, rh / sv + vo, su, sv);
     } else if (nurKuehlschrank || !imKuehlschrank) {
-        LoecherausSchneiden(adder, a, d, 0, su, sv, unteres, wandOben);
+        LoecherausSchneiden(adder, ursprung, richtung, vz, su, sv, unteres, wandOben);
     }
     WegenKuehlschrankWegschneiden(nurKuehlschrank, adder, unten, oben);
     // A face without a material of its own takes the room's first one: the engine refuses an
@@ -136,7 +159,7 @@ void tkvSegment::WandHochziehenEX(bool nurKuehlschrank, const int32_t* Indextabe
     const int32_t index = derIndex(Indextabelle);
     const uint32_t material = static_cast<uint32_t>(index < 0 ? 0 : index);
     const uint32_t element = static_cast<uint32_t>(EID.id);
-    adder.AddRealRoomWall(material, d, false, unteres, element);
+    adder.AddRealRoomWall(material, richtung, false, unteres, element);
     if (!hatKonturPoly) AbdeckungenHochziehen(adder, material, unten, su, sv);
     if (!nurKuehlschrank) NachbarLoecherVerkleiden(&adder, material);
     if (mauer && mauer->einSegmentUnsichtbar()) LueckeSchliessen(unten, oben);
