@@ -18,6 +18,7 @@
 #include "Mauerliste.h"
 #include "Nordpfeil.h"
 #include "Planansicht.h"
+#include "Podest.h"
 #include "Raumdaten.h"
 #include "Textelement.h"
 #include "Walkmodus.h"
@@ -48,6 +49,8 @@ void ProgrammteileAnmelden() {
   KaminwerkzeugeAnschliessen();
   // Ceiling slabs likewise; the slab tools make them from their outlines.
   DeckenplattenAnmelden();
+  // Landings likewise; the landing tools make them from their outlines.
+  PodesteAnmelden();
   // Roofs likewise: drawn, raised, stored, and their walls clipped at them.
   DaecherAnmelden();
   FlaechenErzeugerAnschliessen();

@@ -11,6 +11,7 @@
 #include "Kontur.h"
 #include "Mauerliste.h"
 #include "Meldungen.h"
+#include "Podest.h"
 #include "Werkzeugfabrik.h"
 
 namespace flaechenwerkzeuge_intern {
@@ -307,5 +308,12 @@ void FlaechenErzeugerAnschliessen() {
     tSimples2DPolygon* umriss = a.Polygon;
     a.Polygon = nullptr;   // the slab takes the outline, or frees it when it cannot be made
     return AlleDeckenplatten().NeuePlatte(a.Manager ? a.Manager->AktuellesGeschoss() : nullptr, umriss) != nullptr;
+  };
+  // Landings are made without the landing dialog (as with Ctrl held): the standard settings and
+  // line; the cycle keeps its outline.
+  FlaechenErzeuger(tFlaechenart::Podest) = [](tFlaechenauftrag& a) {
+    if (!a.Polygon || a.Polygon->Anzahl < 3) return false;
+    return AllePodeste().NeuesPodest(a.Manager ? a.Manager->AktuellesGeschoss() : nullptr, a.Polygon->PunkteFeld,
+                                     a.Polygon->Anzahl) != nullptr;
   };
 }
