@@ -1,4 +1,5 @@
 // The parts of the model the program works with, handed over once at start.
+#include "Balkon.h"
 #include "Dach.h"
 #include "Deckenplatte.h"
 #include "Elemente2D.h"
@@ -49,8 +50,9 @@ void ProgrammteileAnmelden() {
   KaminwerkzeugeAnschliessen();
   // Ceiling slabs likewise; the slab tools make them from their outlines.
   DeckenplattenAnmelden();
-  // Landings likewise; the landing tools make them from their outlines.
+  // Landings and balconies likewise; their tools make them from their outlines.
   PodesteAnmelden();
+  BalkoneAnmelden();
   // Roofs likewise: drawn, raised, stored, and their walls clipped at them.
   DaecherAnmelden();
   FlaechenErzeugerAnschliessen();

@@ -2,6 +2,7 @@
 // terrain height points and the automatic outline tools.
 #include "Flaechenwerkzeuge.h"
 
+#include "Balkon.h"
 #include "Dach.h"
 #include "Deckenplatte.h"
 #include "Eingabearten.h"
@@ -308,6 +309,12 @@ void FlaechenErzeugerAnschliessen() {
     tSimples2DPolygon* umriss = a.Polygon;
     a.Polygon = nullptr;   // the slab takes the outline, or frees it when it cannot be made
     return AlleDeckenplatten().NeuePlatte(a.Manager ? a.Manager->AktuellesGeschoss() : nullptr, umriss) != nullptr;
+  };
+  // Balconies likewise without their settings dialog: the standard settings, line and railing.
+  FlaechenErzeuger(tFlaechenart::Balkon) = [](tFlaechenauftrag& a) {
+    tSimples2DPolygon* umriss = a.Polygon;
+    a.Polygon = nullptr;   // the balcony takes the outline, or frees it when it cannot be made
+    return AlleBalkone().NeuerBalkon(a.Manager ? a.Manager->AktuellesGeschoss() : nullptr, umriss) != nullptr;
   };
   // Landings are made without the landing dialog (as with Ctrl held): the standard settings and
   // line; the cycle keeps its outline.
