@@ -179,6 +179,9 @@ class tkvKonstMBManager : public tkv2DMBManager {
   bool VerschieberRButtonUp(TMessage& msg);
   bool VerschieberSetCursor();
   bool VerschieberFangpunktOderModus(const tV2& p, bool punktNehmen);
+  // The mover the element chooses for a press at the pixel; nil for none.
+  tkvVerschieber* ElementVerschieber(tkvSelektierbares* element, POINT druckPixel);
+  bool AlleSelektiertenSindMasse() const;
 };
 
 // Runs a change that makes its own undo step: when it raises, what it did is undone again and

@@ -10,6 +10,7 @@
 #include "Lineal.h"
 #include "Mauerliste.h"
 #include "Pickliste.h"
+#include "Polygonverschieber.h"
 #include "Programmzustand.h"
 #include "Selektion.h"
 #include "TempObjekte.h"
@@ -57,6 +58,7 @@ tkvKonstMBManager::tkvKonstMBManager(teineGanzeWelt* eigeneWelt, teineGanzeWelt*
   // The program's search and selection exist from the first plan on.
   FangsucheAnlegen();
   KSelektionAnlegen();
+  PolygonverschieberAnmelden();
   BlattZiehen = false;
   LinealInitialisieren();
 }

@@ -10,6 +10,8 @@
 #include "Segment.h"
 #include "Meldungsprotokoll.h"
 #include "Pickliste.h"
+#include "Polygonverschieber.h"
+#include "Selektion.h"
 #include "Selektierbares.h"
 #include "Undo.h"
 #include "Verschieber.h"
@@ -52,6 +54,9 @@ void tkvKonstMBManager::StarteKONSTVerschieben(const tV2& druckWelt, POINT druck
     // The ruler's part under the press decides its mover.
     derVerschieber = LinealVerschieberErzeugen(this, derLinealTeil, derLinealTab, druckPixel);
     if (derVerschieber) NachZiehenAllesNeu = derVerschieber->nachVerschiebenAllesNeu();
+  } else if (AlleSelektiertenSindMasse() && dasGepickteElement) {
+    // Several dimensions and nothing else: the one under the press moves them all.
+    derVerschieber = ElementVerschieber(dasGepickteElement, druckPixel);
   } else if (dasGepickteElement && dasGepickteElement->istVerschiebbar()) {
     tV2 ecken[4];
     dasGepickteElement->HoleEcken(ecken, nullptr);
@@ -65,15 +70,29 @@ void tkvKonstMBManager::StarteKONSTVerschieben(const tV2& druckWelt, POINT druck
       // A wall face: Ctrl asks the wall how it may move, else the whole wall follows the mouse.
       derVerschieber = MauerVerschieberWaehlen(this, segment, druckPixel, druckWelt, ctrl);
     } else {
-      void* v = dasGepickteElement->BestimmeVerschieber(nullptr, druckPixel.x, druckPixel.y);
-      derVerschieber = static_cast<tkvVerschieber*>(v);
-      if (derVerschieber) NachZiehenAllesNeu = derVerschieber->nachVerschiebenAllesNeu();
+      // Any other element probes the press first (which part of it is hit) and then chooses.
+      const tAnsichtsKontext kontext = AnsichtsKontextVon(Sichtinfo());
+      dasGepickteElement->EsWurdeUntersuchtan(&kontext, druckWelt, InverserMassstab());
+      derVerschieber = ElementVerschieber(dasGepickteElement, druckPixel);
     }
     SelektiereElement(dasGepickteElement, false);
     if (HWND w = static_cast<HWND>(hWindow())) UpdateWindow(w);
   }
   if (derVerschieber) Zustand |= kMBVerschieben;
   else Zustand &= static_cast<uint16_t>(~kMBVerschieben);
+}
+
+tkvVerschieber* tkvKonstMBManager::ElementVerschieber(tkvSelektierbares* element, POINT druckPixel) {
+  tKonstVerschiebeManager manager(this);
+  auto* v = static_cast<tkvVerschieber*>(element->BestimmeVerschieber(&manager, druckPixel.x, druckPixel.y));
+  if (v) NachZiehenAllesNeu = v->nachVerschiebenAllesNeu();
+  return v;
+}
+
+bool tkvKonstMBManager::AlleSelektiertenSindMasse() const {
+  constexpr int32_t kMassArt = 21;   // dimensions and angle dimensions
+  const tKSelektion* s = KSelektion();
+  return s && s->nSelektierte() > 1 && s->SelektierteTypeInfoID(kMassArt);
 }
 
 void tkvKonstMBManager::StarteKONSTVerschiebenEX(tkvVerschieber* verschieber) {

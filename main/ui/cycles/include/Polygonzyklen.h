@@ -10,11 +10,8 @@
 
 #include "Basispolygon.h"
 #include "KonstMBManager.h"
+#include "Polygonpruefung.h"
 #include "Zyklushandler.h"
-
-// Messages of refused outlines.
-constexpr int32_t kMeldungPolygonZuWenigePunkte = 16417;
-constexpr int32_t kMeldungPolygonUeberschneidung = 16416;
 
 class tPolygonZyklushandler : public tkvZyklushandler {
  public:
@@ -78,7 +75,3 @@ class tRechteckZyklushandler : public tPolygonZyklushandler {
   float rasterSchritt_ = 0;
   bool aufgehoben_ = false;
 };
-
-// The check of a finished outline: removes redundant points, turns it counter-clockwise unless
-// linksrum is false, and answers 0 or the message that refuses it (16417, 16416).
-int32_t PolygonPruefen(tSimples2DPolygon& polygon, bool linksrum);
