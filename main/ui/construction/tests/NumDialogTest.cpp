@@ -17,6 +17,7 @@
 
 namespace {
 
+// The single wall tool's dialog: its template, title and settings section (25408 + kind 16).
 constexpr int32_t kVorlage = 4353, kTitel = 12306, kAbschnitt = 25424;
 constexpr float kPi = 3.14159265f;
 
@@ -247,7 +248,7 @@ TEST_F(NumDialogFixture, UngueltigerTextBehaeltDenLetztenGueltigenWert) {
   EXPECT_FLOAT_EQ(w.x, 1.5f);
   d->AlsStandard();
   char gespeichert[32] = {};
-  GetPrivateProfileStringA("ndPruefpunkte", "Schritt 1: dx_x_l", "", gespeichert, sizeof gespeichert, ini.c_str());
+  GetPrivateProfileStringA("ndWandEinzeln", "Schritt 1: dx_x_l", "", gespeichert, sizeof gespeichert, ini.c_str());
   EXPECT_STREQ(gespeichert, "1.50000");
 }
 
