@@ -93,6 +93,10 @@ tFangquelle* MauerFangquelle();
 using tFangHaken = std::function<bool(const tV2& p, float radius)>;
 void FangHakenSetzen(tFangHaken haken);
 
+// The grid position nearest to p in the grid the plan draws; false (g untouched) while the
+// grid is off.
+bool Rasterpunkt(const tV2& p, tV2& g);
+
 // The plan origin (offered as a point while the origin is shown).
 void PlanUrsprungSetzen(const tV2& p);
 const tV2& PlanUrsprung();

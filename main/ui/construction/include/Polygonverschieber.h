@@ -74,5 +74,13 @@ class tkvINEGSmitPVerschieber : public tkvINEGSmitPVerschieber0 {
   void DoIt() override;
 };
 
+// Reference points of a dragged outline: index -1 is the centre (the average of its points),
+// 0 .. n-1 its points.
+tV2 Bezugspunkt(tBasispolygon& umriss, int32_t index);
+// The reference point nearest to p: the centre first, a point only when strictly nearer.
+int32_t NaechsterBezugspunkt(tBasispolygon& umriss, const tV2& p);
+// Moves the outline so that its reference point lies on ziel; answers the offset it moved by.
+tV2 BezugspunktAuf(tBasispolygon& umriss, int32_t index, const tV2& ziel);
+
 // Installs the movers above as the ones the outline elements make (once, at the first plan).
 void PolygonverschieberAnmelden();

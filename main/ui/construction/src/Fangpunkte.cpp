@@ -101,16 +101,22 @@ void teinPaarFangpunkte::Ursprungfang(const tV2& p) {
   PunktfangKandidat(p, fpi::g_ursprung, nullptr, 0, 0, 0, nullptr);
 }
 
-void teinPaarFangpunkte::AufRasterFangen(const tV2& p) {
+bool Rasterpunkt(const tV2& p, tV2& g) {
   const float weite = std::fabs(Rasterabstand);
-  if (!RasterAn() || weite <= 0) return;
+  if (!RasterAn() || weite <= 0) return false;
   // Grid coordinates are offsets from the working point along its turned axes.
   tNumBezug bezug;
   bezug.R = Arbeitspunkt().Ursprung;
   bezug.OWinkel = Arbeitspunkt().Winkel;
   float u = 0, v = 0;
   MacheRelativ(0, p, bezug, u, v);
-  const tV2 g = MacheAbsolut(0, std::round(u / weite) * weite, std::round(v / weite) * weite, bezug);
+  g = MacheAbsolut(0, std::round(u / weite) * weite, std::round(v / weite) * weite, bezug);
+  return true;
+}
+
+void teinPaarFangpunkte::AufRasterFangen(const tV2& p) {
+  tV2 g;
+  if (!Rasterpunkt(p, g)) return;
   const tFanginfo leer{};
   NeuerFangpunkt(g, {0.5f, 0}, FangartRaster, V2Abstand(p, g), leer, nullptr);
 }

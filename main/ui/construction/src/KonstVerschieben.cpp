@@ -2,6 +2,7 @@
 // it and how the drag ends.
 #include <exception>
 
+#include "Gebautesverschieber.h"
 #include "KameraVerschieber.h"
 #include "Kameras.h"
 #include "KonstMBManager.h"
@@ -10,11 +11,29 @@
 #include "Segment.h"
 #include "Meldungsprotokoll.h"
 #include "Pickliste.h"
+#include "Schornstein.h"
+#include "Speicherabbild.h"
+#include "Stuetze.h"
+#include "Textelement.h"
+#include "Textverschieber.h"
 #include "Polygonverschieber.h"
 #include "Selektion.h"
 #include "Selektierbares.h"
 #include "Undo.h"
 #include "Verschieber.h"
+
+namespace konstverschieben_intern {
+
+// A text whose corners cannot be had gives no drag.
+tkvVerschieber* TextVerschieber(tkvKonstMBManager* m, tkvText* text, POINT druckPixel) {
+  try {
+    return new tkvTextVerschieber(m, text, druckPixel);
+  } catch (const tStillerAbbruch&) {
+    return nullptr;
+  }
+}
+
+}  // namespace konstverschieben_intern
 
 bool AenderungMitUndoRueckfall(const char* anlass, const std::function<void()>& aenderung) {
   tUndoschritte* schritte = DieUndoschritte();
@@ -69,6 +88,14 @@ void tkvKonstMBManager::StarteKONSTVerschieben(const tV2& druckWelt, POINT druck
     } else if (auto* segment = dynamic_cast<tkvSegment*>(dasGepickteElement)) {
       // A wall face: Ctrl asks the wall how it may move, else the whole wall follows the mouse.
       derVerschieber = MauerVerschieberWaehlen(this, segment, druckPixel, druckWelt, ctrl);
+    } else if (auto* stuetze = dynamic_cast<tovStuetze*>(dasGepickteElement)) {
+      derVerschieber = new tovStuetzenVerschieber(this, stuetze, druckPixel);
+      NachZiehenAllesNeu = false;
+    } else if (auto* kamin = dynamic_cast<tovSchornstein*>(dasGepickteElement)) {
+      derVerschieber = new tovSchornsteinVerschieber(this, kamin, druckPixel);
+      NachZiehenAllesNeu = false;
+    } else if (auto* text = dynamic_cast<tkvText*>(dasGepickteElement)) {
+      derVerschieber = konstverschieben_intern::TextVerschieber(this, text, druckPixel);
     } else {
       // Any other element probes the press first (which part of it is hit) and then chooses.
       const tAnsichtsKontext kontext = AnsichtsKontextVon(Sichtinfo());

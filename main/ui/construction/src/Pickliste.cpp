@@ -13,9 +13,11 @@
 #include "Meldungen.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
+#include "Planansicht.h"
 #include "Segment.h"
 #include "Selektierbares.h"
 #include "Selektion.h"
+#include "Textelement.h"
 #include "Urmauer.h"
 #include "Wand.h"
 
@@ -184,6 +186,13 @@ void PicklisteFuellen(tkvKonstMBManager* m, tkvPickliste& liste) {
   if (AnzeigeSchalter & kSchalterKameras)
     if (tGlobaleKamerasImpl* kameras = GlobaleKameras())
       for (int32_t i = 0; i < kameras->Count; ++i) liste.Teste(kameras->Kamera(i));
+  // The texts lie over the walls too (display switch 32).
+  if (AnzeigeSchalter & kSchalterTexte) {
+    tkvAlleTexte& texte = GlobaleTexte();
+    for (int32_t i = 0; i < texte.Count; ++i)
+      if (tkvText* t = texte.Text(i))
+        if (std::find(geschosse.begin(), geschosse.end(), t->dasGeschoss()) != geschosse.end()) liste.Teste(t);
+  }
   for (tkvEinGeschoss* g : geschosse) {
     tkvMauerliste* l = MauerlisteVon(g);
     if (!l) continue;

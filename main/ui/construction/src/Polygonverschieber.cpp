@@ -70,6 +70,31 @@ tRechteckS tKonstVerschiebeManager::SichtbarerBereich() {
 
 tWeltAbbildung tKonstVerschiebeManager::Abbildung() { return pvi::Welt(derManager); }
 
+tV2 Bezugspunkt(tBasispolygon& umriss, int32_t index) {
+  const int32_t n = umriss.Anzahl;
+  if (index >= 0) return index < n ? umriss.PunkteFeld[index] : tV2{};
+  tV2 summe;
+  for (int32_t i = 0; i < n; ++i) summe = {summe.x + umriss.PunkteFeld[i].x, summe.y + umriss.PunkteFeld[i].y};
+  return n > 0 ? tV2{summe.x / static_cast<float>(n), summe.y / static_cast<float>(n)} : summe;
+}
+
+int32_t NaechsterBezugspunkt(tBasispolygon& umriss, const tV2& p) {
+  int32_t index = -1;
+  float bester = V2Abstand(Bezugspunkt(umriss, -1), p);
+  for (int32_t i = 0; i < umriss.Anzahl; ++i) {
+    const float d = V2Abstand(umriss.PunkteFeld[i], p);
+    if (d < bester) bester = d, index = i;
+  }
+  return index;
+}
+
+tV2 BezugspunktAuf(tBasispolygon& umriss, int32_t index, const tV2& ziel) {
+  const tV2 p = Bezugspunkt(umriss, index);
+  const tV2 d{ziel.x - p.x, ziel.y - p.y};
+  umriss.Verschieben(d);
+  return d;
+}
+
 void PolygonverschieberAnmelden() {
   static pvi::tFabrik fabrik;
   INEGSmitPVerschieberFabrikSetzen(&fabrik);
@@ -160,31 +185,12 @@ tkvINEGSmitPVerschieber::tkvINEGSmitPVerschieber(tkvKonstMBManager* manager, tkv
                                                  POINT druck)
     : tkvINEGSmitPVerschieber0(manager, element, druck) {
   derStartpunkt = pvi::Gehoben(manager, druck);
-  // The reference point nearest to the press: the centre first, a corner only when strictly nearer.
-  float bester = -1;
-  for (int32_t i = -1; i < nPolPunkte(); ++i) {
-    tV2 p;
-    PolPunkt(i, p);
-    const float d = V2Abstand(p, derStartpunkt);
-    if (bester < 0 || d < bester) {
-      bester = d;
-      derBezugspunkt = i;
-    }
-  }
+  derBezugspunkt = NaechsterBezugspunkt(*dasPolygon, derStartpunkt);
 }
 
 int32_t tkvINEGSmitPVerschieber::nPolPunkte() { return dasPolygon ? dasPolygon->Anzahl : 0; }
 
-void tkvINEGSmitPVerschieber::PolPunkt(int32_t index, tV2& punkt) {
-  punkt = {};
-  const int32_t n = nPolPunkte();
-  if (index >= 0) {
-    if (index < n) punkt = dasPolygon->PunkteFeld[index];
-    return;
-  }
-  for (int32_t i = 0; i < n; ++i) punkt = {punkt.x + dasPolygon->PunkteFeld[i].x, punkt.y + dasPolygon->PunkteFeld[i].y};
-  if (n > 0) punkt = {punkt.x / static_cast<float>(n), punkt.y / static_cast<float>(n)};
-}
+void tkvINEGSmitPVerschieber::PolPunkt(int32_t index, tV2& punkt) { punkt = Bezugspunkt(*dasPolygon, index); }
 
 bool tkvINEGSmitPVerschieber::MussElementBewegen() {
   if (tkvVerschieber::MussElementBewegen()) return true;
@@ -195,11 +201,8 @@ bool tkvINEGSmitPVerschieber::MussElementBewegen() {
 }
 
 void tkvINEGSmitPVerschieber::ElementTransformieren() {
-  tV2 p;
-  PolPunkt(derBezugspunkt, p);
-  const tV2 d{derGezeichnetePunkt.x - p.x, derGezeichnetePunkt.y - p.y};
+  const tV2 d = BezugspunktAuf(*dasPolygon, derBezugspunkt, derGezeichnetePunkt);
   derVersatz = {derVersatz.x + d.x, derVersatz.y + d.y};
-  dasPolygon->Verschieben(d);
 }
 
 void tkvINEGSmitPVerschieber::ToggleRefPoint(int32_t welcher) {

@@ -14,7 +14,7 @@
 #include "Projekt.h"
 #include "Verschneider.h"
 
-namespace {
+namespace numbandwurm_test {
 
 constexpr float kPi = 3.14159265f;
 
@@ -167,4 +167,4 @@ TEST_F(NumBandwurmFixture, OKUndAbbruchGebenDieKetteFrei) {
   EXPECT_EQ(d->Bandwurm(), nullptr);
 }
 
-}  // namespace
+}  // namespace numbandwurm_test

@@ -15,7 +15,7 @@
 #include "Planansicht.h"
 #include "Projekt.h"
 
-namespace {
+namespace numdialog_test {
 
 // The single wall tool's dialog: its template, title and settings section (25408 + kind 16).
 constexpr int32_t kVorlage = 4353, kTitel = 12306, kAbschnitt = 25424;
@@ -350,7 +350,7 @@ TEST_F(NumDialogFixture, EinheitenwechselBehaeltDieWerte) {
   EXPECT_NEAR(zurueck.x, 2, 1e-4f);
 }
 
-}  // namespace
+}  // namespace numdialog_test
 
 #include "Numerikleiste.h"
 #include "PlanTestRahmen.h"
@@ -358,6 +358,7 @@ TEST_F(NumDialogFixture, EinheitenwechselBehaeltDieWerte) {
 namespace numleiste_test {
 
 using plantest::PlanFixture;
+using namespace numdialog_test;
 
 // The dialog's window stands over the numeric bar's area and shows and hides with the bar; one
 // window serves the tool for all its switches.
