@@ -123,6 +123,8 @@ OVDACH_API int32_t Zozo32GetTonnendachParameter(DACH_Struktur* roof, double* rad
 OVDACH_API int32_t Zozo32ErzeugeTonnendach(DACH_Struktur* roof);
 OVDACH_API int32_t Zozo32HoleTypenInfo(int32_t* count, char* text, const int32_t** bitmaps);
 OVDACH_API int32_t DachFlaechenInDateiSchreiben();
+// A solid-framed roof gets back the skins it had before its dormer pass (after every consumer).
+OVDACH_API void HoleDachFlaechenAusBuffer(DACH_Struktur* roof);
 OVDACH_API void DachFreeSlapTypArray(SLAP_TYP*** list);
 
 // ---- the roof's slabs step by step ----------------------------------------------------------------

@@ -285,9 +285,17 @@ void FloatsSchreiben(Schreiber& s, const float* f, int32_t punkte) {
     for (int32_t i = 0; i < 3 * punkte; ++i) s.F32(f ? f[i] : 0.0f);
 }
 
+// The blocks of 100 a list of n elements needs.
+int32_t BloeckeFuer(int32_t n) { return n > 0 ? (n + 99) / 100 : 0; }
+
 void HautSchreiben(Schreiber& s, const DachHaut& h) {
     s.I32(36);
-    Schreiben(s, h);
+    // Block counters as the counts need them: copies of a skin grow by a spare block.
+    DachHaut kopf = h;
+    kopf.flaechenBloecke = BloeckeFuer(h.flaechenAnzahl);
+    kopf.kantenBloecke = BloeckeFuer(h.kantenAnzahl);
+    kopf.punkteBloecke = BloeckeFuer(h.punkteAnzahl);
+    Schreiben(s, kopf);
     if (h.flaechenAnzahl <= 0 || h.kantenAnzahl <= 0 || h.punkteAnzahl <= 0) return;
     s.I32(static_cast<int32_t>(kFlaeche));
     for (int32_t i = 0; i < h.flaechenAnzahl; ++i) Schreiben(s, h.flaechen[i]);
@@ -297,9 +305,27 @@ void HautSchreiben(Schreiber& s, const DachHaut& h) {
     for (int32_t i = 0; i < h.punkteAnzahl; ++i) Schreiben(s, h.punkte[i]);
 }
 
+// The block as a reader will hold it: the words that reading empties or sets (eave contour,
+// interior variant, current eave and the editing words behind it, the recompute flag, the
+// mansard state) are written as reading leaves them, and list block counters as the counts
+// need them, so that equal roofs give equal records whether or not they were computed.
+DACH_Struktur GespeicherterBlock(const DACH_Struktur& d) {
+    DACH_Struktur k = d;
+    k.traufAnzahl = k.traufBloecke = 0;
+    k.innenVariante = 0;
+    k.aktuelleTraufe = k.wort1196 = k.vorschau = k.vollVorschau = 0;
+    k.neuBerechnen = 1;
+    k.gen.mansardZustand = 0;
+    k.zusatzBalkenBloecke = BloeckeFuer(k.zusatzBalkenAnzahl);
+    k.balkenAnzahl = d.gen.balkenGespeichert == 1 ? d.balkenAnzahl : 0;
+    k.balkenBloecke = BloeckeFuer(k.balkenAnzahl);
+    return k;
+}
+
 void DachSchreiben(Schreiber& s, const DACH_Struktur& d) {
     s.Bytes(kTag07, 12);
-    Schreiben(s, d);
+    DACH_Struktur block = GespeicherterBlock(d);
+    Schreiben(s, block);
     for (int32_t i = 0; i < d.konturAnzahl; ++i) {
         Schreiben(s, d.kontur[i]);
         for (int32_t k = 0; k < d.kontur[i].knickAnzahl; ++k) Schreiben(s, d.kontur[i].knicke[k]);

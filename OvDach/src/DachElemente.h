@@ -40,8 +40,31 @@ void FlaechenElementErzeugen(int32_t flaeche, int32_t code, double a, double b, 
                              DachPolyListen* l, int* err);
 // The cornice box under the eaves (code 24, closing boards 26).
 void GesimsElementeErzeugen(DACH_Struktur* dach, DachPolyListen* l, int* err);
-// The roof elements as the roof's settings ask for them.
+// The roof elements as the roof's settings ask for them: the preview set on a preview roof,
+// otherwise the timber elements and then the roof elements.
 void DachElementeAufbauen(DACH_Struktur* dach, DachPolyListen* l, int* err);
+// The timber elements (timber modes only), then one small placeholder (code 36) when the roof is
+// framed by a solid model and the store is still empty.
+void DachHolzElementeErzeugen(DACH_Struktur* dach, DachPolyListen* l, int* err);
+// Cornice, ridge finish, gutters, interior lining and covering; nothing in timber mode 1.
+void DachElementeErzeugenStandard(DACH_Struktur* dach, DachPolyListen* l, int* err);
+// The roof editor's preview: faces (53/54) and edge tubes (55), or the full build-up; the block
+// under the contour with the current side and the axes (51, 52); all centred on the origin.
+void DachVorschauElementeErzeugen(DACH_Struktur* dach, DachPolyListen* l, int* err);
+void KonturVorschauErzeugen(double a, double b, DACH_Struktur* dach, DachPolyListen* l, int* err);
+void KantenRohreErzeugen(double durchmesser, double b, DACH_Struktur* dach, DachPolyListen* l, int* err);
+// Flat symbols of the preview, lying in the plane z = 0 with their thickness below: an arrow
+// along +x, the letters X and Y.
+bool PfeilElementErzeugen(int32_t code, double schaft, double breite, double dicke, double kopf, double kopfbreite,
+                          DachPolyListen* l);
+bool BuchstabenElementErzeugen(int32_t code, char buchstabe, double breite, double hoehe, double dicke, double strich,
+                               DachPolyListen* l);
+// The reveals of roof windows: code 78 from the lining's ring to the covering's second ring,
+// code 81 from there to its first ring (the window's mode may leave out either).
+void DachfensterLeibungenErzeugen(int32_t anzahl, const DACH_Dachfenster* fenster, DACH_Struktur* dach,
+                                  DachPolyListen* l, int* err);
+// The placement element of a solid-framed roof in a timber mode (code 9877), in the solid's frame.
+void SolidMarkeErzeugen(double versatz, DACH_Struktur* dach, DachPolyListen* l, int* err);
 
 // How an element code becomes a slab: material of sides and caps, cap flags, edge kind,
 // texture factors (u, v per centimetre) and whether the points run reversed.

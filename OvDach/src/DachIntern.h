@@ -138,6 +138,13 @@ void DachFreigeben(DACH_Struktur* dach);  // all lists and containers; the block
 int DachGenerellesKopieren(DACH_Generelles* dst, const DACH_Generelles* src);
 
 // ---- dachlmp -------------------------------------------------------------------------------------
+// The skin buffer of a solid-framed roof: emptied, or emptied when it holds this roof's skins.
+void DachFlaechenBufferFreigeben();
+void DachFlaechenBufferVergessen(const DACH_Struktur* roof);
+// The index of the roof's solid frame member (kind 62 marked 9877), or -1.
+int32_t DachSolidBalken(const DACH_Struktur* roof);
+// The number of timber members of the roof.
+int32_t DachAnzahlBalken(const DACH_Struktur* roof);
 int DachClipPolygoneErzeugen(int typ, DACH_Struktur* dach, kvroofsurftyp** liste, int32_t* anzahl);
 
 // ---- small plan geometry shared by the sources -----------------------------------------------

@@ -50,6 +50,8 @@ bool Elemente(DACH_Struktur* roof, int32_t dormerCount, void** dormers, bool* er
     DachElementeAufbauen(roof, l, &err);
     if (!err && roof->gen.holzModus != 1 && roof->gauben->anzahl > 0 && !roof->vorschau)
         DachGaubenPolyElementeErzeugen(roof, l, &err);
+    if (!err && roof->gen.holzModus == 0 && roof->gen.transparent != 1)
+        DachfensterLeibungenErzeugen(windowCount, static_cast<const DACH_Dachfenster*>(windows), roof, l, &err);
     if (err) {
         DachMeldung("Fehler !", "dachlmp", 5020);
         return false;
@@ -69,9 +71,10 @@ OVDACH_API int32_t DachMitOeffnungenErzeugenEx(DACH_Struktur* roof, kvobjtyp** o
         }
         DachPolyListen l;
         bool ersetzt = false;
-        if (!dachobjekt::Elemente(roof, dormerCount, dormers, &ersetzt, type, flags, &l, windows ? windowCount : 0,
-                                  windows))
-            return 0;
+        const bool ok = dachobjekt::Elemente(roof, dormerCount, dormers, &ersetzt, type, flags, &l,
+                                             windows ? windowCount : 0, windows);
+        HoleDachFlaechenAusBuffer(roof);
+        if (!ok) return 0;
         if (ersetzt) DachGaubenZurueckgeben(roof, dormerCount, reinterpret_cast<GAUBE**>(dormers), true);
         int err = 0;
         Zozo32CreateSlapObjExt(&l, roof, windows ? windowCount : 0, static_cast<const DACH_Dachfenster*>(windows), object,
@@ -122,7 +125,7 @@ int32_t Ergebnis(int err) {
 }
 }  // namespace dachobjekt
 
-OVDACH_API int32_t DachMitOeffnungenErzeugenStart(DACH_Struktur* roof, int32_t, void*, int32_t dormerCount,
+OVDACH_API int32_t DachMitOeffnungenErzeugenStart(DACH_Struktur* roof, int32_t windowCount, void* windows, int32_t dormerCount,
                                                   void** dormers, int32_t* replaced, int32_t, int32_t type,
                                                   int32_t* flags) {
     try {
@@ -134,7 +137,8 @@ OVDACH_API int32_t DachMitOeffnungenErzeugenStart(DACH_Struktur* roof, int32_t, 
             return 0;
         }
         bool ersetzt = false;
-        if (!dachobjekt::Elemente(roof, dormerCount, dormers, &ersetzt, type, flags, &s.listen)) {
+        if (!dachobjekt::Elemente(roof, dormerCount, dormers, &ersetzt, type, flags, &s.listen, windows ? windowCount : 0,
+                                  windows)) {
             s = dachobjekt::Schritte{};
             return 0;
         }

@@ -1,7 +1,9 @@
 // Polygons with holes through the engine's tessellator: an outline minus a polygon cutting into
 // it, rebuilt from the triangle edges that lie on the boundary, and the area of an outline
 // minus its holes.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "DachIntern.h"
@@ -112,7 +114,16 @@ int PolygonMinusPolygon(const DachPolygon& a, const DachPolygon& b, DachPolygon*
         DachPolyPunkt p = t.Punkt(kette[i]), q = t.Punkt(kette[(i + 1) % kette.size()]);
         if (std::hypot(q.x - p.x, q.y - p.y) > 0.01) x.push_back(p.x), y.push_back(p.y);
     }
-    // Corners left on a straight run or closing a short edge by the cut are dropped too.
+    // Corners left on a straight run or closing a short edge by the cut are dropped too. The
+    // thinning keeps the first point whatever it is: the chain starts at a real corner.
+    const size_t m = x.size();
+    for (size_t i = 0; i < m; ++i) {
+        const size_t v = (i + m - 1) % m, w = (i + 1) % m;
+        if (dachgeo::AbstandVonGerade(x[v], y[v], x[w], y[w], x[i], y[i]) <= tol) continue;
+        std::rotate(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(i), x.end());
+        std::rotate(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(i), y.end());
+        break;
+    }
     int n = static_cast<int>(x.size());
     if (n >= 3) PolygonPunkteAusduennen(x.data(), y.data(), &n, tol);
     if (n < 3) return 0;

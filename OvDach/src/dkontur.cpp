@@ -1,6 +1,7 @@
 // Contour sides and the faces standing on them: the face and eave edge of a side, the side of an
 // eave edge, and the eave corner correction that pushes verges outward where an eave line runs
 // across a neighbouring side's wall.
+#include <array>
 #include <cmath>
 
 #include "DachIntern.h"
@@ -135,6 +136,30 @@ void TalEcken(DACH_Struktur* dach, int* err) {
     }
 }
 
+// Two ridge edges lying on one line (the two faces' halves of a ridge the verge move just
+// reached): the longer one carries the ridge (kind 2), the other becomes its second half (-2), so
+// that rolls and quantities count the ridge once.
+void FirsteUmzeichnen(DachHaut* h, int32_t v, const DACH_Punkt& oben, DACH_Struktur* dach) {
+    const int32_t r = DachKanteAnPunkt(v, kKanteFirst, oben, dach);
+    if (r < 0 || h->kanten[r].nachbar < 0 || h->kanten[r].nachbar >= h->flaechenAnzahl) return;
+    auto punkt = [&](int32_t i) { return std::array<double, 3>{h->punkte[i].x, h->punkte[i].y, h->punkte[i].z}; };
+    auto laenge = [&](int32_t k) {
+        const DACH_Punkt& a = h->punkte[h->kanten[k].start];
+        const DACH_Punkt& b = h->punkte[h->kanten[k].ende];
+        return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+    };
+    const auto r1 = punkt(h->kanten[r].start), r2 = punkt(h->kanten[r].ende);
+    const DACH_Flaeche& g = h->flaechen[h->kanten[r].nachbar];
+    for (int32_t w = g.ersteKante; w < g.ersteKante + g.kantenAnzahl; ++w) {
+        if (w == r || std::abs(h->kanten[w].art) != kKanteFirst) continue;
+        const auto w1 = punkt(h->kanten[w].start), w2 = punkt(h->kanten[w].ende);
+        if (!dachgeo::StreckenUeberlappen(r1.data(), r2.data(), w1.data(), w2.data(), 0.01)) continue;
+        const bool rLaenger = laenge(r) > laenge(w) - 1e-6;
+        h->kanten[r].art = rLaenger ? -kKanteFirst : kKanteFirst;
+        h->kanten[w].art = rLaenger ? kKanteFirst : -kKanteFirst;
+    }
+}
+
 void KreuzendeTraufen(DACH_Struktur* dach, int* err) {
     DachHaut* h = dach->aussen;
     for (int32_t k = 0; k < h->kantenAnzahl; ++k) {
@@ -165,9 +190,12 @@ void KreuzendeTraufen(DACH_Struktur* dach, int* err) {
             // Verges are pushed outward only; a side without overhang has nothing to close against.
             if (d <= 0) continue;
             if (!Giebel(dach->traufen[p])) {
-                DACH_Punkt H = h->punkte[h->kanten[v].start];
-                if (h->punkte[h->kanten[v].ende].z > H.z) H = h->punkte[h->kanten[v].ende];
-                if (Hoehe(dach->traufen[p]) > H.z - 1e-6) KanteVerschieben(F, v, d, dach);
+                int32_t oben = h->kanten[v].start;
+                if (h->punkte[h->kanten[v].ende].z > h->punkte[oben].z) oben = h->kanten[v].ende;
+                if (Hoehe(dach->traufen[p]) > h->punkte[oben].z - 1e-6) {
+                    KanteVerschieben(F, v, d, dach);
+                    FirsteUmzeichnen(h, v, h->punkte[oben], dach);
+                }
             } else {
                 KanteVerschieben(F, v, d, dach);
             }

@@ -134,6 +134,7 @@ int32_t OeffnungsRingeErneuern(DachHaut* haut, double hoehe, int* err) {
 }
 
 void DachFreigeben(DACH_Struktur* d) {
+    DachFlaechenBufferVergessen(d);
     if (d->aussen && d->innen && d->gauben && d->clip) {
         DachListenFreigeben(d);
     } else {

@@ -113,6 +113,38 @@ bool InnendachAufbauen(DACH_Struktur* dach, DACH_Struktur* innen, int* err) {
     return true;
 }
 
+// A solid-framed roof carries its own faces: in modes 0 and 1 its covering, each face lowered by
+// the construction thickness measured vertically, becomes the interior roof; in mode 2 its inner
+// skin as it stands. False when a skin could not be copied (the error is set).
+bool SolidInnendachAufbauen(int mode, DACH_Struktur* dach, DACH_Struktur* innen, int* err) {
+    auto kopieren = [&](const DachHaut* q) {
+        DachHautLeeren(innen->aussen);
+        if (Zozo32CopyDachHautIntern(q, innen->aussen)) return true;
+        DachMeldung("Fehler", "dunterba", 170);
+        *err = 1;
+        return false;
+    };
+    if (mode == 0 || mode == 1) {
+        DachHautLeeren(dach->innen);
+        if (!kopieren(dach->aussen)) return false;
+        const double t = dach->gen.konstruktionsdicke;
+        DachHaut* q = dach->aussen;
+        DachHaut* z = innen->aussen;
+        for (int32_t f = 0; f < q->flaechenAnzahl; ++f) {
+            const DACH_Flaeche& fl = q->flaechen[f];
+            const double p = dachgeo::Bogen(fl.neigung);
+            const double e = p <= 1e-6 ? 0.0 : t / std::cos(p);
+            for (int32_t k = fl.ersteKante; k < fl.ersteKante + fl.kantenAnzahl; ++k) {
+                const int32_t i = q->kanten[k].start;
+                if (i >= 0 && i < q->punkteAnzahl) z->punkte[i].z = q->punkte[i].z - e;
+            }
+        }
+        return true;
+    }
+    if (mode == 2) return kopieren(dach->innen);
+    return true;
+}
+
 // The interior roof's faces become the roof's inner skin with the kinds of interior faces.
 bool InnenhautUebernehmen(const DachHaut* q, DachHaut* z, int* err) {
     // Whole blocks of 100, so that the skin's accessors find their capacity.
@@ -163,10 +195,12 @@ bool InnenhautUebernehmen(const DachHaut* q, DachHaut* z, int* err) {
 }
 }  // namespace dunterba
 
-void DachInnenflaechenBerechnen(int, DACH_Struktur* dach, int* err) {
+void DachInnenflaechenBerechnen(int mode, DACH_Struktur* dach, int* err) {
     *err = 0;
+    // Nothing to build: no construction layer, a see-through covering, a plain preview, or a
+    // roof whose interior the outside roof library made itself.
     if (dach->gen.konstruktionsdicke < 0.001 || dach->gen.transparent == 1 ||
-        (dach->vorschau == 1 && dach->vollVorschau == 0))
+        (dach->vorschau == 1 && dach->vollVorschau == 0) || dach->gen.holzModell1)
         return;
     DACH_Struktur innen{};
     if (!NeuesDach(&innen)) {
@@ -181,9 +215,16 @@ void DachInnenflaechenBerechnen(int, DACH_Struktur* dach, int* err) {
     innen.form = dach->form;
     std::copy(dach->weitere, dach->weitere + sizeof dach->weitere, innen.weitere);
     innen.innenVariante = dach->innenVariante;
-    if (dunterba::InnendachAufbauen(dach, &innen, err)) {
+    const bool solid = dach->art == kDachSolid;
+    if (solid ? dunterba::SolidInnendachAufbauen(mode, dach, &innen, err) : dunterba::InnendachAufbauen(dach, &innen, err)) {
         int e = 0;
-        DachGaubenInInnenhautEinfuegen(dach, &innen, &e);
+        if (mode != 1) DachGaubenInInnenhautEinfuegen(dach, &innen, &e);
+        if (e) {
+            DachMeldung("Fehler !", "dunterba", 325);
+            *err = 1;
+            DachFreigeben(&innen);
+            return;
+        }
         DachAnalysieren(&innen, &e);
         if (!e && dach->innenVariante == 1) TraufeckenKorrigieren(&innen, &e);
         if (e) DachMeldung("Die Dachflaechen fuer den Innenausbau konnten nicht erzeugt werden !", "dunterba", 330);

@@ -1,6 +1,7 @@
 // The dormer's polygon elements: its faces become slabs of the roof library's element store
 // (covering, walls, curved faces, strips along a terrace's edges), its windows holes of its front
 // wall, and the dormer's faces in an already computed roof add the underside of their covering.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -203,14 +204,87 @@ int GaubenPolyViereckAnhaengen(int32_t code, GAUBE_Punkt* p) {
 }
 
 namespace gaubpoly {
-// The strips along the edges of a terrace's strip face, in plan coordinates.
-void KantenElemente(int32_t code, int32_t i, GAUBE_Flaechen* fl) {
+// The other dormers' openings in the roof face this dormer stands on, as plan polygons.
+std::vector<DachPolygon> LoecherSammeln(const GAUBE* g, const DACH_Struktur* dach) {
+    std::vector<DachPolygon> r;
+    const DachHaut* h = dach->aussen;
+    for (int32_t o = 0; o < h->flaechenAnzahl; ++o) {
+        const DACH_Flaeche& f = h->flaechen[o];
+        if (f.art != 8 || !f.ecken || f.vater != g->dachflaeche || f.gaube == g->listenIndex) continue;
+        DachPolygon p;
+        for (int32_t k = f.ersteKante; k < f.ersteKante + f.kantenAnzahl; ++k)
+            p.push_back({h->punkte[h->kanten[k].start].x, h->punkte[h->kanten[k].start].y, 0, 0});
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
+// A roof edge with both ends inside (or on) one of the openings lies in that opening.
+bool KanteInLoechern(const DACH_Punkt& a, const DACH_Punkt& b, const std::vector<DachPolygon>& loecher) {
+    for (const DachPolygon& l : loecher)
+        if (dachgeo::PunktInnenOderAufRand(a.x, a.y, l, 1e-6) && dachgeo::PunktInnenOderAufRand(b.x, b.y, l, 1e-6))
+            return true;
+    return false;
+}
+
+bool AufStrecke(const P& p, const P& a, const P& b, double tol) {
+    const double d[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+    const double ll = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (ll <= 0) return std::hypot(p.x - a.x, p.y - a.y) <= tol;
+    double t = ((p.x - a.x) * d[0] + (p.y - a.y) * d[1] + (p.z - a.z) * d[2]) / ll;
+    t = std::max(0.0, std::min(1.0, t));
+    const double q[3] = {a.x + t * d[0] - p.x, a.y + t * d[1] - p.y, a.z + t * d[2] - p.z};
+    return std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]) <= tol;
+}
+
+// Strips along the terrace's edges where they run on an edge of its roof face (not on another
+// dormer's opening); false when no edge does.
+bool KantenAufDachflaeche(int32_t code, const GAUBE_Flaeche& f, const M& grundriss, const GAUBE* g,
+                          const DACH_Struktur* dach) {
+    if (g->dachflaeche < 0 || g->dachflaeche >= dach->aussen->flaechenAnzahl) return false;
+    const DachHaut* h = dach->aussen;
+    const DACH_Flaeche& r = h->flaechen[g->dachflaeche];
+    const std::vector<DachPolygon> loecher = LoecherSammeln(g, dach);
+    const double dicke = dach->gen.eindeckungsdicke;
+    bool gemacht = false;
+    for (int32_t k = 0; k < f.anzahl && !Modul().fehler; ++k) {
+        const P a = Abb(grundriss, f.punkte[k]), b = Abb(grundriss, f.punkte[(k + 1) % f.anzahl]);
+        const double l = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+        if (l < 0.5) continue;
+        const double u[3] = {(b.x - a.x) / l, (b.y - a.y) / l, (b.z - a.z) / l};
+        const double a1[3] = {a.x + 0.1 * u[0], a.y + 0.1 * u[1], a.z + 0.1 * u[2]};
+        const double b1[3] = {b.x - 0.1 * u[0], b.y - 0.1 * u[1], b.z - 0.1 * u[2]};
+        for (int32_t e = r.ersteKante; e < r.ersteKante + r.kantenAnzahl && !Modul().fehler; ++e) {
+            const DACH_Punkt& s = h->punkte[h->kanten[e].start];
+            const DACH_Punkt& t = h->punkte[h->kanten[e].ende];
+            const double s3[3] = {s.x, s.y, s.z}, t3[3] = {t.x, t.y, t.z};
+            if (!dachgeo::StreckenUeberlappen(a1, b1, s3, t3, 0.005) || KanteInLoechern(s, t, loecher)) continue;
+            // The overlap: roof edge ends off the terrace edge give way to its nearer end.
+            auto ende = [&](const DACH_Punkt& q) {
+                const P p{q.x, q.y, q.z};
+                if (AufStrecke(p, a, b, 0.005)) return p;
+                return std::hypot(q.x - a.x, q.y - a.y) <= std::hypot(q.x - b.x, q.y - b.y) ? a : b;
+            };
+            const P x = ende(s), y = ende(t);
+            P q[4] = {x, y, {y.x, y.y, y.z + dicke}, {x.x, x.y, x.z + dicke}};
+            GaubenPolyViereckAnhaengen(code, q);
+            gemacht = true;
+        }
+    }
+    return gemacht;
+}
+
+// The strips along the edges of a terrace's strip face, in plan coordinates: along every edge
+// when the face lies inside its roof face, else only where it runs on the roof face's edges.
+void KantenElemente(int32_t code, int32_t i, GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl) {
     const GAUBE_Flaeche& f = fl->flaechen[i];
     if (f.anzahl <= 2) return;
+    const M grundriss = AusFeld(fl->nachGrundriss);
+    if (dach && GaubeFlaecheImDach(g, dach, i, fl) != 1 && KantenAufDachflaeche(code, f, grundriss, g, dach)) return;
     for (int32_t k = 0; k < f.anzahl && !Modul().fehler; ++k) {
         const int32_t n = (k + 1) % f.anzahl;
-        GAUBE_Punkt q[4] = {Abb(AusFeld(fl->nachGrundriss), f.punkte[k]), Abb(AusFeld(fl->nachGrundriss), f.punkte[n]),
-                            Abb(AusFeld(fl->nachGrundriss), f.punkteOben[n]), Abb(AusFeld(fl->nachGrundriss), f.punkteOben[k])};
+        GAUBE_Punkt q[4] = {Abb(grundriss, f.punkte[k]), Abb(grundriss, f.punkte[n]), Abb(grundriss, f.punkteOben[n]),
+                            Abb(grundriss, f.punkteOben[k])};
         GaubenPolyViereckAnhaengen(code, q);
     }
 }
@@ -262,7 +336,7 @@ void GaubenPolyElementeErzeugen(GAUBE* g, DACH_Struktur* dach, DachPolyListen* l
             GaubenFlaecheAlsElement(37, i, w, 0, v, &fl);
             if (!l->elemente.empty()) GaubenFlaechenAlsLoecher(9, l->elemente.size() - 1, w, v, 1, &fl);
         } else if ((art == 11 || art == 13) && mansard == 0) GaubenBogenflaecheAlsElement(57, i, &fl);
-        else if (art == 14 && g->ohneWandanpassung == 0) KantenElemente(21, i, &fl);
+        else if (art == 14 && g->ohneWandanpassung == 0) KantenElemente(21, i, g, dach, &fl);
         else if (art == 15 && g->ohneWandanpassung == 1) GaubenFlaecheAlsElement(78, i, 1, 0, 1, &fl);
         else if (art == 17) GaubenBogenflaecheAlsElement(61, i, &fl);
         if (Modul().fehler) *err = 1;

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "DachIntern.h"
@@ -98,6 +99,58 @@ void KonturUmkehren(DACH_Struktur* d) {
         d->kontur[i].knicke = k;
     }
     for (DACH_Konturseite& k : alt) delete[] k.knicke;
+}
+
+// After a mirroring the faces of a skin would run clockwise: each face takes its edges' end
+// points in reverse order (the edges' other words stay in place) and a new plane normal.
+void FlaechenUmkehren(DachHaut* h) {
+    std::vector<std::pair<int32_t, int32_t>> alt;
+    for (int32_t f = 0; f < h->flaechenAnzahl; ++f) {
+        DACH_Flaeche& fl = h->flaechen[f];
+        if (fl.ersteKante < 0 || fl.kantenAnzahl <= 0 || fl.ersteKante + fl.kantenAnzahl > h->kantenAnzahl) continue;
+        alt.clear();
+        for (int32_t k = 0; k < fl.kantenAnzahl; ++k)
+            alt.push_back({h->kanten[fl.ersteKante + k].start, h->kanten[fl.ersteKante + k].ende});
+        for (int32_t k = 0; k < fl.kantenAnzahl; ++k) {
+            const auto& q = alt[static_cast<size_t>(fl.kantenAnzahl - 1 - k)];
+            h->kanten[fl.ersteKante + k].start = q.second;
+            h->kanten[fl.ersteKante + k].ende = q.first;
+        }
+        if (!DachFlaechenNormale(f, h, fl.normale)) {
+            const double r = 1 / std::sqrt(2.0);
+            fl.normale[0] = 0, fl.normale[1] = -r, fl.normale[2] = r;
+        }
+    }
+}
+
+void PunktAbbilden(float* p, float a, float b, float c, float d, float e, float f) {
+    double q[2] = {std::round(static_cast<double>(p[0]) * 1e5) / 1e5, std::round(static_cast<double>(p[1]) * 1e5) / 1e5};
+    Abbilden(q, a, b, c, d, e, f);
+    p[0] = static_cast<float>(q[0]);
+    p[1] = static_cast<float>(q[1]);
+}
+
+// Members kept with the roof move with it: a member carrying a file or the solid frame holds a
+// 2D frame (axes by the matrix, origin by matrix and offset); any other free member turns by the
+// x axis' new direction and maps its position and outlines.
+void BalkenAbbilden(DACH_Struktur* roof, float a, float b, float c, float d, float e, float f) {
+    for (int32_t i = 0; roof->balken && i < roof->balkenAnzahl; ++i) {
+        DACH_Balken& m = roof->balken[i];
+        if (m.typ != kBalkenFrei) continue;
+        if (m.art == 9876 || m.art == 9877) {
+            float* q = m.anfang;  // q1..q3; q4..q6 in m.ende
+            float* r = m.ende;
+            const double n[6] = {a * q[0] + c * r[0], a * q[1] + c * r[1], a * q[2] + c * r[2] + 100.0 * e,
+                                 b * q[0] + d * r[0], b * q[1] + d * r[1], b * q[2] + d * r[2] + 100.0 * f};
+            for (int j = 0; j < 3; ++j) q[j] = static_cast<float>(n[j]), r[j] = static_cast<float>(n[3 + j]);
+            continue;
+        }
+        m.richtung += static_cast<float>(std::atan2(b, a) * 180.0 / 3.14159265358979323846);
+        PunktAbbilden(m.anfang, a, b, c, d, e, f);
+        for (auto [umriss, anzahl] : {std::pair{m.umrissA1, m.n}, std::pair{m.umrissA2, m.n},
+                                      std::pair{m.umrissB1, m.m}, std::pair{m.umrissB2, m.m}})
+            for (int32_t k = 0; umriss && k < anzahl; ++k) PunktAbbilden(umriss + 3 * k, a, b, c, d, e, f);
+    }
 }
 
 void Abbildung(DACH_Struktur* roof, float a, float b, float c, float d, float e, float f) {
@@ -286,7 +339,11 @@ OVDACH_API int32_t Zozo32TransformHandle(DACH_Struktur* roof, int32_t dormerCoun
         for (int32_t i = 0; dormers && i < dormerCount; ++i)
             GaubenTransformHandle(static_cast<GAUBE*>(dormers[i]), a, b, c, d, e, f);
         zozo32::Abbildung(roof, a, b, c, d, e, f);
-        if (static_cast<double>(a) * d - static_cast<double>(b) * c < -1e-6) zozo32::KonturUmkehren(roof);
+        const bool spiegelung = static_cast<double>(a) * d - static_cast<double>(b) * c < -1e-6;
+        // A solid-framed roof keeps its skins: mirrored, its faces must still face outward.
+        if (roof->art == kDachSolid && spiegelung) zozo32::FlaechenUmkehren(roof->aussen);
+        if (roof->gen.balkenGespeichert == 1) zozo32::BalkenAbbilden(roof, a, b, c, d, e, f);
+        if (spiegelung) zozo32::KonturUmkehren(roof);
         roof->neuBerechnen = 1;
         return 1;
     } catch (...) {

@@ -146,3 +146,43 @@ TEST(DachRechnung, CoveringOfA45DegreeRoofIsItsPlanAreaTimesRootTwo) {
     }
 }
 }  // namespace
+
+namespace dkontur {
+void FirsteUmzeichnen(DachHaut* h, int32_t v, const DACH_Punkt& oben, DACH_Struktur* dach);
+}
+
+namespace {
+// Where a verge moved out by the eave corner correction reaches a ridge, the ridge's two halves
+// (one per face, on one line) are signed again: the longer one carries the ridge (2), the other
+// is its second half (-2).
+TEST(DachRechnung, RidgeHalvesSignedByLengthAtAMovedVerge) {
+    struct Fall {
+        double ende2;  // where the second face's half of the ridge ends (x, cm)
+        int32_t r, w;
+    };
+    for (const Fall& f : {Fall{600, -2, 2}, Fall{1000, -2, 2}, Fall{1200, 2, -2}}) {
+        SCOPED_TRACE(f.ende2);
+        DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+        DachHaut* h = d->aussen;
+        DachHautLeeren(h);
+        int err = 0;
+        // Face 0: verge v up to H, ridge r from H to x = 1000. Face 1: its half w of the ridge.
+        const DACH_Punkt punkte[] = {{0, 0, 0}, {0, 300, 300}, {1000, 300, 300}, {f.ende2, 300, 300}};
+        for (int i = 0; i < 4; ++i) *pDachPunktZeiger(i, h, &err) = punkte[i], h->punkteAnzahl = i + 1;
+        const DACH_Kante kanten[] = {{kKanteOrtgang, 0, 1, 0, -1}, {kKanteFirst, 1, 2, 0, 1}, {-kKanteFirst, 3, 1, 1, 0}};
+        for (int i = 0; i < 3; ++i) *pDachKantenZeiger(i, h, &err) = kanten[i], h->kantenAnzahl = i + 1;
+        DACH_Flaeche* a = pDachFlaechenZeiger(0, h, &err);
+        a->art = 1, a->ersteKante = 0, a->kantenAnzahl = 2;
+        h->flaechenAnzahl = 1;
+        DACH_Flaeche* b = pDachFlaechenZeiger(1, h, &err);
+        b->art = 1, b->ersteKante = 2, b->kantenAnzahl = 1;
+        h->flaechenAnzahl = 2;
+        ASSERT_EQ(err, 0);
+        dkontur::FirsteUmzeichnen(h, 0, h->punkte[1], d);
+        EXPECT_EQ(h->kanten[1].art, f.r);
+        EXPECT_EQ(h->kanten[2].art, f.w);
+        EXPECT_EQ(h->kanten[0].art, kKanteOrtgang);
+        dachtest::Freigeben(d);
+    }
+}
+}  // namespace

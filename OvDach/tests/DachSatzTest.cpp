@@ -112,6 +112,29 @@ TEST(DachSatz, EqualRoofsAtDifferentAddressesWriteEqualBytes) {
     for (DACH_Struktur* d : {a, b, c}) dachtest::Freigeben(d);
 }
 
+// A roof as the program holds it: made, maybe computed and edited, stored, read back and stored
+// again. The record is the same whatever the roof went through since its last definition
+// change (computation, a current eave picked in a dialog, a copy).
+TEST(DachSatz, RecordDoesNotDependOnComputationState) {
+    const std::vector<float> haus = {0, 0, 10, 0, 10, 6, 0, 6};
+    DACH_Struktur* frisch = nullptr;
+    ASSERT_EQ(Zozo32CreateHandle(4, haus.data(), &frisch), 1);
+    const std::vector<uint8_t> original = Satz(frisch);
+    DACH_Struktur* gelesen = Lesen(original);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(Satz(gelesen), original);
+    // Computed (as for the 3D roof), with another current eave, and a copy of it.
+    ASSERT_EQ(BerechneDasDachNeu(frisch, 0), 1);
+    frisch->aktuelleTraufe = 2;
+    EXPECT_EQ(Satz(frisch), original);
+    DACH_Struktur* kopie = nullptr;
+    ASSERT_EQ(Zozo32CopyHandle(frisch, &kopie), 1);
+    EXPECT_EQ(Satz(kopie), original);
+    ASSERT_EQ(BerechneDasDachNeu(gelesen, 0), 1);
+    EXPECT_EQ(Satz(gelesen), original);
+    for (DACH_Struktur* d : {frisch, gelesen, kopie}) dachtest::Freigeben(d);
+}
+
 TEST(DachSatz, OlderTagsLoadWithTheirFixUps) {
     DACH_Struktur* a = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
     std::vector<uint8_t> b = Satz(a);

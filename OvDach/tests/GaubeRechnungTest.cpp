@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "DachElemente.h"
 #include "GaubeTestHilfen.h"
 
 namespace gauberechnung_test {
@@ -187,6 +188,38 @@ TEST(GaubeRechnung, RoofTerraceCutsThePlanOutlineAndTheEaves) {
     EXPECT_EQ(terrasse, 3);
     // The terrace never counts as partly outside; a dormer over the gable does.
     EXPECT_EQ(GaubenMsgTeilweiseAusserhalb(d->gauben->gauben[0]), 0);
+    GaubenFreeHandle(g);
+    dachtest::Freigeben(d);
+}
+}  // namespace gauberechnung_test
+
+namespace gauberechnung_test {
+// A terrace reaching past the eave: its covering strips run only where its edges lie on its
+// roof face's edges (its sides and its back), not along its front out in the open.
+TEST(GaubeRechnung, TerraceStripsFollowTheRoofFaceEdges) {
+    gaubetest::Texte("");
+    int32_t sued = -1;
+    DACH_Struktur* d = gaubetest::Satteldach(&sued);
+    ASSERT_NE(d, nullptr);
+    GAUBE* g = gaubetest::Gaube(7, d, sued, 3.4f, 6.6f, -0.5f, 1.5f);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(gaubetest::Rechnen(d, {g}));
+    GAUBE* kopie = d->gauben->gauben[0];
+    DachPolyListen l;
+    int err = 0;
+    GaubenPolyElementeErzeugen(kopie, d, &l, &err);
+    ASSERT_EQ(err, 0);
+    int streifen = 0;
+    for (const DachPolyElement& e : l.elemente) {
+        if (e.typ != 21 || e.koorAnzahl != 4) continue;
+        ++streifen;
+        for (int32_t k = e.ersteKoor; k < e.ersteKoor + 4; ++k) {
+            const double* p = l.koor[k].unten;
+            const double y = p[0] * e.matrix[1] + p[1] * e.matrix[4] + p[2] * e.matrix[7] + e.matrix[10];
+            EXPECT_GE(y, -0.5);
+        }
+    }
+    EXPECT_EQ(streifen, 3);
     GaubenFreeHandle(g);
     dachtest::Freigeben(d);
 }
