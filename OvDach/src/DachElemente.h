@@ -89,6 +89,9 @@ struct GAUBE;
 struct GAUBE_Flaechen;
 void GaubenPolyElementeErzeugen(GAUBE* g, DACH_Struktur* dach, DachPolyListen* l, int* err);
 void GaubenPolyElementeErgaenzen(GAUBE* g, GAUBE_Flaechen* fl, DACH_Struktur* dach, DachPolyListen* l, int* err);
+// A dormer shown with the roof face around it (its opening cut into the construction layer and
+// the covering), on a shed roof of its own when no roof is given.
+void GaubeEinzelnErzeugen(GAUBE* g, DACH_Struktur* dach, DachPolyListen* l, int* err);
 void DachGaubenPolyElementeErzeugen(DACH_Struktur* dach, DachPolyListen* l, int* err);
 
 // The slabs of the elements (with the holes of the roof windows that cut them) and the eight

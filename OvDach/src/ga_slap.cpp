@@ -112,7 +112,8 @@ OVDACH_API int32_t GaubenErzeugen(GAUBE* g, DACH_Struktur* roof, kvobjtyp** obje
         int err = 0;
         const double versatz = g->bruestungVersatz;
         if (schalter) g->bruestungVersatz = 0;
-        GaubenPolyElementeErzeugen(g, roof, &l, &err);
+        if (schalter) GaubeEinzelnErzeugen(g, roof, &l, &err);
+        else GaubenPolyElementeErzeugen(g, roof, &l, &err);
         g->bruestungVersatz = versatz;
         if (err) return 0;
         int fehler = 0;

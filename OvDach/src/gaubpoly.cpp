@@ -383,3 +383,88 @@ void GaubenPolyElementeErgaenzen(GAUBE* g, GAUBE_Flaechen* fl, DACH_Struktur* da
     }
     *err = Modul().fehler ? 1 : 0;
 }
+
+namespace gaubpoly {
+// A shed roof of its own for a dormer shown alone: the dormer's width plus 8 m wide, 8 m deep,
+// its one roof face steep enough for the dormer's front; false when it cannot be made.
+bool VorschauDach(GAUBE* g, DACH_Struktur* d) {
+    if (!NeuesDach(d)) return false;
+    DachZuruecksetzen(d);
+    if (!Zozo32HoleGenerelles(&d->gen)) return false;
+    double p = 45;
+    if (g->typ == kGaubeSchlepp || g->typ == kGaubeTrapez || g->typ == kGaubeFledermaus) {
+        p = g->neigung + 20;
+        if (p > 80) p = 80, g->neigung = 60;
+    }
+    int err = 0;
+    PultdachKonturAnlegen(true, 0, 0, g->breite + 800, 800, p, 70 - 50 * std::tan(gaubgeo::Bogen(p)), 50, 0, 0, 0, d,
+                          &err);
+    return err == 0;
+}
+
+// The roof face the dormer stands on, cut by its opening (10) at the construction layer and by
+// the opening in the covering (3).
+bool DachflaecheMitOeffnung(GAUBE* g, DACH_Struktur* dach, GAUBE_Flaechen* fl) {
+    DachPolyListen* l = Modul().l;
+    if (g->dachflaeche < 0 || g->dachflaeche >= dach->aussen->flaechenAnzahl) return false;
+    int err = 0;
+    const double t = dach->gen.konstruktionsdicke;
+    if (t > 0.1) {
+        const double tt = t / std::cos(gaubgeo::Bogen(dach->aussen->flaechen[g->dachflaeche].neigung));
+        FlaechenElementErzeugen(g->dachflaeche, 54, tt, -tt, dach, l, &err);
+        if (err || l->elemente.empty()) return false;
+        GaubenFlaechenAlsLoecher(10, l->elemente.size() - 1, tt, -tt, tt, fl);
+    }
+    const double c = dach->gen.eindeckungsdicke;
+    const size_t vorher = l->elemente.size();
+    FlaechenElementErzeugen(g->dachflaeche, 54, c, 0, dach, l, &err);
+    if (err) return false;
+    if (l->elemente.size() > vorher) GaubenFlaechenAlsLoecher(3, l->elemente.size() - 1, c, -c, c, fl);
+    return !Modul().fehler;
+}
+}  // namespace gaubpoly
+
+void GaubeEinzelnErzeugen(GAUBE* g, DACH_Struktur* dach, DachPolyListen* l, int* err) {
+    using namespace gaubpoly;
+    *err = 0;
+    Modul() = Speicher{l, false};
+    DACH_Struktur vorschau{};
+    const bool eigenes = dach == nullptr;
+    const int32_t flaeche = g->dachflaeche, fenster = g->mitFenstern;
+    const double position[2] = {g->position[0], g->position[1]};
+    DACH_Struktur* const altesDach = g->dach;
+    GAUBE_Flaechen fl{};
+    auto fehler = [&](const char* text) {
+        GaubeMeldung(text, "gaubpoly", 900);
+        *err = 1;
+    };
+    if (eigenes) {
+        if (!VorschauDach(g, &vorschau)) fehler("Fehler!");
+        dach = &vorschau;
+        g->dachflaeche = 0;
+        g->position[0] = 400, g->position[1] = 0;
+        g->mitFenstern = 1;
+    } else {
+        dach->neuBerechnen = 1;
+    }
+    if (!*err) {
+        g->ohneWandanpassung = 1;
+        GaubeBerechnen(g, &fl, dach, err);
+        if (*err || g->status == 1) fehler("Fehler");
+    }
+    if (!*err && !DachflaecheMitOeffnung(g, dach, &fl)) fehler("Fehler!");
+    if (!*err) {
+        GaubenPolyElementeErzeugen(g, dach, l, err);
+        if (!*err) GaubenPolyElementeErgaenzen(g, &fl, dach, l, err);
+        if (*err) fehler("Fehler!");
+    }
+    g->ohneWandanpassung = 0;
+    GaubenFlaechenFreigeben(&fl);
+    if (eigenes) {
+        g->dachflaeche = flaeche;
+        g->position[0] = position[0], g->position[1] = position[1];
+        g->mitFenstern = fenster;
+        g->dach = altesDach;
+        DachFreigeben(&vorschau);
+    }
+}

@@ -160,3 +160,44 @@ TEST(GaubeObjekt, ExtendedPlanSymbolFillsTheDormerFaces) {
 }
 
 }  // namespace gaubeobjekt_test
+
+// A dormer shown alone: on a shed roof of its own (its roof face with the dormer's openings as
+// holes, at the construction layer and in the covering) or on its roof, with its walls; the
+// dormer keeps its place and face. Steep shed, trapezoid and bat dormers get an 80 degree roof.
+TEST(GaubeObjekt, ADormerShownAloneStandsInItsRoofFace) {
+    gaubetest::Aufbau a;
+    ASSERT_NE(a.g, nullptr);
+    GAUBE* g = a.g;
+    const double x = g->position[0], y = g->position[1];
+    const int32_t flaeche = g->dachflaeche;
+    for (DACH_Struktur* dach : {static_cast<DACH_Struktur*>(nullptr), a.d}) {
+        SCOPED_TRACE(dach ? "on its roof" : "alone");
+        DachPolyListen l;
+        int err = 0;
+        GaubeEinzelnErzeugen(g, dach, &l, &err);
+        ASSERT_EQ(err, 0);
+        int flaechen = 0, loecher = 0, waende = 0;
+        for (const DachPolyElement& e : l.elemente) {
+            if (e.typ == 54) ++flaechen, loecher += static_cast<int>(e.loecher.size());
+            waende += e.typ == 37;
+        }
+        EXPECT_EQ(flaechen, 2);  // construction layer and covering
+        EXPECT_GE(loecher, 1);
+        EXPECT_GT(waende, 0);
+        EXPECT_EQ(g->ohneWandanpassung, 0);
+        EXPECT_EQ(g->position[0], x);
+        EXPECT_EQ(g->position[1], y);
+        EXPECT_EQ(g->dachflaeche, flaeche);
+    }
+    // Through the dormer's solid with the switch set.
+    kvobjtyp* obj = nullptr;
+    kv_slap_info_typ info{};
+    ASSERT_EQ(GaubenErzeugen(g, nullptr, &obj, &info, 1), 1);
+    ASSERT_NE(obj, nullptr);
+    kvDelObj(&obj);
+    g->neigung = 65;
+    DachPolyListen l;
+    int err = 0;
+    GaubeEinzelnErzeugen(g, nullptr, &l, &err);
+    EXPECT_EQ(g->neigung, 60);
+}
