@@ -45,6 +45,8 @@ bool KonturseiteNachbarn(int32_t seite, int32_t* prev, int32_t* next, DACH_Struk
 bool FlaechenGrundrissPolygon(int32_t flaeche, DACH_Struktur* dach, DachPolygon* poly, int* err);
 bool HautFlaechenGrundrissPolygon(int32_t flaeche, DachHaut* haut, DachPolygon* poly, int* err);
 bool FlaechenPolygonInEbene(int32_t flaeche, DACH_Struktur* dach, DachPolygon* poly, int* err);
+// True when the segment's midpoint or an end lies in (or on) the polygon, or it crosses an edge.
+bool StreckeImPolygon(const DachPolyPunkt& a, const DachPolyPunkt& b, const DachPolygon& p);
 void DachKonturFreigeben(DACH_Struktur* dach);
 void DachTraufenFreigeben(DACH_Struktur* dach);
 

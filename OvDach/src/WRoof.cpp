@@ -80,6 +80,23 @@ bool GetProgramFolder(char* buffer, size_t size) {
     return true;
 }
 
+int32_t ModulVerzeichnis(char* buffer) {
+    if (!buffer) return 0;
+    buffer[0] = '\0';
+    HMODULE modul = nullptr;
+    if (!::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              reinterpret_cast<LPCSTR>(&ModulVerzeichnis), &modul))
+        return 0;
+    char pfad[MAX_PATH] = {};
+    const DWORD n = ::GetModuleFileNameA(modul, pfad, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return 0;
+    char* strich = std::strrchr(pfad, '\\');
+    if (!strich) return 0;
+    *strich = '\0';
+    std::strcpy(buffer, pfad);
+    return 1;
+}
+
 bool RoofLibrariesBound() { return wroof::B().geo && wroof::B().dach; }
 
 bool LoadRoofLibraries(const char* folder, char* message) {

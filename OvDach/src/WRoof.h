@@ -36,6 +36,9 @@ static_assert(sizeof(WRoofProfile) == 272);
 
 // The program's folder (the main executable's, ending with a backslash); false when unknown.
 bool GetProgramFolder(char* buffer, size_t size);
+// The folder of the module this code is in (the roof library's own file), without its last
+// backslash, into a buffer of MAX_PATH bytes; 1, or 0 and an empty buffer when it is unknown.
+int32_t ModulVerzeichnis(char* buffer);
 // Binds both modules from the folder once per process; message (1024 bytes) gets the reason.
 bool LoadRoofLibraries(const char* folder, char* message);
 bool RoofLibrariesBound();

@@ -234,6 +234,11 @@ bool DachSlabsErzeugen(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAn
     std::copy(quelle, quelle + 8, tabelle);
     tabelle[0] = daslap::Material0(dach);
     int32_t gruppe2156 = 0, gruppe22 = 0, gruppe34 = 0;
+    // Neighbouring timbers show their grain at different places: each construction timber takes
+    // the next shift of a cycle, which stays for the elements after it.
+    static const float kVerschiebungen[5] = {0.0f, 0.9f, 0.25f, 0.75f, 0.5f};
+    int32_t zyklus = -1;
+    float verschiebung = 0.0f;
     for (DachPolyElement& e : l->elemente) {
         if (std::fabs(e.matrix[9]) > 1e6 || std::fabs(e.matrix[10]) > 1e6 || std::fabs(e.matrix[11]) > 1e6) continue;
         if (e.typ == 9877 || e.koorAnzahl < 1) continue;
@@ -249,6 +254,11 @@ bool DachSlabsErzeugen(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAn
             DachMeldung("da_slap, Zozo32CreateSlapObjExt(): out of memory!", "da_slap", 610);
             DachSlabsFreigeben(slabs);
             return false;
+        }
+        if (e.typ == 62) verschiebung = kVerschiebungen[zyklus = (zyklus + 1) % 5];
+        for (uint32_t i = 0; i < s.slap.count; ++i) {
+            s.slap.pnts[i].uvTop[0] += verschiebung;
+            s.slap.pnts[i].uvBottom[0] += verschiebung;
         }
         const int32_t m = static_cast<int32_t>(s.slap.topMaterial);
         if (liste && liste->flags && m < liste->anzahl) liste->flags[m] = 1;

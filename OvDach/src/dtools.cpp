@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "DachIntern.h"
 #include "GaubeIntern.h"
 #include "OvUtil.h"
+#include "geo.h"
 
 void DachMeldung(const char* text, const char* quelle, int zeile) {
     OvUtil_Message(text, nullptr, nullptr, quelle, zeile);
@@ -384,3 +386,20 @@ bool StreckenUeberlappen(const double* a1, const double* a2, const double* b1, c
     return dtools_lot::EinsichtigUeberlappen(a1, a2, b1, b2, tol) || dtools_lot::EinsichtigUeberlappen(b1, b2, a1, a2, tol);
 }
 }  // namespace dachgeo
+
+bool StreckeImPolygon(const DachPolyPunkt& a, const DachPolyPunkt& b, const DachPolygon& p) {
+    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    for (const auto& [x, y] : {std::pair{mx, my}, std::pair{a.x, a.y}, std::pair{b.x, b.y}})
+        if (dachgeo::PunktInnenOderAufRand(x, y, p, 1e-6)) return true;
+    // Crossing the outline: a point on both the segment and an edge.
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        const DachPolyPunkt& c = p[i];
+        const DachPolyPunkt& d = p[(i + 1) % n];
+        double x, y;
+        if (SchnittpunktZweierGeraden(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, &x, &y, 1e-6) &&
+            IstPunktAufStrecke(x, y, a.x, a.y, b.x, b.y, 1e-6) && IstPunktAufStrecke(x, y, c.x, c.y, d.x, d.y, 1e-6))
+            return true;
+    }
+    return false;
+}

@@ -195,3 +195,44 @@ TEST(DachElemente, GuttersAndRolls) {
     }
 }
 }  // namespace
+
+namespace {
+// Construction timbers take the shifts 0, 0.9, 0.25, 0.75, 0.5 in turn on their caps' u, and the
+// elements after one keep its shift.
+TEST(DachObjekt, TimberSlabsShiftTheirTexturesInTurn) {
+    DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+    ASSERT_EQ(BerechneDasDachNeu(d, 0), 1);
+    auto slabs = [&](std::initializer_list<int32_t> codes) {
+        DachPolyListen l;
+        for (int32_t code : codes) {
+            DachPolyElement e;
+            e.typ = code;
+            e.ersteKoor = static_cast<int32_t>(l.koor.size());
+            e.koorAnzahl = 3;
+            const double p[3][2] = {{0, 0}, {100, 0}, {0, 50}};
+            for (const auto& q : p) {
+                DachPolyKoor k;
+                k.unten[0] = k.oben[0] = q[0], k.unten[1] = k.oben[1] = q[1], k.oben[2] = 10;
+                l.koor.push_back(k);
+            }
+            l.elemente.push_back(e);
+        }
+        std::vector<SLAP_EXT_TYP> s;
+        matTyp tabelle[8];
+        EXPECT_TRUE(DachSlabsErzeugen(&l, d, 0, nullptr, &s, tabelle));
+        std::vector<float> u;
+        for (const SLAP_EXT_TYP& t : s) u.push_back(t.slap.pnts[1].uvTop[0]);
+        DachSlabsFreigeben(&s);
+        return u;
+    };
+    const std::vector<float> holz = slabs({62, 62, 62, 62, 62, 62, 56});
+    const float ohne56 = slabs({56})[0];
+    ASSERT_EQ(holz.size(), 7u);
+    const float soll[6] = {0.0f, 0.9f, 0.25f, 0.75f, 0.5f, 0.0f};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(holz[i] - holz[0], soll[i], 1e-6) << i;
+    EXPECT_NEAR(holz[6] - ohne56, 0.0f, 1e-6);  // after the sixth timber (shift 0 again)
+    const std::vector<float> zwei = slabs({62, 62, 56});
+    EXPECT_NEAR(zwei[2] - ohne56, 0.9f, 1e-6);
+    dachtest::Freigeben(d);
+}
+}  // namespace

@@ -59,3 +59,21 @@ TEST(DachPolygone, CutAcrossStraightRunCorners) {
         EXPECT_NEAR(std::fabs(doppelt) / 2, f.flaeche, 1e-3);
     }
 }
+
+TEST(DachPolygone, SegmentInPolygon) {
+    const DachPolygon quadrat = {{0, 0, 0, 0}, {100, 0, 0, 0}, {100, 100, 0, 0}, {0, 100, 0, 0}};
+    struct Fall {
+        const char* name;
+        DachPolyPunkt a, b;
+        bool drin;
+    };
+    const Fall faelle[] = {
+        {"inside", {10, 10, 0, 0}, {20, 20, 0, 0}, true},
+        {"one end inside", {50, 50, 0, 0}, {150, 50, 0, 0}, true},
+        {"cutting a corner, both ends and the middle outside", {-10, 95, 0, 0}, {200, 130, 0, 0}, true},
+        {"on an edge", {100, 20, 0, 0}, {100, 80, 0, 0}, true},
+        {"beside", {150, 0, 0, 0}, {150, 100, 0, 0}, false},
+        {"pointing at a corner from outside", {150, 150, 0, 0}, {120, 120, 0, 0}, false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(StreckeImPolygon(f.a, f.b, quadrat), f.drin) << f.name;
+}

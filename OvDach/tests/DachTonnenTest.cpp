@@ -2,11 +2,15 @@
 // form type, and older records whose barrel still kept its rise.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "DachTestHilfen.h"
+#include "WRoof.h"
 
 namespace {
 struct Tonne {
@@ -238,3 +242,16 @@ TEST(DachTonne, WithoutTheOutsideRoofLibraryABarrelIsNotComputed) {
     EXPECT_EQ(sattel->gen.holzModell1, nullptr);
     dachtest::Freigeben(sattel);
 }
+
+namespace {
+// The roof code finds its own folder: here the test program's, where the libraries lie.
+TEST(DachModul, OwnFolderWithoutItsLastBackslash) {
+    char ordner[MAX_PATH] = "x";
+    ASSERT_EQ(ModulVerzeichnis(ordner), 1);
+    char programm[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameA(nullptr, programm, MAX_PATH), 0u);
+    *std::strrchr(programm, '\\') = '\0';
+    EXPECT_STREQ(ordner, programm);
+    EXPECT_EQ(ModulVerzeichnis(nullptr), 0);
+}
+}  // namespace
