@@ -1,6 +1,7 @@
 // The cache of exterior views.
 #include "Aussenansichten.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -8,6 +9,7 @@
 #include "Geschoss.h"
 #include "MBManager.h"
 #include "Numerierobjekt.h"
+#include "OvVisu.h"
 #include "RayLight.h"
 #include "Renderdurchgang.h"
 #include "Renderhilfen.h"
@@ -47,6 +49,14 @@ bool SichtBenutzt(const VisInfo& sicht) {
     tGlobaleMBDaten* daten = m ? m->GlobaleDaten() : nullptr;
     if (daten && VisInfoGleich(daten->Sicht, sicht)) return true;
   }
+  return false;
+}
+
+// A room or object with a material the engine blends (an alpha other than 0).
+bool Durchsichtig(kviobjtyp* instanz) {
+  matTyp m;
+  for (uint32_t i = 0; instanz && kvGetIObjMaterialByIndex(instanz, i, &m); ++i)
+    if (m.alpha != 0.0f) return true;
   return false;
 }
 
@@ -158,7 +168,10 @@ void tovpAussenAnsicht::NiederReissen() {
 bool tovpAussenAnsicht::RaeumeEinzelnZeichnen(kvdrawtyp* ziel, const tSzenensatz& s, tRectShape* form) {
   tRechteck gesamt;
   bool ok = true;
-  for (kviobjtyp* raum : s.Instanzen) {
+  // Panes are blended over what lies behind them: everything opaque is drawn first.
+  std::vector<kviobjtyp*> reihe = s.Instanzen;
+  std::stable_partition(reihe.begin(), reihe.end(), [](kviobjtyp* r) { return !aussenansichten_intern::Durchsichtig(r); });
+  for (kviobjtyp* raum : reihe) {
     kvdrawtyp auftrag = *ziel;
     auftrag.iobj = raum;
     auftrag.rect = {0, 0, 0, 0};

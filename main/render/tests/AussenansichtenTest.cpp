@@ -15,6 +15,7 @@
 #include "OTPuffer.h"
 #include "Projekt.h"
 #include "Raum.h"
+#include "RoomWallAdder.h"
 #include "Testgeschoss.h"
 #include "Verschneider.h"
 #include "Weltbetrachter.h"
@@ -280,6 +281,86 @@ TEST_F(AussenszeneFixture, DrawingShowsWhatTheStoreysInstancesShowInEachMode) {
               << x << ", " << y;
         }
   }
+}
+
+// A pane of one material standing on the plan line p -> q from the floor to 2.5 m.
+kviobjtyp* Scheibe(tV2 p, tV2 q, float alpha) {
+  matTyp m = Raummaterialien3D().front();
+  m.diffuse[0] = 0.1f, m.diffuse[1] = 0.2f, m.diffuse[2] = 0.9f;
+  m.alpha = alpha;
+  if (!kvBeginRoom(12, 0, 1, 0, &m, nullptr)) return nullptr;
+  tkvRoomWallAdder adder(2, 8);
+  adder.EinfacheWand(p, q, 0, 2.5f, 0, 0, 1, 1);
+  tV2 d{q.x - p.x, q.y - p.y};
+  V2Normieren(d);
+  adder.AddRealRoomWall(0, d, false, 0, 0);
+  kviobjtyp* raum = nullptr;
+  if (!kvEndRoom(0, nullptr, &raum)) raum = nullptr;
+  VisuFehlerVerwerfen();
+  return raum;
+}
+
+// Openings' panes that the storey hands out before its walls.
+void BeigabenVorn(tkvMauerliste&, std::vector<kviobjtyp*>& instanzen) {
+  instanzen.insert(instanzen.begin(), Beigaben().begin(), Beigaben().end());
+}
+
+TEST_F(AussenszeneFixture, PanesAreBlendedOverTheWallsBehindThemWhateverTheStoreysOrder) {
+  ASSERT_TRUE(t.Rechteck(4, 3));
+  tRaumDienste d = RaumDienste();
+  d.Instanzen3D = &BeigabenVorn;
+  RaumDiensteSetzen(d);
+  // A glass pane and an opaque one across the whole house, in front of the front wall.
+  kviobjtyp* glas = Scheibe({-1, -1}, {5, -1}, 0.5f);
+  kviobjtyp* brett = Scheibe({-1, -1}, {5, -1}, 0);
+  ASSERT_TRUE(glas && brett);
+  ViewWeltDaten v;
+  v.Speicher[2] = 160, v.Speicher[3] = 120;
+  v.Auge[0] = 2, v.Auge[1] = -6, v.Auge[2] = 1.2f;
+  v.Ziel[0] = 2, v.Ziel[1] = 1.5f, v.Ziel[2] = 1.2f;
+  std::unique_ptr<teineGanzeWelt> welt{teineGanzeWelt::Create(StandardWeltsatz())};
+  ASSERT_TRUE(welt && ViewWeltDatenAnwenden(v, *welt));
+  kvworldtyp* w = welt->derWeltPtr();
+  const float grau[3] = {0.5f, 0.5f, 0.5f};
+  // The picture of the instances drawn one by one in the given order.
+  auto gezeichnet = [&](const std::vector<kviobjtyp*>& reihe) {
+    std::unique_ptr<tFZBuffer> b{tFZBuffer::Erzeugen(160, 120, 4)};
+    b->FillFZBuffer(nullptr, grau);
+    kvSetWorld(w);
+    kvdrawtyp eigen{};
+    eigen.world = w, eigen.buf = b->RamH(), eigen.mode = 3;
+    for (kviobjtyp* i : reihe) {
+      eigen.iobj = i;
+      kvDrawIObj(&eigen);
+    }
+    return Pixel(*b);
+  };
+  auto szene = [&] {
+    std::unique_ptr<tFZBuffer> b{tFZBuffer::Erzeugen(160, 120, 4)};
+    b->FillFZBuffer(nullptr, grau);
+    kvSetWorld(w);
+    kvdrawtyp auftrag{};
+    auftrag.world = w, auftrag.buf = b->RamH(), auftrag.mode = 3;
+    EXPECT_TRUE(AussenAnsichtZeichnen(Sicht(), &auftrag, nullptr));
+    return Pixel(*b);
+  };
+  std::vector<kviobjtyp*> waende;  // no panes handed out yet: the storey's own instances
+  t.liste->Instanzen3D(waende);
+  std::vector<kviobjtyp*> glasZuletzt = waende, glasZuerst{glas};
+  glasZuletzt.push_back(glas);
+  glasZuerst.insert(glasZuerst.end(), waende.begin(), waende.end());
+  ASSERT_NE(gezeichnet(glasZuletzt), gezeichnet(glasZuerst)) << "the pane hides the wall when drawn first";
+
+  Beigaben() = {glas};
+  EXPECT_EQ(szene(), gezeichnet(glasZuletzt));
+  // An opaque pane keeps its place: it hides the wall whatever the order.
+  Beigaben() = {brett};
+  std::vector<kviobjtyp*> brettZuerst{brett};
+  brettZuerst.insert(brettZuerst.end(), waende.begin(), waende.end());
+  EXPECT_EQ(szene(), gezeichnet(brettZuerst));
+  Beigaben().clear();
+  kvDelRoom(&glas);
+  kvDelRoom(&brett);
 }
 
 }  // namespace
