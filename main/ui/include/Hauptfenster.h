@@ -300,6 +300,9 @@ class tKVPBasisFenster : public tkvMDIfenster {
   void MenueAuswechseln();
   void KMenueAnXArbeitsmodusAnpassen(HMENU menu, bool durchgang);
   void HauptmenueAuffrischen(HMENU menu);
+  // With a current manager: the buildings (item 2227), the storeys of the view's building (2160)
+  // and the housing units (2263) as numbered submenus; without one 2227 and 2263 are greyed.
+  void MenuelistenEinklinken(HMENU menu);
   // Project messages (a dropped file, a second start's file, state changes, views closing).
   void WMCopyData(TMessage& msg);
   void WMOeffneProjektueberVerknuepfung(const std::string& datei);
@@ -443,6 +446,10 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   void cmExportNr(uint16_t n);
   void cmExport3DNr(uint16_t n);
   void cmIconChangeNr(uint16_t n);
+  // The entries of the storey, building and housing-unit submenus: the view shows the n-th one.
+  void cmGeschossNR(uint16_t n);
+  void cmGebaeudeNR(uint16_t n);
+  void cmEinheitNR(uint16_t n);
 
  protected:
   void Dispatch(uint32_t number, TMessage& msg) override;

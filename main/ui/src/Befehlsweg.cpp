@@ -116,8 +116,11 @@ bool tKVPFenster_Menue::BereichAusfuehren(uint16_t id, uint16_t code, TMessage&)
     case 1072:
       if (tGlobaleKamerasImpl* k = GlobaleKameras()) k->WMCommand(id, AktuellerMBManager(false));
       break;
-    // Room templates, storeys, buildings, flats, room-info reports and variants list
-    // nothing while their lists are not part of the program: every index lies past the end.
+    case 2161: cmGeschossNR(n); break;
+    case 2229: cmGebaeudeNR(n); break;
+    case 2268: cmEinheitNR(n); break;
+    // Room templates, room-info reports and variants list nothing while their lists are not
+    // part of the program: every index lies past the end.
     default: break;
   }
   return true;

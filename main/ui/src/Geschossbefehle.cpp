@@ -11,11 +11,13 @@
 #include "Hauptfenster.h"
 #include "KonstMBManager.h"
 #include "MBManager.h"
+#include "Menuelisten.h"
 #include "Projekt.h"
 #include "Projektablauf.h"
 #include "ResTexte.h"
 #include "Undo.h"
 #include "Wandmasse.h"
+#include "Wohneinheiten.h"
 #include "Weltbetrachter.h"
 
 #include <cstdio>
@@ -215,6 +217,39 @@ void tKVPFenster_Menue::cmGebaeudeRotieren(TMessage&, uint32_t stufe) {
 }
 
 void tKVPFenster_Menue::cmGebaeudeSpiegeln(TMessage&, uint32_t ersteAchse) { GebaeudeSpiegeln(ersteAchse != 0); }
+
+// ---- the numbered lists of the menus ----------------------------------------------------------
+
+void tKVPFenster_Menue::cmGeschossNR(uint16_t n) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(false) : nullptr;
+  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
+  tovpGebaeude* b = d ? d->Sicht.aktGB : nullptr;
+  int32_t i = n;
+  if (!b || !GeschossMenueIDPruefen(i, 31, b->Count())) return;
+  m->AnzeigeAktuellesGeschoss(b->Geschoss(i), true, false);
+  AktuelleGeschosseCB_aktualisieren();
+  SichtbarkeitsKnoepfeAktualisieren();
+}
+
+void tKVPFenster_Menue::cmGebaeudeNR(uint16_t n) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(false) : nullptr;
+  if (!m || !m->GlobaleDaten()) return;
+  const std::vector<tovpGebaeude*> bauten = AlleGebaeudeListe();
+  int32_t i = n;
+  if (!GeschossMenueIDPruefen(i, 32, static_cast<int32_t>(bauten.size()))) return;
+  m->AnzeigeAktuellesGebaeude(bauten[static_cast<size_t>(i)], true);
+  AktuelleGeschosseCB_aktualisieren();
+  AktuelleGebaeudeCB_aktualisieren();
+  SichtbarkeitsKnoepfeAktualisieren();
+}
+
+void tKVPFenster_Menue::cmEinheitNR(uint16_t n) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(false) : nullptr;
+  const auto& einheiten = AlleWohneinheiten().Einheiten;
+  int32_t i = n;
+  if (!m || !GeschossMenueIDPruefen(i, 32, static_cast<int32_t>(einheiten.size()))) return;
+  m->AnzeigeAktuelleEinheit(einheiten[static_cast<size_t>(i)].get(), true);
+}
 
 void tKVPFenster_Menue::cmGebaeudeNeuesGebaeude(TMessage&, uint32_t) {
   tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;

@@ -4,18 +4,22 @@
 #include "Geschoss.h"
 #include "Hauptfenster.h"
 #include "Hauptfensterdienste.h"
+#include "GlobaleMBDaten.h"
 #include "Kurzinfo.h"
 #include "MBManager.h"
+#include "Menuelisten.h"
 #include "Programmzustand.h"
 #include "Projekt.h"
 #include "Undo.h"
 #include "Werkzeug.h"
+#include "Wohneinheiten.h"
 #include "Windowshilfen.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace leistenzustand_intern {
 
@@ -331,6 +335,43 @@ void tKVPBasisFenster::HauptmenueAuffrischen(HMENU menu) {
   in::Haken(menu, 1916, G == 1);
   in::Haken(menu, 1918, G == 0);
   in::Haken(menu, 1919, G == 2);
+  MenuelistenEinklinken(menu);
   UndoMenueAktualisieren(menu, M);
   GeschossMenuesAktualisieren();
+}
+
+void tKVPBasisFenster::MenuelistenEinklinken(HMENU menu) {
+  tMBManager* m = AktuellerMBManager(false);
+  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
+  if (!d) {
+    MenuepunktAktivieren(menu, 2227, false);
+    MenuepunktAktivieren(menu, 2263, false);
+    return;
+  }
+  std::vector<std::string> texte;
+  const std::vector<tovpGebaeude*> bauten = AlleGebaeudeListe();
+  int32_t aktuell = -1;
+  for (size_t i = 0; i < bauten.size(); ++i) {
+    texte.emplace_back(bauten[i]->derName ? bauten[i]->derName : "");
+    if (bauten[i] == d->Sicht.aktGB) aktuell = static_cast<int32_t>(i);
+  }
+  GeschossMenueEinklinken(menu, 2227, 2229, kMehrGebaeudeText, texte, aktuell, 32);
+  texte.clear();
+  aktuell = -1;
+  if (tovpGebaeude* b = d->Sicht.aktGB) {
+    for (int32_t i = 0; i < b->Count(); ++i) {
+      const char* name = b->Geschoss(i)->dieBezeichnung;
+      texte.emplace_back(name ? name : "");
+      if (b->Geschoss(i) == d->Sicht.aktG) aktuell = i;
+    }
+  }
+  GeschossMenueEinklinken(menu, 2160, 2161, kMehrGeschosseText, texte, aktuell, 31);
+  texte.clear();
+  aktuell = -1;
+  const auto& einheiten = AlleWohneinheiten().Einheiten;
+  for (size_t i = 0; i < einheiten.size(); ++i) {
+    texte.push_back(einheiten[i]->Name);
+    if (einheiten[i].get() == d->Sicht.aktWE) aktuell = static_cast<int32_t>(i);
+  }
+  GeschossMenueEinklinken(menu, 2263, 2268, kMehrEinheitenText, texte, aktuell, 32);
 }

@@ -551,6 +551,50 @@ TEST_F(HauptwegFixture, TheBuildingTurnsAndMirrorsAboutTheOrigin) {
   protokoll.AntwortSetzen(IDNO);   // closing the program must not save the project
 }
 
+// The Geschoss menu lists the building's storeys ("&1  Erdgeschoss", ...) with the view's one
+// checked, and the Gebäude menu the buildings; choosing an entry makes the view show that one.
+TEST_F(HauptwegFixture, TheMenusListTheStoreysAndBuildings) {
+  tMBManager* plan = NeuesProjekt();
+  ASSERT_NE(plan, nullptr);
+  const VisInfo& sicht = plan->GlobaleDaten()->Sicht;
+  tovpGebaeude* erstes = GebaeudeNr(0);
+  ASSERT_NE(erstes, nullptr);
+  Befehl(2214);   // a storey on top, shown at once
+  ASSERT_EQ(erstes->Count(), 2);
+  HMENU menu = GetMenu(Main()->WindowHandle);
+  ASSERT_NE(menu, nullptr);
+  const auto untermenue = [&](UINT eintrag) {
+    Main()->HauptmenueAuffrischen(menu);
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_SUBMENU;
+    return GetMenuItemInfoA(menu, eintrag, FALSE, &info) ? info.hSubMenu : nullptr;
+  };
+  HMENU geschosse = untermenue(2160);
+  ASSERT_NE(geschosse, nullptr);
+  EXPECT_EQ(GetMenuItemCount(geschosse), 2);
+  char text[128] = {};
+  GetMenuStringA(geschosse, 2161, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_EQ(std::string(text), std::string("&1  ") + erstes->Geschoss(0)->dieBezeichnung);
+  EXPECT_EQ(GetMenuState(geschosse, 2162, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED))
+      << "the view's storey is checked";
+  Befehl(2161);
+  EXPECT_EQ(sicht.aktG, erstes->Geschoss(0));
+  Befehl(2165);   // past the list: nothing changes
+  EXPECT_EQ(sicht.aktG, erstes->Geschoss(0));
+
+  Befehl(2226);   // a new building, shown at once
+  ASSERT_EQ(GebaeudeAnzahl(), 2);
+  EXPECT_EQ(sicht.aktGB, GebaeudeNr(1));
+  HMENU bauten = untermenue(2227);
+  ASSERT_NE(bauten, nullptr);
+  EXPECT_EQ(GetMenuItemCount(bauten), 2);
+  EXPECT_EQ(GetMenuState(bauten, 2230, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+  Befehl(2229);
+  EXPECT_EQ(sicht.aktGB, erstes);
+  protokoll.AntwortSetzen(IDNO);   // closing the program must not save the project
+}
+
 // The elements a user builds after the walls stay with the project: a ceiling slab and a stepped
 // section come back when the saved project is opened again.
 TEST_F(HauptwegFixture, ASlabAndAStepSectionComeBackWithTheProject) {
