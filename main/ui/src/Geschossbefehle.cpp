@@ -7,6 +7,7 @@
 #include "FertigRaeume.h"
 #include "Gebaeudebewegung.h"
 #include "Geschoss.h"
+#include "GeschosseAnpassenDialog.h"
 #include "GlobaleMBDaten.h"
 #include "Hauptfenster.h"
 #include "KonstMBManager.h"
@@ -32,6 +33,8 @@ constexpr int32_t kFrageGeschossLoeschen = 16421;
 constexpr int32_t kFrageGebaeudeLoeschen = 16690;
 // The storeys below keep their levels; those above move down by the deleted storey's height.
 constexpr int32_t kAnpassungObereRuecken = 1;
+// The levels above stay; the storey below grows by the deleted storey's height.
+constexpr int32_t kAnpassungObereBleiben = 3;
 
 tkvEinGeschoss* AktuellesGeschossVon(tMBManager* m) {
   tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
@@ -89,10 +92,21 @@ void tKVPFenster_Menue::cmGeschosseLoeschen(TMessage&, uint32_t) {
   tkvEinGeschoss* g = AktuellesGeschossVon(m);
   if (!g || !g->dasGebaeude) return;
   if (!LoeschenBestaetigt(kFrageGeschossLoeschen, g->derGRec.derName)) return;
+  // How the remaining storeys close the gap: the levels below stay by default, a floor slab
+  // keeps the levels above; Cancel keeps the storey.
+  tovpGebaeude* b = g->dasGebaeude;
+  const int32_t i = b->IndexVon(g);
+  if (b->Count() <= 1) {   // the last storey of a building stays
+    Fehlerton();
+    return;
+  }
+  const bool oben = b->Geschoss(i + 1) != nullptr, unten = b->Geschoss(i - 1) != nullptr;
+  uint8_t wahl = g->istBodenplatte() ? kAnpassungObereBleiben : kAnpassungObereRuecken;
+  if (!GeschosseAnpassenDialogAusfuehren(true, oben, unten, AnpassungenAngeboten(oben, unten), wahl)) return;
   // The views leave the storey before it goes (to the visible one below, else above); the
   // last storey of a building stays, and a view that left it comes back.
   alleWeltbetrachter().GeschossLoeschen(g);
-  if (!g->dasGebaeude->GeschossLoeschen(g, kAnpassungObereRuecken)) {
+  if (!b->GeschossLoeschen(g, wahl)) {
     m->AnzeigeAktuellesGeschoss(g, true, true);
     Fehlerton();
   }

@@ -14,6 +14,7 @@
 #include "Aussenansichten.h"
 #include "Deckenplatte.h"
 #include "GanzeWelt.h"
+#include "GeschosseAnpassenDialog.h"
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
 #include "KVPView.h"
@@ -36,6 +37,27 @@
 #include "Werkzeug.h"
 
 namespace hauptwegtest {
+
+// The question how the other storeys follow a deleted one is answered here: OK with the offered
+// preselection, or Cancel; what was offered is kept for the test to look at.
+struct tAnpassenAntwort {
+  bool abbrechen = false;
+  int gefragt = 0;
+  uint8_t erlaubt = 0, vorwahl = 0;
+};
+tAnpassenAntwort gAnpassen;
+class HauptwegApp : public tKVPApplication {
+ public:
+  int32_t ExecDialog(TWindowsObject* dialog) override {
+    auto* d = dynamic_cast<tdlgGeschosseAnpassen*>(dialog);
+    if (!d) return tKVPApplication::ExecDialog(dialog);
+    ++gAnpassen.gefragt;
+    gAnpassen.erlaubt = d->Erlaubt;
+    gAnpassen.vorwahl = d->Wahl;
+    TWindowsObject::Free(dialog);
+    return gAnpassen.abbrechen ? IDCANCEL : IDOK;
+  }
+};
 
 struct HauptwegFixture : tProgrammFixture {
   std::string datei = TempDatei("orvanplus_hauptweg.ovpu");
@@ -89,7 +111,8 @@ struct HauptwegFixture : tProgrammFixture {
   };
   // A new project's first plan view: its manager (nil when the program made none).
   tMBManager* NeuesProjekt() {
-    app = new tKVPApplication();
+    gAnpassen = {};
+    app = new HauptwegApp();
     Befehl(801, 1);
     return View() ? View()->AktiverMBManager() : nullptr;
   }
@@ -356,7 +379,16 @@ TEST_F(HauptwegFixture, TheCurrentStoreyIsDeletedAndComesBackWithUndo) {
 
   Befehl(2213);   // answered No: nothing happens
   EXPECT_EQ(b->Count(), 2);
+  EXPECT_EQ(gAnpassen.gefragt, 0) << "No asks nothing more";
   protokoll.AntwortSetzen(IDYES);
+  gAnpassen.abbrechen = true;
+  Befehl(2213);   // Yes, then Cancel in the question how the others follow: the storey stays
+  EXPECT_EQ(b->Count(), 2);
+  EXPECT_EQ(gAnpassen.gefragt, 1);
+  // The top storey has one below and none above: choices 0, 4 and 5, the first preselected.
+  EXPECT_EQ(gAnpassen.erlaubt, 0x31);
+  EXPECT_EQ(gAnpassen.vorwahl, 0);
+  gAnpassen.abbrechen = false;
   Befehl(2213);
   protokoll.AntwortSetzen(IDNO);   // closing the program must not save the project
   ASSERT_EQ(b->Count(), 1);

@@ -66,7 +66,9 @@ tovpGebaeude* NeuesGebaeude() {
     int32_t nummer = GebaeudeAnzahl() + 1;
     if (auto* v = AlleVarianten().Aktuelle) nummer = static_cast<int32_t>(HoleFuerVariante(v).size()) + 1;
     char name[64];
-    std::snprintf(name, sizeof name, ResText(17760), static_cast<long>(nummer));
+    // A program without the project texts still names its buildings.
+    const char* format = ResText(17760);
+    std::snprintf(name, sizeof name, format && *format ? format : "Geb\xE4ude %li", static_cast<long>(nummer));
     auto* b = NeuesGebaeudeIntern(name);
     if (!b->ErstesGeschoss(3, GeschossartVorgabe(3))) {
         LoescheGebaeude(b);

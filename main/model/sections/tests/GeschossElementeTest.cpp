@@ -170,4 +170,14 @@ TEST(GeschossElemente, GebaeudeBewegungNimmtDieElementeMit) {
     EXPECT_NEAR(schnitt->dieEinstellungen.dasEnde.y, 0, 1e-4);
 }
 
+// This program carries no project texts: a new building still gets its numbered name.
+TEST(GeschossElemente, EinNeuesGebaeudeHeisstAuchOhneProjekttexte) {
+    tAufraeumen a;
+    tovpGebaeude* b = NeuesGebaeude();
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(b->derName, nullptr);
+    EXPECT_STREQ(b->derName, "Geb\xE4ude 1");
+    EXPECT_EQ(b->Count(), 1) << "with its first storey";
+}
+
 }  // namespace geschosselemente_test
