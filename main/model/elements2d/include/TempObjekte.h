@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Fenster.h"
 #include "Wandloch.h"
@@ -16,6 +17,7 @@
 #include "Vektoren.h"
 
 class tWeltbetrachter;
+class tObjektTuer;
 struct kviobjtyp;
 
 // What the ghost needs of the view it is shown in: the view's window and its engine world (the
@@ -56,6 +58,10 @@ public:
     // Draws the ghost inverted into the context; false when there is nothing to draw.
     virtual bool InvertierendDarstellen(HDC dc, const tAMSZiel& ziel);
     kviobjtyp* dasObjektHolen() const { return dasObjekt; }
+    // The engine instances the ghost shows: its one object, or the parts of a door.
+    virtual void Instanzen(std::vector<kviobjtyp*>& teile) const {
+        if (dasObjekt) teile.push_back(dasObjekt);
+    }
 
     // What the drawing keeps (for those who watch it).
     HBITMAP Bitmap() const { return dieBitmap; }
@@ -66,7 +72,8 @@ public:
 protected:
     explicit tTempMobiliar(bool variante) : Variante(variante) {}
     // Places the owned instance of the object at the position, turned by the angle.
-    void InstanzPlatzieren(const tV2& position, float winkel);
+    virtual void InstanzPlatzieren(const tV2& position, float winkel);
+    bool HatObjekt() const;
     void ObjektFreigeben();
 
     kviobjtyp* dasObjekt = nullptr;   // owned instance of what the ghost shows
@@ -76,6 +83,8 @@ protected:
 private:
     void BitmapFreigeben();
     void BitmapErzeugen(const vct3& minimum, const vct3& maximum);
+    bool Ausdehnung(vct3& minimum, vct3& maximum) const;
+    bool InstanzenZeichnen(kvworldtyp* welt, HDC dc) const;
 
     HBITMAP dieBitmap = nullptr;
     float dieSkalaX = 0, dieSkalaY = 0;
@@ -127,6 +136,31 @@ private:
     float derWinkel = 0;
 };
 
+// A door: its 3D object, frame and leaves, built from the current door values on their frame and
+// fitted to the wall; the tool's angle points across the wall to the side the door opens to,
+// turned half round when the tool places it on the other side.
+class tTempTuer : public tTempMobiliar {
+public:
+    tTempTuer();
+    ~tTempTuer() override;
+    bool ObjektLaden() override;
+    void BerechneTransformationen(tV2& position, float dicke, float wert1, float wert2, float wert3, bool flag,
+                                  float& winkel) override;
+    void Instanzen(std::vector<kviobjtyp*>& teile) const override;
+
+protected:
+    void InstanzPlatzieren(const tV2& position, float winkel) override;
+
+private:
+    std::unique_ptr<tObjektTuer> dieTuer;
+    tTuerDaten dieDaten;
+};
+
+// The current door values the door ghost is built with (the door tool's); installed by the tools,
+// the defaults without them. The door type names the frame.
+using tTuerVorgabeHolen = std::function<tTuerDaten()>;
+tTuerVorgabeHolen& TempTuerVorgabe();
+
 // The current wall-hole values the wall-hole ghost shows (the wall-hole tool's); installed by
 // the tools, the defaults without them.
 using tWandlochVorgabeHolen = std::function<tWandlochDaten()>;
@@ -140,8 +174,8 @@ tFensterVorgabeHolen& TempFensterVorgabe();
 // ---- the unit -------------------------------------------------------------------------------------
 
 // Frees the ghost (erased first when shown), then makes the one of the construction mode at
-// (-1000, -1000): windows (4), windows used as doors (44) and wall holes (16). Other modes make
-// none.
+// (-1000, -1000): windows (4), windows used as doors (44), doors (6) and wall holes (16). Other
+// modes make none.
 void TempObjektErzeugen(int32_t modus, float wanddicke);
 void TempObjektFreigeben();
 tTempMobiliar* TempObjekt();

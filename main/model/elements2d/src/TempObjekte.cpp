@@ -2,11 +2,14 @@
 // unit that binds it to a view, moves it and draws it inverted.
 #include "TempObjekte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "OvVisu.h"
 #include "Raumplan.h"
+#include "TuerObjekt.h"
+#include "Tuerenverwalter.h"
 #include "Weltbetrachter.h"
 #include "kvdraw.h"
 #include "kvworld.h"
@@ -16,7 +19,7 @@ namespace tempobjekte_intern {
 constexpr float kPi = 3.14159265358979f;
 // A ghost larger than this many pixels is drawn straight through the engine every time.
 constexpr int64_t kMaxBitmapPixel = 40000;
-constexpr int32_t kModusFenster = 4, kModusFensterAlsTuer = 44, kModusWandloch = 16;
+constexpr int32_t kModusFenster = 4, kModusFensterAlsTuer = 44, kModusTuer = 6, kModusWandloch = 16;
 
 std::unique_ptr<tTempMobiliar> gObjekt;
 tWeltbetrachter* gManager = nullptr;
@@ -113,7 +116,7 @@ void tTempMobiliar::InstanzPlatzieren(const tV2& position, float winkel) {
 
 void tTempMobiliar::Plazieren(const tV2& position, bool flag, float wert1, float wert2, float wert3, const kvmat44,
                               float dicke, float winkel) {
-    if (dasObjekt) {
+    if (HatObjekt()) {
         tV2 p = position;
         float w = winkel;
         BerechneTransformationen(p, dicke, wert1, wert2, wert3, flag, w);
@@ -126,6 +129,45 @@ void tTempMobiliar::Plazieren(const tV2& position, bool flag, float wert1, float
     derLetzteWert3 = wert3;
     derLetzteWert2 = wert2;
     derLetzteWert1 = wert1;
+}
+
+bool tTempMobiliar::HatObjekt() const {
+    std::vector<kviobjtyp*> teile;
+    Instanzen(teile);
+    return !teile.empty();
+}
+
+// The box of all instances; false without one.
+bool tTempMobiliar::Ausdehnung(vct3& minimum, vct3& maximum) const {
+    std::vector<kviobjtyp*> teile;
+    Instanzen(teile);
+    bool erste = true;
+    for (kviobjtyp* i : teile) {
+        vct3 a{}, b{};
+        if (!kvGetIObjBBox(i, &a, &b)) {
+            VisuFehlerVerwerfen();
+            return false;
+        }
+        if (erste) minimum = a, maximum = b, erste = false;
+        minimum = {std::min(minimum.x, a.x), std::min(minimum.y, a.y), std::min(minimum.z, a.z)};
+        maximum = {std::max(maximum.x, b.x), std::max(maximum.y, b.y), std::max(maximum.z, b.z)};
+    }
+    return !erste;
+}
+
+bool tTempMobiliar::InstanzenZeichnen(kvworldtyp* welt, HDC dc) const {
+    std::vector<kviobjtyp*> teile;
+    Instanzen(teile);
+    bool ok = !teile.empty();
+    for (kviobjtyp* i : teile) {
+        kvdrawtyp z{};
+        z.iobj = i;
+        z.world = welt;
+        z.mode = KV_DRAW_DC;
+        z.hdc = dc;
+        ok = kvDrawIObj(&z) != 0 && ok;
+    }
+    return ok;
 }
 
 // The object seen from above, white on black, its extents enlarged by 1 % filling the picture.
@@ -158,12 +200,7 @@ void tTempMobiliar::BitmapErzeugen(const vct3& minimum, const vct3& maximum) {
         HGDIOBJ altesBild = SelectObject(speicher, bild);
         PatBlt(speicher, 0, 0, breite, hoehe, BLACKNESS);
         HGDIOBJ alterStift = SelectObject(speicher, GetStockObject(WHITE_PEN));
-        kvdrawtyp z{};
-        z.iobj = dasObjekt;
-        z.world = welt;
-        z.mode = KV_DRAW_DC;
-        z.hdc = speicher;
-        const bool ok = kvDrawIObj(&z) != 0;
+        const bool ok = InstanzenZeichnen(welt, speicher);
         SelectObject(speicher, alterStift);
         SelectObject(speicher, altesBild);
         if (ok) {
@@ -181,16 +218,13 @@ void tTempMobiliar::BitmapErzeugen(const vct3& minimum, const vct3& maximum) {
 }
 
 bool tTempMobiliar::InvertierendDarstellen(HDC dc, const tAMSZiel& ziel) {
-    if (!dasObjekt || !dc) return false;
+    if (!HatObjekt() || !dc) return false;
     const tPlanAbbildung& a = ziel.Abbildung;
     if (!dieBitmap || a.sx != dieSkalaX || a.sy != dieSkalaY) neuZuZeichnen = true;
     dieSkalaX = a.sx;
     dieSkalaY = a.sy;
     vct3 minimum{}, maximum{};
-    if (!kvGetIObjBBox(dasObjekt, &minimum, &maximum)) {
-        VisuFehlerVerwerfen();
-        return false;
-    }
+    if (!Ausdehnung(minimum, maximum)) return false;
     if (neuZuZeichnen) BitmapErzeugen(minimum, maximum);
     if (dieBitmap) {
         const int32_t x = static_cast<int32_t>(std::lround((minimum.x + maximum.x) / 2 * a.sx + a.ox - derBitmapBreite / 2.0f));
@@ -209,12 +243,7 @@ bool tTempMobiliar::InvertierendDarstellen(HDC dc, const tAMSZiel& ziel) {
     }
     if (!ziel.Drahtwelt) return false;
     const int alt = SetROP2(dc, R2_NOT);
-    kvdrawtyp z{};
-    z.iobj = dasObjekt;
-    z.world = ziel.Drahtwelt;
-    z.mode = KV_DRAW_DC;
-    z.hdc = dc;
-    const bool ok = kvDrawIObj(&z) != 0;
+    const bool ok = InstanzenZeichnen(ziel.Drahtwelt, dc);
     SetROP2(dc, alt);
     if (!ok) VisuFehlerVerwerfen();
     return ok;
@@ -270,6 +299,40 @@ void tTempKFenster::BerechneTransformationen(tV2& position, float, float, float,
     const float c = std::cos(winkel), s = std::sin(winkel);
     position.x -= c * mx - s * my;
     position.y -= s * mx + c * my;
+}
+
+// ---- doors --------------------------------------------------------------------------------------------------
+
+tTuerVorgabeHolen& TempTuerVorgabe() {
+    static tTuerVorgabeHolen holen;
+    return holen;
+}
+
+tTempTuer::tTempTuer() : tTempMobiliar(false) {}
+tTempTuer::~tTempTuer() = default;
+
+bool tTempTuer::ObjektLaden() {
+    dieTuer.reset();
+    dieDaten = TempTuerVorgabe() ? TempTuerVorgabe()() : tTuerDaten{};
+    tZargenInfo* zarge = ZargeFuerNr(dieDaten.Typ);
+    if (zarge) dieTuer = tObjektTuer::Erzeugen(*zarge, dieDaten);
+    return dieTuer != nullptr;
+}
+
+void tTempTuer::Instanzen(std::vector<kviobjtyp*>& teile) const {
+    if (dieTuer) dieTuer->Instanzen(teile);
+}
+
+void tTempTuer::BerechneTransformationen(tV2&, float dicke, float, float, float, bool flag, float& winkel) {
+    dieTuer->AnTPropsAnpassen(dieDaten, dieDaten.NachInnen ? 0 : 1, dicke);
+    if (flag != dieDaten.NachInnen) winkel += tempobjekte_intern::kPi;
+}
+
+// As a placed door: mirrored along the wall when hinged on the left, raised by its sill.
+void tTempTuer::InstanzPlatzieren(const tV2& position, float winkel) {
+    if (!dieTuer) return;
+    dieTuer->SetzeXYLT({1, dieDaten.LinksAngeschlagen ? -1.0f : 1.0f, 1}, {position.x, position.y, dieDaten.Bruestung},
+                       winkel, true);
 }
 
 // ---- wall holes ------------------------------------------------------------------------------------------------
@@ -332,6 +395,7 @@ void TempObjektErzeugen(int32_t modus, float wanddicke) {
     if (modus == toi::kModusFenster || modus == toi::kModusFensterAlsTuer)
         neu = std::make_unique<tTempKFenster>(modus == toi::kModusFensterAlsTuer, wanddicke);
     if (modus == toi::kModusWandloch) neu = std::make_unique<tTempWandLoch>();
+    if (modus == toi::kModusTuer) neu = std::make_unique<tTempTuer>();
     if (!neu) return;
     try {
         if (!neu->Erzeugen({-1000, -1000}, false, wanddicke, 0)) return;

@@ -16,6 +16,7 @@
 #include "OvVisu.h"
 #include "StummerBetrachter.h"
 #include "TempObjekte.h"
+#include "Testkatalog.h"
 #include "Weltbetrachter.h"
 #include "kvroombuild.h"
 
@@ -304,6 +305,49 @@ TEST(TempObjekt, WandlochZeigtSeinSymbolAufDerWand) {
     ASSERT_TRUE(g.InvertierendDarstellen(b.dc, Ziel()));
     EXPECT_EQ(b.Anders(vorher), 0);
     TempWandlochVorgabe() = nullptr;
+}
+
+// The door ghost shows the standard door's frame and leaf centred on the tool's position across
+// the wall, the leaf swung to the side the tool places it on; drawn twice it leaves no trace.
+TEST(TempObjekt, TuerZeigtZargeUndBlattZurGewaehltenSeite) {
+    tStandardtuerenverwalter katalog("ov_tempobjekt_tueren");
+    ASSERT_TRUE(katalog.bereit);
+    TempTuerVorgabe() = [] { return tTuerDaten{}; };   // opens inwards, hinged right, 60 degrees
+    TempObjektErzeugen(6, 0.24f);
+    ASSERT_NE(TempObjekt(), nullptr);
+    struct tFall {
+        bool seite;
+        float blattSeite;   // where the open leaf lies across a wall along x
+    };
+    for (const tFall f : {tFall{true, 1}, tFall{false, -1}}) {
+        SCOPED_TRACE(f.seite);
+        TempObjekt()->Plazieren({1, 0}, f.seite, -1, 0, 0, Einheit(), 0.24f, 1.5707964f);
+        std::vector<kviobjtyp*> teile;
+        TempObjekt()->Instanzen(teile);
+        ASSERT_EQ(teile.size(), 2u) << "frame and leaf";
+        const tInstanzbox rahmen = InstanzboxVon(teile[0]), blatt = InstanzboxVon(teile[1]);
+        ASSERT_TRUE(rahmen.gelesen && blatt.gelesen);
+        EXPECT_NEAR(rahmen.Mitte().x, 1, 1e-3);
+        EXPECT_NEAR(rahmen.Mitte().y, 0, 1e-3);
+        EXPECT_NEAR(rahmen.max.x - rahmen.min.x, ZargeFuerNr(0)->Breite(), 1e-3) << "along the wall";
+        EXPECT_GT(blatt.Mitte().y * f.blattSeite, 0.2f);
+    }
+    tBild b;
+    const auto vorher = b.Kopie();
+    ASSERT_TRUE(TempObjekt()->InvertierendDarstellen(b.dc, Ziel()));
+    EXPECT_GT(b.Anders(vorher), 0);
+    ASSERT_TRUE(TempObjekt()->InvertierendDarstellen(b.dc, Ziel()));
+    EXPECT_EQ(b.Anders(vorher), 0) << "drawn twice, erased";
+    TempObjektFreigeben();
+    // Without a frame for the door type there is no door ghost.
+    TempTuerVorgabe() = [] {
+        tTuerDaten d;
+        d.Typ = 5;
+        return d;
+    };
+    TempObjektErzeugen(6, 0.24f);
+    EXPECT_EQ(TempObjekt(), nullptr);
+    TempTuerVorgabe() = nullptr;
 }
 
 // A view as the unit sees it: registered with the views, its window and world handed out.

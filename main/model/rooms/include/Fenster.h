@@ -112,6 +112,9 @@ public:
     // The window's 3D object in the views: the library's object placed in the wall (made on first
     // use, moved with the window); nil without one.
     kviobjtyp* Instanz3D();
+    void Instanzen3D(std::vector<kviobjtyp*>& instanzen) override {
+        if (kviobjtyp* i = Instanz3D()) instanzen.push_back(i);
+    }
 
     // The window dialog on a copy of the handle; confirmed, the window takes the edited copy.
     bool DBLCLKIntern() override;
@@ -159,8 +162,6 @@ tkvNeuesFenster* FensterEinfuegenNachCtrlV(tkvMauerliste& liste, const tV2& punk
 // One hole outline of the library's result (depth 0 or less: unbounded).
 tOeffnungsUmriss FensterUmriss(const FensterOeffnungsUmriss& q);
 
-// The 3D objects of the windows of a wall list, for the storey's scene.
-void FensterInstanzen3D(tkvMauerliste& liste, std::vector<kviobjtyp*>& instanzen);
 
 // The memory image (behind the envelope of kind 3).
 int32_t FensterAbbildGroesse(const tkvNeuesFenster& f);

@@ -3,10 +3,14 @@
 // opening symbol in plan: a swing arc, a sliding door's arrow and leaf, or a garage door's box.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "Tuerkatalog.h"
 #include "Wandoeffnung.h"
+
+class tObjektTuer;
 
 constexpr int32_t TuerTypeInfo = 8;
 constexpr int32_t TuerDatenGroesse = 62;
@@ -55,6 +59,7 @@ public:
     // Throws without a frame: a door is always built on one.
     tkvTuer(tkvEinGeschoss* geschoss, tkvSegment* links, tkvSegment* rechts, float lambda, bool seite,
             const tTuerDaten& daten, tZargenInfo* zarge);
+    ~tkvTuer() override;
 
     tZargenInfo* dasZargenInfo = nullptr;   // not owned
     tTuerDaten dieDaten;
@@ -91,10 +96,46 @@ public:
     void NeuBerechnen();
     // The clipboard block: {8, 1, 62} and the properties.
     std::vector<uint8_t> ClipboardBlock() const;
+    // The door's 3D object: made from its frame and leaves on first use (again when they
+    // change), fitted to the door and placed in the wall at every call; nil when the catalogue
+    // gives no object.
+    tObjektTuer* die3DObjekte();
+    void Instanzen3D(std::vector<kviobjtyp*>& instanzen) override;
+
+    // Whether the door opens to the face the opening's side points away from, and which of its
+    // sides are left and inner as the door's symbol and object see them.
+    bool ZurAnderenSeite() const { return dieDaten.NachInnen != dieSeite; }
+    void HoleLinksInnen(bool& links, bool& innen) const {
+        links = dieDaten.LinksAngeschlagen == dieSeite;
+        innen = dieDaten.NachInnen != dieSeite;
+    }
+    // A height that does not fit between the opening's floor and ceiling becomes the room left
+    // there (at least 0.1); then the door adapts.
+    void NeueHoehe();
+    // After new properties: the storey's fixed door height sets the sill, the type names the
+    // frame again (a type without frame keeps the old one), and the holes follow.
+    void AnNeueFTPropsAnpassen(bool zargeGeaendert);
+    // Takes edited properties and fits the door into its wall again (the dialog's edit, its undo).
+    void NeueDaten(const tTuerDaten& daten);
+    // The door dialog on a copy of the properties; confirmed, the door takes them (one undo step).
+    bool DBLCLKIntern() override;
+    tUndoObjekt* ErzeugeUndoObjektIntern(int32_t art) override;
 
 private:
+    std::unique_ptr<tObjektTuer> dieTuer;
+    // The frame and leaves dieTuer was made of.
+    tZargenInfo* dieTuerZarge = nullptr;
+    int32_t dieTuerBlaetter[2] = {-1, -1};
     void BesorgeOeffnungsdaten();
+    bool erzeuge3DObjekteIntern();
+    void Skaliere3DObjekte();
 };
+
+// The door dialog: edits the copy of the properties it is given and answers whether the user
+// confirmed. None is installed while the dialog library is not part of the program (an edit then
+// counts as cancelled); tests install their own.
+using tTuerDialog = std::function<bool(tkvTuer& tuer, tTuerDaten& kopie)>;
+tTuerDialog& TuerDialog();
 
 // Inserts a door of the frame at a plan point into the wall there; nil when no wall takes it or
 // it collides with an opening of that wall.

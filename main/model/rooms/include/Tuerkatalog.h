@@ -14,6 +14,8 @@
 #include "Wandoeffnung.h"
 
 class tObjektlader;
+class tObjektvorlage;
+class tObjektinstanz;
 
 
 struct tZargenGeometrie {
@@ -46,8 +48,15 @@ public:
     std::string derDateiname;
     tZargenGeometrie dieGeometrie;
     tObjektlader* derLader = nullptr;   // owned
+    tObjektvorlage* dasObjekt = nullptr;   // the 3D template, made on first use; owned
     float Breite() const;   // the object's width along x
     float Tiefe() const;    // its depth along y
+    // The first hinge offsets of the entry's geometry record.
+    const float* Drehpunkt() const { return dieGeometrie.Drehpunkt[0]; }
+    // Makes the 3D template once from a copy of the loader; false when it cannot be had.
+    bool BesorgeObjekt();
+    // A new placed instance of the template (the caller owns it); nil on failure.
+    tObjektinstanz* BesorgeObjektinstanz();
 };
 
 class tBlattInfo : public tZargenOderSeitenInfo {
@@ -71,6 +80,9 @@ public:
     tBlattInfo* BlattInfo(int32_t reihe, int32_t index) const;
     int32_t BlattIndexAusName(int32_t reihe, const char* name) const;
     bool BTypOK(const int32_t indizes[2], int32_t hoechsteReihe, int32_t reihe) const;
+    // The 3D instances of the frame and of a leaf of a row (nil when out of range or not made).
+    tObjektinstanz* BesorgeZarge() { return BesorgeObjektinstanz(); }
+    tObjektinstanz* BesorgeBlatt(int32_t reihe, int32_t index);
 
     // The frame reference a stored door names its frame and leaves by.
     int32_t nByteFuerNamenUndSo(const int32_t indizes[2], int32_t hoechsteReihe) const;

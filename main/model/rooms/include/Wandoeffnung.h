@@ -20,6 +20,7 @@ class tkvUrmauer;
 class tkvSegment;
 class tkvMauerliste;
 class tkvEinGeschoss;
+struct kviobjtyp;
 
 // One outline of a hole: points (x along the wall from the outline's origin, y height above the
 // finished floor), and the depth that bounds reveals.
@@ -86,6 +87,8 @@ public:
     virtual const tOeffnungsUmriss& OeffnungInnen(int32_t loch) const = 0;
     virtual void BerechneBreiteUndEcken() = 0;
     virtual bool SichtbaresLoch() const { return true; }
+    // The engine instances the opening shows in 3D (none for a bare hole).
+    virtual void Instanzen3D(std::vector<kviobjtyp*>&) {}
 
     // ---- placement ----
     // The hole's start (rechts false) or end along the axis.
@@ -101,6 +104,9 @@ public:
     void Spiegeln() { dieSeite = !dieSeite; }
     // Level k of the opening: for floor and ceiling the rooms on both sides decide.
     float Niveau(int32_t k) const;
+    // After a change of size or shape: new corners and holes, the faces cut them, the storey
+    // raises its walls anew.
+    void NeuEinpassen();
     // The hole's stretch on one segment: distances from the segment's start corner.
     bool StreckeAufSegment(const tkvSegment& s, float& von, float& bis) const;
 
@@ -169,6 +175,8 @@ void MehrwandFelderSchreiben(const tkvSelektierbaresMitWandoeffnung& o, uint8_t*
 tOeffnungsregister& OeffnungenVon(tkvMauerliste& liste);
 void OeffnungsregisterFreigeben(tkvMauerliste& liste);
 bool OeffnungsregisterVorhanden(const tkvMauerliste& liste);
+// The 3D objects of the openings of a wall list, for the storey's scene.
+void OeffnungsInstanzen3D(tkvMauerliste& liste, std::vector<kviobjtyp*>& instanzen);
 // The openings that cut a segment (those bound to it as their left or right segment).
 std::vector<tkvSelektierbaresMitWandoeffnung*> OeffnungenDesSegments(const tkvSegment& s);
 // Moves the openings of wall von beyond axis position ab to wall nach, shifting their axis

@@ -337,11 +337,7 @@ bool tkvNeuesFenster::NeuerRecord(const std::vector<uint8_t>& record) {
     if (dieInstanz.p) kvDelIObj(&dieInstanz.p, nullptr);
     derBau = std::move(neu);
     OeffnungenUebernehmen();
-    BerechneBreiteUndEcken();
-    // The faces cut the new hole, and the storey raises its walls anew.
-    tkvMauerliste* liste = dasGeschoss() ? MauerlisteVon(dasGeschoss()) : nullptr;
-    if (liste && OeffnungsregisterVorhanden(*liste)) OeffnungenVon(*liste).SegmenteSuchen();
-    GeschossOderGebaeudeGeaendert(dasGeschoss(), nullptr, 0);
+    NeuEinpassen();
     return true;
 }
 
@@ -416,12 +412,6 @@ kviobjtyp* tkvNeuesFenster::Instanz3D() {
     return dieInstanz.p;
 }
 
-void FensterInstanzen3D(tkvMauerliste& liste, std::vector<kviobjtyp*>& instanzen) {
-    if (!OeffnungsregisterVorhanden(liste)) return;
-    for (tkvSelektierbaresMitWandoeffnung* o : OeffnungenVon(liste).Alle())
-        if (auto* f = dynamic_cast<tkvNeuesFenster*>(o))
-            if (kviobjtyp* i = f->Instanz3D()) instanzen.push_back(i);
-}
 
 // ---- placing windows ----
 

@@ -145,7 +145,7 @@ void RaeumeAnmelden() {
     d.Gebunden = &raumdaten_intern::Gebunden;
     d.NachAufbau = &raumdaten_intern::NachAufbau;
     d.OeffnungenMalen = &OeffnungenDerMauerMalen;
-    d.Instanzen3D = &FensterInstanzen3D;
+    d.Instanzen3D = &OeffnungsInstanzen3D;
     d.ListeAbgebaut = &OeffnungsregisterFreigeben;
     d.RaeumeFuellen = &RaeumeFuellen;
     d.RaumtexteMalen = &RaumtexteDerListeMalen;

@@ -5,9 +5,13 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "Geschoss.h"
 #include "Mauerliste.h"
 #include "Objektlader.h"
 #include "Speicherabbild.h"
+#include "TuerObjekt.h"
+#include "Tuerenverwalter.h"
+#include "UndoGenerisch.h"
 #include "Urmauer.h"
 
 namespace tuer_intern {
@@ -71,6 +75,43 @@ tkvTuer::tkvTuer(tkvEinGeschoss* geschoss, tkvSegment* links, tkvSegment* rechts
     dieDaten.Typ = dieVorVarianteDaten.Typ = zarge->derTyp;
     BerechneBreiteUndEcken();
     dieBezugsbreite = dieLichteBreite;
+}
+
+tkvTuer::~tkvTuer() = default;
+
+bool tkvTuer::erzeuge3DObjekteIntern() {
+    const bool gleich = dieTuer && dieTuerZarge == dasZargenInfo && dieTuerBlaetter[0] == dieDaten.Blatt[0] &&
+                        dieTuerBlaetter[1] == dieDaten.Blatt[1];
+    if (gleich) return true;
+    dieTuer.reset();
+    dieTuerZarge = dasZargenInfo;
+    dieTuerBlaetter[0] = dieDaten.Blatt[0];
+    dieTuerBlaetter[1] = dieDaten.Blatt[1];
+    if (dasZargenInfo) dieTuer = tObjektTuer::Erzeugen(*dasZargenInfo, dieDaten);
+    if (dieTuer) dieTuer->dasBesitzerElement = this;
+    return dieTuer != nullptr;
+}
+
+// The door turns a quarter from the wall's direction towards the side it opens to; hinged on the
+// left it is mirrored along the wall. It stands on the opening's floor level plus its sill.
+void tkvTuer::Skaliere3DObjekte() {
+    constexpr double kViertel = 1.5707963267948966;
+    const float t = dieMauer ? dieMauer->DieDicke() : 0;
+    dieTuer->AnTPropsAnpassen(dieDaten, dieDaten.NachInnen ? 0 : 1, t);
+    const double phi = std::atan2(dieRichtung.y, dieRichtung.x) + (dieDaten.NachInnen ? kViertel : 3 * kViertel);
+    dieTuer->SetzeXYLT({1, dieDaten.LinksAngeschlagen ? -1.0f : 1.0f, 1},
+                       {derBezugspunkt.x, derBezugspunkt.y, Niveau(1) + dieDaten.Bruestung}, static_cast<float>(phi),
+                       true);
+}
+
+tObjektTuer* tkvTuer::die3DObjekte() {
+    if (!erzeuge3DObjekteIntern()) return nullptr;
+    Skaliere3DObjekte();
+    return dieTuer.get();
+}
+
+void tkvTuer::Instanzen3D(std::vector<kviobjtyp*>& instanzen) {
+    if (tObjektTuer* t = die3DObjekte()) t->Instanzen(instanzen);
 }
 
 int32_t tkvTuer::MachtNLoecher(bool alleInEinem) const {
@@ -222,6 +263,91 @@ void tkvTuer::NeuBerechnen() {
         for (const tV2& q : l) erweitern(q);
     for (const tBogen& bg : z.Boegen)
         for (const tV2& r : {bg.Von, bg.Bis}) erweitern(bg.Mitte), erweitern(Plus(bg.Mitte, Mal(r, bg.Radius)));
+}
+
+void tkvTuer::NeueHoehe() {
+    const float grenze = (Niveau(2) - Niveau(1) - 0.01f) - 0.01f;
+    if (dieDaten.Hoehe >= grenze) dieDaten.Hoehe = std::max(0.1f, grenze);
+    AnNeueFTPropsAnpassen(false);
+}
+
+// A fixed door height of the storey is a lintel height: from the finished floor, or from the raw
+// floor when the storey measures its heights from there (the sill then loses the floor's
+// build-up).
+void tkvTuer::AnNeueFTPropsAnpassen(bool) {
+    if (tkvEinGeschoss* g = dasGeschoss(); g && g->dieSturzhoehen.festFuerTueren) {
+        const float aufbau = g->dieSturzhoehen.HoehenAbOKRD ? g->dasNiveau(1) - g->derRohfussboden : 0;
+        dieDaten.Bruestung = g->dieSturzhoehen.shTueren - dieDaten.Hoehe - aufbau;
+    }
+    if (tZargenInfo* z = ZargeFuerNr(dieDaten.Typ)) dasZargenInfo = z;
+    dieDaten.Typ = dasZargenInfo->derTyp;
+    BerechneBreiteUndEcken();
+}
+
+void tkvTuer::NeueDaten(const tTuerDaten& daten) {
+    const bool zargeGeaendert =
+        daten.Typ != dieDaten.Typ || daten.Blatt[0] != dieDaten.Blatt[0] || daten.Blatt[1] != dieDaten.Blatt[1];
+    // Outside a variant an edit changes the properties from before the variant as well.
+    dieDaten = dieVorVarianteDaten = daten;
+    AnNeueFTPropsAnpassen(zargeGeaendert);
+    dieVorVarianteDaten = dieDaten;
+    NeuEinpassen();
+}
+
+tTuerDialog& TuerDialog() {
+    static tTuerDialog dialog;
+    return dialog;
+}
+
+bool tkvTuer::DBLCLKIntern() {
+    if (!TuerDialog()) return false;
+    tTuerDaten kopie = dieDaten;
+    bool bestaetigt = false;
+    try {
+        bestaetigt = TuerDialog()(*this, kopie);
+    } catch (...) {
+        bestaetigt = false;
+    }
+    if (!bestaetigt) return false;
+    NeueDaten(kopie);
+    return true;
+}
+
+namespace tuer_intern {
+
+// The dialog's edit: undo and redo exchange the door's properties and line records with the
+// step's.
+class tUndoTuerDBLCLK : public tUndoSelektierbaresVeraendern {
+public:
+    explicit tUndoTuerDBLCLK(tkvTuer* t) : tUndoSelektierbaresVeraendern(t, t->UndoResID(), UndoBearbeiten, nullptr) {
+        Erfassen();
+    }
+    uint8_t Daten[TuerDatenGroesse] = {};
+    uint8_t Linie[20] = {}, Fuellung2D[20] = {};
+    bool UNDOREDOIntern(int32_t modus) override {
+        auto* t = dynamic_cast<tkvTuer*>(Element());
+        if (!t) return false;
+        uint8_t jetzt[TuerDatenGroesse];
+        TuerDatenSchreiben(t->dieDaten, jetzt);
+        if (modus == 0) {
+            tTuerDaten d;
+            TuerDatenLesen(Daten, d);
+            std::swap_ranges(std::begin(Linie), std::end(Linie), std::begin(t->dieLinie));
+            std::swap_ranges(std::begin(Fuellung2D), std::end(Fuellung2D), std::begin(t->dieFuellung2D));
+            t->NeueDaten(d);
+        } else {
+            std::copy(std::begin(t->dieLinie), std::end(t->dieLinie), std::begin(Linie));
+            std::copy(std::begin(t->dieFuellung2D), std::end(t->dieFuellung2D), std::begin(Fuellung2D));
+        }
+        std::copy(std::begin(jetzt), std::end(jetzt), std::begin(Daten));
+        return true;
+    }
+};
+
+}  // namespace tuer_intern
+
+tUndoObjekt* tkvTuer::ErzeugeUndoObjektIntern(int32_t art) {
+    return art == 3 ? new tuer_intern::tUndoTuerDBLCLK(this) : tkvSelektierbaresMitWandoeffnung::ErzeugeUndoObjektIntern(art);
 }
 
 std::vector<uint8_t> tkvTuer::ClipboardBlock() const {

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "Objektinstanz.h"
 #include "Objektlader.h"
+#include "Objektvorlage.h"
 
 namespace tuerkatalog_intern {
 
@@ -180,7 +182,35 @@ tZargenOderSeitenInfo::tZargenOderSeitenInfo(tObjektlader* lader) : derLader(lad
     derDateiname = tuerkatalog_intern::DateiUndEndung(ref ? ref : "");
 }
 
-tZargenOderSeitenInfo::~tZargenOderSeitenInfo() { delete derLader; }
+tZargenOderSeitenInfo::~tZargenOderSeitenInfo() {
+    // Instances still placed lose their engine object with the template (they are told).
+    delete dasObjekt;
+    delete derLader;
+}
+
+bool tZargenOderSeitenInfo::BesorgeObjekt() {
+    if (dasObjekt) return true;
+    if (!derLader) return false;
+    tObjektlader* kopie = nullptr;
+    try {
+        kopie = derLader->Kopie();
+        // Kept when its last instance goes: every door of the type uses it again.
+        if (kopie) dasObjekt = tObjektvorlage::CreateGeladen(nullptr, kopie, 2, 2, KomponenteGeometrie);
+    } catch (...) {
+        delete kopie;
+        dasObjekt = nullptr;
+    }
+    return dasObjekt != nullptr;
+}
+
+tObjektinstanz* tZargenOderSeitenInfo::BesorgeObjektinstanz() {
+    if (!BesorgeObjekt()) return nullptr;
+    try {
+        return tObjektinstanz::CreateAusVorlage(dasObjekt, 0, 0, nullptr, nullptr);
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 float tZargenOderSeitenInfo::Breite() const {
     auto* l = dynamic_cast<tObjektladerImpl*>(derLader);
@@ -238,6 +268,11 @@ void tZargenInfo::BreiteMitOeffnungenKorrigieren() {
 tBlattInfo* tZargenInfo::BlattInfo(int32_t reihe, int32_t index) const {
     if (reihe < 0 || reihe > 1 || index < 0 || index >= static_cast<int32_t>(dieBlaetter[reihe].size())) return nullptr;
     return dieBlaetter[reihe][static_cast<size_t>(index)];
+}
+
+tObjektinstanz* tZargenInfo::BesorgeBlatt(int32_t reihe, int32_t index) {
+    tBlattInfo* b = BlattInfo(reihe, index);
+    return b ? b->BesorgeObjektinstanz() : nullptr;
 }
 
 int32_t tZargenInfo::BlattIndexAusName(int32_t reihe, const char* name) const {

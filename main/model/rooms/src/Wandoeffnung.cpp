@@ -22,9 +22,16 @@ constexpr float kStichAbstand = 0.0001f;
 constexpr float kBeruehrung = 0.0001f;
 
 
-std::unordered_map<const tkvMauerliste*, std::unique_ptr<tOeffnungsregister>>& Register() {
-    static std::unordered_map<const tkvMauerliste*, std::unique_ptr<tOeffnungsregister>> r;
-    return r;
+// The list owns its register: freed with the list even where nobody told the rooms layer, so no
+// later list inherits the openings of one that went.
+struct tRegisterAnhang : tListenanhang {
+    explicit tRegisterAnhang(tkvMauerliste* liste) : Register(liste) {}
+    tOeffnungsregister Register;
+};
+
+tOeffnungsregister* RegisterVon(const tkvMauerliste& liste) {
+    auto* a = static_cast<tRegisterAnhang*>(liste.derOeffnungsanhang.get());
+    return a ? &a->Register : nullptr;
 }
 
 void Anhaengen(std::vector<tV2>& punkte, const tV2& p) {
@@ -384,15 +391,24 @@ std::vector<tkvSelektierbaresMitWandoeffnung*> tOeffnungsregister::Alle() const 
 }
 
 tOeffnungsregister& OeffnungenVon(tkvMauerliste& liste) {
-    auto& r = wandoeffnung_intern::Register()[&liste];
-    if (!r) r = std::make_unique<tOeffnungsregister>(&liste);
-    return *r;
+    if (!liste.derOeffnungsanhang) liste.derOeffnungsanhang = std::make_unique<wandoeffnung_intern::tRegisterAnhang>(&liste);
+    return *wandoeffnung_intern::RegisterVon(liste);
 }
 
-void OeffnungsregisterFreigeben(tkvMauerliste& liste) { wandoeffnung_intern::Register().erase(&liste); }
+void OeffnungsregisterFreigeben(tkvMauerliste& liste) { liste.derOeffnungsanhang.reset(); }
 
-bool OeffnungsregisterVorhanden(const tkvMauerliste& liste) {
-    return wandoeffnung_intern::Register().count(&liste) > 0;
+bool OeffnungsregisterVorhanden(const tkvMauerliste& liste) { return wandoeffnung_intern::RegisterVon(liste) != nullptr; }
+
+void tkvSelektierbaresMitWandoeffnung::NeuEinpassen() {
+    BerechneBreiteUndEcken();
+    tkvMauerliste* liste = dieMauer ? dieMauer->dieMauerliste : nullptr;
+    if (liste && OeffnungsregisterVorhanden(*liste)) OeffnungenVon(*liste).SegmenteSuchen();
+    GeschossOderGebaeudeGeaendert(dasGeschoss(), nullptr, 0);
+}
+
+void OeffnungsInstanzen3D(tkvMauerliste& liste, std::vector<kviobjtyp*>& instanzen) {
+    if (!OeffnungsregisterVorhanden(liste)) return;
+    for (tkvSelektierbaresMitWandoeffnung* o : OeffnungenVon(liste).Alle()) o->Instanzen3D(instanzen);
 }
 
 std::vector<tkvSelektierbaresMitWandoeffnung*> OeffnungenDesSegments(const tkvSegment& s) {

@@ -17,6 +17,8 @@
 #include "ProjektTestUmgebung.h"
 #include "Raeumebloecke.h"
 #include "Segment.h"
+#include "Testkatalog.h"
+#include "Tuer.h"
 #include "Urmauer.h"
 #include "Wand.h"
 #include "Wandloch.h"
@@ -75,6 +77,16 @@ protected:
         tovpGebaeude* b = GebaeudeNr(0);
         return b ? MauerlisteVon(b->Geschoss(0)) : nullptr;
     }
+    // The four walls on the axes of a 5 x 4 m rectangle.
+    static bool VierWaende(tkvMauerliste& liste) {
+        const float p[5][2] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}};
+        bool ok = true;
+        for (int i = 0; i < 4; ++i)
+            ok = liste.AddOneWall(new tkvUrmauer({p[i][0], p[i][1]}, {p[i + 1][0], p[i + 1][1]}, Mauertyp(1),
+                                                 liste.dasGeschoss, 0, &liste)) &&
+                 ok;
+        return ok;
+    }
 };
 
 TEST_F(FensterProjektdatei, FensterUndWandlochUeberlebenSpeichernUndOeffnen) {
@@ -83,10 +95,7 @@ TEST_F(FensterProjektdatei, FensterUndWandlochUeberlebenSpeichernUndOeffnen) {
     ASSERT_TRUE(NeuesProjekt());
     tkvMauerliste* liste = ErsteListe();
     ASSERT_NE(liste, nullptr);
-    const float p[5][2] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}};
-    for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(liste->AddOneWall(new tkvUrmauer({p[i][0], p[i][1]}, {p[i + 1][0], p[i + 1][1]}, Mauertyp(1),
-                                                     liste->dasGeschoss, 0, liste)));
+    ASSERT_TRUE(VierWaende(*liste));
     tFensterVorgabe v;
     v.Breite = 1.2f;
     v.Hoehe = 1.25f;
@@ -147,6 +156,73 @@ TEST_F(FensterProjektdatei, FensterUndWandlochUeberlebenSpeichernUndOeffnen) {
     EXPECT_EQ(fensterblock2.size(), fensterblock.size());
     EXPECT_EQ(ErstesAbweichendesByte(lochblock2, lochblock), lochblock.size());
     EXPECT_EQ(lochblock2.size(), lochblock.size());
+}
+
+// A door of the standard catalogue comes back with its frame and leaf where they stood, its
+// properties and its plan symbol; saved again it gives the same bytes.
+TEST_F(FensterProjektdatei, TuerUeberlebtSpeichernUndOeffnenMitZargeUndBlatt) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tStandardtuerenverwalter tueren("ov_tuer_projekt");
+    ASSERT_TRUE(tueren.bereit);
+    struct tSchliessen {
+        ~tSchliessen() { ProjektSchliessenOhneFrage(); }   // the doors go before their catalogue
+    } schliessen;
+    ASSERT_TRUE(NeuesProjekt());
+    tkvMauerliste* liste = ErsteListe();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(VierWaende(*liste));
+    tTuerDaten d;
+    d.LinksAngeschlagen = true;
+    d.Winkel[0] = 1.0471976f;
+    ASSERT_NE(TuerEinfuegen(*liste, {2.0f, 0}, d, ZargeFuerNr(0)), nullptr);
+    // The door's parts, each found in the storey's scene.
+    auto teile = [](tkvMauerliste& l) {
+        std::vector<kviobjtyp*> szene, tuer;
+        l.Instanzen3D(szene);
+        OeffnungsInstanzen3D(l, tuer);
+        std::vector<tInstanzbox> boxen;
+        for (kviobjtyp* i : tuer) {
+            EXPECT_EQ(std::count(szene.begin(), szene.end(), i), 1);
+            boxen.push_back(InstanzboxVon(i));
+        }
+        return boxen;
+    };
+    auto tuerIn = [](tkvMauerliste& l) -> tkvTuer* {
+        for (tkvSelektierbaresMitWandoeffnung* o : OeffnungenVon(l).Alle())
+            if (auto* t = dynamic_cast<tkvTuer*>(o)) return t;
+        return nullptr;
+    };
+    const std::vector<tInstanzbox> vor = teile(*liste);
+    ASSERT_EQ(vor.size(), 2u) << "frame and leaf";
+    const tBogen bogenVor = tuerIn(*liste)->dasSymbol.Boegen.at(0);
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(FensterTuerenDesGebaeudes(GebaeudeNr(0), block));
+
+    ASSERT_TRUE(ProjektSpeichern(datei.c_str(), false)) << VorgemerkterFehlerText();
+    ProjektSchliessenOhneFrage();
+    ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str())) << VorgemerkterFehlerText();
+    for (const std::string& h : LetzteLadeHinweise()) ADD_FAILURE() << h;
+
+    liste = ErsteListe();
+    ASSERT_NE(liste, nullptr);
+    tkvTuer* tuer = OeffnungsregisterVorhanden(*liste) ? tuerIn(*liste) : nullptr;
+    ASSERT_NE(tuer, nullptr);
+    EXPECT_TRUE(tuer->dieDaten.LinksAngeschlagen);
+    EXPECT_FLOAT_EQ(tuer->dieDaten.Winkel[0], d.Winkel[0]);
+    ASSERT_EQ(tuer->dasSymbol.Boegen.size(), 1u);
+    EXPECT_NEAR(V2Abstand(tuer->dasSymbol.Boegen[0].Mitte, bogenVor.Mitte), 0, 1e-4);
+    const std::vector<tInstanzbox> nach = teile(*liste);
+    ASSERT_EQ(nach.size(), vor.size());
+    for (size_t i = 0; i < vor.size(); ++i) {
+        ASSERT_TRUE(nach[i].gelesen && vor[i].gelesen) << i;
+        const float a[6] = {vor[i].min.x, vor[i].min.y, vor[i].min.z, vor[i].max.x, vor[i].max.y, vor[i].max.z};
+        const float b[6] = {nach[i].min.x, nach[i].min.y, nach[i].min.z, nach[i].max.x, nach[i].max.y, nach[i].max.z};
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(b[k], a[k], 1e-4) << "part " << i << " value " << k;
+    }
+    std::vector<uint8_t> block2;
+    ASSERT_TRUE(FensterTuerenDesGebaeudes(GebaeudeNr(0), block2));
+    EXPECT_EQ(ErstesAbweichendesByte(block2, block), block.size());
+    EXPECT_EQ(block2.size(), block.size());
 }
 
 }  // namespace fenster_projektdatei_test

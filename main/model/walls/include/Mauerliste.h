@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ public:
     virtual void RaumkolorierungNeu(int32_t) {}
 };
 
+// What the rooms layer keeps for a list (the openings of its walls): owned by the list, so that it
+// never outlives it, and freed before the walls it refers to.
+class tListenanhang {
+public:
+    virtual ~tListenanhang() = default;
+};
+
 constexpr int32_t RMPropsGroesse = 197;
 constexpr int32_t MauerlisteKopfGroesse = 24;
 
@@ -68,6 +76,7 @@ public:
     bool FTWLsWurdenGeloescht = false;
     tVirtuelleWaendeImpl* dieVirtuellenWaende = nullptr;   // owned
     int32_t dieGeschossIDNummer = 0;
+    std::unique_ptr<tListenanhang> derOeffnungsanhang;
 
     tkvUrmauer* Mauer(int32_t i) const { return AtAls<tkvUrmauer>(i); }
     tkvKontur* Kontur(int32_t i) const { return dieKonturen.AtAls<tkvKontur>(i); }

@@ -147,6 +147,7 @@ tkvMauerliste::tkvMauerliste(tkvEinGeschoss* geschoss, const uint8_t* rmProps)
 
 tkvMauerliste::~tkvMauerliste() {
     if (RaumDienste().ListeAbgebaut) RaumDienste().ListeAbgebaut(*this);
+    derOeffnungsanhang.reset();
     Raeume3DFreigeben();
     delete dieWohnung;
     dieWohnung = nullptr;

@@ -142,6 +142,7 @@ void ElementvorschauAnschliessen() {
   };
   TempFensterVorgabe() = [] { return AktuelleFensterDaten(); };
   TempWandlochVorgabe() = [] { return AktuelleWandlochDaten(); };
+  TempTuerVorgabe() = [] { return AktuelleTuerDaten(); };
 }
 
 void tWerkzeugMitObjekt::AendereFangpunktOderModus(tMBManager* m, const tV2& p, bool punktNehmen) {
