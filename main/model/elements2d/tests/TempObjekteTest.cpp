@@ -16,6 +16,7 @@
 #include "OvVisu.h"
 #include "StummerBetrachter.h"
 #include "TempObjekte.h"
+#include "Standardtueren.h"
 #include "Testkatalog.h"
 #include "Weltbetrachter.h"
 #include "kvroombuild.h"

@@ -107,6 +107,9 @@ public:
     // After a change of size or shape: new corners and holes, the faces cut them, the storey
     // raises its walls anew.
     void NeuEinpassen();
+    // Whether the opening, at its position with its current size, still fits its wall: both
+    // faces take a hole of its width there and no other opening of the wall is in the way.
+    bool KoennteWiederEingefuegtWerden() const;
     // The hole's stretch on one segment: distances from the segment's start corner.
     bool StreckeAufSegment(const tkvSegment& s, float& von, float& bis) const;
 

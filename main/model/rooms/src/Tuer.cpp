@@ -7,6 +7,7 @@
 
 #include "Geschoss.h"
 #include "Mauerliste.h"
+#include "Meldungen.h"
 #include "Objektlader.h"
 #include "Speicherabbild.h"
 #include "TuerObjekt.h"
@@ -309,8 +310,12 @@ bool tkvTuer::DBLCLKIntern() {
         bestaetigt = false;
     }
     if (!bestaetigt) return false;
+    const tTuerDaten vorher = dieDaten;
     NeueDaten(kopie);
-    return true;
+    if (KoennteWiederEingefuegtWerden()) return true;
+    NeueDaten(vorher);
+    WarnungText("Das Fenster bzw. die Tür würden mit den neuen Maßen nicht mehr in die Mauer passen!");
+    return false;
 }
 
 namespace tuer_intern {

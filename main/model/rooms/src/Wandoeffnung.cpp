@@ -406,6 +406,23 @@ void tkvSelektierbaresMitWandoeffnung::NeuEinpassen() {
     GeschossOderGebaeudeGeaendert(dasGeschoss(), nullptr, 0);
 }
 
+bool tkvSelektierbaresMitWandoeffnung::KoennteWiederEingefuegtWerden() const {
+    tkvMauerliste* liste = dieMauer ? dieMauer->dieMauerliste : nullptr;
+    if (!liste) return false;
+    tLochmasse m;
+    dasLoch(m);
+    for (int32_t seite : {0, 2}) {
+        const tkvWand* w = dieMauer->Wandseite(seite);
+        const tkvSegment* s = !w ? nullptr
+                              : ueberMehrereWaende ? w->kannFTWLTeilweiseEinfuegen(dasLambda, m.Breite)
+                                                   : w->kannFTWLEinfuegen(dasLambda, m.Breite);
+        if (!s) return false;
+    }
+    const tkvFTWLSammlung* andere =
+        OeffnungsregisterVorhanden(*liste) ? OeffnungenVon(*liste).Sammlung(dieMauer, false) : nullptr;
+    return !andere || !andere->FTWLStoert(m, this, dasLambda);
+}
+
 void OeffnungsInstanzen3D(tkvMauerliste& liste, std::vector<kviobjtyp*>& instanzen) {
     if (!OeffnungsregisterVorhanden(liste)) return;
     for (tkvSelektierbaresMitWandoeffnung* o : OeffnungenVon(liste).Alle()) o->Instanzen3D(instanzen);

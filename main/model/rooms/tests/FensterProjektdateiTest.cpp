@@ -17,6 +17,7 @@
 #include "ProjektTestUmgebung.h"
 #include "Raeumebloecke.h"
 #include "Segment.h"
+#include "Standardtueren.h"
 #include "Testkatalog.h"
 #include "Tuer.h"
 #include "Urmauer.h"
@@ -77,6 +78,21 @@ protected:
         tovpGebaeude* b = GebaeudeNr(0);
         return b ? MauerlisteVon(b->Geschoss(0)) : nullptr;
     }
+    // Saves the project, closes it and opens it again: the first storey's wall list then, nil
+    // when any of it fails (or a load left a note).
+    tkvMauerliste* SpeichernUndWiederOeffnen() {
+        if (!ProjektSpeichern(datei.c_str(), false)) {
+            ADD_FAILURE() << VorgemerkterFehlerText();
+            return nullptr;
+        }
+        ProjektSchliessenOhneFrage();
+        if (!ProjektdateiOeffnen(datei.c_str())) {
+            ADD_FAILURE() << VorgemerkterFehlerText();
+            return nullptr;
+        }
+        for (const std::string& h : LetzteLadeHinweise()) ADD_FAILURE() << h;
+        return ErsteListe();
+    }
     // The four walls on the axes of a 5 x 4 m rectangle.
     static bool VierWaende(tkvMauerliste& liste) {
         const float p[5][2] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}};
@@ -113,12 +129,7 @@ TEST_F(FensterProjektdatei, FensterUndWandlochUeberlebenSpeichernUndOeffnen) {
     ASSERT_TRUE(FensterTuerenDesGebaeudes(GebaeudeNr(0), fensterblock));
     ASSERT_TRUE(WandloecherDesGebaeudes(GebaeudeNr(0), lochblock));
 
-    ASSERT_TRUE(ProjektSpeichern(datei.c_str(), false)) << VorgemerkterFehlerText();
-    ProjektSchliessenOhneFrage();
-    ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str())) << VorgemerkterFehlerText();
-    for (const std::string& h : LetzteLadeHinweise()) ADD_FAILURE() << h;
-
-    liste = ErsteListe();
+    liste = SpeichernUndWiederOeffnen();
     ASSERT_NE(liste, nullptr);
     ASSERT_TRUE(OeffnungsregisterVorhanden(*liste));
     ASSERT_EQ(OeffnungenVon(*liste).Anzahl(), 2);
@@ -198,12 +209,7 @@ TEST_F(FensterProjektdatei, TuerUeberlebtSpeichernUndOeffnenMitZargeUndBlatt) {
     std::vector<uint8_t> block;
     ASSERT_TRUE(FensterTuerenDesGebaeudes(GebaeudeNr(0), block));
 
-    ASSERT_TRUE(ProjektSpeichern(datei.c_str(), false)) << VorgemerkterFehlerText();
-    ProjektSchliessenOhneFrage();
-    ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str())) << VorgemerkterFehlerText();
-    for (const std::string& h : LetzteLadeHinweise()) ADD_FAILURE() << h;
-
-    liste = ErsteListe();
+    liste = SpeichernUndWiederOeffnen();
     ASSERT_NE(liste, nullptr);
     tkvTuer* tuer = OeffnungsregisterVorhanden(*liste) ? tuerIn(*liste) : nullptr;
     ASSERT_NE(tuer, nullptr);

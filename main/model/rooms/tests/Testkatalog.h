@@ -12,7 +12,6 @@
 #include "Speicherabbild.h"
 #include "Tuerenverwalter.h"
 #include "Tuerkatalog.h"
-#include "Vorlagengenerator.h"
 
 class tTestlader : public tObjektladerImpl {
 public:
@@ -83,20 +82,6 @@ struct tTesttuerenverwalter {
     ~tTesttuerenverwalter() { TuerenverwalterFreigeben(); }
     tTesttuerenverwalter(const tTesttuerenverwalter&) = delete;
     tTesttuerenverwalter& operator=(const tTesttuerenverwalter&) = delete;
-};
-
-// The program's door manager on the standard door catalogue the build's generator writes (one
-// swing door whose frame and leaf are real object files), freed at the end of the scope.
-struct tStandardtuerenverwalter {
-    bool bereit = false;
-    explicit tStandardtuerenverwalter(const char* ordner) {
-        const std::string tueren = TempOrdner(ordner);
-        bereit = VorlagenErzeugen(tueren + "_vorlagen", tueren) && TuerenverwalterAnlegen(tueren.c_str()) &&
-                 ZargeFuerNr(0);
-    }
-    ~tStandardtuerenverwalter() { TuerenverwalterFreigeben(); }
-    tStandardtuerenverwalter(const tStandardtuerenverwalter&) = delete;
-    tStandardtuerenverwalter& operator=(const tStandardtuerenverwalter&) = delete;
 };
 
 // The box of an engine instance where it is placed.

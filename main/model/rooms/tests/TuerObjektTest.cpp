@@ -10,14 +10,15 @@
 #include "EindeutigeID.h"
 #include "Segment.h"
 #include "Undo.h"
+#include "Wandloch.h"
 #include "OvVisu.h"
 #include "Testgeschoss.h"
+#include "Standardtueren.h"
 #include "Testkatalog.h"
 #include "Tuer.h"
 #include "TuerObjekt.h"
 #include "Tuerenverwalter.h"
 #include "Tuerkatalog.h"
-#include "Wandloch.h"
 #include "Wandoeffnung.h"
 
 namespace tuerobjekt_test {
@@ -106,11 +107,14 @@ TEST(TuerObjekt, BearbeitenPasstLochUndObjektAnUndUndoStelltHer) {
     ASSERT_TRUE(t.Rechteck(5, 4));
     tkvTuer* tuer = TuerEinfuegen(*t.liste, {2.0f, 0}, tTuerDaten{}, ZargeFuerNr(0));
     ASSERT_NE(tuer, nullptr);
+    // The width of the hole the face cuts where the door stands.
     auto lochbreite = [&] {
         const tkvSegment* s = tuer->daslSegment;
-        return s && s->dieFTWLs__.dieOeffnungen.size() == 1
-                   ? s->dieFTWLs__.dieOeffnungen[0].Bis - s->dieFTWLs__.dieOeffnungen[0].Von
-                   : -1.0f;
+        float von = 0, bis = 0;
+        if (!s || !tuer->StreckeAufSegment(*s, von, bis)) return -1.0f;
+        for (const tSegmentOeffnung& o : s->dieFTWLs__.dieOeffnungen)
+            if (o.Von < (von + bis) / 2 && (von + bis) / 2 < o.Bis) return o.Bis - o.Von;
+        return -1.0f;
     };
     auto teile = [&] {
         std::vector<kviobjtyp*> szene;
@@ -126,6 +130,19 @@ TEST(TuerObjekt, BearbeitenPasstLochUndObjektAnUndUndoStelltHer) {
 
     TuerDialog() = nullptr;
     EXPECT_FALSE(tuer->_DBLCLK()) << "no dialog: cancelled";
+    // Wider than its wall (or over the wall hole beside it) the edit is taken back.
+    tWandlochDaten loch;
+    loch.Breite = 0.5f;
+    ASSERT_NE(WandlochEinfuegen(*t.liste, {3.5f, 0}, loch), nullptr);
+    for (const float zuBreit : {6.0f, 2.6f}) {
+        TuerDialog() = [zuBreit](tkvTuer&, tTuerDaten& k) {
+            k.Breite = zuBreit;
+            return true;
+        };
+        EXPECT_FALSE(tuer->_DBLCLK()) << zuBreit;
+        EXPECT_FLOAT_EQ(tuer->dieDaten.Breite, vorher.Breite);
+        EXPECT_NEAR(lochbreite(), breiteVorher, 1e-4);
+    }
     TuerDialog() = [](tkvTuer&, tTuerDaten& k) {
         k.Breite = 1.0f;
         k.LinksAngeschlagen = true;
@@ -133,7 +150,7 @@ TEST(TuerObjekt, BearbeitenPasstLochUndObjektAnUndUndoStelltHer) {
     };
     ASSERT_TRUE(tuer->_DBLCLK());
     TuerDialog() = nullptr;
-    EXPECT_NEAR(lochbreite(), 1.0f, 1e-3) << "the face cuts the new hole only";
+    EXPECT_NEAR(lochbreite(), 1.0f, 1e-3) << "the face cuts the new hole";
     EXPECT_TRUE(tuer->dieVorVarianteDaten.LinksAngeschlagen);
     const std::vector<tInstanzbox> boxen = teile();
     ASSERT_EQ(boxen.size(), 2u);
