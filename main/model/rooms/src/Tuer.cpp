@@ -94,15 +94,27 @@ bool tkvTuer::erzeuge3DObjekteIntern() {
 }
 
 // The door turns a quarter from the wall's direction towards the side it opens to; hinged on the
-// left it is mirrored along the wall. It stands on the opening's floor level plus its sill.
+// left it is mirrored along the wall. It stands on the opening's floor level plus its sill. A
+// door over several walls spans the chord between the wall-axis points of its first and last
+// segment points, stretched along it.
 void tkvTuer::Skaliere3DObjekte() {
     constexpr double kViertel = 1.5707963267948966;
     const float t = dieMauer ? dieMauer->DieDicke() : 0;
     dieTuer->AnTPropsAnpassen(dieDaten, dieDaten.NachInnen ? 0 : 1, t);
-    const double phi = std::atan2(dieRichtung.y, dieRichtung.x) + (dieDaten.NachInnen ? kViertel : 3 * kViertel);
-    dieTuer->SetzeXYLT({1, dieDaten.LinksAngeschlagen ? -1.0f : 1.0f, 1},
-                       {derBezugspunkt.x, derBezugspunkt.y, Niveau(1) + dieDaten.Bruestung}, static_cast<float>(phi),
-                       true);
+    tV2 mitte = derBezugspunkt, richtung = dieRichtung;
+    float streckung = 1;
+    if (ueberMehrereWaende && dieSegmentpunkte.size() >= 2 && dieDaten.Breite > 0) {
+        const tV2 a = dieSegmentpunkte.front()[1], b = dieSegmentpunkte.back()[1];
+        const float sehne = V2Abstand(a, b);
+        if (sehne > 1e-6f) {
+            richtung = dieMehrwandRichtung = {(b.x - a.x) / sehne, (b.y - a.y) / sehne};
+            mitte = {(a.x + b.x) / 2, (a.y + b.y) / 2};
+            streckung = sehne / dieDaten.Breite;
+        }
+    }
+    const double phi = std::atan2(richtung.y, richtung.x) + (dieDaten.NachInnen ? kViertel : 3 * kViertel);
+    dieTuer->SetzeXYLT({1, dieDaten.LinksAngeschlagen ? -streckung : streckung, 1},
+                       {mitte.x, mitte.y, Niveau(1) + dieDaten.Bruestung}, static_cast<float>(phi), true);
 }
 
 tObjektTuer* tkvTuer::die3DObjekte() {

@@ -97,6 +97,31 @@ TEST(TuerObjekt, ZargeUndBlattStehenImLochUndDrehenSichUmDasScharnierDesSymbols)
     }
 }
 
+// A door over several walls stands on the chord between the wall-axis points of its first and
+// last segment points, stretched from its width to the chord's length.
+TEST(TuerObjekt, UeberMehrereWaendeAufDerSehne) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tStandardtuerenverwalter katalog("ov_tuerobjekt_mehrwand");
+    ASSERT_TRUE(katalog.bereit);
+    tTestgeschoss t;
+    ASSERT_TRUE(t.Rechteck(5, 4));
+    tkvTuer* tuer = TuerEinfuegen(*t.liste, {2.0f, 0}, tTuerDaten{}, ZargeFuerNr(0));
+    ASSERT_NE(tuer, nullptr);
+    tuer->ueberMehrereWaende = true;
+    tuer->dieSegmentpunkte = {{tV2{1.5f, -0.12f}, tV2{1.5f, 0}, tV2{1.5f, 0.12f}},
+                              {tV2{3.0f, -0.12f}, tV2{3.0f, 0}, tV2{3.0f, 0.12f}}};
+    std::vector<kviobjtyp*> teile;
+    tuer->Instanzen3D(teile);
+    ASSERT_EQ(teile.size(), 2u);
+    const tInstanzbox rahmen = BoxVon(teile[0]);
+    const tZargenInfo& z = *ZargeFuerNr(0);
+    EXPECT_NEAR(rahmen.Mitte().x, 2.25f, 1e-3);
+    EXPECT_NEAR(rahmen.max.x - rahmen.min.x,
+                z.Breite() * tuer->dieDaten.Breite / z.dieGeometrie.Oeffnungsbreite * 1.5f / tuer->dieDaten.Breite, 1e-3);
+    EXPECT_NEAR(tuer->dieMehrwandRichtung.x, 1, 1e-6);
+    OeffnungsregisterFreigeben(*t.liste);
+}
+
 // The door dialog's edit: the door takes the confirmed properties, cuts its new hole and shows
 // its 3D object for them; one undo brings all back. Without a dialog an edit is cancelled.
 TEST(TuerObjekt, BearbeitenPasstLochUndObjektAnUndUndoStelltHer) {
