@@ -264,6 +264,13 @@ class tKVPBasisFenster : public tkvMDIfenster {
   bool __ProjektSchliessen(uint16_t* status = nullptr);
   // "Das Projekt muss gespeichert werden! ..." (Yes/No/Cancel): Yes saves, else false.
   bool __SpeichernVerlangen(uint16_t* status = nullptr);
+  // Saves a copy under another name (the dialog proposes the older ending ".ovp"); an existing
+  // file is replaced only after a question. The project keeps its own file and its unsaved
+  // changes.
+  bool __ProjektKopieSichern(const char* datei, uint16_t* status = nullptr);
+  // After a save renamed "X.ovp" to "X.ovpu": the older file moves into "Ovp_Kopie\X.ovp.old_ovp"
+  // beside it and the recent files name the new one. False when nothing was moved.
+  bool __SichereOVP(const std::string& alt);
   // A project handed over in a virtual file (the network render client): opened in place of the
   // open one without a file name, shown as "<Projekt aus Speicher>". Ersetzen first closes the
   // open project without saving. The lock flag is the reader's: this reader pumps no messages.

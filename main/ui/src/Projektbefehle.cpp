@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "Einstellungen.h"
@@ -100,6 +102,12 @@ void Anmelden(tKVPBasisFenster* f) {
         ProjektEinstellungenLesen();
         SpeicheroptionenLesen();
     }
+}
+
+bool EnthaeltOhneFall(std::string text, std::string teil) {
+    for (std::string* t : {&text, &teil})
+        for (char& c : *t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.find(teil) != std::string::npos;
 }
 
 bool Lesbar(const std::string& name) {
@@ -208,6 +216,7 @@ bool tKVPBasisFenster::__ProjektSpeichern(uint16_t* status) {
         Dateiliste()->DateiEntfernen(name.c_str());
         name = NeueProjektendung(name);
     }
+    const std::string alt = ProjektDateiname;
     if (DateiSchreibgeschuetzt(name.c_str()) && !SchreibschutzAufheben(name.c_str())) return false;
     if (!ProjektSpeichern(name.c_str(), Speicheroptionen().Sicherungskopie)) {
         FehlerMelden(false);
@@ -220,7 +229,67 @@ bool tKVPBasisFenster::__ProjektSpeichern(uint16_t* status) {
     Projektstatuswurdeveraendert();
     // The recovery copy follows every save.
     AutomatischSpeichernPruefen(true);
+    if (name != alt) __SichereOVP(alt);
     return true;
+}
+
+bool tKVPBasisFenster::__SichereOVP(const std::string& alt) {
+    using projektbefehle_intern::EnthaeltOhneFall;
+    if (EnthaeltOhneFall(alt, ".old_ovp") || EnthaeltOhneFall(alt, ".ovpu")) return false;
+    const size_t s = alt.find_last_of("\\/:");
+    const std::string ordner = s == std::string::npos ? std::string() : alt.substr(0, s + 1);
+    std::string name = alt.substr(s == std::string::npos ? 0 : s + 1);
+    if (EnthaeltOhneFall(name, ".ovp")) name += ".old_ovp";
+    if (GetFileAttributesA(alt.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+    const std::string kopien = ordner + "Ovp_Kopie\\";
+    CreateDirectoryA(kopien.c_str(), nullptr);
+    // The older file goes only once its copy is there.
+    if (!CopyFileA(alt.c_str(), (kopien + name).c_str(), FALSE)) return false;
+    Dateiliste()->DateiEntfernen(alt.c_str());
+    if (!ProjektDateiname.empty()) Dateiliste()->LRU(ProjektDateiname.c_str());
+    Dateiliste()->inINISchreiben();
+    DeleteFileA(alt.c_str());
+    return true;
+}
+
+bool tKVPBasisFenster::__ProjektKopieSichern(const char* datei, uint16_t* status) {
+    tKVPProjekt* p = AktuellesProjekt();
+    if (!p) return false;
+    std::string name = datei ? datei : "";
+    if (name.empty()) {
+        std::string vorschlag = ProjektDateiname;
+        if (vorschlag.size() >= 5 && _stricmp(vorschlag.c_str() + vorschlag.size() - 5, ".ovpu") == 0)
+            vorschlag.replace(vorschlag.size() - 5, 5, ".ovp");
+        name = projektbefehle_intern::gWahl(WindowHandle, true, vorschlag.c_str());
+        if (name.empty()) return false;
+    }
+    if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        const size_t s = name.find_last_of("\\/:");
+        const char* format = ResText(4965);
+        char frage[1024];
+        std::snprintf(frage, sizeof frage, format && *format ? format : "'%s'?",
+                                    name.c_str() + (s == std::string::npos ? 0 : s + 1));
+        if (ProjektFrage(frage, Programmname(), MB_YESNO | MB_ICONQUESTION, IDNO) != IDYES) return false;
+    }
+    // The copy leaves the project as it was: its file, its origin, the converted mark (a project
+    // from the older block format must still not be saved over its source) and its unsaved changes.
+    const std::string eigener = ProjektDateiname;
+    const bool konvertiert = p->Konvertiert, geaendert = p->ProjektBearbeitet();
+    const bool ausWiederherstellung = AusWiederherstellung, ausSpeicher = AusSpeicher;
+    ProjektDateiname = name;
+    p->Konvertiert = false;
+    const uint8_t kopie = SpeichertKopie;
+    SpeichertKopie = 1;
+    const bool ok = __ProjektSpeichern(status);
+    SpeichertKopie = kopie;
+    ProjektDateiname = eigener;
+    p->Konvertiert = konvertiert;
+    if (geaendert) p->ProjektGeaendert();
+    AusWiederherstellung = ausWiederherstellung;
+    AusSpeicher = ausSpeicher;
+    if (ok) StatusSetzen(status, kStatusGesichertUnter);
+    Projektstatuswurdeveraendert();
+    return ok;
 }
 
 bool tKVPBasisFenster::__ProjektSpeichernUnter(const char* datei, uint16_t* status) {

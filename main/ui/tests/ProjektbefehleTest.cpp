@@ -20,9 +20,11 @@
 namespace {
 
 std::string gGewaehlt;
+std::string gVorgeschlagen;
 int gWahlen = 0;
-std::string Gewaehlt(HWND, bool, const char*) {
+std::string Gewaehlt(HWND, bool, const char* vorschlag) {
   ++gWahlen;
+  gVorgeschlagen = vorschlag ? vorschlag : "";
   return gGewaehlt;
 }
 
@@ -362,4 +364,80 @@ TEST_F(ProjektbefehleFixture, AProjectFromMemoryReplacesTheOpenOneWithoutAFileNa
   speicher.reset();
   PufferFreigeben(kaputt);
   PufferFreigeben(puffer);
+}
+
+TEST_F(ProjektbefehleFixture, AnOlderFileSavedInTheCurrentEndingMovesIntoItsCopyFolder) {
+  ASSERT_NE(Main(), nullptr);
+  tKVPBasisFenster& f = *Main();
+  const std::string haus = ordner + "Haus.ovpu", alt = ordner + "Alt.ovp", neu = ordner + "Alt.ovpu";
+  const std::string kopie = ordner + "Ovp_Kopie\\Alt.ovp.old_ovp";
+  Befehl(kCmNeu);
+  ASSERT_TRUE(f.__ProjektSpeichernUnter(haus.c_str()));
+  Befehl(kCmSchliessen);
+  ASSERT_TRUE(CopyFileA(haus.c_str(), alt.c_str(), FALSE));
+  ASSERT_TRUE(f.__ProjektOeffnen(alt.c_str()));
+  uint16_t status = 0;
+  ASSERT_TRUE(f.__ProjektSpeichern(&status));
+  EXPECT_EQ(status, 0x04);
+  EXPECT_EQ(f.ProjektDateiname, neu);
+  EXPECT_TRUE(Existiert(neu));
+  EXPECT_FALSE(Existiert(alt)) << "moved aside";
+  EXPECT_TRUE(Existiert(kopie));
+  EXPECT_STREQ(Dateiliste()->Eintrag(1), neu.c_str());
+  EXPECT_EQ(Dateiliste()->PosinListe(alt.c_str()), 0);
+  // A current file saved again moves nothing.
+  EXPECT_FALSE(f.__SichereOVP(neu));
+  EXPECT_TRUE(Existiert(neu));
+  Befehl(kCmSchliessen);
+  for (const std::string& n : {kopie, neu}) DeleteFileA(n.c_str());
+  // Whatever the older file's opening left beside it.
+  WIN32_FIND_DATAA fd;
+  HANDLE h = FindFirstFileA((ordner + "Alt.*").c_str(), &fd);
+  if (h != INVALID_HANDLE_VALUE) {
+    do DeleteFileA((ordner + fd.cFileName).c_str());
+    while (FindNextFileA(h, &fd));
+    FindClose(h);
+  }
+  RemoveDirectoryA((ordner + "Ovp_Kopie").c_str());
+}
+
+TEST_F(ProjektbefehleFixture, ACopyInTheOlderEndingLeavesTheProjectWithItsFileAndChanges) {
+  ASSERT_NE(Main(), nullptr);
+  tKVPBasisFenster& f = *Main();
+  const std::string haus = ordner + "Haus.ovpu", kopie = ordner + "Haus.ovp";
+  Befehl(kCmNeu);
+  ASSERT_TRUE(f.__ProjektSpeichernUnter(haus.c_str()));
+  GebaeudeNr(0)->NeuesGeschossOben(4, GeschossartVorgabe(4));
+  AktuellesProjekt()->ProjektGeaendert();
+
+  // No name: the dialog proposes the older ending.
+  gGewaehlt = kopie;
+  uint16_t status = 0;
+  ASSERT_TRUE(f.__ProjektKopieSichern(nullptr, &status));
+  EXPECT_EQ(gVorgeschlagen, kopie);
+  EXPECT_EQ(status, 0x2C);
+  EXPECT_TRUE(Existiert(kopie));
+  EXPECT_TRUE(Existiert(haus)) << "not renamed to the current ending";
+  EXPECT_EQ(f.ProjektDateiname, haus);
+  EXPECT_NE(Titel().find(" - Haus"), std::string::npos) << Titel();
+  EXPECT_TRUE(AktuellesProjekt()->ProjektBearbeitet()) << "the project's own file is still behind";
+
+  // An existing file is replaced only after Yes.
+  struct Fall {
+    int32_t antwort;
+    bool ergebnis;
+  } faelle[] = {{IDNO, false}, {IDYES, true}};
+  for (const Fall& c : faelle) {
+    protokoll.Leeren();
+    protokoll.AntwortSetzen(c.antwort);
+    EXPECT_EQ(f.__ProjektKopieSichern(kopie.c_str()), c.ergebnis) << c.antwort;
+    ASSERT_FALSE(protokoll.Zeilen().empty());
+    EXPECT_NE(protokoll.Zeilen()[0].find("'Haus.ovp' ist bereits vorhanden."), std::string::npos) << protokoll.Zeilen()[0];
+  }
+  // Closing still asks about the changes; No discards them.
+  protokoll.Leeren();
+  protokoll.AntwortSetzen(IDNO);
+  Befehl(kCmSchliessen);
+  EXPECT_EQ(Gefragt(protokoll), 1u);
+  DeleteFileA(kopie.c_str());
 }
