@@ -99,6 +99,17 @@ public:
     bool UNDOREDOIntern(int32_t modus) override;
 };
 
+// The texture index of one finish surface (0..2) of the storey, replaced; the views render anew
+// after the undo or redo.
+class tUndoTexGAbschluss : public tUndoGeschoss {
+public:
+    tUndoTexGAbschluss(tkvEinGeschoss* g, int32_t flaeche);
+    int32_t Flaeche = 0;
+    int32_t Texturindex = 0;
+    bool UNDOREDOIntern(int32_t modus) override;
+    bool UNDOREDOStop() override;
+};
+
 // A pending shift of d; undone by the opposite shift. Raw floor and top are restored as recorded,
 // so that a shift and its undo leave no rounding behind.
 class tUndoGeschossVerschiebungVorbereiten : public tUndoGeschoss {
@@ -152,6 +163,8 @@ tUndoObjekt* GeschossUndoAussenBeginnen(tkvEinGeschoss* g, tovpGebaeude* b);
 // one (the top moves) with its kind of change.
 void FussbodendickeMitUNDO(tkvEinGeschoss* g, float d);
 void FussbodendickeExMitUNDO(tkvEinGeschoss* g, float d, uint8_t art);
+// A finish surface (0..2) takes another texture index, as one undo step.
+void AbschlussTexturMitUNDO(tkvEinGeschoss* g, int32_t flaeche, int32_t texturindex);
 tUndoObjekt* GebaeudeVerschiebenBeginnen(tovpGebaeude* b);
 bool GeschossHerausMitUNDO(tkvEinGeschoss* g, tovpGebaeude* b);
 void GeschossVerschiebenMitUNDO(tkvEinGeschoss* g, bool erzwingen, float d);

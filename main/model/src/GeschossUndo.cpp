@@ -1,6 +1,9 @@
 // Undo steps of storeys and buildings, and the building operations that record them.
 #include "GeschossUndo.h"
 
+#include <algorithm>
+
+#include "Speicherabbild.h"
 #include "Texte.h"
 #include "Weltbetrachter.h"
 
@@ -185,6 +188,37 @@ bool tUndoGeschossNeueFBDickeEX::UNDOREDOIntern(int32_t modus) {
     return true;
 }
 
+namespace geschossundo_intern {
+
+constexpr int32_t kUndoTextTextur = 16994;
+constexpr int32_t kUndoErsetzen = 17034;
+
+}  // namespace geschossundo_intern
+
+tUndoTexGAbschluss::tUndoTexGAbschluss(tkvEinGeschoss* g, int32_t flaeche)
+    : tUndoGeschoss(g, geschossundo_intern::kUndoErsetzen, geschossundo_intern::kUndoTextTextur),
+      Flaeche(std::clamp(flaeche, 0, 2)) {
+    Erfassen();
+}
+
+bool tUndoTexGAbschluss::UNDOREDOIntern(int32_t modus) {
+    tkvEinGeschoss* g = dasGeschoss();
+    if (!g) return false;
+    uint8_t* t = g->dieAbschlussTexturen[Flaeche];
+    const int32_t jetzt = FeldL(t, kTexPropsTexturfeld);
+    if (modus != 1) {
+        GeschossNeuAufbauen(g, true);
+        FeldLSetzen(t, kTexPropsTexturfeld, Texturindex);
+    }
+    Texturindex = jetzt;
+    return true;
+}
+
+bool tUndoTexGAbschluss::UNDOREDOStop() {
+    alleWeltbetrachter().wbNeuRendern(nullptr, true);
+    return true;
+}
+
 tUndoGeschossVerschiebungVorbereiten::tUndoGeschossVerschiebungVorbereiten(tkvEinGeschoss* g, bool erzwingen, float d)
     : tUndoGeschoss(g, 0, kUndoTextUnbestimmt), Verschiebung(-d), Erzwingen(erzwingen ? 1 : 0) {
     Erfassen();
@@ -315,6 +349,15 @@ void FussbodendickeExMitUNDO(tkvEinGeschoss* g, float d, uint8_t art) {
     tUndoObjekt* u = geschossundo_intern::Anlegen<tUndoGeschossNeueFBDickeEX>(g, art);
     UndoschrittDefinieren(u);
     g->NeueFussbodendickeEx(d);
+    UndoschrittBeenden(u, true);
+}
+
+void AbschlussTexturMitUNDO(tkvEinGeschoss* g, int32_t flaeche, int32_t texturindex) {
+    if (!g || flaeche < 0 || flaeche > 2) return;
+    tUndoObjekt* u = geschossundo_intern::Anlegen<tUndoTexGAbschluss>(g, flaeche);
+    UndoschrittDefinieren(u);
+    GeschossNeuAufbauen(g, true);
+    FeldLSetzen(g->dieAbschlussTexturen[flaeche], kTexPropsTexturfeld, texturindex);
     UndoschrittBeenden(u, true);
 }
 

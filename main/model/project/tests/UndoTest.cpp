@@ -95,6 +95,29 @@ TEST_F(ProjektTest, FloorBuildUpChangesUndoAndRedoRepeats) {
     }
 }
 
+TEST_F(ProjektTest, AReplacedFinishTextureComesBackOnExactlyItsSurface) {
+    ASSERT_TRUE(NeuesProjekt());
+    tkvEinGeschoss* g = GebaeudeNr(0)->Geschoss(0);
+    auto indexe = [g] {
+        std::vector<int32_t> r;
+        for (auto& t : g->dieAbschlussTexturen) r.push_back(FeldL(t, kTexPropsTexturfeld));
+        return r;
+    };
+    for (int32_t i = 0; i < 3; ++i) FeldLSetzen(g->dieAbschlussTexturen[i], kTexPropsTexturfeld, 10 + i);
+    const std::vector<int32_t> vorher = indexe();
+    AbschlussTexturMitUNDO(g, 1, 77);
+    const std::vector<int32_t> nachher = {10, 77, 12};
+    EXPECT_EQ(indexe(), nachher);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(indexe(), vorher);
+    ASSERT_TRUE(RedoAusfuehren(1));
+    EXPECT_EQ(indexe(), nachher);
+    AbschlussTexturMitUNDO(g, 3, 5);   // no such surface: nothing changes, no step
+    EXPECT_EQ(indexe(), nachher);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(indexe(), vorher);
+}
+
 TEST_F(ProjektTest, BuildingMoveAndEditsUndoExactlyAndRedoRepeats) {
     ASSERT_TRUE(NeuesProjekt());
     tovpGebaeude* b = GebaeudeNr(0);
