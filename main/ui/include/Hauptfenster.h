@@ -262,6 +262,10 @@ class tKVPBasisFenster : public tkvMDIfenster {
   bool __ProjektSpeichern(uint16_t* status = nullptr);
   bool __ProjektSpeichernUnter(const char* datei, uint16_t* status = nullptr);
   bool __ProjektSchliessen(uint16_t* status = nullptr);
+  // Closes with the close mode replaced for the call (0 save, 1 ask, 2 discard); a failure while
+  // closing answers whether no project is open. OhneSpeichern: mode 2.
+  bool __ProjektSchliessenMitModus(int32_t modus, uint16_t* status = nullptr);
+  bool __ProjektSchliessenOhneSpeichern(uint16_t* status = nullptr);
   // "Das Projekt muss gespeichert werden! ..." (Yes/No/Cancel): Yes saves, else false.
   bool __SpeichernVerlangen(uint16_t* status = nullptr);
   // Saves a copy under another name (the dialog proposes the older ending ".ovp"); an existing

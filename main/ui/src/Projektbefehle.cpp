@@ -374,11 +374,24 @@ bool tKVPBasisFenster::__ProjektAusSpeicherOeffnen(tVirtuelleDatei& datei, bool,
 
 bool tKVPBasisFenster::__ProjektAusSpeicherErsetzen(tVirtuelleDatei& datei, bool sperren, uint16_t* status) {
     // The project handed over replaces the open one whatever its changes.
-    const int32_t modus = Schliessmodus();
-    Schliessmodus() = kSchliessenVerwerfen;
-    const bool zu = __ProjektSchliessen(status);
+    return __ProjektSchliessenOhneSpeichern(status) && __ProjektAusSpeicherOeffnen(datei, sperren, status);
+}
+
+bool tKVPBasisFenster::__ProjektSchliessenMitModus(int32_t modus, uint16_t* status) {
+    const int32_t vorher = Schliessmodus();
     Schliessmodus() = modus;
-    return zu && __ProjektAusSpeicherOeffnen(datei, sperren, status);
+    bool zu = false;
+    try {
+        zu = __ProjektSchliessen(status);
+    } catch (...) {
+        zu = AktuellesProjekt() == nullptr;
+    }
+    Schliessmodus() = vorher;
+    return zu;
+}
+
+bool tKVPBasisFenster::__ProjektSchliessenOhneSpeichern(uint16_t* status) {
+    return __ProjektSchliessenMitModus(kSchliessenVerwerfen, status);
 }
 
 void tKVPBasisFenster::ViewsSchliessen() {

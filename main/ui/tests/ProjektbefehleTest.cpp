@@ -302,13 +302,23 @@ TEST_F(ProjektbefehleFixture, ProceduresSetTheirBitsInTheCallersStatusWord) {
        true, 0x32},
       {"new over the open project", IDNO, false, [&](uint16_t* s) { return f.__NeuesProjekt(s); }, true, 0x31},
       {"close", IDNO, false, [&](uint16_t* s) { return f.__ProjektSchliessen(s); }, true, 0x10},
+      {"new again", IDNO, false, [&](uint16_t* s) { return f.__NeuesProjekt(s); }, true, 0x21},
+      // The close mode replaced for one call: 0 saves (here under a chosen name), 2 discards.
+      {"close in mode 0", IDCANCEL, true, [&](uint16_t* s) { return f.__ProjektSchliessenMitModus(0, s); }, true,
+       0x3C},
+      {"open for a close without saving", IDNO, false,
+       [&](uint16_t* s) { return f.__ProjektOeffnen(haus.c_str(), s); }, true, 0x22},
+      {"close without saving", IDCANCEL, true, [&](uint16_t* s) { return f.__ProjektSchliessenOhneSpeichern(s); },
+       true, 0x10},
   };
+  gGewaehlt = haus;
   for (const Fall& c : faelle) {
     protokoll.AntwortSetzen(c.antwort);
     if (c.aendern && AktuellesProjekt()) AktuellesProjekt()->ProjektGeaendert();
     uint16_t status = 0;
     EXPECT_EQ(c.schritt(&status), c.ergebnis) << c.was;
     EXPECT_EQ(status, c.bits) << c.was;
+    EXPECT_EQ(Schliessmodus(), kSchliessenFragen) << c.was << ": the close mode comes back";
   }
   // The question names what it wants, with the program's title.
   bool gefragt = false;
