@@ -22,3 +22,11 @@ bool ElementblockSchreiben(const TCollection& sammlung, tovpGebaeude* gebaeude, 
 using tElementblockLeser = std::function<tkvSelektierbares*(tSpeicherCursor& c, std::string& fehler)>;
 bool ElementblockLesen(const std::vector<uint8_t>& block, const char* name, const tElementblockLeser& lesen,
                        const std::function<void(tkvSelektierbares*)>& einfuegen, std::string& fehler);
+
+// As ElementblockLesen for blocks whose images are skipped by their stored size: lesen reads from
+// a copy of the cursor, an image that cannot be read is passed over, and only a header that is
+// damaged, a newer version (when pruefen) or an image size that leaves the block ends it.
+using tElementbildLeser = std::function<tkvSelektierbares*(tSpeicherCursor c)>;
+bool ElementblockLesenUeberspringend(const std::vector<uint8_t>& block, const char* name, bool versionPruefen,
+                                     const tElementbildLeser& lesen,
+                                     const std::function<void(tkvSelektierbares*)>& einfuegen, std::string& fehler);

@@ -6,6 +6,26 @@
 #include "Geschoss.h"
 #include "Selektierbares.h"
 
+namespace elementblock_intern {
+
+// The block's header {12, version, count}: false with the reason when it is damaged or, when
+// asked, of a version above 0.
+bool KopfLesen(tSpeicherCursor& c, const char* name, bool versionPruefen, int32_t& anzahl, std::string& fehler) {
+    uint8_t kopf[12] = {};
+    if (!BlockAusSpeicherKopieren(kopf, c, 12, 12)) {
+        fehler = std::string(name) + ": Kopf besch\xE4" "digt";
+        return false;
+    }
+    if (versionPruefen && FeldL(kopf, 4) > 0) {
+        fehler = std::string(name) + ": Version zu gro\xDF (" + std::to_string(FeldL(kopf, 4)) + " > 0).";
+        return false;
+    }
+    anzahl = FeldL(kopf, 8);
+    return true;
+}
+
+}  // namespace elementblock_intern
+
 bool ElementblockSchreiben(const TCollection& sammlung, tovpGebaeude* gebaeude, std::vector<uint8_t>& block) {
     std::vector<tkvSelektierbares*> elemente;
     for (int32_t i = 0; i < sammlung.Count; ++i)
@@ -27,16 +47,8 @@ bool ElementblockLesen(const std::vector<uint8_t>& block, const char* name, cons
                        const std::function<void(tkvSelektierbares*)>& einfuegen, std::string& fehler) {
     if (block.empty()) return true;
     tSpeicherCursor c = tSpeicherCursor::Lesen(block.data(), block.size());
-    uint8_t kopf[12] = {};
-    if (!BlockAusSpeicherKopieren(kopf, c, 12, 12)) {
-        fehler = std::string(name) + ": Kopf besch\xE4" "digt";
-        return false;
-    }
-    if (FeldL(kopf, 4) > 0) {
-        fehler = std::string(name) + ": Version zu gro\xDF (" + std::to_string(FeldL(kopf, 4)) + " > 0).";
-        return false;
-    }
-    const int32_t anzahl = FeldL(kopf, 8);
+    int32_t anzahl = 0;
+    if (!elementblock_intern::KopfLesen(c, name, true, anzahl, fehler)) return false;
     for (int32_t i = 0; i < anzahl; ++i) {
         tkvSelektierbares* e = lesen(c, fehler);
         if (!e) {
@@ -44,6 +56,23 @@ bool ElementblockLesen(const std::vector<uint8_t>& block, const char* name, cons
             return false;
         }
         einfuegen(e);
+    }
+    return true;
+}
+
+bool ElementblockLesenUeberspringend(const std::vector<uint8_t>& block, const char* name, bool versionPruefen,
+                                     const tElementbildLeser& lesen,
+                                     const std::function<void(tkvSelektierbares*)>& einfuegen, std::string& fehler) {
+    if (block.empty()) return true;
+    tSpeicherCursor c = tSpeicherCursor::Lesen(block.data(), block.size());
+    int32_t anzahl = 0;
+    if (!elementblock_intern::KopfLesen(c, name, versionPruefen, anzahl, fehler)) return false;
+    for (int32_t i = 0; i < anzahl; ++i) {
+        if (tkvSelektierbares* e = lesen(c)) einfuegen(e);
+        if (!BlockUeberspringen(c)) {
+            fehler = std::string(name) + ": Bild " + std::to_string(i + 1) + " besch\xE4" "digt";
+            return false;
+        }
     }
     return true;
 }

@@ -152,6 +152,11 @@ public:
     // Contour 0 (the band's far line) or 1 (its near line), built once per change.
     const std::vector<tV2>* Kontur(int32_t art);
     void PolygoneLoeschen();
+    // The cross-sections of the storey's supports and chimneys that stand inside the near contour
+    // (round supports as circles), and the areas less plaster along the perimeter and them.
+    float Stuetzenflaeche();
+    float NettoFlaeche();
+    float GewichteteNettoFlaeche();
     bool WandAnzuzeigen(int32_t i) const { return dieDaten.KanteAn(modNr(i)); }
     int32_t modNr(int32_t i) const;
     tV2 PunktNr(int32_t i) const;

@@ -12,12 +12,15 @@
 #include "Bildarten.h"
 #include "Chunks.h"
 #include "Elementblock.h"
+#include "Elementschichten.h"
 #include "ExtDC.h"
 #include "Fangkandidaten.h"
 #include "Geschoss.h"
 #include "OvAusbTreppe.h"
 #include "Texte.h"
 #include "Planzeichnen.h"
+#include "Schornstein.h"
+#include "Stuetze.h"
 #include "Speicherabbild.h"
 #include "Undo.h"
 #include "UndoGenerisch.h"
@@ -104,27 +107,7 @@ public:
     }
 };
 
-void Malen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag) {
-    tWeltAbbildung a = auftrag.Abbildung;
-    const int32_t modus = PlanMalModus(auftrag, geschoss);
-    for (tBalkonImpl* b : AlleBalkone().ImGeschoss(geschoss)) b->MaleInDC(&dc, &a, modus);
-}
-void Picken(tkvEinGeschoss* geschoss, const tElementBesucher& besucher) {
-    for (tBalkonImpl* b : AlleBalkone().ImGeschoss(geschoss)) besucher(b);
-}
-void Fangen(tkvEinGeschoss* geschoss, const tV2& p, bool strecke) {
-    for (tBalkonImpl* b : AlleBalkone().ImGeschoss(geschoss)) {
-        if (strecke) b->PunktaufStreckefang(p);
-        else b->PunktaufPunktfang(p);
-    }
-}
-void Koerper(tkvEinGeschoss* geschoss, std::vector<kviobjtyp*>& l) {
-    for (tBalkonImpl* b : AlleBalkone().ImGeschoss(geschoss))
-        if (kviobjtyp* i = b->Instanz3D()) l.push_back(i);
-}
-bool Schreiben(tovpGebaeude* g, std::vector<uint8_t>& b) { return AlleBalkone().BlockSchreiben(g, b); }
-bool Lesen(tovpGebaeude* g, const std::vector<uint8_t>& b, std::string& f) { return AlleBalkone().BlockLesen(g, b, f); }
-void Freigeben() { AlleBalkone().FreeAll(); }
+using tSchichten = tGeschosselementSchichten<tBalkonImpl, tBalkonSammlung, &AlleBalkone>;
 
 }  // namespace balkon_intern
 
@@ -473,6 +456,34 @@ float tBalkonImpl::Wandflaeche() {
     return summe;
 }
 
+float tBalkonImpl::Stuetzenflaeche() {
+    const std::vector<tV2>* k = Kontur(1);
+    tkvEinGeschoss* g = dasGeschoss();
+    if (!k || !g) return 0;
+    std::unique_ptr<tSimples2DPolygon> innen(
+        tSimples2DPolygon::CreateAusPunkten(k->data(), static_cast<int32_t>(k->size()) - 1, 0, PS_SOLID));
+    if (!innen) return 0;
+    float summe = 0;
+    auto nimm = [&](tovGebautes* e, bool rundMoeglich) {
+        if (!e || e->Flaeche() < 0 || !innen->PunktInnen(e->derOrt)) return;
+        const tGebautesDaten& d = e->Daten();
+        float f = std::fabs(d.Breite - d.Dicke) < 0.001f ? d.Breite * d.Breite : d.Breite * d.Dicke;
+        if (rundMoeglich && d.Typ == 0) f *= 3.14159265f / 4;
+        summe += f;
+    };
+    for (tovGebautes* e : AlleStuetzen().ImGeschoss(g)) nimm(e, true);
+    for (tovGebautes* e : AlleSchornsteine().ImGeschoss(g)) nimm(e, false);
+    return summe;
+}
+
+float tBalkonImpl::NettoFlaeche() {
+    return dieDaten.Flaeche - Umfang() * dieFlaechendaten.PutzDicke - Stuetzenflaeche();
+}
+
+float tBalkonImpl::GewichteteNettoFlaeche() {
+    return dieDaten.Flaeche * dieDaten.FFaktor - Umfang() * dieFlaechendaten.PutzDicke - Stuetzenflaeche();
+}
+
 void tBalkonImpl::BeschriftungUpdate() {
     PolygoneLoeschen();
     const std::vector<tV2>* k = Kontur(1);
@@ -787,24 +798,14 @@ bool tBalkonSammlung::BlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t
 }
 
 bool tBalkonSammlung::BlockLesen(tovpGebaeude* gebaeude, const std::vector<uint8_t>& block, std::string& fehler) {
-    if (block.empty()) return true;
-    tSpeicherCursor c = tSpeicherCursor::Lesen(block.data(), block.size());
-    uint8_t kopf[12] = {};
-    if (!BlockAusSpeicherKopieren(kopf, c, 12, 12)) {
-        fehler = "Balkone: Kopf besch\xE4" "digt";
-        return false;
-    }
     // The version of this block is not checked.
-    const int32_t anzahl = FeldL(kopf, 8);
-    for (int32_t i = 0; i < anzahl; ++i) {
-        std::string grund;
-        if (tBalkonInterface* b = tBalkonInterface::AusSpeicher(c, nullptr, gebaeude, grund)) Insert(b);
-        if (!BlockUeberspringen(c)) {
-            fehler = "Balkone: Bild " + std::to_string(i + 1) + " besch\xE4" "digt";
-            return false;
-        }
-    }
-    return true;
+    return ElementblockLesenUeberspringend(
+        block, "Balkone", false,
+        [gebaeude](tSpeicherCursor c) -> tkvSelektierbares* {
+            std::string grund;
+            return tBalkonInterface::AusSpeicher(c, nullptr, gebaeude, grund);
+        },
+        [this](tkvSelektierbares* e) { Insert(e); }, fehler);
 }
 
 tBalkonSammlung& AlleBalkone() {
@@ -812,13 +813,4 @@ tBalkonSammlung& AlleBalkone() {
     return balkone;
 }
 
-void BalkoneAnmelden() {
-    PlanSchichtAnmelden(&bki::Malen);
-    PlanPickSchichtAnmelden(&bki::Picken);
-    FangSchichtAnmelden(&bki::Fangen);
-    Schicht3DAnmelden(&bki::Koerper);
-    ElementbildArtAnmelden(kArtBalkone, {&bki::Schreiben, &bki::Lesen});
-    tProjektbildArt leeren;
-    leeren.Leeren = &bki::Freigeben;
-    ProjektbildArtAnmelden(kArtBalkone + 1, leeren);
-}
+void BalkoneAnmelden() { bki::tSchichten::Anmelden(kArtBalkone); }

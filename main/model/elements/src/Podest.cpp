@@ -12,6 +12,7 @@
 #include "Bildarten.h"
 #include "Chunks.h"
 #include "Elementblock.h"
+#include "Elementschichten.h"
 #include "Fangkandidaten.h"
 #include "ExtDC.h"
 #include "Geschoss.h"
@@ -115,31 +116,7 @@ public:
     }
 };
 
-// ---- registration ------------------------------------------------------------------------------
-
-void Malen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag) {
-    tWeltAbbildung a = auftrag.Abbildung;
-    const int32_t modus = PlanMalModus(auftrag, geschoss);
-    for (tPodestImpl* p : AllePodeste().ImGeschoss(geschoss)) p->MaleInDC(&dc, &a, modus);
-}
-
-void Picken(tkvEinGeschoss* geschoss, const tElementBesucher& besucher) {
-    for (tPodestImpl* p : AllePodeste().ImGeschoss(geschoss)) besucher(p);
-}
-
-void Fangen(tkvEinGeschoss* geschoss, const tV2& p, bool strecke) {
-    if (strecke) AllePodeste().PunktaufStreckefang(geschoss, p);
-    else AllePodeste().PunktaufPunktfang(geschoss, p);
-}
-
-void Koerper(tkvEinGeschoss* geschoss, std::vector<kviobjtyp*>& l) {
-    for (tPodestImpl* p : AllePodeste().ImGeschoss(geschoss))
-        if (kviobjtyp* i = p->Instanz3D()) l.push_back(i);
-}
-
-bool Schreiben(tovpGebaeude* g, std::vector<uint8_t>& b) { return AllePodeste().BlockSchreiben(g, b); }
-bool Lesen(tovpGebaeude* g, const std::vector<uint8_t>& b, std::string& f) { return AllePodeste().BlockLesen(g, b, f); }
-void Freigeben() { AllePodeste().FreeAll(); }
+using tSchichten = tGeschosselementSchichten<tPodestImpl, tPodestSammlung, &AllePodeste>;
 
 }  // namespace podest_intern
 
@@ -679,28 +656,13 @@ bool tPodestSammlung::BlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t
 }
 
 bool tPodestSammlung::BlockLesen(tovpGebaeude* gebaeude, const std::vector<uint8_t>& block, std::string& fehler) {
-    if (block.empty()) return true;
-    tSpeicherCursor c = tSpeicherCursor::Lesen(block.data(), block.size());
-    uint8_t kopf[12] = {};
-    if (!BlockAusSpeicherKopieren(kopf, c, 12, 12)) {
-        fehler = "Podeste: Kopf besch\xE4" "digt";
-        return false;
-    }
-    if (FeldL(kopf, 4) > 0) {
-        fehler = "Podeste: Version zu gro\xDF (" + std::to_string(FeldL(kopf, 4)) + " > 0).";
-        return false;
-    }
-    const int32_t anzahl = FeldL(kopf, 8);
-    for (int32_t i = 0; i < anzahl; ++i) {
-        std::string grund;
-        if (tPodest* p = tPodest::AusSpeicherLaden(c, nullptr, gebaeude, grund)) Insert(p);
-        // Each image is skipped by its stored size, whether it could be read or not.
-        if (!BlockUeberspringen(c)) {
-            fehler = "Podeste: Bild " + std::to_string(i + 1) + " besch\xE4" "digt";
-            return false;
-        }
-    }
-    return true;
+    return ElementblockLesenUeberspringend(
+        block, "Podeste", true,
+        [gebaeude](tSpeicherCursor c) -> tkvSelektierbares* {
+            std::string grund;
+            return tPodest::AusSpeicherLaden(c, nullptr, gebaeude, grund);
+        },
+        [this](tkvSelektierbares* e) { Insert(e); }, fehler);
 }
 
 tPodestSammlung& AllePodeste() {
@@ -708,15 +670,4 @@ tPodestSammlung& AllePodeste() {
     return podeste;
 }
 
-void PodesteAnmelden() {
-    PlanSchichtAnmelden(&pdi::Malen);
-    PlanPickSchichtAnmelden(&pdi::Picken);
-    FangSchichtAnmelden(&pdi::Fangen);
-    Schicht3DAnmelden(&pdi::Koerper);
-    ElementbildArtAnmelden(kArtPodeste, {&pdi::Schreiben, &pdi::Lesen});
-    // The landings refer to storeys: they go with the project that is closed. The key is no chunk
-    // id of a building, so nothing is stored under it.
-    tProjektbildArt leeren;
-    leeren.Leeren = &pdi::Freigeben;
-    ProjektbildArtAnmelden(kArtPodeste + 1, leeren);
-}
+void PodesteAnmelden() { pdi::tSchichten::Anmelden(kArtPodeste); }

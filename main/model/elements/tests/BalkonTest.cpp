@@ -12,9 +12,8 @@
 #include "Balkon.h"
 #include "Geschoss.h"
 #include "OvUtil.h"
-#include "Projekt.h"
-#include "Projektdatei.h"
-#include "ProjektTestUmgebung.h"
+#include "ElementProjektdatei.h"
+#include "Stuetze.h"
 #include "Testgeschoss.h"
 #include "Undo.h"
 
@@ -39,6 +38,7 @@ struct tBalkonGeschoss : tTestgeschoss {
     static void Leeren() {
         UndoschritteFreigeben();
         AlleBalkone().FreeAll();
+        AlleStuetzen().FreeAll();
         BalkonStandardDaten() = BalkonDaten{};
         BalkonStandardLinie() = tLiniendaten{};
     }
@@ -127,6 +127,28 @@ TEST(Balkon, FlaechenfaktorUndBruestungsflaeche) {
     const tV2 drei[3] = {{0, 0}, {3, 0}, {0, 3}};
     b->neuesPolygon(tSimples2DPolygon::CreateAusPunkten(drei, 2, 0, PS_SOLID));
     EXPECT_FALSE(b->polyPunkteLoeschbar());
+}
+
+TEST(Balkon, NettoflaechenOhnePutzUndStuetzen) {
+    tBalkonGeschoss t;
+    BalkonDaten d;
+    d.BruestungDicke = 0.2f;
+    auto b = Balkon(t, d);
+    ASSERT_NE(b, nullptr);
+    b->dieFlaechendaten.PutzDicke = 0.015f;
+    tovStuetze* innen = AlleStuetzen().NeueStuetze(&t.geschoss, {2, 1.5f}, 0);
+    ASSERT_NE(AlleStuetzen().NeueStuetze(&t.geschoss, {10, 10}, 0), nullptr);   // outside: not counted
+    ASSERT_NE(innen, nullptr);
+    const tGebautesDaten& s = innen->Daten();
+    float stuetze = std::fabs(s.Breite - s.Dicke) < 0.001f ? s.Breite * s.Breite : s.Breite * s.Dicke;
+    if (s.Typ == 0) stuetze *= 3.14159265f / 4;
+    EXPECT_NEAR(b->Stuetzenflaeche(), stuetze, 1e-5);
+    const float putz = 12.4f * 0.015f;
+    EXPECT_NEAR(b->NettoFlaeche(), 3.6f * 2.6f - putz - stuetze, 1e-4);
+    // A function area weighs nothing: its weighted net area is minus the deductions.
+    b->dieFlaechendaten.Flaechenart = 2;
+    b->BeschriftungUpdate();
+    EXPECT_NEAR(b->GewichteteNettoFlaeche(), -putz - stuetze, 1e-4);
 }
 
 TEST(Balkon, BildHinUndZurueck) {
@@ -235,25 +257,7 @@ TEST(Balkon, EinfuegenBearbeitenLoeschenMitUndo) {
     EXPECT_EQ(AlleBalkone().NeuerBalkon(nullptr, Rechteck(1, 1)), nullptr);
 }
 
-class BalkonProjektdatei : public ::testing::Test {
-protected:
-    tProjektFenster vorher;
-    std::string datei;
-    void SetUp() override {
-        vorher = ProjektFenster();
-        ProjektFenster().ViewListeSchreiben = &projekttest::EineView;
-        ProjektFenster().DesktopSchreiben = &projekttest::LeererDesktop;
-        BalkoneAnmelden();
-        char ordner[MAX_PATH];
-        GetTempPathA(MAX_PATH, ordner);
-        datei = std::string(ordner) + "balkon_projekt_" + std::to_string(GetCurrentProcessId()) + ".ovpu";
-    }
-    void TearDown() override {
-        ProjektSchliessenOhneFrage();
-        DeleteFileA(datei.c_str());
-        ProjektFenster() = vorher;
-    }
-};
+using BalkonProjektdatei = tElementProjektdatei<&BalkoneAnmelden>;
 
 TEST_F(BalkonProjektdatei, BalkonUeberlebtSpeichernUndOeffnen) {
     ASSERT_TRUE(NeuesProjekt());
@@ -261,11 +265,9 @@ TEST_F(BalkonProjektdatei, BalkonUeberlebtSpeichernUndOeffnen) {
     ASSERT_NE(b, nullptr);
     b->derName = "Ost";
     const std::vector<uint8_t> vor = Bild(*b);
-    ASSERT_TRUE(ProjektSpeichern(datei.c_str(), false)) << VorgemerkterFehlerText();
-    ProjektSchliessenOhneFrage();
-    EXPECT_EQ(AlleBalkone().Count, 0);
-    ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str())) << VorgemerkterFehlerText();
-    for (const std::string& h : LetzteLadeHinweise()) ADD_FAILURE() << h;
+    ASSERT_TRUE(SpeichernUndSchliessen());
+    EXPECT_EQ(AlleBalkone().Count, 0) << "the balconies go with the closed project";
+    ASSERT_TRUE(Oeffnen());
     ASSERT_EQ(AlleBalkone().Count, 1);
     tBalkonImpl* q = AlleBalkone().BalkonNr(0);
     EXPECT_EQ(q->dasGeschoss(), GebaeudeNr(0)->Geschoss(0));

@@ -14,9 +14,7 @@
 #include "OvShape.h"
 #include "Planzeichnen.h"
 #include "Podest.h"
-#include "Projekt.h"
-#include "Projektdatei.h"
-#include "ProjektTestUmgebung.h"
+#include "ElementProjektdatei.h"
 #include "Testbild.h"
 #include "Testgeschoss.h"
 #include "Undo.h"
@@ -305,25 +303,7 @@ TEST(Podest, PlanZeigtFuellungMitLoch) {
     EXPECT_EQ(bild.NichtWeiss(), vorher);
 }
 
-class PodestProjektdatei : public ::testing::Test {
-protected:
-    tProjektFenster vorher;
-    std::string datei;
-    void SetUp() override {
-        vorher = ProjektFenster();
-        ProjektFenster().ViewListeSchreiben = &projekttest::EineView;
-        ProjektFenster().DesktopSchreiben = &projekttest::LeererDesktop;
-        PodesteAnmelden();
-        char ordner[MAX_PATH];
-        GetTempPathA(MAX_PATH, ordner);
-        datei = std::string(ordner) + "podest_projekt_" + std::to_string(GetCurrentProcessId()) + ".ovpu";
-    }
-    void TearDown() override {
-        ProjektSchliessenOhneFrage();
-        DeleteFileA(datei.c_str());
-        ProjektFenster() = vorher;
-    }
-};
+using PodestProjektdatei = tElementProjektdatei<&PodesteAnmelden>;
 
 TEST_F(PodestProjektdatei, PodestUeberlebtSpeichernUndOeffnen) {
     ASSERT_TRUE(NeuesProjekt());
@@ -333,11 +313,9 @@ TEST_F(PodestProjektdatei, PodestUeberlebtSpeichernUndOeffnen) {
     p->SetzePositionsbezeichnung("P7");
     const std::vector<uint8_t> vor = Bild(*p);
 
-    ASSERT_TRUE(ProjektSpeichern(datei.c_str(), false)) << VorgemerkterFehlerText();
-    ProjektSchliessenOhneFrage();
+    ASSERT_TRUE(SpeichernUndSchliessen());
     EXPECT_EQ(AllePodeste().Count, 0) << "the landings go with the closed project";
-    ASSERT_TRUE(ProjektdateiOeffnen(datei.c_str())) << VorgemerkterFehlerText();
-    for (const std::string& h : LetzteLadeHinweise()) ADD_FAILURE() << h;
+    ASSERT_TRUE(Oeffnen());
 
     ASSERT_EQ(AllePodeste().Count, 1);
     tPodestImpl* q = AllePodeste().PodestNr(0);

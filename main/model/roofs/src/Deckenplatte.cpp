@@ -8,6 +8,7 @@
 #include "Bildarten.h"
 #include "Chunks.h"
 #include "Elementblock.h"
+#include "Elementschichten.h"
 #include "Fangkandidaten.h"
 #include "ExtDC.h"
 #include "Geschoss.h"
@@ -24,32 +25,7 @@ constexpr float kHoehenToleranz = 0.0001f;
 // A stored density above 0 is clamped to 0.005 .. 0.4; one of 0 or less becomes 0.015.
 float DichteNormiert(float d) { return d > 0 ? std::clamp(d, 0.005f, 0.4f) : 0.015f; }
 
-void Malen(tExtDC& dc, tkvEinGeschoss* geschoss, const tPlanMalAuftrag& auftrag) {
-    tWeltAbbildung a = auftrag.Abbildung;
-    const int32_t modus = PlanMalModus(auftrag, geschoss);
-    for (tkvDeckenplatte* p : AlleDeckenplatten().ImGeschoss(geschoss)) p->MaleInDC(&dc, &a, modus);
-}
-
-void Picken(tkvEinGeschoss* geschoss, const tElementBesucher& besucher) {
-    for (tkvDeckenplatte* p : AlleDeckenplatten().ImGeschoss(geschoss)) besucher(p);
-}
-
-// Corners and edges of the outlines for the snap search (the element skips itself while disabled).
-void Fangen(tkvEinGeschoss* geschoss, const tV2& p, bool strecke) {
-    for (tkvDeckenplatte* e : AlleDeckenplatten().ImGeschoss(geschoss)) {
-        if (strecke) e->PunktaufStreckefang(p);
-        else e->PunktaufPunktfang(p);
-    }
-}
-
-void Koerper(tkvEinGeschoss* geschoss, std::vector<kviobjtyp*>& l) {
-    for (tkvDeckenplatte* p : AlleDeckenplatten().ImGeschoss(geschoss))
-        if (kviobjtyp* i = p->Instanz3D()) l.push_back(i);
-}
-
-bool Schreiben(tovpGebaeude* g, std::vector<uint8_t>& b) { return AlleDeckenplatten().BlockSchreiben(g, b); }
-bool Lesen(tovpGebaeude* g, const std::vector<uint8_t>& b, std::string& f) { return AlleDeckenplatten().BlockLesen(g, b, f); }
-void Freigeben() { AlleDeckenplatten().FreeAll(); }
+using tSchichten = tGeschosselementSchichten<tkvDeckenplatte, tAlleDeckenplatten, &AlleDeckenplatten>;
 
 }  // namespace deckenplatte_intern
 
@@ -359,15 +335,4 @@ tAlleDeckenplatten& AlleDeckenplatten() {
     return platten;
 }
 
-void DeckenplattenAnmelden() {
-    PlanSchichtAnmelden(&dpi::Malen);
-    PlanPickSchichtAnmelden(&dpi::Picken);
-    FangSchichtAnmelden(&dpi::Fangen);
-    Schicht3DAnmelden(&dpi::Koerper);
-    ElementbildArtAnmelden(kArtDecken, {&dpi::Schreiben, &dpi::Lesen});
-    // The slabs refer to storeys: they go with the project that is closed. The key is no chunk
-    // id (those are multiples of 16 above a kind), so nothing is stored under it.
-    tProjektbildArt leeren;
-    leeren.Leeren = &dpi::Freigeben;
-    ProjektbildArtAnmelden(kArtDecken + 1, leeren);
-}
+void DeckenplattenAnmelden() { dpi::tSchichten::Anmelden(kArtDecken); }
