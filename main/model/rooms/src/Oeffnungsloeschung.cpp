@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Geschoss.h"
+#include "MassAnWand.h"
 #include "Mauerliste.h"
 #include "Undo.h"
 #include "Urmauer.h"
@@ -37,12 +38,21 @@ void WaendeNeuAufbauen(tkvMauerliste& liste, const std::set<tkvUrmauer*>& waende
     GeschossNeuAufbauen(liste.dasGeschoss, true);
 }
 
+// Takes the opening out of its wall; the dimension points bound to it stay where they are,
+// unbound (what they lost is appended for the undo).
+std::unique_ptr<tOeffnung> Herausnehmen(tOeffnungsregister& r, tOeffnung* o, std::vector<tGeloesteMassbindung>& geloest) {
+    if (o->dieMauer) FTWLMassbindungenLoesen(*o->dieMauer, o, false, &geloest);
+    return r.Herausnehmen(o);
+}
+
 // The deletion as an undo step: undo puts the openings back into their walls (sources before
-// their copies), redo takes them out again. The step owns the openings while they are out.
+// their copies) and the dimension points back onto them, redo takes them out again. The step
+// owns the openings while they are out.
 class tUndoOeffnungenLoeschen : public tUndoObjekt {
 public:
-    tUndoOeffnungenLoeschen(tkvMauerliste* liste, int32_t textResID, std::vector<std::unique_ptr<tOeffnung>> weg)
-        : tUndoObjekt(textResID, 0, nullptr), dieListe(liste), draussen(std::move(weg)) {}
+    tUndoOeffnungenLoeschen(tkvMauerliste* liste, int32_t textResID, std::vector<std::unique_ptr<tOeffnung>> weg,
+                            std::vector<tGeloesteMassbindung> bindungen)
+        : tUndoObjekt(textResID, 0, nullptr), dieListe(liste), draussen(std::move(weg)), dieBindungen(std::move(bindungen)) {}
 
     bool UNDOREDOStart() override {
         if (!dieListe) return false;
@@ -60,12 +70,17 @@ public:
         } else {
             for (tOeffnung* o : drinnen) {
                 waende.insert(o->dieMauer);
-                if (std::unique_ptr<tOeffnung> aus = r.Herausnehmen(o)) draussen.push_back(std::move(aus));
+                if (std::unique_ptr<tOeffnung> aus = Herausnehmen(r, o, dieBindungen)) draussen.push_back(std::move(aus));
                 else ok = false;
             }
             drinnen.clear();
         }
         WaendeNeuAufbauen(*dieListe, waende);
+        // Back in their walls, the openings take their dimension points again.
+        if (draussen.empty()) {
+            MassbindungenWiederherstellen(dieBindungen);
+            dieBindungen.clear();
+        }
         return ok;
     }
 
@@ -73,6 +88,7 @@ private:
     tkvMauerliste* dieListe;
     std::vector<std::unique_ptr<tOeffnung>> draussen;   // owned while deleted
     std::vector<tOeffnung*> drinnen;                    // in their walls again (not owned)
+    std::vector<tGeloesteMassbindung> dieBindungen;     // the points they lost while out
 };
 
 }  // namespace oeffnungsloeschung_intern
@@ -110,13 +126,14 @@ bool VirtuelleKopienDerMauerLoeschen(tkvUrmauer& mauer) {
     std::stable_partition(opfer.begin(), opfer.end(), in::IstKopie);   // copies before sources
     std::set<tkvUrmauer*> waende;
     std::vector<std::unique_ptr<in::tOeffnung>> weg;
+    std::vector<tGeloesteMassbindung> bindungen;
     const int32_t text = opfer.front()->UndoResID();
     for (in::tOeffnung* o : opfer) {
         waende.insert(o->dieMauer);
-        if (std::unique_ptr<in::tOeffnung> aus = r.Herausnehmen(o)) weg.push_back(std::move(aus));
+        if (std::unique_ptr<in::tOeffnung> aus = in::Herausnehmen(r, o, bindungen)) weg.push_back(std::move(aus));
     }
     try {
-        EinzelnenUndoschrittEintragen(new in::tUndoOeffnungenLoeschen(liste, text, std::move(weg)));
+        EinzelnenUndoschrittEintragen(new in::tUndoOeffnungenLoeschen(liste, text, std::move(weg), std::move(bindungen)));
     } catch (...) {
         // recording is locked: the openings go without a step
     }
@@ -136,14 +153,16 @@ bool LoescheAlleFTWLs(tkvMauerliste& liste, int32_t typ, bool& selektiertGeloesc
     tOeffnungsregister& r = OeffnungenVon(liste);
     std::set<tkvUrmauer*> waende;
     std::vector<std::unique_ptr<in::tOeffnung>> weg;
+    std::vector<tGeloesteMassbindung> bindungen;
     for (in::tOeffnung* o : opfer) {
         if (o->istSelektiert()) selektiertGeloescht = true;
         waende.insert(o->dieMauer);
-        if (std::unique_ptr<in::tOeffnung> aus = r.Herausnehmen(o)) weg.push_back(std::move(aus));
+        if (std::unique_ptr<in::tOeffnung> aus = in::Herausnehmen(r, o, bindungen)) weg.push_back(std::move(aus));
     }
     if (undoResID > 0) {
         try {
-            EinzelnenUndoschrittEintragen(new in::tUndoOeffnungenLoeschen(&liste, undoResID, std::move(weg)));
+            EinzelnenUndoschrittEintragen(
+                new in::tUndoOeffnungenLoeschen(&liste, undoResID, std::move(weg), std::move(bindungen)));
         } catch (...) {
             // recording is locked (an undo runs or a project loads): the openings go without a step
         }

@@ -2,6 +2,7 @@
 // blank, the body open at the door and the door's swing arc drawn into the room.
 #include <gtest/gtest.h>
 
+#include "MassAnWand.h"
 #include "Mauerliste.h"
 #include "Oeffnungsloeschung.h"
 #include "Undo.h"
@@ -196,6 +197,53 @@ TEST(Wandplan, ZurueckgebrachteOeffnungSchneidetNurDieJetzigenSeiten) {
     EXPECT_EQ(loch->dasrSegment, jetzt);
     EXPECT_EQ(jetzt->dieFTWLs__.dieOeffnungen.size(), 1u);
     OeffnungsregisterFreigeben(*t.liste);
+}
+
+}  // namespace wandplan_test
+
+namespace wandplan_test {
+
+// A dimension as the walls see it: two points and their bindings.
+class tPlanmass : public tWandMass {
+public:
+    tV2 Punkte[2];
+    tV2 Masspunkt(int32_t i) const override { return Punkte[i]; }
+    void NeuerMasspunkt(int32_t i, const tMassEcke& e, const tV2& p) override {
+        Punkte[i] = p;
+        dieMassEcken[i] = e;
+        WandbindungenEintragen();
+    }
+    void MasspunktSetzen(int32_t i, const tV2& p) override { Punkte[i] = p; }
+    void NeuBerechnen() override {}
+};
+
+// A dimension point bound to a deleted wall hole stays where it is, unbound; undo brings the
+// hole and the binding back, redo takes both again.
+TEST(Wandplan, MasspunktAmGeloeschtenLochKommtMitUndoZurueck) {
+    if (!WandVerschneider()) GTEST_SKIP() << "OvVisu.dll offers no wall intersector";
+    tOeffnungsplan p;
+    DieUndoschritte()->Loeschen();
+    tPlanmass mass;
+    tMassEcke e;
+    e.dasObjekt = p.loch;
+    e.dieArt = MassbindungWandloch;
+    e.derIndex = 1;
+    mass.NeuerMasspunkt(0, e, {3.6f, 0});
+    mass.NeuerMasspunkt(1, {}, {0, -1});
+    bool selektiert = false;
+    ASSERT_TRUE(LoescheAlleFTWLs(*p.t.liste, OeffnungWandloch, selektiert, 17045));
+    EXPECT_EQ(mass.dieMassEcken[0].dieArt, MassbindungKeine);
+    EXPECT_EQ(mass.dieMassEcken[0].dasObjekt, nullptr);
+    EXPECT_FLOAT_EQ(mass.Punkte[0].x, 3.6f);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(mass.dieMassEcken[0].dieArt, MassbindungWandloch);
+    EXPECT_EQ(mass.dieMassEcken[0].dasObjekt, p.loch);
+    EXPECT_EQ(mass.dieMassEcken[0].derIndex, 1);
+    EXPECT_FLOAT_EQ(mass.Punkte[0].x, 3.6f);
+    EXPECT_EQ(mass.dieMassEcken[1].dieArt, MassbindungKeine) << "the free point stays free";
+    ASSERT_TRUE(RedoAusfuehren(1));
+    EXPECT_EQ(mass.dieMassEcken[0].dieArt, MassbindungKeine);
+    DieUndoschritte()->Loeschen();
 }
 
 }  // namespace wandplan_test

@@ -83,6 +83,20 @@ public:
     void WandVergessen(tkvUrmauer* mauer);
 };
 
+// A binding a dimension point lost to a deleted opening, kept by the deletion's undo step.
+struct tGeloesteMassbindung {
+    tWandMass* Mass = nullptr;
+    int32_t Punkt = 0;
+    tMassEcke Ecke;
+};
+// The wall's dimension points bound to the opening lose their binding and keep their position;
+// each dimension is set anew (inside an undo step of its own when asked). What was lost is
+// appended to geloest when given.
+void FTWLMassbindungenLoesen(tkvUrmauer& mauer, void* oeffnung, bool mitUndo, std::vector<tGeloesteMassbindung>* geloest);
+// Puts lost bindings back into the points that are still unbound, of the dimensions that still
+// live, and sets those dimensions anew.
+void MassbindungenWiederherstellen(const std::vector<tGeloesteMassbindung>& bindungen);
+
 // Every point bound to the object (a segment or an opening being freed) loses its binding and
 // keeps its position.
 void MassbindungenAnObjektLoesen(const void* objekt);

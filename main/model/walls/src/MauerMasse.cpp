@@ -270,16 +270,36 @@ void tkvUrmauer::dieFenstermasseSpiegeln() {
     }
 }
 
-void tkvUrmauer::FTWLLoeschen(void* oeffnung, bool mitUndo) {
-    if (!oeffnung || _dieMasse.empty()) return;
-    const std::vector<tWandMass*> masse = _dieMasse;
+void tkvUrmauer::FTWLLoeschen(void* oeffnung, bool mitUndo) { FTWLMassbindungenLoesen(*this, oeffnung, mitUndo, nullptr); }
+
+void FTWLMassbindungenLoesen(tkvUrmauer& mauer, void* oeffnung, bool mitUndo, std::vector<tGeloesteMassbindung>* geloest) {
+    if (!oeffnung || mauer._dieMasse.empty()) return;
+    const std::vector<tWandMass*> masse = mauer._dieMasse;
     for (tWandMass* m : masse) {
         bool geaendert = false;
-        for (tMassEcke& e : m->dieMassEcken)
-            if (mmi::IstOeffnungsbindung(e.dieArt) && e.dasObjekt == oeffnung) {
-                e = {};
-                geaendert = true;
-            }
+        for (int32_t i = 0; i < 2; ++i) {
+            tMassEcke& e = m->dieMassEcken[i];
+            if (!mmi::IstOeffnungsbindung(e.dieArt) || e.dasObjekt != oeffnung) continue;
+            if (geloest) geloest->push_back({m, i, e});
+            e = {};
+            geaendert = true;
+        }
         if (geaendert) m->MasspunkteNeuSetzen(mitUndo);
+    }
+}
+
+void MassbindungenWiederherstellen(const std::vector<tGeloesteMassbindung>& bindungen) {
+    std::vector<tWandMass*> geaendert;
+    for (const tGeloesteMassbindung& b : bindungen) {
+        // A dimension freed meanwhile is not touched; a point bound anew keeps its new binding.
+        if (!b.Mass || !mmi::LebendeMasse().count(b.Mass) || b.Punkt < 0 || b.Punkt > 1) continue;
+        tMassEcke& e = b.Mass->dieMassEcken[b.Punkt];
+        if (e.dieArt != MassbindungKeine) continue;
+        e = b.Ecke;
+        if (std::find(geaendert.begin(), geaendert.end(), b.Mass) == geaendert.end()) geaendert.push_back(b.Mass);
+    }
+    for (tWandMass* m : geaendert) {
+        m->WandbindungenEintragen();
+        m->MasspunkteNeuSetzen(false);
     }
 }
