@@ -83,3 +83,5 @@ tWeltAbbildung WeltabbildungVon(const tPlanAbbildung& a);
 // Helper lines moved as plan parts recompute their crossings; their subsystem installs this.
 using tHilfslinieVerschoben = void (*)(tkvSelektierbares* linie);
 void HilfslinieVerschobenMeldenSetzen(tHilfslinieVerschoben melden);
+// Tells the installed receiver that a helper line moved (its crossings are found again).
+void HilfslinieVerschobenMelden(tkvSelektierbares* linie);

@@ -12,6 +12,7 @@
 #include "Pickliste.h"
 #include "Polygonverschieber.h"
 #include "Programmzustand.h"
+#include "Projekt.h"
 #include "Selektion.h"
 #include "TempObjekte.h"
 #include "Verschieber.h"

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "Gebautesverschieber.h"
+#include "Hilfslinien.h"
+#include "Hilfslinienverschieber.h"
 #include "KameraVerschieber.h"
 #include "Kameras.h"
 #include "KonstMBManager.h"
@@ -24,10 +26,11 @@
 
 namespace konstverschieben_intern {
 
-// A text whose corners cannot be had gives no drag.
-tkvVerschieber* TextVerschieber(tkvKonstMBManager* m, tkvText* text, POINT druckPixel) {
+// A mover that cannot copy what it drags gives no drag.
+template <class V, class E>
+tkvVerschieber* Verschieber(tkvKonstMBManager* m, E* element, POINT druckPixel) {
   try {
-    return new tkvTextVerschieber(m, text, druckPixel);
+    return new V(m, element, druckPixel);
   } catch (const tStillerAbbruch&) {
     return nullptr;
   }
@@ -94,8 +97,11 @@ void tkvKonstMBManager::StarteKONSTVerschieben(const tV2& druckWelt, POINT druck
     } else if (auto* kamin = dynamic_cast<tovSchornstein*>(dasGepickteElement)) {
       derVerschieber = new tovSchornsteinVerschieber(this, kamin, druckPixel);
       NachZiehenAllesNeu = false;
+    } else if (auto* linie = dynamic_cast<tkvHilfslinie*>(dasGepickteElement)) {
+      derVerschieber = konstverschieben_intern::Verschieber<tkvHilfslinienVerschieber>(this, linie, druckPixel);
+      NachZiehenAllesNeu = false;
     } else if (auto* text = dynamic_cast<tkvText*>(dasGepickteElement)) {
-      derVerschieber = konstverschieben_intern::TextVerschieber(this, text, druckPixel);
+      derVerschieber = konstverschieben_intern::Verschieber<tkvTextVerschieber>(this, text, druckPixel);
     } else {
       // Any other element probes the press first (which part of it is hit) and then chooses.
       const tAnsichtsKontext kontext = AnsichtsKontextVon(Sichtinfo());

@@ -84,6 +84,10 @@ tWeltAbbildung WeltabbildungVon(const tPlanAbbildung& a) {
 
 void HilfslinieVerschobenMeldenSetzen(tHilfslinieVerschoben melden) { nvi::g_hilfslinieVerschoben = melden; }
 
+void HilfslinieVerschobenMelden(tkvSelektierbares* linie) {
+  if (linie) nvi::HilfslinieMelden(linie);
+}
+
 tNVPlanteile::tNVPlanteile(tKSelektion* selektion) : dieSelektion(selektion) {
   if (!selektion) throw tStillerAbbruch{};
   const int32_t n = selektion->nSelektierte();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Fangpunkte.h"
+#include "Hilfslinien.h"
 #include "Kameras.h"
 #include "KonstMBManager.h"
 #include "MauerEnde.h"
@@ -192,6 +193,13 @@ void PicklisteFuellen(tkvKonstMBManager* m, tkvPickliste& liste) {
     for (int32_t i = 0; i < texte.Count; ++i)
       if (tkvText* t = texte.Text(i))
         if (std::find(geschosse.begin(), geschosse.end(), t->dasGeschoss()) != geschosse.end()) liste.Teste(t);
+  }
+  // The helper lines lie over the walls as well (display switch 128).
+  if (AnzeigeSchalter & kSchalterHilfslinien) {
+    tkvAlleHilfslinien& linien = AlleHilfslinien();
+    for (int32_t i = 0; i < linien.Count; ++i)
+      if (tkvHilfslinie* l = linien.Linie(i))
+        if (std::find(geschosse.begin(), geschosse.end(), l->dasGeschoss()) != geschosse.end()) liste.Teste(l);
   }
   for (tkvEinGeschoss* g : geschosse) {
     tkvMauerliste* l = MauerlisteVon(g);
