@@ -95,6 +95,18 @@ Behandlung Fuer(int32_t code) {
     }
 }
 
+// The roof's texture-property record that places an element's texture: by its material, the
+// covering's for material 0 (not on ridge rolls), the interior's for materials 1 and 2, the
+// timber's for material 6; none for the others or when the roof has no records.
+const tDlgTextureProps* TexturLage(const DACH_Struktur* d, int32_t code, int32_t material) {
+    int32_t slot = -1;
+    if (material == 0 && code != 25) slot = 0;
+    else if (material == 1 || material == 2) slot = 1;
+    else if (material == 6) slot = 3;
+    if (slot < 0 || !d->gen.texProps || slot >= d->gen.texPropsAnzahl) return nullptr;
+    return &d->gen.texProps[slot];
+}
+
 void Abbilden(const double* m, const double* p, float* out) {
     for (int c = 0; c < 3; ++c) out[c] = static_cast<float>((p[0] * m[c] + p[1] * m[3 + c] + p[2] * m[6 + c] + m[9 + c]) * 0.01);
 }
@@ -186,7 +198,8 @@ bool DachElementSlab(const DachPolyListen& l, const DachPolyElement& e, const Sl
         daslap::Textur(k.unten[0], k.unten[1], b, lp, p.uvBottom);
         p.sideMaterial = b.material;
         p.sideValue = 0;
-        p.flags = b.kante;
+        // A curved dormer face is smooth between the two ends of its front curve.
+        p.flags = e.typ == 57 ? (k.flag1 != 0 ? 3u : 2u) : b.kante;
     }
     s->slap.count = static_cast<uint32_t>(n);
     s->slap.topMaterial = s->slap.bottomMaterial = static_cast<uint32_t>(b.material);
@@ -249,7 +262,8 @@ bool DachSlabsErzeugen(DachPolyListen* l, DACH_Struktur* dach, int32_t fensterAn
         SLAP_EXT_TYP s;
         const std::vector<const DACH_Dachfenster*> fe =
             dach->vorschau != 1 ? daslap::Fenster(e, fensterAnzahl, fenster) : std::vector<const DACH_Dachfenster*>{};
-        if (!DachElementSlab(*l, e, daslap::Fuer(e.typ), fe, nullptr, &s)) {
+        const SlabBehandlung b = daslap::Fuer(e.typ);
+        if (!DachElementSlab(*l, e, b, fe, daslap::TexturLage(dach, e.typ, b.material), &s)) {
             daslap::Freigeben(s);
             DachMeldung("da_slap, Zozo32CreateSlapObjExt(): out of memory!", "da_slap", 610);
             DachSlabsFreigeben(slabs);

@@ -236,3 +236,71 @@ TEST(DachObjekt, TimberSlabsShiftTheirTexturesInTurn) {
     dachtest::Freigeben(d);
 }
 }  // namespace
+
+namespace {
+// One element of each code over the same triangle, made into slabs of the roof.
+std::vector<SLAP_EXT_TYP> EinzelSlabs(DACH_Struktur* d, std::initializer_list<int32_t> codes, DachPolyListen* l,
+                                      const int32_t* worte = nullptr) {
+    for (int32_t code : codes) {
+        DachPolyElement e;
+        e.typ = code;
+        e.ersteKoor = static_cast<int32_t>(l->koor.size());
+        e.koorAnzahl = 4;
+        const double p[4][2] = {{0, 0}, {100, 50}, {100, 100}, {0, 100}};
+        for (int i = 0; i < 4; ++i) {
+            DachPolyKoor k;
+            k.unten[0] = k.oben[0] = p[i][0], k.unten[1] = k.oben[1] = p[i][1], k.oben[2] = 10;
+            if (worte) k.flag1 = worte[i];
+            l->koor.push_back(k);
+        }
+        l->elemente.push_back(e);
+    }
+    std::vector<SLAP_EXT_TYP> s;
+    matTyp tabelle[8];
+    EXPECT_TRUE(DachSlabsErzeugen(l, d, 0, nullptr, &s, tabelle));
+    return s;
+}
+
+// The roof's texture-property records place the textures of the slabs by their material: the
+// covering's record the covering (not the ridge rolls), the interior's the lining.
+TEST(DachObjekt, TexturePropertiesPlaceTheSlabsTextures) {
+    DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+    ASSERT_EQ(BerechneDasDachNeu(d, 0), 1);
+    d->gen.texProps[0] = tDlgTextureProps{};
+    d->gen.texProps[0].xRepeat = 2, d->gen.texProps[0].yRepeat = 4;
+    d->gen.texProps[1] = tDlgTextureProps{};
+    d->gen.texProps[1].xRepeat = 5, d->gen.texProps[1].yRepeat = 1;
+    DachPolyListen l;
+    std::vector<SLAP_EXT_TYP> s = EinzelSlabs(d, {21, 22, 23, 25}, &l);
+    ASSERT_EQ(s.size(), 4u);
+    struct Soll {
+        float u, v;
+    };
+    // Point (100, 50): covering 1 m / 2 and 0.5 m / 4; lining 1 m / 5; gutter and roll by their factors.
+    const Soll soll[4] = {{0.5f, 0.125f}, {0.2f, 0.5f}, {1.0f, 0.5f}, {-3.0f, 1.0f}};
+    for (size_t i = 0; i < 4; ++i) {
+        const SLAP_PNT_TYP& p = s[i].slap.pnts[1];
+        EXPECT_NEAR(p.uvTop[0], soll[i].u, 1e-5) << l.elemente[i].typ;
+        EXPECT_NEAR(p.uvTop[1], soll[i].v, 1e-5) << l.elemente[i].typ;
+    }
+    DachSlabsFreigeben(&s);
+    dachtest::Freigeben(d);
+}
+
+// A curved dormer face (57) is smooth except at the two ends of its front curve.
+TEST(DachObjekt, CurvedFacesAreSmoothBetweenTheirCurveEnds) {
+    DACH_Struktur* d = dachtest::Dach({0, 0, 10, 0, 10, 6, 0, 6}, 45);
+    ASSERT_EQ(BerechneDasDachNeu(d, 0), 1);
+    const int32_t worte[4] = {1, 0, 1, 0};
+    DachPolyListen l;
+    std::vector<SLAP_EXT_TYP> s = EinzelSlabs(d, {57, 21}, &l, worte);
+    ASSERT_EQ(s.size(), 2u);
+    const uint32_t soll57[4] = {3, 2, 3, 2};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(s[0].slap.pnts[i].flags, soll57[i]) << i;
+        EXPECT_EQ(s[1].slap.pnts[i].flags, 3u) << i;
+    }
+    DachSlabsFreigeben(&s);
+    dachtest::Freigeben(d);
+}
+}  // namespace
