@@ -143,6 +143,9 @@ public:
     bool AllgemeinLoeschenIntern(bool& flag) override;
     tUndoObjekt* ErzeugeUndoObjektIntern(int32_t art) override;
     void VerschiebeHorizontal(const tV2& d) override;
+    // Unbound points follow the transform (bound ones follow their walls); a mirror turns the
+    // line to the other side, and a fixed direction turns with the transform.
+    void TransformiereLinear(const tTransformMitDet& t) override;
     void RotiereRelativ(const tV2& zentrum, float winkel) override;
     bool anKlickOrt(const tAnsichtsKontext* kontext, const tV2& punkt, float toleranz) override;
     void MaleInDC(tExtDC* dc, void* ansicht, int32_t modus) override;

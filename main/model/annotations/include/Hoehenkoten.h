@@ -99,6 +99,7 @@ public:
     bool AllgemeinLoeschenIntern(bool& flag) override;
     tUndoObjekt* ErzeugeUndoObjektIntern(int32_t art) override;
     void VerschiebeHorizontal(const tV2& d) override;
+    void TransformiereLinear(const tTransformMitDet& t) override;
     bool HoleEcken(tV2* ecken, const void* ansicht) override;
     void MaleInDC(tExtDC* dc, void* ansicht, int32_t modus) override;
     tkvSelektierbares* KopieVonElement(void* geschoss) override;
@@ -112,6 +113,8 @@ public:
 
     void BerechneEcken();
     void BerechneBeschriftung();
+    // After the point or the line end moved: label, corners and the level text follow.
+    void PunkteNachgefuehrt();
     void SetzeProps(const tKotenProps& props, bool invalidieren);
     void GeschossVerschieben();
     // The additional text shown: text 2 when "[NN]" is computed, else text 1.

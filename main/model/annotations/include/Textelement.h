@@ -61,6 +61,8 @@ public:
     bool AllgemeinLoeschenIntern(bool& flag) override;
     tUndoObjekt* ErzeugeUndoObjektIntern(int32_t art) override;
     void VerschiebeHorizontal(const tV2& d) override;
+    // The anchor follows the transform (a building turned or mirrored); the angle stays.
+    void TransformiereLinear(const tTransformMitDet& t) override;
     void RotiereRelativ(const tV2& zentrum, float winkel) override;
     void dasRotationsZentrum(tV2& punkt) override { punkt = derAnker; }
     bool HoleEcken(tV2* ecken, const void* ansicht) override;

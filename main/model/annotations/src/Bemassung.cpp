@@ -576,6 +576,38 @@ void tkvBemassung::VerschiebeHorizontal(const tV2& d) {
     NeuBerechnen();
 }
 
+void tkvBemassung::TransformiereLinear(const tTransformMitDet& t) {
+    bool geaendert = false;
+    for (int32_t i = 0; i < 2; ++i) {
+        const tMassEcke& e = dieMassEcken[i];
+        if (e.dieArt != MassbindungKeine && e.dasObjekt) continue;
+        const tV2 p = diePunkte[i];
+        V2MitMatrix(p, t.Matrix, diePunkte[i]);
+        geaendert = true;
+    }
+    if (t.Determinante < 0) {
+        dieMLInfo.derAbstand = -dieMLInfo.derAbstand;
+        geaendert = true;
+    }
+    if (dieMassProps.dieAusrichtungsart == 1) {
+        // Two points on the line's normal through the origin carry normal and offset along.
+        const tV2 n = dieMLInfo.dieNormale;
+        const float v = dieMLInfo.derVersatz;
+        tV2 q0, q1;
+        V2MitMatrix({n.x * v, n.y * v}, t.Matrix, q0);
+        V2MitMatrix({n.x * (v + 1), n.y * (v + 1)}, t.Matrix, q1);
+        tV2 neu{q1.x - q0.x, q1.y - q0.y};
+        const float laenge = std::hypot(neu.x, neu.y);
+        if (laenge > 0) {
+            dieMLInfo.dieNormale = {neu.x / laenge, neu.y / laenge};
+            dieMLInfo.derVersatz = bemassung_intern::Punkt(dieMLInfo.dieNormale, q0);
+            geaendert = true;
+        }
+    }
+    if (!geaendert) return;
+    NeuBerechnen();
+}
+
 void tkvBemassung::RotiereRelativ(const tV2& zentrum, float winkel) {
     for (int32_t i = 0; i < 2; ++i) {
         tV2 r{diePunkte[i].x - zentrum.x, diePunkte[i].y - zentrum.y};

@@ -303,6 +303,17 @@ void tovpHoehenkote::GeschossVerschieben() {
 void tovpHoehenkote::VerschiebeHorizontal(const tV2& d) {
     dieProps.Punkt = {dieProps.Punkt.x + d.x, dieProps.Punkt.y + d.y};
     dieProps.Linienende = {dieProps.Linienende.x + d.x, dieProps.Linienende.y + d.y};
+    PunkteNachgefuehrt();
+}
+
+void tovpHoehenkote::TransformiereLinear(const tTransformMitDet& t) {
+    const tV2 punkt = dieProps.Punkt, ende = dieProps.Linienende;
+    V2MitMatrix(punkt, t.Matrix, dieProps.Punkt);
+    V2MitMatrix(ende, t.Matrix, dieProps.Linienende);
+    PunkteNachgefuehrt();
+}
+
+void tovpHoehenkote::PunkteNachgefuehrt() {
     BerechneBeschriftung();
     BerechneEcken();
     if (derKotentext) derKotentext->PositionNachfuehren(false);

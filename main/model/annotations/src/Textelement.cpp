@@ -259,6 +259,12 @@ void tkvText::NeuePositionMitUndo(const tV2& anker) {
 
 void tkvText::VerschiebeHorizontal(const tV2& d) { NeuePosition({derAnker.x + d.x, derAnker.y + d.y}); }
 
+void tkvText::TransformiereLinear(const tTransformMitDet& t) {
+    tV2 anker;
+    V2MitMatrix(derAnker, t.Matrix, anker);
+    NeuePosition(anker);
+}
+
 void tkvText::RotiereRelativ(const tV2& zentrum, float winkel) {
     derFreieWinkel += winkel;
     const float c = std::cos(winkel), s = std::sin(winkel);

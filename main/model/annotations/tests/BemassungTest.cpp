@@ -11,6 +11,7 @@
 #include "Oeffnungsloeschung.h"
 #include "Raumdaten.h"
 #include "Meldungen.h"
+#include "Modellhilfen.h"
 #include "Testgeschoss.h"
 #include "Undo.h"
 #include "Wandloch.h"
@@ -80,6 +81,44 @@ TEST(Bemassung, FesteRichtungMisstDieProjektion) {
         EXPECT_NEAR(m->Masslaenge(), f.laenge, 1e-5);
         EXPECT_NEAR(V2Skalarprodukt(f.normale, m->diePunkte[2]), 10.0f, 1e-5);
         EXPECT_NEAR(V2Skalarprodukt(f.normale, m->diePunkte[3]), 10.0f, 1e-5);
+    }
+}
+
+// A building turned a quarter about the origin, or mirrored at the y axis: unbound points
+// follow, a fixed direction turns with them and keeps measuring the same projection, and the
+// mirror puts the line on the other side.
+TEST(Bemassung, FolgtDerTransformationDesGebaeudes) {
+    struct Fall {
+        const char* name;
+        tMatrix44 m;
+        tV2 p0, p1, normale;
+        float versatz, abstandFaktor;
+    };
+    tMatrix44 drehung, spiegel = MatrixEinheit;
+    MatrixDrehung(drehung, 2, 1.5707963f);
+    spiegel.m[0][0] = -1;
+    const Fall faelle[] = {{"quarter turn", drehung, {0, 1}, {-4, 3}, {-1, 0}, 10, 1},
+                           {"mirror", spiegel, {0, 0}, {-3, 4}, {0, 1}, 10, -1}};
+    tMassGeschoss t;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        tMassProps p;
+        p.dieAusrichtungsart = 1;
+        tMLInfo ml;
+        ml.dieNormale = {0, 1};
+        std::unique_ptr<tkvBemassung> m(Mass(&t.geschoss, f.name[0] == 'q' ? tV2{1, 0} : tV2{0, 0}, {3, 4}, p, ml));
+        m->MasslinieDurch({10, 10});
+        const float laenge = m->Masslaenge(), abstand = m->dieMLInfo.derAbstand;
+        m->TransformiereLinear(TransformMitDet(f.m));
+        EXPECT_NEAR(m->diePunkte[0].x, f.p0.x, 1e-4);
+        EXPECT_NEAR(m->diePunkte[0].y, f.p0.y, 1e-4);
+        EXPECT_NEAR(m->diePunkte[1].x, f.p1.x, 1e-4);
+        EXPECT_NEAR(m->diePunkte[1].y, f.p1.y, 1e-4);
+        EXPECT_NEAR(m->dieMLInfo.dieNormale.x, f.normale.x, 1e-4);
+        EXPECT_NEAR(m->dieMLInfo.dieNormale.y, f.normale.y, 1e-4);
+        EXPECT_NEAR(m->dieMLInfo.derVersatz, f.versatz, 1e-4);
+        EXPECT_NEAR(m->dieMLInfo.derAbstand, f.abstandFaktor * abstand, 1e-4);
+        EXPECT_NEAR(m->Masslaenge(), laenge, 1e-4) << "the same projection is measured";
     }
 }
 

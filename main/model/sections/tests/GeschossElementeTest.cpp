@@ -161,13 +161,19 @@ TEST(GeschossElemente, GebaeudeBewegungNimmtDieElementeMit) {
     EXPECT_NEAR(text->derAnker.y, 2, 1e-5);
     EXPECT_NEAR(schnitt->dieEinstellungen.derAnfang.x, 0, 1e-5);
 
-    // A quarter turn about the origin takes the section's end from (4, 0) to (0, 4).
+    // A quarter turn about the origin takes the section's end from (4, 0) to (0, 4) and the
+    // text's anchor from (1, 2) to (-2, 1).
     ASSERT_TRUE(GebaeudeRotierenMitUndo(*b, {0, 0}, 1.5707963f));
     EXPECT_NEAR(schnitt->dieEinstellungen.dasEnde.x, 0, 1e-4);
     EXPECT_NEAR(schnitt->dieEinstellungen.dasEnde.y, 4, 1e-4);
+    EXPECT_NEAR(text->derAnker.x, -2, 1e-4);
+    EXPECT_NEAR(text->derAnker.y, 1, 1e-4);
+    EXPECT_NEAR(fremd->derAnker.x, 1, 1e-5) << "the other building's text stays";
     ASSERT_TRUE(UndoAusfuehren(1));
     EXPECT_NEAR(schnitt->dieEinstellungen.dasEnde.x, 4, 1e-4);
     EXPECT_NEAR(schnitt->dieEinstellungen.dasEnde.y, 0, 1e-4);
+    EXPECT_NEAR(text->derAnker.x, 1, 1e-4);
+    EXPECT_NEAR(text->derAnker.y, 2, 1e-4);
 }
 
 // This program carries no project texts: a new building still gets its numbered name.
