@@ -33,6 +33,15 @@ struct tAufraeumen {
     }
 };
 
+// A building of the project with its first storey and n - 1 storeys on top.
+tovpGebaeude* Gebaeude(const char* name, int32_t n) {
+    tovpGebaeude* b = NeuesGebaeudeIntern(name);
+    if (!b->ErstesGeschoss(3, GeschossartVorgabe(3))) return nullptr;
+    for (int32_t i = 1; i < n; ++i)
+        if (!b->NeuesGeschossOben(4, GeschossartVorgabe(4))) return nullptr;
+    return b;
+}
+
 tkvText* TextAuf(tkvEinGeschoss* g) {
     tkvText* t = tkvText::CreateMitWinkel(nullptr, TextVorgaben().Schrift, {1, 2}, "T", g, false, 0);
     GlobaleTexte().Insert(t);
@@ -75,9 +84,8 @@ TEST(GeschossElemente, DieSammlungenHoerenInDerFestenReihenfolge) {
 
 TEST(GeschossElemente, GeloeschtesGeschossNimmtSeineElementeMitUndUndoBringtSieZurueck) {
     tAufraeumen a;
-    tovpGebaeude* b = NeuesGebaeudeIntern("H");
-    ASSERT_TRUE(b->ErstesGeschoss(3, GeschossartVorgabe(3)));
-    ASSERT_NE(b->NeuesGeschossOben(4, GeschossartVorgabe(4)), nullptr);
+    tovpGebaeude* b = Gebaeude("H", 2);
+    ASSERT_NE(b, nullptr);
     tkvEinGeschoss* unten = b->Geschoss(0);
     tkvEinGeschoss* oben = b->Geschoss(1);
     TextAuf(unten);
@@ -110,11 +118,9 @@ TEST(GeschossElemente, GeloeschtesGeschossNimmtSeineElementeMitUndUndoBringtSieZ
 
 TEST(GeschossElemente, GeloeschtesGebaeudeNimmtDieElementeAllerGeschosseMit) {
     tAufraeumen a;
-    tovpGebaeude* bleibt = NeuesGebaeudeIntern("A");
-    ASSERT_TRUE(bleibt->ErstesGeschoss(3, GeschossartVorgabe(3)));
-    tovpGebaeude* geht = NeuesGebaeudeIntern("B");
-    ASSERT_TRUE(geht->ErstesGeschoss(3, GeschossartVorgabe(3)));
-    ASSERT_NE(geht->NeuesGeschossOben(4, GeschossartVorgabe(4)), nullptr);
+    tovpGebaeude* bleibt = Gebaeude("A", 1);
+    tovpGebaeude* geht = Gebaeude("B", 2);
+    ASSERT_TRUE(bleibt && geht);
     TextAuf(bleibt->Geschoss(0));
     TextAuf(geht->Geschoss(0));
     TextAuf(geht->Geschoss(1));
@@ -139,10 +145,9 @@ TEST(GeschossElemente, GeloeschtesGebaeudeNimmtDieElementeAllerGeschosseMit) {
 // and undo carries them back; another building's elements stay.
 TEST(GeschossElemente, GebaeudeBewegungNimmtDieElementeMit) {
     tAufraeumen a;
-    tovpGebaeude* b = NeuesGebaeudeIntern("H");
-    ASSERT_TRUE(b->ErstesGeschoss(3, GeschossartVorgabe(3)));
-    tovpGebaeude* andere = NeuesGebaeudeIntern("N");
-    ASSERT_TRUE(andere->ErstesGeschoss(3, GeschossartVorgabe(3)));
+    tovpGebaeude* b = Gebaeude("H", 1);
+    tovpGebaeude* andere = Gebaeude("N", 1);
+    ASSERT_TRUE(b && andere);
     tkvText* text = TextAuf(b->Geschoss(0));
     tkvText* fremd = TextAuf(andere->Geschoss(0));
     tovpSchnitt* schnitt = SchnittAuf(b->Geschoss(0), 1, "A");
