@@ -2,8 +2,10 @@
 // kinds' creators, the failure messages of kinds that refuse, the ceiling offset, the one pit per
 // terrain, the catalogue landing's reference point, and the automatic room outlines.
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "Balkon.h"
 #include "Dach.h"
 #include "Deckenplatte.h"
 #include "Fangpunkte.h"
@@ -11,6 +13,7 @@
 #include "Kontur.h"
 #include "Mauerliste.h"
 #include "OvUtil.h"
+#include "Podest.h"
 #include "Testgeschoss.h"
 #include "Undo.h"
 #include "WerkzeugTestRahmen.h"
@@ -198,6 +201,54 @@ TEST_F(FlaechenFixture, DachAusRechteck) {
   UndoschritteFreigeben();
   AlleDaecher().FreeAll();
   DachquelleSetzen(nullptr);
+}
+
+// With the landings and balconies connected their rectangle tools make a real element in the
+// view's storey as one undo step.
+TEST_F(FlaechenFixture, PodestUndBalkonAusRechteck) {
+  werkzeugtest::tBibliothekenProtokollieren log;   // the balcony's railing library may report
+  FlaechenErzeugerAnschliessen();
+  struct Fall {
+    const char* name;
+    int32_t modus;
+    tGlobaleSammlung& sammlung;
+    // The element's plan extent (x, y) and its storey.
+    std::function<void(tkvSelektierbares*, tV2&, tkvEinGeschoss*&)> umfang;
+  } faelle[] = {
+      {"landing", OV_INPUTMODE_Podest, AllePodeste(),
+       [](tkvSelektierbares* e, tV2& u, tkvEinGeschoss*& geschoss) {
+         auto* p = dynamic_cast<tPodestImpl*>(e);
+         ASSERT_NE(p, nullptr);
+         tV2 mi, ma;
+         ASSERT_TRUE(p->derShape->GetMinMax(mi, ma));
+         u = {ma.x - mi.x, ma.y - mi.y};
+         geschoss = p->dasGeschoss();
+       }},
+      {"balcony", kModusBalkon, AlleBalkone(),
+       [](tkvSelektierbares* e, tV2& u, tkvEinGeschoss*& geschoss) {
+         auto* b = dynamic_cast<tBalkonImpl*>(e);
+         ASSERT_NE(b, nullptr);
+         u = {b->dasPolygon->Max.x - b->dasPolygon->Min.x, b->dasPolygon->Max.y - b->dasPolygon->Min.y};
+         geschoss = b->dasGeschoss();
+       }},
+  };
+  for (Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ASSERT_NE(Modus(f.modus, 1), nullptr);
+    Klicken({1, 1});
+    Klicken({4, 3});
+    ASSERT_EQ(f.sammlung.Count, 1);
+    tV2 u;
+    tkvEinGeschoss* geschoss = nullptr;
+    f.umfang(f.sammlung.Element(0), u, geschoss);
+    EXPECT_EQ(geschoss, &g->geschoss);
+    EXPECT_NEAR(u.x, 3.0f, 0.05f);
+    EXPECT_NEAR(u.y, 2.0f, 0.05f);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(f.sammlung.Count, 0);
+    UndoschritteFreigeben();
+    f.sammlung.FreeAll();
+  }
 }
 
 TEST_F(FlaechenFixture, DeckenversatzVergroessert) {
