@@ -297,13 +297,22 @@ void tkvTuer::AnNeueFTPropsAnpassen(bool) {
     BerechneBreiteUndEcken();
 }
 
-void tkvTuer::NeueDaten(const tTuerDaten& daten) {
+namespace tuer_intern {
+
+// The door takes the properties and adapts to them, not yet fitted into its wall again. Outside a
+// variant an edit changes the properties from before the variant as well.
+void DatenUebernehmen(tkvTuer& t, const tTuerDaten& daten) {
     const bool zargeGeaendert =
-        daten.Typ != dieDaten.Typ || daten.Blatt[0] != dieDaten.Blatt[0] || daten.Blatt[1] != dieDaten.Blatt[1];
-    // Outside a variant an edit changes the properties from before the variant as well.
-    dieDaten = dieVorVarianteDaten = daten;
-    AnNeueFTPropsAnpassen(zargeGeaendert);
-    dieVorVarianteDaten = dieDaten;
+        daten.Typ != t.dieDaten.Typ || daten.Blatt[0] != t.dieDaten.Blatt[0] || daten.Blatt[1] != t.dieDaten.Blatt[1];
+    t.dieDaten = daten;
+    t.AnNeueFTPropsAnpassen(zargeGeaendert);
+    t.dieVorVarianteDaten = t.dieDaten;
+}
+
+}  // namespace tuer_intern
+
+void tkvTuer::NeueDaten(const tTuerDaten& daten) {
+    tuer_intern::DatenUebernehmen(*this, daten);
     NeuEinpassen();
 }
 
@@ -322,10 +331,15 @@ bool tkvTuer::DBLCLKIntern() {
         bestaetigt = false;
     }
     if (!bestaetigt) return false;
+    // The fit is tested before the faces cut the new hole: one that does not fit leaves them as
+    // they were.
     const tTuerDaten vorher = dieDaten;
-    NeueDaten(kopie);
-    if (KoennteWiederEingefuegtWerden()) return true;
-    NeueDaten(vorher);
+    tuer_intern::DatenUebernehmen(*this, kopie);
+    if (KoennteWiederEingefuegtWerden()) {
+        NeuEinpassen();
+        return true;
+    }
+    tuer_intern::DatenUebernehmen(*this, vorher);
     WarnungText("Das Fenster bzw. die Tür würden mit den neuen Maßen nicht mehr in die Mauer passen!");
     return false;
 }
