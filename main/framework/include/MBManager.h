@@ -46,6 +46,7 @@ bool ViewWeltDatenAnwenden(const ViewWeltDaten& daten, teineGanzeWelt& welt);
 void ViewWeltDatenAusWelt(const teineGanzeWelt& welt, ViewWeltDaten& daten);
 
 class tVerallgemeinertesObjekt;
+class tkvEineVariante;
 class tPicker;
 class tUndoObjekt;
 class tDruckauftrag;
@@ -363,6 +364,15 @@ class tMBManager : public tkvBasisMBManager {
   // building is not one of the project's.
   bool GebaeudeLoeschenEX(tovpGebaeude* gebaeude);
   bool GebaeudeLoeschen();
+  // Deletes the current storey as one undo step after every view left it (the storeys above move
+  // down); the only storey of a building takes the building with it. False when nothing went.
+  bool GeschossLoeschen();
+  // Deletes the current housing unit as one undo step; the empty default unit stays.
+  bool EinheitLoeschen();
+  // Deletes a design variant with its buildings (the last variant keeps them; they only leave
+  // it): no undo step, since a step could bring a building back into a variant that is gone.
+  bool VarianteLoeschenEx(tkvEineVariante* variante);
+  bool VarianteLoeschen();
   virtual bool BeiGeschosswechselRedraw() { return false; }
   virtual void WeltAktualisieren() {}
   virtual void RectAktualisieren(const RECT* rechteck);

@@ -2,6 +2,8 @@
 // block, so changing it here changes it for the plan and the 3D managers alike.
 #include "MBManager.h"
 
+#include "Automationsmeldungen.h"
+#include "EindeutigeID.h"
 #include "Geschoss.h"
 #include "Projekt.h"
 #include "Weltbetrachter.h"
@@ -13,6 +15,10 @@
 
 namespace {
 constexpr UINT kWMNeuerFenstertitel = 1533;
+// The storeys above a deleted one move down by its height.
+constexpr int32_t kAnpassungObereRuecken = 1;
+// The change event a deleted building's numberer fires.
+constexpr int32_t kEreignisGeloescht = 64;
 }  // namespace
 
 void tMBManager::wbFenstertitelAktualisieren() {
@@ -52,10 +58,13 @@ void tMBManager::AnzeigeAktuellesGeschoss(tkvEinGeschoss* geschoss, bool kopiert
   tGlobaleMBDaten* daten = GlobaleDaten();
   if (!geschoss || !daten) return;
   if (daten->Sicht.aktG == geschoss) {
-    if (neuZeichnen) AllesNeu();
+    // A design variant shows its own state of the storey: it is drawn anew.
+    if (neuZeichnen || AlleVarianten().Aktuelle) AllesNeu();
     return;
   }
   AnzeigeAktuellesGeschossEX(geschoss, kopiert, neuZeichnen);
+  // Automation clients follow the storey the user works on.
+  AutomationGeschossGewechselt();
 }
 
 void tMBManager::AnzeigeAktuellesGeschossEX(tkvEinGeschoss* geschoss, bool, bool neuZeichnen) {
@@ -276,11 +285,14 @@ bool tMBManager::GebaeudeLoeschenEX(tovpGebaeude* gebaeude) {
   const std::vector<tovpGebaeude*> bauten = AlleGebaeudeListe();
   if (!daten || !gebaeude || std::find(bauten.begin(), bauten.end(), gebaeude) == bauten.end()) return false;
   const tVisInfoKopie vorher(daten->Sicht);
+  // Taken before the building goes: without an undo list it is freed at once.
+  tObjektMitEindeutigerID* numerierer = ObjektZuEID(gebaeude->derNumeriererEID);
   alleWeltbetrachter().GebaeudeGeloescht(gebaeude);
   LoescheGebaeude(gebaeude);
   daten->Aktualisieren();
   SichtbarkeitWechselt(vorher.Sicht(), daten->Sicht);
   alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  if (numerierer && IstGueltigesEIDObjekt(numerierer)) numerierer->EventAusloesen(kEreignisGeloescht, false);
   return true;
 }
 
@@ -288,3 +300,49 @@ bool tMBManager::GebaeudeLoeschen() {
   tGlobaleMBDaten* daten = GlobaleDaten();
   return daten && GebaeudeLoeschenEX(daten->Sicht.aktGB);
 }
+
+bool tMBManager::GeschossLoeschen() {
+  tGlobaleMBDaten* daten = GlobaleDaten();
+  tkvEinGeschoss* g = daten ? daten->Sicht.aktG : nullptr;
+  tovpGebaeude* b = g ? g->dasGebaeude : nullptr;
+  if (!b || b->IndexVon(g) < 0) return false;
+  if (b->Count() < 2) return GebaeudeLoeschenEX(b);
+  alleWeltbetrachter().GeschossLoeschen(g);
+  if (!b->GeschossLoeschen(g, kAnpassungObereRuecken)) {
+    // Refused: the views that left it come back.
+    AnzeigeAktuellesGeschossEX(g, true, true);
+    return false;
+  }
+  daten->Aktualisieren();
+  if (Sichtbarkeitsmeldungen().Storyboard) Sichtbarkeitsmeldungen().Storyboard(daten->Sicht);
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  return true;
+}
+
+bool tMBManager::EinheitLoeschen() {
+  tGlobaleMBDaten* daten = GlobaleDaten();
+  auto* e = daten ? static_cast<tovpWohneinheit*>(daten->Sicht.aktWE) : nullptr;
+  tovpAlleWohneinheiten& alle = AlleWohneinheiten();
+  if (!e || e == alle.LeereWohnEinheit) return false;
+  const tVisInfoKopie vorher(daten->Sicht);
+  // The step tells every view before the unit goes, so that the views showing it move on.
+  if (!alle.LoescheEinheitMitUNDO(e)) return false;
+  daten->Aktualisieren();
+  SichtbarkeitWechselt(vorher.Sicht(), daten->Sicht);
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  return true;
+}
+
+bool tMBManager::VarianteLoeschenEx(tkvEineVariante* variante) {
+  tVariantenStand& s = AlleVarianten();
+  const bool bekannt = std::any_of(s.Liste.begin(), s.Liste.end(), [variante](const auto& v) { return v.get() == variante; });
+  if (!variante || !bekannt) return false;
+  VarianteEntfernen(variante);
+  if (tGlobaleMBDaten* daten = GlobaleDaten()) daten->Aktualisieren();
+  alleWeltbetrachter().wbNeuRendern(nullptr, true);
+  AllesNeu();
+  alleWeltbetrachter().FenstertitelAktualisieren();
+  return true;
+}
+
+bool tMBManager::VarianteLoeschen() { return VarianteLoeschenEx(AlleVarianten().Aktuelle); }

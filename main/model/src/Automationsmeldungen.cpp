@@ -7,6 +7,7 @@ namespace {
 PFN_kvConNotifySelectionChanged gSelektion = nullptr;
 PFN_kvConNotifyUndoRedoDone gUndoRedo = nullptr;
 bool gGesetzt = false;
+PFN_kvConNotifyStoryChanged gGeschoss = nullptr;
 
 template <class Fn> Fn EintragAutomationsmeldungen(const char* name) {
     HMODULE modul = ::GetModuleHandleA("ovConn.dll");
@@ -34,6 +35,16 @@ void AutomationUndoRedoFertig(bool warUndo) {
     try {
         auto f = gGesetzt ? gUndoRedo : EintragAutomationsmeldungen<PFN_kvConNotifyUndoRedoDone>("kvConNotifyUndoRedoDone");
         if (f) f(warUndo ? 1 : 0);
+    } catch (...) {
+    }
+}
+
+void AutomationGeschossmeldungSetzen(PFN_kvConNotifyStoryChanged geschoss) { gGeschoss = geschoss; }
+
+void AutomationGeschossGewechselt() {
+    try {
+        auto f = gGeschoss ? gGeschoss : EintragAutomationsmeldungen<PFN_kvConNotifyStoryChanged>("kvConNotifyStoryChanged");
+        if (f) f();
     } catch (...) {
     }
 }

@@ -57,6 +57,9 @@ public:
     // The empty unit stays; another one is marked deleted, its rooms go to the empty unit and it
     // leaves the collection (handed back to the caller).
     std::unique_ptr<tovpWohneinheit> LoescheEinheit(tovpWohneinheit* e);
+    // The same as one undo step (every view hears of it, undo puts the unit back at its place);
+    // without an undo list the unit goes at once. False for nil, the empty unit or a stranger.
+    bool LoescheEinheitMitUNDO(tovpWohneinheit* e);
     tovpWohneinheit* EinheitMitName(const char* name) const;
     int32_t IndexVon(const tovpWohneinheit* e) const;
     void AllesLoeschen();

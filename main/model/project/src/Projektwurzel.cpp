@@ -11,6 +11,7 @@
 #include "Texte.h"
 #include "Undo.h"
 #include "UndoGenerisch.h"
+#include "Weltbetrachter.h"
 #include "Weltobjekt.h"
 
 uint8_t GeschossKopierenAn = 1;
@@ -408,10 +409,16 @@ void VarianteEntfernen(tkvEineVariante* v) {
     auto& s = AlleVarianten();
     const bool einzige = s.Liste.size() < 2;
     for (auto* b : HoleFuerVariante(v)) {
-        if (einzige)
+        if (einzige) {
             b->meineVariante = nullptr;
-        else
-            LoescheGebaeude(b);
+            continue;
+        }
+        // Gone for good, without an undo step: a step would bring the building back into a
+        // variant that no longer exists. The views leave it first.
+        alleWeltbetrachter().GebaeudeGeloescht(b);
+        projektwurzel_intern::GeschosseAbmelden(b, false);
+        projektwurzel_intern::GebaeudeHeraus(b);
+        delete b;
     }
     s.WeitereSichtbare.erase(std::remove(s.WeitereSichtbare.begin(), s.WeitereSichtbare.end(), v), s.WeitereSichtbare.end());
     s.Liste.erase(std::remove_if(s.Liste.begin(), s.Liste.end(), [v](const auto& p) { return p.get() == v; }), s.Liste.end());

@@ -9,6 +9,9 @@
 
 #include "ResTexte.h"
 #include "Speicherabbild.h"
+#include "Undo.h"
+#include "UndoGenerisch.h"
+#include "Weltbetrachter.h"
 
 namespace wohneinheiten_intern {
 
@@ -164,6 +167,64 @@ std::unique_ptr<tovpWohneinheit> tovpAlleWohneinheiten::LoescheEinheit(tovpWohne
     std::unique_ptr<tovpWohneinheit> weg = std::move(Einheiten[static_cast<size_t>(i)]);
     Einheiten.erase(Einheiten.begin() + i);
     return weg;
+}
+
+namespace wohneinheiten_intern {
+
+// "Wohnung" in the undo menu's text.
+constexpr int32_t kUndoTextWohnung = 16979;
+
+// A deleted unit as an undo step. While the unit is out of the collection the step owns it;
+// undone, it goes back at the index it had, with its rooms and balconies as they were.
+class tUndoWohneinheitLoeschen : public tUndoObjekt {
+public:
+    tUndoWohneinheitLoeschen(tovpAlleWohneinheiten& alle, tovpWohneinheit* e)
+        : tUndoObjekt(kUndoTextWohnung, UndoLoeschenText, nullptr), alle_(alle), einheit_(e) {}
+    // Deletes the unit (the first time and on redo): the views leave it first.
+    bool Loeschen() {
+        index_ = alle_.IndexVon(einheit_);
+        if (index_ < 0) return false;
+        alleWeltbetrachter().EinheitGeloescht(einheit_);
+        weg_ = alle_.LoescheEinheit(einheit_);
+        return weg_ != nullptr;
+    }
+    bool UNDOREDOStart() override {
+        if (!weg_) return Loeschen();
+        weg_->Geloescht = false;
+        const size_t i = static_cast<size_t>(std::clamp<int32_t>(index_, 0, static_cast<int32_t>(alle_.Einheiten.size())));
+        alle_.Einheiten.insert(alle_.Einheiten.begin() + static_cast<std::ptrdiff_t>(i), std::move(weg_));
+        return true;
+    }
+private:
+    tovpAlleWohneinheiten& alle_;
+    tovpWohneinheit* einheit_;
+    std::unique_ptr<tovpWohneinheit> weg_;
+    int32_t index_ = -1;
+};
+
+}  // namespace wohneinheiten_intern
+
+bool tovpAlleWohneinheiten::LoescheEinheitMitUNDO(tovpWohneinheit* e) {
+    namespace wi = wohneinheiten_intern;
+    if (!e || e == LeereWohnEinheit || IndexVon(e) < 0) return false;
+    wi::tUndoWohneinheitLoeschen* u = nullptr;
+    try {
+        u = UndoAufzeichnungGesperrt() ? nullptr : new wi::tUndoWohneinheitLoeschen(*this, e);
+    } catch (const tStillerAbbruch&) {
+        u = nullptr;
+    }
+    if (!u) {
+        // No step can be made: the unit goes all the same.
+        alleWeltbetrachter().EinheitGeloescht(e);
+        return LoescheEinheit(e) != nullptr;
+    }
+    if (!u->Loeschen()) {
+        delete u;
+        return false;
+    }
+    // Without an undo list the step is freed at once, and the unit with it.
+    EinzelnenUndoschrittEintragen(u);
+    return true;
 }
 
 tovpWohneinheit* tovpAlleWohneinheiten::EinheitMitName(const char* name) const {

@@ -126,4 +126,27 @@ TEST_F(ProjektTest, HousingUnitsTravelWithTheProjectFile) {
     EXPECT_EQ(AlleWohneinheiten().EinheitMitName("dach")->Raeume, std::vector<int32_t>{77});
 }
 
+TEST_F(ProjektTest, AUnitDeletedWithUndoComesBackAtItsPlaceWithItsRooms) {
+    ASSERT_TRUE(NeuesProjekt());
+    tovpAlleWohneinheiten& a = AlleWohneinheiten();
+    a.NeueEinheit("Links")->RaumHinzufuegen(11);
+    tovpWohneinheit* mitte = a.NeueEinheit("Mitte");
+    mitte->RaumHinzufuegen(12);
+    a.NeueEinheit("Rechts");
+    const std::vector<uint8_t> vorher = a.SpeicherBesorgen();
+    EXPECT_FALSE(a.LoescheEinheitMitUNDO(a.LeereWohnEinheit)) << "the empty unit stays";
+    EXPECT_FALSE(a.LoescheEinheitMitUNDO(nullptr));
+
+    ASSERT_TRUE(a.LoescheEinheitMitUNDO(mitte));
+    EXPECT_EQ(Namen(a), (std::vector<std::string>{"<nicht zugeordnet>", "Links", "Rechts"}));
+    ASSERT_TRUE(UndoAusfuehren(1));
+    ASSERT_EQ(a.IndexVon(mitte), 2) << "the same unit, at its place";
+    EXPECT_FALSE(mitte->Geloescht);
+    EXPECT_EQ(a.SpeicherBesorgen(), vorher) << "rooms and order as they were";
+    ASSERT_TRUE(RedoAusfuehren(1));
+    EXPECT_EQ(a.IndexVon(mitte), -1);
+    ASSERT_TRUE(UndoAusfuehren(1));
+    EXPECT_EQ(a.SpeicherBesorgen(), vorher);
+}
+
 }  // namespace wohneinheitentest

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+// Rendered like the perspective, navigated like a plan: it pans along the scroll bars, zooms and
+// shows all by the world area, and shows the current storey with those below it.
 class tkv3DParallelMBManager : public tkvMBManager {
  public:
   using tkvMBManager::tkvMBManager;
@@ -15,6 +17,27 @@ class tkv3DParallelMBManager : public tkvMBManager {
   virtual bool bin2dVonOben() { return true; }
   // The lift keys change the storey shown, as in the manager base, not the eye.
   void Aufzug(bool hoch, bool strg) override { tMBManager::Aufzug(hoch, strg); }
+  // The frame's record from above: the current storey and the storeys below it.
+  const VisInfo* visInfo() const override;
+  // The mouse meets the world straight through the screen.
+  int32_t MeinMausNachWelt() override { return 0; }
+  bool ZoomenErlaubt(float faktor) override { return tMBManager::ZoomenErlaubt(faktor); }
+  // Zoom and show-all change the world area: the buffer is rendered anew at the next paint.
+  void ZoomIt(POINT p, float faktor) override;
+  bool LupeUeberPapier(POINT p) override { return tMBManager::LupeUeberPapier(p); }
+  void KNOPFAllesZeigen() override;
+  // A scroll step moves the world sideways (the eye never turns) and renders the view anew.
+  bool PANBerechnen(int32_t richtung, bool& geneigt, bool& gedreht) override;
+  void PANRedraw(bool, bool, bool, bool) override { RectAktualisieren(nullptr); }
+  void BeendePANIntern(int32_t richtung) override;
+  // No cameras in a parallel view.
+  bool HoleKameraKnopfZustand(bool& b0, bool& b1, bool& b2, bool& b3) const override {
+    b0 = b1 = b2 = b3 = false;
+    return false;
+  }
+
+ private:
+  bool ScrollSchritt(int32_t richtung);
 
  protected:
   int IconNummer() const override { return 5121; }
@@ -23,6 +46,8 @@ class tkv3DParallelMBManager : public tkvMBManager {
 class tkv3DVonUntenMBManager : public tkv3DParallelMBManager {
  public:
   using tkv3DParallelMBManager::tkv3DParallelMBManager;
+  // The frame's record from below: the current storey and the storeys above it.
+  const VisInfo* visInfo() const override;
 };
 
 // The coloured top view the construction plan draws under its plan.

@@ -54,6 +54,9 @@ class tkvMBManager : public tMBManager {
   // ---- rendering -------------------------------------------------------------------------------
   // The frame's buffer set, made on first use with the client's size.
   tOTPuffer* OTPuffer();
+  // The visibility record the view renders: what the frame's 3D views show (nil without data).
+  // The parallel views take the record of the direction they look in.
+  virtual const VisInfo* visInfo() const;
   // What the view shows: the raised storeys and the shown 3D objects.
   virtual std::vector<kviobjtyp*> Szene();
   // The shown 3D objects alone (the building comes through the exterior views).
@@ -251,7 +254,7 @@ class tkvMBManager : public tMBManager {
   bool KameraviewStartStop(bool aufnahme, bool starten);
   // b0 not recording, b1 attached and not recording, b2 a storyboard that is not locked, b3
   // attached and recording.
-  bool HoleKameraKnopfZustand(bool& b0, bool& b1, bool& b2, bool& b3) const;
+  virtual bool HoleKameraKnopfZustand(bool& b0, bool& b1, bool& b2, bool& b3) const;
   // The view takes the camera's viewing again; with neuZeichnen it is drawn anew.
   void NeuesKameraviewingHolen(bool neuZeichnen);
   // The view moved away from the camera's viewing: it lets go of it.

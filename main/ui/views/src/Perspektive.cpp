@@ -91,11 +91,16 @@ tkvEinGeschoss* tkvMBManager::AktuellesGeschoss() const {
   return d ? d->Sicht.aktG : nullptr;
 }
 
+const VisInfo* tkvMBManager::visInfo() const {
+  tGlobaleMBDaten* d = GlobaleDaten();
+  return d ? &d->Sicht : nullptr;
+}
+
 std::vector<kviobjtyp*> tkvMBManager::Szene() {
   std::vector<kviobjtyp*> szene;
-  if (tGlobaleMBDaten* d = GlobaleDaten(); d && d->Sicht.Geschosse)
-    for (int32_t i = 0; i < d->Sicht.Geschosse->Count; ++i) {
-      auto* g = static_cast<tkvEinGeschoss*>(d->Sicht.Geschosse->At(i));
+  if (const VisInfo* sicht = visInfo(); sicht && sicht->Geschosse)
+    for (int32_t i = 0; i < sicht->Geschosse->Count; ++i) {
+      auto* g = static_cast<tkvEinGeschoss*>(sicht->Geschosse->At(i));
       if (g && g->dieMauerliste) g->dieMauerliste->Instanzen3D(szene);
     }
   const std::vector<kviobjtyp*> objekte = Objektszene();
@@ -115,8 +120,8 @@ std::vector<kviobjtyp*> tkvMBManager::Objektszene() {
 }
 
 void tkvMBManager::SzeneZeichnenIn(tFZBuffer& puffer, kvworldtyp* welt) {
-  tGlobaleMBDaten* d = GlobaleDaten();
-  if (!d || !AlleAussenAnsichten()) {
+  const VisInfo* sicht = visInfo();
+  if (!sicht || !AlleAussenAnsichten()) {
     SzeneInPufferZeichnen(puffer, welt, Szene(), false);
     return;
   }
@@ -125,7 +130,7 @@ void tkvMBManager::SzeneZeichnenIn(tFZBuffer& puffer, kvworldtyp* welt) {
   auftrag.world = welt;
   auftrag.buf = puffer.RamH();
   auftrag.mode = KV_DRAW_FLAT;
-  AussenAnsichtZeichnen(d->Sicht, &auftrag, nullptr);
+  AussenAnsichtZeichnen(*sicht, &auftrag, nullptr);
   SzeneInPufferZeichnen(puffer, welt, Objektszene(), false);
 }
 

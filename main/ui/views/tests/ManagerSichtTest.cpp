@@ -3,7 +3,9 @@
 // follows deleted buildings, storeys and units; show-all and back; stepping through storeys.
 #include <gtest/gtest.h>
 
+#include "Automationsmeldungen.h"
 #include "DreiGebaeude.h"
+#include "EindeutigeID.h"
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
 #include "Meldungen.h"
@@ -173,6 +175,103 @@ TEST_F(ManagerSicht, ShowAllRemembersTheModesItReplacedAndPutsThemBack) {
   M()->AlleGBGSSichtbar(true);
   EXPECT_EQ(Modi(D().Sicht), "0/2/1");
   EXPECT_EQ(D().Eintrag(1)->Geschossanzeige, 1);
+}
+
+// The building's numberer as the room book and automation see it: it records its events.
+struct tNumerierer : tObjektMitEindeutigerID {
+  tNumerierer() : tObjektMitEindeutigerID(5) {}
+  std::vector<int32_t> ereignisse;
+  int32_t TypeInfoID() override { return 5; }
+  void EventAusloesen(int32_t bits, bool) override { ereignisse.push_back(bits); }
+};
+
+TEST_F(ManagerSicht, ADeletedBuildingsNumbererHearsThatItWent) {
+  tNumerierer n;
+  b[1]->derNumeriererEID = n.EID.id;
+  M()->AnzeigeAktuellesGebaeude(b[2], true);
+  ASSERT_TRUE(M()->GebaeudeLoeschenEX(b[0]));
+  EXPECT_TRUE(n.ereignisse.empty()) << "another building's numberer hears nothing";
+  ASSERT_TRUE(M()->GebaeudeLoeschenEX(b[1]));
+  EXPECT_EQ(n.ereignisse, std::vector<int32_t>{64});
+}
+
+int gGeschossmeldungen = 0;
+void GeschossmeldungZaehlen() { ++gGeschossmeldungen; }
+
+TEST_F(ManagerSicht, AutomationHearsOfAStoreyChangeButNotOfARemake) {
+  AutomationGeschossmeldungSetzen(GeschossmeldungZaehlen);
+  gGeschossmeldungen = 0;
+  M()->AnzeigeAktuellesGeschoss(G(0, 1), true, false);
+  EXPECT_EQ(gGeschossmeldungen, 1);
+  M()->AnzeigeAktuellesGeschoss(G(0, 1), true, true);   // already current
+  M()->AnzeigeAktuellesGeschossEX(G(0, 2), true, false);
+  EXPECT_EQ(gGeschossmeldungen, 1) << "neither a current storey nor the EX form tells automation";
+  M()->GeschossWechseln(0);
+  EXPECT_EQ(gGeschossmeldungen, 2);
+  AutomationGeschossmeldungSetzen(nullptr);
+}
+
+TEST_F(ManagerSicht, DeletingTheCurrentStoreyIsOneUndoStepTheOnlyOneTakesItsBuilding) {
+  M()->AnzeigeAktuellesGeschoss(G(0, 1), true, false);
+  tkvEinGeschoss* mitte = G(0, 1);
+  gehoert.clear();
+  ASSERT_TRUE(M()->GeschossLoeschen());
+  EXPECT_EQ(b[0]->Count(), 2);
+  EXPECT_EQ(b[0]->IndexVon(mitte), -1);
+  EXPECT_EQ(D().Sicht.aktG, G(0, 0)) << "the view moved to the storey below";
+  EXPECT_EQ(gehoert.back(), "storyboard 1/1/6");
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(b[0]->IndexVon(mitte), 1) << "back at its place";
+
+  // A building of one storey: its storey going takes the building, the view moves on.
+  tovpGebaeude* einzeln = NeuesGebaeude();
+  M()->wbUeberpruefeGeschossSichtbarkeit(nullptr);
+  M()->AnzeigeAktuellesGebaeude(einzeln, true);
+  ASSERT_TRUE(M()->GeschossLoeschen());
+  EXPECT_EQ(AlleGebaeudeListe(), b);
+  EXPECT_EQ(D().Sicht.aktGB, b[2]);
+}
+
+TEST_F(ManagerSicht, DeletingTheCurrentUnitIsOneUndoStepTheEmptyOneStays) {
+  tovpAlleWohneinheiten& alle = AlleWohneinheiten();
+  M()->AnzeigeAktuelleEinheit(alle.LeereWohnEinheit, true);
+  EXPECT_FALSE(M()->EinheitLoeschen()) << "the empty unit stays";
+  tovpWohneinheit* e = alle.NeueEinheit("Wohnung A");
+  M()->AnzeigeAktuelleEinheit(e, true);
+  ASSERT_TRUE(M()->EinheitLoeschen());
+  EXPECT_EQ(alle.IndexVon(e), -1);
+  EXPECT_EQ(D().Sicht.aktWE, alle.LeereWohnEinheit) << "the view left it before it went";
+  ASSERT_TRUE(UndoAusfuehren(1));
+  EXPECT_EQ(alle.IndexVon(e), 1);
+  ASSERT_TRUE(RedoAusfuehren(1));
+  EXPECT_EQ(alle.IndexVon(e), -1);
+}
+
+TEST_F(ManagerSicht, DeletingAVariantTakesItsBuildingsForGoodTheLastOneKeepsThem) {
+  // Two variants: the first holds the three buildings, the second a building of its own.
+  tkvEineVariante* erste = VarianteHinzufuegen("Erste", 0);
+  tkvEineVariante* zweite = VarianteHinzufuegen("Zweite", 0);
+  for (tovpGebaeude* g : b) g->meineVariante = erste;
+  tovpGebaeude* eigenes = NeuesGebaeude();
+  eigenes->meineVariante = zweite;
+  M()->wbUeberpruefeGeschossSichtbarkeit(nullptr);
+  M()->AnzeigeAktuellesGebaeude(eigenes, true);
+  EXPECT_FALSE(M()->VarianteLoeschenEx(nullptr));
+  ASSERT_NE(DieUndoschritte(), nullptr);
+  const int32_t schritte = DieUndoschritte()->Tiefe;
+
+  ASSERT_TRUE(M()->VarianteLoeschenEx(zweite));
+  EXPECT_EQ(AlleGebaeudeListe(), b);
+  EXPECT_NE(D().Sicht.aktGB, eigenes) << "the view left the building before it went";
+  EXPECT_EQ(AlleVarianten().Aktuelle, erste);
+  EXPECT_EQ(DieUndoschritte()->Tiefe, schritte) << "no step can bring the building back into a variant that is gone";
+
+  // The last variant: its buildings only leave it.
+  ASSERT_TRUE(M()->VarianteLoeschen());
+  EXPECT_EQ(AlleGebaeudeListe(), b);
+  EXPECT_TRUE(AlleVarianten().Liste.empty());
+  for (tovpGebaeude* g : b) EXPECT_EQ(g->meineVariante, nullptr);
+  EXPECT_FALSE(M()->VarianteLoeschen()) << "nothing without variants";
 }
 
 }  // namespace managersichttest

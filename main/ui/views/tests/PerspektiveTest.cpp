@@ -171,6 +171,72 @@ TEST_F(PerspektivFixture, LiftKeysInAParallelViewChangeTheStorey) {
   EXPECT_EQ(daten->Sicht.aktG, geschoss);
 }
 
+// Walls round a square on each of two storeys: a view from above shows the current storey and
+// those below it, a view from below the current one and those above; the perspective shows both.
+TEST_F(PerspektivFixture, ParallelViewsShowTheStoreysOnTheirSideOfTheCurrentOne) {
+  ASSERT_TRUE(Waende({{0, 0}, {4, 0}, {4, 3}, {0, 3}}));
+  std::vector<kviobjtyp*> unten;
+  geschoss->dieMauerliste->Instanzen3D(unten);
+  ASSERT_FALSE(unten.empty());
+  tkvEinGeschoss* oben = GebaeudeNr(0)->NeuesGeschossOben(4, GeschossartVorgabe(4));
+  ASSERT_NE(oben, nullptr);
+  std::swap(geschoss, oben);
+  ASSERT_TRUE(Waende({{0, 0}, {5, 0}, {5, 3}, {0, 3}}));
+  std::swap(geschoss, oben);
+  std::vector<kviobjtyp*> obere;
+  oben->dieMauerliste->Instanzen3D(obere);
+  tGlobaleMBDaten* daten = view->dieGlobalenMBDaten;
+  daten->SetzeGeschossanzeige(1);
+  tkv3DParallelMBManager vonOben(M()->dieWelt, nullptr, &view->dieGlobalenMBDaten, nullptr, 0);
+  tkv3DVonUntenMBManager vonUnten(M()->dieWelt, nullptr, &view->dieGlobalenMBDaten, nullptr, 0);
+  auto zeigt = [](tkvMBManager& m, const std::vector<kviobjtyp*>& teile) {
+    const std::vector<kviobjtyp*> szene = m.Szene();
+    return std::all_of(teile.begin(), teile.end(),
+                       [&](kviobjtyp* i) { return std::find(szene.begin(), szene.end(), i) != szene.end(); });
+  };
+  auto keins = [](tkvMBManager& m, const std::vector<kviobjtyp*>& teile) {
+    const std::vector<kviobjtyp*> szene = m.Szene();
+    return std::none_of(teile.begin(), teile.end(),
+                        [&](kviobjtyp* i) { return std::find(szene.begin(), szene.end(), i) != szene.end(); });
+  };
+  struct Fall {
+    tkvEinGeschoss* aktuell;
+    bool vonObenUnten, vonObenOben, vonUntenUnten, vonUntenOben;
+  };
+  const Fall faelle[] = {{geschoss, true, false, true, true}, {oben, true, true, false, true}};
+  for (const Fall& f : faelle) {
+    daten->WechsleGeschoss(f.aktuell);
+    EXPECT_TRUE(zeigt(*M(), unten) && zeigt(*M(), obere)) << "the perspective shows every shown storey";
+    EXPECT_EQ(zeigt(vonOben, unten), f.vonObenUnten);
+    EXPECT_EQ(f.vonObenOben ? zeigt(vonOben, obere) : keins(vonOben, obere), true);
+    EXPECT_EQ(f.vonUntenUnten ? zeigt(vonUnten, unten) : keins(vonUnten, unten), true);
+    EXPECT_EQ(zeigt(vonUnten, obere), f.vonUntenOben);
+  }
+}
+
+// The arrow keys move a parallel view sideways along its scroll bars; the eye never turns.
+TEST_F(PerspektivFixture, AParallelViewPansAndZoomsLikeAPlan) {
+  tkv3DParallelMBManager parallel(M()->dieWelt, nullptr, &view->dieGlobalenMBDaten, nullptr, 0);
+  kvworldtyp& w = Welt();
+  w.eye = {2, 1, 20};
+  w.lookAt = {2, 1, 0};
+  M()->dieWelt->SetzeZentriertenWeltbereich(10, 7.5f);
+  parallel.Fenster = view->Multifenster();
+  bool geneigt = true, gedreht = true;
+  const float x0 = w.lookAt.x, y0 = w.lookAt.y, auge0 = w.eye.x;
+  EXPECT_FALSE(parallel.PANBerechnen(4, geneigt, gedreht)) << "handled: nothing left for the caller";
+  EXPECT_FALSE(geneigt || gedreht);
+  EXPECT_GT(w.lookAt.x, x0) << "a step to the right";
+  EXPECT_FLOAT_EQ(w.eye.x - auge0, w.lookAt.x - x0) << "the eye moved along, it did not turn";
+  EXPECT_FLOAT_EQ(w.lookAt.y, y0);
+  const float breite = std::fabs(M()->dieWelt->Weltbereich.breite);
+  parallel.ZoomIt({170, 140}, 0.5f);
+  const float gezoomt = std::fabs(M()->dieWelt->Weltbereich.breite);
+  EXPECT_TRUE(gezoomt > breite * 0.4f && gezoomt < breite * 0.6f) << "the world area halves: " << gezoomt;
+  EXPECT_FLOAT_EQ(w.lookAt.x, w.eye.x) << "still straight down";
+  parallel.Fenster = nullptr;
+}
+
 TEST_F(PerspektivFixture, LooksThroughACameraAndFollowsItUntilMovedAwayOrTheCameraGoes) {
   tGlobaleKamerasImpl* liste = GlobaleKameras();
   Kameradaten k;
