@@ -17,6 +17,7 @@
 class tovpGebaeude;
 class tkvEinGeschoss;
 class tOTPuffer;
+class TWindowsObject;
 
 // What a view shows. The lists hold references without owning them.
 struct VisInfo {
@@ -111,6 +112,9 @@ class tGlobaleMBDaten : public TCollection {
   int32_t nAktGebaeude() const;
   int32_t nAktSichtbareGeschosse() const;
   void UebernehmenVon(const tGlobaleMBDaten* andere);
+  // The choice of the current building's shown storeys in its dialog; on OK the choice applies
+  // (the current storey is made current again). True exactly for OK.
+  bool dlgAngezeigteGeschosse(TWindowsObject* parent);
 
   // The arrays of the view frame's memory image: one Longint per value, little-endian. Each
   // reader consumes exactly its count; a count beyond what remains is refused and nothing

@@ -4,6 +4,9 @@
 #include "Dialogbasen.h"
 
 class tSingleEditMitEinheit;
+class tGWGRListe;
+class tkvEinGeschoss;
+class tovpGebaeude;
 
 // Resource 5239: item 959 edits a heap copy of the variable's text; on OK the variable's old text
 // is freed and the copy stored in it (nil for an empty text).
@@ -47,3 +50,26 @@ class tdlgGebaeudeLadenAuswahl : public tDialogWithExternalChild {
 bool GebaeudeLadenDialogAusfuehren(TWindowsObject* parent, uint8_t* gelaende, uint8_t* schnitte, uint8_t* wohnungen);
 // Lets the project's building import ask through this dialog.
 void GebaeudeLadenDialogAnmelden();
+
+// Resource 4131 "Geschosse": which storeys of the current storey's building the views show.
+// Radio buttons 512 only the current storey (mode 0), 513 all (1), 514 the current one and those
+// marked in the list 510 (2; the list is enabled only then). The list holds the building's
+// storeys, those in the caller's list marked. The caller's mode and list change only on OK.
+class tdlgAngezeigteGeschosse : public tDialogWithExternalChild {
+ public:
+  tdlgAngezeigteGeschosse(TWindowsObject* parent, tkvEinGeschoss* geschoss, uint8_t* modus, tGWGRListe* sichtbare);
+  tGWGRListe* dieVisGs;
+  tovpGebaeude* dasAktuelleGebaeude;
+  uint8_t* Modus;
+  void SetupWindow() override;
+  void idOKCanClose() override;
+
+ protected:
+  void Dispatch(uint32_t number, TMessage& msg) override;
+
+ private:
+  void ListeFreischalten();
+};
+// True exactly when the user pressed OK.
+bool AngezeigteGeschosseDialogAusfuehren(TWindowsObject* parent, tkvEinGeschoss* geschoss, uint8_t& modus,
+                                         tGWGRListe& sichtbare);

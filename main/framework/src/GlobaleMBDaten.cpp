@@ -5,6 +5,7 @@
 #include "OTPuffer.h"
 
 #include "Geschoss.h"
+#include "KleineDialoge.h"
 #include "Projekt.h"
 
 #include <algorithm>
@@ -458,5 +459,14 @@ bool tGlobaleMBDaten::SelektierteWEsAusSpeicher(tSpeicherCursor& c, int32_t anza
   const std::vector<void*> alle = WohneinheitenDerSicht();
   for (int32_t i : indizes)
     if (i >= 0 && static_cast<size_t>(i) < alle.size()) selektierteWEs.Insert(alle[static_cast<size_t>(i)]);
+  return true;
+}
+
+bool tGlobaleMBDaten::dlgAngezeigteGeschosse(TWindowsObject* parent) {
+  tkvEinGeschoss* g = Sicht.aktG;
+  tGebaeudeEintrag* e = g ? Eintrag(Gebaeudeindex(g->dasGebaeude)) : nullptr;
+  if (!e || !e->dieSelektiertenGs) return false;
+  if (!AngezeigteGeschosseDialogAusfuehren(parent, g, e->Geschossanzeige, *e->dieSelektiertenGs)) return false;
+  WechsleGeschoss(g);
   return true;
 }

@@ -2,6 +2,8 @@
 #include "KleineDialoge.h"
 
 #include "Einheiten.h"
+#include "Geschoss.h"
+#include "Numerierobjekt.h"
 #include "OwlApp.h"
 #include "Projekt.h"
 #include "Schalter.h"
@@ -104,3 +106,69 @@ bool ImportExtrasFragen(uint8_t& gelaende, uint8_t& schnitte, uint8_t& wohnungen
 }  // namespace kleinedialoge_intern
 
 void GebaeudeLadenDialogAnmelden() { ProjektFenster().ImportExtrasWaehlen = &kleinedialoge_intern::ImportExtrasFragen; }
+
+// ---- the storeys the views show ----------------------------------------------------------------
+
+namespace kleinedialoge_intern {
+constexpr int kRadioAktuelles = 512, kRadioAlle = 513, kRadioAuswahl = 514, kGeschossliste = 510;
+constexpr int32_t kHilfeAngezeigteGeschosse = 11264;
+}  // namespace kleinedialoge_intern
+
+tdlgAngezeigteGeschosse::tdlgAngezeigteGeschosse(TWindowsObject* parent, tkvEinGeschoss* geschoss, uint8_t* modus,
+                                                 tGWGRListe* sichtbare)
+    : tDialogWithExternalChild(parent, MAKEINTRESOURCEA(4131), kleinedialoge_intern::kHilfeAngezeigteGeschosse),
+      dieVisGs(sichtbare),
+      dasAktuelleGebaeude(geschoss ? geschoss->dasGebaeude : nullptr),
+      Modus(modus) {}
+
+void tdlgAngezeigteGeschosse::SetupWindow() {
+  namespace kd = kleinedialoge_intern;
+  tDialogWithExternalChild::SetupWindow();
+  const uint8_t modus = Modus && *Modus <= 2 ? *Modus : 0;
+  CheckRadioButton(WindowHandle, kd::kRadioAktuelles, kd::kRadioAuswahl, kd::kRadioAktuelles + modus);
+  HWND liste = GetItemHandle(kd::kGeschossliste);
+  for (int32_t i = 0; dasAktuelleGebaeude && i < dasAktuelleGebaeude->Count(); ++i) {
+    tkvEinGeschoss* g = dasAktuelleGebaeude->Geschoss(i);
+    const char* name = g->dieBezeichnung && *g->dieBezeichnung ? g->dieBezeichnung : g->derGRec.derName;
+    const LRESULT n = SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    if (n < 0) continue;
+    SendMessageA(liste, LB_SETITEMDATA, static_cast<WPARAM>(n), static_cast<LPARAM>(i));
+    if (dieVisGs && dieVisGs->IndexOf(g) >= 0) SendMessageA(liste, LB_SETSEL, TRUE, n);
+  }
+  ListeFreischalten();
+}
+
+void tdlgAngezeigteGeschosse::ListeFreischalten() {
+  EnableItem(kleinedialoge_intern::kGeschossliste,
+             IsDlgButtonChecked(WindowHandle, kleinedialoge_intern::kRadioAuswahl) == BST_CHECKED);
+}
+
+void tdlgAngezeigteGeschosse::Dispatch(uint32_t number, TMessage& msg) {
+  tDialogWithExternalChild::Dispatch(number, msg);
+  const int id = LOWORD(msg.WParam);
+  if (number == WM_COMMAND && HIWORD(msg.WParam) == BN_CLICKED && id >= kleinedialoge_intern::kRadioAktuelles &&
+      id <= kleinedialoge_intern::kRadioAuswahl && WindowHandle)
+    ListeFreischalten();
+}
+
+void tdlgAngezeigteGeschosse::idOKCanClose() {
+  namespace kd = kleinedialoge_intern;
+  if (Modus)
+    for (uint8_t m = 0; m <= 2; ++m)
+      if (IsDlgButtonChecked(WindowHandle, kd::kRadioAktuelles + m) == BST_CHECKED) *Modus = m;
+  if (!dieVisGs || !dasAktuelleGebaeude) return;
+  // The list stands for this building's storeys: those of other buildings stay chosen.
+  for (int32_t i = 0; i < dasAktuelleGebaeude->Count(); ++i) dieVisGs->Delete(dasAktuelleGebaeude->Geschoss(i));
+  HWND liste = GetItemHandle(kd::kGeschossliste);
+  const LRESULT n = SendMessageA(liste, LB_GETCOUNT, 0, 0);
+  for (LRESULT k = 0; k < n; ++k) {
+    if (SendMessageA(liste, LB_GETSEL, static_cast<WPARAM>(k), 0) <= 0) continue;
+    const auto i = static_cast<int32_t>(SendMessageA(liste, LB_GETITEMDATA, static_cast<WPARAM>(k), 0));
+    if (tkvEinGeschoss* g = dasAktuelleGebaeude->Geschoss(i)) dieVisGs->Insert(g);
+  }
+}
+
+bool AngezeigteGeschosseDialogAusfuehren(TWindowsObject* parent, tkvEinGeschoss* geschoss, uint8_t& modus,
+                                         tGWGRListe& sichtbare) {
+  return kleinedialoge_intern::Ausfuehren(new tdlgAngezeigteGeschosse(parent, geschoss, &modus, &sichtbare)) == IDOK;
+}

@@ -5,6 +5,7 @@
 #include "Automationsmeldungen.h"
 #include "EindeutigeID.h"
 #include "Geschoss.h"
+#include "OwlApp.h"
 #include "Projekt.h"
 #include "Weltbetrachter.h"
 #include "Weltobjekt.h"
@@ -156,6 +157,12 @@ bool tMBManager::SetzeGebaeudeSichtbarkeit(tovpGebaeude* gebaeude, bool sichtbar
 
 bool tMBManager::AnzeigeSichtbarkeit(const std::function<bool(tGlobaleMBDaten&)>& dialog) {
   return dialog && SichtAendern(*this, dialog);
+}
+
+bool tMBManager::AnzeigeSichtbareGeschosse() {
+  TApplication* app = Application();
+  TWindowsObject* eltern = app ? app->MainWindow : nullptr;
+  return AnzeigeSichtbarkeit([eltern](tGlobaleMBDaten& d) { return d.dlgAngezeigteGeschosse(eltern); });
 }
 
 void tMBManager::AnzeigeSichtbarkeitEX() {

@@ -2,6 +2,7 @@
 // beyond the view (only on a real change), a check of the selection and a redraw; the view
 // follows deleted buildings, storeys and units; show-all and back; stepping through storeys.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "Automationsmeldungen.h"
 #include "DreiGebaeude.h"
@@ -175,6 +176,55 @@ TEST_F(ManagerSicht, ShowAllRemembersTheModesItReplacedAndPutsThemBack) {
   M()->AlleGBGSSichtbar(true);
   EXPECT_EQ(Modi(D().Sicht), "0/2/1");
   EXPECT_EQ(D().Eintrag(1)->Geschossanzeige, 1);
+}
+
+// The user of the storeys dialog: once it is open, chooses the mode's radio button, marks the
+// storeys at the given list positions and presses the button.
+struct tGeschossWahl {
+  int radio = 514;
+  std::vector<int> markiert;
+  int knopf = IDOK;
+  bool gesehen = false;
+  bool listeFrei = false;
+};
+tGeschossWahl gWahl;
+void CALLBACK GeschossdialogBedienen(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND d = FindWindowA(nullptr, "Geschosse");
+  if (!d || !IsWindowVisible(d)) return;
+  KillTimer(nullptr, timer);
+  gWahl.gesehen = true;
+  SendMessageA(GetDlgItem(d, gWahl.radio), BM_CLICK, 0, 0);
+  gWahl.listeFrei = IsWindowEnabled(GetDlgItem(d, 510)) != FALSE;
+  SendMessageA(GetDlgItem(d, 510), LB_SETSEL, FALSE, -1);
+  for (int i : gWahl.markiert) SendMessageA(GetDlgItem(d, 510), LB_SETSEL, TRUE, i);
+  SendMessageA(GetDlgItem(d, gWahl.knopf), BM_CLICK, 0, 0);
+}
+
+TEST_F(ManagerSicht, TheStoreysDialogChoosesWhatTheViewShowsAndCancelChangesNothing) {
+  M()->AnzeigeAktuellesGeschoss(G(0, 0), true, false);
+  M()->SetzeGSichtbarkeit(0);
+  ASSERT_EQ(Modi(D().Sicht), "1/0/5");
+  struct Fall {
+    tGeschossWahl wahl;
+    bool ok;
+    std::string danach;
+  };
+  const Fall faelle[] = {
+      {{514, {2}, IDCANCEL}, false, "1/0/5"},   // cancelled: nothing changes
+      {{514, {2}, IDOK}, true, "1/2/6"},        // the current storey and the top one
+      {{513, {}, IDOK}, true, "1/1/7"},         // all: the list is not asked
+  };
+  for (const Fall& f : faelle) {
+    gWahl = f.wahl;
+    gehoert.clear();
+    SetTimer(nullptr, 0, 20, GeschossdialogBedienen);
+    EXPECT_EQ(M()->AnzeigeSichtbareGeschosse(), f.ok);
+    EXPECT_TRUE(gWahl.gesehen) << "the dialog opened";
+    EXPECT_EQ(gWahl.listeFrei, f.wahl.radio == 514) << "the list only for the chosen storeys";
+    EXPECT_EQ(Modi(D().Sicht), f.danach);
+    EXPECT_EQ(gehoert.empty(), !f.ok) << "a choice is followed as every change of what the view shows";
+  }
+  EXPECT_EQ(D().Sicht.aktG, G(0, 0)) << "the current storey stays";
 }
 
 // The building's numberer as the room book and automation see it: it records its events.
