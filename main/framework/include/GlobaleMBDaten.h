@@ -115,6 +115,10 @@ class tGlobaleMBDaten : public TCollection {
   // The choice of the current building's shown storeys in its dialog; on OK the choice applies
   // (the current storey is made current again). True exactly for OK.
   bool dlgAngezeigteGeschosse(TWindowsObject* parent);
+  // The same for the shown buildings (while a design variant is current: the variant's chosen
+  // buildings and mode) and the shown housing units.
+  bool dlgAngezeigteGebaeude(TWindowsObject* parent);
+  bool dlgAngezeigteWohnEinheiten(TWindowsObject* parent);
 
   // The arrays of the view frame's memory image: one Longint per value, little-endian. Each
   // reader consumes exactly its count; a count beyond what remains is refused and nothing

@@ -3,6 +3,9 @@
 #pragma once
 #include "Dialogbasen.h"
 
+#include <string>
+#include <vector>
+
 class tSingleEditMitEinheit;
 class tGWGRListe;
 class tkvEinGeschoss;
@@ -51,16 +54,23 @@ bool GebaeudeLadenDialogAusfuehren(TWindowsObject* parent, uint8_t* gelaende, ui
 // Lets the project's building import ask through this dialog.
 void GebaeudeLadenDialogAnmelden();
 
-// Resource 4131 "Geschosse": which storeys of the current storey's building the views show.
-// Radio buttons 512 only the current storey (mode 0), 513 all (1), 514 the current one and those
-// marked in the list 510 (2; the list is enabled only then). The list holds the building's
-// storeys, those in the caller's list marked. The caller's mode and list change only on OK.
-class tdlgAngezeigteGeschosse : public tDialogWithExternalChild {
+// The display choice of a set: which storeys of the current building (resource 4131), which
+// buildings (4376) or which housing units (4377) the views show. Radio buttons 512 only the
+// current one (mode 0), 513 all (1), 514 the current one and those marked in the list 510 (2; the
+// list is enabled only then). The list shows the entries, those in the caller's collection
+// marked. The caller's mode and collection change only on OK; elements the list does not show
+// stay in the collection.
+class tdlgAngezeigteMenge : public tDialogWithExternalChild {
  public:
-  tdlgAngezeigteGeschosse(TWindowsObject* parent, tkvEinGeschoss* geschoss, uint8_t* modus, tGWGRListe* sichtbare);
-  tGWGRListe* dieVisGs;
-  tovpGebaeude* dasAktuelleGebaeude;
+  struct tEintrag {
+    std::string Name;
+    void* Element = nullptr;
+  };
+  tdlgAngezeigteMenge(TWindowsObject* parent, int vorlage, int32_t hilfe, std::vector<tEintrag> eintraege,
+                      uint8_t* modus, tGWGRListe* markierte);
+  std::vector<tEintrag> Eintraege;
   uint8_t* Modus;
+  tGWGRListe* dieMarkierten;
   void SetupWindow() override;
   void idOKCanClose() override;
 
@@ -70,6 +80,16 @@ class tdlgAngezeigteGeschosse : public tDialogWithExternalChild {
  private:
   void ListeFreischalten();
 };
-// True exactly when the user pressed OK.
+
+// Resource 4131 "Geschosse": the storeys of the given storey's building.
+class tdlgAngezeigteGeschosse : public tdlgAngezeigteMenge {
+ public:
+  tdlgAngezeigteGeschosse(TWindowsObject* parent, tkvEinGeschoss* geschoss, uint8_t* modus, tGWGRListe* sichtbare);
+};
+// Each runner answers true exactly when the user pressed OK.
 bool AngezeigteGeschosseDialogAusfuehren(TWindowsObject* parent, tkvEinGeschoss* geschoss, uint8_t& modus,
                                          tGWGRListe& sichtbare);
+// Resource 4376 "Gebäude": the project's buildings.
+bool AngezeigteGebaeudeDialogAusfuehren(TWindowsObject* parent, uint8_t& modus, tGWGRListe& markierte);
+// Resource 4377 "Wohnungen": the housing units the views know.
+bool AngezeigteWohnEinheitenDialogAusfuehren(TWindowsObject* parent, uint8_t& modus, tGWGRListe& markierte);

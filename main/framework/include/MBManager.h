@@ -351,8 +351,11 @@ class tMBManager : public tkvBasisMBManager {
   bool SetzeGebaeudeSichtbarkeit(tovpGebaeude* gebaeude, bool sichtbar);
   // Runs a choice dialog on the frame's data; when it answers true the view follows and redraws.
   bool AnzeigeSichtbarkeit(const std::function<bool(tGlobaleMBDaten&)>& dialog);
-  // The choice dialog of the shown storeys, followed as any change of what the view shows.
+  // The choice dialogs of the shown storeys, buildings and housing units, followed as any change
+  // of what the view shows.
   bool AnzeigeSichtbareGeschosse();
+  bool AnzeigeSichtbaregebaeude();
+  bool AnzeigeSichtbareEinheiten();
   // Follow-up and redraw after a change made outside the view.
   void AnzeigeSichtbarkeitEX();
   // welche true: the building display mode; false: the current building's storey display mode.

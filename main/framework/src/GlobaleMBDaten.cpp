@@ -470,3 +470,31 @@ bool tGlobaleMBDaten::dlgAngezeigteGeschosse(TWindowsObject* parent) {
   WechsleGeschoss(g);
   return true;
 }
+
+bool tGlobaleMBDaten::dlgAngezeigteGebaeude(TWindowsObject* parent) {
+  tkvEineVariante* variante = AlleVarianten().Aktuelle;
+  if (!variante) {
+    uint8_t modus = Sicht.Gebaeudeanzeige;
+    if (!AngezeigteGebaeudeDialogAusfuehren(parent, modus, selektierteGBs)) return false;
+    SetzeGebaeudeanzeige(modus);
+    return true;
+  }
+  // A design variant keeps its own choice of buildings.
+  tGWGRListe gewaehlt;
+  for (tovpGebaeude* b : variante->SelektierteGBs) gewaehlt.Insert(b);
+  uint8_t modus = variante->GebaeudeAnzeige;
+  if (!AngezeigteGebaeudeDialogAusfuehren(parent, modus, gewaehlt)) return false;
+  variante->SelektierteGBs.clear();
+  for (tovpGebaeude* b : AlleGebaeudeListe())
+    if (gewaehlt.IndexOf(b) >= 0) variante->SelektierteGBs.push_back(b);
+  variante->GebaeudeAnzeige = modus;
+  NeueSichtbarkeit();
+  return true;
+}
+
+bool tGlobaleMBDaten::dlgAngezeigteWohnEinheiten(TWindowsObject* parent) {
+  uint8_t modus = Sicht.WEanzeige;
+  if (!AngezeigteWohnEinheitenDialogAusfuehren(parent, modus, selektierteWEs)) return false;
+  SetzeWEanzeige(modus);
+  return true;
+}

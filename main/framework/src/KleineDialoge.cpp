@@ -3,6 +3,7 @@
 
 #include "Einheiten.h"
 #include "Geschoss.h"
+#include "Wohneinheiten.h"
 #include "Numerierobjekt.h"
 #include "OwlApp.h"
 #include "Projekt.h"
@@ -107,43 +108,42 @@ bool ImportExtrasFragen(uint8_t& gelaende, uint8_t& schnitte, uint8_t& wohnungen
 
 void GebaeudeLadenDialogAnmelden() { ProjektFenster().ImportExtrasWaehlen = &kleinedialoge_intern::ImportExtrasFragen; }
 
-// ---- the storeys the views show ----------------------------------------------------------------
+// ---- the sets the views show ----------------------------------------------------------------------
 
 namespace kleinedialoge_intern {
-constexpr int kRadioAktuelles = 512, kRadioAlle = 513, kRadioAuswahl = 514, kGeschossliste = 510;
-constexpr int32_t kHilfeAngezeigteGeschosse = 11264;
+constexpr int kRadioAktuelles = 512, kRadioAuswahl = 514, kMengenliste = 510;
+constexpr int32_t kHilfeAngezeigteGeschosse = 11264, kHilfeAngezeigteGebaeude = 15898,
+                  kHilfeAngezeigteWohnungen = 15899;
 }  // namespace kleinedialoge_intern
 
-tdlgAngezeigteGeschosse::tdlgAngezeigteGeschosse(TWindowsObject* parent, tkvEinGeschoss* geschoss, uint8_t* modus,
-                                                 tGWGRListe* sichtbare)
-    : tDialogWithExternalChild(parent, MAKEINTRESOURCEA(4131), kleinedialoge_intern::kHilfeAngezeigteGeschosse),
-      dieVisGs(sichtbare),
-      dasAktuelleGebaeude(geschoss ? geschoss->dasGebaeude : nullptr),
-      Modus(modus) {}
+tdlgAngezeigteMenge::tdlgAngezeigteMenge(TWindowsObject* parent, int vorlage, int32_t hilfe,
+                                         std::vector<tEintrag> eintraege, uint8_t* modus, tGWGRListe* markierte)
+    : tDialogWithExternalChild(parent, MAKEINTRESOURCEA(vorlage), hilfe),
+      Eintraege(std::move(eintraege)),
+      Modus(modus),
+      dieMarkierten(markierte) {}
 
-void tdlgAngezeigteGeschosse::SetupWindow() {
+void tdlgAngezeigteMenge::SetupWindow() {
   namespace kd = kleinedialoge_intern;
   tDialogWithExternalChild::SetupWindow();
   const uint8_t modus = Modus && *Modus <= 2 ? *Modus : 0;
   CheckRadioButton(WindowHandle, kd::kRadioAktuelles, kd::kRadioAuswahl, kd::kRadioAktuelles + modus);
-  HWND liste = GetItemHandle(kd::kGeschossliste);
-  for (int32_t i = 0; dasAktuelleGebaeude && i < dasAktuelleGebaeude->Count(); ++i) {
-    tkvEinGeschoss* g = dasAktuelleGebaeude->Geschoss(i);
-    const char* name = g->dieBezeichnung && *g->dieBezeichnung ? g->dieBezeichnung : g->derGRec.derName;
-    const LRESULT n = SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+  HWND liste = GetItemHandle(kd::kMengenliste);
+  for (size_t i = 0; i < Eintraege.size(); ++i) {
+    const LRESULT n = SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Eintraege[i].Name.c_str()));
     if (n < 0) continue;
     SendMessageA(liste, LB_SETITEMDATA, static_cast<WPARAM>(n), static_cast<LPARAM>(i));
-    if (dieVisGs && dieVisGs->IndexOf(g) >= 0) SendMessageA(liste, LB_SETSEL, TRUE, n);
+    if (dieMarkierten && dieMarkierten->IndexOf(Eintraege[i].Element) >= 0) SendMessageA(liste, LB_SETSEL, TRUE, n);
   }
   ListeFreischalten();
 }
 
-void tdlgAngezeigteGeschosse::ListeFreischalten() {
-  EnableItem(kleinedialoge_intern::kGeschossliste,
+void tdlgAngezeigteMenge::ListeFreischalten() {
+  EnableItem(kleinedialoge_intern::kMengenliste,
              IsDlgButtonChecked(WindowHandle, kleinedialoge_intern::kRadioAuswahl) == BST_CHECKED);
 }
 
-void tdlgAngezeigteGeschosse::Dispatch(uint32_t number, TMessage& msg) {
+void tdlgAngezeigteMenge::Dispatch(uint32_t number, TMessage& msg) {
   tDialogWithExternalChild::Dispatch(number, msg);
   const int id = LOWORD(msg.WParam);
   if (number == WM_COMMAND && HIWORD(msg.WParam) == BN_CLICKED && id >= kleinedialoge_intern::kRadioAktuelles &&
@@ -151,24 +151,61 @@ void tdlgAngezeigteGeschosse::Dispatch(uint32_t number, TMessage& msg) {
     ListeFreischalten();
 }
 
-void tdlgAngezeigteGeschosse::idOKCanClose() {
+void tdlgAngezeigteMenge::idOKCanClose() {
   namespace kd = kleinedialoge_intern;
   if (Modus)
     for (uint8_t m = 0; m <= 2; ++m)
       if (IsDlgButtonChecked(WindowHandle, kd::kRadioAktuelles + m) == BST_CHECKED) *Modus = m;
-  if (!dieVisGs || !dasAktuelleGebaeude) return;
-  // The list stands for this building's storeys: those of other buildings stay chosen.
-  for (int32_t i = 0; i < dasAktuelleGebaeude->Count(); ++i) dieVisGs->Delete(dasAktuelleGebaeude->Geschoss(i));
-  HWND liste = GetItemHandle(kd::kGeschossliste);
+  if (!dieMarkierten) return;
+  for (const tEintrag& e : Eintraege) dieMarkierten->Delete(e.Element);
+  HWND liste = GetItemHandle(kd::kMengenliste);
   const LRESULT n = SendMessageA(liste, LB_GETCOUNT, 0, 0);
   for (LRESULT k = 0; k < n; ++k) {
     if (SendMessageA(liste, LB_GETSEL, static_cast<WPARAM>(k), 0) <= 0) continue;
-    const auto i = static_cast<int32_t>(SendMessageA(liste, LB_GETITEMDATA, static_cast<WPARAM>(k), 0));
-    if (tkvEinGeschoss* g = dasAktuelleGebaeude->Geschoss(i)) dieVisGs->Insert(g);
+    const auto i = static_cast<size_t>(SendMessageA(liste, LB_GETITEMDATA, static_cast<WPARAM>(k), 0));
+    if (i < Eintraege.size()) dieMarkierten->Insert(Eintraege[i].Element);
   }
 }
+
+namespace kleinedialoge_intern {
+
+std::vector<tdlgAngezeigteMenge::tEintrag> GeschossEintraege(tovpGebaeude* b) {
+  std::vector<tdlgAngezeigteMenge::tEintrag> e;
+  for (int32_t i = 0; b && i < b->Count(); ++i) {
+    tkvEinGeschoss* g = b->Geschoss(i);
+    e.push_back({g->dieBezeichnung && *g->dieBezeichnung ? g->dieBezeichnung : g->derGRec.derName, g});
+  }
+  return e;
+}
+
+bool MengeWaehlen(TWindowsObject* parent, int vorlage, int32_t hilfe, std::vector<tdlgAngezeigteMenge::tEintrag> e,
+                  uint8_t& modus, tGWGRListe& markierte) {
+  return Ausfuehren(new tdlgAngezeigteMenge(parent, vorlage, hilfe, std::move(e), &modus, &markierte)) == IDOK;
+}
+
+}  // namespace kleinedialoge_intern
+
+tdlgAngezeigteGeschosse::tdlgAngezeigteGeschosse(TWindowsObject* parent, tkvEinGeschoss* geschoss, uint8_t* modus,
+                                                 tGWGRListe* sichtbare)
+    : tdlgAngezeigteMenge(parent, 4131, kleinedialoge_intern::kHilfeAngezeigteGeschosse,
+                          kleinedialoge_intern::GeschossEintraege(geschoss ? geschoss->dasGebaeude : nullptr), modus,
+                          sichtbare) {}
 
 bool AngezeigteGeschosseDialogAusfuehren(TWindowsObject* parent, tkvEinGeschoss* geschoss, uint8_t& modus,
                                          tGWGRListe& sichtbare) {
   return kleinedialoge_intern::Ausfuehren(new tdlgAngezeigteGeschosse(parent, geschoss, &modus, &sichtbare)) == IDOK;
+}
+
+bool AngezeigteGebaeudeDialogAusfuehren(TWindowsObject* parent, uint8_t& modus, tGWGRListe& markierte) {
+  std::vector<tdlgAngezeigteMenge::tEintrag> e;
+  for (tovpGebaeude* b : AlleGebaeudeListe()) e.push_back({b->derName ? b->derName : "", b});
+  return kleinedialoge_intern::MengeWaehlen(parent, 4376, kleinedialoge_intern::kHilfeAngezeigteGebaeude, std::move(e),
+                                            modus, markierte);
+}
+
+bool AngezeigteWohnEinheitenDialogAusfuehren(TWindowsObject* parent, uint8_t& modus, tGWGRListe& markierte) {
+  std::vector<tdlgAngezeigteMenge::tEintrag> e;
+  for (const auto& we : AlleWohneinheiten().Einheiten) e.push_back({we->Name, we.get()});
+  return kleinedialoge_intern::MengeWaehlen(parent, 4377, kleinedialoge_intern::kHilfeAngezeigteWohnungen,
+                                            std::move(e), modus, markierte);
 }

@@ -159,10 +159,23 @@ bool tMBManager::AnzeigeSichtbarkeit(const std::function<bool(tGlobaleMBDaten&)>
   return dialog && SichtAendern(*this, dialog);
 }
 
-bool tMBManager::AnzeigeSichtbareGeschosse() {
+namespace {
+TWindowsObject* DialogEltern() {
   TApplication* app = Application();
-  TWindowsObject* eltern = app ? app->MainWindow : nullptr;
-  return AnzeigeSichtbarkeit([eltern](tGlobaleMBDaten& d) { return d.dlgAngezeigteGeschosse(eltern); });
+  return app ? app->MainWindow : nullptr;
+}
+}  // namespace
+
+bool tMBManager::AnzeigeSichtbareGeschosse() {
+  return AnzeigeSichtbarkeit([](tGlobaleMBDaten& d) { return d.dlgAngezeigteGeschosse(DialogEltern()); });
+}
+
+bool tMBManager::AnzeigeSichtbaregebaeude() {
+  return AnzeigeSichtbarkeit([](tGlobaleMBDaten& d) { return d.dlgAngezeigteGebaeude(DialogEltern()); });
+}
+
+bool tMBManager::AnzeigeSichtbareEinheiten() {
+  return AnzeigeSichtbarkeit([](tGlobaleMBDaten& d) { return d.dlgAngezeigteWohnEinheiten(DialogEltern()); });
 }
 
 void tMBManager::AnzeigeSichtbarkeitEX() {

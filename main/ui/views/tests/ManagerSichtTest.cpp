@@ -178,9 +178,10 @@ TEST_F(ManagerSicht, ShowAllRemembersTheModesItReplacedAndPutsThemBack) {
   EXPECT_EQ(D().Eintrag(1)->Geschossanzeige, 1);
 }
 
-// The user of the storeys dialog: once it is open, chooses the mode's radio button, marks the
-// storeys at the given list positions and presses the button.
+// The user of a display choice dialog: once the dialog of the title is open, chooses the mode's
+// radio button, marks the entries at the given list positions and presses the button.
 struct tGeschossWahl {
+  const char* titel = "Geschosse";
   int radio = 514;
   std::vector<int> markiert;
   int knopf = IDOK;
@@ -189,7 +190,7 @@ struct tGeschossWahl {
 };
 tGeschossWahl gWahl;
 void CALLBACK GeschossdialogBedienen(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND d = FindWindowA(nullptr, "Geschosse");
+  HWND d = FindWindowA(nullptr, gWahl.titel);
   if (!d || !IsWindowVisible(d)) return;
   KillTimer(nullptr, timer);
   gWahl.gesehen = true;
@@ -210,9 +211,9 @@ TEST_F(ManagerSicht, TheStoreysDialogChoosesWhatTheViewShowsAndCancelChangesNoth
     std::string danach;
   };
   const Fall faelle[] = {
-      {{514, {2}, IDCANCEL}, false, "1/0/5"},   // cancelled: nothing changes
-      {{514, {2}, IDOK}, true, "1/2/6"},        // the current storey and the top one
-      {{513, {}, IDOK}, true, "1/1/7"},         // all: the list is not asked
+      {{"Geschosse", 514, {2}, IDCANCEL}, false, "1/0/5"},   // cancelled: nothing changes
+      {{"Geschosse", 514, {2}, IDOK}, true, "1/2/6"},        // the current storey and the top one
+      {{"Geschosse", 513, {}, IDOK}, true, "1/1/7"},         // all: the list is not asked
   };
   for (const Fall& f : faelle) {
     gWahl = f.wahl;
@@ -225,6 +226,29 @@ TEST_F(ManagerSicht, TheStoreysDialogChoosesWhatTheViewShowsAndCancelChangesNoth
     EXPECT_EQ(gehoert.empty(), !f.ok) << "a choice is followed as every change of what the view shows";
   }
   EXPECT_EQ(D().Sicht.aktG, G(0, 0)) << "the current storey stays";
+}
+
+TEST_F(ManagerSicht, TheBuildingsDialogChoosesTheShownBuildings) {
+  M()->AnzeigeAktuellesGebaeude(b[0], true);
+  M()->SetzeGBSichtbarkeit(0);
+  ASSERT_EQ(Modi(D().Sicht), "0/1/3");
+  struct Fall {
+    tGeschossWahl wahl;
+    bool ok;
+    std::string danach;
+  };
+  const Fall faelle[] = {
+      {{"Gebäude", 514, {2}, IDCANCEL}, false, "0/1/3"},
+      {{"Gebäude", 514, {2}, IDOK}, true, "2/1/5"},   // the current building and the third
+      {{"Gebäude", 513, {}, IDOK}, true, "1/1/7"},
+  };
+  for (const Fall& f : faelle) {
+    gWahl = f.wahl;
+    SetTimer(nullptr, 0, 20, GeschossdialogBedienen);
+    EXPECT_EQ(M()->AnzeigeSichtbaregebaeude(), f.ok);
+    EXPECT_TRUE(gWahl.gesehen);
+    EXPECT_EQ(Modi(D().Sicht), f.danach);
+  }
 }
 
 // The building's numberer as the room book and automation see it: it records its events.
