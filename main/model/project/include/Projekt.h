@@ -107,6 +107,8 @@ std::vector<tovpGebaeude*> AlleGebaeudeListe();
 int32_t GebaeudeAnzahl();
 tovpGebaeude* GebaeudeNr(int32_t i);
 // A new building named "Gebäude %li" (joins the current variant) with its first storey.
+// "Gebäude <nummer>" from the project texts (also where they are missing).
+std::string NummerierterGebaeudename(long nummer);
 tovpGebaeude* NeuesGebaeude();
 // Nil and nothing added when refused.
 tovpGebaeude* NeuesGebaeudeIntern(const char* name);

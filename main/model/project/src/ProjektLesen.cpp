@@ -482,9 +482,7 @@ bool NeuesProjekt() {
     // The sheet is centred on the origin, the reference point sits just inside its corner.
     ZustandAnwenden(*p, false);
     BezugspunktImPlanbereich(*p);
-    char name[64];
-    std::snprintf(name, sizeof name, ResText(17760), 1L);
-    tovpGebaeude* geb = NeuesGebaeudeIntern(name);
+    tovpGebaeude* geb = NeuesGebaeudeIntern(NummerierterGebaeudename(1).c_str());
     if (!geb->ErstesGeschoss(3, GeschossartVorgabe(3))) {
         ProjektLeeren();
         return false;

@@ -62,15 +62,19 @@ tovpGebaeude* NeuesGebaeudeIntern(const char* name) {
     return b;
 }
 
+std::string NummerierterGebaeudename(long nummer) {
+    char name[64];
+    // A program without the project texts still names its buildings.
+    const char* format = ResText(17760);
+    std::snprintf(name, sizeof name, format && *format ? format : "Geb\xE4ude %li", nummer);
+    return name;
+}
+
 tovpGebaeude* NeuesGebaeude() {
     // Numbered within the current variant when there is one.
     int32_t nummer = GebaeudeAnzahl() + 1;
     if (auto* v = AlleVarianten().Aktuelle) nummer = static_cast<int32_t>(HoleFuerVariante(v).size()) + 1;
-    char name[64];
-    // A program without the project texts still names its buildings.
-    const char* format = ResText(17760);
-    std::snprintf(name, sizeof name, format && *format ? format : "Geb\xE4ude %li", static_cast<long>(nummer));
-    auto* b = NeuesGebaeudeIntern(name);
+    auto* b = NeuesGebaeudeIntern(NummerierterGebaeudename(nummer).c_str());
     if (!b->ErstesGeschoss(3, GeschossartVorgabe(3))) {
         LoescheGebaeude(b);
         return nullptr;

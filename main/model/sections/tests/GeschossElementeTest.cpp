@@ -189,6 +189,11 @@ TEST(GeschossElemente, EinNeuesGebaeudeHeisstAuchOhneProjekttexte) {
     ASSERT_NE(b->derName, nullptr);
     EXPECT_STREQ(b->derName, "Geb\xE4ude 1");
     EXPECT_EQ(b->Count(), 1) << "with its first storey";
+    ProjektLeeren();
+    ASSERT_TRUE(NeuesProjekt()) << "a new project names its first building too";
+    ASSERT_EQ(ProjektGebaeude().Count, 1);
+    EXPECT_STREQ(ProjektGebaeude().AtAls<tovpGebaeude>(0)->derName, "Geb\xE4ude 1");
+    ProjektSchliessenOhneFrage();   // the project's plot scale must not reach later tests
 }
 
 }  // namespace geschosselemente_test
