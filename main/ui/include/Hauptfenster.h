@@ -437,6 +437,9 @@ class tKVPFenster_Menue : public tKVPBasisFenster {
   // A new building with its first storey, shown at once.
   void cmGebaeudeNeuesGebaeude(TMessage& msg, uint32_t wert);
   void cmGebaeudeLoeschen(TMessage& msg, uint32_t wert);
+  // The visible storeys (0), buildings (1) or housing units (2) of the view, chosen in their
+  // dialog; no manager: the error sound.
+  void cmSichtbareMenge(TMessage& msg, uint32_t art);
   // Turns the current building by the table's angle (0, 1: +-90 degrees, 2, 3: +-45, 4, 5: +-30),
   // always as an undo step.
   void cmGebaeudeRotieren(TMessage& msg, uint32_t stufe);

@@ -232,6 +232,18 @@ void tKVPFenster_Menue::cmGebaeudeRotieren(TMessage&, uint32_t stufe) {
 
 void tKVPFenster_Menue::cmGebaeudeSpiegeln(TMessage&, uint32_t ersteAchse) { GebaeudeSpiegeln(ersteAchse != 0); }
 
+void tKVPFenster_Menue::cmSichtbareMenge(TMessage&, uint32_t art) {
+  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
+  if (!m) {
+    Fehlerton();
+    return;
+  }
+  if (art == 0) m->AnzeigeSichtbareGeschosse();
+  else if (art == 1) m->AnzeigeSichtbaregebaeude();
+  else m->AnzeigeSichtbareEinheiten();
+  SichtbarkeitsKnoepfeAktualisieren();
+}
+
 // ---- the numbered lists of the menus ----------------------------------------------------------
 
 void tKVPFenster_Menue::cmGeschossNR(uint16_t n) {

@@ -15,6 +15,7 @@
 #include "Deckenplatte.h"
 #include "GanzeWelt.h"
 #include "GeschosseAnpassenDialog.h"
+#include "KleineDialoge.h"
 #include "Geschoss.h"
 #include "GlobaleMBDaten.h"
 #include "KVPView.h"
@@ -46,9 +47,23 @@ struct tAnpassenAntwort {
   uint8_t erlaubt = 0, vorwahl = 0;
 };
 tAnpassenAntwort gAnpassen;
+// The dialogs of the visible storeys, buildings and units: OK with the mode set here.
+struct tMengenAntwort {
+  int gefragt = 0;
+  size_t eintraege = 0;
+  uint8_t modus = 0;
+};
+tMengenAntwort gMenge;
 class HauptwegApp : public tKVPApplication {
  public:
   int32_t ExecDialog(TWindowsObject* dialog) override {
+    if (auto* m = dynamic_cast<tdlgAngezeigteMenge*>(dialog)) {
+      ++gMenge.gefragt;
+      gMenge.eintraege = m->Eintraege.size();
+      if (m->Modus) *m->Modus = gMenge.modus;
+      TWindowsObject::Free(dialog);
+      return IDOK;
+    }
     auto* d = dynamic_cast<tdlgGeschosseAnpassen*>(dialog);
     if (!d) return tKVPApplication::ExecDialog(dialog);
     ++gAnpassen.gefragt;
@@ -112,6 +127,7 @@ struct HauptwegFixture : tProgrammFixture {
   // A new project's first plan view: its manager (nil when the program made none).
   tMBManager* NeuesProjekt() {
     gAnpassen = {};
+    gMenge = {};
     app = new HauptwegApp();
     Befehl(801, 1);
     return View() ? View()->AktiverMBManager() : nullptr;
@@ -624,6 +640,27 @@ TEST_F(HauptwegFixture, TheMenusListTheStoreysAndBuildings) {
   EXPECT_EQ(GetMenuState(bauten, 2230, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
   Befehl(2229);
   EXPECT_EQ(sicht.aktGB, erstes);
+  protokoll.AntwortSetzen(IDNO);   // closing the program must not save the project
+}
+
+// Geschoss > Sichtbare Geschosse and Gebäude > Sichtbare Gebäude ask their dialogs with the
+// building's storeys and the project's buildings; OK with "only the current one" is taken.
+TEST_F(HauptwegFixture, TheVisibleSetsAreChosenInTheirDialogs) {
+  tMBManager* plan = NeuesProjekt();
+  ASSERT_NE(plan, nullptr);
+  Befehl(2214);   // a second storey
+  gMenge.modus = 0;
+  Befehl(2209);
+  EXPECT_EQ(gMenge.gefragt, 1);
+  EXPECT_EQ(gMenge.eintraege, 2u) << "the building's two storeys are offered";
+  tGlobaleMBDaten* d = plan->GlobaleDaten();
+  tGebaeudeEintrag* e = d->Eintrag(d->Gebaeudeindex(GebaeudeNr(0)));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Geschossanzeige, 0) << "the view shows only its current storey";
+  Befehl(2224);
+  EXPECT_EQ(gMenge.gefragt, 2);
+  EXPECT_EQ(gMenge.eintraege, 1u) << "the project's one building is offered";
+  EXPECT_EQ(d->Sicht.Gebaeudeanzeige, 0);
   protokoll.AntwortSetzen(IDNO);   // closing the program must not save the project
 }
 
