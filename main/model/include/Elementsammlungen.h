@@ -78,6 +78,9 @@ public:
     virtual bool Exportiere2DEX(const char* folie, tkvEinGeschoss* geschoss, tExport2D* exp);
     virtual void evtlInListeEintragen(TCollection* liste);
 
+    // Takes a new element into its storey with undo and tells the views; an element that did
+    // not get into the collection is freed (false).
+    bool NeuesElementAufnehmen(tkvSelektierbares* element, bool neuAufbauen);
     bool MenueLoeschenAller(tkvEinGeschoss* geschoss, bool mitUndo);
     bool MenueLoeschenAllerGB(tovpGebaeude* gebaeude, bool mitUndo);
     bool MenueLoeschenAllerProjekt(bool mitUndo);

@@ -10,6 +10,7 @@
 #include "ElementUndo.h"
 #include "Geschoss.h"
 #include "Selektierbares.h"
+#include "Weltbetrachter.h"
 #include "Zahlen.h"
 
 bool SchnitteExportieren = false;
@@ -86,6 +87,20 @@ tUndoObjekt* tGlobaleSammlung::ErzeugeUndoObjekt() {
 }
 
 void tGlobaleSammlung::AllesWeg() { FreeAll(); }
+
+bool tGlobaleSammlung::NeuesElementAufnehmen(tkvSelektierbares* e, bool neuAufbauen) {
+    if (!e) return false;
+    try {
+        e->inEigenesGeschossEinfuegen(neuAufbauen, true);
+    } catch (...) {
+    }
+    if (IndexOf(static_cast<TBPObject*>(e)) < 0) {
+        delete e;
+        return false;
+    }
+    alleWeltbetrachter().Elementeingefuegt(e, nullptr);
+    return true;
+}
 
 bool tGlobaleSammlung::KopiereGeschoss(tkvEinGeschoss* ziel, tkvEinGeschoss* quelle) {
     bool kopiert = false;

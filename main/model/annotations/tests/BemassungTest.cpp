@@ -38,6 +38,17 @@ tkvBemassung* Mass(tkvEinGeschoss* g, tV2 p0, tV2 p1, tMassProps props = {}, tML
 }
 
 // A storey whose dimensions are freed with it; the collections start empty.
+// A dimension of fixed direction (the given normal) whose line runs through (10, 10).
+tkvBemassung* FestesMass(tkvEinGeschoss* g, tV2 p0, tV2 p1, tV2 normale) {
+    tMassProps p;
+    p.dieAusrichtungsart = 1;
+    tMLInfo ml;
+    ml.dieNormale = normale;
+    tkvBemassung* m = Mass(g, p0, p1, p, ml);
+    m->MasslinieDurch({10, 10});
+    return m;
+}
+
 struct tMassGeschoss : tTestgeschoss {
     tMassGeschoss() {
         UndoschritteFreigeben();
@@ -72,12 +83,7 @@ TEST(Bemassung, FesteRichtungMisstDieProjektion) {
     tMassGeschoss t;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        tMassProps p;
-        p.dieAusrichtungsart = 1;
-        tMLInfo ml;
-        ml.dieNormale = f.normale;
-        std::unique_ptr<tkvBemassung> m(Mass(&t.geschoss, {0, 0}, {3, 4}, p, ml));
-        m->MasslinieDurch({10, 10});
+        std::unique_ptr<tkvBemassung> m(FestesMass(&t.geschoss, {0, 0}, {3, 4}, f.normale));
         EXPECT_NEAR(m->Masslaenge(), f.laenge, 1e-5);
         EXPECT_NEAR(V2Skalarprodukt(f.normale, m->diePunkte[2]), 10.0f, 1e-5);
         EXPECT_NEAR(V2Skalarprodukt(f.normale, m->diePunkte[3]), 10.0f, 1e-5);
@@ -91,23 +97,18 @@ TEST(Bemassung, FolgtDerTransformationDesGebaeudes) {
     struct Fall {
         const char* name;
         tMatrix44 m;
-        tV2 p0, p1, normale;
+        tV2 vorher, p0, p1, normale;
         float versatz, abstandFaktor;
     };
     tMatrix44 drehung, spiegel = MatrixEinheit;
     MatrixDrehung(drehung, 2, 1.5707963f);
     spiegel.m[0][0] = -1;
-    const Fall faelle[] = {{"quarter turn", drehung, {0, 1}, {-4, 3}, {-1, 0}, 10, 1},
-                           {"mirror", spiegel, {0, 0}, {-3, 4}, {0, 1}, 10, -1}};
+    const Fall faelle[] = {{"quarter turn", drehung, {1, 0}, {0, 1}, {-4, 3}, {-1, 0}, 10, 1},
+                           {"mirror", spiegel, {0, 0}, {0, 0}, {-3, 4}, {0, 1}, 10, -1}};
     tMassGeschoss t;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        tMassProps p;
-        p.dieAusrichtungsart = 1;
-        tMLInfo ml;
-        ml.dieNormale = {0, 1};
-        std::unique_ptr<tkvBemassung> m(Mass(&t.geschoss, f.name[0] == 'q' ? tV2{1, 0} : tV2{0, 0}, {3, 4}, p, ml));
-        m->MasslinieDurch({10, 10});
+        std::unique_ptr<tkvBemassung> m(FestesMass(&t.geschoss, f.vorher, {3, 4}, {0, 1}));
         const float laenge = m->Masslaenge(), abstand = m->dieMLInfo.derAbstand;
         m->TransformiereLinear(TransformMitDet(f.m));
         EXPECT_NEAR(m->diePunkte[0].x, f.p0.x, 1e-4);

@@ -781,16 +781,7 @@ tBalkonImpl* tBalkonSammlung::NeuerBalkon(tkvEinGeschoss* geschoss, tSimples2DPo
         delete umriss;
         return nullptr;
     }
-    try {
-        b->inEigenesGeschossEinfuegen(true, true);
-    } catch (...) {
-    }
-    if (IndexOf(static_cast<TBPObject*>(b)) < 0) {
-        delete b;
-        return nullptr;
-    }
-    alleWeltbetrachter().Elementeingefuegt(b, nullptr);
-    return b;
+    return NeuesElementAufnehmen(b, true) ? b : nullptr;
 }
 
 bool tBalkonSammlung::BlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t>& block) {

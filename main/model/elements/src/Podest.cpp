@@ -631,16 +631,7 @@ tPodestImpl* tPodestSammlung::NeuesPodest(tkvEinGeschoss* geschoss, const tV2* p
     auto* p = static_cast<tPodestImpl*>(
         tPodest::AusPolygon(PodestStandardInfo(), punkte, anzahl, geschoss, nullptr, PodestStandardLinie()));
     if (!p) return nullptr;
-    try {
-        p->inEigenesGeschossEinfuegen(false, true);
-    } catch (...) {
-    }
-    if (IndexOf(static_cast<TBPObject*>(p)) < 0) {
-        delete p;
-        return nullptr;
-    }
-    alleWeltbetrachter().Elementeingefuegt(p, nullptr);
-    return p;
+    return NeuesElementAufnehmen(p, false) ? p : nullptr;
 }
 
 void tPodestSammlung::PunktaufPunktfang(tkvEinGeschoss* geschoss, const tV2& p) {

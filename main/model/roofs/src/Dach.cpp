@@ -543,16 +543,7 @@ tkvDach* tAlleDaecher::NeuesDach(tkvEinGeschoss* geschoss, tSimples2DPolygon* um
         delete d;
         return nullptr;
     }
-    try {
-        d->inEigenesGeschossEinfuegen(true, true);
-    } catch (...) {
-    }
-    if (IndexOf(static_cast<TBPObject*>(d)) < 0) {
-        delete d;
-        return nullptr;
-    }
-    alleWeltbetrachter().Elementeingefuegt(d, nullptr);
-    return d;
+    return NeuesElementAufnehmen(d, true) ? d : nullptr;
 }
 
 bool tAlleDaecher::BlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t>& block) {

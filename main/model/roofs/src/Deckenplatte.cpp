@@ -305,16 +305,7 @@ tkvDeckenplatte* tAlleDeckenplatten::NeuePlatte(tkvEinGeschoss* geschoss, tSimpl
         delete umriss;
         return nullptr;
     }
-    try {
-        p->inEigenesGeschossEinfuegen(true, true);
-    } catch (...) {
-    }
-    if (IndexOf(static_cast<TBPObject*>(p)) < 0) {
-        delete p;
-        return nullptr;
-    }
-    alleWeltbetrachter().Elementeingefuegt(p, nullptr);
-    return p;
+    return NeuesElementAufnehmen(p, true) ? p : nullptr;
 }
 
 bool tAlleDeckenplatten::BlockSchreiben(tovpGebaeude* gebaeude, std::vector<uint8_t>& block) {
