@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Bytevergleich.h"
+#include "ElementProjektdatei.h"
 #include "Fenster.h"
 #include "Geschoss.h"
 #include "Mauerliste.h"
@@ -54,25 +55,11 @@ tFensterBild Bild(tkvNeuesFenster& f) {
     return b;
 }
 
-class FensterProjektdatei : public ::testing::Test {
+class FensterProjektdatei : public tElementProjektdatei<&MauerlisteAlsGeschossinhaltAnmelden> {
 protected:
-    tProjektFenster vorher;
-    std::string datei;
-
-    void SetUp() override {
-        vorher = ProjektFenster();
-        ProjektFenster().ViewListeSchreiben = &projekttest::EineView;
-        ProjektFenster().DesktopSchreiben = &projekttest::LeererDesktop;
-        MauerlisteAlsGeschossinhaltAnmelden();
-        char ordner[MAX_PATH];
-        GetTempPathA(MAX_PATH, ordner);
-        datei = std::string(ordner) + "fenster_projekt_" + std::to_string(GetCurrentProcessId()) + ".ovpu";
-    }
     void TearDown() override {
-        ProjektSchliessenOhneFrage();
-        DeleteFileA(datei.c_str());
+        tElementProjektdatei::TearDown();
         GeschossInhaltArtSetzen(nullptr);
-        ProjektFenster() = vorher;
     }
     static tkvMauerliste* ErsteListe() {
         tovpGebaeude* b = GebaeudeNr(0);
@@ -81,17 +68,7 @@ protected:
     // Saves the project, closes it and opens it again: the first storey's wall list then, nil
     // when any of it fails (or a load left a note).
     tkvMauerliste* SpeichernUndWiederOeffnen() {
-        if (!ProjektSpeichern(datei.c_str(), false)) {
-            ADD_FAILURE() << VorgemerkterFehlerText();
-            return nullptr;
-        }
-        ProjektSchliessenOhneFrage();
-        if (!ProjektdateiOeffnen(datei.c_str())) {
-            ADD_FAILURE() << VorgemerkterFehlerText();
-            return nullptr;
-        }
-        for (const std::string& h : LetzteLadeHinweise()) ADD_FAILURE() << h;
-        return ErsteListe();
+        return SpeichernUndSchliessen() && Oeffnen() ? ErsteListe() : nullptr;
     }
     // The four walls on the axes of a 5 x 4 m rectangle.
     static bool VierWaende(tkvMauerliste& liste) {

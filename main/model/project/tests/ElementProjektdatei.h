@@ -1,5 +1,5 @@
 // A new project whose element kind is registered (Anmelden), saved into a temporary project file
-// and opened again: the fixture of the element kinds' project file tests.
+// and opened again: the fixture of the element kinds' and the openings' project file tests.
 #pragma once
 #include <gtest/gtest.h>
 #include <windows.h>
