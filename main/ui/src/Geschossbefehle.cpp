@@ -36,6 +36,12 @@ constexpr int32_t kAnpassungObereRuecken = 1;
 // The levels above stay; the storey below grows by the deleted storey's height.
 constexpr int32_t kAnpassungObereBleiben = 3;
 
+// The building the manager's view shows as current; nil without a manager.
+tovpGebaeude* AktuellesGebaeudeVon(tMBManager* m) {
+  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
+  return d ? d->Sicht.aktGB : nullptr;
+}
+
 tkvEinGeschoss* AktuellesGeschossVon(tMBManager* m) {
   tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
   return d ? d->Sicht.aktG : nullptr;
@@ -162,8 +168,7 @@ void tKVPFenster_Menue::cmToggleGWG(TMessage&, uint32_t art) { ToggleGWG(static_
 
 void tKVPFenster_Menue::cmGebaeudeLoeschen(TMessage&, uint32_t) {
   tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(true) : nullptr;
-  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
-  tovpGebaeude* b = d ? d->Sicht.aktGB : nullptr;
+  tovpGebaeude* b = AktuellesGebaeudeVon(m);
   // The last building stays, without a word.
   if (!b || GebaeudeAnzahl() < 2) return;
   if (!LoeschenBestaetigt(kFrageGebaeudeLoeschen, b->derName)) return;
@@ -216,9 +221,7 @@ void tKVPFenster_Menue::GebaeudeRotierenUm(bool mitUndo, float winkel) {
 }
 
 void tKVPFenster_Menue::GebaeudeSpiegeln(bool ersteAchse) {
-  tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(false) : nullptr;
-  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
-  tovpGebaeude* b = d ? d->Sicht.aktGB : nullptr;
+  tovpGebaeude* b = AktuellesGebaeudeVon(AktuellesProjekt() ? AktuellerMBManager(false) : nullptr);
   if (!b) return;
   // The axis vector is the reflection's normal: along the first axis x changes its sign.
   GebaeudeSpiegelnMitUndo(*b, {0, 0}, ersteAchse ? tV2{1, 0} : tV2{0, 1});
@@ -248,8 +251,7 @@ void tKVPFenster_Menue::cmSichtbareMenge(TMessage&, uint32_t art) {
 
 void tKVPFenster_Menue::cmGeschossNR(uint16_t n) {
   tMBManager* m = AktuellesProjekt() ? AktuellerMBManager(false) : nullptr;
-  tGlobaleMBDaten* d = m ? m->GlobaleDaten() : nullptr;
-  tovpGebaeude* b = d ? d->Sicht.aktGB : nullptr;
+  tovpGebaeude* b = AktuellesGebaeudeVon(m);
   int32_t i = n;
   if (!b || !GeschossMenueIDPruefen(i, 31, b->Count())) return;
   m->AnzeigeAktuellesGeschoss(b->Geschoss(i), true, false);

@@ -125,7 +125,6 @@ public:
     }
 };
 
-
 // The elements of the building's storeys that live outside the storeys go first, last storey
 // first, each collection's removals as sub-steps of the building's step. An element that moved
 // on to a storey still standing (a section of the whole building) goes in the final sweep.
